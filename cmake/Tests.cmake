@@ -1,0 +1,36 @@
+# Every unit test runs in a process of its own; so does every play script, and the content check.
+
+enable_testing()
+include(GoogleTest)
+
+find_sources(support_sources tests/support EXCEPT tests/support/game)
+add_layer(test_support TEST SOURCES ${support_sources} INCLUDE tests)
+
+# These link no game code, which proves that the engine and the platform need none.
+find_sources(engine_test_sources tests/engine tests/platform)
+add_program(engine_tests TEST SOURCES ${engine_test_sources}
+    LAYERS engine platform test_support INCLUDE tests USES test_libraries)
+
+find_sources(game_test_sources tests EXCEPT tests/engine tests/platform tests/support)
+find_sources(game_support_sources tests/support/game)
+add_program(game_tests TEST NEEDS_CONTENT SOURCES ${game_test_sources} ${game_support_sources}
+    LAYERS ${whole_game} content_steps test_support INCLUDE tests tools USES test_libraries)
+
+foreach(program engine_tests game_tests)
+    if(TARGET ${program})
+        gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    endif()
+endforeach()
+
+if(TARGET playtest)
+    # Scripts in sub-folders are pieces that these include.
+    file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
+    foreach(script IN LISTS play_scripts)
+        cmake_path(GET script STEM name)
+        add_test(NAME Play.${name} COMMAND playtest ${script} --shots ${PROJECT_BINARY_DIR}/shots/${name})
+    endforeach()
+endif()
+
+if(TARGET content_check)
+    add_test(NAME ContentCheck COMMAND content_check)
+endif()

@@ -1,0 +1,17 @@
+#include "engine/assets/content_folders.h"
+
+namespace ContentFolders {
+
+std::filesystem::path Project() {
+    return PROJECT_FOLDER;
+}
+
+std::filesystem::path Authored() {
+    return Project() / "content";
+}
+
+std::filesystem::path Generated() {
+    return GENERATED_CONTENT_FOLDER;
+}
+
+}  // namespace ContentFolders

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+/// Where the content of this build lies on disk.
+namespace ContentFolders {
+
+/// The root of the checkout.
+std::filesystem::path Project();
+/// What people write: `content/`.
+std::filesystem::path Authored();
+/// What the content builder makes of it: `content/` in the build folder.
+std::filesystem::path Generated();
+
+}  // namespace ContentFolders
