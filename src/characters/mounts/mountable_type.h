@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+/// The kinds of mount.
+ENUM(MountableType, Raft = 1);
