@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/texts/trelkit_language.h"
+
+namespace Platform {
+
+/// What does not change while the game runs.
+struct DeviceFacts {
+    /// The same in every run on this device.
+    std::string uniqueIdentifier;
+    std::string model;
+    /// Ends in the level of the system's interfaces: "Linux / API-33 (desktop)".
+    std::string operatingSystem;
+    int apiLevel = 0;
+    int systemMemoryMegabytes = 0;
+    int graphicsMemoryMegabytes = 0;
+    std::string graphicsDeviceName;
+    TrelkitLanguage systemLanguage = TrelkitLanguage::English;
+};
+
+/// The device that the game runs on.
+class DeviceService {
+public:
+    virtual ~DeviceService() = default;
+
+    virtual const DeviceFacts& Facts() const = 0;
+
+    /// Where the game keeps its saves. It exists. Safe on any thread, as is the free storage.
+    virtual std::filesystem::path DataFolder() const = 0;
+    virtual float FreeStorageMegabytes() const = 0;
+
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(std::string_view text) = 0;
+
+    /// Opens a web or mail address outside the game; any other kind is refused with a warning.
+    virtual void OpenLink(std::string_view address) = 0;
+
+    /// Whether the screen may go dark while nobody touches it.
+    virtual void SetScreenMaySleep(bool maySleep) = 0;
+};
+
+DeviceService& Device();
+
+}  // namespace Platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// What a build is configured with. The keys and the token must never reach the log.
+struct BuildSettings {
+    /// Reads the shipped `settings.yaml`, then the one in the data folder, if there is one, over it.
+    /// Throws for a file that is malformed or whose cipher values have the wrong length.
+    static BuildSettings Load(const std::filesystem::path& shippedFile, const std::filesystem::path& dataFolder);
+
+    /// An address of the `links` table; empty for an unknown name.
+    std::string Link(std::string_view name) const;
+
+    /// Such as "4.2.0".
+    std::string applicationVersion;
+    std::string applicationIdentifier;
+    /// Switches the developer's tools on.
+    bool developmentBuild = false;
+
+    std::string applicationKey;
+    std::string cipherKey;     ///< 32 characters.
+    std::string cipherVector;  ///< 16 characters.
+    std::string runtimeToken;
+    /// The whole address, "/runtime" included; empty for the server inside the game.
+    std::string runtimeAddress;
+    std::map<std::string, std::string, std::less<>> links;
+};
+
+const BuildSettings& Settings();
+
+}  // namespace Platform
