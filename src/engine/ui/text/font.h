@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/geometry.h"
+
+/// A glyph of one of the font's faces.
+struct GlyphId {
+    std::uint16_t face = 0;
+    std::uint16_t index = 0;
+
+    auto operator<=>(const GlyphId&) const = default;
+};
+
+/// Lengths are in font sizes.
+struct ShapedGlyph {
+    GlyphId id;
+    int character = 0;  ///< The index of the character that it came from.
+    float advance = 0;
+    Vector2 offset;
+};
+
+/// A glyph as distances to its edge: 0.5 on the edge, 1 at `Font::SPREAD` inside it, 0 as far outside.
+struct GlyphField {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  ///< Rows from the top.
+    Rect bounds;                       ///< Around the pen, in font sizes.
+};
+
+/// The interface's typeface: a rounded Latin face, then fallbacks for Cyrillic, Greek, Chinese, Japanese and Korean.
+class Font {
+public:
+    static constexpr float SPREAD = 14.0f / 64;  ///< In font sizes.
+
+    static Font& Default();
+    ~Font();
+
+    /// Each character is set in the first face that has it.
+    std::vector<ShapedGlyph> Shape(std::u32string_view text);
+    GlyphField Rasterize(GlyphId glyph);
+    /// How far a glyph's edge is pushed out, in font sizes, to make its face as heavy as the others.
+    float Weight(GlyphId glyph) const;
+
+private:
+    struct Faces;
+
+    Font();
+
+    std::unique_ptr<Faces> _faces;
+};
