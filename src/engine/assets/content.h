@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/data_node.h"
+
+/// The authored files and the catalogue of their documents; `docs/content.md` gives the format.
+namespace Content {
+
+/// Adds a folder of content. Folders are searched in the order mounted; mounting one twice does nothing.
+void Mount(const std::string& folder);
+/// Adds the documents of a YAML text, in place of others with their addresses. `name` is the default address.
+void AddText(std::string_view name, std::string_view yaml);
+/// Keeps the files of a top-level folder ("texts/") out of the catalogue, for a module that reads them itself.
+bool ReserveFolder(std::string_view prefix);
+
+/// Paths of all files under a folder, relative to their content folder, sorted.
+std::vector<std::string> ListFiles(std::string_view folder);
+/// The place on disk of a path that `ListFiles` gives. No other path is ever opened.
+std::optional<std::string> FullPath(std::string_view file);
+std::optional<std::string> ReadFile(std::string_view file);
+/// The documents of a YAML or JSON file as written; a syntax error is logged and gives none.
+std::vector<DataNode> ParseFile(std::string_view file);
+
+bool Has(std::string_view address);
+std::vector<std::string> Addresses();
+/// The document at an address as written (a table's row filled in), or null.
+const DataNode* Find(std::string_view address);
+/// A copy of a document or node with its `use`, `with`, `set` and `without` worked in, all the way down.
+DataNode Expand(const DataNode& node);
+
+/// Logs an error in content with its file and line.
+void ReportError(const SourceLocation& location, std::string_view message);
+
+}  // namespace Content

@@ -1,0 +1,33 @@
+#pragma once
+
+/// The frame clocks, in seconds. They move only when the frame loop is stepped.
+class Time {
+public:
+    /// Game time since the start: scaled, and the time of the step inside a physics step.
+    static float Now();
+    /// Scaled length of this frame, or of the physics step inside one.
+    static float Delta();
+    static float Unscaled();
+    static float UnscaledDelta();
+    /// Real time since the start, at full precision.
+    static double Real();
+    static int Frame();
+
+    static float Scale();
+    static void SetScale(float scale);
+    static float FixedDelta();
+    static void SetFixedDelta(float seconds);
+    static bool InPhysicsStep();
+    /// How far the frame lies between the last physics step and the next, 0 to 1.
+    static float PhysicsBlend();
+
+private:
+    friend class Engine;
+    friend class RoutineRun;
+
+    static double PreciseNow();
+    static void BeginFrame(double realSeconds);
+    /// Enters the next physics step; false, and back in the frame, when none is due.
+    static bool NextPhysicsStep();
+    static void Reset();
+};

@@ -1,0 +1,325 @@
+#pragma once
+
+// How each kind of field is read, written and cloned. A value type joins by declaring, beside itself,
+//     bool ReadValue(T&, const DataNode&, Reader&);   DataNode WriteValue(const T&);
+// and a record by having `void Describe(Fields&)`.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/enum.h"
+#include "engine/core/scene_event.h"
+#include "engine/data/reader.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
+#include "engine/scene/scene_entity.h"
+
+struct Color;
+struct Rect;
+struct Curve;
+struct Gradient;
+
+bool ReadValue(bool& value, const DataNode& node, Reader& reader);
+bool ReadValue(int& value, const DataNode& node, Reader& reader);
+bool ReadValue(std::int64_t& value, const DataNode& node, Reader& reader);
+bool ReadValue(float& value, const DataNode& node, Reader& reader);
+bool ReadValue(double& value, const DataNode& node, Reader& reader);
+bool ReadValue(std::string& value, const DataNode& node, Reader& reader);
+bool ReadValue(DataNode& value, const DataNode& node, Reader& reader);
+/// Vectors are `[x, y, z]`, `{x: .., y: .., z: ..}` or one number for all axes.
+bool ReadValue(Vector2& value, const DataNode& node, Reader& reader);
+bool ReadValue(Vector3& value, const DataNode& node, Reader& reader);
+bool ReadValue(Vector4& value, const DataNode& node, Reader& reader);
+bool ReadValue(Vector2Int& value, const DataNode& node, Reader& reader);
+bool ReadValue(Vector3Int& value, const DataNode& node, Reader& reader);
+/// Euler degrees `[x, y, z]`, or the four components.
+bool ReadValue(Quaternion& value, const DataNode& node, Reader& reader);
+/// "#rrggbb[aa]", `[r, g, b, a]`, or a name of the palette with an optional alpha: "leaf", "black/0.5".
+bool ReadValue(Color& value, const DataNode& node, Reader& reader);
+/// `[x, y, width, height]`.
+bool ReadValue(Rect& value, const DataNode& node, Reader& reader);
+/// "linear", "smooth", a constant, or keys `[[time, value], [time, value, inTangent, outTangent]]`.
+bool ReadValue(Curve& value, const DataNode& node, Reader& reader);
+/// A colour, or keys `[[time, colour], ...]`.
+bool ReadValue(Gradient& value, const DataNode& node, Reader& reader);
+bool ReadValue(AssetReference& value, const DataNode& node, Reader& reader);
+
+/// Lets the palette supply the colour names of content. Answers true, to initialise a static constant.
+bool SetNamedColors(std::optional<Color> (*find)(std::string_view name));
+
+DataNode WriteValue(const Vector2& value);
+DataNode WriteValue(const Vector3& value);
+DataNode WriteValue(const Vector4& value);
+DataNode WriteValue(const Vector2Int& value);
+DataNode WriteValue(const Vector3Int& value);
+DataNode WriteValue(const Quaternion& value);
+DataNode WriteValue(const Color& value);
+DataNode WriteValue(const Rect& value);
+DataNode WriteValue(const Curve& value);
+DataNode WriteValue(const Gradient& value);
+DataNode WriteValue(const AssetReference& value);
+
+/// A record seen through its `Describe`, whatever its class.
+struct RecordView {
+    template <class T>
+        requires(!std::is_same_v<T, RecordView>)
+    RecordView(const T& record)
+        : object(const_cast<T*>(&record)), describe([](void* object, Fields& fields) {
+              if constexpr (std::is_base_of_v<Described, T>) {
+                  static_cast<Described*>(static_cast<T*>(object))->Describe(fields);
+              } else {
+                  static_cast<T*>(object)->Describe(fields);
+              }
+          }) {}
+
+    void* object;
+    void (*describe)(void* object, Fields& fields);
+};
+
+bool ReadRecord(RecordView record, const DataNode& node, Reader& reader);
+DataNode WriteRecord(RecordView record);
+void CopyRecord(RecordView to, RecordView from, const Cloner& cloner);
+
+namespace FieldDetail {
+
+bool ReadEnum(int& value, const EnumTable* table, const DataNode& node, Reader& reader);
+/// What a node name stands for; the `Default` form is for a field that the data does not mention.
+SceneEntity* ReadEntity(EntityTest test, const std::type_info& type, const DataNode& node, Reader& reader);
+SceneEntity* DefaultEntity(EntityTest test, std::string_view name, bool required, Reader& reader);
+SceneEntity* ReadTemplate(EntityTest test, const std::type_info& type, const DataNode& node, Reader& reader);
+Asset<AssetObject> ReadAsset(const std::type_info& type, const DataNode& node, Reader& reader);
+bool WrongAsset(const std::type_info& type, const DataNode& node, Reader& reader);
+DataNode WriteEntity(const Tracked* entity);
+
+template <class T>
+concept Record = std::is_base_of_v<Described, T> || requires(T& record, Fields& fields) { record.Describe(fields); };
+
+template <class T>
+concept HasReadValue = requires(T& value, const DataNode& node, Reader& reader) { ReadValue(value, node, reader); };
+
+template <class T>
+concept HasWriteValue = requires(const T& value) { WriteValue(value); };
+
+template <class T>
+concept Keyed = requires { typename T::key_type; };
+
+}  // namespace FieldDetail
+
+struct WiredEventCodec {
+    static bool Read(WiredEvent& event, const DataNode& node, Reader& reader);
+    static DataNode Write(const WiredEvent& event);
+    static void Copy(WiredEvent& to, const WiredEvent& from, const Cloner& cloner);
+};
+
+/// Scalars, enumerations, value types and records.
+template <class T>
+struct FieldCodec {
+    static bool Read(T& value, const DataNode& node, Reader& reader) {
+        if constexpr (FieldDetail::HasReadValue<T>) {
+            return ReadValue(value, node, reader);
+        } else if constexpr (std::is_enum_v<T>) {
+            const EnumTable* table = nullptr;
+            if constexpr (NamedEnum<T>) table = &EnumTable::Of<T>();
+            int number = 0;
+            if (!FieldDetail::ReadEnum(number, table, node, reader)) return false;
+            value = static_cast<T>(number);
+            return true;
+        } else {
+            static_assert(FieldDetail::Record<T>, "a field needs ReadValue and WriteValue, or Describe");
+            return ReadRecord(value, node, reader);
+        }
+    }
+
+    static DataNode Write(const T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<int>(value);
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, DataNode>) {
+            return value;
+        } else if constexpr (FieldDetail::HasWriteValue<T>) {
+            return WriteValue(value);
+        } else if constexpr (FieldDetail::Record<T>) {
+            return WriteRecord(value);
+        } else {
+            return {};
+        }
+    }
+
+    static void Copy(T& to, const T& from, const Cloner& cloner) {
+        if constexpr (!FieldDetail::Record<T> || FieldDetail::HasReadValue<T>) {
+            to = from;
+        } else {
+            CopyRecord(to, from, cloner);
+        }
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static bool Read(std::vector<T>& list, const DataNode& node, Reader& reader) {
+        if (!node.IsList() && !node.IsNull()) return reader.Expected(node, "a list");
+        list.clear();
+        for (const DataNode& item : node.Items()) {
+            T element{};
+            if (FieldCodec<T>::Read(element, item, reader)) list.push_back(std::move(element));
+        }
+        return true;
+    }
+    static DataNode Write(const std::vector<T>& list) {
+        DataNode node = DataNode::List();
+        for (const T& element : list) node.Append(FieldCodec<T>::Write(element));
+        return node;
+    }
+    static void Copy(std::vector<T>& to, const std::vector<T>& from, const Cloner& cloner) {
+        to.clear();
+        for (const T& original : from) {
+            T element{};
+            FieldCodec<T>::Copy(element, original, cloner);
+            to.push_back(std::move(element));
+        }
+    }
+};
+
+template <class T, std::size_t N>
+struct FieldCodec<std::array<T, N>> {
+    static bool Read(std::array<T, N>& list, const DataNode& node, Reader& reader) {
+        if (node.Items().size() != N) return reader.Expected(node, "a list of " + std::to_string(N));
+        for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::Read(list[i], node[i], reader);
+        return true;
+    }
+    static DataNode Write(const std::array<T, N>& list) {
+        DataNode node = DataNode::List();
+        for (const T& element : list) node.Append(FieldCodec<T>::Write(element));
+        return node;
+    }
+    static void Copy(std::array<T, N>& to, const std::array<T, N>& from, const Cloner& cloner) {
+        for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::Copy(to[i], from[i], cloner);
+    }
+};
+
+/// Maps with text, number or enumeration keys.
+template <FieldDetail::Keyed Map>
+struct FieldCodec<Map> {
+    using Key = typename Map::key_type;
+    using Value = typename Map::mapped_type;
+
+    static bool Read(Map& map, const DataNode& node, Reader& reader) {
+        if (!node.IsMap() && !node.IsNull()) return reader.Expected(node, "a map");
+        map = {};
+        for (const auto& [name, item] : node.Entries()) {
+            DataNode keyNode = std::is_same_v<Key, std::string> ? DataNode(name) : DataNode::Scalar(name);
+            keyNode.location = item.location;
+            Key key{};
+            if (FieldCodec<Key>::Read(key, keyNode, reader)) FieldCodec<Value>::Read(map[key], item, reader);
+        }
+        return true;
+    }
+    static DataNode Write(const Map& map) {
+        DataNode node = DataNode::Map();
+        for (const auto& [key, value] : map) {
+            const DataNode keyNode = FieldCodec<Key>::Write(key);
+            node.Set(keyNode.IsString() ? keyNode.Text() : WriteJson(keyNode), FieldCodec<Value>::Write(value));
+        }
+        return node;
+    }
+    static void Copy(Map& to, const Map& from, const Cloner& cloner) {
+        to = {};
+        for (const auto& [key, value] : from) FieldCodec<Value>::Copy(to[key], value, cloner);
+    }
+};
+
+/// Null reads as none; a missing key leaves the field as it is.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static bool Read(std::optional<T>& optional, const DataNode& node, Reader& reader) {
+        if (node.IsNull()) {
+            optional.reset();
+            return true;
+        }
+        T value{};
+        if (!FieldCodec<T>::Read(value, node, reader)) return false;
+        optional = std::move(value);
+        return true;
+    }
+    static DataNode Write(const std::optional<T>& optional) {
+        return optional ? FieldCodec<T>::Write(*optional) : DataNode();
+    }
+    static void Copy(std::optional<T>& to, const std::optional<T>& from, const Cloner& cloner) {
+        to.reset();
+        if (from) FieldCodec<T>::Copy(to.emplace(), *from, cloner);
+    }
+};
+
+/// An asset, by address or written in place, which clones share; or a shared record, which they copy.
+template <class T>
+struct FieldCodec<Shared<T>> {
+    static constexpr bool IS_ASSET = std::is_base_of_v<AssetObject, T>;
+
+    static bool Read(Shared<T>& handle, const DataNode& node, Reader& reader) {
+        if (node.IsNull()) {
+            handle = nullptr;
+            return true;
+        }
+        if constexpr (IS_ASSET) {
+            const Asset<AssetObject> asset = FieldDetail::ReadAsset(typeid(T), node, reader);
+            handle = asset.template As<T>();
+            return handle || (asset && FieldDetail::WrongAsset(typeid(T), node, reader));
+        } else {
+            auto record = MakeShared<T>();
+            if (!FieldCodec<T>::Read(*record, node, reader)) return false;
+            handle = std::move(record);
+            return true;
+        }
+    }
+    static DataNode Write(const Shared<T>& handle) {
+        if (!handle) return {};
+        if constexpr (IS_ASSET) {
+            return static_cast<const AssetObject&>(*handle).Address();
+        } else {
+            return FieldCodec<T>::Write(*handle);
+        }
+    }
+    static void Copy(Shared<T>& to, const Shared<T>& from, const Cloner& cloner) {
+        to = from;
+        if constexpr (!IS_ASSET) {
+            if (!from) return;
+            to = MakeShared<T>();
+            FieldCodec<T>::Copy(*to, *from, cloner);
+        }
+    }
+    static bool Bind(Shared<T>& handle, std::string_view, bool, Reader&) { return !IS_ASSET || handle; }
+};
+
+/// A node of the same tree, or a component on it, by name.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static bool Read(Ref<T>& ref, const DataNode& node, Reader& reader) {
+        ref = EntityAs<T>(FieldDetail::ReadEntity(IsEntity<T>, typeid(T), node, reader));
+        return ref || node.IsNull();
+    }
+    static DataNode Write(const Ref<T>& ref) {
+        return FieldDetail::WriteEntity(dynamic_cast<const Tracked*>(ref.Get()));
+    }
+    static void Copy(Ref<T>& to, const Ref<T>& from, const Cloner& cloner) {
+        SceneEntity* copy = cloner.Find(from.GetLifetime());
+        to = copy ? EntityAs<T>(copy) : from;
+    }
+    static bool Bind(Ref<T>& ref, std::string_view name, bool required, Reader& reader) {
+        if (!ref) ref = EntityAs<T>(FieldDetail::DefaultEntity(IsEntity<T>, name, required, reader));
+        return static_cast<bool>(ref);
+    }
+};
+
+/// A template by address, or a node of the same tree by name.
+template <class T>
+struct FieldCodec<Template<T>> : FieldCodec<Ref<T>> {
+    static bool Read(Template<T>& ref, const DataNode& node, Reader& reader) {
+        ref = EntityAs<T>(FieldDetail::ReadTemplate(IsEntity<T>, typeid(T), node, reader));
+        return ref || node.IsNull();
+    }
+};
+
+template <class... Args>
+struct FieldCodec<SceneEvent<Args...>> : WiredEventCodec {};
