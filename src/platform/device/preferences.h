@@ -15,7 +15,7 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    /// Writes the changes now. They are also written at the end of the frame and when the game quits.
+    /// Writes the changes now. They are also written with the next frame and when the game quits.
     virtual void Save() = 0;
 
     int GetInt(std::string_view key, int fallback = 0) const;

@@ -19,7 +19,7 @@ public:
     /// as JSON. None when the configuration does not carry the key.
     virtual std::optional<std::string> RemoteValue(std::string_view key) const = 0;
 
-    /// Asks the player for a rating, with `rating` stars already chosen.
+    /// Asks the player to rate the game in the store. `rating` is what the player told the game, 0 for nothing.
     virtual void ShowRateDialog(int rating) = 0;
     virtual void OpenSupportPage(std::string_view topic) = 0;
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/device/device.h"
+
+namespace Platform {
+
+/// A desktop in the role of the phone. Without a window it touches nothing outside its data folder.
+class DesktopDevice final : public DeviceService {
+public:
+    /// `oravine` in the user's data directory.
+    static std::filesystem::path DefaultDataFolder();
+    /// What this machine is; all but the identifier and the graphics device's name.
+    static DeviceFacts MachineFacts();
+    /// A capable English device, so that tests run alike everywhere.
+    static DeviceFacts SimulatedFacts();
+
+    /// Creates the folder; throws when that is impossible.
+    DesktopDevice(const std::filesystem::path& dataFolder, DeviceFacts facts);
+
+    const DeviceFacts& Facts() const override { return _facts; }
+    DeviceFacts& EditFacts() { return _facts; }
+
+    std::filesystem::path DataFolder() const override { return _dataFolder; }
+    float FreeStorageMegabytes() const override;
+
+    std::string Clipboard() const override;
+    void SetClipboard(std::string_view text) override;
+
+    void OpenLink(std::string_view address) override;
+    const std::vector<std::string>& OpenedLinks() const { return _openedLinks; }
+
+    void SetScreenMaySleep(bool maySleep) override;
+
+private:
+    std::filesystem::path _dataFolder;
+    DeviceFacts _facts;
+    std::string _clipboard;
+    std::vector<std::string> _openedLinks;
+};
+
+}  // namespace Platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/device/desktop_device.h"
+#include "platform/device/file_preferences.h"
+#include "platform/device/local_vibrator.h"
+#include "platform/local_services_core.h"
+#include "platform/publisher/file_analytics.h"
+#include "platform/publisher/local_advertisements.h"
+#include "platform/publisher/local_publisher.h"
+#include "platform/runtime/http_runtime_endpoint.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/texts/local_texts.h"
+
+namespace Platform {
+
+/// The local implementation of every service, installed for as long as this object lives.
+class LocalServices {
+public:
+    /// Throws when the data folder cannot be made or the settings are bad.
+    LocalServices(const std::filesystem::path& dataFolder, DeviceFacts facts);
+    ~LocalServices();
+
+    DesktopDevice device;
+    BuildSettings settings;
+    FilePreferences preferences;
+    LocalVibrator vibrator;
+    LocalServicesCore core;
+    HttpRuntimeEndpoint runtime;
+    LocalTexts texts;
+    FileAnalytics analytics;
+    LocalAdvertisements advertisements;
+    LocalPublisher publisher;
+
+private:
+    ServiceInstallation _installation;
+};
+
+}  // namespace Platform

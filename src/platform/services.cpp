@@ -1,0 +1,77 @@
+#include "platform/services.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/device/device.h"
+#include "platform/device/preferences.h"
+#include "platform/device/vibrator.h"
+#include "platform/publisher/advertisements.h"
+#include "platform/publisher/analytics.h"
+#include "platform/publisher/publisher.h"
+#include "platform/runtime/runtime_endpoint.h"
+#include "platform/services_core.h"
+#include "platform/settings.h"
+#include "platform/texts/texts.h"
+
+namespace Platform {
+
+namespace {
+
+const ServiceSet* installed = nullptr;
+
+const ServiceSet& Installed() {
+    if (!installed) throw std::logic_error("No platform services are installed");
+    return *installed;
+}
+
+}  // namespace
+
+ServiceInstallation::ServiceInstallation(const ServiceSet& services)
+    : _services(services), _previous(std::exchange(installed, &_services)) {}
+
+ServiceInstallation::~ServiceInstallation() {
+    installed = _previous;
+}
+
+const BuildSettings& Settings() {
+    return Installed().settings;
+}
+
+DeviceService& Device() {
+    return Installed().device;
+}
+
+PreferenceStore& Preferences() {
+    return Installed().preferences;
+}
+
+VibratorService& Vibrator() {
+    return Installed().vibrator;
+}
+
+ServicesCore& Core() {
+    return Installed().core;
+}
+
+RuntimeEndpoint& Runtime() {
+    return Installed().runtime;
+}
+
+TextService& Texts() {
+    return Installed().texts;
+}
+
+AnalyticsService& Analytics() {
+    return Installed().analytics;
+}
+
+AdvertisementService& Advertisements() {
+    return Installed().advertisements;
+}
+
+PublisherService& Publisher() {
+    return Installed().publisher;
+}
+
+}  // namespace Platform

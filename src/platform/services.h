@@ -1,0 +1,44 @@
+#pragma once
+
+namespace Platform {
+
+class AdvertisementService;
+class AnalyticsService;
+class DeviceService;
+class PreferenceStore;
+class PublisherService;
+class RuntimeEndpoint;
+class ServicesCore;
+class TextService;
+class VibratorService;
+struct BuildSettings;
+
+/// A choice of one implementation for each service.
+struct ServiceSet {
+    const BuildSettings& settings;
+    DeviceService& device;
+    PreferenceStore& preferences;
+    VibratorService& vibrator;
+    ServicesCore& core;
+    RuntimeEndpoint& runtime;
+    TextService& texts;
+    AnalyticsService& analytics;
+    AdvertisementService& advertisements;
+    PublisherService& publisher;
+};
+
+/// Makes a set the one that `Publisher()`, `Device()` and the others answer, for as long as it lives.
+/// Without an installation they throw.
+class ServiceInstallation {
+public:
+    explicit ServiceInstallation(const ServiceSet& services);
+    ServiceInstallation(const ServiceInstallation&) = delete;
+    ServiceInstallation& operator=(const ServiceInstallation&) = delete;
+    ~ServiceInstallation();
+
+private:
+    ServiceSet _services;
+    const ServiceSet* _previous;
+};
+
+}  // namespace Platform

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "support/test_scene.h"
+#include "support/test_services.h"
+
+using namespace Platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Preferences, ReachTheDiskWithTheNextFrameAndAtTheEnd) {
+    TestScene scene;
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.json";
+    {
+        FilePreferences preferences(file);
+        preferences.SetInt("count", -3);
+        preferences.SetString("name", "a \"b\"\nñ");
+        scene.Step();
+        EXPECT_EQ(FilePreferences(file).GetInt("count"), -3);
+        preferences.DeleteKey("count");
+    }
+    const FilePreferences reopened(file);
+    EXPECT_EQ(reopened.GetString("name"), "a \"b\"\nñ");
+    EXPECT_EQ(reopened.GetInt("count", 7), 7);
+    EXPECT_EQ(reopened.GetInt("name", 8), 8);
+}
+
+TEST(Preferences, SurviveADamagedFileAndAFailedWrite) {
+    TestScene scene;
+    const TemporaryFolder folder;
+    const auto file = folder.Write("preferences.json", "{\"half");
+    FilePreferences preferences(file);
+    EXPECT_EQ(scene.TakeWarnings().size(), 1);
+
+    folder.Write("preferences.json.temp/in the way", "");
+    preferences.SetInt("count", 1);
+    preferences.Save();
+    EXPECT_EQ(scene.TakeErrors().size(), 1);
+    EXPECT_EQ(Files::Read(file), "{\"half");
+
+    std::filesystem::remove_all(file.string() + ".temp");
+    preferences.Save();
+    EXPECT_EQ(FilePreferences(file).GetInt("count"), 1);
+}
+
+TEST(Device, OpensOnlyWebAndMailAddresses) {
+    TestServices services;
+    for (const char* address :
+         {"file:///etc/passwd", "--help", "/bin/sh", "https://a\nb", "", "https://a.example/?b=$(c)"}) {
+        Device().OpenLink(address);
+    }
+    EXPECT_THAT(services.device.OpenedLinks(), ElementsAre("https://a.example/?b=$(c)"));
+}
+
+TEST(Device, KeepsItsIdentifierFromRunToRun) {
+    const TemporaryFolder folder;
+    const auto identifier = [&](const char* name) {
+        return LocalServices(folder.Path() / name, {}).device.Facts().uniqueIdentifier;
+    };
+    EXPECT_EQ(identifier("one"), identifier("one"));
+    EXPECT_NE(identifier("one"), identifier("two"));
+}
+
+TEST(BuildSettings, TakeOverridesFromTheDataFolderAndKeepSecretsOutOfErrors) {
+    const TemporaryFolder folder;
+    folder.Write("settings.yaml", "cipherVector: 0000111122223333\nlinks: {store: 'https://other.example'}");
+    const BuildSettings settings = LocalServices(folder.Path(), {}).settings;
+    EXPECT_EQ(settings.cipherVector, "0000111122223333");
+    EXPECT_EQ(settings.cipherKey.size(), 32);
+    EXPECT_EQ(settings.Link("store"), "https://other.example");
+    EXPECT_NE(settings.Link("support"), "");
+
+    for (const char* bad : {"cipherKey: hunter2", "cipherKey: [hunter2", "hunter2"}) {
+        folder.Write("settings.yaml", bad);
+        EXPECT_THAT([&] { LocalServices(folder.Path(), {}); },
+                    testing::ThrowsMessage<std::runtime_error>(Not(HasSubstr("hunter2"))));
+    }
+}
