@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/render/mesh_data.h"
+
+/// Geometry for renderers and colliders: built by code, or the model at "models/ADDRESS".
+class Mesh : public AssetObject {
+public:
+    Mesh() = default;
+    explicit Mesh(MeshData data) { SetData(std::move(data)); }
+
+    const MeshData& Data() const { return _data; }
+    /// Replaces the geometry, adds normals when it has none and recalculates the bounds. Throws for a bad index.
+    void SetData(MeshData data);
+    const std::vector<Vector3>& Vertices() const { return _data.positions; }
+    const std::vector<int>& Triangles() const { return _data.triangles; }
+    /// Changes with every `SetData`, and is never the same for two geometries.
+    int Revision() const { return _revision; }
+
+    const Bounds& GetBounds() const { return _bounds; }
+    void SetBounds(const Bounds& bounds) { _bounds = bounds; }
+    void RecalculateBounds() { _bounds = _data.CalculateBounds(); }
+
+private:
+    MeshData _data;
+    Bounds _bounds;
+    int _revision = 0;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <utility>
+
+#include "engine/assets/asset.h"
+#include "engine/render/bitmap.h"
+
+namespace Gl {
+class Resource;
+}
+
+/// A picture for drawing. It needs no graphics device until it is first drawn. "textures/NAME" is a PNG or SVG file.
+class Texture : public AssetObject {
+public:
+    /// `Alpha` has one byte a pixel and draws as white; `Rgba` has four, with straight alpha.
+    enum class Format { Rgba, Alpha };
+
+    /// Transparent, to be filled through `SetPixels`.
+    explicit Texture(int width = 1, int height = 1, Format format = Format::Rgba);
+    /// A finished picture, which also looks good when it is drawn small.
+    explicit Texture(const Bitmap& picture);
+    /// The same, painted only when it is first needed.
+    Texture(int width, int height, std::function<Bitmap()> painter);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Format GetFormat() const { return _format; }
+    bool Mipmapped() const { return _mipmapped; }
+    bool Repeats() const { return _repeats; }
+    void SetRepeats(bool repeats) { _repeats = repeats; }
+
+    /// Replaces a rectangle with tightly packed rows; y counts from the top. Throws when it does not fit.
+    void SetPixels(int x, int y, int width, int height, const std::uint8_t* pixels);
+    /// All rows, from the top.
+    std::span<const std::uint8_t> Pixels();
+
+    /// The rows from `first` up to `end`.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+    /// For the graphics device: what changed since it last asked, and where it keeps its copy.
+    Rows TakeChangedRows() { return std::exchange(_changedRows, {}); }
+    std::shared_ptr<Gl::Resource>& DeviceCopy() { return _deviceCopy; }
+
+private:
+    int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
+
+    int _width;
+    int _height;
+    Format _format = Format::Rgba;
+    bool _mipmapped = false;
+    bool _repeats = false;
+    std::function<Bitmap()> _painter;
+    std::vector<std::uint8_t> _pixels;
+    Rows _changedRows;
+    std::shared_ptr<Gl::Resource> _deviceCopy;
+};
+
+/// A texture that a camera draws into, with depth and stencil.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(width, height) {}
+
+    /// Gives the device's memory back. It is taken again when the texture is next used.
+    void Release() { DeviceCopy().reset(); }
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+/// What the last drawn frame cost, shadows and extra cameras included.
+struct RenderStats {
+    int draws = 0;
+    int triangles = 0;
+};
+
+struct WindowOptions {
+    std::string title;
+    /// An offscreen window needs no display, and draws only when it is asked to. A visible one shows every frame.
+    bool offscreen = false;
+};
+
+/// The one window, with its graphics device. It opens at the size of the `Screen`, or smaller to fit the display.
+///
+///     Window window({.title = "Game"});
+///     while (!Engine::QuitRequested()) {
+///         double seconds = window.WaitForNextFrame();
+///         window.PumpEvents();
+///         Engine::Step(seconds);
+///     }
+class Window {
+public:
+    /// Throws `std::runtime_error`, with one clear line, when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// Passes input, resizing, focus, minimising and closing on to the engine.
+    void PumpEvents();
+    /// Sleeps to keep the target frame rate, and answers the real seconds since the last call.
+    double WaitForNextFrame();
+
+    /// Draws all cameras as things stand now, and waits until that is done.
+    void DrawFrame();
+    /// Draws a frame and reads it back.
+    Bitmap Capture();
+    bool SaveScreenshot(const std::filesystem::path& file) { return Capture().SavePng(file); }
+
+    RenderStats Stats() const;
+    std::string DeviceName() const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
