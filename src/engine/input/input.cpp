@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/input/touch_tracker.h"
+#include "engine/scene/engine.h"
 
 namespace {
 
@@ -71,6 +73,9 @@ struct InputState {
 };
 
 InputState state;
+
+const FrameHook INPUT_HOOK(FramePhase::Input, [] { InputFeed::BeginFrame(Time::UnscaledDelta()); });
+const FrameHook SHUTDOWN_HOOK(FramePhase::Shutdown, InputFeed::Reset);
 
 }  // namespace
 
