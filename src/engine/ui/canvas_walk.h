@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/graphics/graphic_mesh.h"
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+/// A graphic that shows, with all that it inherits from the nodes above it. Good until the tree changes.
+struct ShownGraphic {
+    /// The edges of its clips, in its own space.
+    std::vector<HalfPlane> ClipEdges() const;
+
+    Graphic* graphic = nullptr;
+    int sortingOrder = 0;
+    float alpha = 1;  ///< Of its groups.
+    bool hittable = false;
+    std::vector<const RectTransform*> clips;
+};
+
+/// The active, enabled graphics of a root canvas, back to front.
+std::vector<ShownGraphic> CollectGraphics(const Canvas& root);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/geometry.h"
+
+class SceneObject;
+
+/// The interface as the player sees it, for play scripts and tests.
+namespace UiInspector {
+
+/// A node that shows something on the screen, itself or below it.
+struct VisibleNode {
+    Ref<SceneObject> object;
+    int depth = 0;                    ///< 0 for a root canvas.
+    std::optional<std::string> text;  ///< Without tags.
+    bool tappable = false;            ///< It handles presses or clicks, and a touch can reach it.
+};
+
+/// All visible nodes, each before its children.
+std::vector<VisibleNode> VisibleTree();
+/// The same as indented lines.
+std::string DescribeTree();
+/// The visible node whose path ends with these names ("ok", "ConfirmPopUp/ok"); one that can be tapped is preferred.
+Ref<SceneObject> FindVisible(std::string_view path);
+bool IsVisible(Ref<SceneObject> node);
+
+/// The pixels that a node's rectangle covers; none for a node outside a canvas or behind the camera.
+std::optional<Rect> ScreenRect(Ref<SceneObject> node);
+/// A screen point at which a touch reaches the node or something below it; none when it is hidden or covered.
+std::optional<Vector2> TapPoint(Ref<SceneObject> node);
+
+}  // namespace UiInspector
