@@ -20,7 +20,9 @@ endif()
 
 add_compile_options(${language_flags} -Wall -Wextra -Werror
     -Wno-unused-parameter -Wno-sign-compare
-    -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+    -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    # The standard library's own stable sorts would raise this one.
+    -Wno-deprecated-declarations)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 find_program(CCACHE ccache)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/ui/text/translator.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "platform/device/vibrator.h"
@@ -25,13 +26,26 @@ const ServiceSet& Installed() {
     return *installed;
 }
 
+/// Lets the interface's own texts follow the installed text service.
+void InstallTranslator() {
+    Translator translator;
+    if (installed) {
+        translator.translate = [](std::string_view key) { return Localize(key); };
+        translator.knows = [](std::string_view key) { return Texts().Has(key); };
+    }
+    Translator::Install(std::move(translator));
+}
+
 }  // namespace
 
 ServiceInstallation::ServiceInstallation(const ServiceSet& services)
-    : _services(services), _previous(std::exchange(installed, &_services)) {}
+    : _services(services), _previous(std::exchange(installed, &_services)) {
+    InstallTranslator();
+}
 
 ServiceInstallation::~ServiceInstallation() {
     installed = _previous;
+    InstallTranslator();
 }
 
 const BuildSettings& Settings() {

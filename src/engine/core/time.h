@@ -15,6 +15,9 @@ public:
 
     static float Scale();
     static void SetScale(float scale);
+    /// While there are more holds than releases, game time stands still whatever its scale.
+    static void Hold();
+    static void Release();
     static float FixedDelta();
     static void SetFixedDelta(float seconds);
     static bool InPhysicsStep();

@@ -97,13 +97,4 @@ void DesktopDevice::OpenLink(std::string_view address) {
     if (HasDesktop() && SDL_OpenURL(link.c_str()) != 0) Log::Warning("Could not open {}: {}", link, SDL_GetError());
 }
 
-void DesktopDevice::SetScreenMaySleep(bool maySleep) {
-    if (!HasDesktop()) return;
-    if (maySleep) {
-        SDL_EnableScreenSaver();
-    } else {
-        SDL_DisableScreenSaver();
-    }
-}
-
 }  // namespace Platform

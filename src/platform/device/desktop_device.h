@@ -31,8 +31,6 @@ public:
     void OpenLink(std::string_view address) override;
     const std::vector<std::string>& OpenedLinks() const { return _openedLinks; }
 
-    void SetScreenMaySleep(bool maySleep) override;
-
 private:
     std::filesystem::path _dataFolder;
     DeviceFacts _facts;

@@ -38,9 +38,6 @@ public:
 
     /// Opens a web or mail address outside the game; any other kind is refused with a warning.
     virtual void OpenLink(std::string_view address) = 0;
-
-    /// Whether the screen may go dark while nobody touches it.
-    virtual void SetScreenMaySleep(bool maySleep) = 0;
 };
 
 DeviceService& Device();

@@ -1,6 +1,13 @@
 #include "platform/texts/local_texts.h"
 
+#include "engine/ui/text/translator.h"
+
 namespace Platform {
+
+void LocalTexts::SetLanguage(TrelkitLanguage language) {
+    _language = language;
+    Translator::LanguageChanged();
+}
 
 bool LocalTexts::Has(std::string_view key) const {
     return TableOf(_language).All().contains(key) || TableOf(TrelkitLanguage::English).All().contains(key);

@@ -11,7 +11,7 @@ namespace Platform {
 /// The texts shipped in `content/texts/`. A language is read when it is first needed.
 class LocalTexts final : public TextService {
 public:
-    void SetLanguage(TrelkitLanguage language) override { _language = language; }
+    void SetLanguage(TrelkitLanguage language) override;
     TrelkitLanguage Language() const override { return _language; }
 
     bool Has(std::string_view key) const override;
