@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+/// The save id of the level with this id; empty when there is no such level.
+std::string SaveIdOfLevel(const std::string& levelId);
+
+/// The same for the number by which old saves named a level.
+std::string SaveIdOfOldIndex(int index);

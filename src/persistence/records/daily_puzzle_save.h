@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "persistence/records/home_prize_save.h"
+
+namespace DailyPuzzle {
+
+/// A completed puzzle of the collection.
+struct DailyPuzzleSaveEntity {
+    std::string id;
+    int unlockEpoch = 0;   ///< "ue"
+    int rewardEpoch = -1;  ///< "re": -1 until claimed
+
+    void Describe(Fields& fields);
+};
+
+/// A claimed page of a puzzle book.
+struct DailyPuzzleBookPageSaveEntity {
+    int index = 0;       ///< "i"
+    int claimEpoch = 0;  ///< "ce"
+
+    void Describe(Fields& fields);
+};
+
+/// A puzzle book that the player has started.
+struct DailyPuzzleBookSaveEntity {
+    std::string id;
+    std::vector<DailyPuzzleBookPageSaveEntity> pages;  ///< "p"
+    int claimEpoch = 0;                                ///< "ce": of the whole book; 0 until then
+
+    void Describe(Fields& fields);
+};
+
+}  // namespace DailyPuzzle
+
+/// The daily puzzle and the collection. Epochs are server Unix seconds, 0 when unset; setters only store.
+class DailyPuzzleSave : public HomePrizeSave {
+public:
+    static constexpr SaveFormat FORMAT{"DailyPuzzleSave", "", "DailyPuzzleSaveData", "1.0.0"};
+    static constexpr int PIECE_COUNT = 20;
+
+    DailyPuzzleSave() : HomePrizeSave(FORMAT) {}
+
+    void Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) override;
+    void Describe(Fields& fields) override;
+
+    void AddUnlockedPuzzle(const std::string& key, int epoch);
+    bool CanUsePuzzle(const std::string& key) const { return !PuzzleUnlocked(key); }
+    bool PuzzleUnlocked(const std::string& key) const { return _unlockedPuzzles.Contains(key); }
+    bool PuzzleRewardClaimed(const std::string& key) const;
+    /// The puzzle must be unlocked.
+    void ClaimPuzzleReward(const std::string& key, int epoch);
+
+    void AddBook(const std::string& id) { GetBookSave(id); }
+    bool ContainsBooks(const std::string& key) const { return _puzzleBooks.Contains(key); }
+    Shared<DailyPuzzle::DailyPuzzleBookSaveEntity> GetBookSave(const std::string& key);
+
+    /// "k"
+    const std::string& CurrentPuzzleKey() const { return _currentPuzzleKey; }
+    void SetCurrentPuzzleKey(std::string value) { _currentPuzzleKey = std::move(value); }
+    /// "e": when the puzzle was generated
+    int Epoch() const { return _epoch; }
+    void SetEpoch(int value) { _epoch = value; }
+    /// "p": when each piece was placed
+    std::vector<int>& PuzzleProgress() { return _puzzleProgress; }
+    /// "pe": pieces gathered and not yet placed
+    int PuzzleElements() const { return _puzzleElements; }
+    void SetPuzzleElements(int value) { _puzzleElements = value; }
+    /// "c": an epoch
+    int Completed() const { return _completed; }
+    void SetCompleted(int value) { _completed = value; }
+    /// "ae": the end of the advertisement's cooldown
+    int AdEpoch() const { return _adEpoch; }
+    void SetAdEpoch(int value) { _adEpoch = value; }
+    /// "a": an epoch
+    int Activated() const { return _activated; }
+    void SetActivated(int value) { _activated = value; }
+    /// "up"
+    const auto& UnlockedPuzzles() const { return _unlockedPuzzles; }
+    /// "pb"
+    const auto& PuzzleBooks() const { return _puzzleBooks; }
+
+private:
+    std::string _currentPuzzleKey;
+    int _epoch = 0;
+    std::vector<int> _puzzleProgress = std::vector<int>(PIECE_COUNT);
+    int _puzzleElements = 0;
+    int _completed = 0;
+    int _adEpoch = 0;
+    int _reserved = 0;
+    int _activated = 0;
+    KeyedList<DailyPuzzle::DailyPuzzleSaveEntity, &DailyPuzzle::DailyPuzzleSaveEntity::id> _unlockedPuzzles;
+    KeyedList<DailyPuzzle::DailyPuzzleBookSaveEntity, &DailyPuzzle::DailyPuzzleBookSaveEntity::id> _puzzleBooks;
+};

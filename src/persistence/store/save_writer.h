@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "foundation/processes/process_handle.h"
+#include "persistence/store/save_file_store.h"
+
+class SaveBase;
+class SaveBatch;
+
+/// Takes snapshots on the main thread and writes them on a worker, one save at a time.
+class SaveWriter : public Tracked {
+public:
+    explicit SaveWriter(SaveFileStore store) : _store(std::move(store)) {}
+    ~SaveWriter() override;
+
+    const SaveFileStore& Store() const { return _store; }
+    bool Saving() const { return _batch != nullptr; }
+    bool HasQueuedFiles() const { return !_queued.empty(); }
+
+    /// Adds the record, as it is now, to the next save. It holds over a live record of the same file.
+    void Queue(SaveBase& record);
+
+    /// Starts writing the queued files and these records. No save may be running.
+    void StartSave(const std::vector<SaveBase*>& records);
+    /// Blocks until the running save, if any, has left the files alone.
+    void WaitForFiles();
+    /// Waits, arranges for what failed to be tried again, and raises the save events.
+    void FinishSave();
+
+private:
+    bool RetryFailures(const SaveBatch& batch);
+
+    SaveFileStore _store;
+    ProcessManagement::ProcessHandle _saveProcess{"SaveManager/Save"};
+    std::vector<SaveSnapshot> _queued;
+    std::shared_ptr<SaveBatch> _batch;
+    /// The batch holds the queued files first, then one file for each of these.
+    std::vector<Ref<SaveBase>> _batchRecords;
+};
