@@ -16,7 +16,7 @@ void main() {
 }
 #else
 void main() {
-    vec4 texel = texture(_MainTex, texturePoint.xy);
+    vec4 texel = texture(_MainTex, texturePoint.xy, -0.45);
     float cut = clamp((texel.a - texturePoint.z) / max(fwidth(texel.a), 0.004) + 0.5, 0.0, 1.0);
     pixel = tint * (texturePoint.z > 0.0 ? vec4(cut) : texel);
     pixel.rgb = mix(pixel.rgb, vec3(Luminance(pixel.rgb)), _Greyscale);

@@ -44,6 +44,8 @@ public:
     Matrix4 ViewMatrix() const;
     Matrix4 ProjectionMatrix() const;
     Frustum GetFrustum() const { return Frustum(ProjectionMatrix() * ViewMatrix()); }
+    /// The `OverlayBatch::distance` of something at a point. For an interface camera it lies over the canvases.
+    float SortingDistance(Vector3 point) const;
     bool Sees(int layer) const { return cullingMask.Contains(layer); }
     bool ClearsColor() const { return clear == CameraClear::Sky || clear == CameraClear::SolidColor; }
 

@@ -59,8 +59,9 @@ private:
     void Sleep();
     void Step();
     void EmitDue(float seconds);
-    void Move(float seconds);
-    void Collide(Particle& particle, Vector3 from);
+    /// Answers the objects that particles ran into.
+    std::vector<Ref<SceneObject>> Move(float seconds);
+    Ref<SceneObject> Obstacle(Vector3 from, Vector3 to) const;
     Particle NewParticle();
     Quaternion EmitterRotation() const;
     float SizeScale() const;

@@ -290,6 +290,12 @@ Shape Shapes::Prism(std::vector<Vector2> outline, float height, float bevel, boo
     float half = height / 2;
     bevel = Math::Min(bevel, half * 0.95f);
     Shape shape;
+    if (height <= 0) {
+        Loop sheet = AddOutline(shape, outline, 0, 0);
+        for (bool top : {false, true}) CapOutline(shape, outline, sheet, top);
+        return shape;
+    }
+
     std::vector<Loop> loops;
     if (bevel > 0 && bevelBottom) loops.push_back(AddOutline(shape, outline, -half, bevel));
     loops.push_back(AddOutline(shape, outline, bevelBottom ? bevel - half : -half, 0));

@@ -38,6 +38,7 @@ Shape Torus(float radius, float thickness, int sides, int tubeSides);
 /// Turns a profile of (radius, height) points, listed from the bottom, about the y axis and closes both ends.
 Shape Lathe(std::span<const Vector2> profile, int sides);
 /// Raises an outline of (x, z) points, which may be concave. The bevel is cut from the top, or from both ends.
+/// A height of 0 gives a two-sided sheet.
 Shape Prism(std::vector<Vector2> outline, float height, float bevel = 0, bool bevelBottom = false);
 
 }  // namespace Shapes

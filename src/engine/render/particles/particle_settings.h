@@ -43,7 +43,7 @@ struct ParticleSettings {
     Vector2 spin;  ///< Degrees a second.
     float gravity = 0;
     float drag = 0;
-    float flutter = 0;  ///< Turns a second about an axis across the picture, as paper does.
+    float flutter = 0;  ///< Turns in its life about an axis across the picture, as paper does.
     float stretch = 0;  ///< Lengthens particles along their way, by these seconds of travel.
 
     ParticleLook look = ParticleLook::Disc;

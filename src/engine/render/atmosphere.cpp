@@ -1,0 +1,7 @@
+#include "engine/render/atmosphere.h"
+
+#include "engine/core/immortal.h"
+
+Atmosphere& Atmosphere::Current() {
+    return ProcessWide<Atmosphere>();
+}

@@ -1,0 +1,102 @@
+#include "engine/render/gl/frame_renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/device_texture.h"
+#include "engine/render/quality.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+
+namespace Gl {
+namespace {
+
+constexpr GLbitfield DEPTH_AND_STENCIL = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
+Framebuffer& Fit(std::optional<Framebuffer>& buffer, Vector2Int size, int samples = 0) {
+    if (!buffer || buffer->Size() != size || buffer->Samples() != samples) buffer.emplace(size, samples);
+    return *buffer;
+}
+
+}  // namespace
+
+const Framebuffer& FrameRenderer::DrawFrame() {
+    _stats = {};
+    Fit(_screen, Screen::Size()).Bind();
+    Clear(GL_COLOR_BUFFER_BIT, Color::BLACK);
+    for (Camera* camera : Camera::Active()) DrawCamera(*camera);
+    return *_screen;
+}
+
+void FrameRenderer::DrawCamera(const Camera& camera) {
+    View view(camera);
+    DrawList list(view);
+    glFrontFace(view.upsideDown ? GL_CCW : GL_CW);
+    if (view.showsWorld) {
+        DrawWorld(view, list);
+        return;
+    }
+    DrawScene(view, list, camera.targetTexture ? TargetOf(*camera.targetTexture) : *_screen);
+    _overlays.Collect(camera);
+    _overlays.Draw(view);
+}
+
+void FrameRenderer::DrawWorld(View& view, const DrawList& list) {
+    const Quality& quality = Quality::Current();
+    _shadows.Draw(view, list);
+    DrawScene(view, list, Fit(_world, Screen::Resolution(), quality.antiAliasing));
+    bool overlaysNeedDepth = _overlays.Collect(view.camera);
+
+    if (quality.antiAliasing > 0) {
+        _overlays.Draw(view);
+        bool scaled = _world->Size() != _screen->Size();
+        _world->CopyTo(scaled ? Fit(_resolvedWorld, _world->Size()) : *_screen, GL_COLOR_BUFFER_BIT);
+        if (scaled) _resolvedWorld->CopyTo(*_screen, GL_COLOR_BUFFER_BIT);
+        return;
+    }
+
+    // Labels come after the filter, which would blur their text.
+    quality.level > 0 ? SmoothEdges(view) : _world->CopyTo(*_screen, GL_COLOR_BUFFER_BIT);
+    if (overlaysNeedDepth) _world->CopyTo(*_screen, DEPTH_AND_STENCIL);
+    _screen->Bind();
+    _overlays.Draw(view);
+}
+
+void FrameRenderer::DrawScene(const View& view, const DrawList& list, const Framebuffer& target) {
+    const Camera& camera = view.camera;
+    target.Bind();
+    if (camera.clear != CameraClear::Nothing) {
+        Clear(DEPTH_AND_STENCIL | (camera.ClearsColor() ? GL_COLOR_BUFFER_BIT : 0), camera.backgroundColor);
+    }
+    _store.Load(list.Meshes());
+    _meshes.DrawOpaque(view, list);
+    if (camera.clear == CameraClear::Sky) DrawSky(view);
+    _meshes.DrawTransparent(view, list);
+}
+
+void FrameRenderer::DrawSky(const View& view) {
+    bool picture = ShaderGlobals().GetFloat("_UseSkybox") > 0 && ShaderGlobals().GetTexture("_SkyTexture");
+    if (!_programs.Get("sky", Define("SKY_PICTURE", picture)).Use(view)) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawOverScreen();
+}
+
+void FrameRenderer::SmoothEdges(const View& view) {
+    _screen->Bind();
+    ShaderValues values;
+    values.SetVector("_Texel", Vector3(1.0f / Vector2(_world->Size()), 0));
+    if (!_programs.Get("smooth_edges").Use(view, {&values})) return;
+    glBindTexture(GL_TEXTURE_2D, _world->TextureId());
+    glDisable(GL_DEPTH_TEST);
+    DrawOverScreen();
+}
+
+void FrameRenderer::DrawOverScreen() {
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats.draws;
+}
+
+}  // namespace Gl

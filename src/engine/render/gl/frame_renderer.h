@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/mesh_store.h"
+#include "engine/render/gl/overlay_pass.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/shadow_pass.h"
+
+namespace Gl {
+
+/// Draws all cameras into one picture of the screen's size.
+class FrameRenderer {
+public:
+    const Framebuffer& DrawFrame();
+    RenderStats Stats() const { return _stats; }
+
+private:
+    void DrawCamera(const Camera& camera);
+    /// The world is drawn apart from the screen, at the render scale, and smoothed on its way there.
+    void DrawWorld(View& view, const DrawList& list);
+    void DrawScene(const View& view, const DrawList& list, const Framebuffer& target);
+    void DrawSky(const View& view);
+    void SmoothEdges(const View& view);
+    void DrawOverScreen();
+
+    RenderStats _stats;
+    ProgramCache _programs;
+    MeshStore _store{_stats};
+    ShadowPass _shadows{_programs, _store};
+    MeshPass _meshes{_programs, _store};
+    OverlayPass _overlays{_programs, _stats};
+    std::optional<Framebuffer> _screen;
+    std::optional<Framebuffer> _world;
+    std::optional<Framebuffer> _resolvedWorld;
+};
+
+}  // namespace Gl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/resource.h"
+
+namespace Gl {
+
+/// Something to draw into: colour with depth and stencil, or depth alone.
+class Framebuffer : public Resource {
+public:
+    /// With `samples` the colour cannot be read as a texture.
+    Framebuffer(Vector2Int size, int samples = 0);
+    struct DepthOnly {};
+    /// Its texture compares depths, for shadows.
+    Framebuffer(Vector2Int size, DepthOnly);
+    ~Framebuffer() override;
+
+    Vector2Int Size() const { return _size; }
+    int Samples() const { return _samples; }
+    GLuint TextureId() const { return _texture; }
+
+    /// Makes it the target, with a viewport over all of it.
+    void Bind() const;
+    /// Stretches some of its buffers over another framebuffer, or over the window when `target` is 0.
+    void CopyTo(GLuint target, Vector2Int targetSize, GLbitfield buffers) const;
+    void CopyTo(const Framebuffer& target, GLbitfield buffers) const { CopyTo(target._id, target._size, buffers); }
+    /// As an opaque picture.
+    Bitmap Read() const;
+
+private:
+    void Create();
+    void AttachTexture(GLenum format, GLenum attachment);
+    GLuint AttachRenderbuffer(GLenum format, GLenum attachment) const;
+
+    Vector2Int _size;
+    int _samples = 0;
+    GLuint _id = 0;
+    GLuint _texture = 0;
+    GLuint _color = 0;
+    GLuint _depth = 0;
+};
+
+/// Clears buffers of the bound target, whatever the masks were.
+void Clear(GLbitfield buffers, Color color = Color::CLEAR);
+
+}  // namespace Gl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/triangle_buffers.h"
+
+struct PosedMesh;
+
+namespace Gl {
+
+/// The vertices of all meshes that were seen lately, in world space and in one buffer, so that any number of them can
+/// be one draw. A mesh is written again only when its pose changes. When the buffer is full it starts afresh.
+class MeshStore {
+public:
+    explicit MeshStore(RenderStats& stats);
+
+    /// Prepares to draw these meshes, in this order.
+    void Load(std::span<PosedMesh* const> meshes);
+    /// Draws the loaded meshes from `first` up to `end`.
+    void Draw(std::size_t first, std::size_t end);
+
+private:
+    struct Vertex {
+        Vector3 position;
+        Vector3 normal;
+        Vector2 uv;
+        Color32 color;
+        float glow;
+    };
+
+    bool HasPlace(const PosedMesh& mesh) const;
+    void MakeRoom(std::span<PosedMesh* const> meshes);
+    void Write(PosedMesh& mesh);
+    void AddIndices(const PosedMesh& mesh);
+
+    TriangleBuffers _buffers;
+    int _generation = 0;
+    int _capacity = 0;
+    int _used = 0;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<std::size_t> _firstIndices;  ///< Of each loaded mesh, and the end of the last.
+};
+
+}  // namespace Gl

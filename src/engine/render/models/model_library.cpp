@@ -1,0 +1,98 @@
+#include "engine/render/models/model_library.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/content.h"
+#include "engine/core/immortal.h"
+#include "engine/data/fields.h"
+#include "engine/render/models/icon_painter.h"
+#include "engine/render/models/model_composer.h"
+#include "engine/render/sprite.h"
+
+namespace {
+
+const std::string MODEL_PREFIX = "models/";
+const std::string ICON_PREFIX = "icons/";
+constexpr int ICON_SIZE = 256;
+
+using ModelFile = std::map<std::string, DataNode, std::less<>>;
+
+/// The files read so far, by their address.
+struct ModelFiles : std::map<std::string, ModelFile, std::less<>> {};
+
+ModelFile ReadModelFile(const std::string& path) {
+    ModelFile models;
+    for (DataNode& document : Content::ParseFile(path)) {
+        for (auto& [name, model] : document.Entries()) {
+            if (models.contains(name))
+                Content::ReportError(model.location, "the file already has a model '" + name + "'");
+            models[name] = std::move(model);
+        }
+    }
+    return models;
+}
+
+const ModelFile* FileAt(std::string_view address) {
+    auto& files = ProcessWide<ModelFiles>();
+    if (auto known = files.find(address); known != files.end()) return &known->second;
+    for (const char* ending : {".yaml", ".json"}) {
+        std::string path = MODEL_PREFIX + std::string(address) + ending;
+        if (Content::FullPath(path)) return &files.emplace(address, ReadModelFile(path)).first->second;
+    }
+    return nullptr;
+}
+
+Asset<AssetObject> LoadMesh(const std::string& address) {
+    const DataNode* model = Models::Definition(address.substr(MODEL_PREFIX.size()));
+    return model ? MakeShared<Mesh>(ComposeModel(*model)) : nullptr;
+}
+
+std::vector<std::string> ListMeshes() {
+    std::vector<std::string> addresses = Models::Addresses();
+    for (std::string& address : addresses) address.insert(0, MODEL_PREFIX);
+    return addresses;
+}
+
+Asset<AssetObject> LoadIcon(const std::string& address) {
+    std::string name = address.substr(ICON_PREFIX.size());
+    const DataNode* model = Models::Definition(name);
+    if (!model) return nullptr;
+
+    const DataNode& written = (*model)["icon"];
+    IconPose pose;
+    pose = {ReadContent(written["view"], pose.view), written["zoom"].Float(pose.zoom),
+            written["focus"].Float(pose.focus)};
+    auto paint = [name, pose] { return PaintIcon(Models::Find(name)->Data(), pose, ICON_SIZE); };
+    return MakeShared<Sprite>(MakeShared<Texture>(ICON_SIZE, ICON_SIZE, paint));
+}
+
+const AssetProvider MESHES(MODEL_PREFIX, LoadMesh, ListMeshes);
+const AssetProvider ICONS(ICON_PREFIX, LoadIcon);
+
+}  // namespace
+
+Asset<Mesh> Models::Find(std::string_view address) {
+    return Assets::Find<Mesh>(MODEL_PREFIX + std::string(address));
+}
+
+std::vector<std::string> Models::Addresses() {
+    std::vector<std::string> addresses;
+    for (const std::string& path : Content::ListFiles(MODEL_PREFIX)) {
+        std::string fileAddress = path.substr(0, path.rfind('.')).substr(MODEL_PREFIX.size());
+        if (const ModelFile* file = FileAt(fileAddress)) {
+            for (const auto& [name, model] : *file) addresses.push_back(fileAddress + "/" + name);
+        }
+    }
+    std::ranges::sort(addresses);
+    return addresses;
+}
+
+const DataNode* Models::Definition(std::string_view address) {
+    std::size_t slash = address.rfind('/');
+    const ModelFile* file = slash == std::string_view::npos ? nullptr : FileAt(address.substr(0, slash));
+    if (!file) return nullptr;
+    auto model = file->find(address.substr(slash + 1));
+    return model == file->end() ? nullptr : &model->second;
+}

@@ -1,0 +1,37 @@
+#include "engine/render/texture.h"
+
+#include <cstring>
+#include <stdexcept>
+
+Texture::Texture(int width, int height, Format format)
+    : _width(Math::Max(width, 1)), _height(Math::Max(height, 1)), _format(format) {}
+
+Texture::Texture(const Bitmap& picture) : Texture(picture.width, picture.height, [picture] { return picture; }) {}
+
+Texture::Texture(int width, int height, std::function<Bitmap()> painter) : Texture(width, height) {
+    _mipmapped = true;
+    _painter = std::move(painter);
+}
+
+void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t* pixels) {
+    if (width <= 0 || height <= 0) return;
+    if (x < 0 || y < 0 || x + width > _width || y + height > _height) {
+        throw std::out_of_range("The pixels do not fit into the texture");
+    }
+    Pixels();
+    std::size_t rowBytes = width * BytesPerPixel();
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(&_pixels[((y + row) * _width + x) * BytesPerPixel()], pixels + row * rowBytes, rowBytes);
+    }
+    bool hadChanges = _changedRows.end > _changedRows.first;
+    _changedRows = {hadChanges ? Math::Min(_changedRows.first, y) : y, Math::Max(_changedRows.end, y + height)};
+}
+
+std::span<const std::uint8_t> Texture::Pixels() {
+    _pixels.resize(static_cast<std::size_t>(_width) * _height * BytesPerPixel());
+    if (_painter) {
+        Bitmap picture = std::exchange(_painter, nullptr)();
+        SetPixels(0, 0, picture.width, picture.height, reinterpret_cast<const std::uint8_t*>(picture.pixels.data()));
+    }
+    return _pixels;
+}

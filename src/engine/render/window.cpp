@@ -1,0 +1,184 @@
+#include "engine/render/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/input/sdl_input.h"
+#include "engine/render/gl/frame_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float DISPLAY_SHARE = 0.92f;  // Leaves room for the title bar.
+constexpr int SMALLEST_SIDE = 200;
+
+/// Shows a frame in the visible window, if there is one.
+std::function<void()> presentFrame;
+
+const FrameHook PRESENT(FramePhase::Render, [] {
+    if (presentFrame) presentFrame();
+});
+
+[[noreturn]] void Fail(const std::string& problem) {
+    throw std::runtime_error(problem + " (" + SDL_GetError() + ")");
+}
+
+/// SDL's video, for as long as the window is open.
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+
+        // Without a display SDL falls back on a driver that shows nothing, unless that was asked for.
+        std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("There is no display to open a window on");
+        }
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+void FitScreenToDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        Vector2 room = Vector2(usable.w, usable.h) * DISPLAY_SHARE / Screen::Size();
+        Vector2Int size = Screen::Size() * Math::Min(1, Math::Min(room.x, room.y));
+        Screen::SetSize(size.x, size.y);
+    }
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(0, &mode);
+    Screen::SetDisplay(Screen::Size(), mode.refresh_rate > 0 ? mode.refresh_rate : Screen::RefreshRate());
+}
+
+}  // namespace
+
+struct Window::State {
+    explicit State(const WindowOptions& options);
+    ~State();
+
+    void Present();
+    void FollowScreen();
+    void Handle(const SDL_WindowEvent& event);
+
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    std::optional<Gl::FrameRenderer> renderer;
+    Vector2Int size;  ///< What the window was last asked to be, or reported.
+    bool minimized = false;
+    Clock::time_point lastFrame = Clock::now();
+};
+
+Window::State::State(const WindowOptions& options) : video(options.offscreen) {
+    if (!options.offscreen) FitScreenToDisplay();
+    size = Screen::Size();
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    if (!window) Fail("The window could not be opened");
+    SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIDE, SMALLEST_SIDE);
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) Fail("OpenGL ES 3.0 is not available");
+    SDL_GL_SetSwapInterval(1);
+    renderer.emplace();
+}
+
+Window::State::~State() {
+    renderer.reset();
+    Gl::Resource::ContextDestroyed();
+}
+
+void Window::State::Present() {
+    FollowScreen();
+    if (minimized) return;
+    Vector2Int drawable;
+    SDL_GL_GetDrawableSize(window.get(), &drawable.x, &drawable.y);
+    renderer->DrawFrame().CopyTo(0, drawable, GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window.get());
+}
+
+void Window::State::FollowScreen() {
+    if (Vector2Int wanted = Screen::Size(); std::exchange(size, wanted) != wanted) {
+        SDL_SetWindowSize(window.get(), wanted.x, wanted.y);
+    }
+    Screen::KeptAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Window::State::Handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            size = {event.data1, event.data2};
+            Screen::SetSize(size.x, size.y);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: {
+            bool hidden = event.event == SDL_WINDOWEVENT_MINIMIZED;
+            if (std::exchange(minimized, hidden) != hidden) Engine::SetPaused(hidden);
+            break;
+        }
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::SetFocused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Engine::SetFocused(false); break;
+    }
+}
+
+Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(options)) {
+    if (!options.offscreen) presentFrame = [this] { _state->Present(); };
+}
+
+Window::~Window() {
+    presentFrame = nullptr;
+}
+
+void Window::PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) Engine::RequestQuit();
+        if (event.type == SDL_WINDOWEVENT) _state->Handle(event.window);
+        Vector2Int windowSize;
+        SDL_GetWindowSize(_state->window.get(), &windowSize.x, &windowSize.y);
+        FeedSdlEvent(event, windowSize, Screen::Size());
+    }
+}
+
+double Window::WaitForNextFrame() {
+    using Seconds = std::chrono::duration<double>;
+    if (int rate = Quality::Current().targetFrameRate; rate > 0) {
+        // Wakes a little early, so that a display of the same rate is not missed by oversleeping.
+        std::this_thread::sleep_until(_state->lastFrame + Seconds(0.98 / rate));
+    }
+    Clock::time_point now = Clock::now();
+    return Seconds(now - std::exchange(_state->lastFrame, now)).count();
+}
+
+void Window::DrawFrame() {
+    _state->renderer->DrawFrame();
+    glFinish();
+}
+
+Bitmap Window::Capture() {
+    return _state->renderer->DrawFrame().Read();
+}
+
+RenderStats Window::Stats() const {
+    return _state->renderer->Stats();
+}
+
+std::string Window::DeviceName() const {
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/window.h"
+#include "support/test_scene.h"
+
+namespace {
+
+constexpr Color32 BLACK{0, 0, 0}, RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255};
+
+/// A camera that looks along z at ten units square.
+class Drawing : public testing::Test {
+protected:
+    Drawing() { Screen::SetSize(100, 100); }
+    ~Drawing() override {
+        Screen::SetSize(540, 1170);
+        Atmosphere::Current() = {};
+        Quality::Current() = {};
+        ShaderGlobals().Clear();
+    }
+
+    Ref<MeshRenderer> AddBox(Vector3 position, Color color) {
+        auto box = scene.Build<MeshRenderer>("{model: {box: 2}, MeshRenderer: {material: materials/unlit}}");
+        box->GetTransform()->SetPosition(position);
+        box->SetColor(color);
+        return box;
+    }
+
+    Color32 PixelAt(Vector3 point) {
+        Vector3 place = camera->WorldToScreenPoint(point);
+        return window.Capture().At(static_cast<int>(place.x), Screen::Height() - 1 - static_cast<int>(place.y));
+    }
+
+    TestScene scene;
+    Window window{{.offscreen = true}};
+    Ref<Camera> camera =
+        scene.Build<Camera>("{position: [0, 0, -10], Camera: {orthographic: true, clear: SolidColor}}");
+};
+
+}  // namespace
+
+TEST_F(Drawing, MeshesOfOneMaterialAreOneDrawAndStillMoveAndSwitch) {
+    auto left = AddBox({-3, 3, 0}, Color::RED);
+    auto right = AddBox({3, 0, 0}, Color::GREEN);
+    AddBox({50, 0, 0}, Color::BLUE);
+    EXPECT_EQ(PixelAt({-3, 3, 0}), RED);
+    EXPECT_EQ(window.Stats().draws, 1);
+    EXPECT_EQ(window.Stats().triangles, 24);
+
+    left->SetActive(false);
+    right->GetTransform()->SetPosition({0, -3, 0});
+    EXPECT_EQ(PixelAt({-3, 3, 0}), BLACK);
+    EXPECT_EQ(PixelAt({3, 0, 0}), BLACK);
+    EXPECT_EQ(PixelAt({0, -3, 0}), GREEN);
+}
+
+TEST_F(Drawing, BlocksAndOwnMaterialsChangeOneRendererOnly) {
+    AddBox({-3, 0, 0}, Color::WHITE)->Properties().SetColor("_Color", Color::RED);
+    AddBox({0, 0, 0}, Color::BLUE);
+    const Asset<Material>& glass = AddBox({0, 1, -3}, Color::WHITE)->OwnMaterial();
+    glass->SetMainColor(Color::GREEN.WithAlpha(0.2f));
+    glass->SetRenderQueue(Material::TRANSPARENT_QUEUE);
+    glass->SetFloat("_SrcBlend", 5);
+    glass->SetFloat("_DstBlend", 10);
+    EXPECT_EQ(PixelAt({-3, 0, 0}), RED);
+    EXPECT_EQ(PixelAt({0, -0.5f, 0}), BLUE);
+    EXPECT_EQ(PixelAt({0, 0.5f, 0}), Color32(0, 51, 204));
+}
+
+TEST_F(Drawing, APreviewIsUprightTransparentAndFreeOfFog) {
+    Atmosphere::Current() = {.fog = true, .fogStartDistance = 1, .fogEndDistance = 2};
+    auto preview = scene.Build<Camera>("{position: [100, 0, -10], Camera: {orthographic: true, clear: SolidColor}}");
+    preview->targetTexture = MakeShared<RenderTexture>(64, 64);
+    AddBox({97, 3, 0}, Color::RED);
+    auto picture = scene.Build<SpriteRenderer>("SpriteRenderer: {size: 10, onTop: true}");
+    picture->SetSprite(MakeShared<Sprite>(preview->targetTexture));
+    camera->backgroundColor = Color::BLUE;
+    AddBox({3, -3, 0}, Color::GREEN);
+    EXPECT_EQ(PixelAt({-3, 3, 0}), RED);
+    EXPECT_EQ(PixelAt({-3, -3, 0}), BLUE);
+    EXPECT_EQ(PixelAt({3, -3, 0}), BLUE) << "the world itself is lost in the fog";
+}
+
+TEST_F(Drawing, SpritesSortByOrderAndHideBehindMeshesAtEveryQuality) {
+    auto white = MakeShared<Sprite>(MakeShared<Texture>(Bitmap(4, 4, Color::WHITE)));
+    for (const char* yaml : {"{position: [0, 0, 1], SpriteRenderer: {size: 8, sortingOrder: 1, color: '#00ff00'}}",
+                             "SpriteRenderer: {size: 8, color: '#0000ff'}"}) {
+        scene.Build<SpriteRenderer>(yaml)->SetSprite(white);
+    }
+    AddBox({2, 2, -3}, Color::RED);
+    for (Quality quality : {Quality{2, 4}, Quality{2, 0}, Quality{0, 0}}) {
+        for (int height : {1170, 900}) {
+            Quality::Current() = quality;
+            Screen::SetResolution(0, height);
+            EXPECT_EQ(PixelAt({-2, -2, 0}), GREEN);
+            EXPECT_EQ(PixelAt({2, 2, 0}), RED);
+        }
+    }
+    Screen::SetResolution(0, 1170);
+}
+
+TEST_F(Drawing, ShadowsFallAwayFromTheSun) {
+    scene.Build("{rotation: [0, 45, 0], Light: {}}");
+    scene.Build("{position: [0, 0, 3], model: {box: [10, 10, 0.2], color: grey}}");
+    Ref<MeshRenderer> caster = AddBox({0, 0, 0}, Color::RED);
+    EXPECT_LT(PixelAt({3, 0, 3}).r + 30, PixelAt({-3, 0, 3}).r);
+    caster->SetCastsShadows(false);
+    EXPECT_NEAR(PixelAt({3, 0, 3}).r, PixelAt({-3, 0, 3}).r, 2);
+}
+
+TEST_F(Drawing, OccludersOpenAroundThePlayerAndPiecesDissolve) {
+    auto wall = AddBox({0, 2, -5}, Color::RED);
+    auto shownPixels = [&] { return std::ranges::count(window.Capture().pixels, RED); };
+    auto whole = shownPixels();
+    wall->Properties().SetFloat("_Visibility", 0.5f);
+    EXPECT_NEAR(shownPixels(), whole / 2, whole / 6);
+
+    wall->Properties().Clear();
+    for (const char* name : {"_XRayIntensity", "_XRayRadius", "_XRayAngle"}) ShaderGlobals().SetFloat(name, 1);
+    EXPECT_LT(shownPixels(), whole * 3 / 4);
+    ShaderGlobals().SetVector("_PlayerPos", Vector3(0, 0, -6));
+    EXPECT_EQ(shownPixels(), whole);
+}

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/data_node.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/models/model_composer.h"
+#include "engine/render/models/model_library.h"
+#include "engine/render/models/palette.h"
+#include "engine/render/sprite.h"
+#include "support/test_scene.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+MeshData Compose(std::string_view yaml) {
+    return ComposeModel(ParseYaml(yaml, "model.yaml")->front());
+}
+
+/// Right only for a closed surface whose faces all point outwards.
+float Volume(const MeshData& mesh) {
+    const Vector3 offCentre{3, 5, 7};
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.triangles.size(); i += 3) {
+        auto corner = [&](int n) { return mesh.positions[mesh.triangles[i + n]] - offCentre; };
+        volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+}  // namespace
+
+TEST(Models, ShapesAreClosedAndFaceOutwards) {
+    TestScene scene;
+    const std::pair<const char*, float> cases[] = {
+        {"box: [1, 2, 3]", 6},
+        {"{box: 2, bevel: 0.1}", 7.885f},
+        {"{box: 1, at: [2, 0, 0], mirror: x, ring: 3, repeat: 2, step: [0, 2, 0]}", 12},
+        {"{sphere: 1, sides: 64}", 4.18f},
+        {"{dome: 1, sides: 64}", 2.09f},
+        {"{rock: 2, detail: 4, jitter: 0}", 4.18f},
+        {"{cylinder: [1, 2], sides: 64}", 6.28f},
+        {"{cone: 1, on: [1, 1, 1], to: [1, 4, 5], sides: 64}", 5.23f},
+        {"{capsule: [1, 4], sides: 64}", 10.46f},
+        {"{torus: [2, 0.5], sides: 64, tubeSides: 32}", 9.8f},
+        {"{prism: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], height: 2}", 6},
+        {"{plate: [[0, 0], [2, 0], [0, 2]], depth: 0.5}", 1},
+    };
+    for (auto [yaml, volume] : cases) EXPECT_NEAR(Volume(Compose(yaml)), volume, volume * 0.01f) << yaml;
+}
+
+TEST(Models, PartsStandOnPointsAndReachToThem) {
+    TestScene scene;
+    Bounds standing = Compose("{box: [1, 4, 1], on: [0, 1, 0]}").CalculateBounds();
+    EXPECT_EQ(standing.center, Vector3(0, 3, 0));
+    Bounds reaching = Compose("{cylinder: 0.1, on: [1, 0, 0], to: [4, 0, 0]}").CalculateBounds();
+    EXPECT_NEAR(reaching.Min().x, 1, 1e-4);
+    EXPECT_NEAR(reaching.Max().x, 4, 1e-4);
+}
+
+TEST(Models, RecolouringChainsOutwardsAndKeepsTheShade) {
+    TestScene scene;
+    MeshData mesh = Compose("{recolor: {red: blue}, parts: [{recolor: {leaf: red}, parts: [{box: 1, color: leaf-}]}]}");
+    EXPECT_EQ(mesh.colors.front(), Color32(*Palette::Find("blue-")));
+    EXPECT_LT(Palette::Find("blue-")->Grayscale(), Palette::Find("blue")->Grayscale());
+}
+
+TEST(Models, FaultsAreReportedWithTheirPlace) {
+    TestScene scene;
+    const std::pair<const char*, const char*> cases[] = {
+        {"{box: 1, colour: red}", "'colour'"},
+        {"{box: 1, color: nocolour}", "'nocolour'"},
+        {"use: nature/nothing", "'nature/nothing'"},
+        {"cylinder: 1", "two numbers"},
+        {"{points: [[0, 0, 0]], faces: [[0, 1, 2]]}", "face"},
+        {"{joint: arm, mirror: x}", "joint 'arm'"},
+    };
+    for (auto [yaml, fault] : cases) {
+        Compose(yaml);
+        EXPECT_THAT(scene.TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("model.yaml:1"), HasSubstr(fault))));
+    }
+}
+
+TEST(Models, MorphGivesTheBlendShape) {
+    TestScene scene;
+    auto bag = scene.Build<MeshRenderer>("model: {box: 1, morph: {scale: 3}}");
+    EXPECT_EQ(bag->GetBounds().Size(), Vec3::ONE);
+    bag->SetBlendShapeWeight(100);
+    EXPECT_EQ(bag->GetBounds().Size(), Vec3::ONE * 3);
+}
+
+TEST(Models, JointsCarryTheirLimbsAlsoAfterCloningAndSwapping) {
+    TestScene scene;
+    auto original = scene.Build("{model: props/scarecrow, children: [{name: armL, children: [{name: glove}]}]}");
+    auto figure = Instantiate(original)->GetComponent<MeshRenderer>();
+    Ref<Transform> arm = figure->GetObject()->Find("body/armL")->GetTransform();
+    EXPECT_EQ(arm->Position(), Vector3(-0.3f, 1.22f, 0));
+    EXPECT_EQ(arm->ChildCount(), 1);
+
+    figure->SetMesh(MakeShared<Mesh>(Compose("{joint: armL, at: [-1, 1, 0], box: 0.1}")));
+    arm->SetPose({5, 0, 0}, Quat::Euler(0, 0, 90));
+    Vector3 aboveThePivot = Mat4::MultiplyPoint(figure->Pose().matrices.at(1), {-1, 2, 0});
+    EXPECT_LT(Distance(aboveThePivot, Vector3(4, 0, 0)), 1e-4);
+    EXPECT_TRUE(figure->GetBounds().Contains({4.9f, 0.5f, 0}));
+}
+
+TEST(Models, IconsArePaintedWithoutAWindow) {
+    TestScene scene;
+    Asset<Texture> icon = Assets::Get<Sprite>("icons/props/crate")->texture;
+    auto alphaAt = [&](int x, int y) { return icon->Pixels()[(y * icon->Width() + x) * 4 + 3]; };
+    EXPECT_EQ(alphaAt(icon->Width() / 2, icon->Height() / 2), 255);
+    for (int i = 0; i < icon->Width(); ++i) EXPECT_EQ(alphaAt(i, 0) + alphaAt(0, i), 0);
+    EXPECT_FALSE(Assets::Find("icons/props/nothing"));
+}
