@@ -17,7 +17,8 @@ Vector4 AnimationTrack::Sample(float time) const {
 }
 
 float AnimationClip::Place(double time) const {
-    return static_cast<float>(loops ? time - std::floor(time) : Math::Clamp(time, 0, 1));
+    const auto place = static_cast<float>(loops ? time - std::floor(time) : Math::Clamp(time, 0, 1));
+    return reversed ? 1 - place : place;
 }
 
 void AnimationClip::CollectEvents(double from, double to, std::vector<std::string>& raised) const {

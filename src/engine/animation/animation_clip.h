@@ -71,6 +71,7 @@ struct AnimationClip {
     std::string name;
     float length = 1;  ///< Seconds.
     bool loops = false;
+    bool reversed = false;
     bool constant = true;
     std::vector<AnimationChannel> channels;
     std::vector<AnimationEvent> events;  ///< In time order.

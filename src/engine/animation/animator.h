@@ -84,6 +84,7 @@ public:
     void RequireEvents(std::initializer_list<std::string_view> names, std::vector<std::string>& problems) const;
 
     void Describe(Fields& fields) override;
+    void OnFieldsChanged() override;
     void Validate(std::vector<std::string>& problems) override;
 
 private:

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/animation/notation/controller_reader.h"
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+
+REGISTER_ASSET(AnimatorController);
+
 namespace {
 
 template <typename Item>
@@ -46,4 +52,23 @@ bool AnimatorController::HasEvent(std::string_view text) const {
     return std::ranges::any_of(clips, [text](const auto& clip) {
         return std::ranges::find(clip->events, text, &AnimationEvent::text) != clip->events.end();
     });
+}
+
+void AnimatorController::Describe(Fields& fields) {
+    fields("parameters", _source.parameters);
+    fields("states", _source.states);
+    fields("transitions", _source.transitions);
+    fields("start", _source.start);
+    fields("layers", _source.layers);
+    fields("fade", _source.fade);
+    fields("unscaled", unscaled);
+}
+
+void AnimatorController::OnFieldsChanged() {
+    if (!layers.empty()) return;
+    const Source source = std::exchange(_source, {});
+    ControllerReader reader(*this, source.fade.Float());
+    reader.ReadParameters(source.parameters);
+    reader.ReadLayer(source.states, source.transitions, source.start);
+    reader.ReadUpperLayers(source.layers);
 }

@@ -78,14 +78,18 @@ public:
     std::vector<AnimatorLayer> layers;
     std::vector<std::shared_ptr<const AnimationClip>> clips;
     std::vector<AnimatedProperty> properties;
+    bool unscaled = false;  ///< Its animators start in unscaled time.
 
 private:
-    friend class ControllerReader;
+    /// As written, until it has been read.
+    struct Source {
+        DataNode parameters;
+        DataNode states;
+        DataNode transitions;
+        DataNode start;
+        DataNode layers;
+        DataNode fade;
+    };
 
-    DataNode _parameters;
-    DataNode _states;
-    DataNode _transitions;
-    DataNode _start;
-    DataNode _upperLayers;
-    float _fade = 0;
+    Source _source;
 };

@@ -34,7 +34,7 @@ private:
     void OnActivated() override;
     void OnDeactivated() override;
     void Advance(float deltaTime) override;
-    void Show();
+    void Show(double from);
 
     Asset<AnimatorController> clips;
     bool playOnActivate = false;  ///< The first clip.

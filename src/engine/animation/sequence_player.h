@@ -6,11 +6,16 @@
 
 #include "engine/animation/animation_driver.h"
 #include "engine/core/scene_event.h"
-#include "engine/core/shared.h"
 
-class AnimationSequence;
 class Animator;
+class DataNode;
 class Pose;
+class Reader;
+struct AnimationSequence;
+
+/// A sequence as a field: written in place, read once, and shared by the clones.
+using SharedSequence = std::shared_ptr<const AnimationSequence>;
+bool ReadValue(SharedSequence& sequence, const DataNode& node, Reader& reader);
 
 /// Plays a sequence once: its motion, its camera cuts and the states of the animators bound to its tracks.
 class SequencePlayer : public AnimationDriver {
@@ -18,7 +23,7 @@ public:
     SequencePlayer();
     ~SequencePlayer() override;
 
-    const Asset<AnimationSequence>& Sequence() const { return sequence; }
+    bool HasSequence() const { return sequence != nullptr; }
     float Duration() const;
     float Elapsed() const { return static_cast<float>(_time); }
     bool IsPlaying() const { return _playing; }
@@ -39,16 +44,16 @@ public:
     SceneEvent<> stopped;
 
 private:
-    void OnActivated() override;
+    void OnStarted() override;
     void OnDeactivated() override;
     void Advance(float deltaTime) override;
     void Show(double from);
     void CutCamera(double from);
-    void CueAnimators(double from);
+    void CueAnimator(const std::string& trackName, double from);
     Ref<Animator> AnimatorOf(const std::string& trackName) const;
 
-    Asset<AnimationSequence> sequence;
-    bool playOnActivate = false;
+    SharedSequence sequence;
+    bool playOnStart = false;
 
     std::unique_ptr<Pose> _pose;
     std::vector<std::pair<std::string, Ref<Animator>>> _bindings;

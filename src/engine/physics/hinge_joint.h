@@ -33,6 +33,7 @@ private:
     };
 
     void OnActivated() override;
+    void OnDeactivated() override;
     HingeFrames Frames(const BodyMotion& motion);
     Vector3 SpringSpin(float deltaTime) const;
 

@@ -25,6 +25,9 @@ struct Facet {
 
 /// A sphere that travels along a unit direction. Without a radius it is a ray.
 struct Sweep {
+    /// Stands in for an endless length.
+    static constexpr float LONGEST = 1e5f;
+
     Vector3 At(float distance) const { return origin + direction * distance; }
     Round Volume() const { return {origin, At(length), radius}; }
 

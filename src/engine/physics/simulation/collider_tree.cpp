@@ -1,0 +1,90 @@
+#include "engine/physics/simulation/collider_tree.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/physics/geometry/bullet_math.h"
+#include "engine/physics/simulation/collider_proxy.h"
+#include "engine/physics/simulation/narrow_phase.h"
+
+namespace {
+
+/// A collider that has moved once may move this far before the tree changes again.
+constexpr float MOVING_MARGIN = 0.3f;
+
+}  // namespace
+
+ColliderTree::ColliderTree() : _tree(std::make_unique<btDbvt>()) {}
+ColliderTree::~ColliderTree() = default;
+
+void ColliderTree::Place(ColliderProxy& proxy) {
+    if (proxy.shape.Empty()) return Remove(proxy);
+
+    const Bounds bounds = proxy.shape.WorldBounds();
+    proxy.min = bounds.Min() - NarrowPhase::SKIN;
+    proxy.max = bounds.Max() + NarrowPhase::SKIN;
+    btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(proxy.min), ToBullet(proxy.max));
+    if (proxy.leaf) {
+        _tree->update(proxy.leaf, volume, MOVING_MARGIN);
+    } else {
+        proxy.leaf = _tree->insert(volume, &proxy);
+        ++_addedSinceBalance;
+    }
+}
+
+void ColliderTree::Remove(ColliderProxy& proxy) {
+    if (proxy.leaf) _tree->remove(std::exchange(proxy.leaf, nullptr));
+}
+
+/// A level adds its colliders in an order that makes a lopsided tree.
+void ColliderTree::RebalanceAfterGrowth() {
+    constexpr int SMALLEST_SPLIT = 8;
+    if (_addedSinceBalance < Math::Max(64, _tree->m_leaves / 2)) return;
+    _tree->optimizeTopDown(SMALLEST_SPLIT);
+    _addedSinceBalance = 0;
+}
+
+template <class BoxTest>
+const std::vector<ColliderProxy*>& ColliderTree::Find(BoxTest touches, LayerMask mask) {
+    RebalanceAfterGrowth();
+    _found.clear();
+    const auto visit = [&](const auto& self, const btDbvtNode* node) -> void {
+        while (touches(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()))) {
+            if (node->isleaf()) {
+                auto* proxy = static_cast<ColliderProxy*>(node->data);
+                if (mask.Contains(proxy->layer) && touches(proxy->min, proxy->max)) _found.push_back(proxy);
+                return;
+            }
+            self(self, node->childs[0]);
+            node = node->childs[1];
+        }
+    };
+    if (_tree->m_root) visit(visit, _tree->m_root);
+    return _found;
+}
+
+const std::vector<ColliderProxy*>& ColliderTree::FindInBox(Vector3 min, Vector3 max, LayerMask mask) {
+    const auto overlaps = [min, max](Vector3 low, Vector3 high) {
+        return low.x <= max.x && high.x >= min.x && low.y <= max.y && high.y >= min.y && low.z <= max.z &&
+               high.z >= min.z;
+    };
+    return Find(overlaps, mask);
+}
+
+const std::vector<ColliderProxy*>& ColliderTree::FindAlong(const Sweep& sweep, LayerMask mask) {
+    Vector3 slowness;
+    for (int axis = 0; axis < 3; ++axis) {
+        slowness[axis] = sweep.direction[axis] == 0 ? 1e20f : 1 / sweep.direction[axis];
+    }
+    const auto crosses = [&](Vector3 low, Vector3 high) {
+        const Vector3 toLow = (low - sweep.radius - sweep.origin) * slowness;
+        const Vector3 toHigh = (high + sweep.radius - sweep.origin) * slowness;
+        float entry = 0;
+        float exit = sweep.length;
+        for (int axis = 0; axis < 3; ++axis) {
+            entry = Math::Max(entry, Math::Min(toLow[axis], toHigh[axis]));
+            exit = Math::Min(exit, Math::Max(toLow[axis], toHigh[axis]));
+        }
+        return entry <= exit;
+    };
+    return Find(crosses, mask);
+}
