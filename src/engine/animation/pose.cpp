@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/math/color.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -124,7 +125,8 @@ void Pose::Slot::Write(Vector4 value) const {
     Component* component = target.Get();
     if (!component) return;
     const Vector4 present = Read();
-    if (access != Access::Rotation) CopyAxes(value, present, ~axes | (access == Access::Floats ? ~0u << floatCount : 8));
+    if (access != Access::Rotation)
+        CopyAxes(value, present, ~axes | (access == Access::Floats ? ~0u << floatCount : 8));
     if (value == present) return;
 
     const auto transform = [component] { return static_cast<Transform*>(component); };

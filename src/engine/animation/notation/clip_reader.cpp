@@ -5,6 +5,7 @@
 #include "engine/animation/notation/words.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
+#include "engine/math/color.h"
 
 namespace {
 
@@ -209,7 +210,8 @@ AnimationChannel& ClipReader::ChannelOf(const Target& target) {
 
     const int index = static_cast<int>(property - _properties.begin());
     const auto channel = std::ranges::find(_clip.channels, index, &AnimationChannel::property);
-    if (channel == _clip.channels.end()) return _clip.channels.emplace_back(AnimationChannel{index, target.relative, {}});
+    if (channel == _clip.channels.end())
+        return _clip.channels.emplace_back(AnimationChannel{index, target.relative, {}});
     if (channel->relative != target.relative) throw NotationError("mixes absolute and relative tracks of one property");
     return *channel;
 }
