@@ -65,9 +65,16 @@ struct Keyboard {
     std::string text;
 };
 
+struct WheelTurn {
+    float notches = 0;
+    Vector2 position{};
+};
+
 struct InputState {
     TouchTracker touches;
     WheelPinch wheel;
+    WheelTurn turn;
+    WheelTurn nextTurn;
     Keyboard keyboard;
     Keyboard nextKeyboard;
 };
@@ -85,6 +92,14 @@ std::span<const Touch> Input::Touches() {
 
 const Touch& Input::GetTouch(int index) {
     return state.touches.Touches().at(static_cast<std::size_t>(index));
+}
+
+float Input::WheelNotches() {
+    return state.turn.notches;
+}
+
+Vector2 Input::WheelPosition() {
+    return state.turn.position;
 }
 
 bool Input::KeyHeld(Key key) {
@@ -121,6 +136,7 @@ void InputFeed::PointerUp(PointerId pointer, Vector2 position) {
 
 void InputFeed::Wheel(float notches, Vector2 centre) {
     if (notches != 0) state.wheel.Turn(state.touches, notches, centre);
+    state.nextTurn = {state.nextTurn.notches + notches, centre};
 }
 
 void InputFeed::KeyDown(Key key) {
@@ -149,6 +165,7 @@ void InputFeed::CancelAll() {
 
 void InputFeed::BeginFrame(float unscaledDeltaTime) {
     state.touches.BeginFrame();
+    state.turn = std::exchange(state.nextTurn, {});
     state.wheel.Update(state.touches, unscaledDeltaTime);
     state.keyboard = std::exchange(state.nextKeyboard, {});
     state.nextKeyboard.held = state.keyboard.held;

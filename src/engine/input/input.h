@@ -17,6 +17,10 @@ public:
     /// Throws for an index outside 0..TouchCount() - 1.
     static const Touch& GetTouch(int index);
 
+    /// The notches that the mouse wheel has turned since the previous frame, upwards, and where the mouse was.
+    static float WheelNotches();
+    static Vector2 WheelPosition();
+
     static bool KeyHeld(Key key);
     /// True in the one frame in which the key went down.
     static bool KeyPressed(Key key);

@@ -50,6 +50,7 @@ public:
     void FitToScreen();
 
     void Describe(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) override;
 
 protected:
     int HookOrder() const override { return -100; }
@@ -58,6 +59,15 @@ protected:
     void OnParentChanged() override;
 
 private:
+    struct Fit {
+        Vector2 size;
+        Vector3 position;
+        Quaternion rotation;
+        float scale = 1;
+
+        bool operator==(const Fit&) const = default;
+    };
+
     void Register();
 
     Mode mode = Mode::ScreenSpace;
@@ -67,7 +77,7 @@ private:
     bool overrideSorting = false;
     bool depthTest = false;
 
-    bool _fitted = false;
+    std::optional<Fit> _fit;  ///< Set while it covers a camera's view.
 };
 
 /// Beside a canvas: while it is disabled, touches pass through that canvas.

@@ -20,5 +20,7 @@ struct ShownGraphic {
     std::vector<const RectTransform*> clips;
 };
 
-/// The active, enabled graphics of a root canvas, back to front.
-std::vector<ShownGraphic> CollectGraphics(const Canvas& root);
+enum class WalkPurpose { Drawing, Touching };
+
+/// The active, enabled graphics of a root canvas, back to front. Only `Touching` works out what is hittable.
+std::vector<ShownGraphic> CollectGraphics(const Canvas& root, WalkPurpose purpose);

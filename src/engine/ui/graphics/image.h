@@ -16,6 +16,7 @@ public:
     /// From 0 to 1. An image without a fill direction fills to the right.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
+    Fill GetFill() const { return fill; }
     void SetFill(Fill direction);
     /// On by default: an unsliced sprite is fitted into the rectangle, not stretched over it.
     void SetPreserveAspect(bool preserve);

@@ -11,7 +11,7 @@ class Sprite;
 /// those that already use it.
 class SpriteAsset : public AssetObject {
 public:
-    /// A loaded asset of that name; else one under "SpriteAssets/" that is loaded now; else the glyph of that name.
+    /// From a loaded asset of that name; else the glyph of that name; else from an asset under "SpriteAssets/".
     static Asset<Sprite> FindSprite(std::string_view name, int index);
     /// For an asset made by code.
     static void Register(const SpriteAsset& asset);

@@ -68,8 +68,9 @@ private:
     const TextLayout& Shaped() const;
     TextFrame Frame() const;
     void FollowLanguage();
-    void OnContentChanged();
-    void OnMetricsChanged();
+    void Invalidate();
+    void SetTextFromContent(std::string value) { SetText(value); }
+    void SetKeyFromContent(std::string value) { SetKey(value); }
 
     std::string text;
     std::string key;

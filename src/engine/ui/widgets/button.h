@@ -17,7 +17,7 @@ private:
 /// Names the component that `tap:`, and so every button of the kit, is made with in place of `Button`. It must describe
 /// an `onClick` event. Define one as a static constant.
 struct DefaultButtonClass {
-    explicit DefaultButtonClass(std::string_view className);
+    explicit DefaultButtonClass(const char* className);
 
     static std::string_view Name();
 };

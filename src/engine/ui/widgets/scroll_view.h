@@ -6,7 +6,7 @@
 
 class Scrollbar;
 
-/// Moves a content rectangle within a viewport by drag and wheel, with elastic edges, inertia and scrollbars.
+/// Moves a content rectangle that lies below a viewport by drag and wheel, with elastic edges, inertia and scrollbars.
 class ScrollView : public UiComponent, public DragHandler, public ScrollHandler {
 public:
     NESTED_ENUM(MovementType, Unrestricted, Elastic, Clamped);
@@ -84,7 +84,7 @@ private:
     void ListenToScrollbars(bool listen);
     void UpdateScrollbars();
     void UpdateScrollbarVisibility();
-    void MakeRoomForScrollbars();
+    void MakeRoomForScrollbars(Vector2 taken);
 
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;

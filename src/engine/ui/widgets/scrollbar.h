@@ -22,7 +22,6 @@ protected:
     void OnActivated() override;
 
 private:
-    std::optional<float> TrackFraction(const PointerEvent& event) const;
     void ShowValue();
 
     float value = 0;

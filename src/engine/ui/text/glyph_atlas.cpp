@@ -1,0 +1,37 @@
+#include "engine/ui/text/glyph_atlas.h"
+
+#include "engine/render/texture.h"
+
+namespace {
+
+constexpr int PAGE_SIZE = 2048;
+constexpr int GUTTER = 1;
+
+}  // namespace
+
+const GlyphAtlas::Entry& GlyphAtlas::Get(GlyphId glyph) {
+    const auto [found, isNew] = _entries.try_emplace(glyph);
+    Entry& entry = found->second;
+    if (!isNew) return entry;
+
+    const GlyphField field = Font::Default().Rasterize(glyph);
+    if (field.pixels.empty()) return entry;
+    const Vector2Int corner = Allocate(field.width + GUTTER, field.height + GUTTER);
+    entry.texture = _pages.back().Get();
+    entry.texture->SetPixels(corner.x, corner.y, field.width, field.height, field.pixels.data());
+    const Vector2 low(corner);
+    entry.uv = Rect::FromMinMax(low / PAGE_SIZE, (low + Vector2(field.width, field.height)) / PAGE_SIZE);
+    entry.bounds = field.bounds;
+    return entry;
+}
+
+Vector2Int GlyphAtlas::Allocate(int width, int height) {
+    if (_cursor.x + width > PAGE_SIZE) _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};
+    if (_pages.empty() || _cursor.y + height > PAGE_SIZE) {
+        _pages.push_back(MakeShared<Texture>(PAGE_SIZE, PAGE_SIZE, Texture::Format::Alpha));
+        _cursor = {0, 0};
+        _shelfHeight = 0;
+    }
+    _shelfHeight = Math::Max(_shelfHeight, height);
+    return std::exchange(_cursor, {_cursor.x + width, _cursor.y});
+}

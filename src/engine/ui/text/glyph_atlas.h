@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/shared.h"
+#include "engine/ui/text/font.h"
+
+class Texture;
+
+/// Packs the distance fields of the glyphs drawn so far into textures.
+class GlyphAtlas {
+public:
+    struct Entry {
+        Texture* texture = nullptr;  ///< None for a blank.
+        Rect uv;
+        Rect bounds;  ///< Around the pen, in font sizes.
+    };
+
+    const Entry& Get(GlyphId glyph);
+
+private:
+    /// The top left pixel of a free place on the last page, which may be a new one.
+    Vector2Int Allocate(int width, int height);
+
+    std::map<GlyphId, Entry> _entries;
+    std::vector<Asset<Texture>> _pages;
+    Vector2Int _cursor;
+    int _shelfHeight = 0;
+};

@@ -1,0 +1,167 @@
+#include "engine/ui/ui_inspector.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/events/hit_tester.h"
+#include "engine/ui/events/pointer_dispatch.h"
+#include "engine/ui/text/text.h"
+
+namespace {
+
+using NodeSet = std::unordered_set<const Transform*>;
+
+/// The middle first, then a grid, as fractions of a rectangle.
+constexpr std::array PROBES{0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
+
+Rect WholeScreen() {
+    return Rect::FromMinMax(Vec2::ZERO, Screen::Size());
+}
+
+bool Shows(const ShownGraphic& shown) {
+    const Graphic& graphic = *shown.graphic;
+    const bool seen = graphic.Alpha() > 0.01f || shown.hittable;
+    std::optional<Rect> area = UiInspector::ScreenRect(graphic.GetObject());
+    if (!seen || shown.alpha <= 0.01f || !area) return false;
+    area = area->Intersection(WholeScreen());
+    for (const RectTransform* clip : shown.clips) {
+        area = area->Intersection(UiInspector::ScreenRect(clip->GetObject()).value_or(Rect{}));
+    }
+    return area->width > 0.5f && area->height > 0.5f;
+}
+
+/// The nodes of the graphics that show, and those above them.
+NodeSet VisibleNodes(const Canvas& root) {
+    NodeSet nodes;
+    for (const ShownGraphic& shown : CollectGraphics(root, WalkPurpose::Touching)) {
+        if (!Shows(shown)) continue;
+        const Transform* node = shown.graphic->GetTransform().Get();
+        while (node && nodes.insert(node).second) node = node->Parent().Get();
+    }
+    return nodes;
+}
+
+bool HandlesTaps(const Transform& node) {
+    return EnabledComponent<ClickHandler>(node) || EnabledComponent<PressHandler>(node);
+}
+
+/// The node whose handler gets a tap on this one.
+Ref<Transform> TapReceiver(Ref<Transform> node) {
+    while (node && !HandlesTaps(*node)) node = node->Parent();
+    return node;
+}
+
+template <class Test>
+std::optional<Vector2> Probe(Ref<Transform> node, const HitTester& hits, Test accepts) {
+    const Rect area = UiInspector::ScreenRect(node->GetObject()).value_or(Rect{}).Intersection(WholeScreen());
+    if (area.width <= 0 || area.height <= 0) return std::nullopt;
+    for (float y : PROBES) {
+        for (float x : PROBES) {
+            const Vector2 point = area.Min() + area.Size() * Vector2(x, y);
+            const auto hit = hits.Raycast(point);
+            if (hit && accepts(hit->graphic->GetTransform())) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vector2> FindTapPoint(Ref<Transform> node, const HitTester& hits) {
+    const Ref<Transform> receiver = TapReceiver(node);
+    const auto reaches = [&](Ref<Transform> hit) {
+        return HandlesTaps(*node) ? TapReceiver(hit) == node
+                                  : hit->IsChildOf(node) || (receiver && TapReceiver(hit) == receiver);
+    };
+    if (const auto point = Probe(node, hits, reaches)) return point;
+    // The graphics may lie outside the node's own rectangle.
+    for (const Ref<Graphic>& graphic : node->GetComponentsInChildren<Graphic>()) {
+        if (const auto point = Probe(graphic->GetTransform(), hits, reaches)) return point;
+    }
+    return std::nullopt;
+}
+
+void List(Transform& node, int depth, const NodeSet& visible, const HitTester& hits,
+          std::vector<UiInspector::VisibleNode>& tree) {
+    if (!visible.contains(&node)) return;
+    UiInspector::VisibleNode entry{.object = node.GetObject(), .depth = depth};
+    if (const auto* text = EnabledComponent<Text>(node)) entry.text = text->PlainText();
+    entry.tappable = HandlesTaps(node) && FindTapPoint(&node, hits);
+    tree.push_back(std::move(entry));
+    for (Transform* child : node.ChildList()) List(*child, depth + 1, visible, hits, tree);
+}
+
+/// The last name must be the node's own; each earlier one lies somewhere above the next.
+bool MatchesPath(Ref<Transform> node, std::string_view path) {
+    for (bool last = true; node; node = node->Parent(), last = false) {
+        const size_t slash = path.rfind('/');
+        if (node->Name() == path.substr(slash + 1)) {
+            if (slash == path.npos) return true;
+            path = path.substr(0, slash);
+        } else if (last) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<UiInspector::VisibleNode> UiInspector::VisibleTree() {
+    Canvas::UpdateAll();
+    const HitTester hits;
+    std::vector<VisibleNode> tree;
+    for (const Canvas* root : Canvas::Roots()) List(*root->GetTransform(), 0, VisibleNodes(*root), hits, tree);
+    return tree;
+}
+
+std::string UiInspector::DescribeTree() {
+    std::string lines;
+    for (const VisibleNode& node : VisibleTree()) {
+        lines += std::string(2 * node.depth, ' ') + node.object->Name();
+        if (node.text) lines += " \"" + *node.text + "\"";
+        if (node.text && node.object->GetComponent<Text>()->Overflows()) lines += " [overflows]";
+        lines += node.tappable ? " [tap]\n" : "\n";
+    }
+    return lines;
+}
+
+Ref<SceneObject> UiInspector::FindVisible(std::string_view path) {
+    Ref<SceneObject> first;
+    for (const VisibleNode& node : VisibleTree()) {
+        if (!MatchesPath(node.object->GetTransform(), path)) continue;
+        if (node.tappable) return node.object;
+        if (!first) first = node.object;
+    }
+    return first;
+}
+
+bool UiInspector::IsVisible(Ref<SceneObject> node) {
+    const Ref<Canvas> root = node && node->ActiveInHierarchy() ? Canvas::RootOf(node) : nullptr;
+    if (!root) return false;
+    Canvas::UpdateAll();
+    return VisibleNodes(*root).contains(node->GetTransform().Get());
+}
+
+std::optional<Rect> UiInspector::ScreenRect(Ref<SceneObject> node) {
+    const Ref<RectTransform> rect = RectOf(node);
+    const Ref<Canvas> root = rect ? Canvas::RootOf(node) : nullptr;
+    const Ref<Camera> camera = root ? root->ViewCamera() : nullptr;
+    if (!camera) return std::nullopt;
+    Vector2 low(Math::INFINITE);
+    Vector2 high(-Math::INFINITE);
+    for (const Vector3& corner : rect->WorldCorners()) {
+        const Vector3 point = camera->WorldToScreenPoint(corner);
+        if (point.z <= 0) return std::nullopt;
+        low = ComponentMin(low, Vector2(point));
+        high = ComponentMax(high, Vector2(point));
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+std::optional<Vector2> UiInspector::TapPoint(Ref<SceneObject> node) {
+    if (!node || !node->ActiveInHierarchy()) return std::nullopt;
+    Canvas::UpdateAll();
+    return FindTapPoint(node->GetTransform(), HitTester());
+}
