@@ -103,6 +103,8 @@ public:
     operator Wait() const;
 
 private:
+    friend class RoutineRun;
+
     std::weak_ptr<RoutineRun> _run;
     bool _issued = false;
 };

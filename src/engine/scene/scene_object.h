@@ -51,6 +51,9 @@ private:
     friend class SceneGraph;
     friend class Transform;
 
+    void DestroySelf();
+    void ReplaceTransform(std::unique_ptr<Component> replacement);
+
     std::string _name;
     std::string _tag;
     int _layer = 0;

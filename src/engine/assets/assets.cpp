@@ -1,0 +1,163 @@
+#include "engine/assets/assets.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/assets/content.h"
+#include "engine/core/immortal.h"
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "engine/data/fields.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/node_builder.h"
+
+namespace {
+
+struct Provider {
+    std::string prefix;
+    AssetProvider::LoadFunction load;
+    AssetProvider::ListFunction list;
+};
+
+struct Cache {
+    std::vector<Provider> providers;
+    std::map<std::string, Asset<AssetObject>, std::less<>> assets;
+    std::map<std::string, Template<SceneObject>, std::less<>> templates;
+    std::vector<std::pair<std::string, Shared<AssetLoad>>> pending;
+    /// Assets refer to each other in cycles, so letting go of them would free nothing and only hide them.
+    std::vector<Asset<AssetObject>> forgotten;
+};
+
+Cache& Store() {
+    return ProcessWide<Cache>();
+}
+
+/// True when the document, or the one that it uses, names an asset class.
+bool DefinesAsset(const DataNode& document) {
+    constexpr int LONGEST_CHAIN = 32;
+    const DataNode* link = &document;
+    for (int i = 0; link && !link->Has("asset") && i < LONGEST_CHAIN; ++i) link = Content::Find((*link)["use"].Text());
+    return link && link->Has("asset");
+}
+
+std::string NameFromAddress(std::string_view address) {
+    constexpr std::string_view ENDING = ".asset";
+    if (address.ends_with(ENDING)) address.remove_suffix(ENDING.size());
+    return std::string(address.substr(address.rfind('/') + 1));
+}
+
+Asset<AssetObject> FromProviders(const std::string& address) {
+    for (const Provider& provider : Store().providers) {
+        if (!address.starts_with(provider.prefix)) continue;
+        if (Asset<AssetObject> asset = provider.load(address)) return asset;
+    }
+    return nullptr;
+}
+
+void FinishLoads() {
+    for (const auto& [address, load] : std::exchange(Store().pending, {})) {
+        Guarded(address, [&] {
+            load->asset = Assets::Find(address);
+            load->object = Assets::FindTemplate(address);
+        });
+        load->Finish(load->asset || load->object);
+    }
+}
+
+const FrameHook FINISH_LOADS{FramePhase::Input, FinishLoads};
+const FrameHook DROP_LOADS{FramePhase::Shutdown, [] { Store().pending.clear(); }};
+
+}  // namespace
+
+AssetProvider::AssetProvider(std::string_view prefix, LoadFunction load, ListFunction list) {
+    if (!prefix.empty()) Content::ReserveFolder(prefix);
+    Store().providers.push_back({std::string(prefix), load, list});
+}
+
+bool Assets::Exists(std::string_view address) {
+    return Content::Has(address) || Find(address);
+}
+
+Shared<AssetLoad> Assets::Load(std::string_view address) {
+    return Store().pending.emplace_back(address, MakeShared<AssetLoad>()).second;
+}
+
+Shared<Operation> Assets::DownloadDependencies(std::string_view address) {
+    // All content is local, so being ready is being loaded.
+    return Load(address);
+}
+
+Asset<AssetObject> Assets::Find(std::string_view address) {
+    if (const auto cached = Store().assets.find(address); cached != Store().assets.end()) return cached->second;
+    const std::string key(address);
+    if (const DataNode* document = Content::Find(address)) {
+        return DefinesAsset(*document) ? Build(*document, nullptr, key) : nullptr;
+    }
+    const Asset<AssetObject> provided = FromProviders(key);
+    if (provided) Add(key, provided);
+    return provided;
+}
+
+Template<SceneObject> Assets::FindTemplate(std::string_view address) {
+    auto& templates = Store().templates;
+    if (const auto cached = templates.find(address); cached != templates.end()) return cached->second;
+    const DataNode* document = Content::Find(address);
+    if (!document || DefinesAsset(*document)) return nullptr;
+    return BuildTemplate(*document, address, [&](Ref<SceneObject> root) { templates.emplace(address, root); });
+}
+
+SceneEntity* Assets::FindInTemplate(std::string_view address, EntityTest test) {
+    SceneObject* root = FindTemplate(address).Get();
+    return !root || test(root) ? root : root->FindEntity(test, SceneEntity::Search::Children, true);
+}
+
+void Assets::Add(std::string address, Asset<AssetObject> asset) {
+    if (asset->_address.empty()) asset->_address = address;
+    if (asset->_name.empty()) asset->_name = NameFromAddress(address);
+    Store().assets[std::move(address)] = std::move(asset);
+}
+
+Asset<AssetObject> Assets::Create(const DataNode& data, const std::type_info& fallback) {
+    return Build(data, &fallback, {});
+}
+
+Asset<AssetObject> Assets::Build(const DataNode& data, const std::type_info* fallback, const std::string& address) {
+    DataNode fields = Content::Expand(data);
+    const std::optional<DataNode> className = fields.Take("asset");
+    const RegisteredType* type = nullptr;
+    if (className || fallback) type = className ? TypeRegistry::Find(className->Text()) : TypeRegistry::Find(*fallback);
+    if (!type || type->kind != RegisteredType::Kind::Asset) {
+        const std::string name = className ? className->Text() : fallback ? TypeName(*fallback) : "";
+        Content::ReportError(data.location, "unknown or ambiguous asset class '" + name + "'");
+        return nullptr;
+    }
+    type->usedByContent = true;
+
+    const Asset<AssetObject> asset = std::static_pointer_cast<AssetObject>(std::shared_ptr(type->create()));
+    if (const auto name = fields.Take("assetName")) asset->_name = name->Text();
+    // Known before its fields are read, since they may lead back to it.
+    if (!address.empty()) Add(address, asset);
+    Reader reader;
+    ReadRecord(*asset, fields, reader);
+    Guarded(data.location.ToString(), [&] { asset->OnFieldsChanged(); });
+    return asset;
+}
+
+std::vector<std::string> Assets::Addresses() {
+    std::vector<std::string> addresses = Content::Addresses();
+    for (const Provider& provider : Store().providers) {
+        if (!provider.list) continue;
+        for (std::string& address : provider.list()) addresses.push_back(std::move(address));
+    }
+    return addresses;
+}
+
+void Assets::Clear() {
+    Cache& cache = Store();
+    for (const auto& [address, root] : std::exchange(cache.templates, {})) DestroyNow(root);
+    for (const auto& [address, asset] : std::exchange(cache.assets, {})) cache.forgotten.push_back(asset);
+}
+
+void Assets::ThrowMissing(std::string_view address, const std::type_info& type) {
+    throw std::runtime_error("There is no " + TypeName(type) + " at the address '" + std::string(address) + "'");
+}

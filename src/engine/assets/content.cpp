@@ -1,0 +1,218 @@
+#include "engine/assets/content.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/assets/parameters.h"
+#include "engine/core/immortal.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+
+namespace Content {
+namespace {
+
+/// A document is parsed when it is first asked for; until then the catalogue knows only its file.
+struct CatalogueEntry {
+    std::string file;
+    std::optional<DataNode> document;
+};
+
+struct Library {
+    std::vector<std::string> folders;
+    std::vector<std::string> reserved;
+    std::map<std::string, std::string, std::less<>> files;  ///< From relative to full path.
+    std::vector<std::string> unindexed;
+    std::map<std::string, CatalogueEntry, std::less<>> catalogue;
+};
+
+Library& Store() {
+    return ProcessWide<Library>();
+}
+
+std::string DefaultAddress(std::string_view file) {
+    return std::string(file.substr(0, file.rfind('.')));
+}
+
+bool HoldsDocuments(const std::string& file) {
+    const auto reserves = [&](const std::string& prefix) { return file.starts_with(prefix); };
+    return (file.ends_with(".yaml") || file.ends_with(".json")) && std::ranges::none_of(Store().reserved, reserves);
+}
+
+/// One document for each row of a table.
+std::vector<DataNode> ExpandRows(DataNode table) {
+    const DataNode rows = *table.Take("rows");
+    const DataNode columns = table.Take("columns").value_or(DataNode());
+    const DataNode defaults = table.Take("params").value_or(DataNode::Map());
+    std::vector<DataNode> documents;
+    for (const DataNode& row : rows.Items()) {
+        DataNode parameters = defaults;
+        if (row.Items().size() > columns.Items().size()) ReportError(row.location, "more cells than columns");
+        for (std::size_t i = 0; i < row.Items().size(); ++i) parameters.Set(columns[i].Text(), row[i]);
+        for (const auto& [name, value] : row.Entries()) parameters.Set(name, value);
+        SubstituteParameters(documents.emplace_back(table), parameters);
+    }
+    return documents;
+}
+
+void StoreDocument(DataNode document, const std::string& file, const std::string& defaultAddress, bool replace) {
+    const std::string address = document.Has("address") ? document["address"].Text() : defaultAddress;
+    CatalogueEntry& entry = Store().catalogue[address];
+    if (replace || (!entry.document && (entry.file.empty() || entry.file == file))) {
+        entry = {file, std::move(document)};
+    } else if (entry.document) {
+        ReportError(document.location, "the address '" + address + "' is also in " + entry.file);
+    }
+}
+
+void StoreDocuments(std::vector<DataNode> documents, const std::string& file, const std::string& defaultAddress,
+                    bool replace) {
+    for (DataNode& document : documents) {
+        if (!document["rows"].IsList()) {
+            StoreDocument(std::move(document), file, defaultAddress, replace);
+            continue;
+        }
+        for (DataNode& row : ExpandRows(std::move(document)))
+            StoreDocument(std::move(row), file, defaultAddress, replace);
+    }
+}
+
+/// Reads the addresses off the lines of a YAML text; none when it takes a parse to know them.
+std::optional<std::vector<std::string>> ScanYaml(const std::string& text, const std::string& defaultAddress) {
+    std::vector<std::string> addresses;
+    bool inDocument = false;
+    for (const std::string& line : Split(text, '\n')) {
+        if (line.starts_with("rows:") || line.starts_with('{') || line.starts_with("--- {")) return std::nullopt;
+        if (line.starts_with("---")) inDocument = false;
+        if (line.starts_with("---") || IsBlank(line) || Trim(line).starts_with('#')) continue;
+        if (!std::exchange(inDocument, true)) addresses.push_back(defaultAddress);
+        if (!line.starts_with("address:")) continue;
+        if (line.find_first_of("\"'#") != std::string::npos) return std::nullopt;
+        addresses.back() = Trim(line.substr(line.find(':') + 1));
+    }
+    return addresses;
+}
+
+/// A JSON file is a document when its first key is the address.
+std::vector<std::string> ScanJson(const std::string& file) {
+    std::string head(256, ' ');
+    std::ifstream(*FullPath(file)).read(head.data(), static_cast<std::streamsize>(head.size()));
+    const std::vector<std::string> parts = Split(head, '"');
+    if (parts.size() < 5 || parts[1] != "address") return {};
+    return {parts[3]};
+}
+
+void IndexFile(const std::string& file) {
+    const auto addresses =
+        file.ends_with(".json") ? ScanJson(file) : ScanYaml(ReadFile(file).value_or(""), DefaultAddress(file));
+    if (!addresses) return StoreDocuments(ParseFile(file), file, DefaultAddress(file), false);
+    for (const std::string& address : *addresses) {
+        const auto [entry, added] = Store().catalogue.emplace(address, CatalogueEntry{file, std::nullopt});
+        if (!added) ReportError({}, "the address '" + address + "' is in " + file + " and " + entry->second.file);
+    }
+}
+
+auto& Catalogue() {
+    for (const std::string& file : std::exchange(Store().unindexed, {})) {
+        if (HoldsDocuments(file)) IndexFile(file);
+    }
+    return Store().catalogue;
+}
+
+}  // namespace
+
+void Mount(const std::string& folder) {
+    namespace fs = std::filesystem;
+    Library& library = Store();
+    if (std::ranges::count(library.folders, folder) > 0) return;
+    library.folders.push_back(folder);
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string file = entry.path().lexically_relative(folder).generic_string();
+        if (library.files.emplace(file, entry.path().string()).second) library.unindexed.push_back(file);
+    }
+    std::ranges::sort(library.unindexed);
+}
+
+void AddText(std::string_view name, std::string_view yaml) {
+    auto documents = ParseYaml(yaml, name);
+    if (!documents) return Log::Error(documents.error);
+    Catalogue();
+    StoreDocuments(std::move(*documents), std::string(name), std::string(name), true);
+}
+
+bool ReserveFolder(std::string_view prefix) {
+    Store().reserved.emplace_back(prefix);
+    return true;
+}
+
+std::vector<std::string> ListFiles(std::string_view folder) {
+    std::string prefix(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    std::vector<std::string> files;
+    const auto& all = Store().files;
+    for (auto file = all.lower_bound(prefix); file != all.end() && file->first.starts_with(prefix); ++file) {
+        files.push_back(file->first);
+    }
+    return files;
+}
+
+std::optional<std::string> FullPath(std::string_view file) {
+    const auto entry = Store().files.find(file);
+    return entry != Store().files.end() ? std::optional(entry->second) : std::nullopt;
+}
+
+std::optional<std::string> ReadFile(std::string_view file) {
+    std::ifstream stream(FullPath(file).value_or(""), std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return std::move(text).str();
+}
+
+std::vector<DataNode> ParseFile(std::string_view file) {
+    const std::optional<std::string> text = ReadFile(file);
+    std::vector<DataNode> documents;
+    if (!text) {
+        Log::Error("The content file {} is missing", file);
+    } else if (file.ends_with(".json")) {
+        Parsed<DataNode> document = ParseJson(*text, file);
+        if (!document) Log::Error("{}: {}", file, document.error);
+        if (document) documents.push_back(std::move(*document));
+    } else {
+        auto parsed = ParseYaml(*text, file);
+        if (!parsed) Log::Error(parsed.error);
+        if (parsed) documents = std::move(*parsed);
+    }
+    return documents;
+}
+
+bool Has(std::string_view address) {
+    return Catalogue().contains(address);
+}
+
+std::vector<std::string> Addresses() {
+    std::vector<std::string> addresses;
+    for (const auto& [address, entry] : Catalogue()) addresses.push_back(address);
+    return addresses;
+}
+
+const DataNode* Find(std::string_view address) {
+    const auto found = Catalogue().find(address);
+    if (found == Store().catalogue.end()) return nullptr;
+    CatalogueEntry& entry = found->second;
+    if (!entry.document) {
+        const std::string file = entry.file;
+        StoreDocuments(ParseFile(file), file, DefaultAddress(file), false);
+    }
+    return entry.document ? &*entry.document : nullptr;
+}
+
+void ReportError(const SourceLocation& location, std::string_view message) {
+    Log::Error("{}: {}", location.ToString(), message);
+}
+
+}  // namespace Content

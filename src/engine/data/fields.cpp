@@ -1,0 +1,151 @@
+#include "engine/data/fields.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/text.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+/// Hands each field to a function.
+template <class Function>
+class EachField final : public Fields {
+public:
+    explicit EachField(Function function) : _function(std::move(function)) {}
+
+private:
+    void Visit(const Field& field) override { _function(field); }
+
+    Function _function;
+};
+
+template <class Function>
+void VisitFields(RecordView record, Function function) {
+    EachField visitor(std::move(function));
+    record.describe(record.object, visitor);
+}
+
+class MethodFinder final : public Fields {
+public:
+    explicit MethodFinder(std::string_view name) : _name(name) {}
+
+    std::optional<DescribedMethod> found;
+
+private:
+    bool WantsMethod(std::string_view name) const override { return name == _name; }
+    void TakeMethod(DescribedMethod method) override { found = std::move(method); }
+
+    std::string_view _name;
+};
+
+const DataNode* FindValue(const DataNode& map, std::string_view key, Dialect dialect) {
+    if (const DataNode* exact = map.Find(key); exact || dialect != Dialect::GeneralJson) return exact;
+    for (const auto& [name, value] : map.Entries()) {
+        if (EqualsIgnoreCase(name, key)) return &value;
+    }
+    return nullptr;
+}
+
+void BindOmitted(const Field& field, const DataNode& node, Reader& reader) {
+    const bool required = field.use == Field::Use::Required;
+    if (field.type->bind(field.address, field.name, required, reader) || !required) return;
+    const std::string place = reader.scope ? " on '" + reader.scope->Path() + "'" : "";
+    reader.Fail(node, Format("the required field '{0}' ({1}) is unbound{2}", field.name,
+                             QualifiedTypeName(field.type->type), place));
+}
+
+void ReportUnknownKeys(RecordView record, const DataNode& node, Reader& reader) {
+    std::vector<std::string_view> names;
+    for (const Field& field : ListFields(record)) {
+        if (field.use != Field::Use::InspectOnly) names.push_back(field.name);
+    }
+    for (const auto& [key, value] : node.Entries()) {
+        if (std::ranges::find(names, key) != names.end()) continue;
+        reader.Fail(value.location.file ? value : node,
+                    Format("unknown field '{0}' (there are: {1})", key, Join(", ", names)));
+    }
+}
+
+}  // namespace
+
+bool ReadRecord(RecordView record, const DataNode& node, Reader& reader) {
+    if (!node.IsMap() && !node.IsNull()) return reader.Expected(node, "a map of fields");
+    const bool content = reader.dialect == Dialect::Content;
+    std::size_t keysRead = 0;
+    VisitFields(record, [&](const Field& field) {
+        if (field.use == Field::Use::InspectOnly) return;
+        if (const DataNode* value = FindValue(node, field.name, reader.dialect)) {
+            ++keysRead;
+            field.type->read(field.address, *value, reader);
+        } else if (content) {
+            BindOmitted(field, node, reader);
+        }
+    });
+    if (content && keysRead < node.Entries().size()) ReportUnknownKeys(record, node, reader);
+    return true;
+}
+
+DataNode WriteRecord(RecordView record) {
+    DataNode node = DataNode::Map();
+    VisitFields(record, [&](const Field& field) {
+        if (field.use != Field::Use::InspectOnly) node.Entries().push_back({std::string(field.name), field.Write()});
+    });
+    return node;
+}
+
+void CopyRecord(RecordView to, RecordView from, const Cloner& cloner) {
+    const std::vector<Field> originals = ListFields(from);
+    std::size_t index = 0;
+    VisitFields(to, [&](const Field& field) {
+        const Field& original = originals.at(index++);
+        if (field.use != Field::Use::InspectOnly) field.type->copy(field.address, original.address, cloner);
+    });
+}
+
+std::vector<Field> ListFields(RecordView record) {
+    std::vector<Field> fields;
+    VisitFields(record, [&](const Field& field) { fields.push_back(field); });
+    return fields;
+}
+
+std::optional<Field> FindField(RecordView record, std::string_view name) {
+    std::optional<Field> found;
+    VisitFields(record, [&](const Field& field) {
+        if (field.name == name) found = field;
+    });
+    return found;
+}
+
+std::optional<DescribedMethod> FindMethod(Described& target, std::string_view name) {
+    MethodFinder finder(name);
+    if (dynamic_cast<Component*>(&target)) finder.Method("SetEnabled", &Component::SetEnabled);
+    target.Describe(finder);
+    return std::move(finder.found);
+}
+
+bool CallMethodOn(SceneEntity& target, std::string_view name, std::span<const DataNode> arguments) {
+    const std::optional<DescribedMethod> method = FindMethod(target, name);
+    if (!method) return false;
+    if (arguments.size() < method->parameterCount) {
+        throw std::invalid_argument(Format("{0} needs {1} arguments", name, method->parameterCount));
+    }
+    std::vector<MethodArgument> given;
+    for (const DataNode& argument : arguments) given.push_back({argument, target.GetObject()});
+    method->call(target, given);
+    return true;
+}
+
+bool CallMethod(SceneObject& object, std::string_view name, std::span<const DataNode> arguments) {
+    bool called = false;
+    for (const Ref<Component>& component : object.GetComponents<Component>()) {
+        if (component && CallMethodOn(*component, name, arguments)) called = true;
+    }
+    return called || CallMethodOn(object, name, arguments);
+}
+
+void MethodArgument::ThrowMismatch(const std::type_info& wanted) const {
+    const std::string given = payload.type ? QualifiedTypeName(*payload.type) : WriteJson(constant);
+    throw std::invalid_argument("A method that takes " + QualifiedTypeName(wanted) + " was given " + given);
+}

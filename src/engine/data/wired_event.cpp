@@ -1,0 +1,122 @@
+#include <stdexcept>
+
+#include "engine/core/text.h"
+#include "engine/core/type_name.h"
+#include "engine/data/fields.h"
+#include "engine/scene/node_finder.h"
+#include "engine/scene/scene_object.h"
+
+struct WiredListener {
+    Ref<SceneEntity> target;
+    std::string method;
+    std::vector<DataNode> constants;
+    Ref<SceneObject> scope;
+};
+
+namespace {
+
+/// The parts of "node.Class.Method(a, b)".
+struct CallText {
+    std::string node;
+    std::string component;
+    std::string method;
+    std::vector<DataNode> constants;
+};
+
+std::optional<CallText> ParseCall(const DataNode& entry) {
+    const std::string& text = entry.Text();
+    const std::size_t open = text.find('(');
+    const std::vector<std::string> names = Split(text.substr(0, open), '.');
+    if (names.size() < 2 || names.size() > 3) return std::nullopt;
+    CallText call{names.front(), names.size() == 3 ? names[1] : "", Trim(names.back()), {}};
+    if (open == std::string::npos) return call;
+
+    if (!text.ends_with(')')) return std::nullopt;
+    const auto arguments = ParseYaml("[" + text.substr(open + 1, text.size() - open - 2) + "]");
+    if (!arguments) return std::nullopt;
+    call.constants = arguments->front().Items();
+    for (DataNode& constant : call.constants) constant.location = entry.location;
+    return call;
+}
+
+SceneEntity* FindReceiver(SceneObject& node, const CallText& call) {
+    if (call.component.empty() && FindMethod(node, call.method)) return &node;
+    for (const auto& owned : node.Components()) {
+        Component& component = *owned;
+        const bool named = call.component.empty() || TypeName(typeid(component)) == call.component;
+        if (named && FindMethod(component, call.method)) return &component;
+    }
+    return nullptr;
+}
+
+bool ReadListener(std::vector<WiredListener>& listeners, const DataNode& entry, Reader& reader) {
+    std::optional<CallText> call = ParseCall(entry);
+    if (!call) return reader.Expected(entry, "node.Method(arguments)");
+    SceneObject* node = FindNode(reader, call->node);
+    if (!node) return reader.Fail(entry, Format("unknown node '{0}'", call->node));
+    SceneEntity* receiver = FindReceiver(*node, *call);
+    if (!receiver) return reader.Fail(entry, Format("the node '{0}' has no method '{1}'", call->node, call->method));
+    if (call->constants.size() > FindMethod(*receiver, call->method)->parameterCount) {
+        return reader.Fail(entry, Format("too many arguments for '{0}'", call->method));
+    }
+    listeners.push_back({receiver, call->method, std::move(call->constants), reader.scope});
+    return true;
+}
+
+void Call(const WiredListener& listener, std::initializer_list<EventPayload> payload) {
+    const DescribedMethod method = FindMethod(*listener.target, listener.method).value();
+    std::vector<MethodArgument> arguments;
+    for (const DataNode& constant : listener.constants) arguments.push_back({constant, listener.scope});
+    for (const EventPayload& value : payload) arguments.push_back({{}, listener.scope, value});
+    if (arguments.size() < method.parameterCount)
+        throw std::invalid_argument("Too few arguments for " + listener.method);
+    method.call(*listener.target, arguments);
+}
+
+}  // namespace
+
+std::vector<WiredEvent::Target> WiredEvent::WiredTargets() const {
+    std::vector<Target> targets;
+    if (!_wired) return targets;
+    for (const WiredListener& listener : *_wired) {
+        targets.push_back({listener.target ? listener.target->GetObject() : nullptr, listener.method});
+    }
+    return targets;
+}
+
+int WiredEvent::WiredCount() const {
+    return _wired ? static_cast<int>(_wired->size()) : 0;
+}
+
+void WiredEvent::RaiseWired(const WiredList& listeners, std::initializer_list<EventPayload> payload) {
+    for (const WiredListener& listener : *listeners) {
+        if (listener.target) Call(listener, payload);
+    }
+}
+
+bool WiredEventCodec::Read(WiredEvent& event, const DataNode& node, Reader& reader) {
+    std::vector<WiredListener> listeners;
+    if (!node.IsList() && !node.IsNull()) ReadListener(listeners, node, reader);
+    for (const DataNode& entry : node.Items()) ReadListener(listeners, entry, reader);
+    event._wired = listeners.empty() ? nullptr : std::make_shared<std::vector<WiredListener>>(std::move(listeners));
+    return true;
+}
+
+DataNode WiredEventCodec::Write(const WiredEvent& event) {
+    DataNode node = DataNode::List();
+    for (const auto& [object, method] : event.WiredTargets()) {
+        if (object) node.Append(object->Name() + "." + method);
+    }
+    return node;
+}
+
+void WiredEventCodec::Copy(WiredEvent& to, const WiredEvent& from, const Cloner& cloner) {
+    to._wired = nullptr;
+    if (!from._wired) return;
+    auto listeners = std::make_shared<std::vector<WiredListener>>(*from._wired);
+    for (WiredListener& listener : *listeners) {
+        FieldCodec<Ref<SceneEntity>>::Copy(listener.target, listener.target, cloner);
+        FieldCodec<Ref<SceneObject>>::Copy(listener.scope, listener.scope, cloner);
+    }
+    to._wired = std::move(listeners);
+}

@@ -1,0 +1,84 @@
+#include "engine/scene/scene_entity.h"
+
+#include "engine/scene/scene_graph.h"
+
+namespace {
+
+using Search = SceneEntity::Search;
+
+/// Calls `found` for each fitting component until that answers true.
+template <class Found>
+bool Walk(const Transform& node, EntityTest test, Search search, bool includeInactive, Found& found) {
+    const SceneObject& object = SceneGraph::ObjectOf(node);
+    if (search != Search::Parents || includeInactive || object.IsActive()) {
+        for (const auto& component : object.Components()) {
+            if (test(component.get()) && found(component.get())) return true;
+        }
+    }
+    if (search == Search::Parents && node.Parent()) return Walk(*node.Parent(), test, search, includeInactive, found);
+    if (search != Search::Children) return false;
+    for (const Transform* child : node.ChildList()) {
+        if ((includeInactive || child->IsActive()) && Walk(*child, test, search, includeInactive, found)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Ref<SceneObject> SceneEntity::GetObject() const {
+    return _object;
+}
+
+Ref<Transform> SceneEntity::GetTransform() const {
+    return _object ? _object->_transform : nullptr;
+}
+
+const std::string& SceneEntity::Name() const {
+    return _object->_name;
+}
+
+bool SceneEntity::IsActive() const {
+    return _object->_active;
+}
+
+bool SceneEntity::ActiveInHierarchy() const {
+    return _object->_activeInHierarchy;
+}
+
+void SceneEntity::SetActive(bool active) {
+    if (std::exchange(_object->_active, active) == active) return;
+    SceneGraph::RefreshActivation(*_object);
+    SceneGraph::NotifyChildrenChanged(_object->_transform->_parent);
+}
+
+SceneEntity* SceneEntity::FindEntity(EntityTest test, Search search, bool includeInactive) const {
+    SceneEntity* first = nullptr;
+    auto found = [&](SceneEntity* entity) { return (first = entity) != nullptr; };
+    Walk(*_object->_transform, test, search, includeInactive, found);
+    return first;
+}
+
+std::vector<SceneEntity*> SceneEntity::FindEntities(EntityTest test, Search search, bool includeInactive) const {
+    std::vector<SceneEntity*> all;
+    auto found = [&](SceneEntity* entity) {
+        all.push_back(entity);
+        return false;
+    };
+    Walk(*_object->_transform, test, search, includeInactive, found);
+    return all;
+}
+
+bool SceneEntity::AwaitingDestruction() const {
+    for (const Transform* node = _object->_transform; node; node = node->_parent) {
+        if (node->_object->_doomed) return true;
+    }
+    return _doomed;
+}
+
+void Destroy(Ref<SceneEntity> entity, float delay) {
+    if (entity) SceneGraph::ScheduleDestruction(*entity, delay);
+}
+
+void DestroyNow(Ref<SceneEntity> entity) {
+    if (entity) SceneGraph::DestroyEntity(*entity);
+}

@@ -1,0 +1,231 @@
+#include "engine/scene/scene_graph.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/immortal.h"
+#include "engine/core/time.h"
+#include "engine/data/fields.h"
+
+namespace {
+
+struct Scheduled {
+    Ref<SceneEntity> entity;
+    float time;
+};
+
+struct Storage {
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    std::vector<Scheduled> scheduled;
+    std::vector<std::unique_ptr<SceneEntity>> destroyed;
+};
+
+Storage& Store() {
+    return ProcessWide<Storage>();
+}
+
+}  // namespace
+
+SceneObject& SceneGraph::CreateDetached(std::string name) {
+    auto& objects = Store().objects;
+    SceneObject& object = *objects.emplace_back(std::make_unique<SceneObject>());
+    object._name = std::move(name);
+    object._ownerIndex = objects.size() - 1;
+    return object;
+}
+
+SceneObject& SceneGraph::CopyStructure(SceneObject& original, Transform* parent, Cloner& cloner) {
+    SceneObject& copy = CreateDetached(original._name);
+    copy._tag = original._tag;
+    copy._layer = original._layer;
+    copy._active = original._active;
+    cloner.Add(original.GetLifetime(), &copy);
+    for (const auto& owned : original._components) {
+        Component& component = *owned;
+        const RegisteredType* type = TypeRegistry::Find(typeid(component));
+        if (!type) throw std::logic_error(TypeName(typeid(component)) + " is not registered and cannot be cloned");
+        Component* twin = copy._transform;
+        if (typeid(component) != typeid(Transform)) {
+            twin = copy.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(type->create().release())));
+        }
+        twin->_enabled = component._enabled;
+        cloner.Add(component.GetLifetime(), twin);
+    }
+    Link(copy, parent, nullptr);
+    for (Transform* child : original._transform->_children) CopyStructure(*child->_object, copy._transform, cloner);
+    return copy;
+}
+
+SceneEntity& SceneGraph::CloneDetached(SceneEntity& original) {
+    Cloner cloner;
+    CopyStructure(*original._object, nullptr, cloner);
+    std::vector<Component*> twins;
+    for (Component* component : ComponentsBelow(*original._object)) {
+        twins.push_back(static_cast<Component*>(cloner.Find(component->GetLifetime())));
+        CopyRecord(*twins.back(), *component, cloner);
+    }
+    for (Component* twin : twins) twin->OnFieldsChanged();
+    return *cloner.Find(original.GetLifetime());
+}
+
+std::vector<SceneObject*> SceneGraph::Subtree(SceneObject& root) {
+    std::vector<SceneObject*> objects;
+    std::vector<SceneObject*> open{&root};
+    while (!open.empty()) {
+        objects.push_back(open.back());
+        open.pop_back();
+        const auto& children = objects.back()->_transform->_children;
+        for (auto child = children.rbegin(); child != children.rend(); ++child) open.push_back((*child)->_object);
+    }
+    return objects;
+}
+
+std::vector<Component*> SceneGraph::ComponentsBelow(SceneObject& root) {
+    std::vector<Component*> components;
+    for (SceneObject* object : Subtree(root)) {
+        for (const auto& component : object->_components) components.push_back(component.get());
+    }
+    return components;
+}
+
+int SceneGraph::ObjectCount() {
+    return static_cast<int>(Store().objects.size());
+}
+
+void SceneGraph::Unlink(SceneObject& object) {
+    Transform& transform = *object._transform;
+    if (transform._parent) std::erase(transform._parent->_children, &transform);
+    if (object._scene) std::erase(object._scene->_roots, &object);
+    transform._parent = nullptr;
+    object._scene = nullptr;
+}
+
+void SceneGraph::Link(SceneObject& object, Transform* parent, Scene* scene) {
+    Unlink(object);
+    Transform& transform = *object._transform;
+    if (parent) {
+        transform._parent = parent;
+        parent->_children.push_back(&transform);
+    } else if (scene) {
+        object._scene = scene;
+        scene->_roots.push_back(&object);
+    }
+    transform.MarkChanged();
+    transform.OnLinked();
+}
+
+Scene* SceneGraph::SceneOf(const SceneObject& object) {
+    const Transform* root = object._transform;
+    while (root->_parent) root = root->_parent;
+    return root->_object->_scene;
+}
+
+void SceneGraph::AfterMove(SceneObject& object, Transform* oldParent) {
+    if (object._activeInHierarchy) {
+        for (Component* component : ComponentsBelow(object)) {
+            if (component->_created && !component->Destroyed()) Call(*component, &Component::OnParentChanged);
+        }
+    }
+    RefreshActivation(object);
+    NotifyChildrenChanged(oldParent);
+    NotifyChildrenChanged(object._transform->_parent);
+}
+
+void SceneGraph::NotifyChildrenChanged(Transform* parent) {
+    if (!parent || !parent->_object->_activeInHierarchy) return;
+    const auto& components = parent->_object->_components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->_created) Call(*components[i], &Component::OnChildrenChanged);
+    }
+}
+
+void SceneGraph::ScheduleDestruction(SceneEntity& entity, float delay) {
+    if (entity._doomed) return;
+    Store().scheduled.push_back({&entity, delay > 0 ? Time::Now() + delay : 0});
+    if (delay > 0) return;
+    entity._doomed = true;
+    if (&entity == entity._object) NotifyChildrenChanged(entity._object->_transform->_parent);
+}
+
+void SceneGraph::DestroyScheduled() {
+    auto& scheduled = Store().scheduled;
+    for (std::size_t i = 0; i < scheduled.size(); ++i) {
+        const Scheduled entry = scheduled[i];
+        if (entry.entity && entry.time <= Time::Now()) DestroyEntity(*entry.entity);
+    }
+    std::erase_if(scheduled, [](const Scheduled& entry) { return !entry.entity; });
+}
+
+void SceneGraph::DestroyEntity(SceneEntity& entity) {
+    if (&entity == entity._object || &entity == entity._object->_transform) {
+        DestroyObject(*entity._object);
+    } else {
+        DestroyComponent(static_cast<Component&>(entity));
+    }
+}
+
+void SceneGraph::TearDown(Component& component) {
+    if (std::exchange(component._tornDown, true)) return;
+    RefreshActivation(component);
+    if (component._created) Call(component, &Component::Teardown);
+    component.StopAllRoutines();
+}
+
+void SceneGraph::DestroyComponent(Component& component) {
+    if (component._tornDown) return;
+    component._doomed = true;
+    TearDown(component);
+    if (component.Destroyed()) return;
+    auto& components = component._object->_components;
+    const auto owned = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    Bury(std::move(*owned));
+    components.erase(owned);
+}
+
+void SceneGraph::DestroyObject(SceneObject& object) {
+    if (std::exchange(object._destroying, true)) return;
+    object._doomed = true;
+    RefreshActivation(object);
+
+    // Hooks may move objects into or out of the subtree, so go on until none is left that has not had its turn.
+    for (bool more = true; more && !object.Destroyed();) {
+        more = false;
+        for (Component* component : ComponentsBelow(object)) {
+            if (component->_tornDown || !component->GetTransform()->IsChildOf(object._transform)) continue;
+            TearDown(*component);
+            more = true;
+            if (object.Destroyed()) return;
+        }
+    }
+    if (object.Destroyed()) return;
+
+    Transform* parent = object._transform->_parent;
+    Unlink(object);
+    Storage& store = Store();
+    for (SceneObject* dead : Subtree(object)) {
+        for (const auto& component : dead->_components) component->EndLifetime();
+        dead->EndLifetime();
+        dead->_destroying = true;
+        const std::size_t index = dead->_ownerIndex;
+        std::swap(store.objects[index], store.objects.back());
+        store.objects[index]->_ownerIndex = index;
+        store.destroyed.push_back(std::move(store.objects.back()));
+        store.objects.pop_back();
+    }
+    NotifyChildrenChanged(parent);
+}
+
+void SceneGraph::Bury(std::unique_ptr<Component> component) {
+    component->EndLifetime();
+    Store().destroyed.push_back(std::move(component));
+}
+
+void SceneGraph::FreeDestroyed() {
+    // Destructors may destroy more.
+    while (!Store().destroyed.empty()) std::exchange(Store().destroyed, {}).clear();
+}
+
+void SceneGraph::LogFailure(const Component& component, const std::exception& error) {
+    Log::Error("{} on '{}' threw an exception: {}", TypeName(typeid(component)), component._object->Path(),
+               error.what());
+}

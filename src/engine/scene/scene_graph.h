@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/scenes.h"
+
+/// The engine's side of scene objects: ownership, activation, hooks and destruction. Memory is only freed between
+/// frames, so plain pointers collected before calling hooks stay valid; their state is tested again before each call.
+class SceneGraph {
+public:
+    /// A new object in no scene, and so not live.
+    static SceneObject& CreateDetached(std::string name);
+    /// Copies an object with its subtree, not yet live, and gives the counterpart of `original`.
+    static SceneEntity& CloneDetached(SceneEntity& original);
+    /// The object and all below it, parents first.
+    static std::vector<SceneObject*> Subtree(SceneObject& root);
+    static SceneObject& ObjectOf(const SceneEntity& entity) { return *entity._object; }
+    static int ObjectCount();
+
+    /// Moves an object under a parent or, without one, among a scene's roots. Runs no hooks.
+    static void Link(SceneObject& object, Transform* parent, Scene* scene);
+    static Scene* SceneOf(const SceneObject& object);
+    /// Runs the hooks that follow from a `Link`.
+    static void AfterMove(SceneObject& object, Transform* oldParent);
+    static void NotifyChildrenChanged(Transform* parent);
+
+    /// Brings the subtree in line with its flags and its place.
+    static void RefreshActivation(SceneObject& object);
+    static void RefreshActivation(Component& component);
+
+    static void StartComponents();
+    /// One of `Frame`, `LateFrame` and `PhysicsStep`.
+    static void RunPass(Component::Hook hook);
+    static void NotifyPause(bool paused);
+    static void NotifyFocus(bool focused);
+    static void NotifyQuit();
+
+    static void ScheduleDestruction(SceneEntity& entity, float delay);
+    static void DestroyEntity(SceneEntity& entity);
+    static void DestroyScheduled();
+    /// Keeps a component that has left its object until `FreeDestroyed`.
+    static void Bury(std::unique_ptr<Component> component);
+    static void FreeDestroyed();
+
+    static Scene& ActiveScene();
+    static Scene& KeptScene();
+    static void FinishSceneLoads();
+    static void UnloadAllScenes();
+
+    /// Calls a hook and logs what it throws.
+    template <class... Parameters, class... Arguments>
+    static void Call(Component& component, void (Component::*hook)(Parameters...), Arguments&&... arguments) {
+        try {
+            (component.*hook)(arguments...);
+        } catch (const std::exception& error) {
+            LogFailure(component, error);
+        }
+    }
+
+private:
+    static void LogFailure(const Component& component, const std::exception& error);
+    static void UpdateFlags(SceneObject& object, bool parentActive, std::vector<Component*>& affected);
+    static void RunActivationHooks(std::span<Component* const> components);
+    static void Enlist(Component& component);
+    static std::vector<Component*> ComponentsBelow(SceneObject& root);
+    static std::vector<Component*> CreatedComponents();
+    static void Unlink(SceneObject& object);
+    static void TearDown(Component& component);
+    static void DestroyObject(SceneObject& object);
+    static void DestroyComponent(Component& component);
+    static SceneObject& CopyStructure(SceneObject& original, Transform* parent, class Cloner& cloner);
+};

@@ -1,0 +1,120 @@
+#include "engine/scene/scenes.h"
+
+#include <algorithm>
+
+#include "engine/assets/content.h"
+#include "engine/core/immortal.h"
+#include "engine/scene/node_builder.h"
+#include "engine/scene/scene_graph.h"
+
+namespace {
+
+constexpr float PROGRESS_BEFORE_ACTIVATION = 0.9f;
+
+struct PendingLoad {
+    Shared<SceneLoad> operation;
+    std::string address;
+    Scenes::Mode mode;
+};
+
+struct SceneList {
+    Scene kept{""};
+    std::vector<std::unique_ptr<Scene>> loaded;
+    Ref<Scene> active;
+    std::vector<PendingLoad> pending;
+};
+
+SceneList& All() {
+    return ProcessWide<SceneList>();
+}
+
+void DestroyRoots(Scene& scene) {
+    // Hooks may add roots while the old ones go.
+    for (auto roots = scene.Roots(); !roots.empty(); roots = scene.Roots()) {
+        for (const Ref<SceneObject>& root : roots) {
+            if (root && root->GetScene() == &scene) DestroyNow(root);
+        }
+        if (scene.Roots() == roots) break;
+    }
+}
+
+void UnloadLoadedScenes() {
+    while (!All().loaded.empty()) Scenes::Unload(All().loaded.back().get());
+}
+
+void Finish(const PendingLoad& load) {
+    const DataNode* document = Content::Find(load.address);
+    if (!document || document->Has("asset")) return load.operation->Finish(false);
+
+    const bool single = load.mode == Scenes::Mode::Single;
+    if (single) UnloadLoadedScenes();
+    const Ref<Scene> scene = All().loaded.emplace_back(std::make_unique<Scene>(load.address)).get();
+    if (single) All().active = scene;
+    load.operation->scene = scene;
+
+    SceneObject& root = *BuildTemplate(*document, load.address);
+    SceneGraph::Link(root, nullptr, scene.Get());
+    SceneGraph::RefreshActivation(root);
+    load.operation->Finish(true);
+}
+
+}  // namespace
+
+Shared<SceneLoad> Scenes::Load(std::string_view address, Mode mode) {
+    return All().pending.emplace_back(PendingLoad{MakeShared<SceneLoad>(), std::string(address), mode}).operation;
+}
+
+void Scenes::Unload(Ref<Scene> scene) {
+    if (!scene) return;
+    DestroyRoots(*scene);
+    if (!scene) return;
+    // A root that is left asked for this from one of its own last hooks; it ends its destruction elsewhere.
+    for (const Ref<SceneObject>& root : scene->Roots()) SceneGraph::Link(*root, nullptr, &All().kept);
+    std::erase_if(All().loaded, [unloaded = scene.Get()](const auto& loaded) { return loaded.get() == unloaded; });
+}
+
+Ref<Scene> Scenes::Active() {
+    return &SceneGraph::ActiveScene();
+}
+
+void Scenes::SetActive(Ref<Scene> scene) {
+    All().active = scene;
+}
+
+std::vector<Ref<SceneObject>> Scenes::Roots() {
+    std::vector<Ref<SceneObject>> roots = All().kept.Roots();
+    for (const auto& scene : All().loaded) std::ranges::copy(scene->Roots(), std::back_inserter(roots));
+    return roots;
+}
+
+int Scenes::ObjectCount() {
+    return SceneGraph::ObjectCount();
+}
+
+Scene& SceneGraph::ActiveScene() {
+    SceneList& list = All();
+    if (list.loaded.empty()) list.loaded.push_back(std::make_unique<Scene>(""));
+    if (!list.active) list.active = list.loaded.front().get();
+    return *list.active;
+}
+
+Scene& SceneGraph::KeptScene() {
+    return All().kept;
+}
+
+void SceneGraph::FinishSceneLoads() {
+    std::vector<PendingLoad> ready;
+    for (PendingLoad& load : std::exchange(All().pending, {})) {
+        load.operation->SetProgress(PROGRESS_BEFORE_ACTIVATION);
+        const bool waits = !load.operation->allowActivation && Content::Has(load.address);
+        (waits ? All().pending : ready).push_back(std::move(load));
+    }
+    for (const PendingLoad& load : ready) Guarded("Loading a scene", [&] { Finish(load); });
+}
+
+void SceneGraph::UnloadAllScenes() {
+    UnloadLoadedScenes();
+    DestroyRoots(All().kept);
+    UnloadLoadedScenes();
+    All().pending.clear();
+}
