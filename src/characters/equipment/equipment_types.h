@@ -8,6 +8,9 @@ ENUM(ToolType, None, Axe, Pickaxe, Sword, Universal);
 /// The kinds of armor. Saves store the number.
 ENUM(ArmorType, None, Chestplate, Helmet);
 
+/// Which hand holds a tool.
+ENUM(Hand, Left, Right, Both);
+
 /// How a skin is obtained.
 ENUM(CharacterPurchaseType, Default, ComboPack, VIP, CollectedResources, AnnualEventPass, AnnualEventChestSpin,
      TilePass);

@@ -1,0 +1,90 @@
+#pragma once
+
+/// The names of all advertisement placements.
+struct AdConfig {
+    static constexpr char AD_INTERSTITIAL_CONSTRUCTION_COMPLETED[] = "ad_interstitial_construction_completed";
+    static constexpr char AD_INTERSTITIAL_RESOURCE_GATHERED[] = "ad_interstitial_resource_gathered";
+    static constexpr char AD_INTERSTITIAL_DEATH[] = "ad_interstitial_death";
+    static constexpr char AD_INTERSTITIAL_TRAVEL[] = "ad_interstitial_travel";
+    static constexpr char AD_INTERSTITIAL_SWORD_UPGRADE[] = "ad_interstitial_sword_upgrade";
+    static constexpr char AD_INTERSTITIAL_AXE_UPGRADE[] = "ad_interstitial_axe_upgrade";
+    static constexpr char AD_INTERSTITIAL_PICKAXE_UPGRADE[] = "ad_interstitial_pickaxe_upgrade";
+    static constexpr char AD_INTERSTITIAL_HELMET_UPGRADE[] = "ad_interstitial_helmet_upgrade";
+    static constexpr char AD_INTERSTITIAL_CHESTPLATE_UPGRADE[] = "ad_interstitial_chestplate_upgrade";
+    static constexpr char AD_INTERSTITIAL_HOME_BUILD_TILE[] = "ad_interstitial_home_build_tile";
+    static constexpr char AD_INTERSTITIAL_HOME_SELL_TILE[] = "ad_interstitial_home_sell_tile";
+    static constexpr char AD_INTERSTITIAL_HOME_BUILD_ITEM[] = "ad_interstitial_home_build_item";
+    static constexpr char AD_INTERSTITIAL_HOME_SELL_ITEM[] = "ad_interstitial_home_sell_item";
+    static constexpr char AD_INTERSTITIAL_HOME_QUEST_COMPLETED[] = "ad_interstitial_home_quest_completed";
+    static constexpr char AD_INTERSTITIAL_HOME_RESOURCE_STAGE_UPGRADE[] = "ad_interstitial_home_resource_stage_upgrade";
+    static constexpr char AD_INTERSTITIAL_HOME_UPGRADE_TOOL[] = "ad_interstitial_home_upgrade_tool";
+    static constexpr char AD_INTERSTITIAL_HOME_UPGRADE_STORAGE[] = "ad_interstitial_home_upgrade_storage";
+    static constexpr char AD_INTERSTITIAL_HOME_UPGRADE_RANGE[] = "ad_interstitial_home_upgrade_range";
+    static constexpr char AD_INTERSTITIAL_HOME_UPGRADE_REFINERY_PRODUCTION[] =
+        "ad_interstitial_home_upgrade_refinery_production";
+    static constexpr char AD_INTERSTITIAL_HOME_UPGRADE_REFINERY_CONVERSION[] =
+        "ad_interstitial_home_upgrade_refinery_conversion";
+    static constexpr char AD_INTERSTITIAL_HOME_EXIT_BUILD_MENU[] = "ad_interstitial_home_exit_build_menu";
+    static constexpr char AD_INTERSTITIAL_HOME_EXIT_BLUEPRINT_SHOP[] = "ad_interstitial_home_exit_blueprint_shop";
+    static constexpr char AD_INTERSTITIAL_CHALLENGE_CLOSE_EXIT[] = "ad_interstitial_challenge_close_exit";
+    static constexpr char AD_INTERSTITIAL_CHALLENGE_CLOSE_RESPAWN[] = "ad_interstitial_challenge_close_respawn";
+    static constexpr char AD_INTERSTITIAL_CHALLENGE_CLOSE_REWARDS[] = "ad_interstitial_challenge_close_rewards";
+    static constexpr char AD_INTERSTITIAL_MAP_CLOSE[] = "ad_interstitial_map_close";
+    static constexpr char AD_INTERSTITIAL_IDLE[] = "ad_interstitial_idle";
+    static constexpr char AD_INTERSTITIAL_LEVEL_FAILED[] = "ad_interstitial_level_failed";
+    static constexpr char AD_INTERSTITIAL_LEVEL_COMPLETED[] = "ad_interstitial_level_completed";
+    static constexpr char AD_INTERSTITIAL_LEVEL_COMPLETED_NO_THANKS[] = "ad_interstitial_level_completed_no_thanks";
+    static constexpr char AD_INTERSTITIAL_NON_INTERACTION[] = "ad_interstitial_non_interaction";
+    static constexpr char AD_INTERSTITIAL_TOOL_UPGRADE[] = "ad_interstitial_tool_upgrade";
+
+    static constexpr char AD_REWARDED_RESOURCES_WOOD_REFINERY[] = "ad_rewarded_resources_wood_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_ROCK_REFINERY[] = "ad_rewarded_resources_rock_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_AXE_REFINERY[] = "ad_rewarded_resources_axe_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_PICKAXE_REFINERY[] = "ad_rewarded_resources_pickaxe_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_SWORD_REFINERY[] = "ad_rewarded_resources_sword_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_TRADER[] = "ad_rewarded_resources_trader";
+    static constexpr char AD_REWARDED_RESOURCES_TAILOR[] = "ad_rewarded_resources_tailor";
+    static constexpr char AD_REWARDED_RESOURCES_WOOL_REFINERY[] = "ad_rewarded_resources_wool_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_RAFT[] = "ad_rewarded_resources_raft";
+    static constexpr char AD_REWARDED_RESOURCES_AZURITE_REFINERY[] = "ad_rewarded_resources_azurite_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_AMETHYST_REFINERY[] = "ad_rewarded_resources_amethyst_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_RUBY_REFINERY[] = "ad_rewarded_resources_ruby_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_SULPHUR_REFINERY[] = "ad_rewarded_resources_sulphur_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_URANIUM_REFINERY[] = "ad_rewarded_resources_uranium_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_DIAMOND_REFINERY[] = "ad_rewarded_resources_diamond_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_MARBLE_REFINERY[] = "ad_rewarded_resources_marble_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_SHIP_REFINERY[] = "ad_rewarded_resources_ship_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_HARDPLANK_REFINERY[] = "ad_rewarded_resources_hardplank_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_HARDROCK_REFINERY[] = "ad_rewarded_resources_hardrock_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_COW_REFINERY[] = "ad_rewarded_resources_cow_refinery";
+    static constexpr char AD_REWARDED_RESOURCES_COIN_REFINERY[] = "ad_rewarded_resources_coin";
+    static constexpr char AD_REWARDED_RESOURCES_TRADER_WOOD[] = "ad_rewarded_resources_trader_wood";
+    static constexpr char AD_REWARDED_RESOURCES_TRADER_ROCK[] = "ad_rewarded_resources_trader_rock";
+    static constexpr char AD_REWARDED_RESOURCES_TRADER_AZURITE[] = "ad_rewarded_resources_trader_azurite";
+    static constexpr char AD_REWARDED_RESOURCES_TRADER_MEAT[] = "ad_rewarded_resources_trader_meat";
+    static constexpr char AD_REWARDED_RESOURCES_TRADER_DIAMOND[] = "ad_rewarded_resources_trader_diamond";
+    static constexpr char AD_REWARDED_RESOURCES_COOKIE_REFINERY[] = "ad_rewarded_resources_cookie";
+    static constexpr char AD_REWARDED_RESOURCES_COPPERINGOT_REFINERY[] = "ad_rewarded_resources_copperingot";
+    static constexpr char AD_REWARDED_RESOURCES_TOFU_REFINERY[] = "ad_rewarded_resources_tofu";
+    static constexpr char AD_REWARDED_RESOURCES_PICKUP[] = "ad_rewarded_resources_pickup";
+    static constexpr char AD_REWARDED_DAILY_CALENDAR_MULTIPLIER[] = "ad_rewarded_daily_calendar_multiplier";
+    static constexpr char AD_REWARDED_DAILY_BONUS_MULTIPLIER[] = "ad_rewarded_daily_bonus_multiplier";
+    static constexpr char AD_REWARDED_IDLE_RESOURCE_MULTIPLIER[] = "ad_rewarded_idle_resource_multiplier";
+    static constexpr char AD_REWARDED_GOLDEN_TOOLS[] = "ad_rewarded_golden_tools";
+    static constexpr char AD_REWARDED_DAILY_ACTIVITY_BUY_POINTS[] = "ad_rewarded_daily_activity_buy_points";
+    static constexpr char AD_REWARDED_DAILY_PUZZLE_BUY_PIECE[] = "ad_rewarded_daily_puzzle_buy_piece";
+    static constexpr char AD_REWARDED_BOOSTER_WHEEL[] = "ad_rewarded_booster_wheel";
+    static constexpr char AD_REWARDED_FREE_COINS[] = "ad_rewarded_free_coins";
+    static constexpr char AD_REWARDED_DAILY_OFFER_REROLL[] = "ad_rewarded_daily_offer_reroll";
+    static constexpr char AD_REWARDED_SHOP_AD_REWARD_CLAIM[] = "ad_rewarded_shop_ad_reward_claim";
+    static constexpr char AD_REWARDED_PLANET_RESOURCE[] = "ad_rewarded_planet_resource";
+    static constexpr char AD_REWARDED_UNDER_CONSTRUCTION_SKIP[] = "ad_rewarded_under_construction_skip";
+    static constexpr char AD_REWARDED_PRE_CHALLENGE_REWARD_BOOST[] = "ad_rewarded_pre_challenge_reward_boost";
+    static constexpr char AD_REWARDED_POST_CHALLENGE_REWARD_BOOST[] = "ad_rewarded_post_challenge_reward_boost";
+    static constexpr char AD_REWARDED_CHALLANGE_REVIVE[] = "ad_rewarded_challenge_revive";
+    static constexpr char AD_REWARDED_QUESTS_REROLL[] = "ad_rewarded_quests_reroll";
+    static constexpr char AD_REWARDED_QUESTS_REWARD_BOOST[] = "ad_rewarded_quests_reward_boost";
+    static constexpr char AD_REWARDED_ACTIVATE_PET[] = "ad_rewarded_activate_pet";
+    static constexpr char AD_REWARDED_GOLDEN_TOOLS_DURATION_MULTIPLIER[] =
+        "ad_rewarded_golden_tools_duration_multiplier";
+};

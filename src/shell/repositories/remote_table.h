@@ -1,0 +1,53 @@
+#pragma once
+
+// Reads the JSON tables of the remote configuration. For source files only.
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/data/json.h"
+
+namespace Data::Repositories {
+
+/// The elements of a JSON list. "", "null" and "{}" have none; any other text that is no list is logged.
+std::vector<DataNode> ParseRemoteList(const std::string& text);
+
+template <class Remote>
+std::string RemoteId(const Remote& remote) {
+    if constexpr (requires { remote.Id(); }) {
+        return remote.Id();
+    } else {
+        return remote.id;
+    }
+}
+
+/// A list of records by their `id` or `Id()`. The first of an id wins; unusable records are logged and skipped.
+template <class Remote>
+std::map<std::string, Remote> ReadRemoteTable(const std::string& text) {
+    std::map<std::string, Remote> table;
+    for (const DataNode& element : ParseRemoteList(text)) {
+        Remote remote;
+        Reader reader(Dialect::GeneralJson);
+        if (!ReadData(remote, element, reader) || !reader.firstError.empty()) {
+            Log::Error("Remote record can't be read: {}", reader.firstError);
+        } else if (const std::string id = RemoteId(remote); id.empty()) {
+            Log::Error("Remote record has no id: {}", WriteJson(element));
+        } else if (!table.emplace(id, std::move(remote)).second) {
+            Log::Error("Duplicate remote found: {0}", id);
+        }
+    }
+    return table;
+}
+
+/// An object whose keys are field names. An empty text gives the empty record; so does a malformed one, logged.
+template <class Record>
+Record ReadRemoteObject(const std::string& text) {
+    if (IsBlank(text)) return {};
+    Parsed<Record> record = Json::Read<Record>(text);
+    if (record) return std::move(*record);
+    Log::Error("Remote text can't be read: {}", record.error);
+    return {};
+}
+
+}  // namespace Data::Repositories
