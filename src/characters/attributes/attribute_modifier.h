@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/attributes/attribute_types.h"
-#include "foundation/utilities/ranges.h"
+#include "foundation/utilities/range.h"
 
 class Fields;
 

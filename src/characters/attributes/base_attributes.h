@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/attributes/attribute_types.h"
-#include "foundation/utilities/ranges.h"
+#include "foundation/utilities/range.h"
 
 class DataNode;
 class Fields;

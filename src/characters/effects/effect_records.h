@@ -4,7 +4,7 @@
 #include "characters/effects/debuff_types.h"
 #include "engine/assets/asset.h"
 #include "foundation/utilities/optional.h"
-#include "foundation/utilities/ranges.h"
+#include "foundation/utilities/range.h"
 #include "shell/config/resource_type.h"
 
 namespace Data::Repositories::EffectsRepository::Effects::Records {

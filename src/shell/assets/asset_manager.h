@@ -114,7 +114,6 @@ private:
                         Delivery delivery);
 
     void OnCreated() override;
-    void Teardown() override;
     void CachePortalOverrides();
 
     Asset<AssetData> assetData;

@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 
 class Image;
-class Label;
+class Text;
 
 /// Shows the progress of a download as a fill and a whole percentage.
 class LoadingIndicator : public Component {
@@ -24,5 +24,5 @@ private:
     Routine DownloadRoutine(Shared<Operation> operation);
 
     Ref<Image> fillImage;
-    Ref<Label> percentText;
+    Ref<Text> percentText;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/equipment/equipment_types.h"
-#include "foundation/utilities/ranges.h"
+#include "foundation/utilities/range.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/resource_sound_override.h"
 #include "shell/config/resource_type.h"

@@ -8,6 +8,7 @@
 #include "characters/equipment/equipment_types.h"
 #include "engine/core/scene_event.h"
 #include "engine/math/vector.h"
+#include "engine/render/screen.h"
 #include "shell/config/resource_type.h"
 
 enum class HomePlanetOfferType : int;
@@ -15,7 +16,6 @@ enum class IAPType : int;
 enum class LevelSurfaceType : int;
 enum class LimitedOfferType : int;
 enum class RefineryType : int;
-enum class ScreenOrientation : int;
 enum class SpecialOfferType : int;
 
 class HomeDecorationData;
@@ -288,7 +288,7 @@ public:
         /// Offer kind, offer id, duration in seconds, limited-offer type.
         SceneEvent<IAPType, int, int, LimitedOfferType> OnLimitedOfferCalled;
         /// The new orientation.
-        SceneEvent<ScreenOrientation> OnOrientationChanged;
+        SceneEvent<Screen::Orientation> OnOrientationChanged;
         SceneEvent<> OnQuestScreenOpen;
         SceneEvent<> OnQuestScreenClose;
         SceneEvent<> OnGrandPrizeRewardClose;

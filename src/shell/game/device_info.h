@@ -11,16 +11,9 @@ struct DeviceFacts;
 /// What the device can do, and which build runs on it.
 class DeviceInfo {
 public:
-    /// The screen as it was at first use, upright; every tier scales these so that switching never drifts.
-    struct NativeScreen {
-        int defaultResolutionWidth = 0;
-        int defaultResolutionHeight = 0;
-    };
-
     /// Low or High, never Medium.
     static QualityTierType QualityTier();
     static QualityTierType QualityTier(const Platform::DeviceFacts& device);
     /// Such as "V1.2.3 (181)".
     static std::string GameVersionInfo();
-    static const NativeScreen& Native();
 };

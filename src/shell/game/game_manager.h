@@ -119,8 +119,7 @@ private:
     void OnRuntimeFailure();
 
     Routine ChangeLevelSequence(std::string levelKey, int spawnPointIndex, float delay);
-    Routine RestartSceneSequence();
-    Routine FinishSaving();
+    Routine RestartSceneSequence(bool writeWasRunning);
     Routine ChangeResolutionSequence(int width, int height);
 
     Ref<Vornack::Clockwork::RoutineManager> routineManager;

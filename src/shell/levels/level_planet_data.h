@@ -33,7 +33,7 @@ public:
 /// The authored facts of a level's planet.
 class LevelPlanetData : public AssetObject {
 public:
-    const std::string& Id() const { return levelRecord->id; }
+    const std::string& Id() const;
     void LoadSprite(Action<Asset<Sprite>> callback) const;
     /// Takes the connected dungeons from the remote configuration, where it names this planet.
     void RemoteUpdate();

@@ -19,7 +19,7 @@ public:
         std::string country;
     };
 
-    /// Holds the built-in defaults until `RefreshConfig` has found the services initialised.
+    /// Holds the built-in defaults until `RefreshConfig` takes the publisher's values, as each start-up does.
     static const TrelkitGameConfig& Config();
     static void RefreshConfig();
     static bool Initialized();

@@ -40,6 +40,21 @@ std::map<std::string, Remote> ReadRemoteTable(const std::string& text) {
     return table;
 }
 
+template <class Remote>
+const Remote* FindRemote(const std::map<std::string, Remote>& table, const std::string& id) {
+    const auto found = table.find(id);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+/// The first record of a list, which may be missing, whose `member` is the key.
+template <class Record>
+std::optional<Record> FindFirst(const std::optional<std::vector<Record>>& list, std::string Record::* member,
+                                const std::string& key) {
+    if (!list) return std::nullopt;
+    const auto found = std::ranges::find(*list, key, member);
+    return found == list->end() ? std::nullopt : std::optional(*found);
+}
+
 /// An object whose keys are field names. An empty text gives the empty record; so does a malformed one, logged.
 template <class Record>
 Record ReadRemoteObject(const std::string& text) {

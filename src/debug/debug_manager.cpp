@@ -1,0 +1,32 @@
+#include "debug/debug_manager.h"
+
+#include "engine/core/immortal.h"
+#include "engine/data/fields.h"
+#include "engine/scene/scenes.h"
+#include "platform/runtime/runtime_endpoint.h"
+#include "platform/settings.h"
+#include "shell/publisher/remotes.h"
+
+REGISTER_COMPONENT(DebugManager);
+
+void DebugManager::Describe(Fields& fields) {
+    fields("debugProfile", debugProfile);
+}
+
+DebugData& DebugManager::Profile() {
+    return I ? *I->debugProfile : ProcessWide<DebugData>();
+}
+
+bool DebugManager::DebugMode() {
+    return Platform::Settings().developmentBuild || Remotes::Config().debugPanelEnabled == 1;
+}
+
+bool DebugManager::ShouldUseLocalTime() {
+    return DebugMode() && (Remotes::Config().useLocalTime == 1 || Profile().useLocalTime);
+}
+
+void DebugManager::Initialize() {
+    constexpr char PANEL_SCENE[] = "DebugPanel";
+    // TODO(debug): author the panel's scene, and load it only while DebugPanel::I is absent.
+    if (DebugMode() && Platform::Runtime().Reachable()) Scenes::Load(PANEL_SCENE, Scenes::Mode::Additive);
+}

@@ -1,0 +1,117 @@
+#include "characters/config/character_data.h"
+#include "characters/effects/effect_records.h"
+#include "engine/data/fields.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "shell/config/asset_data.h"
+#include "shell/levels/level_planet_data.h"
+
+REGISTER_ASSET(AssetData);
+
+void PickupMeshData::Describe(Fields& fields) {
+    fields("pickupProductKey", pickupProductKey);
+    fields("pickupMeshAddress", pickupMeshAddress);
+}
+
+void RefineryIcon::Describe(Fields& fields) {
+    fields("limitedRefineryRecord", limitedRefineryRecord);
+    fields("sprite", sprite);
+}
+
+void AssetData::RaritySpriteData::Describe(Fields& fields) {
+    fields("blank", blank);
+    fields("common", common);
+    fields("uncommon", uncommon);
+    fields("rare", rare);
+    fields("epic", epic);
+    fields("legendary", legendary);
+    fields("super", super);
+}
+
+void AssetData::ResourceRarityData::Describe(Fields& fields) {
+    fields("uncommon", uncommon);
+    fields("rare", rare);
+    fields("epic", epic);
+    fields("legendary", legendary);
+    fields("super", super);
+}
+
+void AssetData::LayerMasks::Describe(Fields& fields) {
+    fields("gib", gib);
+    fields("interactable", interactable);
+    fields("attackable", attackable);
+    fields("pawn", pawn);
+    fields("player", player);
+    fields("pawnSkin", pawnSkin);
+    fields("ground", ground);
+    fields("selectable", selectable);
+    fields("mountableFloor", mountableFloor);
+    fields("xray", xray);
+    fields("pathNodeBlockTriggers", pathNodeBlockTriggers);
+    fields("pathNodeBlockColliders", pathNodeBlockColliders);
+    fields("lava", lava);
+    fields("poison", poison);
+    fields("land", land);
+    fields("water", water);
+    fields("hill", hill);
+    fields("cave", cave);
+    fields("vehiclePuzzle", vehiclePuzzle);
+    fields("puzzle", puzzle);
+    fields("death", death);
+    fields("swamp", swamp);
+    fields("dungeon", dungeon);
+    fields("vehicle", vehicle);
+    fields("underwater", underwater);
+    fields("landMid", landMid);
+    fields("landHigh", landHigh);
+    fields("bossWall", bossWall);
+}
+
+void AssetData::ResourceUIData::Describe(Fields& fields) {
+    fields("resourceType", resourceType);
+    fields("showInInventory", showInInventory);
+    fields("showInResourcePanel", showInResourcePanel);
+    fields("spriteAsset", spriteAsset);
+}
+
+void AssetData::ProductDataResources::Describe(Fields& fields) {
+    fields("key", key);
+    fields("resourceType", resourceType);
+}
+
+void AssetData::Describe(Fields& fields) {
+    fields("transparentMaterial", transparentMaterial);
+    fields.Optional("uiGrayscaleMaterial", uiGrayscaleMaterial);
+    fields.Optional("uiOverlayGrayscaleMaterial", uiOverlayGrayscaleMaterial);
+    fields.Optional("uiOverlayMaterial", uiOverlayMaterial);
+    fields("loadingSprite", loadingSprite);
+    fields("ticketSprite", ticketSprite);
+    fields("tokenSprite", tokenSprite);
+    fields("prestigeSprite", prestigeSprite);
+    fields("rarityCardSprites", rarityCardSprites);
+    fields("languageInfoData", languageInfoData);
+    // TODO(ui): describe the five infoPopup templates, and name them in content/config/asset_data.yaml.
+
+    fields("layers", layers);
+    fields("levelRecords", levelRecords);
+    fields("sceneRecords", sceneRecords);
+    fields("planetDataCollection", planetDataCollection);
+    fields("rpmData", rpmData);
+    fields("homePlanetCutsceneKey", homePlanetCutsceneKey);
+
+    fields("resourceRarities", resourceRarities);
+    fields("productDataResources", productDataResources);
+    fields("resourceUIDatas", resourceUIDatas);
+    fields("pickupMeshes", pickupMeshes);
+
+    fields("playerReference", playerReference);
+    fields("characterCollectionData", characterCollectionData);
+    fields("defaultDebuffEffects", defaultDebuffEffects);
+    // TODO(characters): describe permanentPets.
+
+    fields("refineryIcons", refineryIcons);
+    // TODO(refining): describe newRefineryUI, the three universal-tool refineries and the five lists of records.
+
+    fields("objectiveTrackBlockingBiomeIds", objectiveTrackBlockingBiomeIds);
+    // TODO(progression): describe planetObjectiveDatas.
+}

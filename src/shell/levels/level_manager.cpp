@@ -1,0 +1,164 @@
+#include "shell/levels/level_manager.h"
+
+#include "debug/debug_manager.h"
+#include "engine/scene/scenes.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/levels/level_data.h"
+#include "shell/levels/level_planet_data.h"
+#include "shell/publisher/remotes.h"
+#include "shell/repositories/level_repository.h"
+#include "shell/repositories/remote_table.h"
+
+REGISTER_COMPONENT(LevelManager);
+
+namespace {
+
+Shared<LevelEntity> EntityOf(const std::string& levelId) {
+    return AssetManager::Repositories().levelRepository->Get(levelId);
+}
+
+LevelType LevelTypeOf(const std::string& levelId) {
+    const auto planet = AssetManager::Assets().GetLevelPlanetData(levelId);
+    if (planet && planet->type == PlanetType::Home) return LevelType::Home;
+    if (planet && planet->type == PlanetType::Challenge) return LevelType::Challenge;
+    return LevelType::Manual;
+}
+
+void BeginWith(const std::string& levelId) {
+    const auto entity = EntityOf(levelId);
+    if (!entity) return;
+    GameSave& game = *SaveManager::I->Game();
+    game.SetLevel(levelId);
+    game.UnlockLevel(entity->saveId);
+}
+
+}  // namespace
+
+void LevelManager::OnCreated() {
+    if (ClaimInstance(I)) GetObject()->KeepAcrossScenes();
+}
+
+void LevelManager::Teardown() {
+    if (I != this) return;
+    SpawnPointIndex = -1;
+    ReturnToDynamicPoint = false;
+    PreviousLevelData = nullptr;
+}
+
+void LevelManager::Initialize() {
+    using Data::Repositories::ReadRemoteObject;
+    const DebugData& profile = DebugManager::Profile();
+    const RemoteGameConfig& remote = Remotes::Config();
+
+    _levelSequence = ReadRemoteObject<LevelSequence>(DebugData::Override(profile.manualLevelJSON, remote.levelSequence));
+
+    const auto planets = ReadRemoteObject<PlanetData>(
+        DebugData::Override(profile.constructionRequirementsJSON, remote.planetConstructionRequirements));
+    if (planets.planetConstructionRequirements) _remoteLevelConstructionsData = *planets.planetConstructionRequirements;
+
+    const auto gangs = ReadRemoteObject<DisabledGangData>(
+        DebugData::Override(profile.disabledEnemyGangsJson, remote.remoteDisabledGangs));
+    if (gangs.remoteDisabledGangs) _remoteDisabledGangsData = *gangs.remoteDisabledGangs;
+}
+
+Shared<LevelData> LevelManager::GetLevelData(std::string levelId) const {
+    const Asset<LevelRecord>& forced = DebugManager::Profile().levelRecord;
+    if (forced) {
+        levelId = forced->id;
+    } else if (levelId.empty()) {
+        levelId = GetFirstLevelId();
+        BeginWith(levelId);
+    }
+
+    const auto data = MakeShared<LevelData>();
+    data->Initialize(levelId, forced ? LevelType::Debug : LevelTypeOf(levelId), GetConstructionStagesRemoteData(levelId),
+                     GetLevelGangRemote(levelId), true);
+    return data;
+}
+
+Routine LevelManager::LoadLevel(Shared<LevelData> levelData, Action<Ref<Level>> callback) {
+    AssetManager::UpdatePreviousLevelAssets();
+
+    const auto entity = EntityOf(levelData->Id());
+    if (!entity || !entity->sceneRecord) co_return;
+    const Shared<SceneLoad> load = Scenes::Load(entity->sceneRecord->sceneReference.address, Scenes::Mode::Additive);
+    co_yield load->Completion();
+    if (load->Failed()) co_return;
+
+    _levelScene = load->scene;
+    _currentLevelData = levelData;
+    // TODO(world): set CurrentLevel to load->scene->FindComponent<Level>() and end here without one; then wait for its
+    // Initialize(levelData) and its LoadLevelAssets().
+    AssetManager::UnloadUnusedAssets();
+    // TODO(world): CurrentLevel->Setup().
+    callback(CurrentLevel);
+}
+
+Shared<LevelData> LevelManager::CurrentLevelData() {
+    return I && I->_levelScene ? I->_currentLevelData : nullptr;
+}
+
+Asset<LevelPlanetData> LevelManager::CurrentPlanetData() {
+    const auto data = CurrentLevelData();
+    return data ? AssetManager::Assets().GetLevelPlanetData(data->Id()) : nullptr;
+}
+
+std::string LevelManager::CurrentLevelId() {
+    const auto data = CurrentLevelData();
+    return data ? data->Id() : "";
+}
+
+std::string LevelManager::GetFirstLevelId() const {
+    return _levelSequence.sequence.empty() ? "" : _levelSequence.sequence.front();
+}
+
+std::string LevelManager::GetManualLevelId(int index) const {
+    const auto& ids = _levelSequence.sequence;
+    if (ids.empty()) Log::Error("Manual Level data is null");
+    return index >= 0 && index < std::ssize(ids) ? ids[index] : "";
+}
+
+std::string LevelManager::GetNextLevelId() const {
+    const auto& ids = _levelSequence.sequence;
+    const auto current = std::ranges::find(ids, CurrentLevelId());
+    if (current == ids.end()) return GetLastUnlockedLevelId();
+    return current + 1 == ids.end() ? *current : *(current + 1);
+}
+
+std::string LevelManager::GetPreviousLevelId(const std::string& key) const {
+    const auto& ids = _levelSequence.sequence;
+    const auto found = std::ranges::find(ids, key);
+    return found == ids.begin() ? "" : *(found - 1);
+}
+
+std::string LevelManager::GetLastUnlockedLevelId() const {
+    return GetLastUnlockedLevelId(*SaveManager::I->Game());
+}
+
+std::string LevelManager::GetLastUnlockedLevelId(const GameSave& gameSave) const {
+    std::string last;
+    for (const std::string& id : _levelSequence.sequence) {
+        const auto entity = EntityOf(id);
+        if (!entity || !gameSave.LevelUnlocked(entity->saveId)) break;
+        last = id;
+    }
+    return last;
+}
+
+bool LevelManager::PartOfLevelSequence(const std::string& levelId) const {
+    return std::ranges::count(_levelSequence.sequence, levelId) > 0;
+}
+
+std::vector<ConstructionStagesRemoteData> LevelManager::GetConstructionStagesRemoteData(const std::string& planetKey) const {
+    const auto found = std::ranges::find(_remoteLevelConstructionsData, planetKey, &LevelConstructionsRemoteData::key);
+    if (found == _remoteLevelConstructionsData.end()) return {};
+    return found->constructionsRemoteData;
+}
+
+std::string LevelManager::GetLevelGangRemote(const std::string& planetKey) const {
+    const auto found = std::ranges::find(_remoteDisabledGangsData, planetKey, &RemoteDisabledGangs::key);
+    return found == _remoteDisabledGangsData.end() ? "" : found->disabledGangs;
+}

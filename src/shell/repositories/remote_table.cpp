@@ -1,0 +1,17 @@
+#include "shell/repositories/remote_table.h"
+
+namespace Data::Repositories {
+
+std::vector<DataNode> ParseRemoteList(const std::string& text) {
+    if (text.empty()) return {};
+    const Parsed<DataNode> parsed = ParseJson(text);
+    if (!parsed) {
+        Log::Error("Remote text can't be read: {}", parsed.error);
+        return {};
+    }
+    const bool emptyTable = parsed->IsNull() || (parsed->IsMap() && parsed->Entries().empty());
+    if (!parsed->IsList() && !emptyTable) Log::Error("Remote text is not a list: {}", text);
+    return parsed->Items();
+}
+
+}  // namespace Data::Repositories

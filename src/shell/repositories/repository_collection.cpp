@@ -1,0 +1,52 @@
+#include "shell/repositories/repository_collection.h"
+
+#include "shell/repositories/armor_repository.h"
+#include "shell/repositories/challenge_repository.h"
+#include "shell/repositories/level_repository.h"
+#include "shell/repositories/pause_screen_repositories.h"
+#include "shell/repositories/pawn_loot_repository.h"
+#include "shell/repositories/pawn_repository.h"
+#include "shell/repositories/refinery_repository.h"
+#include "shell/repositories/resource_repository.h"
+#include "shell/repositories/shop_repositories.h"
+#include "shell/repositories/tool_repository.h"
+#include "shell/repositories/trader_repository.h"
+
+namespace Data::Repositories {
+namespace {
+
+template <class Repository, class... Args>
+void Make(Shared<Repository>& slot, Args&&... arguments) {
+    slot = MakeShared<Repository>(std::forward<Args>(arguments)...);
+}
+
+}  // namespace
+
+void RepositoryCollection::Initialize() {
+    Make(tool);
+    Make(armor);
+    Make(resource);
+    Make(pawn);
+    Make(pawnLoot);
+    Make(refinery);
+    // TODO(characters): Make(effect).
+    Make(challenge);
+    // TODO(daily): the repositories of daily activities and their stamp cards.
+    // TODO(progression): Make(prestigeSkill).
+    // TODO(characters): Make(pet).
+    Make(shopModuleRepository);
+    Make(shopCategoryRepository);
+    // TODO(daily): the repositories of daily puzzles and their books.
+    Make(pauseScreenModuleRepository);
+    Make(pauseScreenCategoryRepository);
+    Make(tradersRepository);
+    Make(levelRepository, AssetManager::Assets());
+}
+
+void RepositoryCollection::CreateRenewable() {
+    // TODO(foundation): Make(timerRepository) over the save hub.
+    // TODO(refining): make recipeRepository, stationRepository, limitedRefineryLevelCatalogRepository and
+    // limitedRefineryRepository, in this order. The saves are not loaded yet.
+}
+
+}  // namespace Data::Repositories

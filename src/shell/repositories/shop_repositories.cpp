@@ -1,0 +1,101 @@
+#include "shell/repositories/shop_repositories.h"
+
+#include "debug/debug_manager.h"
+#include "shell/publisher/remotes.h"
+#include "shell/repositories/remote_table.h"
+#include "engine/render/sprite.h"
+#include "platform/texts/texts.h"
+#include "shell/levels/level_record.h"
+
+namespace Data::ShopCategories {
+
+REGISTER_ASSET(ShopCategoryRecord);
+
+void ShopCategoryRecord::Describe(Fields& fields) {
+    fields("categoryTitleKey", categoryTitleKey);
+    fields("levelRecord", levelRecord);
+    fields("categorySpriteReference", categorySpriteReference);
+    fields("shopModules", shopModules);
+}
+
+const std::string& ShopCategoryRecord::LevelId() const {
+    return levelRecord->id;
+}
+
+}  // namespace Data::ShopCategories
+
+namespace Data::Repositories::Shop {
+
+REGISTER_ASSET(ShopModuleRecord);
+
+void ShopModuleRecord::Describe(Fields& fields) {
+    fields("type", type);
+    fields("levelRecord", levelRecord);
+}
+
+const std::string& ShopModuleRecord::LevelId() const {
+    return levelRecord->id;
+}
+
+void ShopModuleRemoteRecord::Describe(Fields& fields) {
+    fields("t", type);
+    fields("l", levelId);
+}
+
+void ShopCategoryRemoteRecord::Describe(Fields& fields) {
+    fields("i", id);
+    fields("l", levelId);
+    fields("m", moduleTypes);
+    fields("e", enabled);
+}
+
+ShopCategoryEntity::ShopCategoryEntity(const ShopCategories::ShopCategoryRecord& localData)
+    : levelId(localData.LevelId()), moduleTypes(localData.shopModules), _id(localData.Id()) {
+    if (!IsBlank(localData.categoryTitleKey)) categoryTitle = Localize(localData.categoryTitleKey);
+    AssetManager::LoadAsset<Sprite>(localData.categorySpriteReference,
+                                    {this, [this](Asset<Sprite> sprite) { categorySprite = sprite; }}, true);
+}
+
+ShopModuleRepository::ShopModuleRepository()
+    : _remotes(ReadRemoteTable<ShopModuleRemoteRecord>(
+          DebugData::Override(DebugManager::Profile().shopModulesJSON, Remotes::Config().enabledShopModules))) {}
+
+void ShopModuleRepository::Get(const std::string& id, OnLoad onLoad) {
+    Load(id, "IAP Shop/ShopModules/ShopModule" + id + ".asset", true, onLoad);
+}
+
+Shared<ShopModuleEntity> ShopModuleRepository::CreateEntity(const ShopModuleRecord& localRecord) const {
+    const auto entity = MakeShared<ShopModuleEntity>(localRecord);
+    if (const auto* remote = FindRemote(_remotes, localRecord.Id())) entity->levelId = remote->levelId;
+    return entity;
+}
+
+Shared<ShopModuleEntity> ShopModuleRepository::FailedToLoad(const std::string& id) const {
+    Log::Error("Failed to load ShopModule Record {}!", id);
+    return MakeShared<ShopModuleEntity>();
+}
+
+ShopCategoryRepository::ShopCategoryRepository()
+    : _remotes(ReadRemoteTable<ShopCategoryRemoteRecord>(
+          DebugData::Override(DebugManager::Profile().shopCategoriesJSON, Remotes::Config().shopCategories))) {}
+
+void ShopCategoryRepository::Get(const std::string& id, OnLoad onLoad) {
+    Load(id, "IAP Shop/ShopCategories/" + id + ".asset", true, onLoad);
+}
+
+Shared<ShopCategoryEntity> ShopCategoryRepository::CreateEntity(const ShopCategories::ShopCategoryRecord& localRecord) const {
+    const auto entity = MakeShared<ShopCategoryEntity>(localRecord);
+    if (const auto* remote = FindRemote(_remotes, localRecord.Id())) {
+        entity->moduleTypes = remote->moduleTypes;
+        entity->levelId = remote->levelId;
+        entity->enabled = remote->enabled > 0;
+    }
+    return entity;
+}
+
+Shared<ShopCategoryEntity> ShopCategoryRepository::FailedToLoad(const std::string& id) const {
+    Log::Error("Failed to load ShopCategory Record!");
+    return MakeShared<ShopCategoryEntity>();
+}
+
+}  // namespace Data::Repositories::Shop
