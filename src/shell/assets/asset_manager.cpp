@@ -71,5 +71,5 @@ std::string AssetManager::GetLevelId(int index) const {
 }
 
 std::string AssetManager::CurrentCharacterAddress() {
-    return CharacterData::AddressOf(SaveManager::I->Skins()->CurrentCharacter());
+    return CharacterData::AddressOf(SaveManager::I->Skins()->CharacterCurrent());
 }

@@ -43,6 +43,8 @@ public:
 
     static void SetLevelOverride(Shared<LevelData> levelData) { LevelOverride = std::move(levelData); }
 
+    /// Whether the start-up has ended and the loading screen has gone.
+    bool Ready() const;
     GameState CurrentGameState() const { return _currentGameState; }
     bool GameStarted() const { return _gameStarted; }
     void SetGameState(GameState gameState, bool setScreen = true, bool force = false);
@@ -119,7 +121,7 @@ private:
     void OnRuntimeFailure();
 
     Routine ChangeLevelSequence(std::string levelKey, int spawnPointIndex, float delay);
-    Routine RestartSceneSequence(bool writeWasRunning);
+    Routine RestartSceneSequence();
     Routine ChangeResolutionSequence(int width, int height);
 
     Ref<Vornack::Clockwork::RoutineManager> routineManager;

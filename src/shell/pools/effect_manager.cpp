@@ -65,7 +65,7 @@ void Effect::Describe(Fields& fields) {
 }
 
 EffectPlace::EffectPlace(const Vector3& position, const Vector3& eulerDegrees, Ref<Transform> parent)
-    : EffectPlace(position, Quaternion::Euler(eulerDegrees), parent) {}
+    : EffectPlace(position, Quat::Euler(eulerDegrees), parent) {}
 
 void EffectManager::Initialize(Ref<Component> host, Ref<Transform> holder) {
     gameManager = host;

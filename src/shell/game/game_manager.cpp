@@ -1,0 +1,168 @@
+#include "shell/game/game_manager.h"
+
+#include "engine/core/time.h"
+#include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/clock/routine_manager.h"
+#include "foundation/clock/satellite.h"
+#include "foundation/clock/supervisor.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "platform/runtime/runtime_endpoint.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/analytics/milestone_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/start_up_sequence.h"
+#include "shell/levels/level_manager.h"
+#include "shell/levels/level_planet_data.h"
+#include "shell/publisher/remotes.h"
+
+REGISTER_COMPONENT(GameManager);
+
+namespace {
+
+/// Unscaled seconds between looks at an empty queue of coin reports.
+constexpr float SOFT_INCOME_INTERVAL = 30;
+
+}  // namespace
+
+void GameManager::Describe(Fields& fields) {
+    fields("milestoneManager", milestoneManager);
+    fields("routineManager", routineManager);
+    fields("satellite", satellite);
+    fields("supervisor", supervisor);
+    // TODO(foundation): describe suspendSupervisorService.
+    fields("trashHolder", trashHolder);
+    fields("effectHolder", effectHolder);
+    fields("unparentOnCreate", unparentOnCreate);
+    // TODO(ui): describe breadcrumbManager and pauseScreenManager, and add their nodes to the game scene.
+    // TODO(world): describe movableObjectManager, and add its node to the game scene.
+    // TODO(progression): hold questManager and the tile-pass manager.
+    // TODO(shop): hold shopManager.
+    // TODO(daily): hold offlineResourceManager, dailyActivityManager, dailyPuzzleManager and goldenToolController.
+    // TODO(season_events): hold seasonEventManager.
+    // TODO(online): hold remoteAutoSave.
+    fields.Inspect("paused", _paused);
+    fields.Inspect("gameStarted", _gameStarted);
+    fields.Inspect("internetIsOn", _internetIsOn);
+    fields.Inspect("serverEpochTime", _serverEpochTime);
+    fields.Method("Pause", &GameManager::Pause);
+    fields.Method("Unpause", &GameManager::Unpause);
+    fields.Method("StartGame", &GameManager::StartGame);
+    fields.Method("RestartScene", &GameManager::RestartScene);
+}
+
+void GameManager::OnCreated() {
+    if (!ClaimInstance(I)) return;
+    _connectionCheckTime = Time::Unscaled();
+    _internetIsOn = Platform::Runtime().Reachable();
+    for (const Ref<Transform>& transform : std::exchange(unparentOnCreate, {})) {
+        if (transform) transform->SetParent(nullptr);
+    }
+}
+
+void GameManager::OnStarted() {
+    if (I != this) return;
+    _startUp = MakeShared<StartUpSequence>(*this);
+    StartRoutine(_startUp->Run());
+}
+
+bool GameManager::Ready() const {
+    return _startUp && _startUp->Finished() && !_restarting;
+}
+
+void GameManager::OnDeactivated() {
+    for (ProcessHandle* process : {&_runtimeDataLoadProcess, &_changeLevelProcess, &_restartSceneProcess,
+                                   &_changeResolutionProcess, &_checkRefineryAdCooldownProcess}) {
+        process->Kill();
+    }
+}
+
+void GameManager::Teardown() {
+    if (_startUp) _startUp->Teardown();
+}
+
+void GameManager::OnFrame() {
+    if (!_gameStarted) return;
+    UpdateConnection();
+    // TODO(ui): GameUI::OnUpdate.
+    // TODO(daily): update the daily activities.
+    // TODO(shop): update the shop manager.
+    // TODO(daily): update the daily puzzle.
+    // TODO(ui): pauseScreenManager->OnUpdate().
+    // TODO(world): movableObjectManager->OnUpdate().
+    SendQueuedSoftIncome();
+}
+
+void GameManager::SendQueuedSoftIncome() {
+    if (Time::Unscaled() <= _goldIncomeTime) return;
+    ResourceSave& resources = *SaveManager::I->Resources();
+    const auto& queue = resources.SoftCurrencyAnalyticEventDatas();
+    if (queue.empty()) {
+        _goldIncomeTime = Time::Unscaled() + SOFT_INCOME_INTERVAL;
+        return;
+    }
+    const auto report = *queue.begin();
+    Analytics::AnalyticsTracker::TrackSoftIncome(report->amount, report->startAmount, report->key);
+    resources.ClearGoldEventQueue(report->key);
+}
+
+void GameManager::SetGameState(GameState gameState, bool setScreen, bool force) {
+    if (gameState == _currentGameState && !force) return;
+    // TODO(audio_input): CameraManager::SetCameraState(gameState, force).
+    _currentGameState = gameState;
+    // TODO(ui): when setScreen, open the Gameplay screen (open action: GameplayScreen::CheckHomePlanet) for Gameplay and
+    // the MainMenu screen for MainMenu: forced when `force`, not on top, animated.
+}
+
+void GameManager::SetStartingGameState() {
+    const auto planet = LevelManager::CurrentPlanetData();
+    const bool inDungeon = planet && planet->type == PlanetType::Dungeon;
+    if (Remotes::Config().mainMenuActive == 1 || (inDungeon && Remotes::Config().mainMenuActiveInDungeon == 1)) {
+        SetGameState(GameState::MainMenu, true, true);
+    } else {
+        StartGame(true);
+    }
+}
+
+void GameManager::StartGame(bool full) {
+    if (_currentGameState == GameState::Gameplay) return;
+    // TODO(ui): when GameUI has no level yet, GameUI::SetLevel(LevelManager::CurrentLevel).
+    SetGameState(GameState::Gameplay, true, true);
+    // TODO(ui): unload the MainMenu and Settings screens and preload Pause.
+    EventManager::Events.StartGameSequenceStarted.Raise();
+    // TODO(ui): when `full`, open the Gameplay screen: not forced, not on top, animated.
+    // TODO(home): open the home-resource screen instead when HomePlanet::CheckHomeResources holds.
+    _gameStarted = true;
+    EventManager::Events.StartGameSequenceFinished.Raise();
+}
+
+void GameManager::Pause() {
+    if (std::exchange(_paused, true)) return;
+    _previousTimeScale = Time::Scale();
+    Time::SetScale(0);
+    EventManager::Events.OnGamePaused.Raise();
+}
+
+void GameManager::Unpause() {
+    if (!std::exchange(_paused, false)) return;
+    Time::SetScale(_previousTimeScale);
+    EventManager::Events.OnGameUnPaused.Raise();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (_paused) return;
+    (paused ? EventManager::Events.OnAppPaused : EventManager::Events.OnAppUnPaused).Raise();
+}
+
+void GameManager::InterstitialTime(std::string_view adPlacement) {
+    if (Remotes::InterstitialAvailable(adPlacement)) Remotes::ShowInterstitial(adPlacement, NoAdsOffer());
+}
+
+void GameManager::ShowNoAdsFirstTime() {
+    // An interstitial shown for a level change closes in the next scene, perhaps before that has started up.
+    if (!I || I->_restarting || !I->_startUp || !I->_startUp->InterfaceReady()) return;
+    if (Remotes::Config().showNoAdsPopUpAfterFirstInterstitial == 0 || SaveManager::I->Game()->ShowedNoAds()) return;
+    // TODO(purchases): GameUI::ShowNoAds.
+}

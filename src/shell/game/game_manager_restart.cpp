@@ -1,0 +1,53 @@
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/game/loading_scene.h"
+#include "shell/levels/level_manager.h"
+#include "shell/publisher/ad_config.h"
+#include "shell/publisher/remotes.h"
+#include "shell/publisher/resource_ad_manager.h"
+
+void GameManager::ChangeLevel(const std::string& levelKey, int spawnPointIndex, float delay) {
+    if (_currentGameState == GameState::LevelComplete) return;
+    _changeLevelProcess.Run(ChangeLevelSequence(levelKey, spawnPointIndex, delay));
+}
+
+Routine GameManager::ChangeLevelSequence(std::string levelKey, int spawnPointIndex, float delay) {
+    EventManager::Events.ChangeLevelSequenceStarted.Raise();
+    // TODO(audio_input): ControlsManager::Toggle(false).
+    if (delay > 0) co_yield Wait::Seconds(delay);
+
+    SaveManager::I->Game()->SetLevel(levelKey);
+    LevelManager::SpawnPointIndex = spawnPointIndex;
+    EventManager::Events.ChangeLevelSequenceFinished.Raise();
+    Remotes::ShowInterstitial(AdConfig::AD_INTERSTITIAL_TRAVEL, NoAdsOffer());
+    RestartScene();
+}
+
+void GameManager::RestartScene() {
+    if (_restarting) return;
+    // TODO(online): upload all save records.
+    SaveManager::I->CheckSave();
+    if (resourceAdManager) resourceAdManager->Clear();
+    _restarting = true;
+    _restartSceneProcess.Run(RestartSceneSequence());
+}
+
+Routine GameManager::RestartSceneSequence() {
+    // TODO(ui): when there is a loading screen, wait for its SetBackground and then its FadeOutOfGameSequence.
+
+    // The next scene reads the files, and a write that was already running has left the latest changes out.
+    while (SaveManager::I->Saving()) co_yield Wait::NextFrame();
+    SaveManager::I->Flush();
+
+    const Shared<SceneLoad> load = Scenes::Load(GAME_SCENE, Scenes::Mode::Single);
+    co_yield load->Completion();
+    if (load->Failed()) Log::Error("Failed to load scene {}", GAME_SCENE);
+}
+
+void GameManager::ReloadGame() {
+    if (Scenes::Active()->Address() != LoadingScene::ADDRESS) RestartScene();
+}

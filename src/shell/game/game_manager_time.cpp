@@ -1,0 +1,86 @@
+#include "debug/debug_manager.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "platform/runtime/runtime_endpoint.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/publisher/remotes.h"
+
+namespace {
+
+/// The answer begins `{"timestamp":` and goes on with ten digits.
+std::optional<int> ParseTimeStamp(std::string_view answer) {
+    constexpr std::size_t START = 13;
+    constexpr std::size_t DIGITS = 10;
+    return answer.size() < START + DIGITS ? std::nullopt : ParseInt(answer.substr(START, DIGITS));
+}
+
+int WholeUnscaledSeconds() {
+    return static_cast<int>(Time::Unscaled());
+}
+
+float Hours(int epoch) {
+    return static_cast<float>(TimeSpan::FromSeconds(epoch).TotalHours());
+}
+
+}  // namespace
+
+void GameManager::UpdateConnection() {
+    if (Time::Unscaled() < _connectionCheckTime) return;
+    _connectionCheckTime = Time::Unscaled() + CONNECTION_CHECK_INTERVAL;
+    _runtimeDataLoadProcess.Run(Remotes::GetRuntimeData({this, &GameManager::OnRuntimeAnswer}, {this, &GameManager::OnRuntimeFailure}));
+}
+
+bool GameManager::LoadRuntimeData(const std::string& runtimeDataRaw) {
+    if (runtimeDataRaw.empty()) return false;
+    const std::optional<int> stamp = ParseTimeStamp(runtimeDataRaw);
+    if (!stamp) {
+        Log::Error("Can't parse runtime data time stamp");
+        return false;
+    }
+
+    _serverEpochTime = DebugManager::ShouldUseLocalTime() ? static_cast<int>(DateTime::UtcNow().ToUnixSeconds()) : *stamp;
+    if (_serverEpochTimeOnLoad == 0) {
+        // These two mean something only as a pair.
+        _serverEpochTimeOnLoad = _serverEpochTime;
+        _secondsOnEpochLoad = WholeUnscaledSeconds();
+    }
+    EventManager::Events.OnConnectionUpdated.Raise();
+    return true;
+}
+
+void GameManager::OnRuntimeAnswer(const std::string& runtimeDataRaw) {
+    if (!LoadRuntimeData(runtimeDataRaw) || _internetIsOn || !Platform::Runtime().Reachable()) return;
+    _internetIsOn = true;
+    EventManager::Events.OnInternetAvailable.Raise();
+    OnConnectivityChanged.Raise();
+}
+
+void GameManager::OnRuntimeFailure() {
+    if (!_internetIsOn || Platform::Runtime().Reachable()) return;
+    _internetIsOn = false;
+    _serverEpochTime = 0;
+    _serverEpochTimeOnLoad = 0;
+    EventManager::Events.OnInternetUnavailable.Raise();
+    OnConnectivityChanged.Raise();
+}
+
+int GameManager::CurrentServerTime() const {
+    return _serverEpochTimeOnLoad + (WholeUnscaledSeconds() - _secondsOnEpochLoad);
+}
+
+std::int64_t GameManager::TicksTillMidnightFromEpoch(int epoch) const {
+    const DateTime midnight = DateTime::FromUnixSeconds(epoch).Date().AddDays(1);
+    return (midnight - DateTime::FromUnixSeconds(_serverEpochTime)).Ticks();
+}
+
+int GameManager::GetDailyRewards() const {
+    if (_serverEpochTime <= 0) return 0;
+    const GameSave& game = *SaveManager::I->Game();
+    if (!game.DailyRewardActivated()) return 1;
+    return static_cast<int>((Hours(_serverEpochTime) - Hours(game.DailyRewardEpochTime())) / 24);
+}

@@ -1,0 +1,98 @@
+#include "shell/game/start_up_popups.h"
+
+#include "engine/core/log.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/records/level_save.h"
+#include "persistence/save_manager.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_data.h"
+#include "shell/levels/level_manager.h"
+#include "shell/publisher/remotes.h"
+#include "shell/repositories/level_repository.h"
+#include "shell/repositories/repository_collection.h"
+
+namespace StartUpPopups {
+namespace {
+
+/// Constructions of the first level.
+constexpr int SHOP_CONSTRUCTION = 637;
+constexpr int CLOUD_LOGIN_CONSTRUCTION = 535;
+
+/// Each is shown once in a process, however often the scene restarts.
+bool versionPopUpShown = false;
+bool dailyRewardOffered = false;
+
+bool InHomeTutorial() {
+    return LevelManager::CurrentLevelData()->Type() == LevelType::Home && SaveManager::I->Home()->IsTutorial();
+}
+
+Shared<LevelSave> FirstLevelSave() {
+    const auto level = AssetManager::Repositories().levelRepository->Get(LevelManager::I->GetFirstLevelId());
+    return level ? SaveManager::I->LoadLevelSave(level->saveId, true) : nullptr;
+}
+
+bool Completed(const Shared<LevelSave>& level, int construction) {
+    return level && level->ContainsConstruction(construction) && level->GetConstructionSaveData(construction)->completed;
+}
+
+bool DailyRewardsDue(const GameSave& game) {
+    if (Remotes::Config().rewardDailyEnabled != 1 || !game.DailyRewardUnlocked() || dailyRewardOffered) return false;
+    // TODO(daily): none is due once DailyRewardIndexConfirmed has reached the number of the screen's day cards.
+    return GameManager::I->GetDailyRewards() > 0 || game.DailyRewardIndexConfirmed() < game.DailyRewardIndexCurrent();
+}
+
+bool CarriesUpgradedTool() {
+    // TODO(characters): answer whether any tool of the current level's player has a level above 0.
+    return false;
+}
+
+bool DiscordInviteDue(const GameSave& game) {
+    if (game.ShowedDiscordInvite() || game.GetSocialChecked(TypeOfSocial::Discord)) return false;
+    const std::string& saveId = Remotes::Config().discordInviteLevel;
+    if (IsSafeSaveId(saveId)) return static_cast<bool>(SaveManager::I->LoadLevelSave(saveId, false));
+    if (!saveId.empty()) Log::Error("discordInviteLevel is no save id: {}", saveId);
+    return false;
+}
+
+}  // namespace
+
+void CheckInitialPopups() {
+    if (InHomeTutorial()) return;
+    GameSave& game = *SaveManager::I->Game();
+
+    if (Remotes::Config().showVersionPopUp == 1 && !std::exchange(versionPopUpShown, true)) {
+        // TODO(online): queue VersionPopUp with a delay of 0.1 s and sorting order 30.
+    }
+
+    const Shared<LevelSave> firstLevel = FirstLevelSave();
+    if (Completed(firstLevel, SHOP_CONSTRUCTION)) game.SetCanShowShop(true);
+    if (!game.ShowedCloudLogin() && Completed(firstLevel, CLOUD_LOGIN_CONSTRUCTION)) {
+        // TODO(online): unless the player is signed in, GameUI::ShowLoginPopUp and show nothing else.
+    }
+
+    if (DailyRewardsDue(game)) {
+        dailyRewardOffered = true;
+        // TODO(daily): GameUI::ShowDailyRewards.
+        return;
+    }
+
+    if (!game.ShowedNoAds() && CarriesUpgradedTool()) {
+        // TODO(purchases): GameUI::ShowNoAds.
+    }
+    if (DiscordInviteDue(game)) {
+        // TODO(online): GameUI::ShowDiscordInvite, not forced.
+    }
+    if (!game.ShowedRateUs() && CarriesUpgradedTool()) {
+        // TODO(online): GameUI::ShowRateUs.
+    }
+}
+
+void PreMainMenuPopUps() {
+    if (InHomeTutorial() || GameManager::I->ServerEpochTime() <= 0) return;
+    // TODO(daily): when OfflineResourceManager::GiveResources is set, clear it and queue OfflineBonus with a delay of
+    // 0.1 s and sorting order 30.
+}
+
+}  // namespace StartUpPopups

@@ -1,0 +1,229 @@
+#include "shell/game/start_up_sequence.h"
+
+#include "debug/debug_manager.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/engine.h"
+#include "foundation/clock/routine_manager.h"
+#include "foundation/clock/satellite.h"
+#include "foundation/clock/supervisor.h"
+#include "foundation/clock/trelkit_date_time_provider.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_data_cache.h"
+#include "persistence/save_manager.h"
+#include "platform/device/device.h"
+#include "platform/publisher/advertisements.h"
+#include "platform/services_core.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/game/start_up_popups.h"
+#include "shell/levels/level_data.h"
+#include "shell/levels/level_manager.h"
+#include "shell/pools/effect_manager.h"
+#include "shell/pools/pool_manager.h"
+#include "shell/pools/trash_manager.h"
+#include "shell/publisher/remotes.h"
+#include "shell/publisher/resource_ad_manager.h"
+#include "shell/repositories/level_repository.h"
+#include "shell/repositories/repository_collection.h"
+
+using Analytics::AnalyticsTracker;
+
+namespace {
+
+/// True until the first start-up of the process has sent its analytics.
+bool firstStart = true;
+
+const FrameHook FORGET_RUN(FramePhase::Shutdown, [] {
+    firstStart = true;
+    GameManager::LevelOverride = nullptr;
+});
+
+const Data::Repositories::Level::LevelRepository& Levels() {
+    return *AssetManager::Repositories().levelRepository;
+}
+
+void OverrideStartingLevel() {
+    // TODO(home): on a cold start (no LevelManager::PreviousLevelData) with Prestige::DynamicPortalUnlocked, make
+    // "LevelHome" current through GameSave::SetLevel.
+}
+
+}  // namespace
+
+Routine StartUpSequence::Run() {
+    PrepareRun();
+    co_yield ConnectToPublisher();
+
+    InitializeServices();
+    if (!LoadSavesOfLevel()) {
+        ReportFailedLevel();
+        co_return;
+    }
+    // TODO(progression): initialise the tile pass with the level's id.
+    // TODO(purchases): wait for ShopData::InitializeSpecialOffers.
+
+    Platform::Core().Initialize("production");
+    co_yield Wait::Until([] { return Platform::Core().Initialized(); });
+
+    InitializeFeatures();
+    co_yield LevelManager::I->LoadLevel(_levelData, {this, [this](Ref<Level> level) {
+                                                         _level = level;
+                                                         _levelLoaded = true;
+                                                     }});
+    if (!_levelLoaded) {
+        ReportFailedLevel();
+        co_return;
+    }
+
+    DressLevel();
+    // TODO(ui): wait for GameUI::Setup(_level).
+    _interfaceReady = true;
+
+    EnterLevel();
+    // TODO(ui): set the loading screen's progress to 1, wait until its fill is 1, then for its FadeIntoGameSequence.
+
+    // TODO(progression): ObjectiveManager::Initialize(_level).
+    _finished = true;
+    // TODO(online): when the internet is on, sign in for cloud saves and wait for that.
+}
+
+void StartUpSequence::Teardown() {
+    Remotes::OnInterstitialClosed.RemoveOwner(this);
+    Remotes::OnRewardedClosed.RemoveOwner(this);
+}
+
+void StartUpSequence::PrepareRun() {
+    if (firstStart) Platform::Analytics().TrackApplicationLoaded();
+    Time::SetScale(1);
+    Platform::Device().SetScreenMaySleep(false);
+    Remotes::InitializeEvents();
+    // TODO(foundation): make the advertisement stop-watch and the timer adjusters; tear them down in Teardown.
+}
+
+Routine StartUpSequence::ConnectToPublisher() {
+    co_yield Wait::Until(&Remotes::Initialized);
+    Remotes::RefreshConfig();
+    Remotes::SendEvents = !DebugManager::DebugMode();
+
+    Remotes::OnInterstitialClosed.Add(this, &AnalyticsTracker::TrackInterstisialAdEnded);
+    Remotes::OnRewardedClosed.Add(this, &AnalyticsTracker::TrackRewardedAdEnded);
+
+    _game._secondsOnEpochLoad = static_cast<int>(Time::Unscaled());
+    co_yield Remotes::GetRuntimeData({&_game, &GameManager::LoadRuntimeData});
+}
+
+void StartUpSequence::InitializeServices() {
+    // TODO(online): set up the remote auto-save.
+    LevelManager::I->Initialize();
+    EventManager::Initialize();
+    AssetManager::I->Initialize();
+    AssetManager::Repositories().CreateRenewable();
+    // TODO(audio_input): MusicSystem::Initialize.
+    PoolManager::CleanPools(true);
+    _game.resourceAdManager = MakeShared<ResourceAdManager>();
+    _game.resourceAdManager->Initialize();
+    SaveManager::I->LoadMainSaves();
+    // TODO(progression): initialise the quest manager.
+    OverrideStartingLevel();
+    StartClock();
+}
+
+void StartUpSequence::StartClock() {
+    _game.satellite->Construct(_game.routineManager, MakeShared<Qivra::Clockwork::TrelkitDateTimeProvider>());
+    // TODO(foundation): hand over the stored timers, initialise the suspension and keep the timer repository in step.
+    _game.supervisor->Construct(_game.satellite, _game.routineManager, {});
+    _game.supervisor->SetActive(true);
+}
+
+bool StartUpSequence::LoadSavesOfLevel() {
+    _levelData = GameManager::LevelOverride ? GameManager::LevelOverride : SavedLevel();
+    if (!_levelData) return false;
+
+    const auto previous = Levels().GetWithSaveId(SaveManager::I->Game()->PreviousLevelSaveId());
+    const auto previousData = previous ? LevelManager::I->GetLevelData(previous->id) : nullptr;
+    SaveManager::I->LoadLevelSaves(*_levelData, previousData.Get());
+    // Only now: the level saves ask the override whether they are kept.
+    GameManager::LevelOverride = nullptr;
+    return true;
+}
+
+Shared<LevelData> StartUpSequence::SavedLevel() const {
+    GameSave& game = *SaveManager::I->Game();
+    auto level = Levels().GetWithSaveId(game.CurrentLevelSaveId());
+    if (!level) {
+        level = Levels().Get(LevelManager::I->GetFirstLevelId());
+        if (!level) return nullptr;
+        game.SetCurrentLevelSaveId(level->saveId);
+        game.UnlockLevel(level->saveId);
+    }
+    return LevelManager::I->GetLevelData(level->id);
+}
+
+void StartUpSequence::InitializeFeatures() {
+    // TODO(purchases): initialise the store client.
+    TrashManager::Initialize(_game.trashHolder);
+    EffectManager::Initialize(&_game, _game.effectHolder);
+    DebugManager::I->Initialize();
+    _game.ApplyLanguage();
+    LevelManager::I->Initialize();
+    SaveDataCache::I->CacheData();
+    // TODO(progression): initialise the achievement manager.
+    // TODO(ui): GameUI::Initialize(_levelData); set the loading screen's progress to 0.2.
+    _game._checkRefineryAdCooldownProcess.Run(CheckRefineryAdCooldown());
+    // TODO(ui): set the loading screen's progress to 0.3.
+    // TODO(daily): initialise the offline resources, without forcing, and the daily activities.
+}
+
+Routine StartUpSequence::CheckRefineryAdCooldown() {
+    const double now = TimeSpan(DateTime::Now().Ticks()).TotalSeconds();
+    const double remaining = SaveManager::I->Game()->RefineryAdCooldownExpirationTime() - now;
+    if (remaining > 0) co_yield Wait::Seconds(static_cast<float>(remaining));
+    SaveManager::I->Game()->CheckRefineryAdCooldown();
+}
+
+void StartUpSequence::ReportFailedLevel() const {
+    Log::Error("Failed to load level ({})", _levelData ? _levelData->Id() : "");
+}
+
+void StartUpSequence::DressLevel() {
+    // TODO(purchases): make the LimitedOfferCallManager.
+    // TODO(home): on a home level, make a PrestigeDecreaseTracker.
+    // TODO(travel): EnvironmentManager::Initialize.
+    if (_levelData->Type() == LevelType::Home) {
+        Platform::Advertisements().HideBanner();
+    } else if (Remotes::Config().bannerEnabled == 1) {
+        Platform::Advertisements().ShowBanner();
+    }
+    _game.ApplySettings();
+
+    GameSave& game = *SaveManager::I->Game();
+    if (game.LevelUnlocked("Level1")) game.SetSingleResourceOfferEnabled(true);
+}
+
+void StartUpSequence::EnterLevel() {
+    // TODO(daily): initialise the daily puzzle.
+    _game.SetStartingGameState();
+    SendStartAnalytics();
+    StartUpPopups::CheckInitialPopups();
+    StartUpPopups::PreMainMenuPopUps();
+    // TODO(travel): XRayManager::Initialize.
+    // TODO(audio_input): ControlsManager::SetControlType(Touch).
+    // TODO(shop): initialise the shop manager.
+    // TODO(ui): pauseScreenManager->Initialize(_level).
+    // TODO(daily): initialise the golden tools.
+    // TODO(ui): breadcrumbManager->Initialize().
+    EventManager::Events.LevelLoaded.Raise();
+}
+
+void StartUpSequence::SendStartAnalytics() {
+    if (SaveManager::I->Game()->ShowedRateUs()) Remotes::TrackRateUs();
+    if (std::exchange(firstStart, false)) {
+        AnalyticsTracker::ScreenOrientationOnStart(Screen::IsPortrait() ? "Portrait" : "Landscape");
+        AnalyticsTracker::TrackAppStart();
+        AnalyticsTracker::TrackVipStatus();
+    }
+    AnalyticsTracker::TrackLastPlanetKey();
+}
