@@ -12,7 +12,6 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_data_cache.h"
 #include "persistence/save_manager.h"
-#include "platform/device/device.h"
 #include "platform/publisher/advertisements.h"
 #include "platform/services_core.h"
 #include "shell/analytics/analytics_tracker.h"
@@ -98,7 +97,7 @@ void StartUpSequence::Teardown() {
 void StartUpSequence::PrepareRun() {
     if (firstStart) Platform::Analytics().TrackApplicationLoaded();
     Time::SetScale(1);
-    Platform::Device().SetScreenMaySleep(false);
+    Screen::SetKeptAwake(true);
     Remotes::InitializeEvents();
     // TODO(foundation): make the advertisement stop-watch and the timer adjusters; tear them down in Teardown.
 }
@@ -221,7 +220,7 @@ void StartUpSequence::EnterLevel() {
 void StartUpSequence::SendStartAnalytics() {
     if (SaveManager::I->Game()->ShowedRateUs()) Remotes::TrackRateUs();
     if (std::exchange(firstStart, false)) {
-        AnalyticsTracker::ScreenOrientationOnStart(Screen::IsPortrait() ? "Portrait" : "Landscape");
+        AnalyticsTracker::ScreenOrientationOnStart(Screen::IsPortrait() ? "Portrait" : "LandscapeLeft");
         AnalyticsTracker::TrackAppStart();
         AnalyticsTracker::TrackVipStatus();
     }
