@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/content.h"
+#include "engine/scene/scenes.h"
+#include "probe.h"
+#include "support/test_scene.h"
+
+namespace {
+
+class Lifetimes : public testing::Test {
+protected:
+    void SetUp() override { Probe::TakeJournal(); }
+    Ref<Probe> At(Ref<SceneObject> root, std::string_view name) { return root->Find(name)->GetComponent<Probe>(); }
+
+    TestScene scene;
+};
+
+TEST_F(Lifetimes, HooksComeInOrderAndOnlyOnceTheObjectIsActive) {
+    auto root = scene.Build("{name: a, Probe: , children: [{name: b, Probe: }, {name: c, Probe: , active: false}]}");
+    EXPECT_EQ(Probe::TakeJournal(), "a.created b.created a.on b.on");
+    scene.Step(2);
+    EXPECT_EQ(Probe::TakeJournal(), "a.started b.started");
+
+    Destroy(root);
+    Destroy(root);
+    EXPECT_TRUE(root && At(root, "b")->AwaitingDestruction());
+    const Ref<Probe> child = At(root, "c");
+    scene.Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a.off b.off a.teardown b.teardown");
+    EXPECT_FALSE(root || child);
+    EXPECT_THROW(child->Count(1), std::runtime_error);
+}
+
+TEST_F(Lifetimes, ActivationSurvivesHooksThatSwitchAndMoveObjects) {
+    auto root = scene.Build("{name: r, active: false, children: [{name: a, Probe: }, {name: b, Probe: }]}");
+    const Ref<Probe> a = At(root, "a");
+    const Ref<Probe> b = At(root, "b");
+    a->whenActivated = {a, [&] { root->SetActive(false); }};
+    root->SetActive(true);
+    EXPECT_EQ(Probe::TakeJournal(), "a.created b.created a.on a.off");
+
+    a->whenActivated = {};
+    root->SetActive(true);
+    a->whenDeactivated = {a, [&] { b->GetTransform()->SetParent(nullptr); }};
+    DestroyNow(root);
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(b && b->ActiveAndEnabled());
+}
+
+TEST_F(Lifetimes, AListenerMayDestroyTheRaiserAndChangeTheList) {
+    auto raiser = scene.Add<Probe>();
+    auto kept = scene.Add<Probe>();
+    auto doomed = scene.Add<Probe>();
+    raiser->onPing.Add(kept, &Probe::Count);
+    raiser->onPing.Add(kept, [&] {
+        raiser->onPing.Remove(kept, &Probe::Count);
+        DestroyNow(doomed);
+        DestroyNow(raiser->GetObject());
+    });
+    raiser->onPing.Add(doomed, [] { FAIL() << "its owner is gone"; });
+    raiser->onPing.Add(kept, &Probe::Count);
+    raiser->onPing.Raise(3);
+    EXPECT_EQ(kept->total, 6);
+}
+
+TEST_F(Lifetimes, RemovalTakesAllCopiesAndLeavesWiredListeners) {
+    auto probe = scene.Build<Probe>("Probe: {onPing: [self.Count(100)]}");
+    probe->onPing.Add(probe, &Probe::Count);
+    probe->onPing.Add(probe, &Probe::Count);
+    probe->onPing.Remove(probe, &Probe::Count);
+    probe->onPing.Raise(1);
+    probe->onPing.RemoveAll();
+    probe->onPing.Raise(1);
+    EXPECT_EQ(probe->total, 200);
+}
+
+TEST_F(Lifetimes, ACloneRemapsInnerReferencesAndWiresAndKeepsOuterOnes) {
+    auto root = scene.Build(R"(
+children:
+  - {name: outside, Probe: }
+  - name: part
+    Probe: {other: inner, onPing: [inner.Count, outside.Count(10), inner.SetActive(false)]}
+    children: [{name: inner, Probe: {other: outside}}])");
+    const Ref<Probe> clone = Instantiate(At(root, "part"));
+    clone->onPing.Raise(2);
+    EXPECT_NE(clone->other, At(root, "inner"));
+    EXPECT_EQ(clone->other->total, 2);
+    EXPECT_FALSE(clone->other->IsActive());
+    EXPECT_EQ(clone->other->other, At(root, "outside"));
+    EXPECT_EQ(At(root, "outside")->total, 10);
+    EXPECT_EQ(At(root, "inner")->total, 0);
+}
+
+TEST_F(Lifetimes, ASingleLoadClearsTheOldSceneFirstAndLateCallbacksAreSkipped) {
+    Content::AddText("test/stage", "{children: [{name: one, Probe: {single: true}}, {name: p, Probe: }]}");
+    Scenes::Load("test/stage");
+    scene.Step();
+    const Ref<Probe> old = At(Scenes::Active()->Roots().at(0), "p");
+    Probe::TakeJournal();
+
+    const auto load = Scenes::Load("test/stage");
+    load->allowActivation = false;
+    load->OnCompleted({old, [] { FAIL() << "its owner went with the old scene"; }});
+    scene.Step(3);
+    EXPECT_FALSE(load->Done());
+    load->allowActivation = true;
+    scene.Step();
+    EXPECT_EQ(Probe::TakeJournal(), "p.off p.teardown p.created p.on p.started one.teardown");
+    EXPECT_EQ(Scenes::FindComponents<Probe>().size(), 2);
+
+    const auto missing = Scenes::Load("test/nothing");
+    scene.Step();
+    EXPECT_TRUE(missing->Failed());
+}
+
+TEST_F(Lifetimes, ReparentingKeepsTheWorldPoseWhenAsked) {
+    auto root = scene.Build(R"(
+children:
+  - {name: from, position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: [{name: x, position: [0, 0, 1]}]}
+  - {name: to, position: [0, 5, 0], scale: 4})");
+    const Ref<Transform> x = root->Find("x")->GetTransform();
+    EXPECT_EQ(x->Position(), Vector3(3, 0, 0));
+    x->SetParent(root->Find("to")->GetTransform());
+    EXPECT_EQ(x->Position(), Vector3(3, 0, 0));
+    EXPECT_EQ(x->Forward(), Vec3::RIGHT);
+    EXPECT_EQ(x->LocalScale(), Vector3(0.5f));
+    x->SetParent(nullptr, false);
+    EXPECT_EQ(x->Position(), Vector3(0.75f, -1.25f, 0));
+}
+
+}  // namespace
