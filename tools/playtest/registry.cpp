@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/core/text.h"
+#include "engine/data/data_node.h"
 
 namespace Playtest {
 
@@ -42,6 +43,10 @@ std::string ReadProbe(Session& session, std::string_view expression) {
         throw Failure(Format("there is no probe '{0}', only {1}", expression, Join(", ", std::views::keys(Probes()))));
     }
     return found->second(session, std::string(dot == expression.npos ? "" : expression.substr(dot + 1)));
+}
+
+std::string ProbeText(const DataNode& value) {
+    return value.IsString() ? value.Text() : WriteJson(value);
 }
 
 RegisterCommand::RegisterCommand(std::string usage, std::function<void(Session&, const Line&)> run) {

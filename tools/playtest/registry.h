@@ -7,6 +7,8 @@
 
 #include "playtest/script.h"
 
+class DataNode;
+
 namespace Playtest {
 
 class Session;
@@ -29,6 +31,9 @@ using Probe = std::function<std::string(Session&, const std::string& argument)>;
 
 /// Fails for an unknown probe.
 std::string ReadProbe(Session& session, std::string_view expression);
+
+/// A value as a probe answers it: a text as it is, all else as JSON.
+std::string ProbeText(const DataNode& value);
 
 /// A feature adds its commands and probes from a file of its own under `game/`:
 ///

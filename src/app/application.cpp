@@ -1,0 +1,46 @@
+#include "app/application.h"
+
+#include "app/command_line.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content.h"
+#include "engine/assets/content_folders.h"
+#include "engine/core/random.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
+#include "shell/publisher/trelkit_app.h"
+
+LaunchOptions LaunchOptions::From(const CommandLine& commandLine) {
+    return {.dataFolder = commandLine.Text("--data").value_or(""),
+            .screenSize = commandLine.Size("--size"),
+            .language = commandLine.Language("--language"),
+            .remote = commandLine.FileText("--remote").value_or("{}"),
+            .offline = commandLine.Has("--offline"),
+            .seed = commandLine.Integer("--seed")};
+}
+
+void Application::MountContent() {
+    Content::Mount(ContentFolders::Authored());
+    Content::Mount(ContentFolders::Generated());
+}
+
+Application::Application(const LaunchOptions& options, Platform::DeviceFacts device)
+    : _services(options.dataFolder, std::move(device)) {
+    MountContent();
+    if (options.seed) Random::Seed(*options.seed);
+    if (options.screenSize) Screen::SetSize(options.screenSize->x, options.screenSize->y);
+    if (options.language) _services.device.EditFacts().systemLanguage = *options.language;
+    _services.texts.SetLanguage(_services.device.Facts().systemLanguage);
+    _services.publisher.Override(options.remote);
+    _services.runtime.SetReachable(!options.offline);
+
+    TrelkitApp::Initialize();
+    if (options.firstScene.empty()) return;
+    if (!Assets::Exists(options.firstScene)) throw std::runtime_error("there is no scene " + options.firstScene);
+    Scenes::Load(options.firstScene);
+}
+
+Application::~Application() {
+    _services.runtime.Abandon();
+    Engine::Shutdown();
+}

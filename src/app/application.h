@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/math/vector.h"
+#include "platform/local_services.h"
+
+class CommandLine;
+
+/// What a run of the game starts from, with or without a window.
+struct LaunchOptions {
+    /// Reads `--data`, `--size`, `--language`, `--remote`, `--offline` and `--seed`.
+    static LaunchOptions From(const CommandLine& commandLine);
+
+    /// Empty for the usual one: the user's own in a window, a temporary one in a simulation.
+    std::filesystem::path dataFolder;
+    std::optional<Vector2Int> screenSize;
+    /// In place of the system's.
+    std::optional<TrelkitLanguage> language;
+    /// A JSON object to lay over the shipped remote configuration.
+    std::string remote = "{}";
+    bool offline = false;
+    std::optional<int> seed;
+    /// Empty for a world with nothing in it.
+    std::string firstScene = "LoadingScene";
+};
+
+/// One run of the game: its content, its services and its scenes. Whoever owns it steps the `Engine`.
+class Application {
+public:
+    static void MountContent();
+
+    /// Starts the publisher's services and asks for the first scene, which loads with the next frames.
+    Application(const LaunchOptions& options, Platform::DeviceFacts device);
+    /// Quits as the player would, so that the game saves.
+    ~Application();
+
+    Platform::LocalServices& Services() { return _services; }
+
+private:
+    Platform::LocalServices _services;
+};

@@ -1,0 +1,59 @@
+#include <fmt/format.h>
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "engine/assets/content_folders.h"
+#include "engine/audio/audio.h"
+#include "engine/core/files.h"
+#include "engine/render/window.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+/// The game asks for an interstitial after almost everything, and leaves their pacing to the service.
+constexpr double SECONDS_BETWEEN_INTERSTITIALS = 300;
+
+void ShowServicesAsCards(Platform::LocalServices& services) {
+    services.advertisements.SetEnding(Platform::AdEnding::Card);
+    services.advertisements.SetInterstitialInterval(SECONDS_BETWEEN_INTERSTITIALS);
+    services.publisher.SetShowsCards(true);
+}
+
+void Play(const CommandLine& commandLine) {
+    if (!commandLine.Operands().empty()) throw UsageError("unknown option '" + commandLine.Operands().front() + "'");
+    LaunchOptions options = LaunchOptions::From(commandLine);
+    if (options.dataFolder.empty()) options.dataFolder = Platform::DesktopDevice::DefaultDataFolder();
+
+    Application application(options, Platform::DesktopDevice::MachineFacts());
+    ShowServicesAsCards(application.Services());
+    Window window({.title = "Oravine"});
+    application.Services().device.EditFacts().graphicsDeviceName = window.DeviceName();
+    if (!commandLine.Has("--mute")) Audio::OpenSpeakers();
+
+    while (!Engine::QuitRequested()) {
+        const double seconds = window.WaitForNextFrame();
+        window.PumpEvents();
+        Engine::Step(seconds);
+    }
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    try {
+        const std::string usage = Files::Read(ContentFolders::Project() / "src/app/usage.txt").value_or("");
+        const CommandLine commandLine({arguments + 1, arguments + count}, usage);
+        if (commandLine.Has("--help")) {
+            fmt::print("{}", usage);
+        } else {
+            Play(commandLine);
+        }
+        return 0;
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "oravine: {}; see ./play --help\n", error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "oravine: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,44 @@
+#include <fmt/format.h>
+
+#include "app/command_line.h"
+#include "app/simulation.h"
+#include "content_check/text_check.h"
+#include "engine/assets/content_validation.h"
+#include "engine/core/log.h"
+
+namespace {
+
+constexpr std::string_view USAGE = R"(Usage: content_check [OPTION]... [PREFIX]
+Loads all content, or the addresses that start with PREFIX, and reports every fault.
+The texts are checked too, unless PREFIX is something other than "texts".
+
+  --unused  name the component and asset classes that no content uses
+  --help    show this text
+)";
+
+/// The faults are printed as they are logged.
+int Check(const CommandLine& commandLine) {
+    const std::string prefix = commandLine.Operands().empty() ? "" : commandLine.Operands().front();
+    const Simulation emptyWorld({.firstScene = ""});
+    std::size_t faults = ValidateContent(prefix).size();
+    if (prefix.empty() || prefix.starts_with("texts")) faults += CheckTexts().size();
+
+    const std::vector<std::string> unused = TypesUnusedByContent();
+    if (commandLine.Has("--unused")) fmt::print("{}\n", Join("\n", unused));
+    fmt::print("content_check: {} faults, {} classes unused\n", faults, unused.size());
+    return faults == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    try {
+        const CommandLine commandLine({arguments + 1, arguments + count}, USAGE);
+        if (!commandLine.Has("--help")) return Check(commandLine);
+        fmt::print("{}", USAGE);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "content_check: {}\n", error.what());
+        return 2;
+    }
+}

@@ -1,0 +1,58 @@
+#include <iostream>
+
+#include "app/command_line.h"
+#include "engine/core/log.h"
+#include "playtest/registry.h"
+#include "playtest/runner.h"
+
+using namespace Playtest;
+
+namespace {
+
+constexpr std::string_view USAGE = R"(Usage: playtest SCRIPT [OPTION]...
+Plays a script (- for the standard input) without a window; docs/playtest.md has the details.
+
+  --data DIR       keep the saves in DIR (default: a fresh temporary folder)
+  --seed N         seed the random numbers (default: 1)
+  --remote FILE    lay a JSON object over the shipped remote configuration
+  --shots DIR      where screenshots go (default: the current folder)
+  --size WxH       size of the screen in pixels
+  --language CODE  the device's language (default: en)
+  --scene ADDRESS  start in this scene instead of the game; "none" for an empty world
+  --verbose        print the whole log, not only warnings and errors
+  --help           show this text
+)";
+
+void PrintHelp() {
+    fmt::print("{}\nCommands:\n  include FILE\n  restart\n  kill\n", USAGE);
+    for (const auto& [name, command] : Command::All()) fmt::print("  {}\n", command.usage);
+}
+
+std::vector<Line> ReadScript(const CommandLine& commandLine) {
+    if (commandLine.Operands().size() != 1) throw UsageError("name one script; see playtest --help");
+    const std::string& file = commandLine.Operands().front();
+    if (file != "-") return ParseScript(ReadScriptFile(file), file);
+    return ParseScript(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin");
+}
+
+bool Play(const CommandLine& commandLine) {
+    LaunchOptions options = LaunchOptions::From(commandLine);
+    if (const auto scene = commandLine.Text("--scene")) options.firstScene = *scene == "none" ? "" : *scene;
+    if (!commandLine.Has("--verbose")) Log::SetPrintThreshold(Log::Severity::Warning);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    return RunScript(ReadScript(commandLine), options, commandLine.Text("--shots").value_or("."));
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    try {
+        const CommandLine commandLine({arguments + 1, arguments + count}, USAGE);
+        if (!commandLine.Has("--help")) return Play(commandLine) ? 0 : 1;
+        PrintHelp();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return 2;
+    }
+}

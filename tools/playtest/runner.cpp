@@ -1,0 +1,131 @@
+#include "playtest/runner.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/ui/ui_inspector.h"
+#include "playtest/registry.h"
+#include "playtest/session.h"
+
+namespace Playtest {
+
+namespace {
+
+/// The game is out of the way for this long between two processes.
+constexpr TimeSpan RESTART_GAP(0, 0, 1);
+
+bool EndsProcess(const Line& line) {
+    return line.Command() == "restart" || line.Command() == "kill";
+}
+
+/// These describe the world outside the game, so they still hold after a restart.
+bool OutlastsProcess(const Line& line) {
+    return line.Command() == "network" || line.Command() == "ads" || line.Command() == "allow-error";
+}
+
+void Report(const Line& line, std::string_view found) {
+    fmt::print(stderr, "{}: {}\n    {}\n", line.place, line.source, found);
+}
+
+bool IsWellFormed(const Line& line) {
+    if (EndsProcess(line)) return true;
+    const Command* command = Command::Find(line.Command());
+    if (command && command->Accepts(line)) return true;
+    Report(line, command ? "usage: " + command->usage : "there is no such command; see playtest --help");
+    return false;
+}
+
+/// The part of a script that one process plays.
+struct Stretch {
+    std::span<const Line> before;
+    std::span<const Line> lines;
+    LaunchOptions options;
+    std::filesystem::path shotsFolder;
+    DateTime start = Simulation::USUAL_START;
+};
+
+bool PlayLine(Session& session, const Line& line) {
+    try {
+        Command::Find(line.Command())->run(session, line);
+        session.CheckErrors();
+        return true;
+    } catch (const std::exception& error) {
+        Report(line, error.what());
+        fmt::print(stderr, "The visible interface:\n{}", UiInspector::DescribeTree());
+        return false;
+    }
+}
+
+/// `onPlayed` runs after the last line, before the game quits.
+bool PlayStretch(const Stretch& stretch, const std::function<void()>& onPlayed) try {
+    Session session(stretch.options, stretch.start, stretch.shotsFolder);
+    for (const Line& line : stretch.before) {
+        if (OutlastsProcess(line)) PlayLine(session, line);
+    }
+    for (const Line& line : stretch.lines) {
+        if (!PlayLine(session, line)) return false;
+    }
+    onPlayed();
+    session.Finish();
+    return true;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return false;
+}
+
+[[noreturn]] void PlayAsChild(const Stretch& stretch, bool killed, int clockPipe) {
+    const bool held = PlayStretch(stretch, [=] {
+        const std::int64_t ticks = DateTime::UtcNow().Ticks();
+        const bool handedOver = write(clockPipe, &ticks, sizeof ticks) == sizeof ticks;
+        std::fflush(nullptr);
+        if (killed) _exit(handedOver ? 0 : 1);
+    });
+    std::exit(held ? 0 : 1);
+}
+
+/// Answers the simulated time at which the stretch ended; none when it failed.
+std::optional<DateTime> PlayInChildProcess(const Stretch& stretch, const Line& ending) {
+    int clockPipe[2];
+    std::fflush(nullptr);
+    const pid_t child = pipe(clockPipe) == 0 ? fork() : -1;
+    if (child < 0) throw Failure("cannot start a process");
+    if (child == 0) PlayAsChild(stretch, ending.Command() == "kill", clockPipe[1]);
+
+    close(clockPipe[1]);
+    std::int64_t ticks = 0;
+    const bool handedOver = read(clockPipe[0], &ticks, sizeof ticks) == sizeof ticks;
+    close(clockPipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        Report(ending, Format("the game crashed before this line: {0}", strsignal(WTERMSIG(status))));
+    return handedOver && status == 0 ? std::optional(DateTime(ticks)) : std::nullopt;
+}
+
+}  // namespace
+
+bool RunScript(std::span<const Line> script, LaunchOptions options, const std::filesystem::path& shotsFolder) {
+    if (!std::ranges::all_of(script, IsWellFormed)) return false;
+
+    std::optional<TemporaryFolder> temporaryData;
+    if (options.dataFolder.empty()) options.dataFolder = temporaryData.emplace().Path();
+    Stretch stretch{.options = std::move(options), .shotsFolder = shotsFolder};
+
+    for (auto first = script.begin();;) {
+        const auto ending = std::find_if(first, script.end(), EndsProcess);
+        stretch.before = {script.begin(), first};
+        stretch.lines = {first, ending};
+        if (ending == script.end()) return PlayStretch(stretch, [] {});
+
+        const std::optional<DateTime> endedAt = PlayInChildProcess(stretch, *ending);
+        if (!endedAt) return false;
+        stretch.start = *endedAt + RESTART_GAP;
+        // With the same seed the new process would hand out the same identifiers again.
+        stretch.options.seed = stretch.options.seed.value_or(1) ^ static_cast<int>(ending - script.begin() + 1) << 16;
+        first = ending + 1;
+    }
+}
+
+}  // namespace Playtest

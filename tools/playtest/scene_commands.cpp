@@ -1,0 +1,108 @@
+// Setting scenes up and looking inside them.
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/content.h"
+#include "engine/core/type_name.h"
+#include "engine/data/fields.h"
+#include "engine/render/window.h"
+#include "engine/scene/scenes.h"
+#include "playtest/nodes.h"
+#include "playtest/registry.h"
+#include "playtest/session.h"
+
+namespace Playtest {
+
+namespace {
+
+/// `spawn props/lantern` clones a template, and `spawn "{use: props/lantern, scale: 2}"` one written in place.
+Template<SceneObject> TemplateOf(const Line& line) {
+    if (!line.Text(0).starts_with('{')) return Assets::GetTemplate(line.Text(0));
+    Content::AddText(line.place, line.Text(0));
+    return Assets::GetTemplate(line.place);
+}
+
+void Spawn(Session& session, const Line& line) {
+    const Ref<Transform> parent = line.ArgumentCount() > 1 ? GetNode(line.Text(1))->GetTransform() : nullptr;
+    Instantiate(TemplateOf(line), parent);
+    session.Step();
+}
+
+void Call(Session&, const Line& line) {
+    const MemberPath method(line.Text(1));
+    std::vector<DataNode> arguments;
+    for (std::size_t i = 2; i < line.ArgumentCount(); ++i) arguments.push_back(DataNode::Scalar(line.Text(i)));
+    if (!CallMethodOn(*GetEntity(line.Text(0), method.type), method.member, arguments)) {
+        throw Failure(Format("{0} lists no method '{1}'", method.type, method.member));
+    }
+}
+
+void PrintSubtree(const Transform& node, int depth, int deepest) {
+    std::vector<std::string> classes;
+    for (const auto& owned : node.GetObject()->Components()) {
+        const Component& component = *owned;
+        classes.push_back(TypeName(typeid(component)));
+    }
+    fmt::print("{:{}}{}{} [{}]\n", "", 2 * depth, node.Name(), node.IsActive() ? "" : " (inactive)",
+               Join(" ", std::span(classes).subspan(1)));
+    if (depth == deepest) return;
+    for (const Ref<Transform>& child : node.Children()) PrintSubtree(*child, depth + 1, deepest);
+}
+
+void PrintNodes(Session&, const Line& line) {
+    const int deepest = line.ArgumentCount() > 1 ? line.Integer(1) : 2;
+    const bool all = line.ArgumentCount() == 0 || line.Text(0) == "*";
+    for (const Ref<SceneObject>& root : all ? Scenes::Roots() : std::vector{GetNode(line.Text(0))}) {
+        PrintSubtree(*root->GetTransform(), 0, deepest);
+    }
+}
+
+std::string ReadField(Session&, const std::string& argument) {
+    const MemberPath path(argument);
+    const std::optional<Field> field = FindField(*GetEntity(path.node, path.type), path.member);
+    if (!field) throw Failure(Format("{0} lists no field '{1}'", path.type, path.member));
+    return ProbeText(field->Write());
+}
+
+std::string CountActive(Session&, const std::string& path) {
+    return ToText(
+        std::ranges::count_if(FindNodes(path), [](const Ref<SceneObject>& node) { return node->ActiveInHierarchy(); }));
+}
+
+std::string ReadPosition(Session&, const std::string& path) {
+    const Vector3 position = GetNode(path)->GetTransform()->Position();
+    return Format("{0:F2} {1:F2} {2:F2}", position.x, position.y, position.z);
+}
+
+long ResidentMegabytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+std::string ReadStatistic(Session& session, const std::string& name) {
+    if (name == "objects") return ToText(Scenes::ObjectCount());
+    if (name == "memory") return ToText(ResidentMegabytes());
+    if (name != "draws" && name != "triangles")
+        throw Failure("the statistics are objects, draws, triangles and memory");
+    session.GetWindow().DrawFrame();
+    const RenderStats stats = session.GetWindow().Stats();
+    return ToText(name == "draws" ? stats.draws : stats.triangles);
+}
+
+const RegisterCommand SPAWN("spawn ADDRESS [PARENT]", Spawn);
+const RegisterCommand CALL("call NODE Type.Method [ARG...]", Call);
+const RegisterCommand NODES("nodes [NODE [DEPTH]]", PrintNodes);
+
+const RegisterProbe FIELD("field", ReadField);
+const RegisterProbe COUNT("count", CountActive);
+const RegisterProbe POSITION("position", ReadPosition);
+const RegisterProbe STATS("stats", ReadStatistic);
+
+}  // namespace
+
+}  // namespace Playtest

@@ -1,0 +1,34 @@
+#include "playtest/session.h"
+
+#include "engine/render/window.h"
+#include "playtest/script.h"
+
+namespace Playtest {
+
+Session::Session(LaunchOptions options, DateTime start, std::filesystem::path shotsFolder)
+    : Simulation(std::move(options), start), _shotsFolder(std::move(shotsFolder)) {}
+
+Session::~Session() {
+    // The game's objects go before the window that drew them.
+    Quit();
+}
+
+void Session::CheckErrors() {
+    for (const std::string& error : Take(Log::Severity::Error)) {
+        const auto allows = [&](const std::string& text) { return ContainsText(error, text); };
+        if (std::ranges::none_of(_allowedErrors, allows)) throw Failure("an error was logged: " + error);
+    }
+}
+
+void Session::Finish() {
+    for (const std::string& key : Services().texts.MissingKeys()) Log::Error("No text for the key '{}'", key);
+    Quit();
+    CheckErrors();
+}
+
+Window& Session::GetWindow() {
+    if (!_window) _window = std::make_unique<Window>(WindowOptions{.title = "playtest", .offscreen = true});
+    return *_window;
+}
+
+}  // namespace Playtest
