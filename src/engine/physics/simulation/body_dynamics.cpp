@@ -165,7 +165,7 @@ void BodyDynamics::Integrate(MovingBody& moving, float deltaTime) {
     BodyMotion& motion = moving.motion;
     if (moving.touching) _solver.ReadBody(moving.solverIndex, motion);
 
-    const float restSpeed = moving.touching ? REST_SPEED : FREE_REST_SPEED;
+    const float restSpeed = moving.touching && !body._hinge ? REST_SPEED : FREE_REST_SPEED;
     if (SqrMagnitude(motion.velocity) + SqrMagnitude(motion.angularVelocity) < restSpeed * restSpeed) {
         motion.velocity = motion.angularVelocity = Vec3::ZERO;
     }
