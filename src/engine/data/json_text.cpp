@@ -87,5 +87,5 @@ Parsed<DataNode> ParseJson(std::string_view text, std::string_view file) {
 }
 
 std::string WriteJson(const DataNode& node, bool pretty) {
-    return ToJsonValue(node).dump(pretty ? 4 : -1, ' ', false, JsonValue::error_handler_t::replace);
+    return ToJsonValue(node).dump(pretty ? 4 : -1, ' ', true, JsonValue::error_handler_t::replace);
 }

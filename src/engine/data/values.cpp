@@ -95,7 +95,7 @@ bool ReadValue(double& value, const DataNode& node, Reader& reader) {
 bool ReadValue(std::string& value, const DataNode& node, Reader& reader) {
     if (node.IsString() || node.IsNull()) {
         value = node.Text();
-    } else if (node.IsScalar() && reader.dialect != Dialect::FieldJson) {
+    } else if (node.IsNumber() || (node.IsBool() && reader.dialect != Dialect::FieldJson)) {
         value = node.Text().empty() ? WriteJson(node) : node.Text();
     } else {
         return reader.Expected(node, "a text");

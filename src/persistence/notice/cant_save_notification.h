@@ -11,6 +11,7 @@ public:
 
 private:
     void OnCreated() override;
+    Routine Listen();
 
     Ref<SceneObject> contentObject;
 };

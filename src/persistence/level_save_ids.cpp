@@ -1,0 +1,16 @@
+#include "persistence/level_save_ids.h"
+
+#include "engine/core/text.h"
+#include "shell/repositories/repository_collection.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/repositories/level_repository.h"
+
+std::string SaveIdOfLevel(const std::string& levelId) {
+    const auto level = AssetManager::Repositories().levelRepository->Get(levelId);
+    return level ? level->saveId : "";
+}
+
+std::string SaveIdOfOldIndex(int index) {
+    const std::string levelId = AssetManager::I->GetLevelId(index);
+    return IsBlank(levelId) ? "" : SaveIdOfLevel(levelId);
+}

@@ -1,0 +1,75 @@
+#include "persistence/store/save_file_store.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/data/fields.h"
+#include "persistence/store/record_json.h"
+#include "persistence/save_version.h"
+#include "persistence/store/file_steps.h"
+
+namespace {
+
+struct VersionHeader {
+    std::optional<std::string> savedVersion;
+
+    void Describe(Fields& fields) { fields("savedVersion", savedVersion); }
+};
+
+/// Only formats before 4.0 were ever stored without the cipher.
+bool IsPlainLegacyText(std::string_view bytes) {
+    if (!LooksLikeJsonObject(bytes)) return false;
+    try {
+        VersionHeader header;
+        ReadJson(bytes, header);
+        return IsLegacyVersion(header.savedVersion);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+SaveFileInfo SaveFileStore::GetFileInfo(std::string_view fileDirectory, std::string_view fileName, int index) const {
+    const std::string directory = Format("{0}/{1}", _dataFolder, fileDirectory);
+    const std::string suffix = index == SaveFileInfo::NO_INDEX ? "" : Format("_{0}", index);
+    return {directory, Format("{0}/{1}{2}.json", directory, fileName, suffix), std::string(fileName), index};
+}
+
+bool SaveFileStore::IsSafeFileName(std::string_view fileName) {
+    constexpr std::string_view FORBIDDEN{"/\\\0", 3};
+    return !fileName.empty() && fileName.find_first_of(FORBIDDEN) == std::string_view::npos && !ContainsText(fileName, "..");
+}
+
+void SaveFileStore::PrepareSaveFile(SaveSnapshot& snapshot) const {
+    const SaveFileInfo& file = snapshot.fileInfo;
+    std::filesystem::create_directories(file.directory);
+    std::string bytes;
+    const bool prepared =
+        TryFileStep("Couldn't create save file in {0}! Exception: {1}", file.path, [&] { CreateFileIfMissing(file.path); }) &&
+        TryFileStep("Couldn't encrypt save in {0}! Exception: {1}", file.path, [&] { bytes = AESEncryption(snapshot.text); }) &&
+        TryFileStep("Couldn't write temporary save file in {0}! Exception: {1}", file.path, [&] { WriteTemporaryFile(file, bytes); });
+    if (prepared) snapshot.state = SaveSnapshot::State::Prepared;
+}
+
+void SaveFileStore::WriteSaveFile(SaveSnapshot& snapshot) const {
+    if (snapshot.state != SaveSnapshot::State::Prepared) return;
+    const SaveFileInfo& file = snapshot.fileInfo;
+    if (TryFileStep("Couldn't write save file in {0}! Exception: {1}", file.path, [&] { ReplaceKeepingBackup(file); })) {
+        snapshot.state = SaveSnapshot::State::Written;
+    }
+}
+
+std::optional<std::string> SaveFileStore::ReadText(const std::string& path) const {
+    std::optional<std::string> bytes = ReadFileIfPresent(path);
+    if (!bytes || IsPlainLegacyText(*bytes)) return bytes;
+    return AESDecryption(*bytes);
+}
+
+void SaveFileStore::DeleteSaveFile(const std::string& path) {
+    const SaveFileInfo file{.path = path};
+    for (const std::string& each : {path, file.TemporaryPath(), file.BackupPath()}) std::filesystem::remove(each);
+}
+
+void SaveFileStore::DeleteSaveDirectory(const std::string& directory) { std::filesystem::remove_all(directory); }

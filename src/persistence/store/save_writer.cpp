@@ -1,0 +1,77 @@
+#include "persistence/store/save_writer.h"
+
+#include <algorithm>
+
+#include "persistence/save_base.h"
+#include "persistence/store/file_steps.h"
+#include "persistence/store/integrity.h"
+#include "persistence/store/save_batch.h"
+#include "shell/events/event_manager.h"
+
+namespace {
+
+auto SameFile(const SaveFileInfo& file) {
+    return [&file](const SaveSnapshot& snapshot) { return snapshot.fileInfo.path == file.path; };
+}
+
+SaveSnapshot TakeSnapshot(SaveBase& record) {
+    SaveSnapshot snapshot{record.FileInfo(), record.Snapshot()};
+    const std::string_view className = record.GetFormat().className;
+    if (Core::Integrity::Whitelisted(className)) Core::Integrity::Save(className, snapshot.text);
+    return snapshot;
+}
+
+}  // namespace
+
+SaveWriter::~SaveWriter() { WaitForFiles(); }
+
+void SaveWriter::Queue(SaveBase& record) {
+    std::erase_if(_queued, SameFile(record.FileInfo()));
+    _queued.push_back(TakeSnapshot(record));
+}
+
+void SaveWriter::StartSave(const std::vector<SaveBase*>& records) {
+    std::vector<SaveSnapshot> snapshots = std::exchange(_queued, {});
+    _batchRecords.clear();
+    for (SaveBase* record : records) {
+        record->SetSaveReady(false);
+        if (std::ranges::any_of(snapshots, SameFile(record->FileInfo()))) continue;
+        snapshots.push_back(TakeSnapshot(*record));
+        _batchRecords.emplace_back(record);
+    }
+    _batch = std::make_shared<SaveBatch>(_store, std::move(snapshots));
+    _saveProcess.Run([batch = _batch] { batch->ExecuteSave(); }, {this, &SaveWriter::FinishSave});
+}
+
+void SaveWriter::WaitForFiles() {
+    if (_batch) _batch->ExecuteSave();
+}
+
+void SaveWriter::FinishSave() {
+    if (!_batch) return;
+    WaitForFiles();
+    const bool failed = RetryFailures(*std::exchange(_batch, nullptr));
+    if (!failed) {
+        EventManager::Events.OnGameSaved.Raise();
+    } else if (StorageUtils::GetFreeStorage() < StorageUtils::MINIMUM_FREE_STORAGE) {
+        EventManager::Events.OnOutOfSpace.Raise();
+    }
+    EventManager::Events.OnSaveCompleted.Raise();
+}
+
+bool SaveWriter::RetryFailures(const SaveBatch& batch) {
+    const std::vector<SaveSnapshot>& snapshots = batch.Snapshots();
+    const std::size_t queuedCount = snapshots.size() - _batchRecords.size();
+    bool failed = false;
+    for (std::size_t i = 0; i < snapshots.size(); ++i) {
+        const SaveSnapshot& snapshot = snapshots[i];
+        if (snapshot.state == SaveSnapshot::State::Written) continue;
+        failed = true;
+        if (i >= queuedCount) {
+            if (const Ref<SaveBase>& record = _batchRecords[i - queuedCount]) record->Save(false);
+        } else if (std::ranges::none_of(_queued, SameFile(snapshot.fileInfo))) {
+            _queued.push_back({snapshot.fileInfo, snapshot.text});
+        }
+    }
+    return failed;
+}

@@ -1,0 +1,147 @@
+#include "persistence/store/save_file_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/core/text.h"
+#include "persistence/save_version.h"
+#include "persistence/store/file_steps.h"
+#include "persistence/store/save_batch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveFiles : public testing::Test {
+protected:
+    void Save(std::vector<SaveSnapshot> snapshots) { SaveBatch(store, std::move(snapshots)).ExecuteSave(); }
+
+    void ExpectOneError(std::string_view beginning) {
+        const auto errors = log.Take();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with(beginning)) << errors[0];
+    }
+
+    TemporaryFolder folder;
+    Log::Capture log;
+    SaveFileStore store{folder.Path(), Cipher("0123456789abcdef0123456789abcdef", "fedcba9876543210")};
+    SaveFileInfo main = store.GetFileInfo("", "SaveData");
+    SaveFileInfo level = store.GetFileInfo("Levels", "Level", 3);
+};
+
+TEST(SaveVersion, ComparesNumberByNumber) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"6.2", "6.3.0", true}, {"6.3", "6.3.0", true}, {"6.3.0", "6.3", false}, {"6.3", "6.3", false},
+        {"6.3.5.1", "6.3.5", false}, {"6.9.0", "6.10.0", true}, {"", "6.3", false}};
+    for (const auto& [stored, target, before] : cases) EXPECT_EQ(StoredBefore(stored, target), before) << stored << " " << target;
+    EXPECT_THROW(StoredBefore("4.x.0", "5.0.0"), std::runtime_error);
+}
+
+TEST_F(SaveFiles, AreNamedByFolderNameAndIndex) {
+    EXPECT_EQ(main.path, folder.Path().string() + "//SaveData.json");
+    EXPECT_EQ(level.path, folder.Path().string() + "/Levels/Level_3.json");
+}
+
+TEST_F(SaveFiles, HoldNothingButStandardCipherText) {
+    Save({{main, R"({"savedVersion":"6.3.5"})"}});
+    // Made with `openssl enc -aes-256-cbc -a`.
+    EXPECT_EQ(ReadFileIfPresent(main.path), DecodeBase64("rM8cyMj7PiuFgWRxBtK9gmmxLdtnWuNmiuXM4Au+B30="));
+}
+
+TEST_F(SaveFiles, KeepThePreviousWriteAsTheBackup) {
+    Save({{level, "first"}});
+    EXPECT_EQ(fs::file_size(level.BackupPath()), 0u);
+    Save({{level, "second"}});
+    EXPECT_EQ(store.ReadText(level.path), "second");
+    EXPECT_EQ(store.ReadText(level.BackupPath()), "first");
+    EXPECT_EQ(std::distance(fs::directory_iterator(level.directory), {}), 2);
+}
+
+TEST_F(SaveFiles, AreReadWithoutTheCipherOnlyInOldFormats) {
+    for (const char* old : {R"({"savedVersion":"3.0.1"})", R"({"saveVersion":"2.0.0"})"}) {
+        EXPECT_EQ(store.ReadText(folder.Write("old.json", old)), old);
+    }
+    EXPECT_ANY_THROW(store.ReadText(folder.Write("edited.json", R"({"savedVersion":"6.3.5","i2":9999})")));
+}
+
+TEST_F(SaveFiles, AreNotReplacedByAStaleOrMissingTemporaryFile) {
+    Save({{main, "first"}});
+    Save({{main, "second"}});
+    SaveSnapshot snapshot{main, "third"};
+    folder.Write("SaveData.json.temp", "left by a crash");
+    store.WriteSaveFile(snapshot);
+
+    store.PrepareSaveFile(snapshot);
+    fs::remove(main.TemporaryPath());
+    store.WriteSaveFile(snapshot);
+    ExpectOneError("Couldn't write save file in");
+    EXPECT_EQ(store.ReadText(main.path), "second");
+    EXPECT_EQ(store.ReadText(main.BackupPath()), "first");
+}
+
+TEST_F(SaveFiles, AreAllLeftAloneWhenAFolderCannotBeMade) {
+    Save({{main, "first"}});
+    folder.Write("Levels", "a file in the way");
+    Save({{main, "second"}, {level, "level"}});
+    ExpectOneError("Failed to prepare save files!");
+    EXPECT_EQ(store.ReadText(main.path), "first");
+}
+
+TEST_F(SaveFiles, SurviveADiskThatFillsUpMidWrite) {
+    Save({{main, "first"}});
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{100'000, before.rlim_max};
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Save({{main, std::string(200'000, 'x')}, {level, "small"}});
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, handler);
+
+    ExpectOneError("Couldn't write temporary save file in");
+    EXPECT_EQ(store.ReadText(main.path), "first");
+    EXPECT_FALSE(fs::exists(main.TemporaryPath()));
+    EXPECT_EQ(store.ReadText(level.path), "small");
+}
+
+TEST_F(SaveFiles, HoldTheLastOrThePreviousWriteWheneverTheProcessIsKilled) {
+    const auto textOf = [](int number) { return Format("{0};{1}", number, std::string(20'000, 'x')); };
+    const auto numberIn = [&](const std::string& path) {
+        const std::string text = store.ReadText(path).value();
+        const int number = ParseInt(Split(text, ';').front()).value();
+        EXPECT_TRUE(text == textOf(number));
+        return number;
+    };
+    for (int number : {0, 1}) Save({{main, textOf(number)}, {level, textOf(number)}});
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 200; ++round) {
+        const int before = numberIn(main.path);
+        Save({{level, textOf(before)}});
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int number = before + 1;; ++number) Save({{main, textOf(number)}, {level, textOf(number)}});
+        }
+        usleep(random() % 8000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const int newest = numberIn(main.path);
+        ASSERT_GE(newest, before);
+        ASSERT_LE(newest - numberIn(level.path), 1);
+        ASSERT_LE(numberIn(main.BackupPath()), newest);
+    }
+    EXPECT_GT(numberIn(main.path), 1) << "no child got as far as a write";
+    EXPECT_TRUE(log.Take().empty());
+}
+
+}  // namespace
