@@ -73,26 +73,25 @@ vec3 FogColor(float amount, vec4 clip) {
 vec3 Ambient(vec3 facing) {
     float up = dot(facing, _WorldUp);
     vec3 light = mix(_AmbientEquator, up > 0.0 ? _AmbientSky : _AmbientGround, abs(up));
-    return light * mix(vec3(0.5, 0.5, 0.64), vec3(0.62, 0.68, 0.8), up * 0.5 + 0.5);
+    return light * mix(vec3(0.52, 0.49, 0.62), vec3(0.56, 0.63, 0.78), up * 0.5 + 0.5);
 }
 
 vec3 Sunlight(vec3 facing) {
-    return _LightColor * vec3(1.0, 0.86, 0.6) * smoothstep(-0.35, 1.05, dot(facing, _LightDirection)) *
+    return _LightColor * vec3(0.96, 0.76, 0.42) * smoothstep(-0.35, 1.05, dot(facing, _LightDirection)) *
            smoothstep(-0.02, 0.2, dot(facing, _LightDirection));
 }
 
 vec3 ShadowPoint(vec3 point, vec3 facing) {
-    return (_ShadowMatrix * vec4(point + facing * _Shadow.z * 1.2, 1.0)).xyz * 0.5 + 0.5;
+    return (_ShadowMatrix * vec4(point + facing * _Shadow.z * 0.7, 1.0)).xyz * 0.5 + 0.5;
 }
 
 #ifdef FRAGMENT
 // How much of the sun a point loses. Shadows fade out towards the edge of the map.
 float Shadow(vec3 point) {
 #ifdef SHADOWS
-    vec3 offset = vec3(0.5, 0.5, 0.0) * _Shadow.y;
 #ifdef SOFT_SHADOWS
     vec3 across = vec3(1.0, -0.45, 0.0) * _Shadow.y;
-    offset = vec3(0.45, 1.0, 0.0) * _Shadow.y;
+    vec3 offset = vec3(0.45, 1.0, 0.0) * _Shadow.y;
     float lit = (texture(_ShadowMap, point + offset) + texture(_ShadowMap, point - offset) +
                  texture(_ShadowMap, point + across) + texture(_ShadowMap, point - across)) * 0.25;
 #else

@@ -19,9 +19,9 @@ float Star() {
     vec3 cell = floor(point);
     float luck = Hash(cell);
     vec3 centre = cell + 0.25 + 0.5 * fract(luck * vec3(13.0, 71.0, 233.0));
-    float size = 0.05 + 0.09 * luck * luck * luck;
+    float size = 0.045 + 0.075 * pow(fract(luck * 37.0), 5.0);
     float twinkle = 0.75 + 0.25 * Wave(vec3(_Time * 0.35 + luck * 90.0)).x;
-    return smoothstep(size, size * 0.3, length(point - normalize(centre) * 46.0)) * step(0.55, luck) * twinkle;
+    return smoothstep(size, size * 0.3, length(point - normalize(centre) * 46.0)) * step(0.62, luck) * twinkle * 0.9;
 }
 
 void main() {

@@ -75,7 +75,7 @@ private:
         _floor->GetTransform()->SetPosition({middle.x, ground - 0.02f, middle.z});
         _floor->GetTransform()->SetLocalScale({radius * 1.3f, 1, radius * 1.3f});
         Quaternion turn = Quat::Euler(28, _yaw, 0);
-        _camera->GetTransform()->SetPose(middle - turn * Vec3::FORWARD * radius * 3.9f, turn);
+        _camera->GetTransform()->SetPose(middle - turn * Vec3::FORWARD * radius * 4.3f, turn);
         Bitmap picture = _window.Capture().Halved();
         DestroyNow(subject);
         return picture;

@@ -240,6 +240,8 @@ void ParticleSystem::Draw(const Camera& camera, OverlayList& list) {
     Quaternion facing = settings.flat ? EmitterRotation() * Quat::Euler(90, 0, 0) : camera.GetTransform()->Rotation();
     Vector3 right = facing * Vec3::RIGHT;
     Vector3 up = facing * Vec3::UP;
+    Vector3 eye = camera.GetTransform()->Position();
+    bool lifted = !settings.flat && !camera.orthographic;
     float scale = SizeScale();
     Rect uv = sprite ? sprite->UvRect() : ParticleAtlas::UvRect(settings.look);
 
@@ -258,6 +260,8 @@ void ParticleSystem::Draw(const Camera& camera, OverlayList& list) {
         }
 
         Vector3 centre = Mat4::MultiplyPoint(toWorld, particle.position);
+        // Lifted towards the eye, so that the ground does not cut it off.
+        if (lifted) centre += Normalized(eye - centre) * half.y;
         Vector3 across = (right * heading.y - up * heading.x) * half.x;
         Vector3 along = (right * heading.x + up * heading.y) * half.y;
         Color32 color = particle.color * settings.tint * settings.colorOverLife.Evaluate(life);

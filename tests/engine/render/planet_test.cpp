@@ -24,9 +24,9 @@ Horizon: {radius: 27}
 children:
   - {name: sea, model: {rock: 55.2, detail: 3, jitter: 0, smooth: true}, MeshRenderer: {material: materials/water, castShadows: false}}
   - {name: sun, rotation: [52, 55, 0], Light: {}}
-  - {name: camera, position: [0, 46, -21], rotation: [42, 0, 0], Camera: {fieldOfView: 55, farClip: 65}}
+  - {name: camera, position: [0, 51, -25], rotation: [44, 0, 0], Camera: {fieldOfView: 50, farClip: 65}}
   - {name: figure, model: props/scarecrow, position: [0, 28.4, 0], rotation: [0, 160, 0]}
-  - {name: fire, use: effects/fire, position: [2, 28.4, -1]}
+  - {name: fire, use: effects/fire, position: [-2, 28.4, -1]}
 )";
 
 struct Tile {
@@ -60,8 +60,9 @@ std::vector<Tile> BuildTiles(RandomGenerator& random) {
     Shape sphere = Shapes::Geosphere(1, 3);
     for (int point = 0; point < sphere.points.size(); ++point) {
         Vector3 up = sphere.points[point];
-        float land = std::cos(up.x * 6 + up.z * 3) + std::cos(up.z * 7 - up.x * 2 + 2) * 0.7f + up.y * 0.5f;
-        int step = land < -0.25f ? -2 : land < 0.1f ? 0 : land < 1.6f ? 1 : 3;
+        float land =
+            std::cos(up.x * 6 + up.z * 3) + std::cos(up.z * 7 - up.x * 2 + 2) * 0.7f + up.y * 0.2f + up.z * 0.8f;
+        int step = land < -0.1f ? -3 : land < 0.3f ? 0 : land < 1.3f ? 1 : 3;
         Tile tile{Quat::FromToRotation(Vec3::UP, up), RADIUS + step * 0.4f};
 
         MeshData data = Shapes::Prism(Outline(sphere, point, tile), TILE_DEPTH, 0.14f).ToMesh();
@@ -80,8 +81,9 @@ void Scatter(const std::vector<Tile>& tiles, const std::vector<std::string>& mod
              RandomGenerator& random) {
     for (int i = 0; i < count; ++i) {
         const Tile& tile = tiles[i % tiles.size()];
-        Quaternion rotation = tile.rotation * Quat::Euler(0, random.Range(0.0f, 360.0f), 0);
-        Vector3 position = rotation * Vector3(random.Range(0.5f, 1.4f), tile.height, 0);
+        float turn = i / tiles.size() * 170.0f + random.Range(0.0f, 50.0f);
+        Quaternion rotation = tile.rotation * Quat::Euler(0, turn, 0);
+        Vector3 position = rotation * Vector3(random.Range(0.9f, 1.4f), tile.height, 0);
         if (shadows && Distance(position, Vec3::UP * RADIUS) < 5) continue;
         Place(Models::Find(models[random.Next(models.size())]), position, rotation)->SetCastsShadows(shadows);
     }
@@ -103,7 +105,7 @@ TEST(Planet, FitsTheDrawingBudget) {
             random);
 
     Atmosphere::Current() = {
-        .fog = true, .fogColor = Color::FromRgb(0xa9d8f5), .fogStartDistance = 30, .fogEndDistance = 65};
+        .fog = true, .fogColor = Color::FromRgb(0xa9d8f5), .fogStartDistance = 36, .fogEndDistance = 65};
     ShaderGlobals().SetFloat("_UseSkybox", 1);
     ShaderGlobals().SetColor("_SkyOverlayColorStart", Color::FromRgb(0xb5e6fa));
     ShaderGlobals().SetColor("_SkyOverlayColorEnd", Color::FromRgb(0x3b4bb5));

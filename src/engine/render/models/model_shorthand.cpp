@@ -32,7 +32,6 @@ void CreateJoints(SceneObject& object, const std::vector<MeshJoint>& joints) {
             limb->GetTransform()->SetParent(parent, false);
         } else {
             limb = SceneObject::Create(joint.name, parent);
-            limb->SetLayer(object.Layer());
         }
         limb->GetTransform()->SetLocalPosition(joint.pivot - (nested ? joints[joint.parent].pivot : Vec3::ZERO));
         created.push_back(limb->GetTransform());
