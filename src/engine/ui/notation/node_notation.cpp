@@ -51,8 +51,7 @@ private:
 
     void AddRect() {
         if (_node.Has("RectTransform") && !HasAny(_keys, {"size", "anchor", "at", "pivot", "margin"})) return;
-        RectPlacement placement = RectPlacement::Read(_keys);
-        placement.anchoredPosition += Vector2(ReadContent<Vector3>(_node["position"]));
+        const RectPlacement placement = RectPlacement::Read(_keys);
         Add("RectTransform", DataNode::Map({{"anchorMin", WriteValue(placement.anchorMin)},
                                             {"anchorMax", WriteValue(placement.anchorMax)},
                                             {"pivot", WriteValue(placement.pivot)},

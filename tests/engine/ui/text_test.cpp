@@ -1,0 +1,93 @@
+#include "engine/ui/text/text.h"
+
+#include "engine/assets/content.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/text/sprite_asset.h"
+#include "engine/ui/text/text_layout.h"
+#include "engine/ui/text/translator.h"
+#include "ui_fixture.h"
+
+TEST(RichText, KeepsWhatIsNoTag) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b><br>b", "a\nb"},
+        {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+        {"a <<b>b", "a <b"},
+        {"<size=big>a", "<size=big>a"},
+        {"<blink>a</size>", "<blink>a"},
+        {"<rotate=\"-45\"><line-height=50%><margin-right=25><voffset=-5>a", "a"},
+        {"a<color=#fff", "a<color=#fff"},
+    };
+    for (const auto& [markup, plain] : cases) EXPECT_EQ(RichText::Parse(markup).ToPlainText(), plain);
+}
+
+TEST(RichText, ClosingTagsUndoOnlyTheirOwnKind) {
+    const RichText text = RichText::Parse("<size=150%>a<color=#f00><size=20>b</size>c</size>d</color>e");
+    std::vector<float> sizes;
+    for (const TextStyle& style : text.styles) sizes.push_back(style.size.At(100));
+    EXPECT_EQ(sizes, std::vector<float>({150, 20, 150, 100, 100}));
+    EXPECT_EQ(text.styles[3].color, Color::RED);
+    EXPECT_FALSE(text.styles[4].color);
+}
+
+TEST(RichText, ReadsEveryFormOfSprite) {
+    const auto sprites =
+        RichText::Parse(R"(<sprite="Two words" index="1"><sprite=2><sprite index=3 color=#0000ff>)").sprites;
+    ASSERT_EQ(sprites.size(), 3u);
+    EXPECT_EQ(sprites[0].atlas, "Two words");
+    EXPECT_EQ(sprites[0].index, 1);
+    EXPECT_EQ(sprites[1].atlas, "");
+    EXPECT_EQ(sprites[1].index, 2);
+    EXPECT_EQ(sprites[2].index, 3);
+    EXPECT_EQ(sprites[2].tint, Color::BLUE);
+}
+
+TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"ab cd", 1}, {"abcde abcde abcde", 3}, {"a<br><br>b", 3}, {"你好世界你好世界", 3}, {"WWWWWW", 2},
+    };
+    for (const auto& [markup, lines] : cases) {
+        const Vector2 size = TextLayout(RichText::Parse(markup)).Measure(50, {.rect = {0, 0, 200, 0}});
+        EXPECT_NEAR(size.y, static_cast<float>(lines) * 60, 0.01f) << markup;
+        EXPECT_LE(size.x, 200) << markup;
+    }
+}
+
+TEST(Font, HasGlyphsForTheGamesScripts) {
+    for (const ShapedGlyph& glyph : Font::Default().Shape(U"Añ¿ßğЖ你體あカ한×…")) {
+        EXPECT_NE(glyph.id.index, 0) << "character " << glyph.character;
+        EXPECT_FALSE(Font::Default().Rasterize(glyph.id).pixels.empty());
+    }
+}
+
+using UiText = UiFixture;
+
+TEST_F(UiText, ShrinksRatherThanSplitAWord) {
+    Show("{name: label, text: Extraordinary, fontSize: 60, size: [300, 400]}");
+    const auto label = Get<Text>("label");
+    EXPECT_NEAR(label->FittedFontSize(), 60 * 300 / label->PreferredWidth(), 1);
+    EXPECT_FALSE(label->Overflows());
+}
+
+TEST_F(UiText, AKeyFollowsTheLanguageUntilATextIsSet) {
+    Translator::Install({.translate = [](std::string_view) { return "Hi"; }});
+    Show("{name: keyed, key: greeting, size: auto}, {name: replaced, key: greeting}");
+    const float width = Get<RectTransform>("keyed")->Size().x;
+    Get<Text>("replaced")->SetText("Mine");
+
+    Translator::Install({.translate = [](std::string_view) { return "Buenos días"; }});
+    scene.Step();
+    EXPECT_EQ(Get<Text>("keyed")->GetText(), "Buenos días");
+    EXPECT_GT(Get<RectTransform>("keyed")->Size().x, 2 * width);
+    EXPECT_EQ(Get<Text>("replaced")->GetText(), "Mine");
+    Translator::Install({});
+}
+
+TEST_F(UiText, ShowsASpriteWhoseAssetIsLoadedLater) {
+    Show(R"({name: label, text: '<sprite="Latecomer" index=0>'})");
+    EXPECT_TRUE(Get<Text>("label")->GetMesh().empty());
+    Content::AddText("test/Latecomer.asset", "{asset: SpriteAsset, sprites: [glyphs/star]}");
+    Assets::Get<SpriteAsset>("test/Latecomer.asset");
+    const GraphicMesh& mesh = Get<Text>("label")->GetMesh();
+    ASSERT_EQ(mesh.size(), 1u);
+    EXPECT_EQ(mesh[0].texture, Assets::Get<Sprite>("glyphs/star")->texture.Get());
+}
