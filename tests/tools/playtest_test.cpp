@@ -38,8 +38,8 @@ name: panel
 canvas: screen
 Tally: {}
 children:
-  - {name: add, image: solid, size: 200, at: [0, 400], Button: {}, tap: Tally.Add(1), children: [{text: <b>More</b>}]}
-  - {name: complain, image: solid, size: 200, at: [0, -400], Button: {}, tap: Tally.Complain}
+  - {name: add, image: solid, size: 200, at: [0, 400], Button: {}, tap: panel.Add(1), children: [{text: <b>More</b>}]}
+  - {name: complain, image: solid, size: 200, at: [0, -400], Button: {}, tap: panel.Complain}
   - {name: cover, image: solid, blocks: true, active: false})");
     const std::vector<Line> lines = ParseScript("wait 0.1\n" + script + "\nrestart", "test");
     return RunScript(lines, {.firstScene = "tally"}, {});
@@ -97,11 +97,20 @@ TEST(PlayScript, KeepsWhatWasSavedAndTheClockOverARestartButLosesTheRestToAKill)
 }
 
 TEST(PlayScript, FailsOnWhatDoesNotHold) {
-    for (const char* script :
-         {"expect field.panel.Tally.count == 1", "until visible.cover == true within 1",
-          "call cover SceneObject.SetActive true\ntap add", "tap nothing", "tap complain", "expect nonsense == 1",
-          "wait", "dance", "spawn \"{canvas: screen, key: noSuchKey}\"\ntree"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect field.panel.Tally.count == 1", "found \"0\""},
+        {"until visible.cover == true within 1", "after 1 s"},
+        {"call cover SceneObject.SetActive true\ntap add", "hidden or covered"},
+        {"tap nothing", "no node 'nothing'"},
+        {"tap complain", "sore thumb"},
+        {"expect nonsense == 1", "no probe 'nonsense'"},
+        {"wait", "usage: wait S"},
+        {"dance", "no such command"},
+        {"spawn \"{canvas: screen, key: noSuchKey}\"\ntree", "No text for the key 'noSuchKey'"}};
+    for (const auto& [script, reason] : cases) {
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(Plays(script)) << script;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(reason));
     }
     EXPECT_TRUE(Plays("allow-error \"sore thumb\"\nrestart\ntap complain\nmonkey 5"));
 }
