@@ -74,8 +74,10 @@ void StoreDocuments(std::vector<DataNode> documents, const std::string& file, co
             StoreDocument(std::move(document), file, defaultAddress, replace);
             continue;
         }
-        for (DataNode& row : ExpandRows(std::move(document)))
-            StoreDocument(std::move(row), file, defaultAddress, replace);
+        for (DataNode& row : ExpandRows(std::move(document))) {
+            DataNode documentsOfRow = row.Take("documents").value_or(DataNode::List({row}));
+            for (DataNode& each : documentsOfRow.Items()) StoreDocument(std::move(each), file, defaultAddress, replace);
+        }
     }
 }
 

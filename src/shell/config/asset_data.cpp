@@ -3,6 +3,8 @@
 #include "characters/config/character_data.h"
 #include "characters/config/pawn_data.h"
 #include "characters/effects/effect_records.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "shell/config/product_data.h"
@@ -72,8 +74,14 @@ void AssetData::CacheLevels() {
 }
 
 void AssetData::CacheGoods() {
-    for (const auto& product : productDataResources) _productDataResourceHash.emplace(product.key, product.resourceType);
-    for (const auto& display : resourceUIDatas) _resourceUIDataHash.emplace(display.resourceType, display);
+    for (const std::string& address : Content::Addresses()) {
+        if (!address.starts_with("LevelResources/") && !address.starts_with("EventLevelResources/")) continue;
+        if (const auto resource = Assets::Find<ResourceData>(address)) {
+            _resourceUIDataHash.emplace(resource->type, ResourceUIData{resource->type, resource->showInInventory, resource->showInResourcePanel, resource->spriteAsset});
+        } else if (const auto product = Assets::Find<ProductData>(address); product && product->resourceData) {
+            _productDataResourceHash.emplace(product->key, product->resourceData->type);
+        }
+    }
 }
 
 Asset<LevelPlanetData> AssetData::GetLevelPlanetData(const std::string& levelId) const {

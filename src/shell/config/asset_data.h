@@ -17,6 +17,7 @@
 
 class CharacterCollectionData;
 class CharacterData;
+class GraphicMaterial;
 class InfoPopup;
 class LevelPlanetData;
 class LevelRecord;
@@ -107,19 +108,10 @@ public:
 
     /// What the interface needs of a resource without loading its configuration.
     struct ResourceUIData {
-        void Describe(Fields& fields);
-
         ResourceType resourceType = ResourceType::None;
         bool showInInventory = false;
         bool showInResourcePanel = false;
         std::string spriteAsset;
-    };
-
-    struct ProductDataResources {
-        void Describe(Fields& fields);
-
-        std::string key;
-        ResourceType resourceType = ResourceType::None;
     };
 
     /// Builds the look-up tables and the content repositories.
@@ -176,7 +168,7 @@ public:
     Template<InfoPopup> infoPopupUI, infoPopupWorld, infoPopupWorldOutline;
     Template<InfoPopup> infoPopupWorldDamagePlayer, infoPopupWorldDamageDefault;
     Template<UI::World::NewRefineryUI::RefineryUI> newRefineryUI;
-    Asset<Material> uiGrayscaleMaterial, uiOverlayGrayscaleMaterial, uiOverlayMaterial;
+    Asset<GraphicMaterial> uiGrayscaleMaterial, uiOverlayGrayscaleMaterial, uiOverlayMaterial;
     Asset<Sprite> loadingSprite, ticketSprite, tokenSprite, prestigeSprite;
     RaritySpriteData rarityCardSprites;
     LayerMasks layers;
@@ -211,8 +203,6 @@ private:
     AssetReference playerReference;
     std::vector<Asset<LevelPlanetData>> planetDataCollection;
     std::vector<Asset<SceneRecord>> sceneRecords;
-    std::vector<ProductDataResources> productDataResources;
-    std::vector<ResourceUIData> resourceUIDatas;
     std::vector<Asset<DebuffEffectRecord>> defaultDebuffEffects;
     std::vector<Asset<PlanetObjectiveData>> planetObjectiveDatas;
     std::vector<RefineryIcon> refineryIcons;

@@ -1,7 +1,7 @@
 #include "characters/config/character_data.h"
 #include "characters/effects/effect_records.h"
 #include "engine/data/fields.h"
-#include "engine/render/material.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/render/sprite.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_planet_data.h"
@@ -67,18 +67,6 @@ void AssetData::LayerMasks::Describe(Fields& fields) {
     fields("bossWall", bossWall);
 }
 
-void AssetData::ResourceUIData::Describe(Fields& fields) {
-    fields("resourceType", resourceType);
-    fields("showInInventory", showInInventory);
-    fields("showInResourcePanel", showInResourcePanel);
-    fields("spriteAsset", spriteAsset);
-}
-
-void AssetData::ProductDataResources::Describe(Fields& fields) {
-    fields("key", key);
-    fields("resourceType", resourceType);
-}
-
 void AssetData::Describe(Fields& fields) {
     fields("transparentMaterial", transparentMaterial);
     fields.Optional("uiGrayscaleMaterial", uiGrayscaleMaterial);
@@ -100,8 +88,6 @@ void AssetData::Describe(Fields& fields) {
     fields("homePlanetCutsceneKey", homePlanetCutsceneKey);
 
     fields("resourceRarities", resourceRarities);
-    fields("productDataResources", productDataResources);
-    fields("resourceUIDatas", resourceUIDatas);
     fields("pickupMeshes", pickupMeshes);
 
     fields("playerReference", playerReference);

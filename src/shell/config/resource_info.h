@@ -33,7 +33,7 @@ struct ResourceCollection {
     SceneEvent<> onCompleted;
 };
 
-/// An amount of a product. In content: `[ProductWood, 2]`, or a map of the fields.
+/// An amount of a product. In content: `[ProductDataResourceWood, 2]`, or a map of the fields.
 struct ProductInfo {
     void Describe(Fields& fields);
 

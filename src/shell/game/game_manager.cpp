@@ -6,6 +6,7 @@
 #include "foundation/clock/routine_manager.h"
 #include "foundation/clock/satellite.h"
 #include "foundation/clock/supervisor.h"
+#include "foundation/clock/suspend_supervisor_service.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
@@ -32,7 +33,7 @@ void GameManager::Describe(Fields& fields) {
     fields("routineManager", routineManager);
     fields("satellite", satellite);
     fields("supervisor", supervisor);
-    // TODO(foundation): describe suspendSupervisorService.
+    fields("suspendSupervisorService", suspendSupervisorService);
     fields("trashHolder", trashHolder);
     fields("effectHolder", effectHolder);
     fields("unparentOnCreate", unparentOnCreate);

@@ -8,6 +8,8 @@
 #include "foundation/clock/routine_manager.h"
 #include "foundation/clock/satellite.h"
 #include "foundation/clock/supervisor.h"
+#include "foundation/clock/suspend_supervisor_service.h"
+#include "foundation/clock/timer_repository.h"
 #include "foundation/clock/trelkit_date_time_provider.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_data_cache.h"
@@ -30,6 +32,8 @@
 #include "shell/repositories/repository_collection.h"
 
 using Analytics::AnalyticsTracker;
+using Qivra::Clockwork::TimerRepository;
+using Vornack::Clockwork::Timers::Timer;
 
 namespace {
 
@@ -92,6 +96,10 @@ Routine StartUpSequence::Run() {
 void StartUpSequence::Teardown() {
     Remotes::OnInterstitialClosed.RemoveOwner(this);
     Remotes::OnRewardedClosed.RemoveOwner(this);
+    Timer::OnUpdated.RemoveOwner(this);
+    if (_game.supervisor) _game.supervisor->OnDisposed.RemoveOwner(this);
+    _adStopWatch.Teardown();
+    _timerAdjusterManager.Teardown();
 }
 
 void StartUpSequence::PrepareRun() {
@@ -99,7 +107,8 @@ void StartUpSequence::PrepareRun() {
     Time::SetScale(1);
     Screen::SetKeptAwake(true);
     Remotes::InitializeEvents();
-    // TODO(foundation): make the advertisement stop-watch and the timer adjusters; tear them down in Teardown.
+    _adStopWatch.Initialize();
+    _timerAdjusterManager.Initialize(&_adStopWatch);
 }
 
 Routine StartUpSequence::ConnectToPublisher() {
@@ -132,8 +141,12 @@ void StartUpSequence::InitializeServices() {
 
 void StartUpSequence::StartClock() {
     _game.satellite->Construct(_game.routineManager, MakeShared<Qivra::Clockwork::TrelkitDateTimeProvider>());
-    // TODO(foundation): hand over the stored timers, initialise the suspension and keep the timer repository in step.
-    _game.supervisor->Construct(_game.satellite, _game.routineManager, {});
+    
+    const Shared<TimerRepository> timers = AssetManager::Repositories().timerRepository;
+    _game.supervisor->Construct(_game.satellite, _game.routineManager, timers->GetAll());
+    _game.suspendSupervisorService->Initialize();
+    _game.supervisor->OnDisposed.Add(this, [timers](const Timer& timer) { timers->Delete(timer); });
+    Timer::OnUpdated.Add(this, [timers](const Timer& timer) { timers->Save(timer); });
     _game.supervisor->SetActive(true);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/action.h"
 #include "engine/core/routine.h"
+#include "foundation/clock/adjusters/ad_stop_watch.h"
+#include "foundation/clock/adjusters/timer_adjuster_manager.h"
 
 class GameManager;
 class Level;
@@ -36,6 +38,8 @@ private:
     void SendStartAnalytics();
 
     GameManager& _game;
+    TimerAdjuster::ADStopWatch _adStopWatch;
+    TimerAdjuster::TimerAdjusterManager _timerAdjusterManager;
     Shared<LevelData> _levelData;
     Ref<Level> _level;
     bool _levelLoaded = false;

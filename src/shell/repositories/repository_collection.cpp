@@ -1,5 +1,7 @@
 #include "shell/repositories/repository_collection.h"
 
+#include "foundation/clock/timer_repository.h"
+#include "persistence/save_manager.h"
 #include "shell/repositories/armor_repository.h"
 #include "shell/repositories/challenge_repository.h"
 #include "shell/repositories/level_repository.h"
@@ -44,7 +46,7 @@ void RepositoryCollection::Initialize() {
 }
 
 void RepositoryCollection::CreateRenewable() {
-    // TODO(foundation): Make(timerRepository) over the save hub.
+    Make(timerRepository, SaveManager::I);
     // TODO(refining): make recipeRepository, stationRepository, limitedRefineryLevelCatalogRepository and
     // limitedRefineryRepository, in this order. The saves are not loaded yet.
 }
