@@ -19,6 +19,11 @@ bool Shows(const Camera& camera, const Frustum& frustum, const Canvas& canvas) {
     return radius > 0 && frustum.IntersectsSphere(rect->Position(), radius);
 }
 
+Color ColorOf(const GraphicPatch& patch, Color tint) {
+    const float alpha = patch.underlay ? tint.a * tint.a * tint.a : tint.a;
+    return patch.color * (patch.tinted ? tint : Color::WHITE).WithAlpha(alpha);
+}
+
 class CanvasPainter : public OverlaySource {
 public:
     void Draw(const Camera& camera, OverlayList& list) override {
@@ -51,7 +56,7 @@ private:
             batch.texture = patch.texture;
             _clipped = patch;
             for (const HalfPlane& edge : edges) _clipped.Clip(edge);
-            Triangulate(_clipped, patch.color * (patch.tinted ? tint : Color::WHITE.WithAlpha(tint.a)));
+            Triangulate(_clipped, ColorOf(patch, tint));
         }
         Submit(batch, list);
     }

@@ -30,8 +30,9 @@ struct GraphicPatch {
     Texture* texture = nullptr;  ///< None for plain colour.
     std::vector<GraphicVertex> corners;
     Color color;
-    bool tinted = true;  ///< Whether the graphic's colour applies; its alpha always does.
-    float edge = 0;      ///< Above 0, the texture is a distance field cut at this value.
+    bool tinted = true;     ///< Whether the graphic's colour applies; its alpha always does.
+    bool underlay = false;  ///< Fades ahead of the rest, so that it does not darken what lies over it.
+    float edge = 0;         ///< Above 0, the texture is a distance field cut at this value.
 };
 
 /// What a graphic draws, in its own space, back to front.

@@ -95,8 +95,11 @@ void Image::AddPicture(const Rect& rect, GraphicMesh& mesh) const {
 void Image::AddSlices(const Rect& rect, GraphicMesh& mesh) const {
     const Vector2 low(sprite->border.x, sprite->border.y);
     const Vector2 high(sprite->border.z, sprite->border.w);
-    const Vector2 room = rect.Size() / ComponentMax(low + high, Vec2::ONE);
-    const float scale = Math::Min(borderScale, Math::Min(room.x, room.y));
+    // The middle is never squeezed more than the corners, or it would be read from a blurrier mipmap.
+    float scale = borderScale;
+    for (int axis : {0, 1}) {
+        if ((low + high)[axis] > 0) scale = Math::Min(scale, rect.Size()[axis] / sprite->Size()[axis]);
+    }
     const std::array lines{rect.Min(), rect.Min() + low * scale, rect.Max() - high * scale, rect.Max()};
 
     const Rect uv = sprite->UvRect();

@@ -22,7 +22,7 @@ struct FaceFile {
 constexpr std::array FACE_FILES = {
     FaceFile{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 0.022f},
     FaceFile{"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0.026f},
-    FaceFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.014f},
+    FaceFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.02f},
 };
 
 /// Frees a library's handle with that library's function.

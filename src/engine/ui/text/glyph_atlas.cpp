@@ -9,6 +9,11 @@ constexpr int GUTTER = 1;
 
 }  // namespace
 
+GlyphAtlas::GlyphAtlas() {
+    constexpr std::u32string_view COMMON = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (const ShapedGlyph& glyph : Font::Default().Shape(COMMON)) Get(glyph.id);
+}
+
 const GlyphAtlas::Entry& GlyphAtlas::Get(GlyphId glyph) {
     const auto [found, isNew] = _entries.try_emplace(glyph);
     Entry& entry = found->second;

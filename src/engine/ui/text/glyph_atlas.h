@@ -16,6 +16,9 @@ public:
         Rect bounds;  ///< Around the pen, in font sizes.
     };
 
+    /// Starts with the letters and digits, so that no screen stutters when it first opens.
+    GlyphAtlas();
+
     const Entry& Get(GlyphId glyph);
 
 private:

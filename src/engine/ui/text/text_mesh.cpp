@@ -42,6 +42,7 @@ void AddLetter(const PlacedGlyph& glyph, const TextStyle& style, const Coat& coa
     const float growth = Font::Default().Weight(glyph.id) + coat.growth + (style.bold ? BOLD_WEIGHT : 0);
     patch.edge = Math::Max(LOWEST_EDGE, 0.5f - growth / (2 * Font::SPREAD));
     patch.tinted = !coat.color && !style.color;
+    patch.underlay = coat.color.has_value();
     patch.color = style.color.value_or(Color::WHITE);
     if (coat.color) patch.color = coat.color->WithAlpha(coat.color->a * patch.color.a);
     mesh.push_back(std::move(patch));
