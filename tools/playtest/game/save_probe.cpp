@@ -35,7 +35,7 @@ std::string ReadSave(Session&, const std::string& path) {
     const std::vector<std::string> steps = Split(path, '.');
     DataNode node = WriteRecord(FindRecord(steps.front()));
     for (std::size_t i = 1; i < steps.size(); ++i) node = Step(node, steps[i]);
-    return node.IsString() ? node.Text() : WriteJson(node);
+    return ProbeText(node);
 }
 
 const RegisterProbe SAVE("save", ReadSave);

@@ -19,7 +19,7 @@ constexpr float STICK_DEFLECTION = 0.15f;
 /// Progress is judged once a leg; with less than this, the next leg goes sideways around what is in the way.
 constexpr double LEG_SECONDS = 0.6;
 constexpr float LEAST_PROGRESS = 0.2f;
-constexpr float DETOUR_DEGREES = 75;
+constexpr float DETOUR_DEGREES = 90;
 
 Ref<Transform> PlayerBody() {
     return GetEntity("*", "Player")->GetTransform();

@@ -1,6 +1,5 @@
-// The save records: what they hold, and gifts into them.
+// What the player owns, and the hash of the whole state.
 
-#include "engine/data/data_node.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
@@ -32,28 +31,6 @@ void Give(Session& session, const Line& line) {
     session.Step();
 }
 
-DataNode StoredForm(std::string_view name) {
-    for (SaveBase* record : Saves().Records()) {
-        const SaveFormat& format = record->GetFormat();
-        if (format.className == name || format.fileName == name) return *ParseJson(record->Snapshot());
-    }
-    throw Failure(Format("no record '{0}' is loaded", name));
-}
-
-/// "GameSave.tm.0.id": a record, then stored keys and list positions; "length" counts a list.
-std::string ReadSave(Session&, const std::string& path) {
-    const std::vector<std::string> steps = Split(path, '.');
-    const DataNode record = StoredForm(steps.front());
-    const DataNode* value = &record;
-    for (const std::string& step : std::span(steps).subspan(1)) {
-        if (value->IsList() && step == "length") return ToText(value->Items().size());
-        const auto index = static_cast<std::size_t>(ParseInt(step).value_or(-1));
-        value = index < value->Items().size() ? &value->Items()[index] : value->Find(step);
-        if (!value) throw Failure(Format("nothing is stored under '{0}'", step));
-    }
-    return ProbeText(*value);
-}
-
 std::string ReadHash(Session&, const std::string&) {
     std::string state;
     if (SaveManager::I && SaveManager::I->Game()) {
@@ -70,7 +47,6 @@ std::string ReadHash(Session&, const std::string&) {
 
 const RegisterCommand GIVE("give KIND N", Give);
 
-const RegisterProbe SAVE("save", ReadSave);
 const RegisterProbe HASH("hash", ReadHash);
 const RegisterProbe RESOURCE("resource", [](Session&, const std::string& kind) {
     return ToText(Saves().Resources()->GetResourceAmount(ResourceNamed(kind)));
