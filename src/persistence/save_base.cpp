@@ -1,7 +1,6 @@
 #include "persistence/save_base.h"
 
 #include "engine/data/fields.h"
-#include "persistence/store/record_json.h"
 #include "persistence/save_manager.h"
 #include "persistence/save_version.h"
 
@@ -22,7 +21,9 @@ void SaveBase::Save(bool enqueueCloudUpdate) {
     if (_saveManager) _saveManager->SetSaveReady();
 }
 
-std::string SaveBase::Snapshot() { return ToJson(*this); }
+DataNode SaveBase::Snapshot() {
+    return WriteRecord(*this);
+}
 
 void SaveBase::CheckBackwardsCompatibility(std::string_view data) {
     if (_savedVersion == _format.version) return;
@@ -31,8 +32,14 @@ void SaveBase::CheckBackwardsCompatibility(std::string_view data) {
     Save(true);
 }
 
-bool SaveBase::SavedBefore(std::string_view version) const { return StoredBefore(_savedVersion, version); }
+bool SaveBase::SavedBefore(std::string_view version) const {
+    return StoredBefore(_savedVersion, version);
+}
 
-bool SaveBase::HasLegacyFormat() const { return IsLegacyVersion(_savedVersion); }
+bool SaveBase::HasLegacyFormat() const {
+    return IsLegacyVersion(_savedVersion);
+}
 
-SaveManager& SaveBase::Hub() const { return *_saveManager; }
+SaveManager& SaveBase::Hub() const {
+    return *_saveManager;
+}

@@ -9,6 +9,7 @@
 #include "engine/data/described.h"
 #include "persistence/save_file_info.h"
 
+class DataNode;
 class SaveManager;
 
 /// What a record class says about its file.
@@ -29,8 +30,8 @@ public:
     /// Marks the record; the hub writes it at its next check.
     virtual void Save(bool enqueueCloudUpdate);
 
-    /// The JSON text that goes to the disk.
-    virtual std::string Snapshot();
+    /// A deep copy of what goes to the disk.
+    virtual DataNode Snapshot();
     void Describe(Fields& fields) override;
 
     const SaveFormat& GetFormat() const { return _format; }

@@ -24,6 +24,8 @@ class SaveFiles : public testing::Test {
 protected:
     void Save(std::vector<SaveSnapshot> snapshots) { SaveBatch(store, std::move(snapshots)).ExecuteSave(); }
 
+    std::string Read(const std::string& path) const { return ParseJson(store.ReadText(path).value())->Text(); }
+
     void ExpectOneError(std::string_view beginning) {
         const auto errors = log.Take();
         ASSERT_EQ(errors.size(), 1u);
@@ -39,9 +41,10 @@ protected:
 
 TEST(SaveVersion, ComparesNumberByNumber) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"6.2", "6.3.0", true}, {"6.3", "6.3.0", true}, {"6.3.0", "6.3", false}, {"6.3", "6.3", false},
+        {"6.2", "6.3.0", true},      {"6.3", "6.3.0", true},    {"6.3.0", "6.3", false}, {"6.3", "6.3", false},
         {"6.3.5.1", "6.3.5", false}, {"6.9.0", "6.10.0", true}, {"", "6.3", false}};
-    for (const auto& [stored, target, before] : cases) EXPECT_EQ(StoredBefore(stored, target), before) << stored << " " << target;
+    for (const auto& [stored, target, before] : cases)
+        EXPECT_EQ(StoredBefore(stored, target), before) << stored << " " << target;
     EXPECT_THROW(StoredBefore("4.x.0", "5.0.0"), std::runtime_error);
 }
 
@@ -51,7 +54,7 @@ TEST_F(SaveFiles, AreNamedByFolderNameAndIndex) {
 }
 
 TEST_F(SaveFiles, HoldNothingButStandardCipherText) {
-    Save({{main, R"({"savedVersion":"6.3.5"})"}});
+    Save({{main, *ParseJson(R"({"savedVersion":"6.3.5"})")}});
     // Made with `openssl enc -aes-256-cbc -a`.
     EXPECT_EQ(ReadFileIfPresent(main.path), DecodeBase64("rM8cyMj7PiuFgWRxBtK9gmmxLdtnWuNmiuXM4Au+B30="));
 }
@@ -60,8 +63,8 @@ TEST_F(SaveFiles, KeepThePreviousWriteAsTheBackup) {
     Save({{level, "first"}});
     EXPECT_EQ(fs::file_size(level.BackupPath()), 0u);
     Save({{level, "second"}});
-    EXPECT_EQ(store.ReadText(level.path), "second");
-    EXPECT_EQ(store.ReadText(level.BackupPath()), "first");
+    EXPECT_EQ(Read(level.path), "second");
+    EXPECT_EQ(Read(level.BackupPath()), "first");
     EXPECT_EQ(std::distance(fs::directory_iterator(level.directory), {}), 2);
 }
 
@@ -83,8 +86,8 @@ TEST_F(SaveFiles, AreNotReplacedByAStaleOrMissingTemporaryFile) {
     fs::remove(main.TemporaryPath());
     store.WriteSaveFile(snapshot);
     ExpectOneError("Couldn't write save file in");
-    EXPECT_EQ(store.ReadText(main.path), "second");
-    EXPECT_EQ(store.ReadText(main.BackupPath()), "first");
+    EXPECT_EQ(Read(main.path), "second");
+    EXPECT_EQ(Read(main.BackupPath()), "first");
 }
 
 TEST_F(SaveFiles, AreAllLeftAloneWhenAFolderCannotBeMade) {
@@ -92,7 +95,7 @@ TEST_F(SaveFiles, AreAllLeftAloneWhenAFolderCannotBeMade) {
     folder.Write("Levels", "a file in the way");
     Save({{main, "second"}, {level, "level"}});
     ExpectOneError("Failed to prepare save files!");
-    EXPECT_EQ(store.ReadText(main.path), "first");
+    EXPECT_EQ(Read(main.path), "first");
 }
 
 TEST_F(SaveFiles, SurviveADiskThatFillsUpMidWrite) {
@@ -107,15 +110,15 @@ TEST_F(SaveFiles, SurviveADiskThatFillsUpMidWrite) {
     signal(SIGXFSZ, handler);
 
     ExpectOneError("Couldn't write temporary save file in");
-    EXPECT_EQ(store.ReadText(main.path), "first");
+    EXPECT_EQ(Read(main.path), "first");
     EXPECT_FALSE(fs::exists(main.TemporaryPath()));
-    EXPECT_EQ(store.ReadText(level.path), "small");
+    EXPECT_EQ(Read(level.path), "small");
 }
 
 TEST_F(SaveFiles, HoldTheLastOrThePreviousWriteWheneverTheProcessIsKilled) {
     const auto textOf = [](int number) { return Format("{0};{1}", number, std::string(20'000, 'x')); };
     const auto numberIn = [&](const std::string& path) {
-        const std::string text = store.ReadText(path).value();
+        const std::string text = Read(path);
         const int number = ParseInt(Split(text, ';').front()).value();
         EXPECT_TRUE(text == textOf(number));
         return number;

@@ -152,7 +152,7 @@ void GameSave::Describe(Fields& fields) {
     fields("sr", _simpleMapSecretsClaimed);
 }
 
-std::string GameSave::Snapshot() {
+DataNode GameSave::Snapshot() {
     GameSave written = *this;
     written._oldUnlockIndex = written._oldLevelIndex = written._oldPreviousLevelIndex = 0;
     written._oldPlanetIndex = written._oldPreviousPlanetIndex = written._oldHomeRocketLevel = 0;

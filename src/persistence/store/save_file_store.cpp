@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
-#include "persistence/store/record_json.h"
 #include "persistence/save_version.h"
 #include "persistence/store/file_steps.h"
+#include "persistence/store/record_json.h"
 
 namespace {
 
@@ -39,24 +39,28 @@ SaveFileInfo SaveFileStore::GetFileInfo(std::string_view fileDirectory, std::str
 
 bool SaveFileStore::IsSafeFileName(std::string_view fileName) {
     constexpr std::string_view FORBIDDEN{"/\\\0", 3};
-    return !fileName.empty() && fileName.find_first_of(FORBIDDEN) == std::string_view::npos && !ContainsText(fileName, "..");
+    return !fileName.empty() && fileName.find_first_of(FORBIDDEN) == std::string_view::npos &&
+           !ContainsText(fileName, "..");
 }
 
 void SaveFileStore::PrepareSaveFile(SaveSnapshot& snapshot) const {
     const SaveFileInfo& file = snapshot.fileInfo;
     std::filesystem::create_directories(file.directory);
     std::string bytes;
-    const bool prepared =
-        TryFileStep("Couldn't create save file in {0}! Exception: {1}", file.path, [&] { CreateFileIfMissing(file.path); }) &&
-        TryFileStep("Couldn't encrypt save in {0}! Exception: {1}", file.path, [&] { bytes = AESEncryption(snapshot.text); }) &&
-        TryFileStep("Couldn't write temporary save file in {0}! Exception: {1}", file.path, [&] { WriteTemporaryFile(file, bytes); });
+    const bool prepared = TryFileStep("Couldn't create save file in {0}! Exception: {1}", file.path,
+                                      [&] { CreateFileIfMissing(file.path); }) &&
+                          TryFileStep("Couldn't encrypt save in {0}! Exception: {1}", file.path,
+                                      [&] { bytes = AESEncryption(WriteJson(snapshot.content)); }) &&
+                          TryFileStep("Couldn't write temporary save file in {0}! Exception: {1}", file.path,
+                                      [&] { WriteTemporaryFile(file, bytes); });
     if (prepared) snapshot.state = SaveSnapshot::State::Prepared;
 }
 
 void SaveFileStore::WriteSaveFile(SaveSnapshot& snapshot) const {
     if (snapshot.state != SaveSnapshot::State::Prepared) return;
     const SaveFileInfo& file = snapshot.fileInfo;
-    if (TryFileStep("Couldn't write save file in {0}! Exception: {1}", file.path, [&] { ReplaceKeepingBackup(file); })) {
+    if (TryFileStep("Couldn't write save file in {0}! Exception: {1}", file.path,
+                    [&] { ReplaceKeepingBackup(file); })) {
         snapshot.state = SaveSnapshot::State::Written;
     }
 }
@@ -72,4 +76,6 @@ void SaveFileStore::DeleteSaveFile(const std::string& path) {
     for (const std::string& each : {path, file.TemporaryPath(), file.BackupPath()}) std::filesystem::remove(each);
 }
 
-void SaveFileStore::DeleteSaveDirectory(const std::string& directory) { std::filesystem::remove_all(directory); }
+void SaveFileStore::DeleteSaveDirectory(const std::string& directory) {
+    std::filesystem::remove_all(directory);
+}

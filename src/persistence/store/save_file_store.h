@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/cipher.h"
+#include "engine/data/data_node.h"
 #include "persistence/save_file_info.h"
 
 /// A record as it was at a save check, on its way to the disk.
@@ -12,7 +13,7 @@ struct SaveSnapshot {
     enum class State { Taken, Prepared, Written };
 
     SaveFileInfo fileInfo;
-    std::string text;
+    DataNode content;
     State state = State::Taken;
 };
 

@@ -17,13 +17,15 @@ auto SameFile(const SaveFileInfo& file) {
 SaveSnapshot TakeSnapshot(SaveBase& record) {
     SaveSnapshot snapshot{record.FileInfo(), record.Snapshot()};
     const std::string_view className = record.GetFormat().className;
-    if (Core::Integrity::Whitelisted(className)) Core::Integrity::Save(className, snapshot.text);
+    if (Core::Integrity::Whitelisted(className)) Core::Integrity::Save(className, WriteJson(snapshot.content));
     return snapshot;
 }
 
 }  // namespace
 
-SaveWriter::~SaveWriter() { WaitForFiles(); }
+SaveWriter::~SaveWriter() {
+    WaitForFiles();
+}
 
 void SaveWriter::Queue(SaveBase& record) {
     std::erase_if(_queued, SameFile(record.FileInfo()));
@@ -70,7 +72,7 @@ bool SaveWriter::RetryFailures(const SaveBatch& batch) {
         if (i >= queuedCount) {
             if (const Ref<SaveBase>& record = _batchRecords[i - queuedCount]) record->Save(false);
         } else if (std::ranges::none_of(_queued, SameFile(snapshot.fileInfo))) {
-            _queued.push_back({snapshot.fileInfo, snapshot.text});
+            _queued.push_back({snapshot.fileInfo, snapshot.content});
         }
     }
     return failed;

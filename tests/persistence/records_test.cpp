@@ -1,0 +1,304 @@
+#include "persistence/records/challenge_save.h"
+#include "persistence/records/daily_puzzle_save.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/records/item_save.h"
+#include "persistence/records/level_save.h"
+#include "persistence/records/objective_save.h"
+#include "persistence/records/pet_save.h"
+#include "persistence/records/prestige_save.h"
+#include "persistence/records/quest_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/records/season_event_save.h"
+#include "persistence/records/settings_save.h"
+#include "persistence/records/skin_save.h"
+#include "persistence/records/statistic_save.h"
+#include "persistence/records/tile_pass_save.h"
+#include "persistence/saved_game.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+
+namespace {
+
+using Records = SavedGame;
+constexpr int LARGEST = std::numeric_limits<int>::max();
+
+TEST_F(Records, PadShortArraysAndForgetAnImpossibleQualityTier) {
+    Store("SaveData.json", R"({"savedVersion":"6.3.5","cft":[true],"bft":[],"lo":[{"o":[]}]})");
+    Store("Settings.json", R"({"savedVersion":"4.1.0","q":3})");
+    Store("QuestSaveData.json", R"({"savedVersion":"5.0.0","q":[{"n":"Hunt"}]})");
+    Store("DailyPuzzleSaveData.json", R"({"savedVersion":"1.0.0","p":[1]})");
+    Store("PrestigeSaveData.json", R"({"savedVersion":"5.0.0","rp":[{"f":[]}]})");
+    Start();
+    EXPECT_EQ(hub->Game()->FirstCrateOfferBought(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(hub->Game()->FirstBucksOffersBought().size(), 6u);
+    EXPECT_EQ(hub->Game()->LimitedOffersData()[0]->offers.size(), 4u);
+    EXPECT_EQ(hub->Settings()->QualityTierIndex(), -1);
+    EXPECT_EQ(hub->Quests()->CurrentQuests().size(), 3u);
+    EXPECT_EQ(hub->GetDailyPuzzleSave()->PuzzleProgress().size(), 20u);
+    EXPECT_EQ(hub->Prestige()->PrestigeRewardProgression()[0].freeIntermediateClaimed.size(), 5u);
+}
+
+TEST_F(Records, TicketsStayWithinBoundsAndTheFirstOnesSwitchHowRewardsArePaid) {
+    Start();
+    GameSave& game = *hub->Game();
+    const auto changed = Count(EventManager::Events.TicketCountChanged);
+    game.AddTickets(5, false);
+    EXPECT_TRUE(game.RewardObtainType());
+    EXPECT_EQ(*changed, 0);
+    game.RemoveTickets(10);
+    EXPECT_EQ(game.RewardTickets(), 0);
+    game.AddTickets(LARGEST, true);
+    game.AddTickets(1, true);
+    EXPECT_EQ(game.RewardTickets(), LARGEST);
+    EXPECT_EQ(*changed, 3);
+}
+
+TEST_F(Records, SixUpgradesMakeARefineryTier) {
+    Start();
+    const auto upgrade = hub->Game()->GetRefineryUpgrade(RefineryType::Wood);
+    for (int i = 0; i < 7; ++i) hub->Game()->RaiseRefineryUpgradeProgress(RefineryType::Wood);
+    EXPECT_EQ(upgrade->tier, 1);
+    EXPECT_EQ(upgrade->GetProgressLevel(), 7);
+}
+
+TEST_F(Records, ChangingLevelRemembersTheOneBefore) {
+    Start();
+    hub->Flush();
+    hub->Game()->SetLevel("Level1");
+    EXPECT_FALSE(hub->Game()->SaveReady());
+    hub->Game()->SetLevel("Level2");
+    EXPECT_EQ(hub->Game()->CurrentLevelSaveId(), "Level2");
+    EXPECT_EQ(hub->Game()->PreviousLevelSaveId(), "Level1");
+    EXPECT_TRUE(hub->Game()->SaveReady());
+}
+
+TEST_F(Records, APendingAmountCountsOnceAndIsWrittenOnlyWhenApplied) {
+    Start();
+    ResourceSave& resources = *hub->Resources();
+    resources.AddResource(ResourceType::Wood, 25, true, false, true);
+    const int pending = resources.EnqueueResource(ResourceType::Wood, -10, false);
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Wood), 15);
+    hub->Flush();
+    EXPECT_EQ(Stored("ResourcesSaveData.json")["r"][0]["a2"].Int(), 25);
+
+    std::vector<int> seen;
+    EventManager::Events.OnResourceChanged.Add(
+        hub, [&](ResourceType type) { seen.push_back(resources.GetResourceAmount(type)); });
+    const auto refreshed = Count(EventManager::Events.RefreshResources[ResourceType::Wood]);
+    resources.ApplyQueuedResource(pending, true, false, true);
+    resources.ApplyQueuedResources({pending}, false);
+    EXPECT_EQ(seen, std::vector{15});
+    EXPECT_EQ(*refreshed, 2);
+    EXPECT_EQ(resources.GetTotal(ResourceType::Wood), 25);
+}
+
+TEST_F(Records, AmountsStopAtTheirLimitsAndAnUnknownKindIsKept) {
+    Start();
+    ResourceSave& resources = *hub->Resources();
+    for (int i = 0; i < 2; ++i) resources.AddResource(ResourceType::Wood, LARGEST, true, true, true);
+    resources.AddResource(ResourceType::Rock, -5, true, true, true);
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Wood), LARGEST);
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Rock), 0);
+
+    const auto unknown = static_cast<ResourceType>(9000);
+    resources.AddResource(unknown, 4, true, true, true);
+    resources.ClearResources();
+    hub->Flush();
+    Start();
+    EXPECT_EQ(hub->Resources()->Resources().size(), 1u);
+    EXPECT_EQ(hub->Resources()->GetResourceAmount(unknown), 4);
+}
+
+TEST_F(Records, CoinIncomeGathersInOneReportPerSource) {
+    Start();
+    for (int i = 0; i < 2; ++i) {
+        hub->Resources()->AddResource(ResourceType::Coin, 5, true, false, true);
+        hub->Resources()->GoldIncomeTracker(5, "Mining");
+    }
+    hub->Flush();
+    EXPECT_EQ(WriteJson(Stored("ResourcesSaveData.json")["sc"]), R"([{"k":"Mining","a":10,"s":5}])");
+}
+
+TEST_F(Records, LoadingBringsToolsAndRefineryTiersIntoStep) {
+    Store("SaveData.json",
+          R"({"savedVersion":"6.3.5","k":[{"r":3,"t":5},{"r":4,"t":4},{"r":5,"t":3},{"r":20,"t":2}]})");
+    Store("ItemSaveData.json", R"({"savedVersion":"5.0.1",
+        "t":[{"k":"ToolDataAxe3","t":1},{"k":"ToolDataAxe7","t":1},{"k":"ToolDataPickaxe0","t":2}],
+        "y":[{"k":"ToolDataAxe3","t":1},{"k":"ToolDataPickaxe0","t":2}]})");
+    // The second time, the configurations are loaded already and answer at once.
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        hub->SetEnabled(false);
+        scene.Step(10);
+        EXPECT_EQ(hub->Game()->GetRefineryTierSaveData(RefineryType::Axe)->tierCurrent, 8);
+        for (const char* key : {"ToolDataAxe7", "ToolDataPickaxe3", "ToolDataSword2"})
+            EXPECT_TRUE(hub->Items()->IsToolEquipped(key)) << key;
+        EXPECT_EQ(hub->Items()->EquippedTools().size(), 3u);
+        EXPECT_TRUE(hub->Items()->IsArmorEquipped("ArmorDataHelmet1"));
+    }
+}
+
+TEST_F(Records, OnlyArmorThatIsWornRaisesTheTailor) {
+    Start();
+    const auto tier = hub->Game()->GetRefineryTierSaveData(RefineryType::TailorChestplate);
+    hub->Items()->UnlockArmor("ArmorDataChestplate4", ArmorType::Chestplate, false, true, false, false);
+    scene.Step(5);
+    EXPECT_EQ(tier->tierCurrent, 0);
+    hub->Items()->UnlockArmor("ArmorDataChestplate2", ArmorType::Chestplate, true, true, false, false);
+    scene.Step(5);
+    EXPECT_EQ(tier->tierCurrent, 3);
+}
+
+TEST_F(Records, ARemovedSkinIsNeverLeftSelected) {
+    Start();
+    hub->Skins()->UnlockCharacter("Knight", false, true);
+    hub->Skins()->RemoveCharacter("Stickman");
+    EXPECT_EQ(hub->Skins()->CharacterCurrent(), "Knight");
+    hub->Skins()->RemoveCharacter("Knight");
+    EXPECT_EQ(hub->Skins()->CharacterCurrent(), "Stickman");
+}
+
+TEST_F(Records, ATemporaryPetLeavesWhenItsTimeRanOutButAnUnlockedOneStays) {
+    for (const auto& [age, unlocked, follows] :
+         {std::tuple{100, false, true}, {121, false, false}, {121, true, true}}) {
+        Start();
+        PetSave& pets = *hub->GetPetSave();
+        pets.GetTemporaryPetSave().petActivationEpochTime = GameManager::I->CurrentServerTime() - age;
+        unlocked ? pets.UnlockPet("PetFox", true) : pets.EquipPet("PetFox");
+        EventManager::Events.LevelLoaded.Raise();
+        EXPECT_EQ(pets.IsPetEquipped(), follows) << age;
+    }
+}
+
+TEST_F(Records, ARefineryQueueGrowsAtItsLastEntryAndRunsOnServerTime) {
+    Start();
+    LevelSave& level = *hub->CurrentLevel();
+    level.EnqueueRefineryProducts(8, 2, 5);
+    level.EnqueueRefineryProducts(8, 3, 4);
+    EXPECT_EQ(level.DequeueRefineryProduct(8), 2);
+    level.DequeueRefineryProducts(8, 2);
+    EXPECT_EQ(level.GetRefinerySaveData(8)->productQueue.at(0).amount, 6);
+    level.DequeueRefineryProducts(8, 7);
+    EXPECT_EQ(level.DequeueRefineryProduct(8), -1);
+
+    level.SetRefiningStarted(8, 3);
+    level.AddSkippedTime(8, 12);
+    scene.Advance(5s);
+    EXPECT_NEAR(level.GetRemainingTime(8, 10), 13, 1);
+}
+
+TEST_F(Records, LevelEntriesAreWrittenUnderTheirShortKeys) {
+    Start();
+    LevelSave& level = *hub->CurrentLevel();
+    level.GetPickupSaveData(1);
+    level.SetConstructionData(2, 1, {{ResourceType::Wood, 3}}, true);
+    level.UpdateMovableObject(3, {1, 1, 1}, {1, 2, 3}, Quat::IDENTITY);
+    level.AddCustomTileSlaveDeliveredResource(4, ResourceType::Wood, 2, true);
+    level.AddCustomTileSlaveDeliveredResource(4, ResourceType::Wood, -2, true);
+
+    const DataNode stored = *ParseJson(WriteJson(level.Snapshot()));
+    EXPECT_EQ(stored["p"], *ParseJson(R"([{"i":1,"c":false,"r":-1,"e":0.0}])"));
+    EXPECT_EQ(WriteJson(stored["c"]), R"([{"i":2,"s":1,"u":false,"c":false,"r":[{"t":1,"a":3}]}])");
+    EXPECT_EQ(stored["o"][0]["p"]["z"].Float(), 3);
+    EXPECT_EQ(stored["o"][0]["r"]["w"].Float(), 1);
+    EXPECT_EQ(WriteJson(stored["t"][0]["h"]), "[]");
+}
+
+TEST_F(Records, TheHomeEditorKeepsTheNineLatestItemsOfAKind) {
+    Start();
+    HomeSave& home = *hub->Home();
+    EXPECT_TRUE(home.OwnedHomeShopItems().empty());
+    for (int i = 0; i < 10; ++i) home.AddOwnedItem("HomeDecoration" + std::to_string(i), true);
+    home.SelectItem("HomeDecoration1");
+    home.SelectItem("HomeDecorationNotOwned");
+    EXPECT_EQ(home.SelectedDecorations().size(), 9u);
+    EXPECT_EQ(home.SelectedDecorations().front(), "HomeDecoration2");
+    EXPECT_EQ(home.SelectedDecorations().back(), "HomeDecoration1");
+}
+
+TEST_F(Records, ObjectivesOfADungeonBelongToItsPlanet) {
+    Start();
+    Enter("Dungeon1");
+    hub->Objectives()->AddObjectiveAmount(2, 5);
+    Enter("Level1");
+    EXPECT_EQ(hub->Objectives()->GetObjectiveAmount(2), 5);
+    Enter("Level2");
+    EXPECT_EQ(hub->Objectives()->GetObjectiveAmount(2), 0);
+}
+
+TEST_F(Records, ThePrestigeLevelFollowsTheExperienceBothWays) {
+    Start();
+    PrestigeSave& prestige = *hub->Prestige();
+    std::vector<int> fallenFrom;
+    EventManager::Events.OnPrestigeDecreased.Add(hub, [&](int level) { fallenFrom.push_back(level); });
+    const std::pair<int, int> steps[] = {{29, 0}, {1, 1}, {110, 3}, {-1, 3}, {-1000, 0}};
+    for (const auto& [amount, level] : steps) {
+        prestige.AddPrestige(amount, true);
+        EXPECT_EQ(prestige.PrestigeLevel(), level) << amount;
+    }
+    EXPECT_EQ(fallenFrom, (std::vector{3, 1}));
+    EXPECT_EQ(prestige.MaxPrestigeLevelReached(), 3);
+
+    prestige.SetPrestige(0, 0, LARGEST);
+    prestige.AddPrestige(1, true);
+    EXPECT_EQ(prestige.PrestigeLevel(), 0);
+}
+
+TEST_F(Records, ANewSeasonClearsBothPassesButNotTheInfoPopup) {
+    Store("SeasonEventData.json", R"({"savedVersion":"1.0.1","p":true,"f":true,"e":true})");
+    Start();
+    SeasonEventSave& season = *hub->GetSeasonEventSave();
+    season.CleanSave();
+    EXPECT_FALSE(season.IsPremium() || season.IsGolden());
+    EXPECT_TRUE(season.EventInfoPopupShown());
+    EXPECT_EQ(season.MidnightEpoch(), (SERVER_TIME / 86400 + 1) * 86400);
+}
+
+TEST_F(Records, ChallengeSkipsRegrowWithTime) {
+    struct Case {
+        int cooldown, overdue, skips;
+        std::optional<int> nextIn;
+    };
+    Start();
+    for (const Case& each : {Case{30, -1, 0, 1}, {30, 0, 1, 30}, {30, 65, 2, {}}, {0, 5, 2, {}}}) {
+        SetRemote(Format(R"({{"challengeSkipCooldown":{0}}})", each.cooldown));
+        Store("ChallengeSaveData.json",
+              Format(R"({{"savedVersion":"1.0.0","s":0,"t":{0}}})", SERVER_TIME - each.overdue));
+        Start();
+        EXPECT_EQ(hub->Challenges()->SkipsAvailable(), each.skips) << each.overdue;
+        EXPECT_EQ(hub->Challenges()->NextSkipAvailableTime(), each.nextIn ? SERVER_TIME + *each.nextIn : 0);
+    }
+}
+
+TEST_F(Records, AChallengeCooldownSetOfflineStartsWhenTheNetworkIsBack) {
+    Start();
+    const auto challenge = hub->Challenges()->GetChallenge("Cave");
+    services.runtime.SetReachable(false);
+    challenge->SetStartCooldown(600);
+    EXPECT_FALSE(challenge->CheckStartCooldown());
+    services.runtime.SetReachable(true);
+    EXPECT_TRUE(challenge->CheckStartCooldown());
+    EXPECT_EQ(challenge->startAvailableTime, SERVER_TIME + 600);
+}
+
+TEST_F(Records, TheTileStatisticSumsEachUnlockedLevelOnce) {
+    Store("SaveData.json", R"({"savedVersion":"6.3.5","an":"Level1","un":["Level1","Level2","Level1","Gone"]})");
+    Store("Levels/Level1.json", R"({"savedVersion":"6.1.0","ot":5})");
+    Store("Levels/Level2.json", R"({"savedVersion":"6.1.0","ot":2})");
+    Start();
+    EXPECT_EQ(hub->StatSave()->GetStatisticValue(StatisticType::Tiles), 7);
+}
+
+TEST_F(Records, TilePassClaimsAreKeptByLevelRewardAndTrack) {
+    Start();
+    TilePassSave& pass = *hub->GetTilePassSave();
+    pass.ClaimFree("Level1", 10);
+    pass.ClaimPremium("Level1", 10);
+    pass.LegendaryPurchased("Level1");
+    EXPECT_EQ(pass.Progress().at(0).items.size(), 1u);
+    EXPECT_TRUE(pass.FreeClaimed("Level1", 10) && pass.PremiumClaimed("Level1", 10) && pass.HasLegendary("Level1"));
+    EXPECT_FALSE(pass.LegendaryClaimed("Level1", 10) || pass.FreeClaimed("Level2", 10) || pass.HasPremium("Level1"));
+}
+
+}  // namespace
