@@ -34,7 +34,7 @@ void Give(Session& session, const Line& line) {
 std::string ReadHash(Session&, const std::string&) {
     std::string state;
     if (SaveManager::I && SaveManager::I->Game()) {
-        for (SaveBase* record : Saves().Records()) state += record->Snapshot();
+        for (SaveBase* record : Saves().Records()) state += WriteJson(record->Snapshot());
     }
     for (const Ref<SceneObject>& node : AllNodes()) {
         const Vector3 position = node->GetTransform()->Position();
