@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/animation/animator_events.h"
@@ -84,6 +85,19 @@ TEST_F(Relays, ALoopingTimerOutlivesDeactivationButNotDestruction) {
     Destroy(timer->GetObject());
     scene.Advance(3s);
     EXPECT_EQ(notes, "xx");
+}
+
+TEST_F(Relays, ACycleOffsetStartsItsStatePartWayOnce) {
+    const auto build = [&](std::string offset) {
+        return scene.Build<Animator>("{animator: {states: {Idle: {length: 10, loop: true, key: sway}}}, " + offset +
+                                     "}");
+    };
+    for (const char* offset : {"RandomizeAnimationCycleOffset: {}", "RandomizeAnimationCycleOffset: {key: sway}"}) {
+        Random::Script({0.6f, 0.1f});
+        const Ref<Animator> animator = build(offset);
+        scene.Step(5);
+        EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.6f, 0.02f) << offset;
+    }
 }
 
 TEST_F(Relays, AContactReachesWiredListeners) {
