@@ -24,15 +24,17 @@ void Play(const CommandLine& commandLine) {
     LaunchOptions options = LaunchOptions::From(commandLine);
     if (options.dataFolder.empty()) options.dataFolder = Platform::DesktopDevice::DefaultDataFolder();
 
+    // It opens at the size that the application chooses, and outlives the objects that it draws.
+    std::optional<Window> window;
     Application application(options, Platform::DesktopDevice::MachineFacts());
     ShowServicesAsCards(application.Services());
-    Window window({.title = "Oravine"});
-    application.Services().device.EditFacts().graphicsDeviceName = window.DeviceName();
+    window.emplace(WindowOptions{.title = "Oravine"});
+    application.Services().device.EditFacts().graphicsDeviceName = window->DeviceName();
     if (!commandLine.Has("--mute")) Audio::OpenSpeakers();
 
     while (!Engine::QuitRequested()) {
-        const double seconds = window.WaitForNextFrame();
-        window.PumpEvents();
+        const double seconds = window->WaitForNextFrame();
+        window->PumpEvents();
         Engine::Step(seconds);
     }
 }
