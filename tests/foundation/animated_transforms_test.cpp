@@ -162,4 +162,11 @@ TEST_F(AnimatedTransforms, RandomizersOfOneMomentPickAlikeAndLeaveTheSharedSourc
     EXPECT_EQ(ActiveNames(randomizer).find_first_of(first), std::string::npos);
 }
 
+TEST_F(AnimatedTransforms, ALookingMoverTurnsItsBackToTheWaypoint) {
+    const auto mover = BuildMover(2, "duration: 4", "lookAtWaypoints: true");
+    mover->Play();
+    scene.Advance(1s);
+    EXPECT_NEAR(Yaw(mover), 270, 0.1f);
+}
+
 }  // namespace

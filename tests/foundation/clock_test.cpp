@@ -199,4 +199,15 @@ TEST_F(Clock, AStoredTimerIsCutToSecondsAndRunsOnAfterARestart) {
     EXPECT_TRUE(restored->Completed());
 }
 
+TEST_F(Clock, AFailingListenerDoesNotStallLaterTimers) {
+    AnswerWithServerTime();
+    supervisor->Create({{}, 1})->OnCompleted.Add(this, [] { throw std::runtime_error("boom"); });
+    const auto later = supervisor->Create({{}, 10});
+    supervisor->Resume(later);
+    Pass(2);
+    Pass(10);
+    EXPECT_TRUE(later->Completed());
+    EXPECT_EQ(scene.TakeErrors().size(), 1u);
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/animation/animator_events.h"
+#include "foundation/animation/scene_event_delayed.h"
 #include "foundation/animation/timer_event.h"
 #include "shell/levels/level_manager.h"
 #include "support/test_scene.h"
@@ -116,6 +118,33 @@ children:
     root->Find("ball")->GetTransform()->SetPosition({5, 0, 0});
     scene.Step(3);
     EXPECT_FALSE(root->Find("lamp")->IsActive());
+}
+
+TEST_F(Relays, ALoopingTimerCanBeStoppedByItsOwnListener) {
+    scene.Add<LevelManager>();
+    const auto timer = scene.Build<TimerEvent>(
+        "TimerEvent: {duration: 1, looping: true, playOnCreate: true, timerEvent: [self.StopTimer]}");
+    timer->timerEvent.Add(Note("x"));
+    scene.Advance(3.5s);
+    EXPECT_EQ(notes, "x");
+}
+
+TEST_F(Relays, ADelayedEventWaitsOnItsHost) {
+    SceneEventDelayed event{.eventDelay = 1};
+    event.action.Add(Note("x"));
+    event.Raise(handler);
+    scene.Advance(0.9s);
+    EXPECT_EQ(notes, "");
+    scene.Advance(0.2s);
+    EXPECT_EQ(notes, "x");
+}
+
+TEST_F(Relays, SpritesFollowTheirGroupsAlpha) {
+    const auto sprite = scene.Build<SpriteRenderer>(
+        "{CanvasGroup: {alpha: 0.25}, SpriteRenderer: {}, SpriteRendererAlpha: {spriteRenderers: [self]}}");
+    sprite->SetColor(Color::RED);
+    scene.Step();
+    EXPECT_EQ(sprite->GetColor(), Color::RED.WithAlpha(0.25f));
 }
 
 }  // namespace
