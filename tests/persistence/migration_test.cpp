@@ -113,6 +113,14 @@ TEST_F(Migration, AnOldLevelFileMovesToTheLevelsOwnName) {
     EXPECT_EQ(Stored("Levels/Level_0.json")["savedVersion"].Text(), "3.0.0");
 }
 
+TEST_F(Migration, OnAFullDeviceImportsWithoutRewritingTheOldFile) {
+    services.device.SimulateFreeStorage(49);
+    Store("ResourcesSaveData.json", R"({"savedVersion":"3.0.0","r":[{"t":1,"a":9}]})");
+    Start();
+    EXPECT_EQ(hub->Resources()->GetResourceAmount(ResourceType::Wood), 9);
+    EXPECT_EQ(Stored("ResourcesSaveData.json")["savedVersion"].Text(), "3.0.0");
+}
+
 TEST_F(Migration, TheFirstLegendaryTilePassGetsItsPetBack) {
     Store("TilePass.json",
           R"({"savedVersion":"1.0.0","ip":[{"l":true},{}],"p":[{"ld":"Level1","tp":[{"l":true},{}]},{}]})");

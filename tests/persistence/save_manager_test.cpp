@@ -60,13 +60,16 @@ TEST_F(SaveHub, WritesTheRecordAsItWasAtTheCheckAndFlushesWhatCameAfter) {
     EXPECT_EQ(Stored("ResourcesSaveData.json")["r"][0]["a2"].Int(), 2);
 }
 
-TEST_F(SaveHub, TriesAFailedWriteAgain) {
+TEST_F(SaveHub, ReportsAFullDeviceAndTriesAFailedWriteAgain) {
     Start();
     AddWood(7);
     const fs::path obstacle = services.Write("ResourcesSaveData.json.temp/in the way", "").parent_path();
+    services.device.SimulateFreeStorage(1);
+    const auto full = Count(EventManager::Events.OnOutOfSpace);
     const auto saved = Count(EventManager::Events.OnGameSaved);
     hub->Flush();
     ExpectErrors({"Couldn't write temporary save file in"});
+    EXPECT_EQ(*full, 1);
     EXPECT_EQ(*saved, 0);
 
     fs::remove_all(obstacle);

@@ -7,7 +7,10 @@
 
 REGISTER_COMPONENT(CantSaveNotification);
 
-void CantSaveNotification::Describe(Fields& fields) { fields("contentObject", contentObject); }
+void CantSaveNotification::Describe(Fields& fields) {
+    fields("contentObject", contentObject);
+    fields.Method("Show", &CantSaveNotification::Show);
+}
 
 void CantSaveNotification::OnCreated() {
     Hide();
@@ -21,6 +24,10 @@ Routine CantSaveNotification::Listen() {
     EventManager::Events.OnGameSaved.Add(this, &CantSaveNotification::Hide);
 }
 
-void CantSaveNotification::Show() { contentObject->SetActive(true); }
+void CantSaveNotification::Show() {
+    contentObject->SetActive(true);
+}
 
-void CantSaveNotification::Hide() { contentObject->SetActive(false); }
+void CantSaveNotification::Hide() {
+    contentObject->SetActive(false);
+}

@@ -72,6 +72,7 @@ DesktopDevice::DesktopDevice(const fs::path& dataFolder, DeviceFacts facts)
 }
 
 float DesktopDevice::FreeStorageMegabytes() const {
+    if (_simulatedFreeStorage) return *_simulatedFreeStorage;
     std::error_code error;
     const fs::space_info space = fs::space(_dataFolder, error);
     return error ? 0 : static_cast<float>(space.available) / BYTES_PER_MEGABYTE;

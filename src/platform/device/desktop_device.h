@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "platform/device/device.h"
@@ -24,6 +26,8 @@ public:
 
     std::filesystem::path DataFolder() const override { return _dataFolder; }
     float FreeStorageMegabytes() const override;
+    /// For tests: reports this in place of what the disk has.
+    void SimulateFreeStorage(float megabytes) { _simulatedFreeStorage = megabytes; }
 
     std::string Clipboard() const override;
     void SetClipboard(std::string_view text) override;
@@ -32,6 +36,7 @@ public:
     const std::vector<std::string>& OpenedLinks() const { return _openedLinks; }
 
 private:
+    std::optional<float> _simulatedFreeStorage;
     std::filesystem::path _dataFolder;
     DeviceFacts _facts;
     std::string _clipboard;
