@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/action.h"
+#include "engine/core/scene_event.h"
+#include "engine/scene/component.h"
+#include "world/level/element_interfaces.h"
+
+class Level;
+
+/// The base of everything that is placed in a level. It is inert until `Initialize`; from then on the level runs it in
+/// the passes whose interfaces it implements, for as long as it is enabled.
+class LevelElement : public Component, public virtual IExecutableElement {
+public:
+    /// Registers the element and calls back. An override must get here, now or later, or else remove the element from
+    /// the level: the level's set-up waits for it. It is called on inactive elements too.
+    virtual void Initialize(Ref<Level> level, Action<> onInitialized = {});
+
+    Ref<Level> GetLevel() const { return _level; }
+    bool Initialized() const { return _initialized; }
+    int ExecutionOrder() const override { return executionOrder; }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+    /// May run twice, as the level also calls it on its placed elements when it goes.
+    void Teardown() override;
+
+    /// For an element that needs its level before it reaches the base `Initialize`.
+    void SetLevel(Ref<Level> level) { _level = level; }
+
+    /// Raises an event and logs a failing listener. `what` is like "Pickup's OnCompleted".
+    void RaiseGuarded(const SceneEvent<>& event, std::string_view what) const;
+
+private:
+    friend class Level;
+
+    int executionOrder = 0;
+
+    Ref<Level> _level;
+    bool _initialized = false;
+};
