@@ -4,7 +4,6 @@
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader_values.h"
-#include "engine/ui/text/translator.h"
 #include "persistence/records/settings_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
@@ -104,6 +103,5 @@ void GameManager::ApplyLanguage() {
         settings.Save(true);
     }
     Platform::Texts().SetLanguage(language);
-    Translator::LanguageChanged();
     EventManager::OnLanguageUpdate.Raise();
 }

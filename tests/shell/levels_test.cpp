@@ -1,0 +1,116 @@
+#include "debug/debug_manager.h"
+#include "persistence/records/game_save.h"
+#include "shell/levels/level_data.h"
+#include "shell/levels/level_planet_data.h"
+#include "shell/repositories/level_repository.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using LevelsTest = ShellTest;
+using Data::Repositories::Level::LevelRepository;
+
+std::string Spell(const ResourceCollection& stage) {
+    std::string text;
+    for (const ResourceInfo& resource : stage.resources) text += Format("{0}{1} ", resource.resourceType, resource.amount);
+    return text;
+}
+
+TEST_F(LevelsTest, AnswersWhereALevelStandsInTheSequence) {
+    Start();
+    const LevelManager& levels = *LevelManager::I;
+    GameSave& game = *SaveManager::I->Game();
+    EXPECT_EQ(levels.GetPreviousLevelId("A"), "");
+    EXPECT_EQ(levels.GetPreviousLevelId("B"), "A");
+    EXPECT_EQ(levels.GetPreviousLevelId("D"), "B");
+    EXPECT_EQ(levels.GetManualLevelId(2), "");
+    EXPECT_EQ(levels.GetManualLevelId(-1), "");
+
+    game.UnlockLevel("saveB");
+    EXPECT_EQ(levels.GetLastUnlockedLevelId(), "");
+    EXPECT_EQ(levels.GetLevelData("")->Name(), "ManualLevel_A");
+    EXPECT_EQ(game.CurrentLevelSaveId(), "saveA");
+    EXPECT_EQ(levels.GetLastUnlockedLevelId(), "B");
+    EXPECT_EQ(levels.GetLevelData("H")->Type(), LevelType::Home);
+}
+
+TEST_F(LevelsTest, RemoteStagesSkipBadEntriesAndKeepTheirPlaces) {
+    Start(R"({"planetConstructionRequirements": {"planetConstructionRequirements": [
+                {"k": "A", "d": [{"i": 7, "u": 1, "s": ["Wood,10;Rock,5;", "Cheddar,3;Wood", "Wood,abc"]}]}]},
+              "remoteDisabledGangs": {"remoteDisabledGangs": [{"k": "A", "g": "2;x;5"}]}})");
+    const auto level = LevelManager::I->GetLevelData("A");
+    const ConstructionOverrides& site = level->GetConstructionOverrides().at(0);
+    EXPECT_EQ(site.elementID, 7);
+    EXPECT_EQ(site.initiallyUnlockedStage, 1);
+    ASSERT_EQ(site.stageRequirements.size(), 3);
+    EXPECT_EQ(Spell(site.stageRequirements[0]), "Wood10 Rock5 ");
+    EXPECT_EQ(Spell(site.stageRequirements[1]), "");
+    EXPECT_EQ(Spell(site.stageRequirements[2]), "Wood0 ");
+    EXPECT_EQ(scene.TakeErrors().size(), 3);
+    EXPECT_THAT(level->DisabledGangs(), ElementsAre(Data::Pawns::Gang::Troll, Data::Pawns::Gang::Shroom));
+    EXPECT_THAT(LevelManager::I->GetLevelData("B")->GetConstructionOverrides(), IsEmpty());
+}
+
+TEST_F(LevelsTest, TheDeveloperProfileWinsOverTheRemoteTextsAndTheLevelAskedFor) {
+    Start();
+    scene.Build(R"(DebugManager: {debugProfile: {levelRecord: test/recordD, manualLevelJSON: '{"sequence": ["H"]}'}})");
+    LevelManager::I->Initialize();
+    EXPECT_EQ(LevelManager::I->GetFirstLevelId(), "H");
+    EXPECT_EQ(LevelManager::I->GetLevelData("A")->Name(), "DebugLevel_D");
+}
+
+TEST_F(LevelsTest, RemoteDungeonsReplaceTheAuthoredOnes) {
+    Start(R"({"levelPlanetDataOverrides": {"d": [{"l": "A", "cl": []}, {"l": "B", "cl": ["Nowhere", "D"]}]}})");
+    EXPECT_EQ(AssetManager::Assets().GetParentLevelId("D"), "B");
+    EXPECT_THAT(scene.TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+}
+
+TEST_F(LevelsTest, AnOverrideMovesALevelToAnotherSaveAndScene) {
+    Start(R"({"levelOverrides": [{"id": "A", "s": "fresh", "sc": "sceneB"}, {"id": "Z", "s": "z", "sc": "sceneB"}]})");
+    const LevelRepository& levels = *AssetManager::Repositories().levelRepository;
+    EXPECT_EQ(levels.GetWithSaveId("fresh"), levels.Get("A"));
+    EXPECT_EQ(levels.Get("A")->sceneRecord->sceneKey, "sceneB");
+    EXPECT_FALSE(levels.GetWithSaveId("saveA"));
+}
+
+TEST_F(LevelsTest, AnUnsafeOrIncompleteOverrideIsIgnored) {
+    Start();
+    for (const std::string rest : {R"("sc": "sceneB")", R"("s": "x")", R"("s": "x", "sc": "none")", R"("s": "..", "sc": "sceneB")",
+                                   R"("s": "../SaveData", "sc": "sceneB")", R"("s": "a\\b", "sc": "sceneB")", R"("s": "saveB", "sc": "sceneB")"}) {
+        SCOPED_TRACE(rest);
+        SetRemote(R"({"levelOverrides": [{"id": "A", )" + rest + "}]}");
+        const LevelRepository levels(AssetManager::Assets());
+        EXPECT_EQ(levels.Get("A")->saveId, "saveA");
+        EXPECT_EQ(levels.Get("A")->sceneRecord->sceneKey, "sceneA");
+        EXPECT_EQ(levels.GetWithSaveId("saveB")->id, "B");
+        EXPECT_THAT(scene.TakeErrors(), ElementsAre(HasSubstr("Level override A is ignored")));
+    }
+}
+
+TEST_F(LevelsTest, ALevelWhoseSceneDoesNotLoadEndsWithoutAnAnswer) {
+    Start();
+    AssetManager::Assets().FindSceneRecord("sceneB")->sceneReference.address = "test/none";
+    bool answered = false;
+    const RoutineToken load = LevelManager::I->StartRoutine(LevelManager::I->LoadLevel(
+        LevelManager::I->GetLevelData("B"), Action<Ref<Level>>::Unowned([&] { answered = true; })));
+    scene.Step(10);
+    scene.TakeErrors();
+    EXPECT_FALSE(load.Running());
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(LevelsTest, TheCatalogueFindsGoodsByKindAndKey) {
+    Start();
+    const AssetData& catalogue = AssetManager::Assets();
+    EXPECT_EQ(catalogue.GetRarity(ResourceType::Plank), RarityType::Uncommon);
+    EXPECT_EQ(catalogue.GetRarity(ResourceType::Steel), RarityType::Rare);
+    EXPECT_EQ(catalogue.GetProductDataResourceType("ProductDataResourceBrick"), ResourceType::Brick);
+    EXPECT_EQ(catalogue.GetResourceUIData(ResourceType::Wood).value().spriteAsset, "Wood");
+    EXPECT_FALSE(catalogue.GetResourceUIData(ResourceType::None));
+    for (const auto& [key, folder] : {std::pair{"Axe1", "Axes"}, {"Pickaxe1", "Pickaxes"}, {"EventChestpiece", "EventArmors"},
+                                      {"EventCoin", "EventLevelResources"}, {"Wood", "LevelResources"}}) {
+        EXPECT_EQ(AssetData::GetType(key), folder);
+    }
+}
+
+}  // namespace
