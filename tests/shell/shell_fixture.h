@@ -5,7 +5,9 @@
 #include "engine/assets/content.h"
 #include "engine/core/text.h"
 #include "persistence/save_manager.h"
+#include "shell/analytics/milestone_manager.h"
 #include "shell/assets/asset_manager.h"
+#include "shell/game/game_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
@@ -35,6 +37,8 @@ children:
   - {SaveManager: {}}
   - {AssetManager: {assetData: test/catalogue, curveData: config/curves}}
 )");
+        scene.Add<GameManager>()->SetEnabled(false);
+        GameManager::I->milestoneManager = scene.Add<MilestoneManager>();
         LevelManager::I->Initialize();
         AssetManager::I->Initialize();
         SaveManager::I->LoadMainSaves();
