@@ -26,7 +26,7 @@ TEST_F(LevelsTest, AnswersWhereALevelStandsInTheSequence) {
     EXPECT_EQ(levels.GetManualLevelId(2), "");
     EXPECT_EQ(levels.GetManualLevelId(-1), "");
 
-    game.UnlockLevel("saveB");
+    game.UnlockedLevelSaveIds() = {"saveB"};
     EXPECT_EQ(levels.GetLastUnlockedLevelId(), "");
     EXPECT_EQ(levels.GetLevelData("")->Name(), "ManualLevel_A");
     EXPECT_EQ(game.CurrentLevelSaveId(), "saveA");

@@ -79,6 +79,11 @@ Shared<LevelData> LevelManager::GetLevelData(std::string levelId) const {
     return data;
 }
 
+std::optional<LevelInfo> LevelManager::GetDebugLevel(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return LevelInfo{text, text, text};
+}
+
 Routine LevelManager::LoadLevel(Shared<LevelData> levelData, Action<Ref<Level>> callback) {
     AssetManager::UpdatePreviousLevelAssets();
 

@@ -8,6 +8,13 @@ class Level;
 class LevelData;
 class LevelPlanetData;
 
+/// A level that a developer names by hand.
+struct LevelInfo {
+    std::string key;
+    std::string sceneTemplateName;
+    std::string title = "Default planet";
+};
+
 /// Knows the levels and their order, defines a level for play and loads its scene. It outlives scene loads.
 class LevelManager : public Component {
 public:
@@ -26,6 +33,8 @@ public:
 
     /// An empty id stands for the first level, which it makes current and unlocks.
     Shared<LevelData> GetLevelData(std::string levelId) const;
+    /// None for an empty text.
+    static std::optional<LevelInfo> GetDebugLevel(const std::string& text);
     /// Ends without calling back when the scene cannot be loaded or holds no level.
     Routine LoadLevel(Shared<LevelData> levelData, Action<Ref<Level>> callback);
     /// The definition and the planet of the level that was loaded last in this game scene; empty before.
