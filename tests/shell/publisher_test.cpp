@@ -21,7 +21,9 @@ protected:
     std::string Sent(std::string_view event, std::string_view parameter) {
         return (*ParseJson(services.analytics.Last(event)))[parameter].Text();
     }
-    static void Give(ResourceType type, int amount) { SaveManager::I->Resources()->AddResource(type, amount, false, false, false); }
+    static void Give(ResourceType type, int amount) {
+        SaveManager::I->Resources()->AddResource(type, amount, false, false, false);
+    }
 
     std::vector<std::string> log;
 };
@@ -96,7 +98,7 @@ TEST_F(PublisherTest, CurrencyReportsFollowTheKindAndTheSign) {
     AnalyticsTracker::TrackSoftIncome(ResourceType::Token, 0, "Shop");
     AnalyticsTracker::TrackSoftIncome(ResourceType::Wood, -5, "Shop");
     EXPECT_EQ(services.analytics.Count("tokens_outcome") + services.analytics.Count("tokens_income"), 1);
-    EXPECT_EQ(Sent("tokens_outcome", "int1"), "-30");
+    EXPECT_THAT(services.analytics.Last("tokens_outcome"), HasSubstr(R"("int1":-30)"));
 
     AnalyticsTracker::TrackResourceMovement(ResourceType::Coin, -50, "Shop", true);
     EXPECT_EQ(Sent("resource_movement", "text1"),
