@@ -1,5 +1,6 @@
 // The surface of nearly everything. Faces are flat, so light and fog are worked out per vertex.
 uniform vec4 _Color;
+uniform vec4 _SideColor;
 uniform vec4 _AlbedoTint;
 uniform vec3 _EmissionColor;
 uniform vec4 _SolidColor;
@@ -54,6 +55,9 @@ vec3 Vary(vec3 albedo) {
 void main() {
     gl_Position = _ViewProjection * vec4(position, 1.0);
     vec4 albedo = color * _Color * _AlbedoTint;
+#ifdef TWO_TONE
+    albedo.rgb = mix(_SideColor.rgb, _Color.rgb, color.g) * _AlbedoTint.rgb;
+#endif
 #ifdef COLOR_VARIATION
     albedo.rgb = Vary(albedo.rgb);
 #endif
