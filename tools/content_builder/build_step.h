@@ -44,7 +44,7 @@ struct BuildStep {
 
 /// Adds a step from its own source file:
 ///
-///     const RegisterBuildStep SOUNDS({"sounds", {"sounds"}, SynthesiseSounds});
+///     const RegisterBuildStep PLANETS({"planets", {"planets"}, BuildPlanets});
 struct RegisterBuildStep {
     explicit RegisterBuildStep(BuildStep step);
 };

@@ -58,6 +58,11 @@ bool ReadValue(LayerMask& mask, const DataNode& node, Reader& reader) {
         mask = node.IsNumber() ? LayerMask{static_cast<std::uint32_t>(node.Int64())} : LayerMask::All();
         return true;
     }
+    if (node.Has("except")) {
+        if (!ReadValue(mask, node["except"], reader)) return false;
+        mask = ~mask;
+        return true;
+    }
     mask = {};
     for (const DataNode& name : node.IsList() ? node.Items() : std::vector{node}) {
         int layer = 0;

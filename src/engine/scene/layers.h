@@ -21,7 +21,7 @@ bool Read(int& layer, const DataNode& node, Reader& reader);
 
 }  // namespace Layers
 
-/// A set of layers. In data: a name, a list of names, "all" or the bits as a number.
+/// A set of layers. In data: a name, a list of names, "all", `{except: names}` or the bits.
 struct LayerMask {
     static constexpr LayerMask All() { return {~0u}; }
     static constexpr LayerMask Only(int layer) { return {1u << layer}; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "audio_input/camera/camera_manager.h"
+#include "audio_input/camera/game_camera.h"
+#include "audio_input/haptics/vibration.h"
 #include "engine/data/fields.h"
 #include "engine/render/screen.h"
 #include "persistence/legacy/old_records.h"
@@ -14,7 +17,10 @@
 #include "shell/publisher/remotes.h"
 
 SettingsSave::SettingsSave()
-    : SaveBase(FORMAT), _musicMuted(Remotes::Config().audioMusicEnabled == 0), _soundMuted(Remotes::Config().audioSoundEnabled == 0), _hapticsEnabled(Remotes::Config().hapticsEnabled != 0) {}
+    : SaveBase(FORMAT),
+      _musicMuted(Remotes::Config().audioMusicEnabled == 0),
+      _soundMuted(Remotes::Config().audioSoundEnabled == 0),
+      _hapticsEnabled(Remotes::Config().hapticsEnabled != 0) {}
 
 void SettingsSave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
@@ -32,9 +38,10 @@ void SettingsSave::Describe(Fields& fields) {
 
 void SettingsSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) {
     SaveBase::Initialize(manager, fileInfo, data);
-    if (_qualityTierIndex < 0 || _qualityTierIndex > static_cast<int>(QualityTierType::High)) _qualityTierIndex = NOT_CHOSEN;
+    if (_qualityTierIndex < 0 || _qualityTierIndex > static_cast<int>(QualityTierType::High))
+        _qualityTierIndex = NOT_CHOSEN;
     if (_language == NOT_CHOSEN) _language = static_cast<int>(Platform::Device().Facts().systemLanguage);
-    // TODO(audio_input): Pellucor::Vibration::Toggle(_hapticsEnabled).
+    Pellucor::Vibration::Toggle(_hapticsEnabled);
 
     if (!manager.Game()->VipActivated()) {
         _landscapeOrientation = false;
@@ -64,9 +71,17 @@ void SettingsSave::ImportLegacyFormat(std::string_view data) {
 }
 
 void SettingsSave::SetupScreenOrientation() const {
-    // TODO(audio_input): in landscape, enable the world camera's field-of-view override at its current value; in portrait, GameCamera::SetDefaultOverrideFOV.
+    if (CameraManager::I) {
+        GameCamera& camera = *CameraManager::I->WorldCamera();
+        if (_landscapeOrientation) {
+            camera.SetOverrideFOV(Optional(camera.OverrideFOV().Value()));
+        } else {
+            camera.SetDefaultOverrideFOV();
+        }
+    }
     // TODO(home): double that value while the home planet is in an edit mode.
-    const Screen::Orientation orientation = _landscapeOrientation ? Screen::Orientation::LandscapeLeft : Screen::Orientation::Portrait;
+    const Screen::Orientation orientation =
+        _landscapeOrientation ? Screen::Orientation::LandscapeLeft : Screen::Orientation::Portrait;
     // TODO(ui): set UI::OrientationSwitch::ScreenExtension::Orientation to it.
     EventManager::UI.OnOrientationChanged.Raise(orientation);
 }

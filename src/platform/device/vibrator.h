@@ -24,6 +24,8 @@ class VibratorService {
 public:
     virtual ~VibratorService() = default;
 
+    /// False for an older device, which knows only on and off.
+    virtual bool HasAmplitudeControl() const = 0;
     /// Replaces the running vibration.
     virtual void Vibrate(const VibrationEffect& effect) = 0;
     virtual void Cancel() = 0;

@@ -1,5 +1,6 @@
 #include "shell/config/resource_data.h"
 
+#include "audio_input/sound/sound_sets.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "shell/repositories/repository_collection.h"
@@ -24,7 +25,7 @@ void ResourceData::Describe(Fields& fields) {
     fields("type", type);
     fields("toolType", toolType);
     fields("soundOverride", soundOverride);
-    // TODO(audio_input): describe customSound.
+    fields.Optional("customSound", customSound);
     fields("requiredToolLevel", requiredToolLevel);
     fields("health", health);
     fields("regenerationRate", regenerationRate);

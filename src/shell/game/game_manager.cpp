@@ -1,5 +1,6 @@
 #include "shell/game/game_manager.h"
 
+#include "audio_input/camera/camera_manager.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -111,10 +112,10 @@ void GameManager::SendQueuedSoftIncome() {
 
 void GameManager::SetGameState(GameState gameState, bool setScreen, bool force) {
     if (gameState == _currentGameState && !force) return;
-    // TODO(audio_input): CameraManager::SetCameraState(gameState, force).
+    CameraManager::I->SetCameraState(gameState, force);
     _currentGameState = gameState;
-    // TODO(ui): when setScreen, open the Gameplay screen (open action: GameplayScreen::CheckHomePlanet) for Gameplay and
-    // the MainMenu screen for MainMenu: forced when `force`, not on top, animated.
+    // TODO(ui): when setScreen, open the Gameplay screen (open action: GameplayScreen::CheckHomePlanet) for Gameplay
+    // and the MainMenu screen for MainMenu: forced when `force`, not on top, animated.
 }
 
 void GameManager::SetStartingGameState() {

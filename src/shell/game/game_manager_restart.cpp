@@ -1,3 +1,4 @@
+#include "audio_input/controls/controls_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "persistence/records/game_save.h"
@@ -17,7 +18,7 @@ void GameManager::ChangeLevel(const std::string& levelKey, int spawnPointIndex, 
 
 Routine GameManager::ChangeLevelSequence(std::string levelKey, int spawnPointIndex, float delay) {
     EventManager::Events.ChangeLevelSequenceStarted.Raise();
-    // TODO(audio_input): ControlsManager::Toggle(false).
+    ControlsManager::I->Toggle(false);
     if (delay > 0) co_yield Wait::Seconds(delay);
 
     SaveManager::I->Game()->SetLevel(levelKey);

@@ -1,5 +1,9 @@
 #include <cmath>
 
+#include "audio_input/camera/camera_manager.h"
+#include "audio_input/camera/game_camera.h"
+#include "audio_input/haptics/vibration.h"
+#include "audio_input/sound/sound_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
@@ -12,7 +16,9 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/device_info.h"
 #include "shell/game/game_manager.h"
+#include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
+#include "world/level/level.h"
 
 namespace {
 
@@ -25,6 +31,7 @@ struct TierSettings {
 /// By `QualityTierType`.
 constexpr TierSettings TIERS[] = {{0.8f, 0.8f, 30}, {0.9f, 0.9f, 60}, {1, 1, 60}};
 constexpr int DEFAULT_FRAME_RATE = 60;
+constexpr float MUTED_VOLUME = -80;
 
 int ChooseQualityTier() {
     const int remote = Remotes::Config().graphicsDefaultSetting;
@@ -35,9 +42,22 @@ int ChooseQualityTier() {
     return index;
 }
 
+float FogDistance(QualityTierType tier) {
+    if (const Ref<Level> level = LevelManager::CurrentLevel) {
+        const Optional<float>& own =
+            tier == QualityTierType::Low ? level->LowTierFogDistanceOverride() : level->MidTierFogDistanceOverride();
+        if (own.Enabled()) return own.Value();
+    }
+    return TIERS[static_cast<int>(tier)].fogDistance;
+}
+
 void ApplyLooks(QualityTierType tier) {
-    // TODO(audio_input): set the world camera's fog multiplier "QualityTier" to the tier's fogDistance; remove it on High.
-    // TODO(world): the level's midTierFogDistanceOverride or lowTierFogDistanceOverride replaces that distance.
+    GameCamera& camera = *CameraManager::I->WorldCamera();
+    if (tier == QualityTierType::High) {
+        camera.RemoveMultiplier("QualityTier");
+    } else {
+        camera.AddDistanceMultiplier("QualityTier", FogDistance(tier));
+    }
     ShaderGlobals().SetKeyword("LOW_GRAPHICS", tier == QualityTierType::Low);
     ShaderGlobals().SetKeyword("MEDIUM_GRAPHICS", tier == QualityTierType::Medium);
 }
@@ -74,7 +94,9 @@ void GameManager::ApplyQualityTier(int qualityTierIndex, bool force) {
 }
 
 void GameManager::ChangeResolution(float multiplier) {
-    const auto scaled = [multiplier](int pixels) { return static_cast<int>(std::ceil(static_cast<float>(pixels) * multiplier)); };
+    const auto scaled = [multiplier](int pixels) {
+        return static_cast<int>(std::ceil(static_cast<float>(pixels) * multiplier));
+    };
     ChangeResolution(scaled(Screen::NativeResolution().x), scaled(Screen::NativeResolution().y));
 }
 
@@ -91,7 +113,10 @@ Routine GameManager::ChangeResolutionSequence(int width, int height) {
 void GameManager::ApplySettings() {
     if (!SaveManager::I || !SaveManager::I->Settings()) return;
     const SettingsSave& settings = *SaveManager::I->Settings();
-    // TODO(audio_input): adjust the music and sound volumes (-80 when muted) and toggle the haptics.
+    const SoundManagerSettings& mixer = SoundManager::I->Settings();
+    mixer.AdjustMusicVolume(settings.MusicMuted() ? MUTED_VOLUME : settings.MusicVolume());
+    mixer.AdjustSoundVolume(settings.SoundMuted() ? MUTED_VOLUME : settings.SoundVolume());
+    Pellucor::Vibration::Toggle(settings.HapticsEnabled());
     ApplyQualityTier(settings.QualityTierIndex(), true);
 }
 

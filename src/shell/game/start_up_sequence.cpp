@@ -1,5 +1,7 @@
 #include "shell/game/start_up_sequence.h"
 
+#include "audio_input/controls/controls_manager.h"
+#include "audio_input/music/music_system.h"
 #include "debug/debug_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
@@ -129,7 +131,7 @@ void StartUpSequence::InitializeServices() {
     EventManager::Initialize();
     AssetManager::I->Initialize();
     AssetManager::Repositories().CreateRenewable();
-    // TODO(audio_input): MusicSystem::Initialize.
+    MusicSystem::I->Initialize();
     PoolManager::CleanPools(true);
     _game.resourceAdManager = MakeShared<ResourceAdManager>();
     _game.resourceAdManager->Initialize();
@@ -141,7 +143,7 @@ void StartUpSequence::InitializeServices() {
 
 void StartUpSequence::StartClock() {
     _game.satellite->Construct(_game.routineManager, MakeShared<Qivra::Clockwork::TrelkitDateTimeProvider>());
-    
+
     const Shared<TimerRepository> timers = AssetManager::Repositories().timerRepository;
     _game.supervisor->Construct(_game.satellite, _game.routineManager, timers->GetAll());
     _game.suspendSupervisorService->Initialize();
@@ -222,7 +224,7 @@ void StartUpSequence::EnterLevel() {
     StartUpPopups::CheckInitialPopups();
     StartUpPopups::PreMainMenuPopUps();
     // TODO(travel): XRayManager::Initialize.
-    // TODO(audio_input): ControlsManager::SetControlType(Touch).
+    ControlsManager::I->SetControlType(ControlsType::Touch);
     // TODO(shop): initialise the shop manager.
     // TODO(ui): pauseScreenManager->Initialize(_level).
     // TODO(daily): initialise the golden tools.

@@ -1,0 +1,49 @@
+#include "audio_input/controls/touch_controls.h"
+
+#include "audio_input/controls/controls_manager.h"
+#include "audio_input/joystick/joystick.h"
+#include "engine/input/input.h"
+#include "engine/ui/events/pointers.h"
+#include "shell/game/game_manager.h"
+#include "shell/publisher/remotes.h"
+
+namespace {
+
+constexpr float DEAD_ZONE = 0.001f;
+constexpr float FULL_SPEED_DRAG = 1.0f / 128;
+
+bool Playing() {
+    return GameManager::I && !GameManager::I->Paused() && GameManager::I->CurrentGameState() == GameState::Gameplay;
+}
+
+}  // namespace
+
+float TouchControls::SpeedMultiplier(float dragLength) {
+    return dragLength < DEAD_ZONE ? 0 : Math::Min(dragLength / FULL_SPEED_DRAG, 1);
+}
+
+void TouchControls::Setup(Ref<ControlsManager> manager) {
+    ControlsBase::Setup(manager);
+    // TODO(ui): set `_joystick` to the gameplay screen's joystick.
+    // TODO(characters): keep the `PawnMovement` of the current level's player.
+}
+
+bool TouchControls::JoystickShown() const {
+    return _joystick && Remotes::Config().activeUIJoystickEnabled == 1;
+}
+
+void TouchControls::OnPressed(TouchData& touchData) {
+    if (touchData.touch.fromWheel) return;
+    if (!Playing() || Pointers::IsOverInterface(Input::GetTouch(0).fingerId)) return controlsManager->Release(true);
+    if (JoystickShown()) _joystick->Activate(touchData.ViewportPosition);
+}
+
+void TouchControls::Holding(TouchData& touchData) {
+    if (touchData.touch.fromWheel || !Playing()) return;
+    if (JoystickShown()) _joystick->UpdatePosition(touchData.ViewportPosition);
+
+    const float speedMultiplier = SpeedMultiplier(Magnitude(touchData.Delta));
+    if (speedMultiplier == 0) return;
+    // TODO(characters): `MoveInDirectionRelativeToPoint` of the player's movement, with (Delta.x, 0, Delta.y), the
+    // position of `worldCamera` and `speedMultiplier`, not forced.
+}
