@@ -103,8 +103,12 @@ void GameCamera::ApproachLens(float step, float deltaTime) {
         if (moveType == CameraMoveType::SmoothDamp) return Math::SmoothDamp(current, target, velocity, step, deltaTime);
         return moveType == CameraMoveType::Fixed ? target : Math::Lerp(current, target, step);
     };
-    _currentFogMin = approach(_currentFogMin, _virtualCamera->fog.min, _currentFogMinVelocity);
-    _currentFogMax = approach(_currentFogMax, _virtualCamera->fog.max, _currentFogMaxVelocity);
+    const float fogMin = approach(_currentFogMin, _virtualCamera->fog.min, _currentFogMinVelocity);
+    const float fogMax = approach(_currentFogMax, _virtualCamera->fog.max, _currentFogMaxVelocity);
+    if (Math::Max(std::abs(fogMin - _currentFogMin), std::abs(fogMax - _currentFogMax)) > FOG_TOLERANCE)
+        _fogChanged = true;
+    _currentFogMin = fogMin;
+    _currentFogMax = fogMax;
 
     const float target = _overrideFOV.Enabled() ? _overrideFOV.Value() : _virtualCamera->fieldOfView;
     _camera->fieldOfView = moveType == CameraMoveType::MoveTowards
@@ -124,11 +128,11 @@ void GameCamera::UpdateSky() const {
 
 void GameCamera::AddDistanceMultiplier(const std::string& name, float value) {
     float& multiplier = _fogDistanceMultipliers.try_emplace(name, 1.0f).first->second;
-    if (std::exchange(multiplier, value) != value) _multipliersChanged = true;
+    if (std::exchange(multiplier, value) != value) _fogChanged = true;
 }
 
 void GameCamera::RemoveMultiplier(const std::string& name) {
-    if (_fogDistanceMultipliers.erase(name) > 0) _multipliersChanged = true;
+    if (_fogDistanceMultipliers.erase(name) > 0) _fogChanged = true;
 }
 
 void GameCamera::UpdateFog(bool forceUpdate) {
@@ -140,8 +144,8 @@ void GameCamera::UpdateFog(bool forceUpdate) {
         end *= multiplier;
     }
 
-    // Distances that return to the virtual camera's own range look settled, though the fog still has the old factor.
-    const bool forced = std::exchange(_multipliersChanged, false) || forceUpdate;
+    // Distances that jump to the virtual camera's own range look settled, though the fog still has the old ones.
+    const bool forced = std::exchange(_fogChanged, false) || forceUpdate;
     if (forced || std::abs(end - _virtualCamera->fog.max) > FOG_TOLERANCE) {
         _camera->farClip = end;
         EnvironmentManager::ApplyFog(start, end);

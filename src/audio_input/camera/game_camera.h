@@ -36,7 +36,7 @@ public:
     /// Named factors on both fog distances, and so on the far clip distance.
     void AddDistanceMultiplier(const std::string& name, float value);
     void RemoveMultiplier(const std::string& name);
-    /// Unless forced, the fog is left alone while it would equal the virtual camera's own range.
+    /// Unless forced, the fog is left alone once it has settled on the virtual camera's own range.
     void UpdateFog(bool forceUpdate);
 
     void Describe(Fields& fields) override;
@@ -65,7 +65,7 @@ private:
     float _currentFogMin = 0;  ///< Both before the multipliers.
     float _currentFogMax = 0;
     std::map<std::string, float> _fogDistanceMultipliers;
-    bool _multipliersChanged = false;
+    bool _fogChanged = false;
 
     Vector3 _currentPositionVelocity;
     Vector4 _currentRotationVelocity;
