@@ -18,7 +18,6 @@ public:
     virtual ::Core::ValueType GetValueType() const { return ::Core::ValueType::Flat; }
     /// A percentage as a fraction.
     virtual float Value() const { return 0; }
-    // TODO(characters): virtual `CreateEntity`, giving an `EffectEntity`, or a `DebuffEffectEntity` for a debuff.
 
     void Describe(Fields& fields) override;
 
@@ -26,7 +25,9 @@ public:
 
 protected:
     /// Turns an authored number into what `Value` answers.
-    float Applied(float authored) const { return GetValueType() == ::Core::ValueType::Percentage ? authored / 100 : authored; }
+    float Applied(float authored) const {
+        return GetValueType() == ::Core::ValueType::Percentage ? authored / 100 : authored;
+    }
 };
 
 /// An effect that raises an amount, flat or by a percentage.

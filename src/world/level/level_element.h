@@ -31,6 +31,8 @@ protected:
 
     /// For an element that needs its level before it reaches the base `Initialize`.
     void SetLevel(Ref<Level> level) { _level = level; }
+    /// For a pooled element, which is initialised anew for each use.
+    void MarkUninitialized() { _initialized = false; }
 
     /// Raises an event and logs a failing listener. `what` is like "Pickup's OnCompleted".
     void RaiseGuarded(const SceneEvent<>& event, std::string_view what) const;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/scene_event.h"
+
+class Fields;
+
+/// Fires once, when a character's health falls to a threshold.
+struct HealthEvent {
+    /// Takes each event that the health has reached off the list and then fires it, in list order.
+    static void FireReached(std::vector<HealthEvent>& pending, int health, int healthFull);
+
+    void Describe(Fields& fields);
+
+    float healthPercent = 0;  ///< A fraction of the full health.
+    SceneEvent<> onHealthChanged;
+};

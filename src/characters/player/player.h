@@ -1,0 +1,92 @@
+#pragma once
+
+#include "characters/pawn/pawn.h"
+
+class CharacterData;
+class PlayerActions;
+class PlayerInventory;
+class PlayerMovement;
+class PlayerPetFollowPoint;
+class ResourceGuide;
+
+/// The character that the person playing steers. It wears the chosen `CharacterData`, and dozes off when left alone.
+class Player : public Pawn {
+public:
+    /// The key of the worn character's attribute modifiers.
+    static constexpr const char* SkinAttributeModifierKey = "Skin";
+
+    using LevelElement::SetLevel;
+    void Initialize(Ref<::Level> level, Action<> onInitialized = {}) override;
+    void SetData(Asset<Data::Pawns::PawnData> data) override;
+    void SetSkin(Template<PawnSkin> skinTemplate, bool change) override;
+    void OnUpdate(float deltaTime, bool force) override;
+    void OnLateStep(float deltaTime, bool force) override;
+    void OnReturn() override;
+    void Pickup(Ref<MovableObject> movableObject) override;
+    void Drop(bool sync) override;
+    // TODO(characters): Death, Respawn, Teleport, MoveTo, SetBackTeleport and Reward.
+
+    Ref<PlayerActions> GetPlayerActions() const { return _playerActions; }
+    Ref<PlayerMovement> GetPlayerMovement() const { return _playerMovement; }
+    Ref<PlayerInventory> GetPlayerInventory() const { return _playerInventory; }
+    Ref<ResourceGuide> GetResourceGuide() const { return resourceGuide; }
+    Ref<PlayerPetFollowPoint> PetFollowPoint() const { return playerPetFollowPoint; }
+
+    /// Puts on a character, unless it is locked or already worn and not forced. With `customPlayerData` the player
+    /// takes the character's bonuses but wears that kind's skin. A failed change never calls back, except that a
+    /// player without any skin then puts on its kind's own.
+    void SetCharacter(const std::string& characterKey, bool save = true, bool force = false,
+                      Asset<Data::Pawns::PawnData> customPlayerData = nullptr, Action<> callback = {});
+    /// Absent until one has loaded, and while the kind's own skin is worn instead.
+    const Asset<CharacterData>& Character() const { return _character; }
+    bool CharacterSet() const { return _characterSet; }
+    /// The glow of golden tools.
+    void SetBoostedParticle(bool active);
+
+    /// What the level labels of enemies compare against: the level of the sword, else of the axe, from 1.
+    int PlayerLevel() const { return _playerLevel; }
+    void RefreshLevel();
+
+    bool IsAFK() const { return _isAFK; }
+    void SetIsAFK(bool away) { _isAFK = away; }
+    /// The short invincibility after a revive in a challenge.
+    bool GodMode() const { return _godMode; }
+    int RespawnUsed() const { return _respawnUsed; }
+    void SetRespawnUsed(int count) { _respawnUsed = count; }
+
+    void Describe(Fields& fields) override;
+
+    SceneEvent<> OnSkinChange;  ///< A character has been put on.
+
+private:
+    void Teardown() override;
+    void Release();
+    void CompleteInitialization();
+    void UpdateIdleTime(float deltaTime);
+
+    void SetStartingCharacter();
+    void FinishSettingCharacter();
+    void WearOwnSkin(Action<> callback);
+    void UpdateSkin(const Asset<CharacterData>& character, bool save,
+                    const Asset<Data::Pawns::PawnData>& customPlayerData, Action<> callback);
+    void TakeBonusesOf(const Asset<CharacterData>& character);
+    void RefreshSleepTimer();
+    void FinishSetCharacter(bool save, const Action<>& callback);
+
+    Ref<ResourceGuide> resourceGuide;
+    Ref<PlayerPetFollowPoint> playerPetFollowPoint;
+
+    Ref<PlayerActions> _playerActions;
+    Ref<PlayerMovement> _playerMovement;
+    Ref<PlayerInventory> _playerInventory;
+    Asset<CharacterData> _character;
+    bool _characterSet = false;
+    int _playerLevel = 1;
+    float _afkTime = 0;     ///< Seconds of standing still.
+    float _afkTimer = 0;    ///< Idle seconds until the player counts as away.
+    float _sleepTimer = 0;  ///< Idle seconds until it falls asleep.
+    bool _sleepyHead = false;
+    bool _isAFK = false;
+    bool _godMode = false;
+    int _respawnUsed = 0;
+};
