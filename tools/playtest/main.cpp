@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "engine/core/log.h"
+#include "engine/data/data_node.h"
 #include "playtest/registry.h"
 #include "playtest/runner.h"
 
@@ -24,7 +25,7 @@ Plays a script (- for the standard input) without a window; docs/playtest.md has
 )";
 
 void PrintHelp() {
-    fmt::print("{}\nCommands:\n  include FILE\n  restart\n  kill\n", USAGE);
+    fmt::print("{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  restart\n  kill\n", USAGE);
     for (const auto& [name, command] : Command::All()) fmt::print("  {}\n", command.usage);
 }
 
@@ -35,12 +36,32 @@ std::vector<Line> ReadScript(const CommandLine& commandLine) {
     return ParseScript(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin");
 }
 
+/// Carries out and removes the lines that set the game up before it starts.
+void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
+    DataNode remote = ParseJson(options.remote).value.value_or(DataNode::Map());
+    const auto taken = std::erase_if(script, [&](const Line& line) {
+        if (line.Command() == "start-on") {
+            DataNode& sequence = remote.At("levelSequence").At("sequence") = DataNode::List();
+            for (std::size_t i = 0; i < line.ArgumentCount(); ++i) sequence.Append(line.Text(i));
+        } else if (line.Command() == "remote") {
+            const std::string& value = line.Text(1);
+            const bool yaml = value.starts_with('{') || value.starts_with('[');
+            const auto parsed = ParseYaml(value);
+            remote.Set(line.Text(0), yaml && parsed ? parsed->front() : DataNode::Scalar(value));
+        }
+        return line.Command() == "start-on" || line.Command() == "remote";
+    });
+    if (taken > 0) options.remote = WriteJson(remote);
+}
+
 bool Play(const CommandLine& commandLine) {
     LaunchOptions options = LaunchOptions::From(commandLine);
     if (const auto scene = commandLine.Text("--scene")) options.firstScene = *scene == "none" ? "" : *scene;
     if (!commandLine.Has("--verbose")) Log::SetPrintThreshold(Log::Severity::Warning);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    return RunScript(ReadScript(commandLine), options, commandLine.Text("--shots").value_or("."));
+    std::vector<Line> script = ReadScript(commandLine);
+    TakeLaunchLines(script, options);
+    return RunScript(script, options, commandLine.Text("--shots").value_or("."));
 }
 
 }  // namespace

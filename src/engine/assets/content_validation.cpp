@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Its documents are read, and checked, by the content builder.
+constexpr std::string_view RECIPE_FOLDER = "planets/";
+
 struct Rules {
     std::vector<ContentRule::Check> checks;
 };
@@ -30,7 +33,7 @@ void ValidateTree(SceneObject& root, const std::string& address, const SourceLoc
 
 void ValidateAddress(const std::string& address) {
     const DataNode* document = Content::Find(address);
-    if (document && (*document)["abstract"].Bool()) return;
+    if (document && ((*document)["abstract"].Bool() || address.starts_with(RECIPE_FOLDER))) return;
     if (const Template<SceneObject> root = Assets::FindTemplate(address)) {
         ValidateTree(*root, address, document->location);
     } else if (!Assets::Find(address)) {

@@ -89,6 +89,7 @@ bool ReadEnum(int& value, const EnumTable* table, const DataNode& node, Reader& 
 /// What a node name stands for; the `Default` form is for a field that the data does not mention.
 SceneEntity* ReadEntity(EntityTest test, const std::type_info& type, const DataNode& node, Reader& reader);
 SceneEntity* DefaultEntity(EntityTest test, std::string_view name, bool required, Reader& reader);
+std::vector<SceneEntity*> ReadAllEntities(EntityTest test, const DataNode& node, Reader& reader);
 SceneEntity* ReadTemplate(EntityTest test, const std::type_info& type, const DataNode& node, Reader& reader);
 Asset<AssetObject> ReadAsset(const std::type_info& type, const DataNode& node, Reader& reader);
 bool WrongAsset(const std::type_info& type, const DataNode& node, Reader& reader);
@@ -159,6 +160,9 @@ struct FieldCodec {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static bool Read(std::vector<T>& list, const DataNode& node, Reader& reader) {
+        if constexpr (requires { FieldCodec<T>::ReadAll(list, node, reader); }) {
+            if (node.IsString()) return FieldCodec<T>::ReadAll(list, node, reader);
+        }
         if (!node.IsList() && !node.IsNull()) return reader.Expected(node, "a list");
         list.clear();
         for (const DataNode& item : node.Items()) {
@@ -298,6 +302,15 @@ struct FieldCodec<Ref<T>> {
     static bool Read(Ref<T>& ref, const DataNode& node, Reader& reader) {
         ref = EntityAs<T>(FieldDetail::ReadEntity(IsEntity<T>, typeid(T), node, reader));
         return ref || node.IsNull();
+    }
+    /// A list of references may be given as "all" or "all in NODE".
+    template <class List>
+    static bool ReadAll(List& list, const DataNode& node, Reader& reader) {
+        list.clear();
+        for (SceneEntity* entity : FieldDetail::ReadAllEntities(IsEntity<T>, node, reader)) {
+            list.push_back(EntityAs<T>(entity));
+        }
+        return true;
     }
     static DataNode Write(const Ref<T>& ref) {
         return FieldDetail::WriteEntity(dynamic_cast<const Tracked*>(ref.Get()));

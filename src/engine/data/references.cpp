@@ -45,6 +45,23 @@ SceneEntity* DefaultEntity(EntityTest test, std::string_view name, bool required
     return entity ? entity : Pick(test, FindNode(reader, name));
 }
 
+std::vector<SceneEntity*> ReadAllEntities(EntityTest test, const DataNode& node, Reader& reader) {
+    constexpr std::string_view ALL_IN = "all in ";
+    const std::string& text = node.Text();
+    SceneObject* root = text == "all" ? reader.scope.Get() : nullptr;
+    if (text.starts_with(ALL_IN)) root = FindNode(reader, text.substr(ALL_IN.size()));
+    if (!root) {
+        reader.Expected(node, "a list, 'all' or 'all in NODE'");
+        return {};
+    }
+    if (!test(root) && !test(root->GetTransform().Get())) {
+        return root->FindEntities(test, SceneEntity::Search::Children, true);
+    }
+    std::vector<SceneEntity*> children;
+    for (Transform* child : root->GetTransform()->ChildList()) children.push_back(Pick(test, child->GetObject().Get()));
+    return children;
+}
+
 SceneEntity* ReadTemplate(EntityTest test, const std::type_info& type, const DataNode& node, Reader& reader) {
     if (node.IsNull()) return nullptr;
     SceneObject* root = Assets::FindTemplate(node.Text()).Get();
