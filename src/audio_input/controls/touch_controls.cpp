@@ -2,10 +2,16 @@
 
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/joystick/joystick.h"
+#include "characters/movement/pawn_movement.h"
+#include "characters/player/player.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/events/pointers.h"
 #include "shell/game/game_manager.h"
+#include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
+#include "world/level/level.h"
 
 namespace {
 
@@ -25,7 +31,8 @@ float TouchControls::SpeedMultiplier(float dragLength) {
 void TouchControls::Setup(Ref<ControlsManager> manager) {
     ControlsBase::Setup(manager);
     // TODO(ui): set `_joystick` to the gameplay screen's joystick.
-    // TODO(characters): keep the `PawnMovement` of the current level's player.
+    const Ref<Level> level = LevelManager::CurrentLevel;
+    if (level && level->GetPlayer()) _playerMovement = level->GetPlayer()->Movement();
 }
 
 bool TouchControls::JoystickShown() const {
@@ -43,7 +50,7 @@ void TouchControls::Holding(TouchData& touchData) {
     if (JoystickShown()) _joystick->UpdatePosition(touchData.ViewportPosition);
 
     const float speedMultiplier = SpeedMultiplier(Magnitude(touchData.Delta));
-    if (speedMultiplier == 0) return;
-    // TODO(characters): `MoveInDirectionRelativeToPoint` of the player's movement, with (Delta.x, 0, Delta.y), the
-    // position of `worldCamera` and `speedMultiplier`, not forced.
+    if (speedMultiplier == 0 || !_playerMovement) return;
+    _playerMovement->MoveInDirectionRelativeToPoint({touchData.Delta.x, 0, touchData.Delta.y},
+                                                    worldCamera->GetTransform()->Position(), speedMultiplier);
 }

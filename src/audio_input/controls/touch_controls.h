@@ -2,6 +2,8 @@
 
 #include "audio_input/controls/controls_base.h"
 
+class PawnMovement;
+
 namespace UI::Joystick {
 class Joystick;
 }
@@ -20,4 +22,5 @@ private:
     bool JoystickShown() const;
 
     Ref<UI::Joystick::Joystick> _joystick;
+    Ref<PawnMovement> _playerMovement;
 };

@@ -1,6 +1,8 @@
 #include "audio_input/music/music_sequencer.h"
 
 #include "audio_input/music/music_system.h"
+#include "characters/combat/pawn_health.h"
+#include "characters/player/player.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
@@ -68,6 +70,7 @@ void MusicSequencer::UnLoadSequencerMusic() {
 
 void MusicSequencer::StartPlayback() {
     if (std::exchange(_sequencerPlaying, true)) return;
+    _player = Sound::Hearer().As<Player>();
     MusicSystem::I->ExecuteBossCrossfade(true);
     const std::array<Asset<AudioClip>, 3> clips = LayerClips();
     for (std::size_t layer = 0; layer < outputs.size(); ++layer) {
@@ -78,6 +81,7 @@ void MusicSequencer::StartPlayback() {
 
 void MusicSequencer::StopPlayback() {
     if (!std::exchange(_sequencerPlaying, false)) return;
+    _player = nullptr;
     MusicSystem::I->ExecuteBossCrossfade(false);
     for (const Ref<AudioSource>& output : outputs) {
         output->Stop();
@@ -91,10 +95,12 @@ void MusicSequencer::OnFrame() {
     combat.Ride();
     outputs[1]->SetVolume(movement.ModValue * playlist->Layer1.Volume);
     outputs[2]->SetVolume(combat.ModValue * playlist->Layer2.Volume);
+    if (!_player) return;
     playlist->mixerOverrides.at(0).RideParameter(*SoundManager::I->Settings().masterMix, GethealthModValue());
 }
 
 float MusicSequencer::GethealthModValue() const {
-    // TODO(characters): with a player (`Sound::Hearer()`), answer its health over its full health, 0 when that is 0.
-    return 1;
+    const PawnHealth& health = *_player->Health();
+    if (health.HealthFull() == 0) return 0;
+    return Math::Clamp01(static_cast<float>(health.HealthCurrent()) / static_cast<float>(health.HealthFull()));
 }

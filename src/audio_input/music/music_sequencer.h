@@ -10,6 +10,7 @@
 class AudioClip;
 class AudioMixer;
 class AudioSource;
+class Player;
 
 /// One layer of a boss piece.
 struct SequencerData {
@@ -75,5 +76,6 @@ private:
 
     SequencerModifier movement{.risePerFrame = 0.01f};
     SequencerModifier combat{.risePerFrame = 0.1f};
+    Ref<Player> _player;
     bool _sequencerPlaying = false;
 };

@@ -2,6 +2,7 @@
 
 #include "audio_input/sound/sound_data.h"
 #include "audio_input/sound/sound_source_pooler.h"
+#include "characters/player/player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -73,8 +74,7 @@ void Sound::DedicatedSourcePlay(Ref<AudioSource> source, const Asset<SoundData>&
 }
 
 Ref<SceneEntity> Sound::Hearer() {
-    // TODO(characters): answer `LevelManager::CurrentLevel->GetPlayer()` when there is a level.
-    return nullptr;
+    return LevelManager::CurrentLevel ? LevelManager::CurrentLevel->GetPlayer() : nullptr;
 }
 
 std::optional<float> Sound::PlayerDistance(const Vector3& point) {
