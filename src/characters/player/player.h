@@ -1,8 +1,10 @@
 #pragma once
 
 #include "characters/pawn/pawn.h"
+#include "characters/player/reward_options.h"
 
 class CharacterData;
+class InteractableTeleport;
 class PlayerActions;
 class PlayerInventory;
 class PlayerMovement;
@@ -24,7 +26,18 @@ public:
     void OnReturn() override;
     void Pickup(Ref<MovableObject> movableObject) override;
     void Drop(bool sync) override;
-    // TODO(characters): Death, Respawn, Teleport, MoveTo, SetBackTeleport and Reward.
+    void Death(AttackType attackType, Ref<Pawn> killer) override;
+
+    /// Ignored, callback and all, while a respawn runs.
+    void Respawn(float delay, Action<> callback = {});
+    /// Behind a screen transition unless `instant`. Ignored, callback and all, while a teleport runs.
+    void Teleport(Ref<Transform> destinationPoint, bool instant, Action<> onComplete = {});
+    void MoveTo(Ref<Transform> destinationPoint);
+    /// Remembers the way back, or forgets the one that is remembered.
+    void SetBackTeleport(Ref<InteractableTeleport> backTeleport);
+
+    /// Showers the player with resources: `Reward(resources, {.addResources = true, .showText = true})`.
+    void Reward(std::vector<ResourceInfo> resources, RewardOptions options);
 
     Ref<PlayerActions> GetPlayerActions() const { return _playerActions; }
     Ref<PlayerMovement> GetPlayerMovement() const { return _playerMovement; }
@@ -73,6 +86,17 @@ private:
     void RefreshSleepTimer();
     void FinishSetCharacter(bool save, const Action<>& callback);
 
+    void HandleRespawning();
+    void BaseRespawn();
+    Routine RespawnSequence(float delay, Action<> callback);
+    void PutCharacterBackOn(Action<> callback);
+    void FinishRespawn(const Action<>& callback);
+    Routine TemporaryInvincibility();
+    Routine TeleportBehindTransition(Ref<Transform> destinationPoint, Action<> onComplete);
+    Routine TeleportAtOnce(Ref<Transform> destinationPoint, Action<> onComplete);
+    void FinishTeleport(const Action<>& onComplete);
+    Routine ShowerWith(std::vector<ResourceInfo> resources, RewardOptions options);
+
     Ref<ResourceGuide> resourceGuide;
     Ref<PlayerPetFollowPoint> playerPetFollowPoint;
 
@@ -89,4 +113,7 @@ private:
     bool _isAFK = false;
     bool _godMode = false;
     int _respawnUsed = 0;
+    bool _respawning = false;
+    bool _secondLifeUsed = false;
+    Ref<InteractableTeleport> _backTeleport;
 };
