@@ -1,9 +1,9 @@
 #include "characters/config/character_data.h"
 
+#include "characters/effects/effect_records.h"
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
 #include "engine/core/text.h"
-#include "characters/effects/effect_records.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "persistence/records/skin_save.h"
@@ -18,20 +18,12 @@ namespace {
 
 template <class Item, class Type>
 Asset<Item> FirstOfType(const std::vector<Asset<Item>>& items, Type type) {
-    const auto found = std::ranges::find_if(items, [type](const Asset<Item>& item) { return item && item->type == type; });
+    const auto found =
+        std::ranges::find_if(items, [type](const Asset<Item>& item) { return item && item->type == type; });
     return found == items.end() ? nullptr : *found;
 }
 
 }  // namespace
-
-void RectTransformData::Describe(Fields& fields) {
-    fields("anchoredPosition", anchoredPosition);
-    fields("anchorMin", anchorMin);
-    fields("anchorMax", anchorMax);
-    fields("pivot", pivot);
-    fields("sizeDelta", sizeDelta);
-    fields("rotation", rotation);
-}
 
 void CharacterData::Describe(Fields& fields) {
     fields("key", key);

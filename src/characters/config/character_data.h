@@ -6,6 +6,7 @@
 #include "foundation/animation/orientation.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/resource_type.h"
+#include "ui/orientation/rect_transform_data.h"
 
 class ArmorData;
 class LevelRecord;
@@ -13,14 +14,6 @@ class PawnSkin;
 class Sprite;
 class ToolData;
 struct LevelEntity;
-
-/// The placement of a rectangle of the interface.
-struct RectTransformData {
-    void Describe(Fields& fields);
-
-    Vector2 anchoredPosition, anchorMin, anchorMax, pivot, sizeDelta;
-    Vector3 rotation;
-};
 
 /// A character that the player can wear.
 class CharacterData : public AssetObject {

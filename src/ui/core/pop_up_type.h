@@ -3,10 +3,10 @@
 #include "engine/core/enum.h"
 
 /// Every popup; its asset address is the member's name.
-ENUM(PopUpType, GoldenTools, OfflineBonus, CloudSaveVersion, VersionPopUp, NoAds, RateUs, DiscordInvite, CantSave,
-     TicketOffer, SpecialOffer, TicketOfferExt, RewardReceived, VIPOffer, VIPDaily, LoginPopUp, CloudWarningPopUp,
-     ComboOffer, SaveConflictPopUp, CrateOffer, DeviceWarning, CollectPopUp, PrestigePassPopUp, DailyBonus,
-     HomePlanetOffer, PrestigeCollectPopUp = 31, HomePlanetReleasedPopUp = 34, ConfirmPopUp, RespawnPopUp,
+ENUM(PopUpType, None = -1, GoldenTools, OfflineBonus, CloudSaveVersion, VersionPopUp, NoAds, RateUs, DiscordInvite,
+     CantSave, TicketOffer, SpecialOffer, TicketOfferExt, RewardReceived, VIPOffer, VIPDaily, LoginPopUp,
+     CloudWarningPopUp, ComboOffer, SaveConflictPopUp, CrateOffer, DeviceWarning, CollectPopUp, PrestigePassPopUp,
+     DailyBonus, HomePlanetOffer, PrestigeCollectPopUp = 31, HomePlanetReleasedPopUp = 34, ConfirmPopUp, RespawnPopUp,
      VIPSorryBonusPopUp, WhatsNewPopUp, GrandPrizeRewardPopUp, GrandPrizeChestBoostPopUp, GrandPrizeInfoPopUp,
      ActivatePetPopUp, BonusModifierChestSpinPopUp, RefineryResourcePopup, RefineryToolPopup, RefineryArmorPopup,
      RefineryTraderPopup, RefineryMountablePopup, MapLegendPopUp, SeasonEventPassBuyLevelsPopup,

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <set>
+
+#include "engine/core/shared.h"
+#include "shell/config/resource_type.h"
+#include "ui/header/header_panel.h"
+
+class RectTransform;
+class ResourceData;
+class ResourcePanelElement;
+
+/// The header's column of resource counters. The kind that came last is on top and pushes the others down.
+class ResourcePanel : public HeaderPanel {
+public:
+    static constexpr int MaxResourceCount = 3;
+
+    ResourcePanel() : HeaderPanel("ResourcePanel/Visibility") {}
+
+    void Initialize();
+    void Show(bool animate, int visibleResourceCount = MaxResourceCount);
+    int MaxResources() const { return _maxResources; }
+    void SetMaxVisibleResourceCount(int count);
+
+    void SetResource(ResourceType type, int amount, bool animate = true);
+    /// Shows the saved amount.
+    void Refresh(ResourceType type, bool animate = true);
+    void PreviewResources(const std::vector<ResourceType>& types);
+    void ClearAllResources();
+    void UpdateLayout();
+
+    /// Where particles of a kind fly to.
+    Ref<RectTransform> GetResourcePivot(ResourceType type) const;
+    Ref<RectTransform> GetResourcePivotByIndex(int index) const;
+
+    void Describe(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) override;
+
+private:
+    struct LayoutData {
+        void Describe(Fields& fields);
+
+        float panelPadding = 0;
+        float panelSizePerResource = 0;
+        Ref<RectTransform> layoutParent;
+        Ref<RectTransform> slideInPivot;
+        Ref<RectTransform> particlePivot;
+        std::vector<Ref<RectTransform>> layoutPivots;  ///< One for each counter.
+    };
+
+    void Teardown() override;
+    Ref<ResourcePanelElement> FindVisible(ResourceType type) const;
+    void PushResource(ResourceType type, int amount, bool animate);
+    void MoveToSlot(ResourcePanelElement& element, bool animate) const;
+    void UpdateResourcePanel(bool animate);
+
+    LayoutData verticalLayoutData;
+    std::vector<ResourceType> defaultResources;
+    std::vector<Ref<ResourcePanelElement>> resourcePanelElements;
+
+    std::set<ResourceType> _resourceQueue;  ///< Kinds being loaded, and kinds that the panel never shows.
+    int _visibleResourceCount = 0;
+    int _maxResources = MaxResourceCount;
+    RoutineToken _sizeRoutine;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/math/curve.h"
+#include "ui/popups/pop_up.h"
+
+class Animator;
+class IGameplayButton;
+class Text;
+
+/// Announces a new HUD button and flies its icon into place. Only a press on that button closes it.
+class NewUIPopUp : public PopUp {
+public:
+    void Setup(Ref<IGameplayButton> button);
+    void Continue();
+
+    void Initialize(Ref<PopUpManager> popUpManager) override;
+    void Close() override;
+    void Describe(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) override;
+
+private:
+    void RevealButton();
+
+    Ref<RectTransform> uiIconTransform;
+    Ref<Image> uiIcon;
+    Ref<Text> uiTitle;
+    Ref<Animator> animator;
+    float movementDuration = 1;
+    float sizeDuration = 1;
+    Curve movementCurve = Curve::EaseInOut();
+    Curve sizeCurve = Curve::EaseInOut();
+
+    Vector2 _basePosition;
+    Vector2 _baseSize;
+    Ref<IGameplayButton> _gameplayButton;
+    bool _continued = false;
+};

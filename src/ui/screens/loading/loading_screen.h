@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/core/shared.h"
+#include "engine/scene/component.h"
+
+class CanvasGroup;
+class Image;
+class LevelPlanetData;
+class Sprite;
+class Text;
+
+/// Covers the game while its scene starts and restarts. Everything here runs in real time.
+class LoadingScreen : public Component {
+public:
+    /// Where the bar is heading, and where it is; both from 0 to 1.
+    void SetProgress(float progress) { _progress = progress; }
+    float Progress() const { return _progress; }
+    float Fill() const { return _fill; }
+    /// True from the moment that it starts to dissolve.
+    bool LoadingComplete() const { return _loadingComplete; }
+    /// True while it keeps touches off the game.
+    bool IsBlocking() const;
+
+    Routine FadeIntoGameSequence();
+    Routine FadeOutOfGameSequence();
+    /// Load and show the default picture, or that of the saved level. The next scene's screen starts with it.
+    Routine SetBackground() { return LoadBackground(defaultBackgroundReference); }
+    Routine SetPlanetBackground();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreated() override;
+    Routine AnimateBar();
+    void SetFill(float fill);
+    Routine LoadBackground(AssetReference reference);
+    AssetReference GetBackgroundReference(const Asset<LevelPlanetData>& planetData,
+                                          const Asset<LevelPlanetData>& dungeonData) const;
+
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Image> loadingBar;
+    Ref<CanvasGroup> loadingBarGroup;  ///< The bar with its frame.
+    Ref<Image> background;
+    Ref<Text> versionText;
+    float fadeInDuration = 0.5f;
+    float fadeOutDuration = 0.35f;
+    AssetReference defaultBackgroundReference;
+
+    float _progress = 0;
+    float _fill = 0;
+    bool _loadingComplete = false;
+    RoutineToken _loadingBarAnimationRoutine;
+};

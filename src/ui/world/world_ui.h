@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/math/curve.h"
+#include "foundation/utilities/optional.h"
+#include "world/level/level_element.h"
+
+class Canvas;
+
+/// The base of every label that floats over something in a level. It shows only near the player and shrinks away with
+/// distance. Distances are squared. Overrides call the base.
+class WorldUI : public LevelElement, public IFixedStep {
+public:
+    /// Sizes the label by its distance from the player.
+    class WorldUIBehaviour {
+    public:
+        virtual ~WorldUIBehaviour() = default;
+        virtual void Initialize(WorldUI& worldUI) { _worldUI = &worldUI; }
+        virtual void OnUpdate();
+
+    protected:
+        WorldUI* _worldUI = nullptr;  ///< The owner.
+    };
+
+    /// Sizes it by its distance from the camera.
+    class WorldUIBehaviourCamera : public WorldUIBehaviour {
+    public:
+        void OnUpdate() override;
+    };
+
+    /// Keeps it hidden.
+    class WorldUIBehaviourDisabled : public WorldUIBehaviour {
+    public:
+        void Initialize(WorldUI& worldUI) override;
+        void OnUpdate() override {}
+    };
+
+    void Initialize(Ref<Level> level, Action<> onInitialized = {}) override;
+    void OnFixedStep(float fixedDeltaTime, bool force) override;
+    void SetUpdateBehaviour(std::unique_ptr<WorldUIBehaviour> behaviour);
+    virtual void RefreshUpdateBehaviour();
+
+    Ref<Canvas> GetCanvas() const { return canvas; }
+    /// The value that last sized the label.
+    float SqrDistance() const { return _sqrDistance; }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Teardown() override;
+    virtual void InitializeFields();
+    virtual void InitializeEvents();
+    /// Follows the developer's switch for world labels.
+    virtual void ToggleUI();
+    virtual void OnEditModeChanged(bool editMode);
+
+    Ref<Canvas> canvas;                        ///< Enabled while the label shows.
+    Optional<float> minDistanceOverride{90};   ///< Where shrinking starts; without it, the remote value.
+    Optional<float> maxDistanceOverride{100};  ///< Where the label has gone.
+    bool supportEditMode = true;
+    bool supportTutorial = true;
+    float cameraModeMultiplier = 1;
+    float defaultSize = 0;  ///< The full scale; 0 takes the authored one.
+
+    float _minDistance = 90;
+    float _maxDistance = 100;
+
+private:
+    void InitializeUIForDebug();
+    void ShowAtDistance(float sqrDistance);
+
+    float _sqrDistance = 0;
+    Curve _distanceCurve;
+    std::unique_ptr<WorldUIBehaviour> _behaviour;
+};
