@@ -5,8 +5,10 @@
 #include "audio_input/controls/tab_swipe_controls.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/events/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 #include "support/test_scene.h"
+#include "ui/previews/preview_object.h"
 
 namespace {
 
@@ -118,25 +120,49 @@ TEST_F(ControlsTest, ATapThatClosesAScreenReleasesItsFingerOnce) {
     EXPECT_EQ(log, "press release tap ");
 }
 
-struct TabbedMode : TabSwipeControls, ITabNavigation {
-    TabbedMode() { _tabs = this; }
-    void SelectNextTab() override { ++tab; }
-    void SelectPreviousTab() override { --tab; }
+struct Tabs : Component, ITabNavigation {
+    void SelectNextTab() override { ++selected; }
+    void SelectPreviousTab() override { --selected; }
 
-    int tab = 0;
+    int selected = 0;
 };
 
-TEST_F(ControlsTest, ASwipeToTheRightIsTheNextTabUnlessTheTabStripIsDragged) {
-    hub->SetControls(ControlsType::PauseScreen, MakeShared<TabbedMode>());
-    const Shared<TabbedMode> mode = hub->LastControls<TabbedMode>();
+struct TabbedMode : TabSwipeControls {
+    explicit TabbedMode(Ref<SceneEntity> screen) { BindScreen(screen); }
+};
+
+TEST_F(ControlsTest, ASwipeToTheRightIsTheNextTabUnlessItDragsTheTabStripOrThePreview) {
+    const auto tabs = scene.Add<Tabs>();
+    const auto rotator = tabs->GetObject()->AddComponent<PreviewRotator>();
+    hub->SetControls(ControlsType::PauseScreen, MakeShared<TabbedMode>(tabs));
     for (Vector2 moved : {Vector2{300, 0}, {300, 0}, {0, 300}, {-300, 0}}) Flick(moved);
-    EXPECT_EQ(mode->tab, 1);
+    EXPECT_EQ(tabs->selected, 1);
 
     Press(1);
-    mode->OnNavigationDragBegin();
-    mode->OnNavigationDragEnd();
+    hub->LastControls<TabbedMode>()->OnNavigationDragBegin();
+    hub->LastControls<TabbedMode>()->OnNavigationDragEnd();
     Lift(1, {300, 0});
-    EXPECT_EQ(mode->tab, 1);
+    EXPECT_EQ(tabs->selected, 1);
+
+    rotator->OnPointerDown({});
+    Flick({300, 0});
+    EXPECT_EQ(tabs->selected, 1);
+}
+
+TEST_F(ControlsTest, AFlickOfThePreviewCountsFromTheFingersLastRest) {
+    const auto rotator = scene.Add<PreviewRotator>();
+    rotator->OnPointerDown({});
+    PreviewRotationControls preview(rotator);
+    TouchData finger({.position = START}, {});
+    preview.OnPressed(finger);
+    preview.Holding(finger);
+    scene.Advance(2s);
+
+    TouchData flicked = finger;
+    flicked.Update({.position = START + Vector2{250, 0}}, {});
+    EXPECT_FALSE(preview.FlickTorque(flicked));
+    preview.Holding(finger);
+    EXPECT_EQ(preview.FlickTorque(flicked), Vector3(0, -125, 0));
 }
 
 struct Scrollable : IScrollable {

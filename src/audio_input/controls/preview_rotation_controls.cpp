@@ -1,6 +1,7 @@
 #include "audio_input/controls/preview_rotation_controls.h"
 
 #include "engine/core/time.h"
+#include "ui/previews/preview_object.h"
 
 namespace {
 
@@ -11,11 +12,10 @@ constexpr float FLICK_TORQUE = 500;
 }  // namespace
 
 void PreviewRotationControls::OnPressed(const TouchData& touchData) {
-    // TODO(ui): take the screen's `PreviewRotator` in the constructor, and set `_rotatingTouch` to its
-    // `IsRotatingTouch`.
+    _rotatingTouch = _previewRotator->IsRotatingTouch();
     if (!_rotatingTouch) return;
     NoteRest(touchData);
-    // TODO(ui): `SetRotating(true)` on the rotator.
+    _previewRotator->SetRotating(true);
 }
 
 void PreviewRotationControls::Holding(const TouchData& touchData) {
@@ -25,8 +25,12 @@ void PreviewRotationControls::Holding(const TouchData& touchData) {
 
 void PreviewRotationControls::OnReleased(const TouchData& touchData) {
     if (!_rotatingTouch) return;
-    // TODO(ui): `AddPreviewTorque` of `FlickTorque(touchData)`, or `ResetPreviewTorque` without one;
-    // `SetRotating(false)`.
+    if (const std::optional<Vector3> torque = FlickTorque(touchData)) {
+        _previewRotator->AddPreviewTorque(*torque);
+    } else {
+        _previewRotator->ResetPreviewTorque();
+    }
+    _previewRotator->SetRotating(false);
 }
 
 std::optional<Vector3> PreviewRotationControls::FlickTorque(const TouchData& touchData) const {

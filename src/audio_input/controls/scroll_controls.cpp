@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/core/game_ui.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr float REST_SPEED_SQUARED = 0.001f;
 
 void ScrollControls::Setup(Ref<ControlsManager> manager) {
     ControlsBase::Setup(manager);
-    // TODO(ui): `Bind` the current screen of `GameUI`, which is an `IScrollable`.
+    if (GameUI::I) Bind(*GameUI::I->CurrentScreen().As<IScrollable>());
 }
 
 void ScrollControls::Bind(const IScrollable& scrollable) {

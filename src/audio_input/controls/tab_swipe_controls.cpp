@@ -1,6 +1,14 @@
 #include "audio_input/controls/tab_swipe_controls.h"
 
 #include "audio_input/controls/controls_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/previews/preview_object.h"
+
+void TabSwipeControls::BindScreen(Ref<SceneEntity> screen) {
+    _tabs = screen->GetComponentInChildren<ITabNavigation>(true);
+    if (const auto rotator = screen->GetComponentInChildren<PreviewRotator>(true))
+        _previewRotationControls.emplace(rotator);
+}
 
 void TabSwipeControls::OnNavigationDragEnd() {
     controlsManager->Release(true);
@@ -28,10 +36,10 @@ void TabSwipeControls::OnSwiped(TouchData& touchData, Direction4 direction) {
 
 void InventoryScreenControls::Setup(Ref<ControlsManager> manager) {
     TabSwipeControls::Setup(manager);
-    // TODO(ui): `_tabs` is the inventory screen's navigation module; make `_previewRotationControls` over its rotator.
+    BindScreen(GameUI::I->GetInventoryScreen<GameScreen>());
 }
 
 void PauseScreenControls::Setup(Ref<ControlsManager> manager) {
     TabSwipeControls::Setup(manager);
-    // TODO(ui): `_tabs` is the pause screen's navigation panel.
+    BindScreen(GameUI::I->GetPauseScreen<GameScreen>());
 }

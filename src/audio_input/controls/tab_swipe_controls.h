@@ -3,6 +3,8 @@
 #include "audio_input/controls/controls_base.h"
 #include "audio_input/controls/preview_rotation_controls.h"
 
+class SceneEntity;
+
 /// A row of tabs that can be stepped through.
 class ITabNavigation {
 public:
@@ -13,7 +15,7 @@ public:
 };
 
 /// The input mode of a screen with tabs: a swipe to the right selects the next, one to the left the previous.
-/// A screen's own mode names its tabs, and its 3D preview if it has one, in `Setup`.
+/// A screen's own mode binds that screen in `Setup`.
 class TabSwipeControls : public ControlsBase {
 public:
     /// For the drag events of the screen's tab strip, so that dragging it is not also a swipe.
@@ -26,10 +28,12 @@ public:
     void OnSwiped(TouchData& touchData, Direction4 direction) override;
 
 protected:
-    Ref<ITabNavigation> _tabs;
-    std::optional<PreviewRotationControls> _previewRotationControls;
+    /// Takes the first `ITabNavigation` on or below the screen, and its `PreviewRotator` if it has one.
+    void BindScreen(Ref<SceneEntity> screen);
 
 private:
+    Ref<ITabNavigation> _tabs;
+    std::optional<PreviewRotationControls> _previewRotationControls;
     bool _swipeEnabled = true;
 };
 

@@ -4,13 +4,12 @@
 #include "audio_input/joystick/joystick.h"
 #include "characters/movement/pawn_movement.h"
 #include "characters/player/player.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/events/pointers.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
+#include "ui/core/game_ui.h"
 #include "world/level/level.h"
 
 namespace {
@@ -30,7 +29,9 @@ float TouchControls::SpeedMultiplier(float dragLength) {
 
 void TouchControls::Setup(Ref<ControlsManager> manager) {
     ControlsBase::Setup(manager);
-    // TODO(ui): set `_joystick` to the gameplay screen's joystick.
+    if (const Ref<GameScreen> hud = GameUI::I ? GameUI::I->GetGameplayScreen<GameScreen>() : nullptr) {
+        _joystick = hud->GetComponentInChildren<UI::Joystick::Joystick>(true);
+    }
     const Ref<Level> level = LevelManager::CurrentLevel;
     if (level && level->GetPlayer()) _playerMovement = level->GetPlayer()->Movement();
 }
@@ -41,7 +42,7 @@ bool TouchControls::JoystickShown() const {
 
 void TouchControls::OnPressed(TouchData& touchData) {
     if (touchData.touch.fromWheel) return;
-    if (!Playing() || Pointers::IsOverInterface(Input::GetTouch(0).fingerId)) return controlsManager->Release(true);
+    if (!Playing() || GameUI::IsPointerOverUI()) return controlsManager->Release(true);
     if (JoystickShown()) _joystick->Activate(touchData.ViewportPosition);
 }
 

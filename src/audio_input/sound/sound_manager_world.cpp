@@ -4,14 +4,15 @@
 #include "refining/refineries/refinery_type.h"
 #include "shell/config/resource_data.h"
 #include "ui/core/game_screen_type.h"
+#include "ui/core/game_ui.h"
 
 using Sound::PlaySound;
 
 namespace {
 
 std::optional<GameScreenType> CurrentScreenType() {
-    // TODO(ui): answer the type of the current screen of `GameUI`, when there is one.
-    return std::nullopt;
+    if (!GameUI::I || !GameUI::I->CurrentScreen()) return std::nullopt;
+    return GameUI::I->CurrentScreen()->Type();
 }
 
 }  // namespace
