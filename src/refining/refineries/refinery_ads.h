@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+/// The advertisement cool-down that all refineries share, on the device's local clock, and paying with tickets instead.
+namespace RefineryAds {
+
+/// Seconds, never negative; 0 while the remote configuration switches the cool-down off.
+double RemainingCooldown();
+/// Counts a watched advertisement and marks the save. True when that began a cool-down, which is then announced.
+bool CountWatched();
+
+/// Plays the sound, takes the tickets and reports them. The caller has checked the balance.
+void PayTickets(int cost, std::string_view placement);
+
+}  // namespace RefineryAds
