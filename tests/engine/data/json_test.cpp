@@ -26,7 +26,7 @@ TEST(Json, FieldRules) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"unknown":1,"M":5})", R"({"m":6,"id":1,"w":0.1,"l":[1,2],"o":null})"},
         {R"({"l":[9],"id":9007199254740993,"o":""})", R"({"m":6,"id":9007199254740993,"w":0.1,"l":[9],"o":""})"},
-        {R"({"m":"Iron","id":"2","w":[],"l":3,"o":4})", R"({"m":6,"id":1,"w":0.1,"l":[1,2],"o":null})"},
+        {R"({"m":"Iron","id":"2","w":[],"l":3,"o":[]})", R"({"m":6,"id":1,"w":0.1,"l":[1,2],"o":null})"},
         {R"({"id":1e300,"l":[1e300]})", R"({"m":6,"id":9223372036854775807,"w":0.1,"l":[2147483647],"o":null})"},
     };
     for (const auto& [text, written] : cases) EXPECT_EQ(Json::Write(*Json::Read<Ingot>(text)), written) << text;
