@@ -7,6 +7,7 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/milestone_manager.h"
 #include "shell/game/game_manager.h"
+#include "world/level/level.h"
 
 using Analytics::AnalyticsTracker;
 
@@ -50,6 +51,6 @@ void MilestoneTracker::UpdateMilestone() {
 }
 
 std::string MilestoneTracker::LevelWord() const {
-    // TODO(world): answer the first word of the name of GetComponentInParents<Level>(true), if there is one.
-    return {};
+    const Ref<Level> level = GetComponentInParents<Level>(true);
+    return level ? level->Name().substr(0, level->Name().find(' ')) : std::string();
 }

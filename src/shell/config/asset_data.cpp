@@ -66,8 +66,9 @@ void AssetData::CachePlanetOverrides() {
 void AssetData::CacheLevels() {
     _sceneRecordCollection = Index(sceneRecords, &SceneRecord::sceneKey, "Collection has missing Scene Record",
                                    "Collection already Contains scene record ");
-    _levelPlanetDataCollection = Index(planetDataCollection, &LevelPlanetData::Id, "Collection has missing Level Planet Data",
-                                       "Collection already contains level planet data ");
+    _levelPlanetDataCollection =
+        Index(planetDataCollection, &LevelPlanetData::Id, "Collection has missing Level Planet Data",
+              "Collection already contains level planet data ");
     for (const auto& [id, planet] : _levelPlanetDataCollection) planet->RemoteUpdate();
     _levelRecordCollection = Index(levelRecords, &LevelRecord::id, "Collection has missing Level Record",
                                    "Collection already contains level record ");
@@ -77,7 +78,9 @@ void AssetData::CacheGoods() {
     for (const std::string& address : Content::Addresses()) {
         if (!address.starts_with("LevelResources/") && !address.starts_with("EventLevelResources/")) continue;
         if (const auto resource = Assets::Find<ResourceData>(address)) {
-            _resourceUIDataHash.emplace(resource->type, ResourceUIData{resource->type, resource->showInInventory, resource->showInResourcePanel, resource->spriteAsset});
+            _resourceUIDataHash.emplace(
+                resource->type, ResourceUIData{resource->type, resource->showInInventory, resource->showInResourcePanel,
+                                               resource->spriteAsset});
         } else if (const auto product = Assets::Find<ProductData>(address); product && product->resourceData) {
             _productDataResourceHash.emplace(product->key, product->resourceData->type);
         }
@@ -175,6 +178,7 @@ RarityType AssetData::GetRarity(ResourceType type) const {
 }
 
 void AssetData::LoadPlayerPawnData(Action<Asset<Data::Pawns::PawnData>> callback) const {
+    if (!playerReference) return callback(nullptr);
     AssetManager::LoadAsset<Data::Pawns::PawnData>(playerReference, callback, true);
 }
 
@@ -201,7 +205,8 @@ Asset<AssetData::DebuffEffectRecord> AssetData::GetDefaultDebuffEffect(Data::Paw
 }
 
 void AssetData::LoadPrestigeRewards(Action<> onLoaded) {
-    // TODO(progression): load "PrestigeRewardsData" (dynamic) into prestigeRewardsData and initialise it, then call back.
+    // TODO(progression): load "PrestigeRewardsData" (dynamic) into prestigeRewardsData and initialise it, then call
+    // back.
     onLoaded();
 }
 

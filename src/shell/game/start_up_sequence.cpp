@@ -32,6 +32,7 @@
 #include "shell/publisher/resource_ad_manager.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
+#include "travel/environment/environment_manager.h"
 
 using Analytics::AnalyticsTracker;
 using Qivra::Clockwork::TimerRepository;
@@ -205,7 +206,7 @@ void StartUpSequence::ReportFailedLevel() const {
 void StartUpSequence::DressLevel() {
     // TODO(purchases): make the LimitedOfferCallManager.
     // TODO(home): on a home level, make a PrestigeDecreaseTracker.
-    // TODO(travel): EnvironmentManager::Initialize.
+    EnvironmentManager::I->Initialize();
     if (_levelData->Type() == LevelType::Home) {
         Platform::Advertisements().HideBanner();
     } else if (Remotes::Config().bannerEnabled == 1) {

@@ -11,6 +11,7 @@
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/remote_table.h"
+#include "world/level/level.h"
 
 REGISTER_COMPONENT(LevelManager);
 
@@ -53,7 +54,8 @@ void LevelManager::Initialize() {
     const DebugData& profile = DebugManager::Profile();
     const RemoteGameConfig& remote = Remotes::Config();
 
-    _levelSequence = ReadRemoteObject<LevelSequence>(DebugData::Override(profile.manualLevelJSON, remote.levelSequence));
+    _levelSequence =
+        ReadRemoteObject<LevelSequence>(DebugData::Override(profile.manualLevelJSON, remote.levelSequence));
 
     const auto planets = ReadRemoteObject<PlanetData>(
         DebugData::Override(profile.constructionRequirementsJSON, remote.planetConstructionRequirements));
@@ -74,8 +76,8 @@ Shared<LevelData> LevelManager::GetLevelData(std::string levelId) const {
     }
 
     const auto data = MakeShared<LevelData>();
-    data->Initialize(levelId, forced ? LevelType::Debug : LevelTypeOf(levelId), GetConstructionStagesRemoteData(levelId),
-                     GetLevelGangRemote(levelId), true);
+    data->Initialize(levelId, forced ? LevelType::Debug : LevelTypeOf(levelId),
+                     GetConstructionStagesRemoteData(levelId), GetLevelGangRemote(levelId), true);
     return data;
 }
 
@@ -93,12 +95,15 @@ Routine LevelManager::LoadLevel(Shared<LevelData> levelData, Action<Ref<Level>> 
     co_yield load->Completion();
     if (load->Failed()) co_return;
 
+    CurrentLevel = load->scene->FindComponent<Level>();
+    if (!CurrentLevel) co_return;
     _levelScene = load->scene;
     _currentLevelData = levelData;
-    // TODO(world): set CurrentLevel to load->scene->FindComponent<Level>() and end here without one; then wait for its
-    // Initialize(levelData) and its LoadLevelAssets().
+    co_yield CurrentLevel->Initialize(levelData);
+    if (!CurrentLevel->Initialized()) co_return;
+    co_yield CurrentLevel->LoadLevelAssets();
     AssetManager::UnloadUnusedAssets();
-    // TODO(world): CurrentLevel->Setup().
+    CurrentLevel->Setup();
     callback(CurrentLevel);
 }
 
@@ -157,7 +162,8 @@ bool LevelManager::PartOfLevelSequence(const std::string& levelId) const {
     return std::ranges::count(_levelSequence.sequence, levelId) > 0;
 }
 
-std::vector<ConstructionStagesRemoteData> LevelManager::GetConstructionStagesRemoteData(const std::string& planetKey) const {
+std::vector<ConstructionStagesRemoteData> LevelManager::GetConstructionStagesRemoteData(
+    const std::string& planetKey) const {
     const auto found = std::ranges::find(_remoteLevelConstructionsData, planetKey, &LevelConstructionsRemoteData::key);
     if (found == _remoteLevelConstructionsData.end()) return {};
     return found->constructionsRemoteData;

@@ -19,6 +19,7 @@ public:
     std::string BiomeName() const;
 
     void Describe(Fields& fields) override;
+    void OnFieldsChanged() override;
 
     LayerMask surfaceLayer;  ///< Exactly one layer.
     Asset<Material> surfacePrimaryMaterial;

@@ -28,6 +28,7 @@ public:
     Ref<Planet> GetPlanet() const { return _planet; }
 
     void Describe(Fields& fields) override;
+    void OnFieldsChanged() override;
 
 protected:
     int elementIndex = 0;
@@ -40,6 +41,5 @@ private:
     bool billboardLookAt = true;  ///< Whether it copies the camera's rotation, or faces it lying flat.
 
     bool _usingBillboard = false;
-    Ref<Transform> _worldCameraTransform;
     Ref<Planet> _planet;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
 #include "foundation/utilities/optional.h"
@@ -28,7 +26,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void Scale(Ref<Transform> part, const Curve& curve, std::vector<RoutineToken>& slot, Action<> onComplete = {});
+    void Scale(Ref<Transform> part, const Curve& curve, RoutineToken& slot, Action<> onComplete = {});
 
     Ref<Transform> pivot;      ///< Scaled by showing and hiding.
     Ref<Transform> indicator;  ///< Scaled by activation.
@@ -39,6 +37,6 @@ private:
     bool _active = false;
     bool _visible = false;
     bool _effectActive = false;
-    std::vector<RoutineToken> _visibilityRoutines;
-    std::vector<RoutineToken> _activationRoutines;
+    RoutineToken _visibilityRoutine;
+    RoutineToken _activationRoutine;
 };

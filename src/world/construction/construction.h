@@ -101,7 +101,6 @@ public:
 
 protected:
     void OnActivated() override;
-    void Teardown() override;
 
 private:
     // Loading.
@@ -121,8 +120,9 @@ private:
     // Delivery.
     void Interact(Ref<Pawn> pawn);
     void SendShares(Ref<Pawn> pawn);
+    int ShareOf(int remaining, int stock) const;
     void Construct(Ref<Pawn> pawn, ResourceType resourceType, int resourceAmount, float throwAngle);
-    void ThrowItem(Template<PickupObject> item, Vector3 start, float throwAngle, Action<> onArrived);
+    void ThrowItem(Template<PickupObject> itemTemplate, Vector3 start, float throwAngle, Action<> onArrived);
     void Receive(ResourceType resourceType, int amount);
     void CheckStage();
     void CheckMissingResources();

@@ -28,7 +28,7 @@ public:
     std::span<PathNode> PathNodes() { return _pathNodes; }
     std::span<const PathNode> PathNodes() const { return _pathNodes; }
     float PathNodeRadius() const { return pathNodeRadius; }
-    bool Searching() const { return _searchProcess.Running(); }
+    bool Searching() const { return _searching; }
 
     /// Searches in the background, one request at a time in the order given, and calls back on the main thread.
     void FindPath(const PathNode* startNode, const PathNode* endNode, Action<Path> callback);
@@ -61,11 +61,11 @@ private:
     };
 
     void LoadStoredGraph();
-    void StartSearch(const Request& request);
-    void OnSearchComplete();
+    void StartNextSearch();
+    void OnSearchComplete(const Action<Path>& callback, std::optional<Path> path);
     PathGraph Snapshot();
     const PathNode* GetClosestNode(Ref<Pawn> pawn) const;
-    std::vector<Vector3> FlatSamplePoints() const;
+    void ClearNodes();
 
     std::string pathNodes;
     int pathNodeCount = 8000;  ///< Of sample points when baking.
@@ -73,6 +73,7 @@ private:
     float neighbourNodeRange = 2;
 
     bool _initialized = false;
+    bool _searching = false;
     Ref<Level> _level;
     std::vector<Ref<GroundTile>> _groundTiles;
     std::vector<PathNode> _pathNodes;

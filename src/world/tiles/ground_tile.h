@@ -90,7 +90,6 @@ public:
 
 protected:
     void OnDeactivated() override;
-    void Teardown() override;
 
 private:
     void ApplyBiome(const Asset<BiomeData>& biome, bool visual);

@@ -1,0 +1,47 @@
+#include "world/level/level_caches.h"
+
+#include "refining/refineries/refinery.h"
+#include "refining/refineries/refinery_data.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/config/product_data.h"
+#include "shell/config/resource_data.h"
+#include "shell/publisher/remotes.h"
+#include "world/construction/construction.h"
+#include "world/pickups/pickup.h"
+#include "world/resources/resource.h"
+
+namespace {
+
+/// With one universal tool, all three forges stand for that tool's.
+RefineryType FiledType(const Refinery& refinery) {
+    const RefineryType type = refinery.Data()->refineryType;
+    const bool makesTools = type == RefineryType::Axe || type == RefineryType::Pickaxe || type == RefineryType::Sword;
+    if (!makesTools || Remotes::Config().useUniversalTool != 1) return type;
+    switch (static_cast<ToolType>(Remotes::Config().universalToolType)) {
+        case ToolType::Sword: return RefineryType::Sword;
+        case ToolType::Pickaxe: return RefineryType::Pickaxe;
+        default: return RefineryType::Axe;
+    }
+}
+
+}  // namespace
+
+void LevelCaches::Add(Ref<LevelElement> element) {
+    if (const auto node = element.As<Resource>()) levelResourceCache[node->GetResourceData()->type].push_back(node);
+    if (const auto pickup = element.As<Pickup>()) AddPickup(pickup);
+    if (const auto site = element.As<Construction>()) levelConstructionsCache.emplace(site->ElementIndex(), site);
+    if (const auto refinery = element.As<Refinery>()) levelRefineryCache[FiledType(*refinery)].push_back(refinery);
+    // TODO(refining): a LimitedRefinery goes into levelLimitedRefineryCache.
+    // TODO(travel): a Portal goes into levelPortalCache, a TravelWaypoint into travelWaypointCache.
+    // TODO(progression): an ObjectiveReachTrigger goes into objectiveReachTriggerCache under its element index.
+}
+
+void LevelCaches::AddPickup(Ref<Pickup> pickup) {
+    AssetManager::Assets().GetProductData(
+        pickup->Product().productKey, {this, [this, pickup](Asset<ProductData> product) {
+                                           const bool isResource = product && product->resourceData;
+                                           levelPickupCache.emplace(
+                                               pickup, isResource ? product->resourceData->type : ResourceType::None);
+                                       }});
+}

@@ -1,0 +1,164 @@
+#include "characters/pawn/pawn.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/utilities/object_ext.h"
+#include "refining/refineries/refinery.h"
+#include "refining/refineries/refinery_data.h"
+#include "refining/refineries/refinery_type.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/levels/level_planet_data.h"
+#include "world/construction/construction.h"
+#include "world/level/closest.h"
+#include "world/level/level.h"
+#include "world/level/level_caches.h"
+#include "world/pickups/pickup.h"
+#include "world/resources/resource.h"
+
+namespace {
+
+bool CountsTowardsProgress(const Ref<Construction>& site) {
+    return site && !site->CompletedInitially() && !site->IgnoreLevelProgress();
+}
+
+}  // namespace
+
+const OrderedMap<int, Ref<Construction>>& Level::ConstructionsCache() const {
+    return _caches->levelConstructionsCache;
+}
+
+const OrderedMap<RefineryType, std::vector<Ref<Refinery>>>& Level::RefineryCache() const {
+    return _caches->levelRefineryCache;
+}
+
+const std::vector<Ref<Level::LimitedRefinery>>& Level::LimitedRefineryCache() const {
+    return _caches->levelLimitedRefineryCache;
+}
+
+const std::vector<Ref<Level::TravelWaypoint>>& Level::TravelWaypointCache() const {
+    return _caches->travelWaypointCache;
+}
+
+const std::vector<Ref<Portal>>& Level::PortalCache() const {
+    return _caches->levelPortalCache;
+}
+
+Ref<Resource> Level::GetClosestResource(Vector3 worldPoint, ResourceType resourceType, bool onlyGatherable) const {
+    const auto* nodes = _caches->levelResourceCache.Find(resourceType);
+    if (!nodes) return nullptr;
+    return FindClosest(std::vector(nodes->rbegin(), nodes->rend()), worldPoint, [&](const Resource& node) {
+        return node.ActiveInHierarchy() && (!onlyGatherable || node.HealthCurrent() > 0);
+    });
+}
+
+RefineryType Level::GetRefineryTypeWithProduct(ResourceType productResourceType) const {
+    const auto givesIt = [&](const ProductInfo& product) {
+        return AssetManager::Assets().GetProductDataResourceType(product.productKey) == productResourceType;
+    };
+    for (const auto& [type, refineries] : RefineryCache()) {
+        if (std::ranges::any_of(refineries.front()->Data()->GetProductsCurrent(), givesIt)) return type;
+    }
+    return RefineryType::None;
+}
+
+Ref<Refinery> Level::GetClosestRefinery(Vector3 worldPoint, RefineryType refineryType) const {
+    const auto* refineries = RefineryCache().Find(refineryType);
+    if (!refineries) return nullptr;
+    return FindClosest(std::vector(refineries->rbegin(), refineries->rend()), worldPoint,
+                       std::mem_fn(&Refinery::ActiveInHierarchy));
+}
+
+Ref<Refinery> Level::GetRefineryByType(RefineryType refineryType) const {
+    const auto* refineries = RefineryCache().Find(refineryType);
+    return refineries ? refineries->front() : nullptr;
+}
+
+bool Level::ContainsRefineryByType(RefineryType refineryType) const {
+    return RefineryCache().contains(refineryType);
+}
+
+Ref<SceneObject> Level::GetChallengePortal(ResourceType resourceType) const {
+    // TODO(travel): for GradientCrystal, PuffinTree and Fireflies only, the first active portal that shows the screen
+    // Challenges.
+    return nullptr;
+}
+
+bool Level::ContainsChallengePortal() const {
+    // TODO(travel): whether any portal shows the screen Challenges.
+    return false;
+}
+
+Ref<SceneObject> Level::GetDungeonWithSpecificResource(ResourceType resourceType) const {
+    // TODO(travel): failing the challenge portal, the first active portal to the first connectedDungeon whose resources
+    // hold the type.
+    return GetChallengePortal(resourceType);
+}
+
+Ref<SceneObject> Level::GetClosestPortal(Vector3 worldPoint) const {
+    // TODO(travel): FindClosest among the active portals with `Active` set that show a screen other than Challenges;
+    // without one, the level's only portal if it is active.
+    return nullptr;
+}
+
+Ref<Portal> Level::GetPortal(const std::string& targetKey) const {
+    // TODO(travel): the first of PortalCache() whose LevelId is targetKey.
+    return nullptr;
+}
+
+Ref<SceneObject> Level::GetClosestPickable(Vector3 worldPoint, ResourceType resourceType) const {
+    std::vector<Ref<Pickup>> piles;
+    for (const auto& [pile, given] : _caches->levelPickupCache) {
+        if (given == resourceType) piles.push_back(pile);
+    }
+    return ObjectExt::GetSceneObject(FindClosest(piles, worldPoint, std::mem_fn(&Pickup::ActiveInHierarchy)));
+}
+
+Ref<Pickup> Level::GetPickup(int targetIndex) const {
+    for (const auto& [pile, given] : _caches->levelPickupCache) {
+        if (pile && pile->ElementIndex() == targetIndex) return pile;
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> Level::GetClosestEnemyResources(Vector3 worldPoint, ResourceType resourceType) const {
+    // TODO(characters): FindClosest among the active of _activePawns whose data is NPCData with loot drops enabled and
+    // a loot product whose AssetData::GetProductDataResourceType is resourceType.
+    return nullptr;
+}
+
+Ref<SceneObject> Level::GetClosestEnemy(Vector3 worldPoint, const Asset<NPCData>& npcDataToCompare) const {
+    // TODO(characters): FindClosest among the active of _activePawns whose PawnData() is npcDataToCompare.
+    return nullptr;
+}
+
+Ref<Level::TravelWaypoint> Level::GetClosestTravelWaypoint(Vector3 worldPoint) const {
+    // TODO(travel): FindClosest over TravelWaypointCache(), inactive ones included.
+    return nullptr;
+}
+
+Ref<Construction> Level::GetConstruction(int constructionIndex) const {
+    return ConstructionsCache().ValueOr(constructionIndex);
+}
+
+Ref<ObjectiveReachTrigger> Level::GetObjectiveReachTrigger(int triggerIndex) const {
+    return _caches->objectiveReachTriggerCache.ValueOr(triggerIndex);
+}
+
+int Level::GetTotalConstructionCountTowardsLevelProgress() const {
+    return static_cast<int>(std::ranges::count_if(
+        ConstructionsCache(), [](const auto& entry) { return CountsTowardsProgress(entry.second); }));
+}
+
+int Level::GetCompletedConstructionCountTowardsLevelProgress() const {
+    return static_cast<int>(std::ranges::count_if(ConstructionsCache(), [](const auto& entry) {
+        return CountsTowardsProgress(entry.second) && entry.second->Completed();
+    }));
+}
+
+float Level::GetCurrentProgressPercentage() const {
+    if (!_initialized) return 0;
+    float total = GetTotalConstructionCountTowardsLevelProgress();
+    float done = GetCompletedConstructionCountTowardsLevelProgress();
+    // TODO(travel): with the planet's dungeonPickupTrackerData, build its status collection, and add its total pickup
+    // amount to `total` and that amount times its progression percentage to `done`.
+    return total > 0 ? done / total : 0;
+}
