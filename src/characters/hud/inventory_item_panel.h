@@ -40,7 +40,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnActivated() override;
+    void StopListening();
     void Teardown() override;
     void ShowEquippedTool(ToolType type) { RefreshTools(type); }
     void ShowEquippedArmor(ArmorType type) { RefreshArmors(); }

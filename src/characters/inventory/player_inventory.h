@@ -9,6 +9,8 @@ class PlayerInventory : public PawnInventory {
 public:
     /// Of the current level's player; absent without one.
     static Ref<PlayerInventory> Current();
+    /// The universal tool's type while that stands in for all tools.
+    static ToolType OrUniversal(ToolType type);
 
     void Initialize(Ref<Pawn> pawn) override;
     void OnUpdate(float deltaTime) override;

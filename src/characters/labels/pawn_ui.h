@@ -25,6 +25,7 @@ public:
     /// Works the level out from the full health, and shows it.
     void SetLevelIndex();
     int PawnLevel() const { return _pawnLevel; }
+    static int LevelFor(int fullHealth, int levelDamage);
 
     /// These switch the bar's object, and leave the recorded state alone.
     void EnableUI();

@@ -17,6 +17,9 @@ public:
     /// The key of the worn character's attribute modifiers.
     static constexpr const char* SkinAttributeModifierKey = "Skin";
 
+    /// The player of the current level; absent without one.
+    static Ref<Player> Current();
+
     using LevelElement::SetLevel;
     void Initialize(Ref<::Level> level, Action<> onInitialized = {}) override;
     void SetData(Asset<Data::Pawns::PawnData> data) override;
@@ -86,6 +89,8 @@ private:
     void RefreshSleepTimer();
     void FinishSetCharacter(bool save, const Action<>& callback);
 
+    void TogglePet(bool present);
+    void PlaceBody(const Vector3& position, const Quaternion& rotation);
     void HandleRespawning();
     void BaseRespawn();
     Routine RespawnSequence(float delay, Action<> callback);

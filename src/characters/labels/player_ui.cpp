@@ -1,0 +1,68 @@
+#include "characters/labels/player_ui.h"
+
+#include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/publisher/remotes.h"
+#include "shell/repositories/level_repository.h"
+#include "shell/repositories/repository_collection.h"
+
+REGISTER_COMPONENT(PlayerUI);
+
+namespace {
+
+bool TradeLevelUnlocked() {
+    const auto level = AssetManager::Repositories().levelRepository->Get(Remotes::Config().resourceTradeAppearLevelKey);
+    return level && SaveManager::I->Game()->LevelUnlocked(level->saveId);
+}
+
+}  // namespace
+
+void PlayerUI::Describe(Fields& fields) {
+    PawnUI::Describe(fields);
+    fields("tradeButton", tradeButton);
+}
+
+void PlayerUI::Initialize(Ref<Pawn> pawn) {
+    PawnUI::Initialize(pawn);
+    EventManager::Events.OnConstructionMissingResources.Add(this, &PlayerUI::ShowTradeButton);
+    ToggleTradeButton(false, false, true);
+}
+
+void PlayerUI::StopListening() {
+    PawnUI::StopListening();
+    EventManager::Events.OnConstructionMissingResources.RemoveOwner(this);
+}
+
+void PlayerUI::ToggleTradeButton(bool enable, bool animate, bool force) {
+    if (!force && (enable == _tradeButtonEnabled || WorldUIDisabled() || TradeLevelUnlocked())) return;
+    _tradeButtonEnabled = enable;
+    ShowPart(tradeButton, enable, animate);
+}
+
+void PlayerUI::ShowTradeButton(const std::map<ResourceType, int>& missingResources) {
+    _missingResources = missingResources;
+    ShowSingleResourceOffer();
+}
+
+void PlayerUI::ShowSingleResourceOffer() {
+    const auto game = SaveManager::I->Game();
+    if (Remotes::Config().singleResourceOfferEnabled == 0) return;
+    if (!game->SingleResourceOfferEnabled() || !game->CanShowSingleResourceOffer()) return;
+    // TODO(purchases): when ShopData::GetSingleResourceOffer has an offer for ResourceToOffer(), queue
+    // SingleResourceOfferPopUp (delay 2, order 100); once loaded, clear CanShowSingleResourceOffer, store the resource
+    // in SingleResourceOfferResourceType, Save(true) and Initialize the popup with the offer.
+}
+
+ResourceType PlayerUI::ResourceToOffer() const {
+    const auto lastOffered = static_cast<ResourceType>(SaveManager::I->Game()->SingleResourceOfferResourceType());
+    for (const auto& [type, amount] : _missingResources) {
+        if (type == ResourceType::Coin || type == ResourceType::CoinZoriRedesign || type == lastOffered) continue;
+        if (SaveManager::I->Resources()->GetResourceAmount(type) <= 0) return type;
+    }
+    return ResourceType::None;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+
+#include "characters/labels/pawn_ui.h"
+#include "shell/config/resource_type.h"
+
+/// The player's label, which also answers a building site that lacks resources with an offer.
+class PlayerUI : public PawnUI {
+public:
+    void Initialize(Ref<Pawn> pawn) override;
+
+    void ToggleTradeButton(bool enable, bool animate, bool force);
+    /// Despite its name it only makes the offer; the button stays hidden.
+    void ShowTradeButton(const std::map<ResourceType, int>& missingResources);
+    void HideTradeButton() { ToggleTradeButton(false, true, false); }
+    bool TradeButtonEnabled() const { return _tradeButtonEnabled; }
+    // TODO(purchases): `TradeButton`, the button's press, calls GameUI::ShowTradeScreen(_missingResources).
+
+    void ShowSingleResourceOffer();
+    /// The first missing resource that the player has none of, but no coin and not the one offered last.
+    ResourceType ResourceToOffer() const;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void StopListening() override;
+
+    Ref<Transform> tradeButton;
+
+    std::map<ResourceType, int> _missingResources;
+    bool _tradeButtonEnabled = false;
+};

@@ -1,0 +1,130 @@
+#include "audio_input/controls/controls_manager.h"
+#include "audio_input/sound/sound_manager.h"
+#include "characters/combat/pawn_health.h"
+#include "characters/effects/effect_records.h"
+#include "characters/effects/pawn_effects.h"
+#include "characters/player/player.h"
+#include "characters/player/player_movement.h"
+#include "characters/player/player_pet_follow_point.h"
+#include "persistence/records/skin_save.h"
+#include "persistence/records/statistic_save.h"
+#include "persistence/save_manager.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_data.h"
+#include "shell/levels/level_manager.h"
+#include "shell/publisher/ad_config.h"
+#include "shell/publisher/remotes.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
+#include "world/level/level.h"
+
+namespace {
+
+constexpr float RESPAWN_DELAY = 2;
+constexpr float SECOND_LIFE_LIFT = 2;
+
+bool IsChallenge(const Level& level) {
+    // TODO(progression): answer whether the level's class is exactly `ChallengeLevel`.
+    return level.GetData()->Type() == LevelType::Challenge;
+}
+
+}  // namespace
+
+Ref<Player> Player::Current() {
+    return LevelManager::CurrentLevel ? LevelManager::CurrentLevel->GetPlayer() : nullptr;
+}
+
+void Player::Death(AttackType attackType, Ref<Pawn> killer) {
+    SoundManager::I->SoundManagerOnDeath();
+    EventManager::Events.OnBossFightEnded.Raise(false);
+    // TODO(ui): GameplayScreen::SetInventoryPanelActive(false).
+    TogglePet(false);
+    playerPetFollowPoint->SetParent(GetTransform());
+    ControlsManager::I->Toggle(false);
+    if (Remotes::InterstitialAvailable(AdConfig::AD_INTERSTITIAL_DEATH)) {
+        Remotes::ShowInterstitial(AdConfig::AD_INTERSTITIAL_DEATH, GameManager::NoAdsOffer());
+    }
+    Analytics::AnalyticsTracker::TrackDeath(killer, attackType);
+    SaveManager::I->StatSave()->IncreaseStatistic(StatisticType::Deaths, 1);
+    HandleRespawning();
+    Pawn::Death(attackType, killer);
+}
+
+void Player::TogglePet(bool present) {
+    // TODO(characters): when the level has a pet, Pets::Pet::Spawn or Despawn it (with its animation).
+}
+
+void Player::HandleRespawning() {
+    const bool challenge = IsChallenge(*GetLevel());
+    const bool secondLife = !_secondLifeUsed && effects->Has<EffectRecords::SecondLifeEffectRecord>();
+    if (secondLife && !challenge) {
+        const Ref<Transform> body = GetTransform();
+        movement->SetSpawnPoint(body->Position() + body->Up() * SECOND_LIFE_LIFT, body->Rotation());
+    } else {
+        BaseRespawn();
+    }
+
+    if (secondLife) {
+        _secondLifeUsed = true;
+        if (movement->GetMovementType() == MovementType::Swimming) _playerMovement->ResetShark();
+    } else if (challenge) {
+        GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::RespawnPopUp);
+        return;
+    }
+    Respawn(RESPAWN_DELAY, {this, [] { ControlsManager::I->Toggle(true); }});
+}
+
+void Player::BaseRespawn() {
+    const Ref<Transform> deathSpawn = GetLevel()->PlayerDeathSpawnTransform();
+    if (deathSpawn && deathSpawn->ActiveInHierarchy()) {
+        movement->SetSpawnPoint(deathSpawn);
+    } else {
+        movement->SetOriginalRespawnPoint();
+    }
+}
+
+void Player::Respawn(float delay, Action<> callback) {
+    if (std::exchange(_respawning, true)) return;
+    TogglePet(false);
+    StartRoutine(RespawnSequence(delay, callback));
+}
+
+Routine Player::RespawnSequence(float delay, Action<> callback) {
+    if (delay > 0) co_yield Wait::Seconds(delay);
+    PlaceBody(movement->SpawnPosition(), movement->SpawnRotaton());
+    // TODO(travel): when the level has a shark (and the debug god mode is off), Shark::Respawn.
+    PutCharacterBackOn({this, [this, callback] { FinishRespawn(callback); }});
+    TogglePhysics(true);
+}
+
+void Player::PutCharacterBackOn(Action<> callback) {
+    const std::string key = SaveManager::I->Skins()->CharacterCurrent();
+    const Ref<::Level> level = GetLevel();
+    if (level->CustomPlayerData()) {
+        SetCharacter(key, false, true, level->IgnoreCustomPlayerSkin() ? nullptr : level->CustomPlayerData(), callback);
+    } else if (key.empty()) {
+        WearOwnSkin(callback);
+    } else {
+        SetCharacter(key, false, true, nullptr, callback);
+    }
+}
+
+void Player::FinishRespawn(const Action<>& callback) {
+    InitializeComponents();
+    callback();
+    EventManager::Events.OnPlayerRespawn.Raise();
+    // TODO(ui): GameplayScreen::SetInventoryPanelActive(true).
+    TogglePet(true);
+    _respawning = false;
+    if (IsChallenge(*GetLevel())) StartRoutine(TemporaryInvincibility());
+}
+
+Routine Player::TemporaryInvincibility() {
+    _godMode = true;
+    health->SetHealth(1, AttackType::None, nullptr, false);
+    co_yield Wait::Seconds(Remotes::Config().challengeGodTime);
+    _godMode = false;
+    health->SetFullHealth();
+}
