@@ -40,6 +40,8 @@ public:
     SceneEvent<Ref<Pawn>> OnDamaged;  ///< With the attacker, who may be absent.
 
 private:
+    /// For content: a melee hit by nobody.
+    void TakeBlow(float damage) { Damage(damage, AttackType::Melee, nullptr); }
     float AttackDamage(Ref<Pawn> targetPawn) const;
     bool Invincible() const;
     void ApplySpikedArmorEffect(float damage, Ref<Pawn> attacker);

@@ -3,13 +3,16 @@
 #include "characters/effects/effect_records.h"
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
+#include "characters/player/player.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
+#include "shell/levels/level_manager.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
+#include "world/level/level.h"
 
 REGISTER_ASSET(CharacterData);
 REGISTER_ASSET(CharacterCollectionData);
@@ -74,5 +77,6 @@ Shared<LevelEntity> CharacterData::GetLevelEntity() const {
 
 void CharacterData::Apply() const {
     SaveManager::I->Skins()->UnlockCharacter(key, true, true);
-    // TODO(characters): put it on the current level's player with Player::SetCharacter, saving.
+    const Ref<Level> level = LevelManager::CurrentLevel;
+    if (level && level->GetPlayer()) level->GetPlayer()->SetCharacter(key);
 }

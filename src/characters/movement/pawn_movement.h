@@ -90,7 +90,7 @@ private:
     void ApplyHazards(int layer);
     /// Answers whether the character stands on a vehicle's deck.
     bool FollowGround(int layer);
-    void Board(MovementType type);
+    bool Board();
     void SetParentWithSkin(Ref<Transform> parent);
     void Move(float deltaTime, bool inWater);
     float SpeedCap(bool inWater) const;

@@ -25,6 +25,7 @@ class PawnSkin;
 class PawnUI;
 class Planet;
 class Rigidbody;
+class Tool;
 
 namespace Data::Pawns {
 class PawnData;
@@ -72,6 +73,8 @@ public:
     Ref<PawnInventory> Inventory() const { return inventory; }
     Ref<Pawns::PawnState> State() const { return state; }
     Ref<PawnUI> UI() const { return ui; }
+    /// Absent with empty hands, and without an inventory.
+    Ref<Tool> ToolInHand() const;
     Ref<Rigidbody> GetRigidbody() const { return rigidbody; }
     Ref<CapsuleCollider> GetCollider() const { return collider; }
     /// The holder of the world label; may be absent.
@@ -195,6 +198,9 @@ protected:
 private:
     void FinishInitialization(Ref<::Level> level, Shared<PawnEntity> entity, Action<> onInitialized);
     void OrderComponents();
+    /// False when the character died or was pooled on the way, which ends the pass.
+    bool RunPass(void (PawnComponent::*pass)(float), float deltaTime);
+    void LeaveLevel();
     void ReturnSkin();
     void ReportKill(Ref<Pawn> killer);
     void SetCarrying(Ref<MovableObject> movableObject);

@@ -83,6 +83,8 @@ private:
     void SetStartingCharacter();
     void FinishSettingCharacter();
     void WearOwnSkin(Action<> callback);
+    /// A player without a skin could neither be seen nor steered.
+    void FailSetCharacter(Action<> callback);
     void UpdateSkin(const Asset<CharacterData>& character, bool save,
                     const Asset<Data::Pawns::PawnData>& customPlayerData, Action<> callback);
     void TakeBonusesOf(const Asset<CharacterData>& character);

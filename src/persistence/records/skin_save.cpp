@@ -1,11 +1,14 @@
 #include "persistence/records/skin_save.h"
 
+#include "characters/player/player.h"
 #include "engine/data/fields.h"
 #include "persistence/legacy/old_records.h"
 #include "persistence/legacy/save_manager_old.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
+#include "shell/levels/level_manager.h"
+#include "world/level/level.h"
 
 namespace {
 
@@ -64,19 +67,26 @@ void SkinSave::EquipCharacter(const std::string& characterKey, bool save) {
     SaveIf(save);
 }
 
-bool SkinSave::CharacterUnlocked(const std::string& key) const { return Holds(_charactersUnlocked, key); }
+bool SkinSave::CharacterUnlocked(const std::string& key) const {
+    return Holds(_charactersUnlocked, key);
+}
 
 void SkinSave::RemoveCharacter(std::string key) {
     if (!RemoveFirst(_charactersUnlocked, key)) return;
     if (_characterCurrent == key) {
         if (_charactersUnlocked.empty()) _charactersUnlocked.push_back(DEFAULT_CHARACTER);
         _characterCurrent = _charactersUnlocked.front();
-        // TODO(characters): when the level has a player, Player::SetCharacter(_characterCurrent), saving, not forced, with the level's custom player data unless the level ignores custom skins.
+        if (const Ref<Level> level = LevelManager::CurrentLevel; level && level->GetPlayer()) {
+            const auto customKind = level->IgnoreCustomPlayerSkin() ? nullptr : level->CustomPlayerData();
+            level->GetPlayer()->SetCharacter(_characterCurrent, true, false, customKind);
+        }
     }
     Save(true);
 }
 
-bool SkinSave::CharacterIsFavorite(const std::string& key) const { return Holds(_favoriteCharacters, key); }
+bool SkinSave::CharacterIsFavorite(const std::string& key) const {
+    return Holds(_favoriteCharacters, key);
+}
 
 void SkinSave::AddFavoriteCharacter(const std::string& key, bool save) {
     if (AppendOnce(_favoriteCharacters, key)) SaveIf(save);

@@ -2,6 +2,7 @@
 
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
+#include "characters/player/player.h"
 #include "engine/core/text.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/item_save.h"
@@ -94,8 +95,8 @@ void AnalyticsTracker::TrackItem(Text name, Source source) {
 
 void AnalyticsTracker::TrackItemLoss(Text name, bool forAd) {
     WithDictionary([=](const AnalyticsDictionary& context) {
-    const Source paid = Tickets() < 1 ? Source::Advertisement : Source::HardCurrency;
-    Service().TrackItemLoss(name, 0, forAd ? paid : Source::Free, context);
+        const Source paid = Tickets() < 1 ? Source::Advertisement : Source::HardCurrency;
+        Service().TrackItemLoss(name, 0, forAd ? paid : Source::Free, context);
     });
 }
 
@@ -109,30 +110,36 @@ void AnalyticsTracker::TrackArmorUpgrade(const Asset<ArmorData>& armor) {
 
 void AnalyticsTracker::TrackDeath(Ref<Pawn> killer, AttackType attackType) {
     if (attackType == AttackType::Melee) {
-    // TODO(characters): with a killer, send "death" with the level that its PawnUI shows and the name of its pawnData.
-    return;
+        // TODO(characters): with a killer, send "death" with the level that its PawnUI shows and the name of its
+        // pawnData.
+        return;
     }
     const bool seaCreature = attackType == AttackType::Kraken || attackType == AttackType::Shark;
     AnalyticsContext::TrackWithShortContext("death", seaCreature ? EnumName(attackType) : "World");
 }
 
 void AnalyticsTracker::TrackKill(Ref<Pawn> killer, int level, Text name) {
-    // TODO(characters): send only when killer.Is<Player>().
-    if (killer) AnalyticsContext::TrackWithShortContext("kill", level, name);
+    if (killer.Is<Player>()) AnalyticsContext::TrackWithShortContext("kill", level, name);
 }
 
 void AnalyticsTracker::TrackTravel(Text travelToKey, Text travelFromKey) {
     const AssetData& catalogue = AssetManager::Assets();
-    const std::string route = JsonText().Add("depature_planet", catalogue.GetPlanetTitle(travelFromKey)).Add("arrival_planet", catalogue.GetPlanetTitle(travelToKey)).Text();
+    const std::string route = JsonText()
+                                  .Add("depature_planet", catalogue.GetPlanetTitle(travelFromKey))
+                                  .Add("arrival_planet", catalogue.GetPlanetTitle(travelToKey))
+                                  .Text();
     WithShortContext([route](Text context) { Service().TrackEvent("travel", ++travelAmount, route, context); });
 }
 
 void AnalyticsTracker::TrackFastTravelUsed(Text from, Text to) {
-    Service().TrackEvent("fast_travel_used", JsonText().Add("planet_key", LevelManager::CurrentLevelId()).Add("from", from).Add("to", to).Text());
+    Service().TrackEvent(
+        "fast_travel_used",
+        JsonText().Add("planet_key", LevelManager::CurrentLevelId()).Add("from", from).Add("to", to).Text());
 }
 
 void AnalyticsTracker::TrackLastPlanetKey() {
-    Service().TrackEvent("last_unlocked_planet", JsonText().Add("planet_key", LevelManager::I->GetLastUnlockedLevelId()).Text());
+    Service().TrackEvent("last_unlocked_planet",
+                         JsonText().Add("planet_key", LevelManager::I->GetLastUnlockedLevelId()).Text());
 }
 
 void AnalyticsTracker::TrackSoftIncome(int amount, Text place) {
@@ -149,11 +156,11 @@ void AnalyticsTracker::TrackSoftOutcome(int amount, Text place) {
 
 void AnalyticsTracker::TrackSoftIncome(ResourceType type, int amount, Text place) {
     if (type == ResourceType::Token) {
-    if (amount > 0) TrackTokenIncome(amount, place);
-    if (amount < 0) TrackTokenOutcome(amount, place);
+        if (amount > 0) TrackTokenIncome(amount, place);
+        if (amount < 0) TrackTokenOutcome(amount, place);
     } else if (type == SoftCurrency) {
-    if (amount > 0) TrackSoftIncome(amount, place);
-    if (amount < 0) TrackSoftOutcome(amount, place);
+        if (amount > 0) TrackSoftIncome(amount, place);
+        if (amount < 0) TrackSoftOutcome(amount, place);
     }
 }
 
@@ -191,7 +198,14 @@ void AnalyticsTracker::TrackRewardedADResources(int amount, int source, Text nam
 
 void AnalyticsTracker::TrackResourceMovement(ResourceType type, int amount, Text source, bool beforeChanges) {
     JsonText movement;
-    movement.Add("movement", amount > 0 ? "income" : "outcome").Add("resource", EnumName(type)).Add("class", type == SoftCurrency ? "soft_currency" : "resource").Add("amount", amount).Add("totalAmount", StoredAmount(type) - (beforeChanges ? amount : 0)).Add("source", source).Add("milestone_name", MilestoneName()).Add("quest_name", QuestName());
+    movement.Add("movement", amount > 0 ? "income" : "outcome")
+        .Add("resource", EnumName(type))
+        .Add("class", type == SoftCurrency ? "soft_currency" : "resource")
+        .Add("amount", amount)
+        .Add("totalAmount", StoredAmount(type) - (beforeChanges ? amount : 0))
+        .Add("source", source)
+        .Add("milestone_name", MilestoneName())
+        .Add("quest_name", QuestName());
     Service().TrackEvent("resource_movement", movement.Text());
 }
 
@@ -204,7 +218,8 @@ void AnalyticsTracker::TrackLevelCompleted(Text name, int level) {
 }
 
 void AnalyticsTracker::TrackMissionCompleted(Text milestoneName) {
-    AnalyticsContext::FullContext(AnalyticsContext::TextCallback::Unowned([=](Text context) { Service().TrackTagEvent("mission_completed_state", milestoneName, 0, 0, "", context); }));
+    AnalyticsContext::FullContext(AnalyticsContext::TextCallback::Unowned(
+        [=](Text context) { Service().TrackTagEvent("mission_completed_state", milestoneName, 0, 0, "", context); }));
 }
 
 void AnalyticsTracker::TrackChunkStarted(Text tileName) {
@@ -229,7 +244,9 @@ void AnalyticsTracker::TrackAppStart() {
 void AnalyticsTracker::TrackVipStatus() {
     const GameSave& game = *SaveManager::I->Game();
     JsonText status;
-    status.Add("vip_bought_amount", game.VipAmount()).Add("vip_type", game.VipStatus()).Add("vip_active", ToText(game.VipActivated()));
+    status.Add("vip_bought_amount", game.VipAmount())
+        .Add("vip_type", game.VipStatus())
+        .Add("vip_active", ToText(game.VipActivated()));
     Service().TrackEvent("vip_status", status.Text());
 }
 
@@ -275,7 +292,9 @@ void AnalyticsTracker::ScreenOrientationOnStart(Text orientation) {
 }
 
 void AnalyticsTracker::TrackSkinBought(Text skinName, ResourceType type, int amount) {
-    AnalyticsContext::TrackWithShortContext("skin_bought", JsonText().Add("skinName", skinName).Add("resource_name", EnumName(type)).Add("amount", amount).Text());
+    AnalyticsContext::TrackWithShortContext(
+        "skin_bought",
+        JsonText().Add("skinName", skinName).Add("resource_name", EnumName(type)).Add("amount", amount).Text());
 }
 
 void AnalyticsTracker::TrackScreenOpened(GameScreenType type) {
@@ -320,12 +339,15 @@ void AnalyticsTracker::TrackRewardedAdEnded() {
 
 void AnalyticsTracker::TrackSeasonEventLevelUp() {
     JsonText currency;
-    currency.Add("resource", EnumName(ResourceType::EventCoin)).Add("current", StoredAmount(ResourceType::EventCoin)).Add("total", SaveManager::I->GetSeasonEventSave()->Progress());
+    currency.Add("resource", EnumName(ResourceType::EventCoin))
+        .Add("current", StoredAmount(ResourceType::EventCoin))
+        .Add("total", SaveManager::I->GetSeasonEventSave()->Progress());
     Service().TrackEvent("season_event_level_up", currency.Text());
 }
 
 void AnalyticsTracker::TrackSeasonEventShopItemPurchase(Text itemKey, SeasonEventRewardType type) {
-    Service().TrackEvent("season_event_shop_item_purchased", JsonText().Add("item_type", EnumName(type)).Add("item_key", itemKey).Text());
+    Service().TrackEvent("season_event_shop_item_purchased",
+                         JsonText().Add("item_type", EnumName(type)).Add("item_key", itemKey).Text());
 }
 
 void AnalyticsTracker::TrackSeasonEventActivityProgress() {

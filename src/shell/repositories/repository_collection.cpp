@@ -1,5 +1,6 @@
 #include "shell/repositories/repository_collection.h"
 
+#include "characters/effects/effect_repository.h"
 #include "foundation/clock/timer_repository.h"
 #include "persistence/save_manager.h"
 #include "shell/repositories/armor_repository.h"
@@ -31,7 +32,7 @@ void RepositoryCollection::Initialize() {
     Make(pawn);
     Make(pawnLoot);
     Make(refinery);
-    // TODO(characters): Make(effect).
+    Make(effect);
     Make(challenge);
     // TODO(daily): the repositories of daily activities and their stamp cards.
     // TODO(progression): Make(prestigeSkill).

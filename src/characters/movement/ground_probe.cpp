@@ -1,0 +1,59 @@
+#include "characters/movement/ground_probe.h"
+
+#include "characters/config/movement_data.h"
+#include "characters/movement/pawn_move_collision_ignore.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/transform.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+
+namespace {
+
+constexpr std::size_t MOST_HITS = 3;
+constexpr float ZERO_SQR = 1e-10f;
+
+bool PassesThrough(const Collider& collider, Ref<Pawn> walker) {
+    const auto filter = collider.GetComponent<World::PawnMoveCollisionIgnore>();
+    return filter && walker && filter->Ignore(walker);
+}
+
+/// A cast that starts inside a collider has no point, so a ray looks for one towards the collider's middle.
+std::optional<RaycastHit> WithPoint(const RaycastHit& hit, const Vector3& origin) {
+    if (SqrMagnitude(hit.point) >= ZERO_SQR) return hit;
+    const Ref<Transform> ground = hit.collider->GetTransform();
+    const Vector3 way = ProjectOnPlane(ground->Position() - origin, ground->Up()) - ground->Up();
+    return hit.collider->Raycast({origin, Normalized(way)}, Magnitude(way));
+}
+
+}  // namespace
+
+Ref<Collider> GroundProbe::Cast(const CapsuleCollider& body, const MovementData& data, const Vector3& normal,
+                                Ref<Pawn> walker) {
+    const AssetData::LayerMasks& layers = AssetManager::Assets().layers;
+    const Ref<Transform> frame = body.GetTransform();
+    const Vector3 origin = frame->TransformPoint(body.Center());
+    std::vector<RaycastHit> hits =
+        Physics::SphereCastAll({origin, -normal}, body.Radius() + data.groundCheckRadius,
+                               body.Height() / 2 + data.groundCheckLength, layers.ground | layers.mountableFloor);
+    if (hits.size() > MOST_HITS) hits.resize(MOST_HITS);
+    std::erase_if(hits, [walker](const RaycastHit& hit) { return PassesThrough(*hit.collider, walker); });
+    if (hits.empty()) return nullptr;
+
+    Ref<Collider> nearest = _groundHit.collider;
+    float nearestDistanceSqr = Math::INFINITE;
+    float highest = -Math::INFINITE;
+    for (const RaycastHit& rawHit : hits) {
+        const std::optional<RaycastHit> hit = WithPoint(rawHit, origin);
+        if (!hit) continue;
+        if (const float height = frame->InverseTransformPoint(hit->point).y; height > highest) {
+            highest = height;
+            _groundHit = *hit;
+        }
+        if (const float distanceSqr = SqrMagnitude(hit->point - origin); distanceSqr < nearestDistanceSqr) {
+            nearestDistanceSqr = distanceSqr;
+            nearest = hit->collider;
+        }
+    }
+    return nearest;
+}

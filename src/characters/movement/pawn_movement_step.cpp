@@ -1,0 +1,161 @@
+// A character's physics step: the ground, what it does to the character, and the motion over it.
+
+#include "characters/attributes/pawn_attributes.h"
+#include "characters/config/pawn_data.h"
+#include "characters/effects/pawn_effects.h"
+#include "characters/movement/pawn_movement.h"
+#include "characters/pawn/pawn_state.h"
+#include "characters/player/player.h"
+#include "characters/skin/pawn_skin.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "shell/config/asset_data.h"
+#include "shell/publisher/remotes.h"
+#include "world/level/level.h"
+#include "world/planet/planet.h"
+#include "world/tiles/ground_tile.h"
+
+namespace {
+
+constexpr float TYPE_CHANGE_SECONDS = 0.2f;
+
+const AssetData::LayerMasks& Masks() {
+    return AssetManager::Assets().layers;
+}
+
+}  // namespace
+
+void PawnMovement::OnFixedStep(float fixedDeltaTime) {
+    _normal = _surface.NormalAt(_rigidbody->Position());
+    CheckGround();
+    if (_rigidbody->IsKinematic()) return;
+
+    bool onDeck = false;
+    bool inWater = false;
+    if (_grounded) {
+        const int layer = GroundLayer();
+        const int life = _pawn->Life();
+        ApplyHazards(layer);
+        if (_pawn->Life() != life || !_pawn->Alive()) return;
+        onDeck = FollowGround(layer);
+        inWater = _movementType == MovementType::Swimming && Masks().water.Contains(layer);
+    }
+    if (!onDeck && _atachedToVehicle) Detach();
+
+    Move(fixedDeltaTime, inWater);
+    Align(fixedDeltaTime);
+}
+
+void PawnMovement::CheckGround() {
+    const Ref<Collider> ground = _probe.Cast(*_collider, *_movementData, _normal, _pawn);
+    _grounded = static_cast<bool>(ground);
+    if (ground) {
+        SetGroundTile(ground->GetComponentInParents<GroundTile>());
+    } else if (_groundTile) {
+        std::exchange(_groundTile, nullptr)->OnPlayerExitTile();
+    }
+}
+
+int PawnMovement::GroundLayer() const {
+    const Ref<Collider> surface = _groundTile ? _groundTile->SurfaceMeshCollider() : _probe.GroundHit().collider;
+    return surface->GetObject()->Layer();
+}
+
+Asset<BiomeData> PawnMovement::GetGroundTileBiomeData() const {
+    return _groundTile ? _groundTile->GetBiomeData() : nullptr;
+}
+
+void PawnMovement::ApplyHazards(int layer) {
+    if (Masks().death.Contains(layer)) {
+        _pawn->Kill(AttackType::None);
+    } else if (Masks().lava.Contains(layer)) {
+        _pawn->Effects()->AddDefaultDebuff(Data::PawnDebuffType::Fire);
+    } else if (Masks().poison.Contains(layer)) {
+        _pawn->Effects()->AddDefaultDebuff(Data::PawnDebuffType::Poison);
+    }
+}
+
+bool PawnMovement::FollowGround(int layer) {
+    if (_pawn->State()->Sleeping()) {
+        SetMovementType(MovementType::Sleeping);
+        return false;
+    }
+    if (Masks().water.Contains(layer)) {
+        SetMovementType(MovementType::Swimming);
+        _pawn->Drop(true);
+        _pawn->Effects()->RemoveDebuff(Data::PawnDebuffType::Fire);
+        return false;
+    }
+    if (Time::Now() < _movementTypeChangeAvailableTime) return false;
+
+    const MovementType type = MovementTypeOfGround(layer);
+    SetMovementType(type);
+    if (type == MovementType::Underwater) _pawn->Drop(false);
+    return (type == MovementType::Vehicle || type == MovementType::VehiclePuzzle) && Board();
+}
+
+void PawnMovement::SetMovementType(MovementType type, bool force) {
+    if (type == _movementType && !force) return;
+    _movementType = type;
+    if (const Asset<MovementData> data = SelectMovementData(PawnData()->movementDatas, type)) _movementData = data;
+    _collider->SetHeight(_movementData->bodyColliderHeight);
+    _collider->SetCenter(_movementData->bodyColliderCenter);
+    if (_pawn->SkinSet()) _pawn->Skin()->SetMovementType(type);
+    _movementTypeChangeAvailableTime = Time::Now() + TYPE_CHANGE_SECONDS;
+}
+
+bool PawnMovement::Board() {
+    // TODO(travel): find the Vehicle in the parents of `_probe.GroundHit().collider`. When it is not `_currentVehicle`,
+    // store it and clear `_atachedToVehicle`. With a vehicle and not attached, attach: SetParentWithSkin(its
+    // transform).
+    return static_cast<bool>(_currentVehicle);
+}
+
+void PawnMovement::Detach() {
+    Ref<Transform> parent = _pawn->InitialParent();
+    // TODO(travel): when `parent` lies under a Vehicle, take `_pawn->GetLevel()->GetTransform()` instead.
+    _atachedToVehicle = false;
+    _currentVehicle = nullptr;
+    SetParentWithSkin(parent);
+}
+
+void PawnMovement::SetParentWithSkin(Ref<Transform> parent) {
+    GetTransform()->SetParent(parent);
+    if (_pawn->SkinSet()) _pawn->SkinTransform()->SetParent(parent);
+}
+
+void PawnMovement::Move(float deltaTime, bool inWater) {
+    Vector3 velocity = GetTransform()->InverseTransformDirection(_rigidbody->Velocity());
+    velocity -= velocity * (_movementData->damping * deltaTime);
+    if (Time::Now() >= _movementAvailableTime) velocity += _moveVelocity * deltaTime;
+
+    _localVelocity = {velocity.x, 0, velocity.z};
+    // TODO(characters): no cap for a Boss that IsCharging.
+    const float cap = SpeedCap(inWater);
+    if (Magnitude(_localVelocity) > cap) _localVelocity = Normalized(_localVelocity) * cap;
+
+    if (_grounded) {
+        _surface.Land(*_rigidbody, _probe.GroundHit().point);
+    } else {
+        _localVelocity.y = _surface.Fall(velocity.y, deltaTime);
+        _surface.Rescue(*_rigidbody, GetPlanet()->GetTransform()->Position());
+    }
+    _rigidbody->SetVelocity(GetTransform()->TransformDirection(_localVelocity));
+}
+
+float PawnMovement::SpeedCap(bool inWater) const {
+    // TODO(debug): the player's factor is also multiplied by `PlayerSpeedMultiplier`.
+    const float factor = _pawn.Is<Player>() ? Remotes::Config().movementSpeed : 1;
+    Pawns::Attributes::PawnAttributes& attributes = *_pawn->Attributes();
+    const float bonus =
+        (inWater ? attributes.WaterMovementSpeedMultiplier() : attributes.GroundMovementSpeedMultiplier()).Value();
+    const float cap = _movementData->maxVelocity * (1 + factor * bonus);
+    return factor > 0 ? factor * cap : cap;
+}
+
+void PawnMovement::Align(float deltaTime) {
+    const Quaternion rotation = GetTransform()->Rotation();
+    const Quaternion upright = Quat::FromToRotation(GetTransform()->Up(), _normal) * rotation;
+    _rigidbody->SetRotation(Quat::Slerp(rotation, upright, _movementData->alignmentSpeed * deltaTime));
+}
