@@ -1,0 +1,320 @@
+#include "ui/screens/hud/gameplay_screen.h"
+
+#include "audio_input/joystick/joystick.h"
+#include "characters/config/pawn_data.h"
+#include "characters/hud/inventory_item_panel.h"
+#include "engine/core/log.h"
+#include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/utilities/object_ext.h"
+#include "persistence/records/daily_activity_save.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/settings_save.h"
+#include "persistence/save_manager.h"
+#include "platform/device/preferences.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/device_info.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_data.h"
+#include "shell/levels/level_manager.h"
+#include "shell/levels/level_planet_data.h"
+#include "shell/publisher/remotes.h"
+#include "shell/repositories/level_repository.h"
+#include "shell/repositories/repository_collection.h"
+#include "ui/core/game_ui.h"
+#include "ui/orientation/screen_extension.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/screens/hud/gameplay_screen_buttons.h"
+#include "ui/screens/hud/gameplay_screen_landscape_control_block.h"
+#include "ui/transitions/transitions.h"
+#include "ui/whats_new/whats_new_pop_up.h"
+#include "ui/widgets/custom_button.h"
+#include "ui/widgets/expandable_button.h"
+#include "world/level/level.h"
+
+REGISTER_COMPONENT(GameplayScreen);
+
+using SceneObjectExt::TrySetActive;
+
+namespace {
+
+constexpr float BOTTOM_PANEL_ABOVE_BANNER = 360;
+constexpr float BOTTOM_PANEL_WITHOUT_BANNER = 160;
+constexpr float UPGRADE_BUTTON_GROW_DURATION = 0.15f;
+
+bool NoAdsPurchased() {
+    return Platform::Preferences().GetInt("noadspurchased") == 1;
+}
+
+bool LevelIs(LevelType type) {
+    return GameUI::I->CurrentLevelData()->Type() == type;
+}
+
+}  // namespace
+
+void GameplayScreen::Describe(Fields& fields) {
+    GameScreen::Describe(fields);
+    fields("joystick", joystick);
+    fields("joystickRedesigned", joystickRedesigned);
+    fields.Optional("inventoryItemPanel", inventoryItemPanel);
+    fields.Optional("inventoryItemPanelLandscape", inventoryItemPanelLandscape);
+    fields("inventoryButtonObject", inventoryButtonObject);
+    fields("actionPanel", actionPanel);
+    fields("dailyPanel", dailyPanel);
+    fields("bottomRectTransform", bottomRectTransform);
+    fields("exitButton", exitButton);
+    fields("refineryUpgradeButton", refineryUpgradeButton);
+    fields("gamepayScreenButtons", gamepayScreenButtons);
+    fields("controlBlock", controlBlock);
+    fields("controlPanelLayoutGroup", controlPanelLayoutGroup);
+    fields("controlPanelLayoutGroupSpacingPortrait", controlPanelLayoutGroupSpacingPortrait);
+    fields("controlPanelLayoutGroupSpacingLandscape", controlPanelLayoutGroupSpacingLandscape);
+    fields("inventoryItemPanelRect", inventoryItemPanelRect);
+    fields("inventoryItemPanelRectLandscape", inventoryItemPanelRectLandscape);
+    fields("inventoryButtonRect", inventoryButtonRect);
+    fields("controlPanelRect", controlPanelRect);
+    fields.Optional("dailyRewardsButton", dailyRewardsButton);
+    fields.Optional("dailyActivityButton", dailyActivityButton);
+    fields.Optional("dailyPuzzleButton", dailyPuzzleButton);
+    fields.Optional("noAdsButtonObject", noAdsButtonObject);
+    fields.Optional("shopButtonObject", shopButtonObject);
+    fields.Optional("characterButtonObject", characterButtonObject);
+    fields.Optional("specialOfferButton", specialOfferButton);
+    fields.Optional("iapButton", iapButton);
+    fields.Optional("iapButtonLandscape", iapButtonLandscape);
+    fields.Optional("homePanel", homePanel);
+    fields.Optional("hubPanel", hubPanel);
+    fields.Optional("dailyOfferButton", dailyOfferButton);
+    fields.Optional("vipDailyOfferButton", vipDailyOfferButton);
+
+    fields.Method("PauseButton", &GameplayScreen::PauseButton);
+    fields.Method("ExitButton", &GameplayScreen::ExitButton);
+    fields.Method("InventoryButton", &GameplayScreen::InventoryButton);
+    fields.Method("NoAdsButton", &GameplayScreen::NoAdsButton);
+    fields.Method("CharacterButton", &GameplayScreen::CharacterButton);
+    fields.Method("DailyRewardsButton", &GameplayScreen::DailyRewardsButton);
+    fields.Method("DailyBonusButton", &GameplayScreen::DailyBonusButton);
+    fields.Method("VipDailyOfferButton", &GameplayScreen::VipDailyOfferButton);
+    fields.Method("DailyPuzzleButtonPressed", &GameplayScreen::DailyPuzzleButtonPressed);
+    fields.Method("RefineryUpgradeButton", &GameplayScreen::RefineryUpgradeButton);
+}
+
+void GameplayScreen::Initialize(Ref<GameUI> gameUI) {
+    GameScreen::Initialize(gameUI);
+    ChooseJoystick();
+    _inventoryButton = inventoryButtonObject->GetComponent<CustomButton>();
+    _dailyPanelPosition = dailyPanel->AnchoredPosition();
+    InitializePanels();
+    PlaceBottomPanel(ScreenExtension::OrientationSimplified());
+    gamepayScreenButtons->Initialize();
+    Subscribe();
+}
+
+void GameplayScreen::ChooseJoystick() {
+    const bool redesigned = Remotes::Config().joystickRedesigned == 1;
+    joystickRedesigned->SetActive(redesigned);
+    joystick->SetActive(!redesigned);
+    _joystick = redesigned ? joystickRedesigned : joystick;
+}
+
+void GameplayScreen::InitializePanels() {
+    // TODO(progression): hide `objectivePanel` on a Home or Challenge level, else initialise it.
+    // TODO(progression): initialise the challenge panel in a challenge, else the quest panel; then the tile-pass button
+    // and the achievement-completed panel.
+    // TODO(home): initialise the home-quest panel on the home level.
+    // TODO(purchases): initialise the tools-offer button.
+    for (const auto& panel : {inventoryItemPanel, inventoryItemPanelLandscape}) {
+        if (panel) panel->Initialize();
+    }
+}
+
+void GameplayScreen::Subscribe() {
+    auto& events = EventManager::Events;
+    events.OnDailyBonusPopUpClose.Add(this, &GameplayScreen::CheckDailyOffers);
+    events.OnRefineryInteractionEnter.Add(this, &GameplayScreen::ShowRefineryUpgradeButton);
+    events.OnRefineryInteractionExit.Add(this, &GameplayScreen::HideRefineryUpgradeButton);
+    events.OnNoAdsBought.Add(this, &GameplayScreen::OnAdsRemoved);
+    events.OnVIPBought.Add(this, &GameplayScreen::OnAdsRemoved);
+    events.OnCutsceneEnded.Add(this, &GameplayScreen::CheckHomePlanet);
+    EventManager::UI.OnOrientationChanged.Add(this, &GameplayScreen::OnOrientationChanged);
+    EventManager::UI.OnOrientationChanged.Add(this, &GameplayScreen::CheckGoldenTools);
+}
+
+void GameplayScreen::OnDeactivated() {
+    _toggleRefineryUpgradeButtonProcess.Kill();
+    GameScreen::OnDeactivated();
+}
+
+void GameplayScreen::Open(bool animate) {
+    if (Opened()) return;
+    GameScreen::Open(animate);
+    _level = LevelManager::CurrentLevel;
+    _hubActive = _level->GetLevelPlanetData()->type == PlanetType::Hub;
+
+    // TODO(refining): set up `refineryOverview`, the overview's button.
+    _joystick->OnOpen();
+    // TODO(home): move the home-quest panel under `actionPanel`.
+    SetUpEquipmentPanels();
+    ShowUnlockedButtons();
+    WhatsNewPopup();
+    CheckDailyOffers();
+    ShowPanels();
+    ArrangeControlBlock();
+}
+
+void GameplayScreen::SetUpEquipmentPanels() {
+    for (const auto& panel : {inventoryItemPanel, inventoryItemPanelLandscape}) {
+        if (!panel) continue;
+        panel->Setup();
+        panel->RefreshTools(ToolType::None, true);
+        panel->RefreshArmors();
+    }
+}
+
+void GameplayScreen::ShowUnlockedButtons() {
+    exitButton->SetActive(LevelIs(LevelType::Challenge));
+    // TODO(purchases): refresh the limited-offer buttons, and set up the single-resource offer button.
+    const bool reviewButtons = Remotes::Config().reviewButtons == 1;
+    TrySetActive(iapButton, reviewButtons);
+    TrySetActive(iapButtonLandscape, reviewButtons);
+    inventoryButtonObject->SetActive(!SaveManager::I->Game()->UnlockedLevelSaveIds().empty());
+    TrySetActive(dailyActivityButton, SaveManager::I->DailyActivity()->DailyActivityAvailable());
+    // TODO(daily): show `dailyPuzzleButton` while the puzzle's event is active. Hide the booster-wheel button unless
+    // `boosterWheelEnabled` is 1, and set it up without forcing.
+    TrySetActive(shopButtonObject, SaveManager::I->Game()->CanShowShop());
+    // TODO(travel): set up `levelMapButton` with `_level`.
+    TrySetActive(specialOfferButton, false);
+    RefreshNoAdsButton();
+    RefreshCharacterButton();
+    ToggleRefineryUpgradeButton(_hubActive && _interactedRefinery);
+}
+
+void GameplayScreen::ShowPanels() {
+    TrySetActive(hubPanel, _hubActive);
+    // TODO(progression): hide `objectivePanel` on a Home or Challenge level; elsewhere set its visibility to the settings'
+    // DisplayObjectives(), animated, after 0.15 s.
+    // TODO(progression): show the challenge panel only in a challenge; set up the achievement-completed panel.
+}
+
+void GameplayScreen::WhatsNewPopup() {
+    const std::string& levelId = Remotes::Config().whatsNewAppearLevel;
+    const auto& levels = AssetManager::Assets().levelRecords;
+    if (std::ranges::none_of(levels, [&](const auto& record) { return record->id == levelId; })) return;
+    const auto save = SaveManager::I->Game();
+    if (!save->LevelUnlocked(AssetManager::Repositories().level->Get(levelId)->saveId)) return;
+
+    if (save->LastVersion() != DeviceInfo::GameVersionInfo() && Remotes::Config().showWhatsNew == 1) {
+        _gameUI->popPopUpManager->AddPopUpToSequence(PopUpType::WhatsNewPopUp);
+    } else {
+        UI::PopUps::WhatsNewPopUp::MarkVersionSeen();
+    }
+}
+
+void GameplayScreen::Close(bool animate) {
+    if (!Opened()) return;
+    // TODO(progression): make `objectivePanel` invisible at once.
+    _vipDailyOfferAppearance.Stop();
+    // TODO(daily): stop the daily-bonus button's appearance too.
+    GameScreen::Close(animate);
+}
+
+void GameplayScreen::ArrangeControlBlock() {
+    controlBlock->Setup();
+}
+
+Ref<InventoryItemPanel> GameplayScreen::GetInventoryItemPanel() const {
+    return ScreenExtension::IsPortrait() ? inventoryItemPanel : inventoryItemPanelLandscape;
+}
+
+void GameplayScreen::SetInventoryPanelActive(bool value) {
+    if (value) {
+        _inventoryButton->Enable();
+    } else {
+        _inventoryButton->Disable();
+    }
+}
+
+void GameplayScreen::PlayerDataUpdated(const Asset<Data::Pawns::PawnData>& data) {
+    if (data == _currentPlayerData) return;
+    _currentPlayerData = data;
+    if (inventoryItemPanel) inventoryItemPanel->SetActive(data->inventoryPanelEnabled);
+}
+
+void GameplayScreen::RefreshTools(ToolType toolType) {
+    if (const auto panel = GetInventoryItemPanel()) panel->RefreshTools(toolType);
+}
+
+void GameplayScreen::RefreshArmors(ArmorType armorType) {
+    if (const auto panel = GetInventoryItemPanel()) panel->RefreshArmors();
+}
+
+void GameplayScreen::RefreshNoAdsButton() {
+    const bool offered = SaveManager::I->Game()->ShowedNoAds() && Remotes::Config().reviewButtons != 1;
+    TrySetActive(noAdsButtonObject, offered && !NoAdsPurchased());
+}
+
+void GameplayScreen::OnOrientationChanged(Screen::Orientation orientation) {
+    const bool portrait = orientation == Screen::Orientation::Portrait;
+    controlPanelLayoutGroup->SetSpacing(portrait ? controlPanelLayoutGroupSpacingPortrait
+                                                 : controlPanelLayoutGroupSpacingLandscape);
+    PlaceBottomPanel(orientation);
+}
+
+void GameplayScreen::CheckGoldenTools(Screen::Orientation orientation) {
+    const auto panel = orientation == Screen::Orientation::Portrait ? inventoryItemPanel : inventoryItemPanelLandscape;
+    if (panel) panel->CheckGoldenToolsActive();
+}
+
+void GameplayScreen::PlaceBottomPanel(Screen::Orientation orientation) {
+    const bool lowered = orientation != Screen::Orientation::LandscapeLeft && NoAdsPurchased();
+    bottomRectTransform->SetAnchoredPosition({0, lowered ? BOTTOM_PANEL_WITHOUT_BANNER : BOTTOM_PANEL_ABOVE_BANNER});
+}
+
+void GameplayScreen::OnAdsRemoved() {
+    PlaceBottomPanel(ScreenExtension::OrientationSimplified());
+}
+
+void GameplayScreen::ShowRefineryUpgradeButton(Ref<Refinery> refinery) {
+    // TODO(refining): also return unless the refinery's data is upgradable, here and in HideRefineryUpgradeButton.
+    if (!_hubActive) return;
+    _interactedRefinery = refinery;
+    ToggleRefineryUpgradeButton(true);
+}
+
+void GameplayScreen::HideRefineryUpgradeButton(Ref<Refinery> refinery) {
+    if (!_hubActive) return;
+    if (_interactedRefinery == refinery) _interactedRefinery = nullptr;
+    ToggleRefineryUpgradeButton(false);
+}
+
+void GameplayScreen::ToggleRefineryUpgradeButton(bool show) {
+    refineryUpgradeButton->SetActive(show);
+    if (!show) return;
+    const TransitionLocalScale grow(refineryUpgradeButton->GetTransform(), UPGRADE_BUTTON_GROW_DURATION, Vec3::ZERO, Vec3::ONE);
+    _toggleRefineryUpgradeButtonProcess.Run(grow.GetTransition());
+}
+
+void GameplayScreen::RefineryUpgradeButton() {
+    // TODO(refining): _gameUI->ShowRefineryUpgradeScreen(_interactedRefinery).
+}
+
+void GameplayScreen::PauseButton() {
+    if (LevelIs(LevelType::Challenge)) {
+        Log::Debug("TODO: Are you sure you want to exit? (POPUP)");
+        return;
+    }
+    GameManager::I->Pause();
+    _gameUI->ShowPauseScreen(GameScreenType::Gameplay);
+}
+
+void GameplayScreen::ExitButton() {
+    // TODO(progression): once it has loaded, set the popup up so that confirming opens the Challenges screen.
+    _gameUI->popPopUpManager->AddPopUpToSequence(PopUpType::ConfirmPopUp);
+}
+
+void GameplayScreen::InventoryButton() {
+    _gameUI->OpenScreen(GameScreenType::InventoryScreen);
+}

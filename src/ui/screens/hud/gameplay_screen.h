@@ -1,0 +1,145 @@
+#pragma once
+
+#include "characters/equipment/equipment_types.h"
+#include "engine/render/screen.h"
+#include "ui/core/game_screen.h"
+
+class CustomButton;
+class ExpandableButton;
+class GameplayScreenButtons;
+class GameplayScreenLandscapeControlBlock;
+class InventoryItemPanel;
+class Level;
+class RectTransform;
+class Refinery;
+class VerticalLayout;
+namespace Data::Pawns {
+class PawnData;
+}
+namespace UI::Joystick {
+class Joystick;
+}
+
+/// The HUD: the joystick, the panels and the feature buttons that show while the player walks a planet.
+class GameplayScreen : public GameScreen {
+public:
+    void Initialize(Ref<GameUI> gameUI) override;
+    void Open(bool animate) override;
+    void Close(bool animate) override;
+    // TODO(purchases): OnUpdate refreshes the labels of `limitedOfferActivator`.
+
+    /// The variant in use.
+    Ref<UI::Joystick::Joystick> GetJoystick() const { return _joystick; }
+    /// The one of the current orientation.
+    Ref<InventoryItemPanel> GetInventoryItemPanel() const;
+    Ref<SceneObject> ActionPanel() const { return actionPanel; }
+    Ref<SceneObject> DailyPanel() const;
+    Ref<SceneObject> DailyPuzzleButton() const { return dailyPuzzleButton; }
+    // TODO(progression): `objectivePanel` (class ObjectivePanel) with GetObjectivePanel().
+    // TODO(travel): `levelMapButton` (class LevelMapButton) with GetLevelMapButton().
+    // TODO(home): `_homeQuestPanel` with HomeQuestPanel(), and `homeEditorButtonIconRect`.
+    // TODO(daily): `bonusButtonPortrait` and `bonusButtonLandscape` with BonusModifierButton().
+
+    // The player's character
+    /// Enables or disables the inventory button.
+    void SetInventoryPanelActive(bool value);
+    void PlayerDataUpdated(const Asset<Data::Pawns::PawnData>& data);
+    void RefreshTools(ToolType toolType);
+    void RefreshArmors(ArmorType armorType);
+
+    /// Sorts the active feature buttons into their rows; call it when one of them has come or gone.
+    void ArrangeControlBlock();
+
+    // Offers and daily features
+    void RefreshNoAdsButton();
+    void RefreshCharacterButton();
+    void ShowExtraOfferButton();
+    void ShowShopButton();
+    void CheckDailyOffers();
+    bool DailyRewardAvailable() const;
+    /// Shows the calendar's button as soon as there is a reward to open.
+    Routine WaitForDailyRewards();
+    void VipSorry();
+    // TODO(season_events): TryOpenSeasonEventPopups: queue the starting or ended popup that is due.
+
+    // The home planet
+    void CheckHomePlanet();
+    void ToggleHomePanel(bool enable, bool force);
+    void HomePlanetWelcome();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnDeactivated() override;
+
+    void ChooseJoystick();
+    void InitializePanels();
+    void Subscribe();
+    void SetUpEquipmentPanels();
+    void ShowUnlockedButtons();
+    void ShowPanels();
+    void WhatsNewPopup();
+
+    void OnOrientationChanged(Screen::Orientation orientation);
+    void CheckGoldenTools(Screen::Orientation orientation);
+    void PlaceBottomPanel(Screen::Orientation orientation);
+    void OnAdsRemoved();
+
+    void ShowRefineryUpgradeButton(Ref<Refinery> refinery);
+    void HideRefineryUpgradeButton(Ref<Refinery> refinery);
+    void ToggleRefineryUpgradeButton(bool show);
+
+    void ShowHomeControls(bool show);
+
+    // Button handlers
+    void PauseButton();
+    void ExitButton();
+    void InventoryButton();
+    void NoAdsButton();
+    void CharacterButton();
+    void DailyRewardsButton();
+    void DailyBonusButton();
+    void VipDailyOfferButton();
+    void DailyPuzzleButtonPressed();
+    void RefineryUpgradeButton();
+    // TODO(home): HomeEditButton and HomeMoreButton.
+    // TODO(purchases): ExtraOfferButton.
+
+    Ref<UI::Joystick::Joystick> joystick;
+    Ref<UI::Joystick::Joystick> joystickRedesigned;
+    Ref<InventoryItemPanel> inventoryItemPanel;
+    Ref<InventoryItemPanel> inventoryItemPanelLandscape;
+    Ref<SceneObject> inventoryButtonObject;
+    Ref<SceneObject> actionPanel;
+    Ref<RectTransform> dailyPanel;
+    Ref<RectTransform> bottomRectTransform;
+    Ref<SceneObject> exitButton;
+    Ref<SceneObject> refineryUpgradeButton;
+    Ref<GameplayScreenButtons> gamepayScreenButtons;
+    Ref<GameplayScreenLandscapeControlBlock> controlBlock;
+    Ref<VerticalLayout> controlPanelLayoutGroup;
+    float controlPanelLayoutGroupSpacingPortrait = 0;
+    float controlPanelLayoutGroupSpacingLandscape = 0;
+
+    /// The containers that the home tutorial hides.
+    Ref<RectTransform> inventoryItemPanelRect, inventoryItemPanelRectLandscape, inventoryButtonRect, controlPanelRect;
+
+    /// A layout may leave any of these out.
+    Ref<SceneObject> dailyRewardsButton, dailyActivityButton, dailyPuzzleButton;
+    Ref<SceneObject> noAdsButtonObject, shopButtonObject, characterButtonObject, specialOfferButton;
+    Ref<SceneObject> iapButton, iapButtonLandscape;
+    Ref<SceneObject> homePanel, hubPanel;
+    Ref<ExpandableButton> dailyOfferButton, vipDailyOfferButton;
+
+    Ref<UI::Joystick::Joystick> _joystick;
+    Ref<CustomButton> _inventoryButton;
+    Ref<Level> _level;
+    Asset<Data::Pawns::PawnData> _currentPlayerData;
+    Ref<Refinery> _interactedRefinery;  ///< On a hub, the one in whose zone the player stands.
+    Vector2 _dailyPanelPosition;        ///< As authored.
+    bool _homePlanetActive = false;
+    bool _homePanelActive = false;
+    bool _hubActive = false;
+    RoutineToken _vipDailyOfferAppearance;
+    ProcessHandle _toggleRefineryUpgradeButtonProcess{"GameplayScreen/Toggle Refinery Upgrade Button"};
+};

@@ -1,0 +1,37 @@
+#include "ui/screens/hud/gameplay_screen_buttons.h"
+
+#include "engine/data/fields.h"
+#include "shell/events/event_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/new_ui_pop_up.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/gameplay_button.h"
+
+REGISTER_COMPONENT(GameplayScreenButtons);
+
+void GameplayScreenButtons::Describe(Fields& fields) {
+    fields("gameplayButtons", gameplayButtons);
+}
+
+void GameplayScreenButtons::Initialize() {
+    EventManager::Events.OnActivateLevelMap.Add(this, &GameplayScreenButtons::ShowLevelMapUnlocked);
+    // TODO(progression): ShowTilePassUnlocked on the tile-pass manager's OnActive.
+    EventManager::Events.ShowShop.Add(this, &GameplayScreenButtons::ShowShopUnlocked);
+    EventManager::UI.OnActivateDailyActivityButton.Add(this, &GameplayScreenButtons::ShowDailyActivityUnlocked);
+    EventManager::Events.OnActivateDailyPuzzle.Add(this, &GameplayScreenButtons::ShowDailyPuzzle);
+}
+
+Ref<GameplayButton> GameplayScreenButtons::GetButtonData(GameScreenType screenType) const {
+    const auto found = std::ranges::find_if(gameplayButtons, [&](const auto& button) { return button->ScreenType() == screenType; });
+    return found == gameplayButtons.end() ? nullptr : *found;
+}
+
+void GameplayScreenButtons::Announce(GameScreenType screenType) {
+    // Only a press on the button closes the announcement.
+    const Ref<GameplayButton> button = GetButtonData(screenType);
+    if (!button) return;
+    const auto setUp = [button](Ref<PopUp> popUp) {
+        if (const auto announcement = popUp.As<NewUIPopUp>()) announcement->Setup(button);
+    };
+    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::NewUIPopUp, PopUpManager::DEFAULT_DELAY, {this, setUp});
+}

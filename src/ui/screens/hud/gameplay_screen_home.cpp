@@ -1,0 +1,80 @@
+#include "audio_input/joystick/joystick.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/utilities/collection_ext.h"
+#include "foundation/utilities/object_ext.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/save_manager.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/levels/level_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
+#include "ui/orientation/screen_extension.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/screens/hud/gameplay_screen.h"
+#include "world/level/level.h"
+
+namespace {
+
+constexpr Vector2 DAILY_PANEL_HOME_OFFSET{0, 220};
+
+}  // namespace
+
+Ref<SceneObject> GameplayScreen::DailyPanel() const {
+    return dailyPanel->Object();
+}
+
+void GameplayScreen::CheckHomePlanet() {
+    const Ref<Level> level = LevelManager::CurrentLevel;
+    if (!level->GetHomePlanet()) {
+        _homePlanetActive = false;
+        ToggleHomePanel(false, true);
+        // TODO(home): hide the home-quest panel.
+        _gameUI->resourcePanel->Show(true);
+        return;
+    }
+    const auto& seenCutscenes = SaveManager::I->Game()->CutscenesPlayed();
+    if (!CollectionExt::Contains(seenCutscenes, AssetManager::Assets().homePlanetCutsceneKey)) return;
+
+    _homePlanetActive = true;
+    dailyPanel->SetAnchoredPosition(_dailyPanelPosition + DAILY_PANEL_HOME_OFFSET);
+    // TODO(home): show the home-quest panel until all its quests are complete.
+    if (SaveManager::I->Home()->IsTutorial()) {
+        _joystick->DisableTutorial();
+        // TODO(home): step the tutorial on: Resources to ReachFirstTreeTile, PrestigeAfterNamePlanet to ClaimPortal,
+        // Initial to ShowBuildButtonArrow (at `homeEditorButtonIconRect`).
+        ShowHomeControls(false);
+    } else {
+        // TODO(home): only when the tutorial's current step is Completed.
+        ShowHomeControls(true);
+        ToggleHomePanel(level->SphericalSurface(), false);
+    }
+}
+
+void GameplayScreen::ShowHomeControls(bool show) {
+    if (show) {
+        _gameUI->resourcePanel->Show(false);
+    } else {
+        _gameUI->resourcePanel->Hide(false);
+    }
+    // TODO(progression): switch the quest panel too.
+    (ScreenExtension::IsPortrait() ? inventoryItemPanelRect : inventoryItemPanelRectLandscape)->SetActive(show);
+    inventoryButtonRect->SetActive(show);
+    controlPanelRect->SetActive(show);
+}
+
+void GameplayScreen::ToggleHomePanel(bool enable, bool force) {
+    if (enable == _homePanelActive && !force) return;
+    _homePanelActive = enable;
+    SceneObjectExt::TrySetActive(homePanel, enable);
+}
+
+void GameplayScreen::HomePlanetWelcome() {
+    const auto save = SaveManager::I->Game();
+    const bool welcomed = save->HomeWelcomeShowed();
+    save->SetHomeWelcomeShowed(true);
+    save->Save(true);
+    if (!welcomed) _gameUI->popPopUpManager->OpenPopUp(PopUpType::HomePlanetReleasedPopUp, {}, {});
+}

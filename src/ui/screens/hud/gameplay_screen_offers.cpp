@@ -1,0 +1,109 @@
+#include "engine/core/date_time.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/utilities/object_ext.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/save_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/publisher/remotes.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/screens/hud/gameplay_screen.h"
+#include "ui/widgets/expandable_button.h"
+#include "world/level/level.h"
+
+using SceneObjectExt::TrySetActive;
+
+namespace {
+
+constexpr float APPEAR_DELAY = 0.5f;
+constexpr int DAILY_POPUP_ORDER = 100;
+constexpr int SECONDS_IN_HOUR = 3600;
+
+bool VipDailyAvailable() {
+    const auto save = SaveManager::I->Game();
+    const GameManager& game = *GameManager::I;
+    if (!game.InternetIsOn() || game.ServerEpochTimeOnLoad() <= 0 || !save->VipActivated()) return false;
+    return DateTime::FromUnixSeconds(save->VipDailyRewardEpoch()).Date() !=
+           DateTime::FromUnixSeconds(game.CurrentServerTime()).Date();
+}
+
+void StartDailyBonusCooldownOnce() {
+    const auto save = SaveManager::I->Game();
+    if (save->DailyBonusEpochTime() >= 0) return;
+    save->SetDailyBonusEpochTime(GameManager::I->CurrentServerTime());
+    save->Save(true);
+}
+
+}  // namespace
+
+void GameplayScreen::RefreshCharacterButton() {
+    TrySetActive(characterButtonObject, false);
+}
+
+void GameplayScreen::ShowExtraOfferButton() {
+    TrySetActive(specialOfferButton, true);
+    // TODO(purchases): give `specialOfferButtonImage` the `buttonSprite` of the offer of the saved tier.
+}
+
+void GameplayScreen::ShowShopButton() {
+    TrySetActive(shopButtonObject, true);
+}
+
+void GameplayScreen::CheckDailyOffers() {
+    for (const auto& button : {vipDailyOfferButton, dailyOfferButton}) {
+        if (button) button->SetActive(false);
+    }
+    if (Remotes::Config().showOldDailyPopups == 0) return;
+    if (_level && _level->GetHomePlanet() && SaveManager::I->Home()->IsTutorial()) return;
+    if (GameManager::I->ServerEpochTimeOnLoad() / SECONDS_IN_HOUR <= 0) return;
+
+    if (Remotes::Config().combinedOfflineRewardEnabled == 1) StartDailyBonusCooldownOnce();
+    // TODO(daily): under the same switch, when there is a daily-bonus resource, the game is online and
+    // `combinedOfflineRewardCooldownSecond` have passed, let `dailyOfferButton` appear, and the VIP button 0.3 s later.
+    if (vipDailyOfferButton && VipDailyAvailable()) {
+        vipDailyOfferButton->SetActive(true);
+        _vipDailyOfferAppearance = vipDailyOfferButton->ButtonAppear(APPEAR_DELAY);
+    }
+}
+
+bool GameplayScreen::DailyRewardAvailable() const {
+    const auto save = SaveManager::I->Game();
+    if (Remotes::Config().rewardDailyEnabled != 1 || !save->DailyRewardUnlocked()) return false;
+    // TODO(daily): false once as many days are claimed as the daily-rewards screen has cards.
+    return GameManager::I->GetDailyRewards() > 0 || save->DailyRewardIndexConfirmed() < save->DailyRewardIndexCurrent();
+}
+
+Routine GameplayScreen::WaitForDailyRewards() {
+    co_yield Wait::Until([this] { return DailyRewardAvailable(); });
+    TrySetActive(dailyRewardsButton, true);
+}
+
+void GameplayScreen::VipSorry() {
+    const auto save = SaveManager::I->Game();
+    if (save->VipActivated() && !save->VipSorryBonusClaimed()) _gameUI->ShowVIPSorryBonusPopUpPopUp();
+}
+
+void GameplayScreen::NoAdsButton() {
+    _gameUI->ShowNoAds();
+}
+
+void GameplayScreen::CharacterButton() {
+    _gameUI->OpenScreen(GameScreenType::Characters);
+}
+
+void GameplayScreen::DailyRewardsButton() {
+    _gameUI->ShowDailyRewards();
+}
+
+void GameplayScreen::DailyBonusButton() {
+    _gameUI->popPopUpManager->AddPopUpToSequence(PopUpType::DailyBonus, PopUpManager::DEFAULT_DELAY, {}, DAILY_POPUP_ORDER);
+}
+
+void GameplayScreen::VipDailyOfferButton() {
+    _gameUI->popPopUpManager->AddPopUpToSequence(PopUpType::VIPDaily, PopUpManager::DEFAULT_DELAY, {}, DAILY_POPUP_ORDER);
+}
+
+void GameplayScreen::DailyPuzzleButtonPressed() {
+    if (GameManager::I->InternetIsOn()) _gameUI->OpenScreen(GameScreenType::DailyPuzzleScreen);
+}
