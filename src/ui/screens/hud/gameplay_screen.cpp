@@ -14,13 +14,17 @@
 #include "persistence/records/settings_save.h"
 #include "persistence/save_manager.h"
 #include "platform/device/preferences.h"
+#include "refining/refineries/refinery.h"
+#include "refining/refineries/refinery_data.h"
 #include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/device_info.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
+#include "shell/levels/level_record.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
@@ -194,8 +198,8 @@ void GameplayScreen::ShowUnlockedButtons() {
 
 void GameplayScreen::ShowPanels() {
     TrySetActive(hubPanel, _hubActive);
-    // TODO(progression): hide `objectivePanel` on a Home or Challenge level; elsewhere set its visibility to the settings'
-    // DisplayObjectives(), animated, after 0.15 s.
+    // TODO(progression): hide `objectivePanel` on a Home or Challenge level; elsewhere set its visibility to the
+    // settings' DisplayObjectives(), animated, after 0.15 s.
     // TODO(progression): show the challenge panel only in a challenge; set up the achievement-completed panel.
 }
 
@@ -204,7 +208,7 @@ void GameplayScreen::WhatsNewPopup() {
     const auto& levels = AssetManager::Assets().levelRecords;
     if (std::ranges::none_of(levels, [&](const auto& record) { return record->id == levelId; })) return;
     const auto save = SaveManager::I->Game();
-    if (!save->LevelUnlocked(AssetManager::Repositories().level->Get(levelId)->saveId)) return;
+    if (!save->LevelUnlocked(AssetManager::Repositories().levelRepository->Get(levelId)->saveId)) return;
 
     if (save->LastVersion() != DeviceInfo::GameVersionInfo() && Remotes::Config().showWhatsNew == 1) {
         _gameUI->popPopUpManager->AddPopUpToSequence(PopUpType::WhatsNewPopUp);
@@ -278,14 +282,13 @@ void GameplayScreen::OnAdsRemoved() {
 }
 
 void GameplayScreen::ShowRefineryUpgradeButton(Ref<Refinery> refinery) {
-    // TODO(refining): also return unless the refinery's data is upgradable, here and in HideRefineryUpgradeButton.
-    if (!_hubActive) return;
+    if (!_hubActive || !refinery->Data()->upgradable) return;
     _interactedRefinery = refinery;
     ToggleRefineryUpgradeButton(true);
 }
 
 void GameplayScreen::HideRefineryUpgradeButton(Ref<Refinery> refinery) {
-    if (!_hubActive) return;
+    if (!_hubActive || !refinery->Data()->upgradable) return;
     if (_interactedRefinery == refinery) _interactedRefinery = nullptr;
     ToggleRefineryUpgradeButton(false);
 }
@@ -293,7 +296,8 @@ void GameplayScreen::HideRefineryUpgradeButton(Ref<Refinery> refinery) {
 void GameplayScreen::ToggleRefineryUpgradeButton(bool show) {
     refineryUpgradeButton->SetActive(show);
     if (!show) return;
-    const TransitionLocalScale grow(refineryUpgradeButton->GetTransform(), UPGRADE_BUTTON_GROW_DURATION, Vec3::ZERO, Vec3::ONE);
+    const TransitionLocalScale grow(refineryUpgradeButton->GetTransform(), UPGRADE_BUTTON_GROW_DURATION, Vec3::ZERO,
+                                    Vec3::ONE);
     _toggleRefineryUpgradeButtonProcess.Run(grow.GetTransition());
 }
 
@@ -303,7 +307,7 @@ void GameplayScreen::RefineryUpgradeButton() {
 
 void GameplayScreen::PauseButton() {
     if (LevelIs(LevelType::Challenge)) {
-        Log::Debug("TODO: Are you sure you want to exit? (POPUP)");
+        Log::Info("TODO: Are you sure you want to exit? (POPUP)");
         return;
     }
     GameManager::I->Pause();

@@ -23,7 +23,7 @@ constexpr Vector2 DAILY_PANEL_HOME_OFFSET{0, 220};
 }  // namespace
 
 Ref<SceneObject> GameplayScreen::DailyPanel() const {
-    return dailyPanel->Object();
+    return dailyPanel->GetObject();
 }
 
 void GameplayScreen::CheckHomePlanet() {

@@ -16,7 +16,7 @@ void GameplayScreenLandscapeControlBlock::Describe(Fields& fields) {
 void GameplayScreenLandscapeControlBlock::Setup() {
     int placed = 0;
     for (const auto& button : buttons) {
-        if (!button->ActiveSelf()) continue;
+        if (!button->IsActive()) continue;
         const bool fitsFirstRow = ScreenExtension::IsPortrait() || placed < maxButtonsInFirstRow;
         button->GetTransform()->SetParent(fitsFirstRow ? firstRow : secondRow, false);
         button->GetTransform()->SetAsFirstSibling();
