@@ -133,11 +133,15 @@ void CollectPopUp::ShowGain(float current, float upgraded, const Asset<Sprite>& 
 
 void CollectPopUp::ShowModel(Ref<EquipmentPiece> original, const Orientation& orientation) {
     if (!original || !preview->GetScene() || preview->Show(original->Name())) return;
-    const Ref<EquipmentPiece> copy = Instantiate(original);
+    // On a turntable, so that it spins about the upright however it is posed.
+    const Ref<SceneObject> turntable = SceneObject::Create(original->Name());
+    const Ref<EquipmentPiece> copy = Instantiate(original, turntable->GetTransform());
+    copy->GetTransform()->SetPose(orientation.Offset(), orientation.Rotation());
+    copy->GetTransform()->SetLocalScale(orientation.Scale());
     copy->GetAnimator()->SetEnabled(false);
     copy->SetEnabled(false);
-    const Ref<PreviewObject> model = GameUI::ConvertToPreviewObject(copy->GetObject());
-    model->Initialize(preview->GetScene(), orientation);
+    const Ref<PreviewObject> model = GameUI::ConvertToPreviewObject(turntable);
+    model->Initialize(preview->GetScene(), Orientation());
     model->SetRotation(rotation);
     preview->Add(original->Name(), model);
 }

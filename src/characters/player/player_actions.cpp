@@ -13,6 +13,8 @@
 #include "foundation/utilities/collection_ext.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
+#include "travel/portals/portal.h"
+#include "travel/set_pieces/rotatable_handle.h"
 #include "world/buildings/interactable.h"
 #include "world/construction/construction.h"
 #include "world/pickups/pickup.h"
@@ -126,9 +128,13 @@ bool PlayerActions::Available(Ref<IInteractable> interactable) const {
     if (const auto site = interactable.As<Construction>()) {
         return !site->Completed() && StandsAt(*_player, site->GetInteractable(), site->ConstructionDistanceError());
     }
-    // TODO(travel): a `Portal` is available while it is `Active` and nothing is carried.
-    // TODO(travel): a `RotatableHandle` is available when PositionReached(handleCenterPoint, distanceError unsquared),
-    // nothing is carried, CanSee(handleCenterPoint) and it is not `Returning`.
+    if (const auto portal = interactable.As<Portal>()) return portal->Active() && !_player->MovingObject();
+    if (const auto handle = interactable.As<RotatableHandle>()) {
+        // The handle's reach is authored squared.
+        const Ref<Transform> centre = handle->HandleCenterPoint();
+        return _player->PositionReached(centre->Position(), handle->DistanceError()) && !_player->MovingObject() &&
+               _player->CanSee(centre) && !handle->Returning();
+    }
     if (interactable.Is<Pickup>()) return true;
     // TODO(refining): a `ResourceLimitedRefineryInput` is available when StandsAt its Interactable within its
     // ConstructionDistanceError.

@@ -16,6 +16,7 @@
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
+#include "travel/shark/shark.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "world/level/level.h"
@@ -94,7 +95,8 @@ void Player::Respawn(float delay, Action<> callback) {
 Routine Player::RespawnSequence(float delay, Action<> callback) {
     if (delay > 0) co_yield Wait::Seconds(delay);
     PlaceBody(movement->SpawnPosition(), movement->SpawnRotaton());
-    // TODO(travel): when the level has a shark (and the debug god mode is off), Shark::Respawn.
+    // TODO(debug): leave the shark alone in god mode.
+    if (GetLevel()->SharkEnabled() && GetLevel()->GetShark()) GetLevel()->GetShark()->Respawn();
     PutCharacterBackOn({this, [this, callback] { FinishRespawn(callback); }});
     TogglePhysics(true);
 }

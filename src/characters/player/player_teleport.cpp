@@ -6,6 +6,7 @@
 #include "characters/player/player.h"
 #include "engine/physics/rigidbody.h"
 #include "purchases/tickets/ticket_panel.h"
+#include "travel/movers/interactable_teleport.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 
@@ -20,8 +21,7 @@ constexpr float CAMERA_TRAVEL_SECONDS = 1;
 void Player::Teleport(Ref<Transform> destinationPoint, bool instant, Action<> onComplete) {
     if (state->Teleporting()) return;
     TogglePet(false);
-    // TODO(travel): when `_backTeleport` is set, call its InteractableTeleport::OnInteraction.
-    _backTeleport = nullptr;
+    if (const Ref<InteractableTeleport> wayBack = std::exchange(_backTeleport, nullptr)) wayBack->OnInteraction();
 
     state->SetTeleporting(true);
     TogglePhysics(false);
