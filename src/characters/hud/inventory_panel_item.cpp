@@ -11,6 +11,8 @@
 #include "shell/events/event_manager.h"
 #include "shell/repositories/armor_repository.h"
 #include "shell/repositories/tool_repository.h"
+#include "ui/core/game_ui.h"
+#include "ui/screens/hud/gameplay_screen.h"
 
 REGISTER_COMPONENT(ToolItem);
 REGISTER_COMPONENT(ArmorItem);
@@ -69,7 +71,7 @@ int ToolItem::GetItemLevel() const {
 }
 
 void ToolItem::GamePlayScreenRefreshTools() {
-    // TODO(ui): GameplayScreen::RefreshTools(toolType).
+    GameUI::I->GetGameplayScreen()->RefreshTools(toolType);
     Refresh();
 }
 
@@ -101,6 +103,6 @@ int ArmorItem::GetItemLevel() const {
 }
 
 void ArmorItem::GamePlayScreenRefreshArmors() {
-    // TODO(ui): GameplayScreen::RefreshArmors().
+    GameUI::I->GetGameplayScreen()->RefreshArmors(armorType);
     Refresh();
 }

@@ -19,6 +19,7 @@
 #include "travel/shark/shark.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/screens/hud/gameplay_screen.h"
 #include "world/level/level.h"
 
 namespace {
@@ -31,6 +32,10 @@ bool IsChallenge(const Level& level) {
     return level.GetData()->Type() == LevelType::Challenge;
 }
 
+void ShowInventoryButton(bool show) {
+    if (const Ref<GameplayScreen> hud = GameUI::I->GetGameplayScreen()) hud->SetInventoryPanelActive(show);
+}
+
 }  // namespace
 
 Ref<Player> Player::Current() {
@@ -40,7 +45,7 @@ Ref<Player> Player::Current() {
 void Player::Death(AttackType attackType, Ref<Pawn> killer) {
     SoundManager::I->SoundManagerOnDeath();
     EventManager::Events.OnBossFightEnded.Raise(false);
-    // TODO(ui): GameplayScreen::SetInventoryPanelActive(false).
+    ShowInventoryButton(false);
     TogglePet(false);
     playerPetFollowPoint->SetParent(GetTransform());
     ControlsManager::I->Toggle(false);
@@ -117,7 +122,7 @@ void Player::FinishRespawn(const Action<>& callback) {
     InitializeComponents();
     callback();
     EventManager::Events.OnPlayerRespawn.Raise();
-    // TODO(ui): GameplayScreen::SetInventoryPanelActive(true).
+    ShowInventoryButton(true);
     TogglePet(true);
     _respawning = false;
     if (IsChallenge(*GetLevel())) StartRoutine(TemporaryInvincibility());

@@ -2,6 +2,7 @@
 
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
+#include "characters/inventory/player_inventory.h"
 #include "persistence/legacy/item_save_data_old.h"
 #include "persistence/legacy/save_manager_old.h"
 #include "persistence/records/item_configurations.h"
@@ -22,7 +23,8 @@ std::optional<SavedItem<Kind>> CopyOf(const SavedItem<Kind>* item) {
 template <typename Kind, typename Configuration>
 void FindHighest(const ItemFamily<Kind>& family, Kind type, Action<Asset<Configuration>> callback) {
     using Highest = std::map<Kind, Asset<Configuration>>;
-    LoadHighestOfEachKind(family.UnlockedOf(type), Action<Highest>::Unowned([type, callback](Highest highest) { callback(highest[type]); }));
+    LoadHighestOfEachKind(family.UnlockedOf(type),
+                          Action<Highest>::Unowned([type, callback](Highest highest) { callback(highest[type]); }));
 }
 
 /// Whether the tool's refinery was behind it.
@@ -114,7 +116,8 @@ void ItemSave::UnlockTool(const std::string& key, ToolType type, bool equip, boo
     const auto finish = [=, this](Asset<ToolData> tool) {
         if (tool) RaiseTierPast(*tool, type);
         if (equip) EquipTool(key, type, false, false);
-        // TODO(characters): when spawnTools and the level has a player, PlayerInventory::SpawnToolsAndArmors.
+        if (const auto inventory = PlayerInventory::Current(); inventory && spawnTools)
+            inventory->SpawnToolsAndArmors();
         SaveIf(save);
     };
     LoadTool(type, key, {this, finish});
@@ -129,7 +132,7 @@ void ItemSave::UnlockTools(int level, bool equip, bool save, bool setTools) {
         const auto unlock = [=, this](Asset<ToolData> tool) {
             if (!tool) return;
             Hub().Items()->UnlockTool(tool->Name(), type, equip, save, false);
-            // TODO(characters): when setTools, hand the tool to the player's PlayerInventory::SetTool.
+            if (const auto inventory = PlayerInventory::Current(); inventory && setTools) inventory->SetTool(tool);
         };
         LoadToolOfLevel(type, level, {this, unlock});
     }
@@ -141,13 +144,20 @@ void ItemSave::EquipTool(const std::string& key, ToolType type, bool unlock, boo
     SaveIf(save);
 }
 
-void ItemSave::EquipTool(const Asset<ToolData>& toolData, bool unlock, bool save) { EquipTool(toolData->Name(), toolData->type, unlock, save); }
+void ItemSave::EquipTool(const Asset<ToolData>& toolData, bool unlock, bool save) {
+    EquipTool(toolData->Name(), toolData->type, unlock, save);
+}
 
-std::optional<ItemSave::ToolSaveData> ItemSave::GetToolEquipped(ToolType type) const { return CopyOf(_lists->tools.EquippedOf(type)); }
+std::optional<ItemSave::ToolSaveData> ItemSave::GetToolEquipped(ToolType type) const {
+    return CopyOf(_lists->tools.EquippedOf(type));
+}
 
-void ItemSave::GetToolHighestLevel(ToolType type, Action<Asset<ToolData>> callback) { FindHighest(_lists->tools, type, std::move(callback)); }
+void ItemSave::GetToolHighestLevel(ToolType type, Action<Asset<ToolData>> callback) {
+    FindHighest(_lists->tools, type, std::move(callback));
+}
 
-void ItemSave::UnlockArmor(const std::string& key, ArmorType type, bool equip, bool save, bool spawnArmors, bool preUnlock) {
+void ItemSave::UnlockArmor(const std::string& key, ArmorType type, bool equip, bool save, bool spawnArmors,
+                           bool preUnlock) {
     if (!_lists->armors.Unlock(key, type)) return;
     if (equip) EquipArmor(key, type, false, false);
     const auto finish = [=, this](ArmorsByType highest) {
@@ -155,7 +165,8 @@ void ItemSave::UnlockArmor(const std::string& key, ArmorType type, bool equip, b
             const int tier = TierFor(highest, kind) + (preUnlock && kind == ArmorType::Chestplate ? 1 : 0);
             if (RaiseSavedTier(RefineryOf(kind), tier)) EventManager::Events.RefreshArmors[kind].Raise();
         }
-        // TODO(characters): when spawnArmors and the level has a player, PlayerInventory::SpawnToolsAndArmors.
+        if (const auto inventory = PlayerInventory::Current(); inventory && spawnArmors)
+            inventory->SpawnToolsAndArmors();
         SaveIf(save);
     };
     GetHighestUnlockedArmorsDictionary({this, finish});
@@ -171,10 +182,18 @@ void ItemSave::EquipArmor(const std::string& key, ArmorType type, bool unlock, b
     SaveIf(save);
 }
 
-void ItemSave::EquipArmor(const Asset<ArmorData>& armorData, bool unlock, bool save) { EquipArmor(armorData->Name(), armorData->type, unlock, save); }
+void ItemSave::EquipArmor(const Asset<ArmorData>& armorData, bool unlock, bool save) {
+    EquipArmor(armorData->Name(), armorData->type, unlock, save);
+}
 
-std::optional<ItemSave::ArmorSaveData> ItemSave::GetArmorEquipped(ArmorType type) const { return CopyOf(_lists->armors.EquippedOf(type)); }
+std::optional<ItemSave::ArmorSaveData> ItemSave::GetArmorEquipped(ArmorType type) const {
+    return CopyOf(_lists->armors.EquippedOf(type));
+}
 
-void ItemSave::GetArmorHighestLevel(ArmorType type, Action<Asset<ArmorData>> callback) { FindHighest(_lists->armors, type, std::move(callback)); }
+void ItemSave::GetArmorHighestLevel(ArmorType type, Action<Asset<ArmorData>> callback) {
+    FindHighest(_lists->armors, type, std::move(callback));
+}
 
-void ItemSave::GetHighestUnlockedArmorsDictionary(Action<ArmorsByType> callback) { LoadHighestOfEachKind(EquippedArmors(), std::move(callback)); }
+void ItemSave::GetHighestUnlockedArmorsDictionary(Action<ArmorsByType> callback) {
+    LoadHighestOfEachKind(EquippedArmors(), std::move(callback));
+}

@@ -1,7 +1,9 @@
 #include "shell/analytics/analytics_tracker.h"
 
+#include "characters/config/pawn_data.h"
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
+#include "characters/labels/pawn_ui.h"
 #include "characters/player/player.h"
 #include "engine/core/text.h"
 #include "persistence/records/game_save.h"
@@ -110,8 +112,8 @@ void AnalyticsTracker::TrackArmorUpgrade(const Asset<ArmorData>& armor) {
 
 void AnalyticsTracker::TrackDeath(Ref<Pawn> killer, AttackType attackType) {
     if (attackType == AttackType::Melee) {
-        // TODO(characters): with a killer, send "death" with the level that its PawnUI shows and the name of its
-        // pawnData.
+        if (killer)
+            AnalyticsContext::TrackWithShortContext("death", killer->UI()->PawnLevel(), killer->PawnData()->Name());
         return;
     }
     const bool seaCreature = attackType == AttackType::Kraken || attackType == AttackType::Shark;

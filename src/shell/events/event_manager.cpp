@@ -1,5 +1,7 @@
 #include "shell/events/event_manager.h"
 
+#include "characters/equipment/collect_pop_up.h"
+
 EventManager::GameEvents EventManager::Events;
 EventManager::DebugEvents EventManager::Debug;
 EventManager::UIEvents EventManager::UI;
@@ -7,7 +9,8 @@ EventManager::AssetEvents EventManager::Assets;
 SceneEvent<> EventManager::OnLanguageUpdate;
 
 void EventManager::Initialize() {
-    // TODO(characters): drop all callbacks of CollectPopUp::OnClose and CollectPopUp::OnOpen.
+    CollectPopUp::OnOpen.RemoveAll();
+    CollectPopUp::OnClose.RemoveAll();
     Events = {};
     Debug = {};
     UI = {};

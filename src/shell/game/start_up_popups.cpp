@@ -1,5 +1,8 @@
 #include "shell/game/start_up_popups.h"
 
+#include "characters/equipment/tool.h"
+#include "characters/equipment/tool_data.h"
+#include "characters/inventory/player_inventory.h"
 #include "engine/core/log.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
@@ -34,7 +37,8 @@ Shared<LevelSave> FirstLevelSave() {
 }
 
 bool Completed(const Shared<LevelSave>& level, int construction) {
-    return level && level->ContainsConstruction(construction) && level->GetConstructionSaveData(construction)->completed;
+    return level && level->ContainsConstruction(construction) &&
+           level->GetConstructionSaveData(construction)->completed;
 }
 
 bool DailyRewardsDue(const GameSave& game) {
@@ -44,8 +48,9 @@ bool DailyRewardsDue(const GameSave& game) {
 }
 
 bool CarriesUpgradedTool() {
-    // TODO(characters): answer whether any tool of the current level's player has a level above 0.
-    return false;
+    const Ref<PlayerInventory> inventory = PlayerInventory::Current();
+    const auto upgraded = [](const auto& entry) { return entry.second && entry.second->GetToolData()->level > 0; };
+    return inventory && std::ranges::any_of(inventory->Tools(), upgraded);
 }
 
 bool DiscordInviteDue(const GameSave& game) {

@@ -1,5 +1,6 @@
 #include "foundation/clock/adjusters/timer_adjuster_manager.h"
 
+#include "characters/inventory/player_inventory.h"
 #include "foundation/clock/adjusters/ad_stop_watch.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/pet_save.h"
@@ -27,7 +28,7 @@ void GoldenToolTimerAdjuster::OnAdStarted() {
 
 void GoldenToolTimerAdjuster::OnAdEnded(int) {
     if (_secondsLeftPrevious <= 0) return;
-    // TODO(characters): call EnableGoldenTools(_secondsLeftPrevious), not adding, on the level's player's inventory.
+    if (const auto inventory = PlayerInventory::Current()) inventory->EnableGoldenTools(_secondsLeftPrevious, false);
 }
 
 void PetTimerAdjuster::OnAdStarted() {

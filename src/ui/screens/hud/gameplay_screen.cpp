@@ -63,8 +63,8 @@ void GameplayScreen::Describe(Fields& fields) {
     GameScreen::Describe(fields);
     fields("joystick", joystick);
     fields("joystickRedesigned", joystickRedesigned);
-    fields.Optional("inventoryItemPanel", inventoryItemPanel);
-    fields.Optional("inventoryItemPanelLandscape", inventoryItemPanelLandscape);
+    fields("inventoryItemPanel", inventoryItemPanel);
+    fields("inventoryItemPanelLandscape", inventoryItemPanelLandscape);
     fields("inventoryButtonObject", inventoryButtonObject);
     fields("actionPanel", actionPanel);
     fields("dailyPanel", dailyPanel);
