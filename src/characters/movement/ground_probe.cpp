@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::size_t MOST_HITS = 3;
-constexpr float ZERO_SQR = 1e-10f;
 
 bool PassesThrough(const Collider& collider, Ref<Pawn> walker) {
     const auto filter = collider.GetComponent<World::PawnMoveCollisionIgnore>();
@@ -20,7 +19,8 @@ bool PassesThrough(const Collider& collider, Ref<Pawn> walker) {
 
 /// A cast that starts inside a collider has no point, so a ray looks for one towards the collider's middle.
 std::optional<RaycastHit> WithPoint(const RaycastHit& hit, const Vector3& origin) {
-    if (SqrMagnitude(hit.point) >= ZERO_SQR) return hit;
+    // By the distance, since the origin is a real point of a flat level.
+    if (hit.distance > 0) return hit;
     const Ref<Transform> ground = hit.collider->GetTransform();
     const Vector3 way = ProjectOnPlane(ground->Position() - origin, ground->Up()) - ground->Up();
     return hit.collider->Raycast({origin, Normalized(way)}, Magnitude(way));

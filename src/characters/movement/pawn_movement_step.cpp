@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "shell/config/asset_data.h"
 #include "shell/publisher/remotes.h"
+#include "travel/vehicles/vehicle.h"
 #include "world/level/level.h"
 #include "world/planet/planet.h"
 #include "world/tiles/ground_tile.h"
@@ -106,15 +107,17 @@ void PawnMovement::SetMovementType(MovementType type, bool force) {
 }
 
 bool PawnMovement::Board() {
-    // TODO(travel): find the Vehicle in the parents of `_probe.GroundHit().collider`. When it is not `_currentVehicle`,
-    // store it and clear `_atachedToVehicle`. With a vehicle and not attached, attach: SetParentWithSkin(its
-    // transform).
-    return static_cast<bool>(_currentVehicle);
+    const Ref<Vehicle> vehicle = _probe.GroundHit().collider->GetComponentInParents<Vehicle>();
+    if (!vehicle) return false;
+    if (!_atachedToVehicle || vehicle != _currentVehicle) SetParentWithSkin(vehicle->GetTransform());
+    _currentVehicle = vehicle;
+    _atachedToVehicle = true;
+    return true;
 }
 
 void PawnMovement::Detach() {
     Ref<Transform> parent = _pawn->InitialParent();
-    // TODO(travel): when `parent` lies under a Vehicle, take `_pawn->GetLevel()->GetTransform()` instead.
+    if (parent && parent->GetComponentInParents<Vehicle>(true)) parent = _pawn->GetLevel()->GetTransform();
     _atachedToVehicle = false;
     _currentVehicle = nullptr;
     SetParentWithSkin(parent);
@@ -139,7 +142,7 @@ void PawnMovement::Move(float deltaTime, bool inWater) {
         _surface.Land(*_rigidbody, _probe.GroundHit().point);
     } else {
         _localVelocity.y = _surface.Fall(velocity.y, deltaTime);
-        _surface.Rescue(*_rigidbody, GetPlanet()->GetTransform()->Position());
+        _surface.Rescue(*_rigidbody, _pawn->GetLevel()->GetPlanet()->GetTransform()->Position());
     }
     _rigidbody->SetVelocity(GetTransform()->TransformDirection(_localVelocity));
 }

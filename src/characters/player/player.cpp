@@ -12,6 +12,8 @@
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/tool_repository.h"
+#include "ui/core/game_ui.h"
+#include "ui/screens/hud/gameplay_screen.h"
 #include "world/resources/resource_guide.h"
 
 REGISTER_COMPONENT(Player, Pawn);
@@ -27,7 +29,7 @@ void Player::Describe(Fields& fields) {
 
 void Player::SetData(Asset<Data::Pawns::PawnData> data) {
     Pawn::SetData(data);
-    // TODO(ui): hand `data` to GameplayScreen::PlayerDataUpdated.
+    if (GameUI::I && GameUI::I->GetGameplayScreen()) GameUI::I->GetGameplayScreen()->PlayerDataUpdated(data);
 }
 
 void Player::Initialize(Ref<::Level> level, Action<> onInitialized) {

@@ -3,6 +3,7 @@
 #include "characters/pawn/pawn.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
+#include "travel/shark/shark.h"
 #include "world/level/level.h"
 #include "world/tiles/ground_tile.h"
 
@@ -23,7 +24,7 @@ void PlayerMovement::OnUpdate(float deltaTime) {
     if (_sharkActivationTime == 0) {
         if (_sharkActive) ToggleShark(false);
     } else if (!_sharkActive && Time::Now() > _sharkActivationTime) {
-        // TODO(travel): with `level.InstantShark()`, call Shark::Attack instead.
+        if (level.InstantShark()) return level.GetShark()->Attack();
         ToggleShark(true);
     }
 }
@@ -35,7 +36,7 @@ void PlayerMovement::ResetShark() {
 
 void PlayerMovement::ToggleShark(bool active) {
     _sharkActive = active;
-    // TODO(travel): when the level has a shark, Shark::Toggle(active, true, false).
+    if (const Ref<Shark> shark = _pawn->GetLevel()->GetShark()) shark->Toggle(active, true);
 }
 
 void PlayerMovement::SetGroundTile(Ref<GroundTile> newGroundTile) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio_input/sound/sound_manager.h"
+#include "engine/math/quaternion.h"
 #include "foundation/utilities/optional.h"
 #include "world/level/level_element.h"
 

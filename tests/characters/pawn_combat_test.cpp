@@ -1,0 +1,113 @@
+#include "characters/combat/pawn_combat.h"
+
+#include "characters/actions/pawn_actions.h"
+#include "characters/attributes/pawn_attributes.h"
+#include "characters/combat/pawn_health.h"
+#include "characters/combat/pawn_protect_controller.h"
+#include "characters/pawn/pawn_state.h"
+#include "shell/events/event_manager.h"
+#include "support/game/character_game.h"
+
+using Combat = CharacterGame;
+
+TEST_F(Combat, RoundsDamageToEvenStunsAndRegeneratesEveryFrameAfterAQuietSpell) {
+    const Ref<Pawn> pawn = SpawnPawn();
+    for (const auto& [damage, left] : {std::pair{2.5f, 98}, {3.5f, 94}, {0.4f, 94}, {-5.0f, 94}, {44.0f, 50}}) {
+        pawn->Skin()->Damage(damage, AttackType::Melee, player);
+        EXPECT_EQ(pawn->Health()->HealthCurrent(), left) << damage;
+    }
+    pawn->Actions()->ExecuteAction(PawnActions::State::UsingTool);
+    EXPECT_EQ(pawn->Actions()->CurrentState(), PawnActions::State::Stunned);
+
+    game.Advance(0.9);
+    EXPECT_EQ(pawn->Actions()->CurrentState(), PawnActions::State::Idle);
+    EXPECT_EQ(pawn->Health()->HealthCurrent(), 50);
+    ASSERT_TRUE(game.RunUntil([&] { return pawn->Health()->HealthCurrent() > 50; }, 0.2));
+    game.Step(4);
+    EXPECT_EQ(pawn->Health()->HealthCurrent(), 60);
+    pawn->Health()->AddHealth(std::numeric_limits<int>::max());
+    EXPECT_EQ(pawn->Health()->HealthCurrent(), 100);
+}
+
+TEST_F(Combat, FollowsANewMaximumOnlyAtFullHealth) {
+    const Ref<Pawn> pawn = SpawnPawn();
+    const Pawns::Attributes::AttributeModifier armor{Pawns::Attributes::AttributeModifierType::Health, {}, RangeF(20)};
+    pawn->Attributes()->Add("first", armor);
+    EXPECT_EQ(pawn->Health()->HealthCurrent(), 120);
+    pawn->Combat()->Damage(1, AttackType::Debuff, nullptr);
+    pawn->Attributes()->Add("second", armor);
+    EXPECT_EQ(pawn->Health()->HealthFull(), 120);
+    EXPECT_FALSE(pawn->Combat()->Active()) << "a debuff opens no combat";
+}
+
+TEST_F(Combat, AThresholdThatKillsFiresOnceAndTheDeadDieNoMore) {
+    const Ref<Pawn> pawn = SpawnPawn();
+    int fired = 0;
+    std::vector<HealthEvent> events(2);
+    events[0].healthPercent = 0.75f;
+    events[0].onHealthChanged.Add(pawn, [&] { fired += 1; });
+    events[1].healthPercent = 0.5f;
+    events[1].onHealthChanged.Add(pawn, [&] {
+        fired *= 10;
+        pawn->Kill(AttackType::None);
+    });
+    pawn->Health()->SetHealthEvents(events);
+    pawn->Combat()->Damage(60, AttackType::Melee, nullptr);
+    EXPECT_EQ(fired, 10);
+    EXPECT_FALSE(pawn->Alive());
+    EXPECT_FALSE(pawn->SkinSet());
+
+    int deaths = 0;
+    player->Kill(AttackType::None);
+    player->OnDeathEvent.Add(player, [&] { ++deaths; });
+    player->Kill(AttackType::None);
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(Combat, ACharacterHandedOutAgainInsideItsDeathBeginsACleanLife) {
+    const Ref<Pawn> pawn = SpawnPawn();
+    int staleDespawns = 0;
+    pawn->OnDespawn.Add(pawn, [&] { ++staleDespawns; });
+    Ref<Pawn> reborn;
+    pawn->OnDeathEvent.Add(pawn, [&] { reborn = SpawnPawn(); });
+    pawn->Combat()->Kill(AttackType::Melee, player);
+
+    ASSERT_EQ(reborn, pawn);
+    EXPECT_TRUE(pawn->UpdateAvailable());
+    EXPECT_EQ(pawn->Actions()->CurrentState(), PawnActions::State::Idle) << "the fatal blow must not stun it";
+    pawn->OnDespawn.Raise();
+    EXPECT_EQ(staleDespawns, 0);
+    pawn->Kill(AttackType::None);
+    EXPECT_FALSE(pawn->IsActive()) << "the new life's death listener was kept";
+}
+
+TEST_F(Combat, AProtecteeIsInvincibleUntilItsLastProtectorDiesOrItIsPooled) {
+    const auto controller = SceneObject::Create("controller")->AddComponent<Pawns::PawnProtectController>();
+    const Ref<Pawn> first = SpawnPawn(), second = SpawnPawn(), ward = SpawnPawn(), pooled = SpawnPawn();
+    controller->AddProtector(first);
+    controller->AddProtector(second);
+    controller->AddProtectee(ward);
+    controller->AddProtectee(pooled);
+    ASSERT_TRUE(pooled->State()->Invincible());
+    controller->RemoveProtectee(pooled);
+    pooled->OnReturn();
+    EXPECT_FALSE(pooled->State()->Invincible());
+
+    for (const Ref<Pawn>& protector : {first, second}) {
+        ward->Kill(AttackType::Melee);
+        EXPECT_TRUE(ward->Health()->IsFullHealth());
+        protector->Kill(AttackType::Melee);
+    }
+    ward->Kill(AttackType::Melee);
+    EXPECT_FALSE(ward->Alive());
+}
+
+TEST_F(Combat, ABossFightStopsThePlayersRegeneration) {
+    EventManager::Events.OnBossFightStarted.Raise();
+    player->Combat()->Damage(5, AttackType::Melee, nullptr);
+    game.Advance(6);
+    EXPECT_FALSE(player->Health()->IsFullHealth());
+    EventManager::Events.OnBossFightEnded.Raise(true);
+    game.Advance(1);
+    EXPECT_TRUE(player->Health()->IsFullHealth());
+}
