@@ -16,6 +16,15 @@ inline std::int64_t ToUnixTimestamp(DateTime moment) {
 
 }  // namespace Vornack::Utility::LongExt
 
+namespace DateTimeExt {
+
+/// The device's local time in seconds since the start of year 1, in which level saves keep their end times.
+inline double LocalSeconds() {
+    return static_cast<double>(DateTime::Now().Ticks()) / TimeSpan::TICKS_PER_SECOND;
+}
+
+}  // namespace DateTimeExt
+
 namespace TimeSpanExt {
 
 inline TimeSpan Clamp(TimeSpan value, TimeSpan min, TimeSpan max) {

@@ -19,6 +19,7 @@
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
+#include "world/carryables/movable_object_manager.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -39,7 +40,7 @@ void GameManager::Describe(Fields& fields) {
     fields("effectHolder", effectHolder);
     fields("unparentOnCreate", unparentOnCreate);
     // TODO(ui): describe breadcrumbManager and pauseScreenManager, and add their nodes to the game scene.
-    // TODO(world): describe movableObjectManager, and add its node to the game scene.
+    fields("movableObjectManager", movableObjectManager);
     // TODO(progression): hold questManager and the tile-pass manager.
     // TODO(shop): hold shopManager.
     // TODO(daily): hold offlineResourceManager, dailyActivityManager, dailyPuzzleManager and goldenToolController.
@@ -93,7 +94,7 @@ void GameManager::OnFrame() {
     // TODO(shop): update the shop manager.
     // TODO(daily): update the daily puzzle.
     // TODO(ui): pauseScreenManager->OnUpdate().
-    // TODO(world): movableObjectManager->OnUpdate().
+    movableObjectManager->OnUpdate();
     SendQueuedSoftIncome();
 }
 

@@ -57,7 +57,6 @@ private:
     void OnDeactivated() override;
     void Teardown() override;
     void OnCollisionEnter(const Collision& collision) override;
-    void OnTriggerEnter(Ref<Collider> other) override;
 
     void RestorePose();
     Routine Lift(Ref<Pawn> pawn);

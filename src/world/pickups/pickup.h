@@ -35,7 +35,7 @@ public:
 
     /// Collects the pile, if `CanCollect`.
     void ExecutePickup(Ref<Pawn> pawn, bool ticketUsed);
-    /// Only tickets take a pile that is cooling down.
+    /// A free pile cannot be taken again before it is back; one that is paid for can.
     bool CanCollect(bool ticketUsed) const;
     /// Switches the pile off once its items have landed.
     void Disable();
@@ -55,7 +55,14 @@ private:
         Quaternion rotation;
     };
     /// One taking of the pile, as its flying items know it.
-    struct Collection;
+    struct Collection {
+        Ref<Pawn> pawn;
+        Ref<Transform> target;
+        int amount = 0;
+        bool ticketUsed = false;
+        Asset<ProductData> product;
+        std::size_t landed = 0;
+    };
 
     void OnActivated() override;
     void OnDeactivated() override;
@@ -77,10 +84,12 @@ private:
     void LaunchItems(const Shared<Collection>& collection);
     void Announce(const Collection& collection);
     void LandItem(Collection& collection, std::size_t index);
+    void EquipLanded(const Collection& collection);
     void ResetItem(std::size_t index);
     void FinishCollection(bool ticketUsed);
     void ShrinkAway();
 
+    bool CoolingDown() const;
     void BeginCooldown(bool ticketUsed);
     void ResumeCooldown(double endTime);
     void StartCooldown(float duration, bool ticketUsed);
@@ -115,10 +124,11 @@ private:
     Ref<PickupObject> pickupObjectForMinimalHierarchy;
 
     bool _collected = false;
-    bool _coolingDown = false;
     bool _pickupAnimationDone = false;
-    std::vector<ItemPose> _startPosAndRot;
-    RoutineToken _cooldown;
+    std::vector<ItemPose>
+        _itemPoses;  ///< At rest and local, as the pile may be initialised on a tile that has not grown yet.
+    /// Paying with tickets adds a short one beside the cooldown of an advertisement.
+    std::vector<RoutineToken> _cooldowns;
     ProcessHandle _animationProcess{"Pickup/Animation"};
     ProcessHandle _disableProcess{"Pickup/Disable"};
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/combat/pawn_protector.h"
 #include "characters/equipment/equipment_types.h"
 #include "foundation/processes/process_handle.h"
 #include "foundation/utilities/optional.h"
@@ -26,7 +27,8 @@ class Resource : public LevelElement,
                  public Interfaces::IAttackable,
                  public ISavableElement,
                  public IPoolable,
-                 public IMultipleConditionEventObject {
+                 public IMultipleConditionEventObject,
+                 public Interfaces::IPawnProtector {
 public:
     NESTED_ENUM(AnimationType, Default, Wood);
     NESTED_ENUM(ColliderType, Single, Multiple);
@@ -52,6 +54,11 @@ public:
     void Gather(Ref<Pawn> pawn, const Shared<ToolEntity>& toolEntity, bool instantGather);
     /// A pet's hit, with the tool of its owner `pawn`.
     void DamageByPet(Ref<Pawn> pawn, float damageMultiplier);
+
+    Ref<Pawns::PawnProtectController> ProtectController() const override { return _protectController; }
+    ProtectEvent& OnStartProtect() override { return _onStartProtect; }
+    ProtectEvent& OnStopProtect() override { return _onStopProtect; }
+    void InitializeProtector(Ref<Pawns::PawnProtectController> controller) override;
 
     void ResetToInitialState();
     void ToggleColliders(bool enable);
@@ -84,12 +91,13 @@ private:
     Vector3 PickupPoint() const;
 
     // The hit.
-    bool LowToolLevel(const ToolEntity& toolEntity);
+    bool LowToolLevel(const ToolEntity& toolEntity) const;
     void ShowResourceInfoPopup(ToolType toolType);
     float GetDamage(const Pawn& pawn, const ToolEntity& toolEntity, bool instantGather) const;
     float GetPetDamage(const Pawn& owner, const ToolEntity& toolEntity, float damageMultiplier) const;
     int GetCurrentDrop(float damage, const ToolEntity& toolEntity);
     void ReactToHit(bool audible);
+    void RefuseHit(ToolType toolType);
     void OfferBreak();
     int ApplyGatherEffects(const Pawn& pawn, int amount) const;
     bool PayOut(Ref<Pawn> pawn, int amount);
@@ -100,8 +108,7 @@ private:
 
     // Regeneration.
     void LoadState();
-    void SaveState();
-    void ClearCycle();
+    void SaveFullHealth();
     void AdvanceCycle(bool firstGather);
     void UpdateRegenerationTime(bool firstGather);
     void Regenerate();
@@ -154,6 +161,9 @@ private:
     double _regenerationDuration = 0;
     double _regenerationEndTime = 0;  ///< Device-clock seconds since year 1.
     double _timeRemaining = 0;
+    Ref<Pawns::PawnProtectController> _protectController;
+    ProtectEvent _onStartProtect;
+    ProtectEvent _onStopProtect;
     RoutineToken _regenerationSequenceRoutine;  ///< On the level, so that it goes on while the node is inactive.
     ProcessHandle _animationProcess{"Resource/Animation"};
     ProcessHandle _buildProcess{"Resource/Build"};

@@ -49,7 +49,7 @@ protected:
 
 private:
     void CheckConstructions();
-    void BeginLife(Template<SceneObject> original, Ref<SceneObject> copy, Ref<Level> level) const;
+    void BeginLife(Template<SceneObject> original, Ref<SceneObject> copy) const;
     void ScheduleNext();
 
     float _spawnAvailableTime = 0;  ///< Game time.
