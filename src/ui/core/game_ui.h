@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "audio_input/sound/sound_manager.h"
 #include "engine/core/shared.h"
@@ -198,6 +199,7 @@ private:
     void SetUpFieldOfView() const;
     void LoadScreen(GameScreenType type);
     void OnScreenLoaded(GameScreenType type, Template<GameScreen> original);
+    void GiveUpScreen(GameScreenType type);
     void RegisterScreen(GameScreenType type, Ref<GameScreen> screen);
     void ShowScreen(Ref<GameScreen> screen, const ScreenData& request);
     void ShowHeaderFor(GameScreenType type, bool animate);
@@ -231,7 +233,7 @@ private:
     std::map<GameScreenType, Ref<GameScreen>> _screens;
     Ref<GameScreen> _currentScreen;
     Ref<GameScreen> _previousScreen;
-    std::vector<GameScreenType> _loadingScreens;
+    std::set<GameScreenType> _loadingScreens;
     Shared<ScreenData> _awaitedScreen;  ///< The request that opens when its screen has loaded.
     bool _screenLoading = false;
     bool _outOfStorageNotified = false;

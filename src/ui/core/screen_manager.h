@@ -25,12 +25,12 @@ public:
 
 private:
     void PreEmpt(const ScreenData& screen);
+    void StopSequence();
     void RemoveScreen();
     void ScreenSequence();
-    Routine ShowQueuedScreens();
+    Routine ShowQueuedScreens(int generation);
 
     std::deque<ScreenData> _currentScreenSequence;  ///< The head stays while its screen shows.
-    RoutineToken _screenSequenceRoutine;
-    bool _sequenceRunning = false;  ///< Unlike the token, also true during the routine's first step.
-    int _generation = 0;            ///< Of the routine that is wanted; an older one ends itself.
+    bool _sequenceRunning = false;
+    int _generation = 0;  ///< Of the showing routine that is wanted; an older one ends itself.
 };

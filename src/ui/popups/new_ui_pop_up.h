@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/animation/tween.h"
+
 #include "engine/math/curve.h"
+#include "engine/math/vector.h"
 #include "ui/popups/pop_up.h"
 
 class Animator;
 class IGameplayButton;
+class Image;
+class RectTransform;
 class Text;
 
 /// Announces a new HUD button and flies its icon into place. Only a press on that button closes it.

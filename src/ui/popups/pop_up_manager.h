@@ -78,8 +78,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    /// `onDone` learns whether the popup could be opened.
-    void LoadAndOpen(const PopUpSequenceData& request, bool onTop, Action<bool> onDone);
+    /// Calls back once the popup is registered or its load has failed.
+    void Load(PopUpType type, Action<> onDone);
     bool OpenLoaded(const PopUpSequenceData& request, bool onTop);
     void Register(PopUpType type, Template<PopUp> original);
     Routine ShowQueuedPopUps(float delay);

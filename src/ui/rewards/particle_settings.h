@@ -36,6 +36,9 @@ struct ResourceFlySettings {
     static constexpr int DEFAULT_OBJECT_COUNT = 40;
     static constexpr float SPACING = 0.015f;  ///< Real seconds between two particles.
 
+    /// What the counter gains at each landing; the last one corrects the rounding.
+    int Step() const;
+
     int rewardAmount = 0;
     int maxObjectCount = DEFAULT_OBJECT_COUNT;
     Vector3 startWorldPosition;

@@ -1,0 +1,148 @@
+#include "ui/core/game_ui.h"
+
+#include "audio_input/camera/camera_manager.h"
+#include "audio_input/camera/game_camera.h"
+#include "audio_input/haptics/vibration.h"
+#include "engine/animation/animator.h"
+#include "engine/data/fields.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/events/pointers.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/records/settings_save.h"
+#include "persistence/save_manager.h"
+#include "purchases/tickets/ticket_panel.h"
+#include "shell/events/event_manager.h"
+#include "shell/levels/level_data.h"
+#include "shell/levels/level_manager.h"
+#include "ui/core/screen_manager.h"
+#include "ui/header/resource_panel.h"
+#include "ui/orientation/canvas_scaler_orientation_listener.h"
+#include "ui/overlays/interactivity_blocker.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/previews/preview.h"
+#include "ui/previews/preview_scene.h"
+#include "ui/screens/loading/loading_screen.h"
+
+REGISTER_COMPONENT(GameUI);
+
+void GameUI::Describe(Fields& fields) {
+    fields("canvas", canvas);
+    fields("canvasRect", canvasRect);
+    fields("uiCamera", uiCamera);
+    fields("resourcePanel", resourcePanel);
+    fields("ticketPanel", ticketPanel);
+    // TODO(progression): describe characterPanel, and add its node under `header` in content/ui/game_ui.yaml.
+    fields("popPopUpManager", popPopUpManager);
+    // TODO(travel): describe skipButton, and add its node to content/ui/game_ui.yaml.
+    fields("loadingScreen", loadingScreen);
+    fields("screenHolder", screenHolder);
+    fields("particleHolder", particleHolder);
+    fields("previewHolder", previewHolder);
+    fields("screenManager", screenManager);
+    fields("initialScreens", initialScreens);
+    fields("transitionAnimator", transitionAnimator);
+    fields("interactivityBlocker", interactivityBlocker);
+    fields("tutorialArrowPreview", tutorialArrowPreview);
+    fields("tutorialArrowCanvas", tutorialArrowCanvas);
+    fields("overlayImage", overlayImage);
+    fields("overlayToggleDuration", overlayToggleDuration);
+    fields("overlayTransparency", overlayTransparency);
+    fields("particleTemplate", particleTemplate);
+    fields("previewSceneTemplate", previewSceneTemplate);
+}
+
+void GameUI::OnCreated() {
+    ClaimInstance(I);
+}
+
+void GameUI::OnDeactivated() {
+    _overlayProcess.Kill();
+}
+
+void GameUI::Teardown() {
+    EventManager::Events.OnOutOfSpace.RemoveOwner(this);
+    EventManager::Events.OnGameSaved.RemoveOwner(this);
+}
+
+void GameUI::OnRectChanged() {
+    if (_currentLevelData) EventManager::UI.OnOrientationChanged.Raise(ScreenExtension::Orientation());
+}
+
+void GameUI::Initialize(Shared<LevelData> levelData) {
+    _currentLevelData = std::move(levelData);
+    _uiTypeProvider = MakeShared<UITypeProvider>();
+    _worldCamera = CameraManager::I->WorldCamera()->GetCamera();
+    HideOverlay(false, true);
+    UI::OrientationSwitch::CanvasScalerOrientationListener::SetUpCanvasScaler(*this);
+    SaveManager::I->Settings()->SetupScreenOrientation();
+
+    for (const Ref<GameScreen>& screen : initialScreens) {
+        screen->SetActive(false);
+        RegisterScreen(screen->Type(), screen);
+    }
+    // TODO(travel): hide skipButton.
+    resourcePanel->Show(true);
+    RefreshNoAds();
+    if (_currentLevelData->Type() == LevelType::Home) {
+        using enum GameScreenType;
+        for (const GameScreenType type : {HomeShop, HomeEditor, HomeResources, PlanetRename}) PreLoadUI(type);
+    }
+
+    EventManager::Events.OnOutOfSpace.Add(this, &GameUI::ShowCantSavePopUp);
+    EventManager::Events.OnGameSaved.Add(this, &GameUI::ResetOutOfStorageNotified);
+}
+
+Routine GameUI::Setup(Ref<Level> level) {
+    _level = level;
+    CheckExtraOfferButtonVisibility();
+    // TODO(home): on the home level while HomePlanetTutorialCompleted(), load "TutorialArrowPrefab" into tutorialArrowPreview (rotation 0 90 30, scale 0.4); its OnShow and OnHide switch the overlay, and OnTutorialCompleted calls ReleaseTutorialArrow.
+    resourcePanel->Initialize();
+    ticketPanel->Initialize();
+    // TODO(progression): characterPanel->Initialize().
+    SetUpFieldOfView();
+
+    PreLoadUI(GameScreenType::MainMenu);
+    PreLoadUI(GameScreenType::Settings);
+    co_yield Wait::While([this] { return _loadingScreens.contains(GameScreenType::MainMenu) || _loadingScreens.contains(GameScreenType::Settings); });
+}
+
+void GameUI::CheckExtraOfferButtonVisibility() {
+    GameSave& game = *SaveManager::I->Game();
+    if (!game.ShowExtraOffer() || !LevelManager::PreviousLevelData) return;
+    game.SetShowExtraOffer(false);
+    game.Save(true);
+}
+
+void GameUI::SetUpFieldOfView() const {
+    GameCamera& camera = *CameraManager::I->WorldCamera();
+    if (ScreenExtension::Orientation() == Screen::Orientation::LandscapeLeft) {
+        // TODO(home): double it while the home planet is in an edit mode.
+        camera.SetOverrideFOV(Optional(camera.OverrideFOV().Value()));
+    } else {
+        camera.SetDefaultOverrideFOV();
+    }
+}
+
+void GameUI::OnUpdate() {
+    if (_currentScreen) _currentScreen->OnUpdate();
+}
+
+void GameUI::ClickFeedback(SoundManager::ButtonType type, bool hapticFeedback) {
+    if (SoundManager::I) SoundManager::I->ButtonClick(type);
+    if (hapticFeedback) Pellucor::Vibration::Vibrate(Pellucor::HapticTypes::LightImpact);
+}
+
+bool GameUI::IsPointerOverUI() {
+    const auto& touches = Input::Touches();
+    const bool held = !touches.empty() && touches[0].phase != TouchPhase::Ended && touches[0].phase != TouchPhase::Canceled;
+    return held ? Pointers::IsOverInterface(touches[0].fingerId) : Pointers::IsOverInterface();
+}
+
+bool GameUI::HomePlanetTutorialCompleted() {
+    return SaveManager::I->Home()->IsTutorial();
+}

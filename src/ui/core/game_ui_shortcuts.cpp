@@ -1,0 +1,65 @@
+#include "ui/core/game_ui.h"
+
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "shell/publisher/remotes.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/screens/leaderboard/leaderboard_screen.h"
+#include "ui/screens/main_menu/main_menu_screen.h"
+
+namespace {
+
+constexpr int LOGIN_ORDER = 35;
+
+}  // namespace
+
+void GameUI::ShowPauseScreen(GameScreenType resumeScreenType) {
+    // TODO(ui): pre-open action GetPauseScreen()->Setup(resumeScreenType).
+    OpenScreen(GameScreenType::Pause);
+}
+
+void GameUI::ShowLeaderboard(LeaderboardGroupType group) {
+    OpenScreen(GameScreenType::Leaderboard, false, false, true, {}, {this, [this, group] { FindScreen<LeaderboardScreen>(GameScreenType::Leaderboard)->Setup(group); }});
+}
+
+void GameUI::ShowDailyRewards() {
+    OpenScreen(GameScreenType::DailyRewards, true);
+}
+
+void GameUI::ShowRateUs() {
+    Remotes::SetInterstitialCooldown(static_cast<float>(Remotes::Config().rateUsInterstitialBlock));
+    popPopUpManager->AddPopUpToSequence(PopUpType::RateUs);
+}
+
+void GameUI::ShowDiscordInvite(bool forced) {
+    if (forced || !SaveManager::I->Game()->GetSocialChecked(TypeOfSocial::Discord)) popPopUpManager->AddPopUpToSequence(PopUpType::DiscordInvite);
+}
+
+void GameUI::ShowNoAds() {
+    popPopUpManager->AddPopUpToSequence(PopUpType::NoAds);
+}
+
+void GameUI::ShowLoginPopUp() {
+    popPopUpManager->AddPopUpToSequence(PopUpType::LoginPopUp, PopUpManager::DEFAULT_DELAY, {}, LOGIN_ORDER);
+}
+
+void GameUI::ShowVIPSorryBonusPopUpPopUp() {
+    popPopUpManager->AddPopUpToSequence(PopUpType::VIPSorryBonusPopUp);
+}
+
+void GameUI::ShowCantSavePopUp() {
+    popPopUpManager->OpenPopUpOnTop(PopUpType::CantSave);
+}
+
+void GameUI::ShowTicketOffer() {
+    popPopUpManager->OpenTicketPopUp(true);
+}
+
+void GameUI::RefreshNoAds() {
+    if (const auto menu = GetMainMenuScreen()) menu->RefreshNoAdsButton();
+    // TODO(ui): let the gameplay screen, where loaded, refresh its no-ads button.
+}
+
+void GameUI::RefreshCharacterButton() {
+    // TODO(ui): let the gameplay screen, where loaded, refresh its character button.
+}

@@ -1,0 +1,121 @@
+#include "ui/popups/pop_up.h"
+
+#include "engine/data/fields.h"
+#include "engine/ui/canvas.h"
+#include "purchases/tickets/ticket_panel.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/events/event_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
+#include "ui/orientation/canvas_scaler_orientation_listener.h"
+#include "ui/popups/pop_up_manager.h"
+
+REGISTER_COMPONENT(PopUp);
+
+void PopUp::Describe(Fields& fields) {
+    fields("type", type);
+    fields("canvas", canvas);
+    fields.Inspect("opened", _opened);
+    fields.Method("Close", &PopUp::Close);
+}
+
+void PopUp::Initialize(Ref<PopUpManager> popUpManager) {
+    _popUpManager = popUpManager;
+    canvasScalerOrientationListener = UI::OrientationSwitch::CanvasScalerOrientationListener::SetUpCanvasScaler(*this);
+    canvasScalerOrientationListener->CheckOrientation();
+}
+
+void PopUp::Open(bool onTop, int orderInLayer) {
+    if (_opened && !_skip) return;
+    _opened = true;
+    _skip = false;
+    SetActive(true);
+    if (onTop) {
+        _popUpManager->PopUpOpened(this);
+    } else {
+        canvas->SetOverrideSorting(orderInLayer > 0);
+        canvas->SetSortingOrder(std::max(orderInLayer, 0));
+    }
+    SaveHeaderState();
+    HandleHeaderOnOpen();
+    Analytics::AnalyticsTracker::TrackPopUpOpen(type);
+    EventManager::UI.OnPopUpOpened.Raise();
+}
+
+void PopUp::Close() {
+    if (!_opened) return;
+    HandleHeaderOnClose();
+    EventManager::UI.OnPopUpClosed.Raise();
+    _popUpManager->PopUpClose(this);
+    SetActive(false);
+    _opened = false;
+}
+
+void PopUp::SaveHeaderState() {
+    const GameUI& ui = *GameUI::I;
+    _previousResourcePanelState = ui.resourcePanel->Active() && !ui.resourcePanel->Hiding();
+    _previousResourcePanelMaxResourceCount = ui.resourcePanel->MaxResources();
+    _previousTicketPanelState = ui.ticketPanel->Active() && !ui.ticketPanel->Hiding();
+    // TODO(progression): _previousCharacterPanelState is whether ui.characterPanel is active.
+}
+
+void PopUp::HandleHeaderOnOpen() {
+    const GameUI& ui = *GameUI::I;
+    switch (type) {
+        case PopUpType::PrestigeCollectPopUp:
+        case PopUpType::GrandPrizeChestBoostPopUp:
+        case PopUpType::TraderPopUp:
+            return;
+        case PopUpType::CollectPopUp:
+            // TODO(progression): hide the gameplay screen's objective panel, animated.
+            return;
+        case PopUpType::TicketOfferExt:
+        case PopUpType::ActivatePetPopUp:
+            break;
+        default:
+            ui.ticketPanel->Hide(true);
+    }
+    ui.resourcePanel->Hide(true);
+    // TODO(progression): ui.characterPanel->Hide(true).
+}
+
+void PopUp::HandleHeaderOnClose() {
+    switch (type) {
+        case PopUpType::CollectPopUp:
+        case PopUpType::ConfirmPopUp:
+        case PopUpType::GrandPrizeRewardPopUp:
+            return;
+        case PopUpType::WhatsNewPopUp:
+        case PopUpType::SeasonEventEndedPopup:
+        case PopUpType::SeasonEventStartingPopup:
+        case PopUpType::TraderPopUp:
+            _previousResourcePanelState = _previousTicketPanelState = _previousCharacterPanelState = true;
+            _previousResourcePanelMaxResourceCount = ResourcePanel::MaxResourceCount;
+            break;
+        default:
+            break;
+    }
+    ToggleResourcePanel();
+    ToggleTicketPanel();
+    ToggleCharacterPanel();
+}
+
+void PopUp::ToggleResourcePanel() {
+    if (_previousResourcePanelState) {
+        GameUI::I->resourcePanel->Show(true, _previousResourcePanelMaxResourceCount);
+    } else {
+        GameUI::I->resourcePanel->Hide(false);
+    }
+}
+
+void PopUp::ToggleTicketPanel() {
+    if (_previousTicketPanelState) {
+        GameUI::I->ticketPanel->Show(true);
+    } else {
+        GameUI::I->ticketPanel->Hide(false);
+    }
+}
+
+void PopUp::ToggleCharacterPanel() {
+    // TODO(progression): by _previousCharacterPanelState, show GameUI's characterPanel with prestige values or hide it, animated either way.
+}

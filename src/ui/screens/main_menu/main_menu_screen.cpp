@@ -1,0 +1,85 @@
+#include "ui/screens/main_menu/main_menu_screen.h"
+
+#include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text/text.h"
+#include "foundation/utilities/object_ext.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/save_manager.h"
+#include "platform/device/preferences.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_data.h"
+#include "shell/levels/level_manager.h"
+#include "shell/levels/level_planet_data.h"
+#include "shell/publisher/remotes.h"
+#include "ui/core/game_ui.h"
+#include "ui/screens/loading/loading_screen.h"
+
+REGISTER_COMPONENT(MainMenuScreen);
+
+void MainMenuScreen::Describe(Fields& fields) {
+    GameScreen::Describe(fields);
+    fields("levelText", levelText);
+    fields.Optional("noAdsButtonObject", noAdsButtonObject);
+    fields.Optional("iapButton", iapButton);
+    fields.Optional("dailyRewardsButton", dailyRewardsButton);
+    fields.Method("StartGameButton", &MainMenuScreen::StartGameButton);
+    fields.Method("SettingsButton", &MainMenuScreen::SettingsButton);
+    fields.Method("NoAdsButton", &MainMenuScreen::NoAdsButton);
+    fields.Method("DailyRewardsButton", &MainMenuScreen::DailyRewardsButton);
+}
+
+void MainMenuScreen::Initialize(Ref<GameUI> gameUI) {
+    GameScreen::Initialize(gameUI);
+    RefreshNoAdsButton();
+}
+
+void MainMenuScreen::RefreshNoAdsButton() {
+    const bool purchased = Platform::Preferences().GetInt("noadspurchased") == 1;
+    SceneObjectExt::TrySetActive(noAdsButtonObject, !purchased && SaveManager::I->Game()->ShowedNoAds() && Remotes::Config().reviewButtons != 1);
+}
+
+void MainMenuScreen::Open(bool animate) {
+    if (Opened()) return;
+    GameScreen::Open(animate);
+    const bool atHome = _gameUI->CurrentLevelData()->Type() == LevelType::Home;
+    levelText->SetText(atHome ? SaveManager::I->Home()->PlanetName() : LevelManager::CurrentPlanetData()->title);
+    SceneObjectExt::TrySetActive(iapButton, Remotes::Config().reviewButtons == 1);
+    SceneObjectExt::TrySetActive(dailyRewardsButton, Remotes::Config().rewardDailyEnabled == 1 && SaveManager::I->Game()->DailyRewardUnlocked());
+    // TODO(travel): the field zonePanel (without it, warn "Can't setup zone panel, reference not found."): Initialize, Setup, DungeonPickupTrackerSetup(the planet's dungeonPickupTrackerData); then, as the process "MainMenuScreen/RefreshZonePanelLayout" that OnDeactivated kills: Hide(false, true), wait WhileLoading(), RebuildLayoutGroup, Canvas::UpdateAll, Show(true, false).
+}
+
+void MainMenuScreen::StartGameButton() {
+    if (!Opened()) return;
+    Close(true);
+    GameUI::ClickFeedback(SoundManager::ButtonType::TapToStart);
+    GameManager::I->StartGame(true);
+}
+
+void MainMenuScreen::SettingsButton() {
+    GameUI::ClickFeedback(SoundManager::ButtonType::Settings);
+    _gameUI->OpenScreen(GameScreenType::Settings);
+}
+
+void MainMenuScreen::NoAdsButton() {
+    _gameUI->ShowNoAds();
+}
+
+void MainMenuScreen::DailyRewardsButton() {
+    _gameUI->ShowDailyRewards();
+}
+
+Wait MainMenuScreen::WhileLoading() const {
+    return Wait::While([this] { return _gameUI->loadingScreen->IsBlocking(); });
+}
+
+Routine MainMenuScreen::ShowNoAdsDelay() {
+    co_yield WhileLoading();
+    _gameUI->ShowNoAds();
+}
+
+Routine MainMenuScreen::ShowDailyRewardsDelay() {
+    co_yield WhileLoading();
+    _gameUI->ShowDailyRewards();
+}

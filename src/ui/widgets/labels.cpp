@@ -1,0 +1,70 @@
+#include "ui/widgets/labels.h"
+
+#include "engine/core/text.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
+#include "foundation/utilities/math_ext.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/config/resource_data.h"
+
+namespace {
+
+std::string Price(int price, int held) {
+    const std::string number = MathExt::FormatNumber(price, RoundingType::Up);
+    return held < price ? "<color=#ff5a52>" + number + "</color>" : number;
+}
+
+/// Gives the callback that shows a sprite, unless a later request for the image has been made by then.
+Action<Asset<Sprite>> NewestRequest(Ref<Image> image) {
+    static std::unordered_map<Ref<Image>, int> pending;
+    static int requestCount = 0;
+    std::erase_if(pending, [](const auto& entry) { return !entry.first; });
+    const int request = pending[image] = ++requestCount;
+    return {image, [image, request](Asset<Sprite> sprite) {
+        const auto found = pending.find(image);
+        if (found == pending.end() || found->second != request) return;
+        pending.erase(found);
+        image->SetSprite(sprite);
+    }};
+}
+
+}  // namespace
+
+std::string Labels::SpriteTag(std::string_view sheet) {
+    return "<sprite=\"" + std::string(sheet) + "\" index=0>";
+}
+
+std::string Labels::ResourceTag(ResourceType type) {
+    const auto data = AssetManager::Assets().GetResourceUIData(type);
+    return data ? SpriteTag(data->spriteAsset) : "";
+}
+
+std::string Labels::Tickets(int amount) {
+    return MathExt::FormatNumber(amount) + SpriteTag("Ticket");
+}
+
+std::string Labels::Resources(ResourceType type, int amount) {
+    return MathExt::FormatNumber(amount) + ResourceTag(type);
+}
+
+std::string Labels::TicketPrice(int price) {
+    return Price(price, SaveManager::I->Game()->RewardTickets()) + SpriteTag("Ticket");
+}
+
+std::string Labels::ResourcePrice(ResourceType type, int price) {
+    return Price(price, SaveManager::I->Resources()->GetResourceAmount(type)) + ResourceTag(type);
+}
+
+void Icons::Load(Ref<Image> image, const AssetReference& sprite) {
+    AssetManager::LoadAsset<Sprite>(sprite, NewestRequest(image), true);
+}
+
+void Icons::Load(Ref<Image> image, ResourceType type) {
+    AssetManager::Assets().LoadResourceData(type, {image, [show = NewestRequest(image)](Asset<ResourceData> data) {
+        if (data) data->LoadSprite(show);
+    }});
+}

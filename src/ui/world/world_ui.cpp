@@ -1,0 +1,125 @@
+#include "ui/world/world_ui.h"
+
+#include "audio_input/camera/camera_manager.h"
+#include "debug/debug_manager.h"
+#include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "persistence/records/home_save.h"
+#include "persistence/save_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/publisher/remotes.h"
+#include "world/level/level.h"
+
+REGISTER_COMPONENT(WorldUI);
+
+namespace {
+
+/// Brings the squared distance from the camera into the range of that from the player.
+constexpr float CAMERA_DISTANCE_SCALE = 0.042f;
+
+}  // namespace
+
+void WorldUI::Describe(Fields& fields) {
+    LevelElement::Describe(fields);
+    fields("canvas", canvas);
+    fields("minDistanceOverride", minDistanceOverride);
+    fields("maxDistanceOverride", maxDistanceOverride);
+    fields("supportEditMode", supportEditMode);
+    fields("supportTutorial", supportTutorial);
+    fields("cameraModeMultiplier", cameraModeMultiplier);
+    fields("defaultSize", defaultSize);
+}
+
+void WorldUI::Initialize(Ref<Level> level, Action<> onInitialized) {
+    InitializeFields();
+    InitializeUIForDebug();
+    LevelElement::Initialize(level, {this, [this, onInitialized] {
+        onInitialized();
+        InitializeEvents();
+    }});
+}
+
+void WorldUI::InitializeFields() {
+    if (defaultSize == 0) defaultSize = GetTransform()->LocalScale().x;
+    canvas->SetEnabled(false);
+    const auto& config = Remotes::Config();
+    _minDistance = minDistanceOverride.Enabled() ? minDistanceOverride.Value() : config.worldUIMinRenderDistance;
+    _maxDistance = maxDistanceOverride.Enabled() ? maxDistanceOverride.Value() : config.worldUIMaxRenderDistance;
+    _distanceCurve = Curve::EaseInOut(_minDistance, defaultSize, _maxDistance, 0);
+}
+
+void WorldUI::InitializeUIForDebug() {
+    if (DebugManager::I && DebugManager::DebugMode()) EventManager::Debug.OnWorldUIToggle.Add(this, &WorldUI::ToggleUI);
+}
+
+void WorldUI::InitializeEvents() {
+    if (GetLevel()->GetHomePlanet()) {
+        EventManager::Events.OnTutorialCompleted.Add(this, &WorldUI::RefreshUpdateBehaviour);
+        EventManager::Events.EditModeChanged.Add(this, &WorldUI::OnEditModeChanged);
+    }
+    EventManager::Events.OnPlayerMovableObjectChanged.Add(this, &WorldUI::RefreshUpdateBehaviour);
+    RefreshUpdateBehaviour();
+}
+
+void WorldUI::Teardown() {
+    if (Initialized()) {
+        if (GetLevel()) GetLevel()->RemoveLevelElement(this);
+        EventManager::Events.EditModeChanged.RemoveOwner(this);
+        EventManager::Events.OnTutorialCompleted.RemoveOwner(this);
+        EventManager::Events.OnPlayerMovableObjectChanged.RemoveOwner(this);
+        EventManager::Debug.OnWorldUIToggle.RemoveOwner(this);
+    }
+    LevelElement::Teardown();
+}
+
+void WorldUI::ToggleUI() {
+    // TODO(debug): stay inactive while DebugPanel::worldUIDisabled is set.
+    if (DebugManager::DebugMode()) SetActive(true);
+}
+
+void WorldUI::OnEditModeChanged(bool editMode) {
+    RefreshUpdateBehaviour();
+}
+
+void WorldUI::RefreshUpdateBehaviour() {
+    // TODO(characters): also disabled while the level's player carries an object (Pawn::MovingObject).
+    const bool heldBack = GetLevel()->GetHomePlanet() && !supportTutorial && SaveManager::I->Home()->IsTutorial();
+    if (heldBack) {
+        SetUpdateBehaviour(std::make_unique<WorldUIBehaviourDisabled>());
+        return;
+    }
+    // TODO(home): in an edit mode of the home planet, the camera behaviour with supportEditMode, else the disabled one.
+    SetUpdateBehaviour(std::make_unique<WorldUIBehaviour>());
+}
+
+void WorldUI::SetUpdateBehaviour(std::unique_ptr<WorldUIBehaviour> behaviour) {
+    _behaviour = std::move(behaviour);
+    _behaviour->Initialize(*this);
+}
+
+void WorldUI::OnFixedStep(float fixedDeltaTime, bool force) {
+    if (_behaviour) _behaviour->OnUpdate();
+}
+
+void WorldUI::ShowAtDistance(float sqrDistance) {
+    _sqrDistance = sqrDistance;
+    const bool inRange = sqrDistance < _maxDistance;
+    if (inRange) GetTransform()->SetLocalScale(Vector3(_distanceCurve.Evaluate(sqrDistance)));
+    canvas->SetEnabled(inRange);
+}
+
+void WorldUI::WorldUIBehaviour::OnUpdate() {
+    const Vector3 toPlayer = _worldUI->GetLevel()->PlayerPosition() - _worldUI->GetTransform()->Position();
+    _worldUI->ShowAtDistance(SqrMagnitude(toPlayer));
+}
+
+void WorldUI::WorldUIBehaviourCamera::OnUpdate() {
+    const Vector3 toCamera = CameraManager::I->WorldCameraPosition() - _worldUI->GetTransform()->Position();
+    _worldUI->ShowAtDistance(SqrMagnitude(toCamera) * CAMERA_DISTANCE_SCALE / _worldUI->cameraModeMultiplier);
+}
+
+void WorldUI::WorldUIBehaviourDisabled::Initialize(WorldUI& worldUI) {
+    worldUI.canvas->SetEnabled(false);
+}
