@@ -5,6 +5,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/node_finder.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 
 struct WiredListener {
     Ref<SceneEntity> target;
@@ -49,10 +50,26 @@ SceneEntity* FindReceiver(SceneObject& node, const CallText& call) {
     return nullptr;
 }
 
+/// The nearest node, from the reading one upwards, that has a component of this class.
+SceneObject* FindOwnerOf(const Reader& reader, std::string_view className) {
+    if (!reader.scope) return nullptr;
+    for (Ref<Transform> node = reader.scope->GetTransform(); node; node = node->Parent()) {
+        for (const auto& owned : node->GetObject()->Components()) {
+            const Component& component = *owned;
+            if (TypeName(typeid(component)) == className) return node->GetObject().Get();
+        }
+    }
+    return nullptr;
+}
+
 bool ReadListener(std::vector<WiredListener>& listeners, const DataNode& entry, Reader& reader) {
     std::optional<CallText> call = ParseCall(entry);
     if (!call) return reader.Expected(entry, "node.Method(arguments)");
     SceneObject* node = FindNode(reader, call->node);
+    if (!node && call->component.empty()) {
+        node = FindOwnerOf(reader, call->node);
+        call->component = call->node;
+    }
     if (!node) return reader.Fail(entry, Format("unknown node '{0}'", call->node));
     SceneEntity* receiver = FindReceiver(*node, *call);
     if (!receiver) return reader.Fail(entry, Format("the node '{0}' has no method '{1}'", call->node, call->method));

@@ -15,6 +15,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/quality_tier_type.h"
 #include "shell/publisher/remotes.h"
+#include "ui/orientation/screen_extension.h"
 
 SettingsSave::SettingsSave()
     : SaveBase(FORMAT),
@@ -82,6 +83,6 @@ void SettingsSave::SetupScreenOrientation() const {
     // TODO(home): double that value while the home planet is in an edit mode.
     const Screen::Orientation orientation =
         _landscapeOrientation ? Screen::Orientation::LandscapeLeft : Screen::Orientation::Portrait;
-    // TODO(ui): set UI::OrientationSwitch::ScreenExtension::Orientation to it.
+    ScreenExtension::SetOrientation(orientation);
     EventManager::UI.OnOrientationChanged.Raise(orientation);
 }

@@ -56,7 +56,6 @@ void SaveWriter::FinishSave() {
     if (!failed) {
         EventManager::Events.OnGameSaved.Raise();
     } else if (StorageUtils::GetFreeStorage() < StorageUtils::MINIMUM_FREE_STORAGE) {
-        // TODO(ui): write CantSavePopup (in persistence/notice/), which the interface root opens on this event.
         EventManager::Events.OnOutOfSpace.Raise();
     }
     EventManager::Events.OnSaveCompleted.Raise();

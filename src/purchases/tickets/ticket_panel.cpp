@@ -26,6 +26,8 @@ void TicketPanel::Describe(Fields& fields) {
     HeaderPanel::Describe(fields);
     fields("ticketText", ticketText);
     fields("particlePivot", particlePivot);
+    fields("playSlot", playSlot);
+    fields("screenSlot", screenSlot);
     fields.Method("OpenTicketShopButton", &TicketPanel::OpenTicketShopButton);
 }
 
@@ -66,6 +68,11 @@ void TicketPanel::Pop() {
 
 void TicketPanel::Appear() {
     CustomAnimator::Play(this, TransitionTextAlpha(ticketText, ToggleDuration, ticketText->Alpha(), 1), _alphaRoutine, true);
+}
+
+void TicketPanel::Dock(bool overScreen) {
+    GetTransform()->SetParent(overScreen ? screenSlot : playSlot, false);
+    RectOf(this)->FillParent();
 }
 
 void TicketPanel::OpenTicketShopButton() {

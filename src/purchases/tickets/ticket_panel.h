@@ -16,6 +16,8 @@ public:
     /// Shows the saved balance.
     void Refresh();
     void SetAmount(int amountToShow);
+    /// Moves it to its place over a full screen, clear of the close button, or back to its place over the HUD.
+    void Dock(bool overScreen);
     void OpenTicketShopButton();
     /// Whether the current screen wants the counter above itself.
     bool DrawOnTop() const;
@@ -30,6 +32,8 @@ private:
 
     Ref<Text> ticketText;
     Ref<RectTransform> particlePivot;
+    Ref<RectTransform> playSlot;
+    Ref<RectTransform> screenSlot;
 
     RoutineToken _scaleRoutine;
     RoutineToken _alphaRoutine;

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_planet_data.h"
+#include "ui/widgets/info_popup.h"
 
 REGISTER_ASSET(AssetData);
 
@@ -78,7 +79,11 @@ void AssetData::Describe(Fields& fields) {
     fields("prestigeSprite", prestigeSprite);
     fields("rarityCardSprites", rarityCardSprites);
     fields("languageInfoData", languageInfoData);
-    // TODO(ui): describe the five infoPopup templates, and name them in content/config/asset_data.yaml.
+    fields("infoPopupUI", infoPopupUI);
+    fields("infoPopupWorld", infoPopupWorld);
+    fields("infoPopupWorldOutline", infoPopupWorldOutline);
+    fields("infoPopupWorldDamagePlayer", infoPopupWorldDamagePlayer);
+    fields("infoPopupWorldDamageDefault", infoPopupWorldDamageDefault);
 
     fields("layers", layers);
     fields("levelRecords", levelRecords);

@@ -20,6 +20,9 @@
 #include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
 #include "world/carryables/movable_object_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/breadcrumbs/breadcrumb_manager.h"
+#include "ui/screens/hud/gameplay_screen.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -39,8 +42,9 @@ void GameManager::Describe(Fields& fields) {
     fields("trashHolder", trashHolder);
     fields("effectHolder", effectHolder);
     fields("unparentOnCreate", unparentOnCreate);
-    // TODO(ui): describe breadcrumbManager and pauseScreenManager, and add their nodes to the game scene.
     fields("movableObjectManager", movableObjectManager);
+    fields("breadcrumbManager", breadcrumbManager);
+    // TODO(ui): describe pauseScreenManager, and add its node to the game scene.
     // TODO(progression): hold questManager and the tile-pass manager.
     // TODO(shop): hold shopManager.
     // TODO(daily): hold offlineResourceManager, dailyActivityManager, dailyPuzzleManager and goldenToolController.
@@ -89,7 +93,7 @@ void GameManager::Teardown() {
 void GameManager::OnFrame() {
     if (!_gameStarted) return;
     UpdateConnection();
-    // TODO(ui): GameUI::OnUpdate.
+    GameUI::I->OnUpdate();
     // TODO(daily): update the daily activities.
     // TODO(shop): update the shop manager.
     // TODO(daily): update the daily puzzle.
@@ -115,8 +119,12 @@ void GameManager::SetGameState(GameState gameState, bool setScreen, bool force) 
     if (gameState == _currentGameState && !force) return;
     CameraManager::I->SetCameraState(gameState, force);
     _currentGameState = gameState;
-    // TODO(ui): when setScreen, open the Gameplay screen (open action: GameplayScreen::CheckHomePlanet) for Gameplay
-    // and the MainMenu screen for MainMenu: forced when `force`, not on top, animated.
+    if (!setScreen) return;
+    if (gameState == GameState::Gameplay) {
+        GameUI::I->OpenScreen(GameScreenType::Gameplay, force, false, true, {this, [] { GameUI::I->GetGameplayScreen()->CheckHomePlanet(); }});
+    } else if (gameState == GameState::MainMenu) {
+        GameUI::I->OpenScreen(GameScreenType::MainMenu, force);
+    }
 }
 
 void GameManager::SetStartingGameState() {
@@ -131,11 +139,14 @@ void GameManager::SetStartingGameState() {
 
 void GameManager::StartGame(bool full) {
     if (_currentGameState == GameState::Gameplay) return;
-    // TODO(ui): when GameUI has no level yet, GameUI::SetLevel(LevelManager::CurrentLevel).
+    GameUI& ui = *GameUI::I;
+    if (!ui.GetLevel()) ui.SetLevel(LevelManager::CurrentLevel);
     SetGameState(GameState::Gameplay, true, true);
-    // TODO(ui): unload the MainMenu and Settings screens and preload Pause.
+    ui.UnloadScreen(GameScreenType::MainMenu);
+    ui.UnloadScreen(GameScreenType::Settings);
+    ui.PreLoadUI(GameScreenType::Pause);
     EventManager::Events.StartGameSequenceStarted.Raise();
-    // TODO(ui): when `full`, open the Gameplay screen: not forced, not on top, animated.
+    if (full) ui.OpenScreen(GameScreenType::Gameplay);
     // TODO(home): open the home-resource screen instead when HomePlanet::CheckHomeResources holds.
     _gameStarted = true;
     EventManager::Events.StartGameSequenceFinished.Raise();

@@ -10,6 +10,8 @@
 #include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
 #include "shell/publisher/resource_ad_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/screens/loading/loading_screen.h"
 
 void GameManager::ChangeLevel(const std::string& levelKey, int spawnPointIndex, float delay) {
     if (_currentGameState == GameState::LevelComplete) return;
@@ -38,7 +40,10 @@ void GameManager::RestartScene() {
 }
 
 Routine GameManager::RestartSceneSequence() {
-    // TODO(ui): when there is a loading screen, wait for its SetBackground and then its FadeOutOfGameSequence.
+    if (const Ref<LoadingScreen> loadingScreen = GameUI::I ? GameUI::I->loadingScreen : nullptr) {
+        co_yield loadingScreen->SetBackground();
+        co_yield loadingScreen->FadeOutOfGameSequence();
+    }
 
     // The next scene reads the files, and a write that was already running has left the latest changes out.
     while (SaveManager::I->Saving()) co_yield Wait::NextFrame();

@@ -33,6 +33,9 @@
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
 #include "travel/environment/environment_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/screens/loading/loading_screen.h"
+#include "ui/breadcrumbs/breadcrumb_manager.h"
 
 using Analytics::AnalyticsTracker;
 using Qivra::Clockwork::TimerRepository;
@@ -85,11 +88,13 @@ Routine StartUpSequence::Run() {
     }
 
     DressLevel();
-    // TODO(ui): wait for GameUI::Setup(_level).
+    co_yield GameUI::I->Setup(_level);
     _interfaceReady = true;
 
     EnterLevel();
-    // TODO(ui): set the loading screen's progress to 1, wait until its fill is 1, then for its FadeIntoGameSequence.
+    GameUI::I->loadingScreen->SetProgress(1);
+    co_yield Wait::Until([] { return GameUI::I->loadingScreen->Fill() >= 1; });
+    co_yield GameUI::I->loadingScreen->FadeIntoGameSequence();
 
     // TODO(progression): ObjectiveManager::Initialize(_level).
     _finished = true;
@@ -186,9 +191,10 @@ void StartUpSequence::InitializeFeatures() {
     LevelManager::I->Initialize();
     SaveDataCache::I->CacheData();
     // TODO(progression): initialise the achievement manager.
-    // TODO(ui): GameUI::Initialize(_levelData); set the loading screen's progress to 0.2.
+    GameUI::I->Initialize(_levelData);
+    GameUI::I->loadingScreen->SetProgress(0.2f);
     _game._checkRefineryAdCooldownProcess.Run(CheckRefineryAdCooldown());
-    // TODO(ui): set the loading screen's progress to 0.3.
+    GameUI::I->loadingScreen->SetProgress(0.3f);
     // TODO(daily): initialise the offline resources, without forcing, and the daily activities.
 }
 
@@ -229,7 +235,7 @@ void StartUpSequence::EnterLevel() {
     // TODO(shop): initialise the shop manager.
     // TODO(ui): pauseScreenManager->Initialize(_level).
     // TODO(daily): initialise the golden tools.
-    // TODO(ui): breadcrumbManager->Initialize().
+    _game.breadcrumbManager->Initialize();
     EventManager::Events.LevelLoaded.Raise();
 }
 

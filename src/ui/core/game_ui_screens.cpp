@@ -103,6 +103,7 @@ void GameUI::ShowHeaderFor(GameScreenType type, bool animate) {
             return;
         case GameScreenType::Gameplay:
         case GameScreenType::HomeEditor:
+            ticketPanel->Dock(false);
             ShowPlayHeader(animate);
             return;
         case GameScreenType::Pause:
@@ -112,11 +113,12 @@ void GameUI::ShowHeaderFor(GameScreenType type, bool animate) {
         case GameScreenType::QuestScreen:
         case GameScreenType::DailyActivityScreen:
             ticketPanel->Hide(animate);
-            [[fallthrough]];
+            break;
         default:
-            // TODO(progression): characterPanel->Hide(animate).
-            resourcePanel->Hide(animate);
+            ticketPanel->Dock(true);
     }
+    // TODO(progression): characterPanel->Hide(animate).
+    resourcePanel->Hide(animate);
 }
 
 void GameUI::ShowPlayHeader(bool animate) {

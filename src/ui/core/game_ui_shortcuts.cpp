@@ -6,6 +6,7 @@
 #include "ui/popups/pop_up_manager.h"
 #include "ui/screens/leaderboard/leaderboard_screen.h"
 #include "ui/screens/main_menu/main_menu_screen.h"
+#include "ui/screens/hud/gameplay_screen.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ void GameUI::ShowTicketOffer() {
 
 void GameUI::RefreshNoAds() {
     if (const auto menu = GetMainMenuScreen()) menu->RefreshNoAdsButton();
-    // TODO(ui): let the gameplay screen, where loaded, refresh its no-ads button.
+    if (const auto hud = GetGameplayScreen()) hud->RefreshNoAdsButton();
 }
 
 void GameUI::RefreshCharacterButton() {
-    // TODO(ui): let the gameplay screen, where loaded, refresh its character button.
+    if (const auto hud = GetGameplayScreen()) hud->RefreshCharacterButton();
 }

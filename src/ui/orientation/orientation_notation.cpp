@@ -19,7 +19,7 @@ void RewriteOnly(const DataNode& value, DataNode& node) {
 }
 
 void RewriteLandscape(const DataNode& value, DataNode& node) {
-    const DataNode portrait = RectPlacement::KeysOf(node);
+    const DataNode portrait = value.Has("upright") ? value["upright"] : RectPlacement::KeysOf(node);
     DataNode landscape = portrait;
     landscape.Merge(value);
     NodeShorthand::AddDefaults(node, "RectTransformOrientationListener",

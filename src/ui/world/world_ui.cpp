@@ -11,6 +11,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
 #include "world/level/level.h"
+#include "characters/player/player.h"
 
 REGISTER_COMPONENT(WorldUI);
 
@@ -84,9 +85,9 @@ void WorldUI::OnEditModeChanged(bool editMode) {
 }
 
 void WorldUI::RefreshUpdateBehaviour() {
-    // TODO(characters): also disabled while the level's player carries an object (Pawn::MovingObject).
+    const bool carrying = GetLevel()->GetPlayer() && GetLevel()->GetPlayer()->MovingObject();
     const bool heldBack = GetLevel()->GetHomePlanet() && !supportTutorial && SaveManager::I->Home()->IsTutorial();
-    if (heldBack) {
+    if (carrying || heldBack) {
         SetUpdateBehaviour(std::make_unique<WorldUIBehaviourDisabled>());
         return;
     }

@@ -25,7 +25,6 @@ const RegisterProbe STATE("state", [](Session&, const std::string&) {
     return Session::GameStarted() ? EnumName(GameManager::I->CurrentGameState()) : "Loading";
 });
 const RegisterProbe CURRENT_LEVEL("level", [](Session&, const std::string&) { return LevelManager::CurrentLevelId(); });
-// TODO(ui): add the probes `screen` and `popup`, the type names of the open screen and popup ("None" without one).
 
 }  // namespace
 

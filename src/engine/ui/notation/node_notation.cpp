@@ -164,6 +164,8 @@ void RewriteFrom(const DataNode& value, DataNode& node) {
         if (auto other = node.Take(key)) keys.Set(key, std::move(*other));
     }
     std::erase_if(keys.Entries(), [](const DataNode::Entry& entry) { return entry.value.IsNull(); });
+    // A second placement, for the turned screen, builds on the first.
+    if (DataNode* turned = node.Find("landscape")) turned->Set("upright", RectPlacement::KeysOf(keys));
     NodeRewriter(std::move(keys), node).Rewrite();
 }
 

@@ -78,3 +78,11 @@ Vector2 ReadAnchorPoint(const DataNode& value) {
     const auto cell = preset - PRESETS.begin();
     return Vector2(cell % 3, cell / 3) / 2;
 }
+
+DataNode RectPlacement::KeysOf(const DataNode& node) {
+    DataNode keys = DataNode::Map();
+    for (const char* key : {"size", "anchor", "at", "pivot", "margin"}) {
+        if (!node[key].IsNull()) keys.Set(key, node[key]);
+    }
+    return keys;
+}

@@ -12,6 +12,9 @@ struct RectPlacement {
     /// Errors are logged with their place.
     static RectPlacement Read(const DataNode& keys);
 
+    /// Those of a node's keys that place it.
+    static DataNode KeysOf(const DataNode& node);
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
