@@ -11,6 +11,7 @@
 #include "engine/ui/events/pointers.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/processes/routine_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/settings_save.h"
@@ -70,7 +71,10 @@ void GameUI::Teardown() {
 }
 
 void GameUI::OnRectChanged() {
-    if (_currentLevelData) EventManager::UI.OnOrientationChanged.Raise(ScreenExtension::Orientation());
+    // The canvas is still being fitted, and listeners fit it again.
+    if (_currentLevelData)
+        RoutineExt::StartAfterFrames(
+            this, {this, [] { EventManager::UI.OnOrientationChanged.Raise(ScreenExtension::Orientation()); }}, 1);
 }
 
 void GameUI::Initialize(Shared<LevelData> levelData) {
@@ -100,7 +104,9 @@ void GameUI::Initialize(Shared<LevelData> levelData) {
 Routine GameUI::Setup(Ref<Level> level) {
     _level = level;
     CheckExtraOfferButtonVisibility();
-    // TODO(home): on the home level while HomePlanetTutorialCompleted(), load "TutorialArrowPrefab" into tutorialArrowPreview (rotation 0 90 30, scale 0.4); its OnShow and OnHide switch the overlay, and OnTutorialCompleted calls ReleaseTutorialArrow.
+    // TODO(home): on the home level while HomePlanetTutorialCompleted(), load "TutorialArrowPrefab" into
+    // tutorialArrowPreview (rotation 0 90 30, scale 0.4); its OnShow and OnHide switch the overlay, and
+    // OnTutorialCompleted calls ReleaseTutorialArrow.
     resourcePanel->Initialize();
     ticketPanel->Initialize();
     // TODO(progression): characterPanel->Initialize().
@@ -108,7 +114,9 @@ Routine GameUI::Setup(Ref<Level> level) {
 
     PreLoadUI(GameScreenType::MainMenu);
     PreLoadUI(GameScreenType::Settings);
-    co_yield Wait::While([this] { return _loadingScreens.contains(GameScreenType::MainMenu) || _loadingScreens.contains(GameScreenType::Settings); });
+    co_yield Wait::While([this] {
+        return _loadingScreens.contains(GameScreenType::MainMenu) || _loadingScreens.contains(GameScreenType::Settings);
+    });
 }
 
 void GameUI::CheckExtraOfferButtonVisibility() {
@@ -139,7 +147,8 @@ void GameUI::ClickFeedback(SoundManager::ButtonType type, bool hapticFeedback) {
 
 bool GameUI::IsPointerOverUI() {
     const auto& touches = Input::Touches();
-    const bool held = !touches.empty() && touches[0].phase != TouchPhase::Ended && touches[0].phase != TouchPhase::Canceled;
+    const bool held =
+        !touches.empty() && touches[0].phase != TouchPhase::Ended && touches[0].phase != TouchPhase::Canceled;
     return held ? Pointers::IsOverInterface(touches[0].fingerId) : Pointers::IsOverInterface();
 }
 
