@@ -28,6 +28,7 @@ void GameCamera::Describe(Fields& fields) {
 
 void GameCamera::Initialize(Ref<CameraManager> cameraManager) {
     _cameraManager = cameraManager;
+    SetDefaultOverrideFOV();
     _camera = GetComponent<Camera>();
     if (!_camera) {
         Log::Error("Please assign a Camera to Game Camera ({})", Name());

@@ -7,6 +7,7 @@
 #include "shell/config/product_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/publisher/remotes.h"
+#include "travel/portals/portal.h"
 #include "world/construction/construction.h"
 #include "world/pickups/pickup.h"
 #include "world/resources/resource.h"
@@ -32,8 +33,9 @@ void LevelCaches::Add(Ref<LevelElement> element) {
     if (const auto pickup = element.As<Pickup>()) AddPickup(pickup);
     if (const auto site = element.As<Construction>()) levelConstructionsCache.emplace(site->ElementIndex(), site);
     if (const auto refinery = element.As<Refinery>()) levelRefineryCache[FiledType(*refinery)].push_back(refinery);
+    if (const auto portal = element.As<Portal>()) levelPortalCache.push_back(portal);
     // TODO(refining): a LimitedRefinery goes into levelLimitedRefineryCache.
-    // TODO(travel): a Portal goes into levelPortalCache, a TravelWaypoint into travelWaypointCache.
+    // TODO(travel): a TravelWaypoint goes into travelWaypointCache.
     // TODO(progression): an ObjectiveReachTrigger goes into objectiveReachTriggerCache under its element index.
 }
 

@@ -1,5 +1,6 @@
 #include "characters/pawn/pawn.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/utilities/collection_ext.h"
 #include "foundation/utilities/object_ext.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
@@ -7,6 +8,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_planet_data.h"
+#include "travel/portals/portal.h"
 #include "world/construction/construction.h"
 #include "world/level/closest.h"
 #include "world/level/level.h"
@@ -18,6 +20,18 @@ namespace {
 
 bool CountsTowardsProgress(const Ref<Construction>& site) {
     return site && !site->CompletedInitially() && !site->IgnoreLevelProgress();
+}
+
+bool ShowsChallenges(const Portal& portal) {
+    return portal.ScreenToShow().Enabled() && portal.ScreenToShow().Value() == GameScreenType::Challenges;
+}
+
+template <class Test>
+Ref<SceneObject> FirstActive(const std::vector<Ref<Portal>>& portals, Test qualifies) {
+    for (const Ref<Portal>& portal : portals) {
+        if (portal && portal->ActiveInHierarchy() && qualifies(*portal)) return portal->GetObject();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -77,31 +91,39 @@ bool Level::ContainsRefineryByType(RefineryType refineryType) const {
 }
 
 Ref<SceneObject> Level::GetChallengePortal(ResourceType resourceType) const {
-    // TODO(travel): for GradientCrystal, PuffinTree and Fireflies only, the first active portal that shows the screen
-    // Challenges.
-    return nullptr;
+    if (!ObjectExt::EqualsAny(resourceType, ResourceType::GradientCrystal, ResourceType::PuffinTree,
+                              ResourceType::Fireflies)) {
+        return nullptr;
+    }
+    return FirstActive(PortalCache(), ShowsChallenges);
 }
 
 bool Level::ContainsChallengePortal() const {
-    // TODO(travel): whether any portal shows the screen Challenges.
-    return false;
+    return std::ranges::any_of(PortalCache(),
+                               [](const Ref<Portal>& portal) { return portal && ShowsChallenges(*portal); });
 }
 
 Ref<SceneObject> Level::GetDungeonWithSpecificResource(ResourceType resourceType) const {
-    // TODO(travel): failing the challenge portal, the first active portal to the first connectedDungeon whose resources
-    // hold the type.
-    return GetChallengePortal(resourceType);
+    if (const Ref<SceneObject> challengePortal = GetChallengePortal(resourceType)) return challengePortal;
+    for (const Asset<LevelPlanetData>& dungeon : _levelPlanetData->connectedDungeon) {
+        if (!CollectionExt::Contains(dungeon->resources, resourceType)) continue;
+        return FirstActive(PortalCache(), [&](const Portal& portal) { return portal.LevelId() == dungeon->Id(); });
+    }
+    return nullptr;
 }
 
 Ref<SceneObject> Level::GetClosestPortal(Vector3 worldPoint) const {
-    // TODO(travel): FindClosest among the active portals with `Active` set that show a screen other than Challenges;
-    // without one, the level's only portal if it is active.
-    return nullptr;
+    const Ref<Portal> closest = FindClosest(PortalCache(), worldPoint, [](const Portal& portal) {
+        return portal.ActiveInHierarchy() && portal.Active() && portal.ScreenToShow().Enabled() &&
+               !ShowsChallenges(portal);
+    });
+    if (closest || PortalCache().size() != 1) return ObjectExt::GetSceneObject(closest);
+    return FirstActive(PortalCache(), [](const Portal&) { return true; });
 }
 
 Ref<Portal> Level::GetPortal(const std::string& targetKey) const {
-    // TODO(travel): the first of PortalCache() whose LevelId is targetKey.
-    return nullptr;
+    return CollectionExt::FirstOrValue(
+        PortalCache(), [&](const Ref<Portal>& portal) { return portal && portal->LevelId() == targetKey; });
 }
 
 Ref<SceneObject> Level::GetClosestPickable(Vector3 worldPoint, ResourceType resourceType) const {

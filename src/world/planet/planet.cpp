@@ -17,6 +17,7 @@
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
+#include "travel/portals/portal.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "world/construction/construction.h"
@@ -73,7 +74,7 @@ void Planet::Describe(Fields& fields) {
     fields.Optional("coreBase", coreBase);
     fields.Optional("homeRocketObject", homeRocketObject);
     fields("unsupportedRocketObjects", unsupportedRocketObjects);
-    // TODO(travel): list the method EnterRocket.
+    fields.Method("EnterRocket", &Planet::EnterRocket);
 }
 
 std::string Planet::GetLevelId() {
@@ -133,7 +134,7 @@ Routine Planet::EnterRocketSequence(Ref<Portal> portal) {
     skin->GetAnimator()->SetInteger(AnimHash::CUTSCENE_TYPE, SEATED_CUTSCENE);
     co_yield SettleIntoSeat(skin->GetTransform());
     co_yield Wait::Seconds(rocketLaunchDelay);
-    // TODO(travel): portal->Teleport().
+    portal->Teleport();
 }
 
 void Planet::TakePlayerAboard() {

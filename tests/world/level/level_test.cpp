@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/assets.h"
+#include "audio_input/camera/virtual_camera.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/text/text.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/save_manager.h"
 #include "shell/levels/level_manager.h"
@@ -42,24 +46,27 @@ TEST(Level, LeavesTheMapModeWhenItHasNoMap) {
 
 TEST(Level, RemoteOverridesSetTheStagesOfItsSites) {
     TestGame game(OnTestLevel(R"(, "planetConstructionRequirements": {"planetConstructionRequirements": [
-        {"key": "TestLevel", "constructionsRemoteData": [
-            {"elementID": 1, "initiallyUnlockedStage": -3, "constructionStages": ["Rock,7"]},
-            {"elementID": 2, "initiallyUnlockedStage": 2},
-            {"elementID": 10, "initiallyUnlockedStage": 5}]}]})"));
+        {"k": "TestLevel", "d": [
+            {"i": 1, "u": -3, "s": ["None,1;Rock,7"]},
+            {"i": 2, "u": 2},
+            {"i": 10, "u": 5}]}]})"));
     ASSERT_TRUE(game.RunUntilStarted());
     const Level& level = CurrentLevel();
     EXPECT_EQ(level.GetConstruction(1)->CurrentStage(), 0);
     EXPECT_EQ(level.GetConstruction(1)->CurrentResources().at(ResourceType::Rock).totalAmount, 7);
+    game.Advance(0.2);
+    EXPECT_EQ(level.GetConstruction(1)->GetComponentInChildren<Text>()->GetText(),
+              "0<size=50%>/7</size><sprite=\"RockOverlay\" index=0>");
     EXPECT_TRUE(level.GetConstruction(2)->CurrentResources().contains(ResourceType::Plank));
     EXPECT_TRUE(level.GetConstruction(10)->CompletedInitially());
     EXPECT_TRUE(level.GetConstruction(11)->Unlocked());
-    EXPECT_EQ(level.GetTotalConstructionCountTowardsLevelProgress(), 4);
+    EXPECT_EQ(level.GetTotalConstructionCountTowardsLevelProgress(), 5);
 }
 
 TEST(GroundTile, ChangesBackToItsFormerBiomeAndTheLaterChangeWins) {
     TestGame game(OnTestLevel());
     ASSERT_TRUE(game.RunUntilStarted());
-    const Ref<GroundTile> tile = CurrentLevel().GroundTiles().front();
+    const Ref<GroundTile> tile = CurrentLevel().GroundTiles().at(9);
     const AssetReference own = tile->BiomeReference();
     const auto layer = [&] { return Layers::Name(tile->SurfaceMeshCollider()->GetObject()->Layer()); };
 
@@ -75,6 +82,7 @@ TEST(GroundTile, ChangesBackToItsFormerBiomeAndTheLaterChangeWins) {
 TEST(DecoratableLevelElement, ShowsTheHighestLookThatThePrestigeHasReached) {
     TestGame game(OnTestLevel());
     ASSERT_TRUE(game.RunUntilStarted());
+    game.Advance(0.2);
     const auto place = CurrentLevel().GetComponentInChildren<DecoratableLevelElement>();
     EXPECT_TRUE(place->GetComponentInChildren<Decoration>()->Name().starts_with("MonumentStone"));
 
@@ -84,4 +92,29 @@ TEST(DecoratableLevelElement, ShowsTheHighestLookThatThePrestigeHasReached) {
     place->Setup();
     game.Advance(0.2);
     EXPECT_TRUE(place->GetComponentInChildren<Decoration>()->Name().starts_with("MonumentSilver"));
+}
+
+TEST(LevelCameraRig, LeadsWhereThePlayerSteersAndFollowsHimRoundThePlanet) {
+    TestGame game({.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestYard"]}})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    const Ref<Transform> pivot = CurrentLevel().CameraPivot();
+    const Ref<Transform> camera = pivot->GetObject()->Find("gameplayCamera")->GetTransform();
+    game.Advance(5);
+    const Vector3 atRest = camera->LocalPosition();
+    EXPECT_NEAR(atRest.x, 0, 0.01f);
+
+    const Vector2 size(Screen::Width(), Screen::Height());
+    InputFeed::PointerDown(0, size * Vector2(0.5f, 0.3f));
+    game.Step(2);
+    InputFeed::PointerMove(0, size * Vector2(0.5f, 0.6f));
+    float lowest = 0;
+    for (int frame = 0; frame < 1500; ++frame) {
+        const Quaternion before = pivot->Rotation();
+        game.Step();
+        ASSERT_LT(Quat::Angle(before, pivot->Rotation()), 2);
+        ASSERT_LT(Angle(pivot->Up(), CurrentLevel().PlayerPosition()), 3);
+        lowest = std::min(lowest, pivot->Up().y);
+    }
+    EXPECT_LT(lowest, -0.9f);
+    EXPECT_GT(camera->LocalPosition().z, atRest.z + 1);
 }
