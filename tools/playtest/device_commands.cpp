@@ -4,6 +4,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
+#include "persistence/records/settings_save.h"
+#include "persistence/save_manager.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 
@@ -19,7 +21,13 @@ void TakeScreenshot(Session& session, const Line& line) {
 
 void Turn(Session& session, const Line& line) {
     const bool portrait = line.Choice(0, {"portrait", "landscape"}) == 0;
-    Screen::SetOrientation(portrait ? Screen::Orientation::Portrait : Screen::Orientation::LandscapeLeft);
+    if (SaveManager::I) {
+        // As the player does it, which also changes the camera's field of view.
+        SaveManager::I->Settings()->SetLandscapeOrientation(!portrait);
+        SaveManager::I->Settings()->SetupScreenOrientation();
+    } else {
+        Screen::SetOrientation(portrait ? Screen::Orientation::Portrait : Screen::Orientation::LandscapeLeft);
+    }
     session.Step(2);
 }
 
