@@ -1,0 +1,166 @@
+#include "world/resources/resource.h"
+
+#include "characters/attributes/pawn_attributes.h"
+#include "characters/effects/effect_records.h"
+#include "characters/effects/pawn_effects.h"
+#include "engine/ui/text/text.h"
+#include "foundation/utilities/date_ext.h"
+#include "persistence/records/level_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "shell/config/resource_data.h"
+#include "shell/events/event_manager.h"
+#include "shell/repositories/tool_repository.h"
+#include "support/game/world_game.h"
+#include "world/conditions/resources_gathered_event.h"
+#include "world/resources/resource_guide.h"
+#include "world/resources/resource_ui.h"
+
+namespace {
+
+class ResourceNode : public WorldGame {
+protected:
+    void SetUp() override {
+        WorldGame::SetUp();
+        using Pawns::Attributes::AttributeModifierType;
+        const auto missing = static_cast<float>(3 - player->Attributes()->Damage().Value());
+        player->Attributes()->Add(
+            "test", Pawns::Attributes::AttributeModifier{AttributeModifierType::Damage, {}, RangeF(missing)});
+        axe->type = ToolType::Axe;
+        wood = Assets::Find<ResourceData>("LevelResources/ResourceDataWood.asset");
+        wood->health = RangeF(10);
+        wood->regenerationRate = RangeF(10);
+        wood->resourcesPerDamage = RangeF(0.5f);
+    }
+
+    Ref<Resource> Oak(int index = 1) {
+        return Place<Resource>(fmt::format("{{use: elements/resources/oak, with: {{index: {}}}}}", index));
+    }
+    static int Stock() { return SaveManager::I->Resources()->GetResourceAmount(ResourceType::Wood); }
+    /// What each of so many hits pays.
+    std::vector<int> Chop(Ref<Resource> node, int hits) {
+        std::vector<int> paid;
+        for (int hit = 0; hit < hits; ++hit) {
+            const int before = Stock();
+            node->Gather(player, axe, false);
+            paid.push_back(Stock() - before);
+        }
+        return paid;
+    }
+    static void Store(int index, float health, double secondsLeft) {
+        SaveManager::I->CurrentLevel()->GetLevelResourceSaveData(index, health);
+        SaveManager::I->CurrentLevel()->SetLevelResourceSaveData(index, 10, DateTimeExt::LocalSeconds() + secondsLeft,
+                                                                 health, true);
+    }
+    static bool Shows(Ref<Resource> node, std::string_view part) { return node->GetObject()->Find(part)->IsActive(); }
+
+    Shared<Resource::ToolEntity> axe = MakeShared<Resource::ToolEntity>();
+    Asset<ResourceData> wood;
+};
+
+TEST_F(ResourceNode, CarriesFractionsPaysAtLeastOneAtTheEndAndNothingAfterIt) {
+    const Ref<Resource> oak = Oak();
+    int gathered = 0;
+    oak->OnGathered().Add(oak, [&] { ++gathered; });
+    EXPECT_EQ(Chop(oak, 5), (std::vector{1, 2, 1, 1, 0}));
+    oak->DamageByPet(player, 1);
+    EXPECT_EQ(Stock(), 5);
+    EXPECT_EQ(gathered, 1);
+
+    wood->resourcesPerDamage = RangeF(0.05f);
+    EXPECT_EQ(Chop(Oak(2), 4), (std::vector{0, 0, 0, 1}));
+}
+
+TEST_F(ResourceNode, RefusesWrongAndWeakToolsButNotAGoldenOne) {
+    wood->requiredToolLevel = 1;
+    const Ref<Resource> oak = Oak();
+    int upgradesNeeded = 0;
+    EventManager::Events.OnToolUpgradeNeeded.Add(oak, [&] { ++upgradesNeeded; });
+    Chop(oak, 1);
+    axe->type = ToolType::Pickaxe;
+    Chop(oak, 1);
+    game.Advance(0.2);
+    EXPECT_EQ(oak->HealthCurrent(), 10);
+    EXPECT_EQ(upgradesNeeded, 1);
+
+    axe->type = ToolType::Axe;
+    axe->isGolden = true;
+    EXPECT_EQ(Chop(oak, 1), std::vector{10});
+    EXPECT_TRUE(oak->UsedUp());
+}
+
+TEST_F(ResourceNode, RoundsASmallGatherBonusUpToOne) {
+    player->Effects()->Add(Assets::Find<EffectRecords::EffectRecord>("EffectRecords/GatherIncreaseWood.asset"));
+    game.Advance(0.2);
+    EXPECT_EQ(Chop(Oak(), 2), (std::vector{2, 3}));
+}
+
+TEST_F(ResourceNode, WearsDownByStagesAndRegrowsFromTheFirstHitEvenWhileSwitchedOff) {
+    const Ref<Resource> oak = Oak();
+    Chop(oak, 1);
+    EXPECT_TRUE(Shows(oak, "stage1"));
+    EXPECT_FALSE(Shows(oak, "stage0"));
+    game.Advance(6);
+    Chop(oak, 3);
+    EXPECT_TRUE(Shows(oak, "stump"));
+    oak->SetActive(false);
+    game.Advance(3.5);
+    EXPECT_TRUE(oak->UsedUp());
+    game.Advance(2);
+    EXPECT_EQ(oak->HealthCurrent(), 10);
+    EXPECT_TRUE(Shows(oak, "stage0"));
+    EXPECT_FALSE(Shows(oak, "stump"));
+}
+
+TEST_F(ResourceNode, LoadsByItsSavedEndTime) {
+    Store(1, 0, 4.5);
+    Store(2, 0, -1);
+    Store(3, 0, -1);
+    const Ref<Resource> waiting = Oak(1);
+    const Ref<Text> label = waiting->GetComponentInChildren<Text>(true);
+    EXPECT_TRUE(waiting->UsedUp());
+    EXPECT_EQ(label->PlainText(), "0:04");
+    EXPECT_EQ(Oak(2)->HealthCurrent(), 10);
+    wood->regenerationRate = RangeF(0);
+    EXPECT_TRUE(Oak(3)->UsedUp()) << "a kind that does not regrow";
+
+    for (const auto& [seconds, text] : {std::pair{90.0f, "1:30"}, {3725.0f, "1:02:05"}, {26 * 3600.0f, "1 day"}}) {
+        waiting->GetComponentInChildren<ResourceUI>()->UpdateTimer(seconds);
+        EXPECT_EQ(label->PlainText(), text);
+    }
+}
+
+TEST_F(ResourceNode, ANodeThatHasNotLoadedDoesNotCountAsGathered) {
+    Store(1, 0, 9);
+    const Ref<SceneObject> grove = Place(R"(
+        ResourcesGatheredEvent:
+          resources: [a, b]
+          gatherEvents: [{gatherPercent: 0.5, onGatherChanged: [half.SetActive(true)]}]
+          resourcesGatheredEvent: [all.SetActive(true)]
+        children:
+          - {name: a, use: elements/resources/oak, with: {index: 1, onGathered: [parent.CheckAllGathered]}}
+          - {name: b, use: elements/resources/oak, with: {index: 2, onGathered: [parent.CheckAllGathered]}}
+          - {name: half, active: false}
+          - {name: all, active: false}
+    )");
+    EXPECT_TRUE(grove->Find("half")->IsActive());
+    EXPECT_FALSE(grove->Find("all")->IsActive());
+    Chop(grove->Find("b")->GetComponent<Resource>(), 4);
+    EXPECT_TRUE(grove->Find("all")->IsActive());
+}
+
+TEST_F(ResourceNode, TheGuideHidesWithoutASourceButStaysOnAFixedPoint) {
+    const Ref<ResourceGuide> guide = player->GetResourceGuide();
+    guide->Activate(player->SkinTransform(), wood);
+    EXPECT_TRUE(guide->Active());
+    game.Advance(0.3);
+    EXPECT_FALSE(guide->Active());
+
+    guide->SetTargetPosition(player->GetTransform()->TransformPoint({1, 0, 0}));
+    guide->Activate(player->SkinTransform(), Asset<ResourceData>());
+    game.Advance(0.3);
+    EXPECT_TRUE(guide->Active());
+    EXPECT_GT(Dot(guide->GetTransform()->Forward(), player->GetTransform()->Right()), 0.99f);
+}
+
+}  // namespace
