@@ -209,9 +209,14 @@ std::vector<Ref<SceneObject>> ParticleSystem::Move(float seconds) {
 Ref<SceneObject> ParticleSystem::Obstacle(Vector3 from, Vector3 to) const {
     if (settings.collidesWith.bits == 0) return nullptr;
     Matrix4 toWorld = settings.attached ? EmitterMatrix() : Mat4::IDENTITY;
-    auto hit = Physics::Linecast(Mat4::MultiplyPoint(toWorld, from), Mat4::MultiplyPoint(toWorld, to),
-                                 settings.collidesWith, Physics::Triggers::Ignore);
-    return hit ? hit->collider->GetObject() : nullptr;
+    const Vector3 start = Mat4::MultiplyPoint(toWorld, from);
+    auto hit =
+        Physics::Linecast(start, Mat4::MultiplyPoint(toWorld, to), settings.collidesWith, Physics::Triggers::Ignore);
+    if (hit) return hit->collider->GetObject();
+
+    // A line does not meet the collider that it starts in, as when something steps onto the emitter.
+    const auto around = Physics::OverlapSphere(start, 0.01f, settings.collidesWith, Physics::Triggers::Ignore);
+    return around.empty() ? nullptr : around.front()->GetObject();
 }
 
 Quaternion ParticleSystem::EmitterRotation() const {
