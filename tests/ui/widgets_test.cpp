@@ -1,0 +1,150 @@
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_inspector.h"
+#include "engine/ui/widgets/button.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/game/game_manager.h"
+#include "ui/playing_game.h"
+#include "ui/previews/preview.h"
+#include "ui/previews/preview_scene.h"
+#include "ui/previews/template_preview.h"
+#include "ui/scrolling/snap_scroll.h"
+#include "ui/whats_new/update_log.h"
+#include "ui/widgets/custom_button.h"
+#include "ui/widgets/expandable_button.h"
+#include "ui/widgets/info_popup.h"
+#include "ui/world/world_ui.h"
+#include "world/level/level.h"
+
+namespace {
+
+using namespace Qivra::UI::Elements;
+using Widgets = PlayingGame;
+
+TEST_F(Widgets, AButtonGrowsWhileHeldAndClicksOnceEvenInAPause) {
+    const auto button = Build<CustomButton>("{use: kit/button, canvas: 50}");
+    int clicks = 0;
+    button->OnClick().Add(ui, [&] { ++clicks; });
+    GameManager::I->Pause();
+    game.Step();
+    const Vector2 point = UiInspector::TapPoint(button->GetObject()).value();
+    for (const bool usable : {true, false}) {
+        InputFeed::PointerDown(0, point);
+        game.Advance(0.2);
+        EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, usable ? 1.2f : 1);
+        InputFeed::PointerUp(0, point);
+        game.Advance(0.2);
+        EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1);
+        button->Disable(false);
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, ATooltipCallsBackWhenItEndsOrIsCutShort) {
+    const auto tooltip = Build<InfoPopup>("{use: ui/tooltip}");
+    int calls = 0;
+    const Action<> count(ui, [&] { ++calls; });
+    tooltip->Show("One", count);
+    tooltip->Show("Two", count);
+    EXPECT_EQ(calls, 1);
+    game.Advance(2);
+    EXPECT_EQ(calls, 2);
+    tooltip->Show("", count);
+    tooltip->SetActive(false);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Widgets, AnExpandableButtonAppearsWideAndFoldsUp) {
+    const auto button = Build<ExpandableButton>(R"({size: 10, children: [{name: wide, alpha: 1}, {name: narrow, alpha: 1}, {name: iconCanvasGroup, alpha: 1}],
+        ExpandableButton: {rectTransform: self, expandableCanvasGroup: wide, expandedGameObject: wide, collapsedCanvasGroup: narrow,
+                           collapsedGameObject: narrow, expandedSize: [400, 100], collapsedSize: 100}})");
+    button->ButtonAppear(0.5f);
+    for (const auto& [seconds, width] : {std::pair{0.4, 0.0f}, {1.0, 400.0f}, {2.5, 400.0f}, {1.0, 100.0f}}) {
+        game.Advance(seconds);
+        EXPECT_EQ(RectOf(button)->Size().x, width);
+    }
+}
+
+TEST_F(Widgets, ACarouselWrapsAroundAndTurnsOnePageAPress) {
+    const auto carousel = Build<SnapScroll>(R"({size: 600, ScrollView: {content: pages, vertical: false}, SnapScroll: {delay: 2}, children: [
+        {name: pages, size: 600, children: [{size: 600}, {size: 600}, {size: 600}, {size: 600}, {size: 600}]}, {name: nextButton, size: 10, Button: {}}]})");
+    carousel->Initialize();
+    carousel->Initialize();
+    carousel->GetComponentInChildren<Button>()->OnClick().Raise();
+    game.Advance(1);
+    EXPECT_EQ(carousel->CurrentPage(), 2);
+
+    carousel->StartSwapRoutine();
+    game.Advance(1);
+    for (const int page : {3, 1, 2}) {
+        game.Advance(2);
+        EXPECT_EQ(carousel->CurrentPage(), page);
+        EXPECT_EQ(RectOf(carousel->GetObject()->Find("pages"))->AnchoredPosition().x, 1200 - 600 * page);
+    }
+    carousel->NextScreen({});
+    Destroy(carousel->GetObject());
+    game.Advance(1);
+}
+
+TEST_F(Widgets, APreviewPlacesATemplateOnceAndGivesItsSlotBack) {
+    const auto models = Build<TemplatePreview>("{use: ui/preview, size: [300.7, 200]}");
+    const auto preview = models->GetComponent<Preview>();
+    int placements = 0;
+    const auto show = [&] { models->SetupPreview("effects/glow", {}, Quat::IDENTITY, Vec3::ONE, {ui, [&] { ++placements; }}); };
+    show();
+    EXPECT_EQ(RectOf(preview)->Size(), Vector2(50));
+    show();
+    game.Advance(0.2);
+    EXPECT_EQ(placements, 1);
+    EXPECT_EQ(preview->GetRawImage()->GetTexture()->Width(), 300);
+
+    const auto second = Build<Preview>("{use: ui/preview}");
+    second->Setup();
+    EXPECT_EQ(second->GetScene()->GetTransform()->LocalPosition().y, 1020);
+    second->Release();
+    models->ReleasePreview();
+    second->Setup();
+    game.Advance(0.2);
+    EXPECT_EQ(second->GetScene()->GetTransform()->LocalPosition().y, 1000);
+    EXPECT_TRUE(second->GetScene()->ActiveInHierarchy());
+}
+
+TEST_F(Widgets, AWorldLabelShrinksAwayWithDistance) {
+    const auto label = Build<WorldUI>("{use: kit/world_label, WorldUI: {defaultSize: 2}}");
+    label->GetTransform()->SetParent(nullptr);
+    label->Initialize(ui->GetLevel());
+    EXPECT_FALSE(label->GetCanvas()->Enabled());
+    for (const auto& [sqrDistance, scale] : {std::pair{81.0f, 2.0f}, {95.0f, 1.0f}, {101.0f, 1.0f}}) {
+        label->GetTransform()->SetPosition(ui->GetLevel()->PlayerPosition() + Vec3::RIGHT * std::sqrt(sqrDistance));
+        label->OnFixedStep(0, false);
+        EXPECT_NEAR(label->GetTransform()->LocalScale().x, scale, 0.01);
+        EXPECT_EQ(label->GetCanvas()->Enabled(), sqrDistance < 100);
+    }
+}
+
+TEST_F(Widgets, TheNewsLogSaysOnceThatThereIsNone) {
+    EXPECT_EQ(UpdateBlock::VersionTag("V4.2.1 (181)"), "V421");
+    const auto log = Build<UpdateLog>("{use: ui/update_log}");
+    log->Initialize(0);
+    log->Initialize(0);
+    EXPECT_EQ(log->GetTransform()->ChildCount(), 1);
+}
+
+TEST(UITypes, KeepTheFirstOfTwoRecords) {
+    TestGame game({.remote = R"({"uiTypes": [{"i": "A", "u": 1}, {"i": "A", "u": 0}]})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{"Duplicate remote found: A"});
+    EXPECT_EQ(GameUI::I->GetUITypeProvider().Get("A"), UIType::New);
+    EXPECT_EQ(GameUI::I->GetUITypeProvider().Get("B"), UIType::Default);
+}
+
+TEST(UITypes, ThatAreNoJsonDoNotStopTheStart) {
+    TestGame game({.remote = R"({"uiTypes": "[{"})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_EQ(game.TakeErrors().size(), 1);
+}
+
+}  // namespace
