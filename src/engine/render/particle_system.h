@@ -34,7 +34,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    ParticleSettings settings;
+    EmitterSettings settings;
     Asset<Sprite> sprite;  ///< Drawn in place of the look.
     SceneEvent<Ref<SceneObject>> onCollision;
 

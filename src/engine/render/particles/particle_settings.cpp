@@ -2,7 +2,7 @@
 
 #include "engine/data/fields.h"
 
-void ParticleSettings::Describe(Fields& fields) {
+void EmitterSettings::Describe(Fields& fields) {
     fields("duration", duration);
     fields("delay", delay);
     fields("looping", looping);

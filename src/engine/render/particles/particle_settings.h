@@ -13,7 +13,7 @@ ENUM(EmitterShape, Cone, Sphere, Circle, Box);
 ENUM(ParticleScaling, Hierarchy, Local, Shape);
 
 /// The authored part of a particle system. A `Vector2` is a range from which each particle draws its value.
-struct ParticleSettings {
+struct EmitterSettings {
     void Describe(Fields& fields);
 
     float duration = 1;  ///< Seconds of emission, or of one loop.
