@@ -1,5 +1,6 @@
 #include "shell/game/game_manager.h"
 
+#include "ui/screens/pause/pause_screen_manager.h"
 #include "audio_input/camera/camera_manager.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -44,7 +45,7 @@ void GameManager::Describe(Fields& fields) {
     fields("unparentOnCreate", unparentOnCreate);
     fields("movableObjectManager", movableObjectManager);
     fields("breadcrumbManager", breadcrumbManager);
-    // TODO(ui): describe pauseScreenManager, and add its node to the game scene.
+    fields("pauseScreenManager", pauseScreenManager);
     // TODO(progression): hold questManager and the tile-pass manager.
     // TODO(shop): hold shopManager.
     // TODO(daily): hold offlineResourceManager, dailyActivityManager, dailyPuzzleManager and goldenToolController.
@@ -97,7 +98,7 @@ void GameManager::OnFrame() {
     // TODO(daily): update the daily activities.
     // TODO(shop): update the shop manager.
     // TODO(daily): update the daily puzzle.
-    // TODO(ui): pauseScreenManager->OnUpdate().
+    pauseScreenManager->OnUpdate();
     movableObjectManager->OnUpdate();
     SendQueuedSoftIncome();
 }

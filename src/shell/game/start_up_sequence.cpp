@@ -1,5 +1,6 @@
 #include "shell/game/start_up_sequence.h"
 
+#include "ui/screens/pause/pause_screen_manager.h"
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/music/music_system.h"
 #include "debug/debug_manager.h"
@@ -233,7 +234,7 @@ void StartUpSequence::EnterLevel() {
     // TODO(travel): XRayManager::Initialize.
     ControlsManager::I->SetControlType(ControlsType::Touch);
     // TODO(shop): initialise the shop manager.
-    // TODO(ui): pauseScreenManager->Initialize(_level).
+    _game.pauseScreenManager->Initialize();
     // TODO(daily): initialise the golden tools.
     _game.breadcrumbManager->Initialize();
     EventManager::Events.LevelLoaded.Raise();

@@ -1,5 +1,6 @@
 #include "ui/core/game_ui.h"
 
+#include "ui/screens/pause/pause_screen.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "shell/publisher/remotes.h"
@@ -15,8 +16,8 @@ constexpr int LOGIN_ORDER = 35;
 }  // namespace
 
 void GameUI::ShowPauseScreen(GameScreenType resumeScreenType) {
-    // TODO(ui): pre-open action GetPauseScreen()->Setup(resumeScreenType).
-    OpenScreen(GameScreenType::Pause);
+    const auto setUp = [this, resumeScreenType] { GetPauseScreen()->Setup(resumeScreenType); };
+    OpenScreen(GameScreenType::Pause, false, false, true, {}, {this, setUp});
 }
 
 void GameUI::ShowLeaderboard(LeaderboardGroupType group) {

@@ -1,5 +1,7 @@
 #include "ui/header/resource_panel_element.h"
 
+#include "ui/screens/inventory/inventory_resource_module.h"
+#include "ui/screens/inventory/inventory_screen.h"
 #include "engine/data/fields.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
@@ -69,6 +71,6 @@ void ResourcePanelElement::OpenInventoryButton() {
     GameUI& ui = *GameUI::I;
     const Ref<GameScreen> hud = ui.FindScreen(GameScreenType::Gameplay);
     if (!hud || !hud->Opened() || ui.popPopUpManager->AnyPopupOpened() || _resourceType == ResourceType::None) return;
-    // TODO(ui): open action: the inventory screen's resource module selects _resourceType.
-    ui.OpenScreen(GameScreenType::InventoryScreen);
+    const auto select = [type = _resourceType] { GameUI::I->GetInventoryScreen()->ResourceModule()->SelectResourceType(type); };
+    ui.OpenScreen(GameScreenType::InventoryScreen, false, false, true, {this, select});
 }

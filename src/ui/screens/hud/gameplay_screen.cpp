@@ -1,5 +1,6 @@
 #include "ui/screens/hud/gameplay_screen.h"
 
+#include "ui/screens/play_screen.h"
 #include "audio_input/joystick/joystick.h"
 #include "characters/config/pawn_data.h"
 #include "characters/hud/inventory_item_panel.h"
@@ -315,8 +316,7 @@ void GameplayScreen::PauseButton() {
 }
 
 void GameplayScreen::ExitButton() {
-    // TODO(progression): once it has loaded, set the popup up so that confirming opens the Challenges screen.
-    _gameUI->popPopUpManager->AddPopUpToSequence(PopUpType::ConfirmPopUp);
+    ConfirmLeavingChallenge();
 }
 
 void GameplayScreen::InventoryButton() {

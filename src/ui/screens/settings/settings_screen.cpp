@@ -1,0 +1,33 @@
+#include "ui/screens/settings/settings_screen.h"
+
+#include "engine/data/fields.h"
+#include "shell/game/game_manager.h"
+#include "shell/publisher/remotes.h"
+#include "ui/core/game_ui.h"
+
+REGISTER_COMPONENT(SettingsScreen);
+
+void SettingsScreen::Describe(Fields& fields) {
+    GameScreen::Describe(fields);
+    fields.Method("BackButton", &SettingsScreen::BackButton);
+    fields.Method("MainMenuButton", &SettingsScreen::MainMenuButton);
+    fields.Method("WithdrawConsent", &SettingsScreen::WithdrawConsent);
+}
+
+void SettingsScreen::BackButton() {
+    if (!Opened()) return;
+    GameUI::ClickFeedback(SoundManager::ButtonType::Back);
+    if (GameManager::I->CurrentGameState() == GameState::MainMenu) return _gameUI->OpenScreen(GameScreenType::MainMenu);
+    _gameUI->OpenScreen(GameScreenType::Pause);
+    _gameUI->CloseCurrentScreen();
+}
+
+void SettingsScreen::MainMenuButton() {
+    if (!Opened()) return;
+    GameUI::ClickFeedback();
+    _gameUI->OpenScreen(GameScreenType::MainMenu);
+}
+
+void SettingsScreen::WithdrawConsent() {
+    Remotes::WithdrawConsent();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/core/game_screen.h"
+
+/// The screen around `SettingsContent` and `SettingButtonContent`.
+class SettingsScreen : public GameScreen {
+public:
+    /// To the pause screen, or to the main menu while play has not started.
+    void BackButton();
+    void MainMenuButton();
+    void WithdrawConsent();
+    // TODO(debug): OpenDebugPanel.
+
+    void Describe(Fields& fields) override;
+};
