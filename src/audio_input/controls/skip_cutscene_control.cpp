@@ -2,31 +2,38 @@
 
 #include "engine/core/time.h"
 #include "shell/game/game_manager.h"
+#include "travel/cutscenes/skip_button.h"
+#include "ui/core/game_ui.h"
 
 void SkipCutsceneControl::Setup(Ref<ControlsManager> manager) {
     ControlsBase::Setup(manager);
-    // TODO(travel): keep the `SkipButton` of `GameUI`, and set `_holdingTime` to its `HoldingTime`.
+    _skipButton = GameUI::I->skipButton;
+    _holdingTime = _skipButton->HoldingTime();
 }
 
 void SkipCutsceneControl::OnPressed(TouchData& touchData) {
-    // TODO(travel): set `_holdingTouch` to whether the press began on the skip button.
+    _holdingTouch = _skipButton->SkipTracker()->IsHoldingTouch();
 }
 
 void SkipCutsceneControl::Holding(TouchData& touchData) {
     if (!_holdingTouch || GameManager::I->Paused() || GameManager::I->CurrentGameState() != GameState::Gameplay) return;
     if (_timePassed >= _holdingTime) {
         EndHold();
-        // TODO(travel): show the screen transition without its shutter sound, then the button's `SkipCutscene`.
+        GameUI::I->ShowTransition(false);
+        _skipButton->SkipCutscene();
         return;
     }
     _timePassed += Time::Delta();
-    // TODO(travel): the button's `SetCircleProgress(_timePassed)`.
+    _skipButton->SetCircleProgress(_timePassed);
 }
 
 void SkipCutsceneControl::OnReleased(TouchData& touchData) {
     if (!_holdingTouch) return;
-    EndHold();
-    // TODO(travel): the button's `SkipCutscene` when `EndHold` answered true, else its `ResetCircleProgress`.
+    if (EndHold()) {
+        _skipButton->SkipCutscene();
+    } else {
+        _skipButton->ResetCircleProgress();
+    }
 }
 
 bool SkipCutsceneControl::EndHold() {

@@ -2,6 +2,8 @@
 
 #include "audio_input/controls/controls_base.h"
 
+class SkipButton;
+
 /// The input mode of a skippable cutscene: holding the skip button long enough skips it, once for each hold.
 class SkipCutsceneControl : public ControlsBase {
 public:
@@ -14,6 +16,7 @@ private:
     /// True when the hold had lasted long enough.
     bool EndHold();
 
+    Ref<SkipButton> _skipButton;
     float _holdingTime = 0;  ///< Seconds that the button asks for.
     float _timePassed = 0;
     bool _holdingTouch = false;

@@ -59,6 +59,7 @@ private:
     std::string cutsceneAddress;
     Ref<Transform> spawnPoint;
     bool onlyOnce = true;
+    bool playOnLevelLoaded = false;  ///< Behind the loading screen, in place of the main menu.
     bool pausePawns = true;
     bool disablePlayerInteractions = false;
     bool hidePlayerSkin = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "foundation/utilities/range.h"
 

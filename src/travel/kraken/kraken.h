@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/asset.h"
 #include "engine/math/color.h"
 #include "shell/pools/effect_manager.h"
 #include "world/conditions/multiple_condition_event_object.h"
@@ -52,8 +53,6 @@ public:
     void Validate(std::vector<std::string>& problems) override;
 
 private:
-    friend class KrakenLeg;
-
     void Teardown() override;
     void SetSurfaceType(LevelSurfaceType surfaceType);
     void FacePlayer(float deltaTime);

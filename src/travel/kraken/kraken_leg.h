@@ -57,7 +57,6 @@ private:
     void ToggleTrails(bool enable);
     void ToggleInteractionDetectors(bool enable);
     void ToggleAttackableColliders(bool enable);
-    void RaiseGuarded(const SceneEvent<>& event, std::string_view what) const;
 
     Asset<CameraShakeImpactData> shakeData;
     Asset<KrakenLegData> krakenLegData;

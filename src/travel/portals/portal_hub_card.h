@@ -60,7 +60,6 @@ private:
 
     std::string _key;
     std::string _levelKey;
-    std::string _infoText;  ///< Why the card is locked.
     Asset<LevelPlanetData> _levelPlanetData;
     Ref<PortalScreen> _portalHubScreen;
     bool _current = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector.h"
 #include "foundation/utilities/optional.h"
 #include "foundation/utilities/range.h"
 #include "world/level/level_element.h"

@@ -49,7 +49,7 @@ private:
     Optional<Ref<Transform>> billboard;
     bool billboardLookAt = true;
     Ref<VehicleUI> vehicleUi;
-    Ref<SceneObject> interactableGameObject;
+    Ref<SceneObject> interactableObject;
     Ref<Collider> interactionInactiveCollider;
     Ref<Collider> interactionActiveCollider;
 

@@ -1,4 +1,5 @@
 #include "ui/core/game_ui.h"
+#include "travel/cutscenes/skip_button.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
@@ -39,7 +40,7 @@ void GameUI::Describe(Fields& fields) {
     fields("ticketPanel", ticketPanel);
     // TODO(progression): describe characterPanel, and add its node under `header` in content/ui/game_ui.yaml.
     fields("popPopUpManager", popPopUpManager);
-    // TODO(travel): describe skipButton, and add its node to content/ui/game_ui.yaml.
+    fields("skipButton", skipButton);
     fields("loadingScreen", loadingScreen);
     fields("screenHolder", screenHolder);
     fields("particleHolder", particleHolder);
@@ -89,7 +90,7 @@ void GameUI::Initialize(Shared<LevelData> levelData) {
         screen->SetActive(false);
         RegisterScreen(screen->Type(), screen);
     }
-    // TODO(travel): hide skipButton.
+    skipButton->Hide();
     resourcePanel->Show(true);
     RefreshNoAds();
     if (_currentLevelData->Type() == LevelType::Home) {

@@ -26,6 +26,7 @@
 #include "shell/pools/pool_manager.h"
 #include "travel/environment/environment_data.h"
 #include "travel/environment/skybox_data.h"
+#include "travel/shark/shark.h"
 #include "world/level/dynamic_portal.h"
 #include "world/level/level_caches.h"
 #include "world/level/level_camera_rig.h"
@@ -71,7 +72,8 @@ void Level::Describe(Fields& fields) {
     fields("planet", planet);
     fields("levelSurface", levelSurface);
     fields("windDirection", windDirection);
-    // TODO(travel): describe shark, levelMapTemplate and simpleMapTemplate, all optional.
+    fields.Optional("shark", shark);
+    // TODO(travel): describe levelMapTemplate and simpleMapTemplate, both optional.
     fields("sharkActivationDelay", sharkActivationDelay);
     fields("sharkEnabled", sharkEnabled);
     fields("instantShark", instantShark);

@@ -142,7 +142,17 @@ void Layout::PlaceElements(Region& region) {
     for (const ElementRecipe& element : region.recipe->elements) {
         if (element.at) _occupied.insert(_grid.Nearest(_grid.Walk(region.centre, *element.at).position));
     }
-    for (const ElementRecipe& element : region.recipe->elements) PlaceCopies(region, element);
+    for (const ElementRecipe& element : region.recipe->elements) {
+        if (!element.arena.empty()) PlaceArena(region, element);
+        if (!element.to.empty()) PlaceCrossing(region, element);
+    }
+    for (const ElementRecipe& element : region.recipe->elements) {
+        if (element.arena.empty() && element.to.empty()) PlaceCopies(region, element);
+    }
+}
+
+int Layout::IndexOf(const ElementRecipe& element, std::uint32_t hash, int copy) const {
+    return element.index ? *element.index + copy : FIRST_MADE_INDEX + static_cast<int>(hash % MADE_INDEXES);
 }
 
 void Layout::PlaceCopies(Region& region, const ElementRecipe& element) {
@@ -162,20 +172,23 @@ void Layout::PlaceCopies(Region& region, const ElementRecipe& element) {
         }
         const float turn = element.turn.value_or(several ? static_cast<float>(hash % 360) : 0);
         pose = pose.Turned(180 + turn).Lifted(HeightAt(_grid.Nearest(pose.position)) + element.lift);
-        const int index =
-            element.index ? *element.index + copy : FIRST_MADE_INDEX + static_cast<int>(hash % MADE_INDEXES);
-        region.elements.push_back({&element, name, index, pose});
+        region.elements.push_back({&element, name, IndexOf(element, hash, copy), pose});
     }
 }
 
-int Layout::TakeCell(const Region& region, const ElementRecipe& element) {
+std::vector<int> Layout::FreeCells(const Region& region, Placing place) const {
     std::vector<int> free = region.cells;
-    if (element.place == Placing::Sea) {
+    if (place == Placing::Sea) {
         free.clear();
         for (int cell : region.cells) std::ranges::copy(_grid[cell].neighbours, std::back_inserter(free));
         std::erase_if(free, [&](int cell) { return _owners[cell] != NONE; });
     }
     std::erase_if(free, [&](int cell) { return Occupied(cell); });
+    return free;
+}
+
+int Layout::TakeCell(const Region& region, const ElementRecipe& element) {
+    const std::vector<int> free = FreeCells(region, element.place);
     // Groups go to the rim, which leaves the middle to the buildings and the ways between them.
     const bool outwards = element.place != Placing::Inland || element.count > 1;
     const int cell = Lowest(free, [&](int c) { return outwards ? -SeaNeighbours(c) : 0; });
@@ -228,7 +241,8 @@ int Layout::RaisedBy(int region) const {
 }
 
 float Layout::HeightAt(int cell) const {
-    return _owners[cell] == NONE ? SEA_LEVEL : _regions[_owners[cell]].recipe->height;
+    if (_owners[cell] == NONE) return SEA_LEVEL;
+    return _regions[_owners[cell]].recipe->height - (IsPool(cell) ? POOL_DEPTH : 0);
 }
 
 std::string Layout::TileName(int cell) const {

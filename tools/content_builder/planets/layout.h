@@ -13,12 +13,15 @@ inline constexpr int NONE = -1;
 /// Heights over the usual ground: of the sea as it is drawn, and as it is swum on.
 inline constexpr float SEA_LEVEL = -0.5f;
 inline constexpr float SEA_FLOOR = -0.6f;
+/// Below its region's ground; a character can still climb out.
+inline constexpr float POOL_DEPTH = 0.25f;
 
 struct PlacedElement {
     const ElementRecipe* recipe;
     std::string name;
     int index;
     Pose pose;
+    std::vector<Pose> route;  ///< Of a crossing: from its pose to its far end, facing along the way.
 };
 
 struct Region {
@@ -51,6 +54,8 @@ public:
     /// On the ground, facing the site.
     Pose PadPose(const Region& region) const;
     bool Occupied(int cell) const { return _occupied.contains(cell); }
+    /// Whether the cell is the water in the middle of an arena.
+    bool IsPool(int cell) const { return _pools.contains(cell); }
 
 private:
     void AddRegion(const RegionRecipe& recipe);
@@ -60,6 +65,11 @@ private:
     int SeaNeighbours(int cell) const;
     void PlaceElements(Region& region);
     void PlaceCopies(Region& region, const ElementRecipe& element);
+    void PlaceCrossing(Region& region, const ElementRecipe& element);
+    std::vector<Pose> LayRoute(int from, int to, float arc);
+    void PlaceArena(Region& region, const ElementRecipe& element);
+    int IndexOf(const ElementRecipe& element, std::uint32_t hash, int copy) const;
+    std::vector<int> FreeCells(const Region& region, Placing place) const;
     int TakeCell(const Region& region, const ElementRecipe& element);
     void ScatterIslets();
     void CheckUniqueness() const;
@@ -70,6 +80,7 @@ private:
     std::vector<Region> _regions;
     std::vector<int> _owners;
     std::set<int> _occupied;
+    std::set<int> _pools;
     std::vector<int> _islets;
 };
 

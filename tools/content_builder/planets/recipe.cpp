@@ -72,6 +72,10 @@ void ElementRecipe::Describe(Fields& fields) {
     fields("count", count);
     fields("perTile", perTile);
     fields("index", index);
+    fields("spawnPoint", spawnPoint);
+    fields("to", to);
+    fields("arc", arc);
+    fields("arena", arena);
     fields("gives", gives);
     fields("needs", needs);
 }

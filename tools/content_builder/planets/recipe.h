@@ -36,6 +36,10 @@ struct ElementRecipe {
     int count = 1;
     int perTile = 1;
     std::optional<int> index;
+    std::optional<int> spawnPoint;
+    std::string to;
+    float arc = 0;
+    std::string arena;
     std::vector<std::string> gives;
     std::vector<std::string> needs;
     DataNode node;  ///< All other keys.

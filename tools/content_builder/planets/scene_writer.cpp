@@ -1,6 +1,7 @@
 #include "content_builder/planets/scene_writer.h"
 
 #include "content_builder/planets/nodes.h"
+#include "content_builder/planets/set_pieces.h"
 #include "content_builder/planets/walking_graph.h"
 #include "engine/assets/content.h"
 #include "engine/core/text.h"
@@ -45,6 +46,7 @@ DataNode SceneWriter::Write() const {
                           {"name", recipe.id},
                           {"Level", Map({{"levelPlanetData", RecordAddress("LevelPlanetData", recipe.id)},
                                          {"playerSpawnTile", _layout.TileName(_tiles.front())},
+                                         {"playerSpawnPoints", SpawnPoints(_layout)},
                                          {"groundTiles", tileNames},
                                          {"preloadedLevelElements", "all"},
                                          {"pathfinding", Map({{"pathNodes", BakeWalkingGraph(_layout, _tiles)}})}})}});
@@ -84,7 +86,8 @@ DataNode SceneWriter::TileNode(int cell, const Pose& space) const {
     return Posed(Map({{"name", _layout.TileName(cell)},
                       {"use", "elements/level/tile"},
                       {"GroundTile", Map({{"type", shape.corners.size() == 6 ? "Hexagon" : "Pentagon"},
-                                          {"biomeDataReference", Format("Biomes/BiomeData{0}.asset", ground.biome)},
+                                          {"biomeDataReference", Format("Biomes/BiomeData{0}.asset",
+                                                                        _layout.IsPool(cell) ? "Water" : ground.biome)},
                                           {"neighbourGroundTiles", neighbours}})},
                       {"set", std::move(overrides)}}),
                  space.ToLocal(_terrain.TilePose(cell)));
@@ -123,6 +126,8 @@ DataNode SceneWriter::ElementNode(const Region& region, const PlacedElement& ele
     DataNode node = Posed(element.recipe->node, space.ToLocal(element.pose));
     node.Set("name", element.name);
     if (TakesIndex(node)) node.At("with").Set("index", element.index);
+    if (!element.route.empty()) WriteCrossing(element, node);
+    if (!element.recipe->arena.empty()) WriteArena(_layout, element, node);
     AddUnlocks(node, [&](int other) {
         const std::string& key = _layout.Regions()[other].recipe->unlockedBy;
         return key == element.name || key == region.recipe->name + "/" + element.name;

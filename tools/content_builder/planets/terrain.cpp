@@ -89,7 +89,7 @@ DataNode Terrain::Foam(int cell, const Pose& space, float scale) const {
 
 void Terrain::AddDressing(int cell, DataNode& parts) const {
     const Ground& ground = _layout.Regions()[_layout.RegionAt(cell)].recipe->ground;
-    if (ground.dressing.empty()) return;
+    if (ground.dressing.empty() || _layout.IsPool(cell)) return;
     RandomGenerator random = RandomOf(_layout, cell);
     const bool occupied = _layout.Occupied(cell);
     const int count = occupied ? ground.dressingPerTile / 2 : ground.dressingPerTile;

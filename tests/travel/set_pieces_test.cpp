@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "support/test_scene.h"
+#include "travel/gibs/gib_group.h"
+#include "travel/hub/hub_portal_ui.h"
+#include "travel/movers/arc_leg.h"
+#include "travel/set_pieces/rotatable_handle.h"
+
+namespace {
+
+Ref<RotatableHandle> BuildHandle(TestScene& scene, const std::string& fields) {
+    const auto handle = scene.Build<RotatableHandle>(
+        "{rotation: [0, 50, 0], SphereCollider: {}, RotatableHandle: {rotateObject: self, "
+        "handleCenterPoint: self, interactableCollider: self, " +
+        fields + "}}");
+    handle->Setup();
+    return handle;
+}
+
+float Yaw(Ref<RotatableHandle> handle) {
+    return handle->GetTransform()->LocalEulerAngles().y;
+}
+
+TEST(HubPortalUI, LaysItsButtonsOutInARing) {
+    const struct {
+        int index, count;
+        Vector2 position;
+    } cases[] = {{0, 1, {0, 740}},  {0, 2, {740, 0}}, {1, 2, {-740, 0}}, {1, 3, {0, -740}},
+                 {2, 3, {-740, 0}}, {0, 4, {740, 0}}, {3, 4, {0, 740}}};
+    for (const auto& [index, count, position] : cases) {
+        EXPECT_LT(Distance(HubPortalUI::CalculateButtonPositions(index, count), position), 0.01f)
+            << index << "/" << count;
+    }
+}
+
+TEST(ArcLeg, KeepsItsHeightAndTakesNineTenthsOfTheTime) {
+    const Vector3 centre{5, 0, 0};
+    ArcLeg leg(centre, centre + Vector3(0, 10, 0), centre + Vector3(0, 0, 10), 2, 3, 5);
+    Vector3 position;
+    float seconds = 0;
+    for (; !leg.Finished(); seconds += 0.01f) {
+        position = leg.Advance(0.01f);
+        ASSERT_NEAR(Distance(position, centre), 10, 0.001f);
+    }
+    EXPECT_NEAR(seconds, 0.9f * 15.708f / 5, 0.02f);
+    EXPECT_LT(Distance(position, centre + Vector3(0, 0, 10)), 0.001f);
+}
+
+TEST(RotatableHandle, StopsShortOfItsClamp) {
+    TestScene scene;
+    const auto handle = BuildHandle(scene, "clamp: [10, 90]");
+    for (int step = 0; step < 400; ++step) handle->Push(1);
+    EXPECT_NEAR(Yaw(handle), 89.5f, 0.5f);
+    for (int step = 0; step < 400; ++step) handle->Push(-1);
+    EXPECT_NEAR(Yaw(handle), 10.5f, 0.5f);
+}
+
+TEST(RotatableHandle, SwingsBackExactlyWhateverTheStep) {
+    TestScene scene;
+    const auto handle = BuildHandle(scene, "returnToDefault: true, delayBeforeReturnToDefault: 1");
+    for (int step = 0; step < 41; ++step) handle->Push(1);
+    handle->LetGo();
+    for (int step = 0; step < 10; ++step) handle->Push(-1);
+    handle->LetGo();
+
+    const float usualStep = Time::FixedDelta();
+    Time::SetFixedDelta(0.07f);
+    scene.Advance(1.2s);
+    EXPECT_TRUE(handle->Returning());
+    scene.Advance(2s);
+    EXPECT_FALSE(handle->Returning());
+    EXPECT_NEAR(Yaw(handle), 50, 0.01f);
+    Time::SetFixedDelta(usualStep);
+}
+
+TEST(GibGroup, FreesItsPiecesAndEvensTheirScale) {
+    TestScene scene;
+    const auto group =
+        scene.Build<GibGroup>(R"({GibGroup: {gibs: all, gibifyOn: Manual, parenting: {changeParent: true}},
+        children: [{name: piece, scale: [1, 2, 3], model: {box: 1}, Gib: {}, BoxCollider: {}, Rigidbody: {isKinematic: true}}]})");
+    const auto piece = group->GetObject()->Find("piece")->GetTransform();
+    group->Execute(ExecuteOnType::Destroy);
+    EXPECT_TRUE(piece->Parent());
+
+    group->Execute(ExecuteOnType::Manual);
+    scene.Advance(0.5s);
+    EXPECT_FALSE(piece->Parent());
+    EXPECT_EQ(piece->LocalScale(), Vector3(2));
+    EXPECT_GT(Magnitude(piece->Position()), 0.1f);
+}
+
+}  // namespace
