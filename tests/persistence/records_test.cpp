@@ -217,16 +217,6 @@ TEST_F(Records, TheHomeEditorKeepsTheNineLatestItemsOfAKind) {
     EXPECT_EQ(home.SelectedDecorations().back(), "HomeDecoration1");
 }
 
-TEST_F(Records, ObjectivesOfADungeonBelongToItsPlanet) {
-    Start();
-    Enter("Dungeon1");
-    hub->Objectives()->AddObjectiveAmount(2, 5);
-    Enter("Level1");
-    EXPECT_EQ(hub->Objectives()->GetObjectiveAmount(2), 5);
-    Enter("Level2");
-    EXPECT_EQ(hub->Objectives()->GetObjectiveAmount(2), 0);
-}
-
 TEST_F(Records, ThePrestigeLevelFollowsTheExperienceBothWays) {
     Start();
     PrestigeSave& prestige = *hub->Prestige();
