@@ -1,0 +1,88 @@
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "refining/traders/trade_rules.h"
+#include "refining/traders/trader_status.h"
+#include "shell/game/game_manager.h"
+#include "shell/repositories/trader_repository.h"
+#include "ui/playing_game.h"
+
+namespace {
+
+using Trading = PlayingGame;
+
+TEST(TradeRules, LimitsASaleToWholeLotsOfWhatIsHeldAndWhatTheTraderTakes) {
+    struct Case {
+        int held, limit, in, out;
+        float rate;
+        int maxInput, maxOutput;
+    };
+    const Case cases[] = {
+        {35, 1000, 10, 100, 1, 35, 300},                                  // the output counts whole lots only
+        {35, 150, 10, 100, 1, 10, 100},                                   // the free capacity caps it
+        {35, 1000, 10, 100, 0.5f, 17, 100}, {35, 1000, 0, 100, 1, 0, 0},  // a broken offer sells nothing
+        {35, 1000, 10, 0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const TradeRules::Maximum maximum = TradeRules::MaxTrade(c.held, c.limit, c.in, c.out, c.rate);
+        EXPECT_EQ(maximum.input, c.maxInput) << c.held << " " << c.limit;
+        EXPECT_EQ(maximum.output, c.maxOutput) << c.held << " " << c.limit;
+    }
+    EXPECT_EQ(TradeRules::OutputFor(35, 10, 100), 350);
+}
+
+TEST(TradeRules, SellingAllTakesOnlyWhatItPaysFor) {
+    // Whole lots: 300 coins cost 30 of the 35 wood, and the remainder stays with the player.
+    EXPECT_EQ(TradeRules::WholeLots(300, 10, 100).input, 30);
+    // The last of the room: 50 coins cost half a lot, rounded up.
+    EXPECT_EQ(TradeRules::PartLot(50, 10, 100, 35).input, 5);
+    EXPECT_EQ(TradeRules::PartLot(50, 10, 100, 3).input, 3);
+    EXPECT_EQ(TradeRules::PartLot(50, 10, 0, 35).input, 0);
+}
+
+TEST(TradeRules, WritesTheTimeTillTheRestockInItsTwoLargestUnits) {
+    EXPECT_EQ(TradeRules::FormatResetTime(90000), "1d 1h");
+    EXPECT_EQ(TradeRules::FormatResetTime(86400), "24h 0m");
+    EXPECT_EQ(TradeRules::FormatResetTime(5400), "1h 30m");
+    EXPECT_EQ(TradeRules::FormatResetTime(90), "1m 30s");
+    EXPECT_EQ(TradeRules::FormatResetTime(-4), "0m 0s");
+}
+
+TEST_F(Trading, AnotherStallRaisesTheCapacityAndMovesTheRecordLast) {
+    auto& records = SaveManager::I->Game()->TradersStatus();
+    records.clear();
+    const int now = GameManager::I->ServerEpochTime();
+    TraderStatus::AddNewTrader("TraderRecordPlanetA", now);
+    TraderStatus::AddNewTrader("TraderRecordPlanetB", now);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]->totalUnlockedTraders, 1);
+    EXPECT_EQ(records[0]->resetTime, now + 86400);
+
+    TraderStatus::AddNewTrader("TraderRecordPlanetA", now);
+    EXPECT_EQ(records.back()->key, "TraderRecordPlanetA");
+    EXPECT_EQ(records.back()->totalUnlockedTraders, 2);
+    EXPECT_EQ(TraderStatus::Capacity(1000, records.back()->totalUnlockedTraders), 2000);
+}
+
+TEST_F(Trading, APassedPeriodStartsAgainFromTheMomentItIsLoaded) {
+    auto& records = SaveManager::I->Game()->TradersStatus();
+    records.clear();
+    const int now = GameManager::I->ServerEpochTime();
+
+    const TraderStatus::Loaded created = TraderStatus::Load("TraderRecordPlanetA", now);
+    EXPECT_TRUE(created.written);
+    EXPECT_EQ(created.resetTime, now + 86400);
+    created.record->totalTraded = 350;
+
+    const TraderStatus::Loaded running = TraderStatus::Load("TraderRecordPlanetA", now + 86400);
+    EXPECT_FALSE(running.written);
+    EXPECT_EQ(running.totalTraded, 350);
+
+    const TraderStatus::Loaded reset = TraderStatus::Load("TraderRecordPlanetA", now + 100000);
+    EXPECT_TRUE(reset.written);
+    EXPECT_EQ(reset.totalTraded, 0);
+    EXPECT_EQ(reset.record->totalTraded, 0);
+    EXPECT_EQ(reset.resetTime, now + 100000 + 86400);
+    EXPECT_EQ(records.size(), 1u);
+}
+
+}  // namespace
