@@ -1,8 +1,12 @@
 #include "characters/config/character_data.h"
 #include "characters/effects/effect_records.h"
 #include "engine/data/fields.h"
-#include "engine/ui/graphics/graphic.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/graphics/graphic.h"
+#include "refining/items/recipe.h"
+#include "refining/limited/limited_refinery_levels.h"
+#include "refining/limited/limited_refinery_record.h"
+#include "refining/stations/station_entity.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_planet_data.h"
 #include "ui/widgets/info_popup.h"
@@ -101,7 +105,12 @@ void AssetData::Describe(Fields& fields) {
     // TODO(characters): describe permanentPets.
 
     fields("refineryIcons", refineryIcons);
-    // TODO(refining): describe newRefineryUI, the three universal-tool refineries and the five lists of records.
+    // TODO(refining): describe newRefineryUI and the three universal-tool refineries.
+    fields("limitedRefineryRecords", limitedRefineryRecords);
+    fields("limitedRefineryLevelCatalogRecords", limitedRefineryLevelCatalogRecords);
+    fields("stationRecords", stationRecords);
+    fields("recipeRecords", recipeRecords);
+    fields("itemRecords", itemRecords);
 
     fields("objectiveTrackBlockingBiomeIds", objectiveTrackBlockingBiomeIds);
     // TODO(progression): describe planetObjectiveDatas.

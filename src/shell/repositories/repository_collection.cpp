@@ -3,6 +3,11 @@
 #include "characters/effects/effect_repository.h"
 #include "foundation/clock/timer_repository.h"
 #include "persistence/save_manager.h"
+#include "refining/items/recipe_repository.h"
+#include "refining/limited/limited_refinery_levels.h"
+#include "refining/limited/limited_refinery_repository.h"
+#include "refining/stations/station_repository.h"
+#include "shell/config/asset_data.h"
 #include "shell/repositories/armor_repository.h"
 #include "shell/repositories/challenge_repository.h"
 #include "shell/repositories/level_repository.h"
@@ -48,8 +53,11 @@ void RepositoryCollection::Initialize() {
 
 void RepositoryCollection::CreateRenewable() {
     Make(timerRepository, SaveManager::I);
-    // TODO(refining): make recipeRepository, stationRepository, limitedRefineryLevelCatalogRepository and
-    // limitedRefineryRepository, in this order. The saves are not loaded yet.
+    const AssetData& assets = AssetManager::Assets();
+    Make(recipeRepository, assets);
+    Make(stationRepository, SaveManager::I, assets, timerRepository);
+    Make(limitedRefineryLevelCatalogRepository, assets);
+    Make(limitedRefineryRepository, SaveManager::I, assets, limitedRefineryLevelCatalogRepository);
 }
 
 }  // namespace Data::Repositories
