@@ -1,6 +1,5 @@
 #include "shell/game/start_up_sequence.h"
 
-#include "ui/screens/pause/pause_screen_manager.h"
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/music/music_system.h"
 #include "debug/debug_manager.h"
@@ -34,9 +33,11 @@
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
 #include "travel/environment/environment_manager.h"
+#include "travel/xray/xray_manager.h"
+#include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/screens/loading/loading_screen.h"
-#include "ui/breadcrumbs/breadcrumb_manager.h"
+#include "ui/screens/pause/pause_screen_manager.h"
 
 using Analytics::AnalyticsTracker;
 using Qivra::Clockwork::TimerRepository;
@@ -231,7 +232,7 @@ void StartUpSequence::EnterLevel() {
     SendStartAnalytics();
     StartUpPopups::CheckInitialPopups();
     StartUpPopups::PreMainMenuPopUps();
-    // TODO(travel): XRayManager::Initialize.
+    XRayManager::I->Initialize();
     ControlsManager::I->SetControlType(ControlsType::Touch);
     // TODO(shop): initialise the shop manager.
     _game.pauseScreenManager->Initialize();
