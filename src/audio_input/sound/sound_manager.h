@@ -144,6 +144,8 @@ public:
     void ConstructionSpecial(ConstructionSoundType soundType);
     void ConstructionSpecialAlt(ConstructionSoundType soundType);
     void TrophySound();
+    /// When a refinery's site is finished.
+    void QuickTech();
     void CageDoor();
     void TraderAction();
     void ThrowProduct(RefineryType type);

@@ -51,6 +51,10 @@ void SoundManager::TrophySound() {
     PlaySound(puzzleSounds.trophy);
 }
 
+void SoundManager::QuickTech() {
+    PlaySound(sounds.quickTech);
+}
+
 void SoundManager::CageDoor() {
     PlaySound(sounds.cageDoor);
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "characters/equipment/equipment_types.h"
+#include "engine/core/routine.h"
 #include "engine/core/shared.h"
 #include "foundation/processes/process_handle.h"
 #include "shell/config/resource_info.h"
@@ -48,7 +50,9 @@ public:
     bool UseSmartRewardLogic() const { return _useSmartRewardLogic; }
     /// Whether a clock paces the products, and not the animation.
     bool IndependentSequence() const { return independentSequence || GetUIType() == UIType::New; }
-    Ref<Construction> ConnectedConstruction() const { return connectedConstruction.Value(); }
+    Ref<Construction> ConnectedConstruction() const {
+        return connectedConstruction.Enabled() ? connectedConstruction.Value() : nullptr;
+    }
 
     int MaxTier() const { return _maxTier; }
     void SetMaxTier(Ref<Level> level);
@@ -96,6 +100,8 @@ private:
     void CreateNewInterface();
     void SetUpData();
     void ListenToRequirements();
+    /// Every kind that any requirement tier names.
+    std::vector<ResourceType> RequirementKinds() const;
     void CompleteInitialization();
     void ActivateLabel();
     void ListenToEquipment();
@@ -103,8 +109,10 @@ private:
     void ListenToReturns();
     void SwitchZone(bool inside);
     void OnConstructionCompleted(int constructionIndex);
+    Routine UpdateAtEndOfFrame();
     void TrySaveFreeRefinery();
     void PlayActionSound();
+    void QuickTechSound();
     int CountFinishedProducts(std::int64_t sinceTicks) const;
     void PayIdleProducts(int count);
 
@@ -132,6 +140,7 @@ private:
     bool _interacting = false;
     bool _useSmartRewardLogic = false;
     bool _rewardSpeedUpActive = false;
+    std::optional<ToolType> _listenedTool;
     ProcessHandle _buildProcess{"Refinery/Build"};
     ProcessHandle _tierAvailablityUpdateProcess{"Refinery/TierAvailabilityUpdate"};
 };

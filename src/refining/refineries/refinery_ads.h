@@ -10,7 +10,7 @@ double RemainingCooldown();
 /// Counts a watched advertisement and marks the save. True when that began a cool-down, which is then announced.
 bool CountWatched();
 
-/// Plays the sound, takes the tickets and reports them. The caller has checked the balance.
+/// Takes the tickets, reports them and marks the save. The caller has checked the balance.
 void PayTickets(int cost, std::string_view placement);
 
 }  // namespace RefineryAds

@@ -58,6 +58,9 @@ public:
     void ActiveResourcesEvent(bool onEnter) const;
     /// Writes the number of queued goods to the classic label.
     void ShowAmountQueued() const;
+    /// The collect popup's notices.
+    void UpdateUI();
+    void CheckAd() const;
 
 private:
     // Taking the resources.
@@ -65,7 +68,8 @@ private:
     void ReportProductMovement(int units);
     void ThrowResources(ResourceType type, int consumed, Vector3 origin, Action<> onArrived);
     void ThrowPickup(Template<PickupObject> original, Vector3 origin, Action<> onArrived);
-    void Start(int units, const std::vector<int>& pendingCosts);
+    /// Once the resources have arrived: queue and work, or pay at once.
+    void Start(int units);
     void PreloadEquipment();
 
     // Working.
@@ -76,16 +80,15 @@ private:
     Routine WaitForTick();
 
     // Paying.
-    void Pay(const ProductData& product, int amount, int position, RefineryPayout payout);
+    /// Answers whether it was a tool or armor.
+    bool Pay(const ProductData& product, int amount, int position, RefineryPayout payout);
     void PayResource(ResourceType type, int amount, RefineryPayout payout) const;
     void PayTool(const Asset<ToolData>& tool, bool idle);
     void PayArmor(const Asset<ArmorData>& armor, bool idle);
     void ShowGain(const ResourceData& resource, int amount, int position);
     void RefreshLabel(bool gearUpgrade, RefineryPayout payout) const;
     void ToggleLabelByZone(bool force) const;
-    void UpdateUI();
     void RefinedSfx() const;
-    void CheckAd() const;
 
     Ref<Refinery> _refinery;
     RoutineToken _refiningSequenceRoutine;

@@ -15,7 +15,7 @@
 namespace {
 
 /// With one universal tool, all three forges stand for that tool's.
-[[maybe_unused]] RefineryType FiledType(const Refinery& refinery) {
+RefineryType FiledType(const Refinery& refinery) {
     const RefineryType type = refinery.Data()->refineryType;
     const bool makesTools = type == RefineryType::Axe || type == RefineryType::Pickaxe || type == RefineryType::Sword;
     if (!makesTools || Remotes::Config().useUniversalTool != 1) return type;
@@ -32,7 +32,7 @@ void LevelCaches::Add(Ref<LevelElement> element) {
     if (const auto node = element.As<Resource>()) levelResourceCache[node->GetResourceData()->type].push_back(node);
     if (const auto pickup = element.As<Pickup>()) AddPickup(pickup);
     if (const auto site = element.As<Construction>()) levelConstructionsCache.emplace(site->ElementIndex(), site);
-    // TODO(refining): a Refinery goes into levelRefineryCache under FiledType(*refinery).
+    if (const auto refinery = element.As<Refinery>()) levelRefineryCache[FiledType(*refinery)].push_back(refinery);
     if (const auto portal = element.As<Portal>()) levelPortalCache.push_back(portal);
     // TODO(refining): a LimitedRefinery goes into levelLimitedRefineryCache.
     // TODO(travel): a TravelWaypoint goes into travelWaypointCache.

@@ -65,7 +65,12 @@ Ref<Resource> Level::GetClosestResource(Vector3 worldPoint, ResourceType resourc
 }
 
 RefineryType Level::GetRefineryTypeWithProduct(ResourceType productResourceType) const {
-    // TODO(refining): answer the first cached kind whose current products give productResourceType.
+    const auto givesIt = [&](const ProductInfo& product) {
+        return AssetManager::Assets().GetProductDataResourceType(product.productKey) == productResourceType;
+    };
+    for (const auto& [type, refineries] : RefineryCache()) {
+        if (std::ranges::any_of(refineries.front()->Data()->GetProductsCurrent(), givesIt)) return type;
+    }
     return RefineryType::None;
 }
 

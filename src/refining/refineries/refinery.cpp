@@ -1,0 +1,456 @@
+#include "refining/refineries/refinery.h"
+
+#include <algorithm>
+
+#include "audio_input/sound/sound_manager.h"
+#include "characters/player/player.h"
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/data/fields.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "foundation/animation/animator_event_handler.h"
+#include "foundation/utilities/collection_ext.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/level_save.h"
+#include "persistence/save_manager.h"
+#include "refining/refineries/labels/refinery_ui.h"
+#include "refining/refineries/refinery_core.h"
+#include "refining/refineries/refinery_data.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/config/curve_data.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_planet_data.h"
+#include "shell/publisher/remotes.h"
+#include "ui/core/game_ui.h"
+#include "ui/core/ui_type_provider.h"
+#include "ui/transitions/transitions.h"
+#include "world/construction/construction.h"
+#include "world/level/level.h"
+
+REGISTER_COMPONENT(Refinery);
+
+namespace {
+
+LevelSave& CurrentSave() {
+    return *SaveManager::I->CurrentLevel();
+}
+
+bool OnHomePlanet(const Level& level) {
+    const Asset<LevelPlanetData>& planet = level.GetLevelPlanetData();
+    return planet && planet->type == PlanetType::Home;
+}
+
+bool UsesUniversalTool(RefineryType type) {
+    return Remotes::Config().useUniversalTool == 1 &&
+           (type == RefineryType::Axe || type == RefineryType::Pickaxe || type == RefineryType::Sword);
+}
+
+}  // namespace
+
+void Refinery::Describe(Fields& fields) {
+    Building::Describe(fields);
+    fields("refineryData", refineryData);
+    fields("maxTier", maxTier);
+    fields("independentSequence", independentSequence);
+    fields("interactable", interactable);
+    fields("connectedConstruction", connectedConstruction);
+    fields.Optional("refineryUI", refineryUI);
+    fields.Optional("adRewardPoint", adRewardPoint);
+    fields.Optional("infoPopupPoint", infoPopupPoint);
+    fields.Optional("infoPopupPointAd", infoPopupPointAd);
+    fields("interactionInactiveCollider", interactionInactiveCollider);
+    fields("interactionActiveCollider", interactionActiveCollider);
+    fields("levelElements", levelElements);
+    fields("onRefined", onRefined);
+    fields("onRefinedForAd", onRefinedForAd);
+
+    fields.Inspect("active", _active);
+    fields.Inspect("interacting", _interacting);
+    fields.Inspect("MaxTier", _maxTier);
+    fields.Inspect("rewardSpeedUpActive", _rewardSpeedUpActive);
+    fields.Method("Activate", &Refinery::Activate);
+    fields.Method("BuildAnimation", &Refinery::BuildAnimation);
+    fields.Method("CollectIdleProducts", &Refinery::CollectIdleProducts);
+}
+
+void Refinery::Validate(std::vector<std::string>& problems) {
+    if (!refineryData) return problems.push_back("a refinery needs its refineryData");
+    if (animator && !independentSequence) {
+        animator->RequireStates({"Refine"}, problems);
+        animator->RequireParameters({"Working"}, problems);
+        if (animatorEventHandler) animator->RequireEvents({"Refined"}, problems);
+    }
+    if (!animator && !independentSequence) {
+        problems.push_back("a refinery paced by its animation needs an animator");
+    }
+    if (refineryData->productTiers.empty() && refineryData->key.empty()) {
+        problems.push_back("a refinery's data has neither product tiers nor a remote key");
+    }
+}
+
+UIType Refinery::GetUIType() const {
+    if (!GameUI::I || !refineryData) return UIType::Default;
+    return GameUI::I->GetUITypeProvider().Get(fmt::format("Refinery.{}", refineryData->refineryType));
+}
+
+Ref<RefineryUI> Refinery::UI() const {
+    return GetUIType() == UIType::Default ? refineryUI : nullptr;
+}
+
+float Refinery::RewardSpeedMultiplier() const {
+    return _rewardSpeedUpActive ? Remotes::Config().refinerySpeedMultiplier : 1.0f;
+}
+
+// Set-up.
+
+void Refinery::Initialize(Ref<Level> level, Action<> onInitialized) {
+    SetLevel(level);
+    if (GetUIType() == UIType::New) CreateNewInterface();
+    SetUpData();
+    RefreshAnimatorSpeed();
+    SetMaxTier(level);
+    ListenToRequirements();
+    Construction::OnConstructionCompleted.Add(this, &Refinery::OnConstructionCompleted);
+
+    if (_core) _core->RemoveListeners();
+    _core = MakeShared<RefineryCore>(this);
+    SwitchZone(false);
+    _core->UpdateCurrentRequirementResourceTypes();
+    _core->UpdateCurrentProductResourceTypes();
+    onRefined.Add(this, &Refinery::TrySaveFreeRefinery);
+    _useSmartRewardLogic =
+        refineryData->canUseSmartRewardLogic && Remotes::Config().refineriesSmartRewardSystem == 1;
+    for (const Ref<LevelElement>& element : levelElements) {
+        if (element) element->Initialize(level);
+    }
+
+    Building::Initialize(level, {this, [this, onInitialized] {
+                                     onInitialized();
+                                     CompleteInitialization();
+                                 }});
+}
+
+void Refinery::CreateNewInterface() {
+    // TODO(refining): make the new label from AssetManager::Assets().newRefineryUI under the classic label's parent,
+    // create the RefineryTimer and the RefineryHelper, and switch the classic label's object off.
+    if (animator) animator->SetUnscaledTime(true);
+}
+
+/// With a universal tool the three forges all make that one tool.
+void Refinery::SetUpData() {
+    if (UsesUniversalTool(refineryData->refineryType)) {
+        const AssetData& assets = AssetManager::Assets();
+        switch (static_cast<ToolType>(Remotes::Config().universalToolType)) {
+            case ToolType::Sword: refineryData = assets.universalToolSwordRefineryData; break;
+            case ToolType::Pickaxe: refineryData = assets.universalToolPickaxeRefineryData; break;
+            default: refineryData = assets.universalToolAxeRefineryData; break;
+        }
+    }
+    refineryData->Setup();
+    if (OnHomePlanet(*GetLevel()) && refineryData->upgradable) {
+        refineryData->UpdateRefineryData();
+    } else {
+        refineryData->ApplySpeedModifiers();
+    }
+}
+
+void Refinery::ListenToRequirements() {
+    for (const ResourceType type : RequirementKinds()) {
+        EventManager::Events.RefreshResources[type].Add(this, &Refinery::UpdateUIButtonsAndProducts);
+    }
+}
+
+std::vector<ResourceType> Refinery::RequirementKinds() const {
+    std::vector<ResourceType> kinds;
+    for (const ResourceCollections& tier : refineryData->GetRefineryTiers().requirementTiers) {
+        for (const ResourceCollection& collection : tier.resourceCollections) {
+            for (const ResourceInfo& resource : collection.resources) {
+                CollectionExt::AddIfNotContains(kinds, resource.resourceType);
+            }
+        }
+    }
+    return kinds;
+}
+
+void Refinery::CompleteInitialization() {
+    if (const Ref<RefineryUI> label = UI()) label->Initialize(this);
+    // TODO(refining): in the new interface, initialise the new label with this refinery.
+    const Ref<Construction> site = ConnectedConstruction();
+    if (!site) return Activate();
+    site->onComplete.action.Add(this, &Refinery::QuickTechSound);
+    if (site->Completed()) return Activate();
+    interactable->SetActive(false);
+    site->onCompleted.Add(this, &Refinery::Activate);
+}
+
+// Activation.
+
+void Refinery::Activate() {
+    if (_active) return;
+    _active = true;
+    interactable->SetActive(true);
+    ActivateLabel();
+    ListenToAnimator();
+    ListenToReturns();
+    if (_interacting && GetLevel()->GetPlayer()) OnInteractionEnter(GetLevel()->GetPlayer());
+}
+
+void Refinery::ActivateLabel() {
+    // TODO(refining): in the new interface, show the new label's object.
+    const Ref<RefineryUI> label = UI();
+    if (!label) return;
+    label->ToggleProducts(true, true, false);
+    label->UpdateButtons(true);
+    ListenToEquipment();
+}
+
+void Refinery::ListenToEquipment() {
+    const auto tool = static_cast<ToolType>(Remotes::Config().useUniversalTool == 1
+                                                ? Remotes::Config().universalToolType
+                                                : static_cast<int>(refineryData->toolType));
+    if (static_cast<int>(tool) > 0 && static_cast<int>(tool) < TOOL_TYPE_COUNT) {
+        _listenedTool = tool;
+        EventManager::Events.RefreshTools[tool].Add(this, &Refinery::UpdateUIButtonsAndProducts);
+    }
+    for (const ArmorType armor : refineryData->armorTypes) {
+        EventManager::Events.RefreshArmors[armor].Add(this, &Refinery::UpdateUIButtonsAndProducts);
+    }
+}
+
+void Refinery::ListenToAnimator() {
+    if (!animatorEventHandler) return;
+    AnimatorEventHandler& events = *animatorEventHandler;
+    events.ResetEvents();
+    if (!independentSequence && GetUIType() != UIType::New) {
+        events.AddCustomEvent("Refined", {this, [this] { _core->RefineNext(); }});
+    }
+    events.AddCustomEvent("TraderAction", {SoundManager::I, &SoundManager::TraderAction});
+    events.AddCustomEvent("ActionSound", {this, &Refinery::PlayActionSound});
+}
+
+void Refinery::PlayActionSound() {
+    const Ref<Construction> site = ConnectedConstruction();
+    if (!site || _core->AmountQueued() < 1) return;
+    SoundManager::I->ConstructionAction(site->SoundType(), this);
+}
+
+void Refinery::ListenToReturns() {
+    EventManager::Events.OnAppUnPaused.Add(this, &Refinery::CollectIdleProducts);
+    EventManager::Events.OnGameUnPaused.Add(this, &Refinery::CollectIdleProducts);
+    if (GameManager::I && GameManager::I->GameStarted()) {
+        CollectIdleProducts();
+    } else {
+        EventManager::Events.StartGameSequenceFinished.Add(this, &Refinery::CollectIdleProducts);
+    }
+}
+
+// The zone.
+
+void Refinery::OnInteractionEnter(Ref<Pawn> pawn) {
+    _interacting = true;
+    if (!_active) return;
+    Building::OnInteractionEnter(pawn);
+    SwitchZone(true);
+    // TODO(refining): in the new interface, enable the new label's buttons, animated.
+    if (const Ref<RefineryUI> label = UI()) {
+        bool products = true;
+        bool buttons = true;
+        if (refineryData->refiningDisablesButtons) {
+            products = _core->AmountQueued() > 0;
+            buttons = !products;
+        }
+        label->ToggleProducts(products, true, false);
+        label->ToggleButtons(buttons, false);
+    }
+    _core->ActiveResourcesEvent(true);
+    EventManager::Events.OnRefineryInteractionEnter.Raise(this);
+}
+
+void Refinery::OnInteractionExit(Ref<Pawn> pawn) {
+    Building::OnInteractionExit(pawn);
+    _interacting = false;
+    SwitchZone(false);
+    // TODO(refining): in the new interface, disable the new label's buttons, animated.
+    if (const Ref<RefineryUI> label = UI()) {
+        label->ToggleProducts(true, true, false);
+        label->ToggleButtons(false, false);
+    }
+    if (_core) _core->ActiveResourcesEvent(false);
+    EventManager::Events.OnRefineryInteractionExit.Raise(this);
+}
+
+/// The zone grows while the player is in it, so that its edge does not flicker.
+void Refinery::SwitchZone(bool inside) {
+    interactionInactiveCollider->SetEnabled(!inside);
+    interactionActiveCollider->SetEnabled(inside);
+}
+
+// Tiers.
+
+void Refinery::SetMaxTier(Ref<Level> level) {
+    if (!OnHomePlanet(*level)) {
+        _maxTier = maxTier;
+        return;
+    }
+    const Asset<LevelPlanetData> planet = AssetManager::Assets().GetLastUnlockedPlanetData();
+    int tier = maxTier;
+    if (planet) {
+        switch (refineryData->refineryType) {
+            case RefineryType::Axe: tier = planet->GetMaxUpgradeLevel(ToolType::Axe); break;
+            case RefineryType::Pickaxe: tier = planet->GetMaxUpgradeLevel(ToolType::Pickaxe); break;
+            case RefineryType::Sword: tier = planet->GetMaxUpgradeLevel(ToolType::Sword); break;
+            case RefineryType::TailorChestplate: tier = planet->GetMaxUpgradeLevel(ArmorType::Chestplate); break;
+            case RefineryType::TailorHelmet: tier = planet->GetMaxUpgradeLevel(ArmorType::Helmet); break;
+            default: break;
+        }
+    }
+    _maxTier = std::max(tier, 1);
+}
+
+int Refinery::TierCount() const {
+    return std::min(_maxTier, static_cast<int>(refineryData->GetRefineryTiers().productTiers.size()));
+}
+
+bool Refinery::MaxProductsReached() const {
+    return refineryData->CurrentTier() >= TierCount();
+}
+
+bool Refinery::SoldOut() const {
+    return refineryData->limitMaxProductsReached && MaxProductsReached();
+}
+
+int Refinery::ShownTier() const {
+    return MaxProductsReached() ? TierCount() - 1 : refineryData->CurrentTier();
+}
+
+bool Refinery::TierAvailable() const {
+    const ResourceCollections tier = refineryData->GetCurrentRequirementsTier();
+    if (!tier.availableIfConstructionCompleted) return true;
+    const auto saved = CurrentSave().Constructions().Find(tier.constructionIndex);
+    return !saved || saved->completed;
+}
+
+void Refinery::OnConstructionCompleted(int constructionIndex) {
+    if (!refineryData->CurrentTierGatedBy(constructionIndex)) return;
+    _tierAvailablityUpdateProcess.Run(UpdateAtEndOfFrame());
+}
+
+Routine Refinery::UpdateAtEndOfFrame() {
+    co_yield Wait::EndOfFrame();
+    UpdateUIButtonsAndProducts();
+}
+
+// Labels and speed.
+
+void Refinery::UpdateUIButtonsAndProducts() {
+    // TODO(refining): in the new interface, refresh the new label's product icon.
+    if (const Ref<RefineryUI> label = UI()) {
+        label->UpdateProducts();
+        label->UpdateButtons(false);
+    }
+}
+
+void Refinery::RefreshAnimatorSpeed() {
+    if (!animator) return;
+    const float duration = refineryData->RefiningDuration();
+    // An instant refinery runs its animation at the rewarded pace.
+    animator->SetSpeed(independentSequence || duration <= 0 ? RewardSpeedMultiplier()
+                                                              : RewardSpeedMultiplier() / duration);
+}
+
+void Refinery::ToggleRewardSpeedUp(bool toggle) {
+    _rewardSpeedUpActive = toggle;
+    RefreshAnimatorSpeed();
+    if (const Ref<RefineryUI> label = UI()) label->UpdateButtons(true);
+}
+
+void Refinery::RaiseRefined(bool forAd) {
+    const SceneEvent<>& event = forAd ? onRefinedForAd : onRefined;
+    try {
+        event.Raise();
+    } catch (const std::exception& exception) {
+        Log::Error("Refinery's {} event is broken ({} - {}). Exception: {}", forAd ? "OnRefinedForAd" : "OnRefined",
+                   GetLevel() ? GetLevel()->Name() : std::string{}, Name(), exception.what());
+    }
+}
+
+void Refinery::ShowReward(std::vector<ResourceInfo> resources) const {
+    if (resources.empty() || !GetLevel() || !GetLevel()->GetPlayer()) return;
+    const Ref<Transform> point = adRewardPoint ? adRewardPoint : gibPoint;
+    int total = 0;
+    for (const ResourceInfo& resource : resources) total += resource.amount;
+    GetLevel()->GetPlayer()->Reward(std::move(resources), {.resourceAmountTotal = total,
+                                                           .position = point->Position(),
+                                                           .direction = point->Up() * 5.0f,
+                                                           .showText = true});
+}
+
+void Refinery::QuickTechSound() {
+    SoundManager::I->QuickTech();
+}
+
+void Refinery::BuildAnimation() {
+    Ref<Transform> target = GetTransform();
+    for (const Ref<Transform>& child : GetTransform()->Children()) {
+        if (child->Name() == "Content") target = child;
+    }
+    _buildProcess.Run(TransitionLocalScale(target, AssetManager::Curves().itemBuild).GetTransition());
+}
+
+// Mounts.
+
+void Refinery::TrySaveFreeRefinery() {
+    if (!refineryData->MakesMounts()) return;
+    GameSave& game = *SaveManager::I->Game();
+    if (CollectionExt::Contains(game.FreeRefineries(), refineryData->key)) return;
+    game.FreeRefineries().push_back(refineryData->key);
+    game.Save(true);
+}
+
+Ref<MountableSpawner> Refinery::GetMountableSpawner() const {
+    // TODO(characters): the first wired listener of onRefined whose target is a MountableSpawner.
+    return nullptr;
+}
+
+bool Refinery::SpawnIsFree() const {
+    if (!GetMountableSpawner()) return false;
+    // TODO(characters): or the spawner's saved mount list is not empty.
+    return CollectionExt::Contains(SaveManager::I->Game()->FreeRefineries(), refineryData->key);
+}
+
+// Lifetime.
+
+void Refinery::OnDeactivated() {
+    _buildProcess.Kill();
+    _tierAvailablityUpdateProcess.Kill();
+    // TODO(refining): in the new interface, while the game UI exists, stop the refinery timer.
+    Building::OnDeactivated();
+}
+
+void Refinery::Teardown() {
+    EventManager::Events.OnAppUnPaused.Remove(this, &Refinery::CollectIdleProducts);
+    EventManager::Events.OnGameUnPaused.Remove(this, &Refinery::CollectIdleProducts);
+    EventManager::Events.StartGameSequenceFinished.Remove(this, &Refinery::CollectIdleProducts);
+    if (_listenedTool) {
+        EventManager::Events.RefreshTools[*_listenedTool].Remove(this, &Refinery::UpdateUIButtonsAndProducts);
+    }
+    if (refineryData) {
+        for (const ArmorType armor : refineryData->armorTypes) {
+            EventManager::Events.RefreshArmors[armor].Remove(this, &Refinery::UpdateUIButtonsAndProducts);
+        }
+        for (const ResourceType type : RequirementKinds()) {
+            EventManager::Events.RefreshResources[type].Remove(this, &Refinery::UpdateUIButtonsAndProducts);
+        }
+    }
+    if (_core) _core->RemoveListeners();
+    if (const Ref<Construction> site = ConnectedConstruction()) {
+        site->onComplete.action.Remove(this, &Refinery::QuickTechSound);
+        site->onCompleted.Remove(this, &Refinery::Activate);
+    }
+    Construction::OnConstructionCompleted.Remove(this, &Refinery::OnConstructionCompleted);
+    Building::Teardown();
+}

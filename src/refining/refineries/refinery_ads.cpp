@@ -1,0 +1,45 @@
+#include "refining/refineries/refinery_ads.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio_input/sound/sound_manager.h"
+#include "foundation/utilities/date_ext.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "platform/publisher/analytics.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/events/event_manager.h"
+#include "shell/publisher/remotes.h"
+
+namespace RefineryAds {
+
+double RemainingCooldown() {
+    if (Remotes::Config().refineryAdCooldownEnabled == 0) return 0;
+    const double remaining = SaveManager::I->Game()->RefineryAdCooldownEndTime() - DateTimeExt::LocalSeconds();
+    return std::max(remaining, 0.0);
+}
+
+// The count also runs while the cool-down is switched off, so that switching it on takes effect at once.
+bool CountWatched() {
+    const RemoteGameConfig& remote = Remotes::Config();
+    GameSave& game = *SaveManager::I->Game();
+    const double now = DateTimeExt::LocalSeconds();
+    game.SetRefineryAdsWatched(game.RefineryAdsWatched() + 1);
+    game.SetRefineryAdCooldownExpirationTime(now + remote.refineryAdCooldownExpirationTime);
+    const bool coolDown = game.RefineryAdsWatched() >= remote.refineryAdsTillCooldown;
+    if (coolDown) game.SetRefineryAdCooldownEndTime(now + remote.refineryAdCooldown);
+    game.Save(true);
+    if (coolDown) EventManager::Events.RefreshRefineryAds.Raise();
+    return coolDown;
+}
+
+void PayTickets(int cost, std::string_view placement) {
+    GameSave& game = *SaveManager::I->Game();
+    Analytics::AnalyticsTracker::TrackHardOutcome(cost, "Refinery Ad");
+    game.RemoveTickets(cost);
+    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", placement, std::to_string(game.RewardTickets()));
+    game.Save(true);
+}
+
+}  // namespace RefineryAds

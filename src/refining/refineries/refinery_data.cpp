@@ -1,0 +1,293 @@
+#include "refining/refineries/refinery_data.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/prestige_save.h"
+#include "persistence/save_manager.h"
+#include "refining/upgrades/refinery_upgrade_data.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/levels/level_manager.h"
+#include "shell/levels/level_planet_data.h"
+#include "shell/publisher/remotes.h"
+#include "shell/repositories/refinery_repository.h"
+#include "shell/repositories/repository_collection.h"
+
+REGISTER_ASSET(RefineryData);
+
+namespace {
+
+/// The entry of a table that a tier reads: tiers beyond either end read the nearest entry.
+template <class T>
+const T* AtTier(const std::vector<T>& table, int tier) {
+    if (table.empty()) return nullptr;
+    return &table[static_cast<std::size_t>(std::clamp(tier, 0, static_cast<int>(table.size()) - 1))];
+}
+
+constexpr std::array<std::pair<RefineryType, std::string_view>, 31> AD_PLACEMENTS{{
+    {RefineryType::Wood, "wood_refinery"},
+    {RefineryType::Rock, "rock_refinery"},
+    {RefineryType::Axe, "axe_refinery"},
+    {RefineryType::Pickaxe, "pickaxe_refinery"},
+    {RefineryType::Sword, "sword_refinery"},
+    {RefineryType::Trader, "trader"},
+    {RefineryType::Tailor, "tailor"},
+    {RefineryType::TailorChestplate, "tailor"},
+    {RefineryType::TailorHelmet, "tailor"},
+    {RefineryType::Wool, "wool_refinery"},
+    {RefineryType::Raft, "raft"},
+    {RefineryType::Azurite, "azurite_refinery"},
+    {RefineryType::Amethyst, "amethyst_refinery"},
+    {RefineryType::Ruby, "ruby_refinery"},
+    {RefineryType::Sulphur, "sulphur_refinery"},
+    {RefineryType::Uranium, "uranium_refinery"},
+    {RefineryType::Diamond, "diamond_refinery"},
+    {RefineryType::Marble, "marble_refinery"},
+    {RefineryType::Ship, "ship_refinery"},
+    {RefineryType::HardPlank, "hardplank_refinery"},
+    {RefineryType::HardRock, "hardrock_refinery"},
+    {RefineryType::Milk, "cow_refinery"},
+    {RefineryType::Coin, "coin"},
+    {RefineryType::TraderWood, "trader_wood"},
+    {RefineryType::TraderRock, "trader_rock"},
+    {RefineryType::TraderAzurite, "trader_azurite"},
+    {RefineryType::TraderMeat, "trader_meat"},
+    {RefineryType::TraderDiamond, "trader_diamond"},
+    {RefineryType::Cookie, "cookie"},
+    {RefineryType::CopperIngot, "copperingot"},
+    {RefineryType::Tofu, "tofu"},
+}};
+
+bool OnHomePlanet() {
+    const Asset<LevelPlanetData> planet = LevelManager::CurrentPlanetData();
+    return planet && planet->type == PlanetType::Home;
+}
+
+Products SingleProduct(std::string key, int amount) {
+    return {{ProductInfo{std::move(key), amount}}};
+}
+
+}  // namespace
+
+void ResourceCollections::Describe(Fields& fields) {
+    fields("refineDuration", refineDuration);
+    fields("resourceCollections", resourceCollections);
+    fields("availableIfConstructionCompleted", availableIfConstructionCompleted);
+    fields("constructionIndex", constructionIndex);
+}
+
+void RefineryData::Describe(Fields& fields) {
+    fields("key", key);
+    fields.Optional("refineryIcon", refineryIcon);
+    fields.Optional("mapLegendIcon", mapLegendIcon);
+    fields("refineryType", refineryType);
+    fields("toolType", toolType);
+    fields("armorTypes", armorTypes);
+    fields("refiningQueue", refiningQueue);
+    fields("refiningDuration", refiningDuration);
+    fields("timePerTicket", timePerTicket);
+    fields("refiningDisablesButtons", refiningDisablesButtons);
+    fields("limitMaxProductsReached", limitMaxProductsReached);
+    fields("productTiers", productTiers);
+    fields("productTiersForAd", productTiersForAd);
+    fields("requirementTiers", requirementTiers);
+    fields("canUseSmartRewardLogic", canUseSmartRewardLogic);
+    fields("missingResourceMultiplierForAd", missingResourceMultiplierForAd);
+    fields("upgradable", upgradable);
+    fields.Optional("upgradeData", upgradeData);
+
+    fields.Inspect("RefiningQueue", _refiningQueue);
+    fields.Inspect("RefiningDuration", _refiningDuration);
+    fields.Inspect("BaseRefiningDuration", _baseRefiningDuration);
+    fields.Inspect("BonusProductPercentAmount", _bonusProductPercentAmount);
+}
+
+void RefineryData::Setup() {
+    const auto remote = AssetManager::Repositories().refinery->Get(key);
+    const bool remoteTiers = remote && !remote->remoteRefineryTiers.empty();
+    if (remoteTiers) {
+        ParseRemoteTiers(remote->remoteRefineryTiers);
+    } else {
+        _refineryTiers = {productTiers, productTiersForAd, requirementTiers, missingResourceMultiplierForAd,
+                          GetRefineDurations()};
+    }
+    if (remote) {
+        _refiningDuration = _baseRefiningDuration = remote->duration;
+        timePerTicket = remote->timePerTicket;
+        _refiningQueue = remote->queue == 1;
+    } else {
+        _refiningDuration = _baseRefiningDuration = refiningDuration;
+        _refiningQueue = refiningQueue;
+    }
+}
+
+void RefineryData::ParseRemoteTiers(const std::vector<RefineryTierData>& remoteTiers) {
+    RefineryTiers tiers;
+    for (const RefineryTierData& tier : remoteTiers) {
+        tiers.productTiers.push_back(SingleProduct(tier.productKey, tier.count));
+
+        ResourceCollections requirement;
+        requirement.availableIfConstructionCompleted = tier.availableIfConstructionCompleted;
+        requirement.constructionIndex = tier.constructionIndex;
+        ResourceCollection& collection = requirement.resourceCollections.emplace_back();
+        for (const TierResource& resource : tier.requirements) {
+            const auto type = ParseEnum<ResourceType>(resource.key);
+            // A misspelt kind would cost nothing; it is left out and reported.
+            if (!type) {
+                Log::Error("Remote refinery {} names an unknown resource: {}", key, resource.key);
+                continue;
+            }
+            collection.resources.emplace_back(*type, resource.count);
+        }
+        tiers.requirementTiers.push_back(std::move(requirement));
+    }
+    for (const RefineryTierData& tier : remoteTiers) {
+        if (tier.adProduct.key.empty() && tier.adProduct.count < 1) break;
+        tiers.productTiersForAd.push_back(SingleProduct(tier.adProduct.key, tier.adProduct.count));
+    }
+    for (const RefineryTierData& tier : remoteTiers) {
+        if (tier.missingResourceMultiplierForAd <= 0) break;
+        tiers.missingResourceMultiplierForAd.push_back(tier.missingResourceMultiplierForAd);
+    }
+    for (const RefineryTierData& tier : remoteTiers) {
+        if (tier.refineDuration < 1) break;
+        tiers.refineDurations.push_back(tier.refineDuration);
+    }
+    _refineryTiers = std::move(tiers);
+}
+
+int RefineryData::CurrentTier() const {
+    return SaveManager::I->Game()->GetRefineryTierSaveData(refineryType)->tierCurrent;
+}
+
+std::vector<ProductInfo> RefineryData::GetProducts(int tier) const {
+    const Products* products = AtTier(_refineryTiers.productTiers, tier);
+    return products ? products->products : std::vector<ProductInfo>{};
+}
+
+std::vector<ProductInfo> RefineryData::GetProductsForAd(int tier) const {
+    const Products* products = AtTier(_refineryTiers.productTiersForAd, tier);
+    return products ? products->products : std::vector<ProductInfo>{};
+}
+
+std::vector<ResourceCollection> RefineryData::GetRequirements(int tier) const {
+    const ResourceCollections* requirements = AtTier(_refineryTiers.requirementTiers, tier);
+    return requirements ? requirements->resourceCollections : std::vector<ResourceCollection>{};
+}
+
+ResourceCollections RefineryData::GetCurrentRequirementsTier() const {
+    const ResourceCollections* requirements = AtTier(_refineryTiers.requirementTiers, CurrentTier());
+    return requirements ? *requirements : ResourceCollections{};
+}
+
+std::optional<ProductInfo> RefineryData::FirstProduct(int tier) const {
+    const Products* products = AtTier(_refineryTiers.productTiers, tier);
+    if (!products || products->products.empty()) return std::nullopt;
+    return products->products.front();
+}
+
+std::vector<ResourceInfo> RefineryData::Cost(int tier) const {
+    const ResourceCollections* requirements = AtTier(_refineryTiers.requirementTiers, tier);
+    if (!requirements || requirements->resourceCollections.empty()) return {};
+    return requirements->resourceCollections.front().resources;
+}
+
+bool RefineryData::CurrentTierGatedBy(int constructionIndex) const {
+    const ResourceCollections* requirements = AtTier(_refineryTiers.requirementTiers, CurrentTier());
+    return requirements && requirements->availableIfConstructionCompleted &&
+           requirements->constructionIndex == constructionIndex;
+}
+
+float RefineryData::GetMissingResourceMultiplierForAd(int tier) const {
+    const float* multiplier = AtTier(_refineryTiers.missingResourceMultiplierForAd, tier);
+    return multiplier && *multiplier > 0 ? *multiplier : 0.5f;
+}
+
+std::string RefineryData::GetRefineryAdsPlacement() const {
+    const auto found = std::ranges::find(AD_PLACEMENTS, refineryType, &std::pair<RefineryType, std::string_view>::first);
+    if (found == AD_PLACEMENTS.end()) {
+        Log::Error("Rewarded ad key missing: {} ", refineryType);
+        return {};
+    }
+    return fmt::format("ad_rewarded_resources_{}", found->second);
+}
+
+int RefineryData::GetRefineDuration(int tier) const {
+    if (UpgradesApply()) return static_cast<int>(_refiningDuration);
+    if (const int* duration = AtTier(_refineryTiers.refineDurations, tier)) return *duration;
+    return static_cast<int>(refiningDuration);
+}
+
+std::vector<int> RefineryData::GetRefineDurations() const {
+    std::vector<int> durations;
+    for (const ResourceCollections& tier : requirementTiers) durations.push_back(tier.refineDuration);
+    return durations;
+}
+
+float RefineryData::GetUpgradeDuration(int progressLevel) const {
+    float duration = _baseRefiningDuration;
+    const auto& game = *SaveManager::I->Game();
+    // TODO(purchases): divide by the first VIP record's refinerySpeedModifier, once the shop data holds VIP records;
+    // vipRefinerySpeedMod is what sets that modifier.
+    if (game.VipActivated() && Remotes::Config().vipRefinerySpeedMod > 0) {
+        duration /= Remotes::Config().vipRefinerySpeedMod;
+    }
+    const auto percent = static_cast<float>(SaveManager::I->Prestige()->RefinerySpeedUpgrade());
+    duration += duration * (percent / -100.0f);
+
+    if (!upgradeData) return duration;
+    const auto& steps = upgradeData->ProductionTimeUpgrades();
+    const int applied = std::min(progressLevel, static_cast<int>(steps.size()));
+    for (int step = 0; step < applied; ++step) duration -= duration * steps[step].decreasePercent;
+    return duration;
+}
+
+void RefineryData::UpdateRefineryData() {
+    const auto upgrade = SaveManager::I->Game()->GetRefineryUpgrade(refineryType);
+    SetUpgradedDuration(upgrade->GetProgressLevel());
+    if (upgrade->tier > 0 && upgradeData) {
+        _bonusProductPercentAmount = upgrade->tier * upgradeData->BonusPerTier();
+    }
+    SetConversionData(upgrade->tier, upgrade->tierUpgradeLevel);
+}
+
+void RefineryData::SetConversionData(int tier, int tierUpgradeLevel) {
+    if (tierUpgradeLevel < 1 || !upgradeData) return;
+    const auto& steps = upgradeData->ConversionRateUpgrades();
+    for (int index = static_cast<int>(steps.size()) - 1; index >= 0; --index) {
+        const Qivra::Data::ConversionRateUpgrade& step = steps[index];
+        if (index > tierUpgradeLevel || step.requiredTier > tier) continue;
+
+        ResourceCollections requirement;
+        requirement.resourceCollections.push_back(step.productRequirements);
+        _refineryTiers.requirementTiers = {std::move(requirement)};
+        const std::optional<ProductInfo> first = FirstProduct(0);
+        _refineryTiers.productTiers = {SingleProduct(first ? first->productKey : std::string{}, step.productAmount)};
+        return;
+    }
+}
+
+bool RefineryData::UpgradesApply() const {
+    return upgradable && OnHomePlanet();
+}
+
+bool RefineryData::IsTraderRefinery() const {
+    const auto value = static_cast<int>(refineryType);
+    return refineryType == RefineryType::Trader ||
+           (value >= static_cast<int>(RefineryType::TraderWood) && value <= static_cast<int>(RefineryType::TraderDiamond));
+}
+
+bool RefineryData::MakesTools() const {
+    return refineryType == RefineryType::Axe || refineryType == RefineryType::Pickaxe ||
+           refineryType == RefineryType::Sword;
+}
+
+bool RefineryData::MakesArmor() const {
+    return refineryType == RefineryType::Tailor || refineryType == RefineryType::TailorChestplate ||
+           refineryType == RefineryType::TailorHelmet;
+}
