@@ -122,8 +122,7 @@ void Refinery::Initialize(Ref<Level> level, Action<> onInitialized) {
     _core->UpdateCurrentRequirementResourceTypes();
     _core->UpdateCurrentProductResourceTypes();
     onRefined.Add(this, &Refinery::TrySaveFreeRefinery);
-    _useSmartRewardLogic =
-        refineryData->canUseSmartRewardLogic && Remotes::Config().refineriesSmartRewardSystem == 1;
+    _useSmartRewardLogic = refineryData->canUseSmartRewardLogic && Remotes::Config().refineriesSmartRewardSystem == 1;
     for (const Ref<LevelElement>& element : levelElements) {
         if (element) element->Initialize(level);
     }
@@ -209,9 +208,9 @@ void Refinery::ActivateLabel() {
 }
 
 void Refinery::ListenToEquipment() {
-    const auto tool = static_cast<ToolType>(Remotes::Config().useUniversalTool == 1
-                                                ? Remotes::Config().universalToolType
-                                                : static_cast<int>(refineryData->toolType));
+    const auto tool =
+        static_cast<ToolType>(Remotes::Config().useUniversalTool == 1 ? Remotes::Config().universalToolType
+                                                                      : static_cast<int>(refineryData->toolType));
     if (static_cast<int>(tool) > 0 && static_cast<int>(tool) < TOOL_TYPE_COUNT) {
         _listenedTool = tool;
         EventManager::Events.RefreshTools[tool].Add(this, &Refinery::UpdateUIButtonsAndProducts);
@@ -359,7 +358,7 @@ void Refinery::RefreshAnimatorSpeed() {
     const float duration = refineryData->RefiningDuration();
     // An instant refinery runs its animation at the rewarded pace.
     animator->SetSpeed(independentSequence || duration <= 0 ? RewardSpeedMultiplier()
-                                                              : RewardSpeedMultiplier() / duration);
+                                                            : RewardSpeedMultiplier() / duration);
 }
 
 void Refinery::ToggleRewardSpeedUp(bool toggle) {

@@ -170,9 +170,8 @@ void RefineryCore::ThrowPickup(Template<PickupObject> original, Vector3 origin, 
         item->ReturnToPool();
         onArrived();
     });
-    const Action<> flyIn(this, [item, target, land] {
-        item->Animate(target, FLY_IN_SECONDS, Curves::easeIn, true, true, land);
-    });
+    const Action<> flyIn(
+        this, [item, target, land] { item->Animate(target, FLY_IN_SECONDS, Curves::easeIn, true, true, land); });
     item->Throw(THROW_FORCE * direction, PickupObject::RandomTorque(THROW_TORQUE), 0, 0, THROW_SECONDS, flyIn);
 }
 
@@ -199,19 +198,17 @@ void RefineryCore::Start(int units) {
 /// Loads the items that the queue will pay, so that the payout does not wait for them.
 void RefineryCore::PreloadEquipment() {
     for (const ProductInfo& product : _refinery->Data()->GetProductsCurrent()) {
-        AssetManager::Assets().GetProductData(product.productKey, {this, [](Asset<ProductData> data) {
-                                                                       if (!data) return;
-                                                                       auto& repositories = AssetManager::Repositories();
-                                                                       if (data->toolData) {
-                                                                           repositories.tool->Get(data->toolData->Id(),
-                                                                                                  data->toolData->type,
-                                                                                                  {});
-                                                                       }
-                                                                       if (data->armorData) {
-                                                                           repositories.armor->Get(
-                                                                               data->armorData->Id(), {});
-                                                                       }
-                                                                   }});
+        AssetManager::Assets().GetProductData(
+            product.productKey, {this, [](Asset<ProductData> data) {
+                                     if (!data) return;
+                                     auto& repositories = AssetManager::Repositories();
+                                     if (data->toolData) {
+                                         repositories.tool->Get(data->toolData->Id(), data->toolData->type, {});
+                                     }
+                                     if (data->armorData) {
+                                         repositories.armor->Get(data->armorData->Id(), {});
+                                     }
+                                 }});
     }
 }
 
@@ -322,20 +319,20 @@ void RefineryCore::UpdateCurrentProductResourceTypes() {
     const auto found = std::make_shared<std::vector<ResourceType>>(products.size(), ResourceType::None);
     const auto pending = std::make_shared<std::size_t>(products.size());
     for (std::size_t index = 0; index < products.size(); ++index) {
-        AssetManager::Assets().GetProductData(
-            products[index].productKey, {this, [this, found, pending, index](Asset<ProductData> product) {
-                                             if (product && product->resourceData) {
-                                                 (*found)[index] = product->resourceData->type;
-                                             }
-                                             if (--*pending > 0) return;
-                                             std::vector<ResourceType> kinds;
-                                             for (const ResourceType type : *found) {
-                                                 if (type != ResourceType::None) {
-                                                     CollectionExt::AddIfNotContains(kinds, type);
-                                                 }
-                                             }
-                                             _currentProductResourceTypes = std::move(kinds);
-                                         }});
+        AssetManager::Assets().GetProductData(products[index].productKey,
+                                              {this, [this, found, pending, index](Asset<ProductData> product) {
+                                                   if (product && product->resourceData) {
+                                                       (*found)[index] = product->resourceData->type;
+                                                   }
+                                                   if (--*pending > 0) return;
+                                                   std::vector<ResourceType> kinds;
+                                                   for (const ResourceType type : *found) {
+                                                       if (type != ResourceType::None) {
+                                                           CollectionExt::AddIfNotContains(kinds, type);
+                                                       }
+                                                   }
+                                                   _currentProductResourceTypes = std::move(kinds);
+                                               }});
     }
 }
 

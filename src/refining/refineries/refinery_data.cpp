@@ -209,7 +209,8 @@ float RefineryData::GetMissingResourceMultiplierForAd(int tier) const {
 }
 
 std::string RefineryData::GetRefineryAdsPlacement() const {
-    const auto found = std::ranges::find(AD_PLACEMENTS, refineryType, &std::pair<RefineryType, std::string_view>::first);
+    const auto found =
+        std::ranges::find(AD_PLACEMENTS, refineryType, &std::pair<RefineryType, std::string_view>::first);
     if (found == AD_PLACEMENTS.end()) {
         Log::Error("Rewarded ad key missing: {} ", refineryType);
         return {};
@@ -278,8 +279,8 @@ bool RefineryData::UpgradesApply() const {
 
 bool RefineryData::IsTraderRefinery() const {
     const auto value = static_cast<int>(refineryType);
-    return refineryType == RefineryType::Trader ||
-           (value >= static_cast<int>(RefineryType::TraderWood) && value <= static_cast<int>(RefineryType::TraderDiamond));
+    return refineryType == RefineryType::Trader || (value >= static_cast<int>(RefineryType::TraderWood) &&
+                                                    value <= static_cast<int>(RefineryType::TraderDiamond));
 }
 
 bool RefineryData::MakesTools() const {

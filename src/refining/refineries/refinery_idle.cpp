@@ -49,8 +49,8 @@ void Refinery::CollectIdleProducts() {
 int Refinery::CountFinishedProducts(std::int64_t sinceTicks) const {
     const int queued = _core->AmountQueued();
     if (queued <= 0) return 0;
-    const double duration = GetUIType() == UIType::New ? refineryData->GetRefineDurationCurrent()
-                                                       : refineryData->RefiningDuration();
+    const double duration =
+        GetUIType() == UIType::New ? refineryData->GetRefineDurationCurrent() : refineryData->RefiningDuration();
     if (duration <= 0) return queued;
     const double elapsed =
         static_cast<double>(DateTime::Now().Ticks() - sinceTicks) / static_cast<double>(TimeSpan::TICKS_PER_SECOND);

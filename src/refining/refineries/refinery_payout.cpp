@@ -56,8 +56,8 @@ void QueueCollectPopUp(Shared<Entity> current, Load load, Action<> then) {
         };
         load(Action<Shared<Entity>>(popUp, compare));
     };
-    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::CollectPopUp, COLLECT_POPUP_DELAY,
-                                                   {GameUI::I, onLoaded}, COLLECT_POPUP_ORDER);
+    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::CollectPopUp, COLLECT_POPUP_DELAY, {GameUI::I, onLoaded},
+                                                   COLLECT_POPUP_ORDER);
 }
 
 }  // namespace
@@ -141,10 +141,9 @@ void RefineryCore::PayArmor(const Asset<ArmorData>& armor, bool idle) {
     const Ref<Player> player = _refinery->GetLevel()->GetPlayer();
     if (!idle && CanShowCollectPopUp()) {
         const Ref<Armor> worn = player ? player->Inventory()->WornArmor(armor->type) : nullptr;
-        QueueCollectPopUp(
-            worn ? worn->Entity() : nullptr,
-            [armor](auto deliver) { AssetManager::Repositories().armor->Get(armor->Id(), deliver); },
-            {this, &RefineryCore::CheckAd});
+        QueueCollectPopUp(worn ? worn->Entity() : nullptr,
+                          [armor](auto deliver) { AssetManager::Repositories().armor->Get(armor->Id(), deliver); },
+                          {this, &RefineryCore::CheckAd});
     }
     AnalyticsTracker::TrackArmorUpgrade(armor);
     AnalyticsTracker::TrackItem(armor->Name(), armor->type, AnalyticsTracker::Source::SoftCurrency);
@@ -160,8 +159,8 @@ void RefineryCore::ShowGain(const ResourceData& resource, int amount, int positi
     AssetManager::LoadSpriteAsset(
         "SpriteAssets/LevelResources/" + sheet + "Overlay.asset",
         {this, [this, sheet, amount, position](Asset<SpriteAsset>) {
-             const Ref<Transform> point = _refinery->InfoPopupPoint() ? _refinery->InfoPopupPoint()
-                                                                      : _refinery->GetTransform();
+             const Ref<Transform> point =
+                 _refinery->InfoPopupPoint() ? _refinery->InfoPopupPoint() : _refinery->GetTransform();
              const Ref<Level> level = _refinery->GetLevel();
              if (!level) return;
              level->SpawnWorldPopup(fmt::format("+{}{}", amount, Labels::SpriteTag(sheet + "Overlay")),

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include <cctype>
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/data/json.h"
-#include <cctype>
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "refining/refineries/refinery_tier_data.h"

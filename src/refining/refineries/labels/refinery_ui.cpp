@@ -193,12 +193,12 @@ void RefineryUI::UpdateProducts() {
     }
     UpdateProductData();
     if (!productAvailable) return;
-    AssetManager::Assets().GetProductData(product->productKey, {this, [this](Asset<ProductData> data) {
-                                                        if (!data) return;
-                                                        data->GetSprite({productsIcon, [this](Asset<Sprite> sprite) {
-                                                                             productsIcon->SetSprite(sprite);
-                                                                         }});
-                                                    }});
+    AssetManager::Assets().GetProductData(
+        product->productKey,
+        {this, [this](Asset<ProductData> data) {
+             if (!data) return;
+             data->GetSprite({productsIcon, [this](Asset<Sprite> sprite) { productsIcon->SetSprite(sprite); }});
+         }});
 }
 
 void RefineryUI::UpdateProductData() {
@@ -294,8 +294,8 @@ void RefineryUI::UpdateRequirements(bool updateProductsForAd) {
 
     if (updateProductsForAd) {
         if (refinery->UseSmartRewardLogic()) {
-            const auto reward = RefineryStock::SmartReward(
-                requirements, refinery->Data()->GetMissingResourceMultiplierForAdCurrent());
+            const auto reward =
+                RefineryStock::SmartReward(requirements, refinery->Data()->GetMissingResourceMultiplierForAdCurrent());
             productsForAd = reward ? std::vector{*reward} : std::vector<ProductInfo>{};
         } else {
             productsForAd = refinery->Data()->GetProductsForAd(currentTier);
@@ -328,8 +328,9 @@ void RefineryUI::UpdateSingleButton() {
     refineSingleButton->SetActive(!hidden);
     if (hidden) return;
     if (refineSingleTitleText) {
-        DescribeProduct(*product, product->amount,
-                        {refineSingleTitleText, [this](const std::string& text) { refineSingleTitleText->SetText(text); }});
+        DescribeProduct(*product, product->amount, {refineSingleTitleText, [this](const std::string& text) {
+                                                        refineSingleTitleText->SetText(text);
+                                                    }});
     }
     if (refineSinglePriceText) ShowPrices(refineSinglePriceText, 1);
 }
@@ -347,14 +348,15 @@ void RefineryUI::UpdateMaxButton() {
 }
 
 void RefineryUI::DescribeProduct(const ProductInfo& shown, int amount, Action<const std::string&> callback) {
-    AssetManager::Assets().GetProductData(shown.productKey, {this, [this, amount, callback](Asset<ProductData> data) {
-                                              if (!data) return;
-                                              data->GetSpriteAssetOverlay({this, [amount, callback](
-                                                                                         Asset<SpriteAsset> sheet) {
-                                                  const std::string icon = sheet ? Labels::SpriteTag(sheet->Name()) : "";
-                                                  callback(MathExt::FormatNumber(amount, RoundingType::Down) + icon);
-                                              }});
+    AssetManager::Assets().GetProductData(
+        shown.productKey,
+        {this, [this, amount, callback](Asset<ProductData> data) {
+             if (!data) return;
+             data->GetSpriteAssetOverlay({this, [amount, callback](Asset<SpriteAsset> sheet) {
+                                              const std::string icon = sheet ? Labels::SpriteTag(sheet->Name()) : "";
+                                              callback(MathExt::FormatNumber(amount, RoundingType::Down) + icon);
                                           }});
+         }});
 }
 
 void RefineryUI::ShowPrices(Ref<Text> text, int count) const {
@@ -386,8 +388,8 @@ bool RefineryUI::RefineAdButtonAvailable() const {
 
 void RefineryUI::UpdateAdButton() {
     if (!showRefineAdButton || !OfferPanelEnabled() || !refineAdButton) return;
-    const bool hidden = !productForAdAvailable || (refinery->Data()->canUseSmartRewardLogic && maxProductReached &&
-                                                   !ignoreMaxProductReached);
+    const bool hidden = !productForAdAvailable ||
+                        (refinery->Data()->canUseSmartRewardLogic && maxProductReached && !ignoreMaxProductReached);
     refineAdButton->SetActive(!hidden);
 
     const bool available = RefineAdButtonAvailable();
@@ -423,28 +425,29 @@ Routine RefineryUI::RefineAdButtonTimer() {
 void RefineryUI::SetSelectableButtonLabels() {
     if (!productForAd) return;
     const int amount = productForAd->amount;
-    AssetManager::Assets().GetProductData(productForAd->productKey, {this, [this, amount](Asset<ProductData> data) {
-                                              if (!data) return;
-                                              data->GetSpriteAssetOverlay({this, [this, amount](
-                                                                                     Asset<SpriteAsset> sheet) {
-                                                  const std::string text =
-                                                      MathExt::GetNumberWithSuffix(amount, 1, false) +
-                                                      (sheet ? Labels::SpriteTag(sheet->Name()) : "");
-                                                  for (const Ref<Text>& label : selectableButtonLabels) {
-                                                      if (label) label->SetText(text);
-                                                  }
-                                              }});
+    AssetManager::Assets().GetProductData(
+        productForAd->productKey,
+        {this, [this, amount](Asset<ProductData> data) {
+             if (!data) return;
+             data->GetSpriteAssetOverlay({this, [this, amount](Asset<SpriteAsset> sheet) {
+                                              const std::string text = MathExt::GetNumberWithSuffix(amount, 1, false) +
+                                                                       (sheet ? Labels::SpriteTag(sheet->Name()) : "");
+                                              for (const Ref<Text>& label : selectableButtonLabels) {
+                                                  if (label) label->SetText(text);
+                                              }
                                           }});
+         }});
 }
 
 void RefineryUI::SetTicketAmountTexts() {
-    AssetManager::LoadSpriteAsset("SpriteAssets/UI/TicketOverlay.asset", {this, [this](Asset<SpriteAsset>) {
-                                      const std::string text = Labels::SpriteTag(TICKET_SPRITE_NAME) + " " +
-                                                               std::to_string(Remotes::Config().adTicketPrice);
-                                      for (const Ref<Text>& label : ticketAmountTexts) {
-                                          if (label) label->SetText(text);
-                                      }
-                                  }});
+    AssetManager::LoadSpriteAsset("SpriteAssets/UI/TicketOverlay.asset",
+                                  {this, [this](Asset<SpriteAsset>) {
+                                       const std::string text = Labels::SpriteTag(TICKET_SPRITE_NAME) + " " +
+                                                                std::to_string(Remotes::Config().adTicketPrice);
+                                       for (const Ref<Text>& label : ticketAmountTexts) {
+                                           if (label) label->SetText(text);
+                                       }
+                                   }});
 }
 
 // The reward-obtain selector. Its triggers are named after the half that folds away, not the one that is chosen.
@@ -517,10 +520,10 @@ void RefineryUI::RefineAdButton() {
     }
     if (refineAdAnimator) refineAdAnimator->SetTrigger(AnimHash::POP);
     Remotes::ShowRewarded(refinery->Data()->GetRefineryAdsPlacement(),
-                          {this, [this] { RefineAdRewardedSuccess(true); }},
-                          {this, [this] {
-                               if (refineAdInfoPopup) refineAdInfoPopup->Show();
-                           }});
+                          {this, [this] { RefineAdRewardedSuccess(true); }}, {this, [this] {
+                                                                                  if (refineAdInfoPopup)
+                                                                                      refineAdInfoPopup->Show();
+                                                                              }});
     SaveManager::I->Game()->Save(true);
 }
 
