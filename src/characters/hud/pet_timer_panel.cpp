@@ -1,5 +1,7 @@
 #include "characters/hud/pet_timer_panel.h"
 
+#include "characters/pets/pet_records.h"
+#include "characters/pets/pet_repository.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/ui/graphics/image.h"
@@ -7,8 +9,11 @@
 #include "persistence/records/pet_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
+#include "shell/repositories/repository_collection.h"
 
 REGISTER_COMPONENT(PetTimerPanel);
+
+using Data::Repositories::PetsRepository::PetEntity;
 
 void PetTimerPanel::Describe(Fields& fields) {
     fields("petIcon", petIcon);
@@ -21,8 +26,12 @@ void PetTimerPanel::Setup() {
     if (!pets->IsPetEquipped() || pets->IsPetUnlocked(pets->CurrentPetId())) return;
     if (pets->GetTemporaryPetSave().GetRemainingTime() <= 0) return;
     UpdateRemainingTime();
-    // TODO(characters): PetRepository::Get(pets->CurrentPetId()); when it arrives, put its sprite into petIcon and
-    // SetActive(true).
+    const auto onEntity = [this](Shared<PetEntity> entity) {
+        if (!entity) return;
+        petIcon->SetSprite(entity->GetSprite());
+        SetActive(true);
+    };
+    AssetManager::Repositories().pet->Get(pets->CurrentPetId(), {this, onEntity});
 }
 
 void PetTimerPanel::UpdateRemainingTime() {

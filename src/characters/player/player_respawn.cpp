@@ -3,6 +3,7 @@
 #include "characters/combat/pawn_health.h"
 #include "characters/effects/effect_records.h"
 #include "characters/effects/pawn_effects.h"
+#include "characters/pets/pet.h"
 #include "characters/player/player.h"
 #include "characters/player/player_movement.h"
 #include "characters/player/player_pet_follow_point.h"
@@ -59,7 +60,13 @@ void Player::Death(AttackType attackType, Ref<Pawn> killer) {
 }
 
 void Player::TogglePet(bool present) {
-    // TODO(characters): when the level has a pet, Pets::Pet::Spawn or Despawn it (with its animation).
+    const Ref<Pets::Pet> pet = GetLevel() ? GetLevel()->GetPet() : nullptr;
+    if (!pet) return;
+    if (present) {
+        pet->Spawn(true);
+    } else {
+        pet->Despawn(true);
+    }
 }
 
 void Player::HandleRespawning() {

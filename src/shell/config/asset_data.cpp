@@ -3,6 +3,7 @@
 #include "characters/config/character_data.h"
 #include "characters/config/pawn_data.h"
 #include "characters/effects/effect_records.h"
+#include "characters/pets/pet_records.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content.h"
 #include "engine/render/material.h"
@@ -191,7 +192,9 @@ Asset<CharacterData> AssetData::GetCharacter(const std::string& key) const {
 }
 
 Asset<AssetData::PetRecord> AssetData::GetPet(const std::string& id) const {
-    // TODO(characters): answer the first of permanentPets whose Id is `id`.
+    for (const auto& pet : permanentPets) {
+        if (pet && pet->Id() == id) return pet;
+    }
     Log::Error("Pet {} not found!", id);
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "characters/config/character_data.h"
 #include "characters/effects/effect_records.h"
+#include "characters/pets/pet_records.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/graphic.h"
@@ -102,7 +103,7 @@ void AssetData::Describe(Fields& fields) {
     fields("playerReference", playerReference);
     fields("characterCollectionData", characterCollectionData);
     fields("defaultDebuffEffects", defaultDebuffEffects);
-    // TODO(characters): describe permanentPets.
+    fields.Optional("permanentPets", permanentPets);
 
     fields("refineryIcons", refineryIcons);
     // TODO(refining): describe newRefineryUI and the three universal-tool refineries.

@@ -1,6 +1,7 @@
 #include "shell/repositories/repository_collection.h"
 
 #include "characters/effects/effect_repository.h"
+#include "characters/pets/pet_repository.h"
 #include "foundation/clock/timer_repository.h"
 #include "persistence/save_manager.h"
 #include "refining/items/recipe_repository.h"
@@ -41,7 +42,7 @@ void RepositoryCollection::Initialize() {
     Make(challenge);
     // TODO(daily): the repositories of daily activities and their stamp cards.
     // TODO(progression): Make(prestigeSkill).
-    // TODO(characters): Make(pet).
+    Make(pet);
     Make(shopModuleRepository);
     Make(shopCategoryRepository);
     // TODO(daily): the repositories of daily puzzles and their books.

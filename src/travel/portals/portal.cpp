@@ -1,5 +1,6 @@
 #include "travel/portals/portal.h"
 
+#include "characters/pets/pet.h"
 #include "characters/player/player.h"
 #include "engine/data/fields.h"
 #include "shell/assets/asset_manager.h"
@@ -58,7 +59,7 @@ Routine Portal::TeleportActivationSequence() {
 }
 
 void Portal::Leave() {
-    // TODO(characters): if the level has a pet, Despawn(true) it.
+    if (const Ref<Pets::Pet> pet = GetLevel()->GetPet()) pet->Despawn(true);
     Travel(dynamicDungeonExit ? LevelManager::CurrentLevelId() : LevelId());
 }
 

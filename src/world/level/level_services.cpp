@@ -1,4 +1,8 @@
+#include "characters/pets/pet.h"
+#include "characters/pets/pet_records.h"
+#include "characters/pets/pet_repository.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/utilities/transform_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/level_save.h"
@@ -9,6 +13,7 @@
 #include "shell/config/asset_data.h"
 #include "shell/game/game_manager.h"
 #include "shell/pools/pool_manager.h"
+#include "shell/repositories/repository_collection.h"
 #include "ui/widgets/info_popup.h"
 #include "world/construction/construction.h"
 #include "world/level/dynamic_portal.h"
@@ -44,13 +49,23 @@ void Level::SpawnWorldPopup(const std::string& text, Vector3 position, const Pop
 }
 
 void Level::SpawnPet() {
-    // TODO(characters): set _petLoading and ask the pet repository for the entity of the save's CurrentPetId(). When it
-    // answers, clear _petLoading; log a failure, or else instantiate its template under the level as _pet and
-    // Initialize(entity).
+    _petLoading = true;
+    const auto onEntity = [this](Shared<Pets::Pet::PetEntity> entity) {
+        _petLoading = false;
+        if (!entity) return;
+        _pet = Instantiate(entity->PetTemplate(), GetTransform());
+        _pet->Initialize(entity);
+    };
+    AssetManager::Repositories().pet->Get(SaveManager::I->GetPetSave()->CurrentPetId(), {this, onEntity});
 }
 
 void Level::DeleteCurrentPet() {
-    // TODO(characters): destroy a permanent _pet's object; Delete() a temporary one.
+    if (!_pet) return;
+    if (_pet->GetPetEntity()->IsPermanent()) {
+        Destroy(_pet->GetObject());
+    } else {
+        _pet->Delete();
+    }
     _pet = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "world/planet/planet.h"
 
 #include "audio_input/controls/controls_manager.h"
+#include "characters/pets/pet.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
 #include "engine/animation/animator.h"
@@ -122,7 +123,7 @@ void Planet::EnterRocket(Ref<Portal> portal) {
 }
 
 Routine Planet::EnterRocketSequence(Ref<Portal> portal) {
-    // TODO(characters): if the level has a pet, Despawn(true) it.
+    if (const Ref<Pets::Pet> pet = GetLevel()->GetPet()) pet->Despawn(true);
     GetLevel()->TogglePawnPause(true);
     ControlsManager::I->Toggle(false);
     GameUI::I->CloseCurrentScreen(false);

@@ -1,12 +1,15 @@
 #include "foundation/clock/adjusters/timer_adjuster_manager.h"
 
 #include "characters/inventory/player_inventory.h"
+#include "characters/pets/pet.h"
 #include "foundation/clock/adjusters/ad_stop_watch.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/pet_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
 #include "shell/events/event_manager.h"
+#include "shell/levels/level_manager.h"
+#include "world/level/level.h"
 
 namespace TimerAdjuster {
 
@@ -40,7 +43,8 @@ void PetTimerAdjuster::OnAdEnded(int adDurationSeconds) {
     if (!_petActive || pets.IsPetUnlocked(pets.CurrentPetId())) return;
     pets.GetTemporaryPetSave().petActivationEpochTime += adDurationSeconds;
     pets.Save(true);
-    // TODO(characters): restart the countdown of the level's pet, if it has one, with Pets::Pet::StartTimer.
+    const Ref<Level> level = LevelManager::CurrentLevel;
+    if (const Ref<Pets::Pet> pet = level ? level->GetPet() : nullptr) pet->StartTimer();
 }
 
 void BoosterModifierTimerAdjuster::OnAdStarted() {

@@ -1,5 +1,7 @@
 #include "ui/screens/inventory/inventory_pet_item.h"
 
+#include "characters/pets/pet_records.h"
+#include "characters/pets/pet_repository.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -10,6 +12,7 @@
 #include "persistence/save_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
+#include "shell/repositories/repository_collection.h"
 #include "world/level/level.h"
 
 REGISTER_COMPONENT(InventoryPetItem);
@@ -42,8 +45,10 @@ void InventoryPetItem::Initialize() {
 void InventoryPetItem::Setup(const std::string& petId) {
     SetEmpty();
     if (petId.empty()) return;
-    // TODO(characters): get the PetEntity of `petId` from the pet repository, then ShowPet(petId, its sprite,
-    // IsPermanent()).
+    const auto onEntity = [this, petId](Shared<Data::Repositories::PetsRepository::PetEntity> entity) {
+        if (entity) ShowPet(petId, entity->GetSprite(), entity->IsPermanent());
+    };
+    AssetManager::Repositories().pet->Get(petId, {this, onEntity});
 }
 
 void InventoryPetItem::ShowPet(const std::string& petId, Asset<Sprite> sprite, bool permanent) {

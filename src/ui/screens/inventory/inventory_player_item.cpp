@@ -3,6 +3,8 @@
 #include "characters/equipment/armor.h"
 #include "characters/equipment/tool.h"
 #include "characters/inventory/player_inventory.h"
+#include "characters/pets/pet_records.h"
+#include "characters/pets/pet_repository.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -18,6 +20,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/armor_repository.h"
+#include "shell/repositories/repository_collection.h"
 #include "shell/repositories/tool_repository.h"
 #include "ui/core/game_ui.h"
 #include "ui/screens/inventory/inventory_screen.h"
@@ -125,8 +128,13 @@ void InventoryPlayerItem::SetArmorByType(ArmorType armorType) {
 void InventoryPlayerItem::SetPet() {
     titleText->SetKey("pet");
     if (!SaveManager::I->GetPetSave()->IsPetEquipped()) return;
-    // TODO(characters): get the current pet's PetEntity; then show its sprite in `activeIcon`, set `_itemEquipped`,
-    // ShowFace().
+    const auto onEntity = [this](Shared<Data::Repositories::PetsRepository::PetEntity> entity) {
+        if (!entity) return;
+        activeIcon->SetSprite(entity->GetSprite());
+        _itemEquipped = true;
+        ShowFace();
+    };
+    AssetManager::Repositories().pet->Get(SaveManager::I->GetPetSave()->CurrentPetId(), {this, onEntity});
 }
 
 void InventoryPlayerItem::ShowEquipment(const AssetReference& sprite, int level, const std::string& description) {

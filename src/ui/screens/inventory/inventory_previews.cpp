@@ -3,6 +3,12 @@
 #include "characters/config/character_data.h"
 #include "characters/equipment/armor.h"
 #include "characters/equipment/tool.h"
+#include "characters/pets/pet.h"
+#include "characters/pets/pet_ability_ui.h"
+#include "characters/pets/pet_combat.h"
+#include "characters/pets/pet_movement.h"
+#include "characters/pets/pet_records.h"
+#include "characters/pets/pet_repository.h"
 #include "characters/skin/pawn_skin.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
@@ -155,20 +161,23 @@ void InventoryPreviews::ReloadPet() {
     if (petId.empty()) return;
 
     petPreview->Setup();
-    const auto onLoaded = [this, petId](Template<SceneObject> petTemplate) {
-        if (SaveManager::I->GetPetSave()->IsCurrent(petId)) BuildPet(petTemplate);
+    const auto onEntity = [this, petId](Shared<Data::Repositories::PetsRepository::PetEntity> entity) {
+        if (entity && SaveManager::I->GetPetSave()->IsCurrent(petId)) BuildPet(entity->PetTemplate());
     };
-    AssetManager::LoadTemplate<SceneObject>("Pets/" + petId + ".prefab", {this, onLoaded}, true);
+    AssetManager::Repositories().pet->Get(petId, {this, onEntity});
 }
 
-void InventoryPreviews::BuildPet(Template<SceneObject> petTemplate) {
+void InventoryPreviews::BuildPet(Template<Pets::Pet> petTemplate) {
     if (!petTemplate || !petPreview->GetScene() || petPreview->Show(petTemplate->Name())) return;
-    const Ref<PreviewObject> model = GameUI::ConvertToPreviewObject(Instantiate<SceneObject>(petTemplate));
+    const Ref<Pets::Pet> pet = Instantiate(petTemplate);
+    const Ref<PreviewObject> model = GameUI::ConvertToPreviewObject(pet->GetObject());
     model->Initialize(petPreview->GetScene());
     model->GetTransform()->SetLocalPosition(PET_POSITION);
     model->GetTransform()->SetLocalScale(Vec3::ONE * PET_SCALE);
     AnimateInRealTime(*model);
-    // TODO(characters): disable the model's PetMovement, and hide the icon of its pet-ability label if it has one.
+    pet->Movement()->SetEnabled(false);
+    pet->Combat()->SetEnabled(false);
+    if (pet->AbilityUI()) pet->AbilityUI()->IconPivot()->SetActive(false);
     model->SetActive(true);
     petPreview->Add(petTemplate->Name(), model);
 }

@@ -9,6 +9,9 @@ class PawnSkin;
 class PreviewRotator;
 class Text;
 class Tool;
+namespace Pets {
+class Pet;
+}
 namespace Qivra::UI::Elements {
 class Preview;
 }
@@ -31,7 +34,7 @@ private:
     void Attach(Ref<Component> piece, Ref<Transform> point) const;
 
     void ReloadPet();
-    void BuildPet(Template<SceneObject> petTemplate);
+    void BuildPet(Template<Pets::Pet> petTemplate);
 
     Ref<Qivra::UI::Elements::Preview> preview;
     Ref<Qivra::UI::Elements::Preview> petPreview;
