@@ -18,6 +18,13 @@
 #include "ui/popups/pop_up_manager.h"
 #include "ui/previews/preview.h"
 #include "ui/previews/preview_object.h"
+#include "progression/objectives/objective_manager.h"
+#include "progression/objectives/objective_panel.h"
+#include "ui/screens/hud/gameplay_screen.h"
+#include "persistence/records/settings_save.h"
+#include "persistence/save_manager.h"
+#include "shell/levels/level_manager.h"
+#include "world/level/level.h"
 
 REGISTER_COMPONENT(CollectPopUp);
 
@@ -148,7 +155,7 @@ void CollectPopUp::ShowModel(Ref<EquipmentPiece> original, const Orientation& or
 
 void CollectPopUp::Open(bool onTop, int orderInLayer) {
     if (Opened()) animator->SetTrigger(AnimHash::POP);
-    // TODO(progression): fade the gameplay screen's ObjectivePanel out: SetVisible(false, 0, animated).
+    if (const auto screen = GameUI::I->GetGameplayScreen<GameplayScreen>()) screen->GetObjectivePanel()->SetVisible(false, 0, true);
     preview->Setup();
     PopUp::Open(onTop, orderInLayer);
     if (Type() == PopUpType::CollectPopUp) OnOpen.Raise();
@@ -183,6 +190,8 @@ void CollectPopUp::Close() {
     if (Type() == PopUpType::CollectPopUp) OnClose.Raise();
     // TODO(home): on the home planet move HomeTutorialManager on with SetTutorialStep: PrestigeClaimOakPopup to
     // SelectFirstTreeCategory, PrestigeClaimTilePopup to 36, 37 to SelectLumberWorkerTile.
-    // TODO(progression): off the home planet and with DisplayObjectives, fade the ObjectivePanel back in; always
-    // ObjectiveManager::ShowObjectivePanel.
+    const auto screen = GameUI::I->GetGameplayScreen<GameplayScreen>();
+    const bool home = LevelManager::CurrentLevel && LevelManager::CurrentLevel->GetHomePlanet();
+    if (screen && !home && SaveManager::I->Settings()->DisplayObjectives()) screen->GetObjectivePanel()->SetVisible(true, 0, true);
+    if (ObjectiveManager::I) ObjectiveManager::I->ShowObjectivePanel();
 }

@@ -1,5 +1,6 @@
 #include "shell/analytics/analytics_tracker.h"
 
+#include "progression/objectives/objective_manager.h"
 #include "characters/config/pawn_data.h"
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
@@ -77,8 +78,8 @@ std::string MilestoneName() {
 }
 
 std::string QuestName() {
-    // TODO(progression): answer the customDescriptionKey of the objective manager's current objective, if there is one.
-    return {};
+    const auto manager = ObjectiveManager::I;
+    return manager && manager->HasActiveObjective() ? manager->CurrentObjectiveData().customDescriptionKey : std::string();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/config/asset_data.h"
 
+#include "progression/objectives/objective_data.h"
 #include "characters/config/character_data.h"
 #include "characters/config/pawn_data.h"
 #include "characters/effects/effect_records.h"
@@ -214,7 +215,9 @@ void AssetData::LoadPrestigeRewards(Action<> onLoaded) {
 }
 
 Asset<PlanetObjectiveData> AssetData::GetCurrentPlanetObjectiveData(const std::string& levelKey) const {
-    // TODO(progression): answer the first of planetObjectiveDatas whose LevelId is `levelKey`.
+    for (const auto& chain : planetObjectiveDatas) {
+        if (chain->LevelId() == levelKey) return chain;
+    }
     return nullptr;
 }
 

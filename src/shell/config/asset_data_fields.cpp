@@ -9,6 +9,7 @@
 #include "refining/limited/limited_refinery_record.h"
 #include "refining/stations/station_entity.h"
 #include "shell/config/asset_data.h"
+#include "progression/objectives/objective_data.h"
 #include "shell/levels/level_planet_data.h"
 #include "ui/widgets/info_popup.h"
 
@@ -114,5 +115,5 @@ void AssetData::Describe(Fields& fields) {
     fields("itemRecords", itemRecords);
 
     fields("objectiveTrackBlockingBiomeIds", objectiveTrackBlockingBiomeIds);
-    // TODO(progression): describe planetObjectiveDatas.
+    fields.Optional("planetObjectiveDatas", planetObjectiveDatas);
 }

@@ -1,5 +1,6 @@
 #include "shell/game/start_up_sequence.h"
 
+#include "progression/objectives/objective_manager.h"
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/music/music_system.h"
 #include "debug/debug_manager.h"
@@ -98,7 +99,7 @@ Routine StartUpSequence::Run() {
     co_yield Wait::Until([] { return GameUI::I->loadingScreen->Fill() >= 1; });
     co_yield GameUI::I->loadingScreen->FadeIntoGameSequence();
 
-    // TODO(progression): ObjectiveManager::Initialize(_level).
+    if (ObjectiveManager::I) ObjectiveManager::I->Initialize(_level);
     _finished = true;
     // TODO(online): when the internet is on, sign in for cloud saves and wait for that.
 }

@@ -9,6 +9,8 @@
 #include "ui/header/resource_panel.h"
 #include "ui/orientation/canvas_scaler_orientation_listener.h"
 #include "ui/popups/pop_up_manager.h"
+#include "progression/objectives/objective_panel.h"
+#include "ui/screens/hud/gameplay_screen.h"
 
 REGISTER_COMPONENT(PopUp);
 
@@ -67,7 +69,7 @@ void PopUp::HandleHeaderOnOpen() {
         case PopUpType::TraderPopUp:
             return;
         case PopUpType::CollectPopUp:
-            // TODO(progression): hide the gameplay screen's objective panel, animated.
+            if (const auto screen = ui.GetGameplayScreen<GameplayScreen>()) screen->GetObjectivePanel()->Hide();
             return;
         case PopUpType::TicketOfferExt:
         case PopUpType::ActivatePetPopUp:

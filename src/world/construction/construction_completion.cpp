@@ -17,6 +17,7 @@
 #include "world/construction/construction_ui.h"
 #include "world/level/level.h"
 #include "world/tiles/ground_tile.h"
+#include "progression/objectives/objective_manager.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void Construction::CompleteStage() {
     OnUpdateRequirements.Raise(elementIndex);
     SpawnEffects(stageCompleteEffects);
     SaveProgress();
-    // TODO(progression): ObjectiveManager::CheckCurrentObjective().
+    if (ObjectiveManager::I) ObjectiveManager::I->CheckCurrentObjective();
     ApplyQueuedResources();
 }
 
@@ -115,7 +116,7 @@ Routine Construction::CompletionSequence() {
     SoundManager::I->ConstructionCompleted(soundType, this);
     SpawnEffects(constructionCompleteEffects);
     SaveCompletion();
-    // TODO(progression): ObjectiveManager::CheckCurrentObjective().
+    if (ObjectiveManager::I) ObjectiveManager::I->CheckCurrentObjective();
 
     if (showInterstitial && Remotes::InterstitialAvailable(AdConfig::AD_INTERSTITIAL_CONSTRUCTION_COMPLETED)) {
         co_yield ShowInterstitial();

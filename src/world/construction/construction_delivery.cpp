@@ -20,6 +20,7 @@
 #include "world/construction/construction_ui.h"
 #include "world/level/level.h"
 #include "world/pickups/pickup_object.h"
+#include "progression/objectives/objective_manager.h"
 
 using Analytics::AnalyticsTracker;
 
@@ -137,8 +138,9 @@ void Construction::Construct(Ref<Pawn> pawn, ResourceType resourceType, int reso
 
     _currentResources.at(resourceType).Add(amount);
     _queuedResourceIndexes.push_back(SaveManager::I->Resources()->EnqueueResource(resourceType, -amount, true));
-    // TODO(progression): if ObjectiveManager::IsConstructionObjective(this), its
-    // UpdateResourcePanelOnConstructionInteraction.
+    if (ObjectiveManager::I && ObjectiveManager::I->IsConstructionObjective(*this)) {
+        ObjectiveManager::I->UpdateResourcePanelOnConstructionInteraction(this);
+    }
 
     const Vector3 start = (pawn->SkinSet() ? pawn->Skin()->CenterPoint() : pawn->GetTransform())->Position();
     const Action<> onArrived(this, [this, resourceType, amount] { Receive(resourceType, amount); });

@@ -1,5 +1,6 @@
 #include "world/level/level_caches.h"
 
+#include "progression/objectives/objective_reach_trigger.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
 #include "shell/assets/asset_manager.h"
@@ -36,7 +37,7 @@ void LevelCaches::Add(Ref<LevelElement> element) {
     if (const auto portal = element.As<Portal>()) levelPortalCache.push_back(portal);
     // TODO(refining): a LimitedRefinery goes into levelLimitedRefineryCache.
     // TODO(travel): a TravelWaypoint goes into travelWaypointCache.
-    // TODO(progression): an ObjectiveReachTrigger goes into objectiveReachTriggerCache under its element index.
+    if (const auto trigger = element.As<ObjectiveReachTrigger>()) objectiveReachTriggerCache.emplace(trigger->Index(), trigger);
 }
 
 void LevelCaches::AddPickup(Ref<Pickup> pickup) {

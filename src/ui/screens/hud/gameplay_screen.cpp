@@ -13,6 +13,7 @@
 #include "persistence/records/daily_activity_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/settings_save.h"
+#include "progression/objectives/objective_panel.h"
 #include "persistence/save_manager.h"
 #include "platform/device/preferences.h"
 #include "refining/refineries/refinery.h"
@@ -64,6 +65,7 @@ void GameplayScreen::Describe(Fields& fields) {
     GameScreen::Describe(fields);
     fields("joystick", joystick);
     fields("joystickRedesigned", joystickRedesigned);
+    fields("objectivePanel", objectivePanel);
     fields("inventoryItemPanel", inventoryItemPanel);
     fields("inventoryItemPanelLandscape", inventoryItemPanelLandscape);
     fields("inventoryButtonObject", inventoryButtonObject);
@@ -126,7 +128,11 @@ void GameplayScreen::ChooseJoystick() {
 }
 
 void GameplayScreen::InitializePanels() {
-    // TODO(progression): hide `objectivePanel` on a Home or Challenge level, else initialise it.
+    if (LevelIs(LevelType::Home) || LevelIs(LevelType::Challenge)) {
+        objectivePanel->Hide();
+    } else {
+        objectivePanel->Initialize();
+    }
     // TODO(progression): initialise the challenge panel in a challenge, else the quest panel; then the tile-pass button
     // and the achievement-completed panel.
     // TODO(home): initialise the home-quest panel on the home level.
@@ -199,8 +205,11 @@ void GameplayScreen::ShowUnlockedButtons() {
 
 void GameplayScreen::ShowPanels() {
     TrySetActive(hubPanel, _hubActive);
-    // TODO(progression): hide `objectivePanel` on a Home or Challenge level; elsewhere set its visibility to the
-    // settings' DisplayObjectives(), animated, after 0.15 s.
+    if (LevelIs(LevelType::Home) || LevelIs(LevelType::Challenge)) {
+        objectivePanel->Hide();
+    } else {
+        objectivePanel->SetVisible(SaveManager::I->Settings()->DisplayObjectives(), 0.15f, true);
+    }
     // TODO(progression): show the challenge panel only in a challenge; set up the achievement-completed panel.
 }
 
@@ -220,7 +229,7 @@ void GameplayScreen::WhatsNewPopup() {
 
 void GameplayScreen::Close(bool animate) {
     if (!Opened()) return;
-    // TODO(progression): make `objectivePanel` invisible at once.
+    objectivePanel->SetVisible(false, 0, false);
     _vipDailyOfferAppearance.Stop();
     // TODO(daily): stop the daily-bonus button's appearance too.
     GameScreen::Close(animate);

@@ -9,6 +9,7 @@ class ExpandableButton;
 class GameplayScreenButtons;
 class GameplayScreenLandscapeControlBlock;
 class InventoryItemPanel;
+class ObjectivePanel;
 class Level;
 class RectTransform;
 class Refinery;
@@ -35,7 +36,7 @@ public:
     Ref<SceneObject> ActionPanel() const { return actionPanel; }
     Ref<SceneObject> DailyPanel() const;
     Ref<SceneObject> DailyPuzzleButton() const { return dailyPuzzleButton; }
-    // TODO(progression): `objectivePanel` (class ObjectivePanel) with GetObjectivePanel().
+    Ref<ObjectivePanel> GetObjectivePanel() const { return objectivePanel; }
     // TODO(travel): `levelMapButton` (class LevelMapButton) with GetLevelMapButton().
     // TODO(home): `_homeQuestPanel` with HomeQuestPanel(), and `homeEditorButtonIconRect`.
     // TODO(daily): `bonusButtonPortrait` and `bonusButtonLandscape` with BonusModifierButton().
@@ -107,6 +108,7 @@ private:
 
     Ref<UI::Joystick::Joystick> joystick;
     Ref<UI::Joystick::Joystick> joystickRedesigned;
+    Ref<ObjectivePanel> objectivePanel;
     Ref<InventoryItemPanel> inventoryItemPanel;
     Ref<InventoryItemPanel> inventoryItemPanelLandscape;
     Ref<SceneObject> inventoryButtonObject;

@@ -1,0 +1,140 @@
+// The objective panel's claim: the animator's events in order, the reward's flight and the hand-over to the chain.
+#include "audio_input/sound/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "foundation/utilities/math_ext.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "progression/objectives/objective_manager.h"
+#include "progression/objectives/objective_panel.h"
+#include "purchases/tickets/ticket_panel.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/config/resource_data.h"
+#include "shell/events/event_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
+#include "ui/rewards/particle_settings.h"
+
+namespace {
+
+constexpr int MAX_PARTICLES = 10;
+constexpr float PARTICLE_SPACING = 0.015f;
+constexpr int TUTORIAL_BLOCKER_ORDER = 1000;
+
+}  // namespace
+
+void ObjectivePanel::ClaimRewardAnimation() {
+    UpdateProgressBar(1);
+    if (_currentObjectiveData.requirementType == ObjectiveData::RequirementType::Kill) {
+        const std::string required = MathExt::GetNumberWithSuffix(_currentObjectiveData.requirementAmount);
+        progressText->SetText(required + "/" + required);
+    }
+    _claimRewardProcess.Run(ClaimRoutine());
+}
+
+Routine ObjectivePanel::ClaimRoutine() {
+    _claimTransitionEnded = false;
+    // A faded-out panel has nothing to show and nobody to tap it: the claim ends at once.
+    if (DisplayOn()) {
+        animator->SetTrigger("Claim");
+    } else {
+        _claimTransitionEnded = true;
+    }
+    while (!_claimTransitionEnded) co_yield Wait::NextFrame();
+    if (_objectiveManager) _objectiveManager->OnFlyAnimationCompleted();
+}
+
+void ObjectivePanel::CheckClaimNecessary() { animator->SetBool("Idle", !IsAutoClaimActive() && DisplayOn()); }
+
+void ObjectivePanel::OnCompletedCheckmarkShown() {
+    trackingButton->SetActive(false);
+    SoundManager::I->DailyPop();
+}
+
+void ObjectivePanel::OnCompletedTitleShown() {
+    SoundManager::I->ObjectiveComplete(0);
+    if (!DisplayOn() || !_objectiveManager || !_objectiveManager->NeedToShowTutorial()) return;
+    GameUI::I->ShowInteractivityBlocker("", TUTORIAL_BLOCKER_ORDER);
+    canvas->SetOverrideSorting(true);
+}
+
+void ObjectivePanel::ClaimReward() {
+    animator->SetTrigger("Pressed");
+    if (!canvas->OverrideSorting()) return;
+    GameUI::I->HideInteractivityBlocker();
+    canvas->SetOverrideSorting(false);
+}
+
+void ObjectivePanel::ClaimAnimationEnded() {
+    trackingButton->SetActive(true);
+    SoundManager::I->ObjectiveComplete(1);
+    if (canvas->OverrideSorting()) {
+        GameUI::I->HideInteractivityBlocker();
+        canvas->SetOverrideSorting(false);
+    }
+    if (!DisplayOn()) {
+        _claimTransitionEnded = true;
+        return;
+    }
+    FlyReward();
+}
+
+void ObjectivePanel::FlyReward() {
+    const int reward = _currentObjectiveData.rewardAmount;
+    const int count = std::min(reward, MAX_PARTICLES);
+    // An amount of 0 makes no particles worth anything, but the flight still ends as usual.
+    const int share = count <= 0 ? 0 : std::max(reward / count, 1);
+    const Vector2 start = GameUI::I->InterfaceToCanvas(rewardIcon->GetTransform()->Position());
+    const auto spawn = [start, count](Ref<RectTransform> target, Asset<Sprite> sprite, Action<> onEach, Action<> onLast) {
+        GameUI::I->SpawnParticleCircle(ParticleSettings(target, std::move(sprite)), count, start, PARTICLE_SPACING,
+                                       std::move(onEach), std::move(onLast));
+    };
+
+    switch (_currentObjectiveData.rewardType) {
+        case ObjectiveData::RewardType::Ticket:
+            // The reward is not paid yet: the counter counts up from the tickets held.
+            _ticketAmountToShow = SaveManager::I->Game()->RewardTickets();
+            return spawn(_ticketPanel->ParticlePivot(), ticketSprite, {this, [this, share] {
+                             _ticketAmountToShow += share;
+                             _ticketPanel->SetAmount(_ticketAmountToShow);
+                         }},
+                         {this, [this] {
+                             _ticketPanel->Refresh();
+                             StartTransition();
+                         }});
+        case ObjectiveData::RewardType::Prestige:
+            return spawn(GameUI::I->GetPrestigeParticlePoint(), AssetManager::Assets().prestigeSprite,
+                         Action<>::Unowned([] { EventManager::Events.OnPrestigeApplied.Raise(); }),
+                         {this, &ObjectivePanel::StartTransition});
+        case ObjectiveData::RewardType::Resource: {
+            const ResourceType type = _currentObjectiveData.rewardResourceType;
+            _resourceAmountToShow = std::max(SaveManager::I->Resources()->GetResourceAmount(type), 0);
+            AssetManager::Assets().LoadResourceData(type, {this, [this, type, share, spawn](Asset<ResourceData> data) {
+                if (!data) return StartTransition();
+                data->LoadSprite({this, [this, type, share, spawn](Asset<Sprite> sprite) {
+                    _resourcePanel->Show(true, ResourcePanel::MaxResourceCount);
+                    _resourcePanel->SetResource(type, _resourceAmountToShow, false);
+                    spawn(_resourcePanel->GetResourcePivot(type), sprite, {this, [this, type, share] {
+                              _resourceAmountToShow += share;
+                              _resourcePanel->SetResource(type, _resourceAmountToShow, true);
+                          }},
+                          {this, [this, type] {
+                              _resourcePanel->Refresh(type);
+                              StartTransition();
+                          }});
+                }});
+            }});
+            return;
+        }
+    }
+}
+
+void ObjectivePanel::StartTransition() { animator->SetTrigger("Open"); }
+
+void ObjectivePanel::ClaimTransitionEnded() { _claimTransitionEnded = true; }
