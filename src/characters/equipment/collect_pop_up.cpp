@@ -10,7 +10,12 @@
 #include "engine/ui/text/text.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/utilities/math_ext.h"
+#include "persistence/records/settings_save.h"
+#include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
+#include "progression/objectives/objective_manager.h"
+#include "progression/objectives/objective_panel.h"
+#include "shell/levels/level_manager.h"
 #include "shell/repositories/armor_repository.h"
 #include "shell/repositories/repository_collection.h"
 #include "shell/repositories/tool_repository.h"
@@ -18,12 +23,7 @@
 #include "ui/popups/pop_up_manager.h"
 #include "ui/previews/preview.h"
 #include "ui/previews/preview_object.h"
-#include "progression/objectives/objective_manager.h"
-#include "progression/objectives/objective_panel.h"
 #include "ui/screens/hud/gameplay_screen.h"
-#include "persistence/records/settings_save.h"
-#include "persistence/save_manager.h"
-#include "shell/levels/level_manager.h"
 #include "world/level/level.h"
 
 REGISTER_COMPONENT(CollectPopUp);
@@ -155,7 +155,8 @@ void CollectPopUp::ShowModel(Ref<EquipmentPiece> original, const Orientation& or
 
 void CollectPopUp::Open(bool onTop, int orderInLayer) {
     if (Opened()) animator->SetTrigger(AnimHash::POP);
-    if (const auto screen = GameUI::I->GetGameplayScreen<GameplayScreen>()) screen->GetObjectivePanel()->SetVisible(false, 0, true);
+    if (const auto screen = GameUI::I->GetGameplayScreen<GameplayScreen>())
+        screen->GetObjectivePanel()->SetVisible(false, 0, true);
     preview->Setup();
     PopUp::Open(onTop, orderInLayer);
     if (Type() == PopUpType::CollectPopUp) OnOpen.Raise();
@@ -192,6 +193,7 @@ void CollectPopUp::Close() {
     // SelectFirstTreeCategory, PrestigeClaimTilePopup to 36, 37 to SelectLumberWorkerTile.
     const auto screen = GameUI::I->GetGameplayScreen<GameplayScreen>();
     const bool home = LevelManager::CurrentLevel && LevelManager::CurrentLevel->GetHomePlanet();
-    if (screen && !home && SaveManager::I->Settings()->DisplayObjectives()) screen->GetObjectivePanel()->SetVisible(true, 0, true);
+    if (screen && !home && SaveManager::I->Settings()->DisplayObjectives())
+        screen->GetObjectivePanel()->SetVisible(true, 0, true);
     if (ObjectiveManager::I) ObjectiveManager::I->ShowObjectivePanel();
 }

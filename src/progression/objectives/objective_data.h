@@ -23,8 +23,8 @@ struct ObjectiveData {
     int objectiveIndex = 0;  ///< Keys all saved progress; unique within the planet.
     RequirementType requirementType = RequirementType::Complete;
     ResourceType requirementResourceType = ResourceType::None;
-    int requirementIndex = 0;       ///< Element index of the site, reach trigger or pile.
-    int requirementStageIndex = 0;  ///< The stage that a CompleteStage objective waits for.
+    int requirementIndex = 0;         ///< Element index of the site, reach trigger or pile.
+    int requirementStageIndex = 0;    ///< The stage that a CompleteStage objective waits for.
     std::string requirementLevelKey;  ///< The level on which the requirement lies: the planet or one of its dungeons.
     std::string requirementAddress;   ///< The enemy kind, tool or armor piece.
     int requirementAmount = 0;        ///< What Kill and Gather count to.

@@ -48,7 +48,9 @@ int HeldAmount(ResourceType type) {
     return resources->GetResourceAmount(type) + resources->GetQueuedResourcesAmount(type);
 }
 
-std::string ChainName(const Asset<PlanetObjectiveData>& chain) { return chain ? chain->LevelId() : std::string(); }
+std::string ChainName(const Asset<PlanetObjectiveData>& chain) {
+    return chain ? chain->LevelId() : std::string();
+}
 
 }  // namespace
 
@@ -63,7 +65,9 @@ void ObjectiveManager::Describe(Fields& fields) {
     fields.Inspect("trackingActive", _trackingActive);
 }
 
-void ObjectiveManager::OnCreated() { ClaimInstance(I); }
+void ObjectiveManager::OnCreated() {
+    ClaimInstance(I);
+}
 
 void ObjectiveManager::Teardown() {
     if (I == this) I = nullptr;
@@ -72,7 +76,8 @@ void ObjectiveManager::Teardown() {
 }
 
 void ObjectiveManager::Initialize(Ref<Level> level) {
-    if (const auto screen = GameUI::I->GetGameplayScreen<GameplayScreen>()) _objectivePanel = screen->GetObjectivePanel();
+    if (const auto screen = GameUI::I->GetGameplayScreen<GameplayScreen>())
+        _objectivePanel = screen->GetObjectivePanel();
     const auto hidePanel = [this] {
         if (_objectivePanel) _objectivePanel->Hide();
     };
@@ -83,7 +88,8 @@ void ObjectiveManager::Initialize(Ref<Level> level) {
     GatherRemoteOverrides();
 
     std::string levelKey = level->Id();
-    if (level->GetLevelPlanetData()->type == PlanetType::Dungeon) levelKey = AssetManager::Assets().GetParentLevelId(levelKey);
+    if (level->GetLevelPlanetData()->type == PlanetType::Dungeon)
+        levelKey = AssetManager::Assets().GetParentLevelId(levelKey);
     _planetObjectiveData = AssetManager::Assets().GetCurrentPlanetObjectiveData(levelKey);
     if (!_planetObjectiveData) return hidePanel();
 
@@ -94,9 +100,11 @@ void ObjectiveManager::Initialize(Ref<Level> level) {
     if (_planetObjectiveData->ObjectiveDataIsEmpty() || IsLastObjectiveSaveCompleted()) return hidePanel();
 
     IsObjectiveRequirementComplete(_planetObjectiveData->GetLastObjective(), {this, [this](bool fulfilled) {
-                                       if (!fulfilled) return SetCurrentObjective();
-                                       if (_objectivePanel) _objectivePanel->Hide();
-                                   }});
+                                                                                  if (!fulfilled)
+                                                                                      return SetCurrentObjective();
+                                                                                  if (_objectivePanel)
+                                                                                      _objectivePanel->Hide();
+                                                                              }});
 }
 
 void ObjectiveManager::GatherRemoteOverrides() {
@@ -144,27 +152,33 @@ void ObjectiveManager::IsObjectiveRequirementComplete(const ObjectiveData& objec
         case Requirement::UpgradeTool: {
             const int index = objective.objectiveIndex;
             return AssetManager::LoadAsset<ToolData>(
-                objective.requirementAddress, {this, [this, index, callback](Asset<ToolData> required) {
-                    if (!required) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
-                    SaveManager::I->Items()->GetToolHighestLevel(
-                        required->type, {this, [required, index, callback](Asset<ToolData> highest) {
-                            if (!highest) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
-                            callback(highest->level >= required->level);
-                        }});
-                }},
+                objective.requirementAddress,
+                {this,
+                 [this, index, callback](Asset<ToolData> required) {
+                     if (!required) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
+                     SaveManager::I->Items()->GetToolHighestLevel(
+                         required->type,
+                         {this, [required, index, callback](Asset<ToolData> highest) {
+                              if (!highest) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
+                              callback(highest->level >= required->level);
+                          }});
+                 }},
                 true);
         }
         case Requirement::UpgradeArmor: {
             const int index = objective.objectiveIndex;
             return AssetManager::LoadAsset<ArmorData>(
-                objective.requirementAddress, {this, [this, index, callback](Asset<ArmorData> required) {
-                    if (!required) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
-                    SaveManager::I->Items()->GetArmorHighestLevel(
-                        required->type, {this, [required, index, callback](Asset<ArmorData> highest) {
-                            if (!highest) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
-                            callback(highest->level >= required->level);
-                        }});
-                }},
+                objective.requirementAddress,
+                {this,
+                 [this, index, callback](Asset<ArmorData> required) {
+                     if (!required) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
+                     SaveManager::I->Items()->GetArmorHighestLevel(
+                         required->type,
+                         {this, [required, index, callback](Asset<ArmorData> highest) {
+                              if (!highest) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
+                              callback(highest->level >= required->level);
+                          }});
+                 }},
                 true);
         }
     }
@@ -193,7 +207,9 @@ void ObjectiveManager::SetCurrentObjective() {
     SetFirstObjectiveAsCurrent();
 }
 
-void ObjectiveManager::SetFirstObjectiveAsCurrent() { BecomeCurrent(0); }
+void ObjectiveManager::SetFirstObjectiveAsCurrent() {
+    BecomeCurrent(0);
+}
 
 void ObjectiveManager::BecomeCurrent(int positionInChain) {
     _objectiveIndexInArray = positionInChain;
@@ -229,14 +245,16 @@ void ObjectiveManager::CheckCurrentObjective() {
     const auto objectives = SaveManager::I->Objectives();
     switch (objective.requirementType) {
         case Requirement::Complete:
-            if (_currentObjectiveLevelSave && _currentObjectiveLevelSave->ContainsConstruction(objective.requirementIndex) &&
+            if (_currentObjectiveLevelSave &&
+                _currentObjectiveLevelSave->ContainsConstruction(objective.requirementIndex) &&
                 _currentObjectiveLevelSave->GetConstructionSaveData(objective.requirementIndex)->completed) {
                 HideObjectivePointer();
                 CompleteCurrentObjective();
             }
             return;
         case Requirement::CompleteStage:
-            if (OnCurrentLevel(objective) && _currentObjectiveLevelSave->ContainsConstruction(objective.requirementIndex) &&
+            if (OnCurrentLevel(objective) &&
+                _currentObjectiveLevelSave->ContainsConstruction(objective.requirementIndex) &&
                 _currentObjectiveLevelSave->GetConstructionSaveData(objective.requirementIndex)->stage >=
                     objective.requirementStageIndex) {
                 CompleteCurrentObjective();
@@ -253,7 +271,8 @@ void ObjectiveManager::CheckCurrentObjective() {
             }
             return _objectivePanel->UpdateProgressText(true);
         case Requirement::Pick:
-            if (OnCurrentLevel(objective) && _currentObjectiveLevelSave->GetPickupSaveData(objective.requirementIndex)->completed) {
+            if (OnCurrentLevel(objective) &&
+                _currentObjectiveLevelSave->GetPickupSaveData(objective.requirementIndex)->completed) {
                 CompleteCurrentObjective();
             }
             return;
@@ -287,23 +306,29 @@ void ObjectiveManager::CompleteWhenUpgraded() {
         if (StillCurrent(serial) && level >= required) CompleteCurrentObjective();
     };
     if (_currentObjectiveData.requirementType == Requirement::UpgradeTool) {
-        return AssetManager::LoadAsset<ToolData>(
-            _currentObjectiveData.requirementAddress, {this, [this, complete](Asset<ToolData> required) {
-                if (!required) return;
-                SaveManager::I->Items()->GetToolHighestLevel(required->type, {this, [required, complete](Asset<ToolData> highest) {
-                                                                 if (highest) complete(highest->level, required->level);
-                                                             }});
-            }},
-            true);
+        return AssetManager::LoadAsset<ToolData>(_currentObjectiveData.requirementAddress,
+                                                 {this,
+                                                  [this, complete](Asset<ToolData> required) {
+                                                      if (!required) return;
+                                                      SaveManager::I->Items()->GetToolHighestLevel(
+                                                          required->type,
+                                                          {this, [required, complete](Asset<ToolData> highest) {
+                                                               if (highest) complete(highest->level, required->level);
+                                                           }});
+                                                  }},
+                                                 true);
     }
-    AssetManager::LoadAsset<ArmorData>(
-        _currentObjectiveData.requirementAddress, {this, [this, complete](Asset<ArmorData> required) {
-            if (!required) return;
-            SaveManager::I->Items()->GetArmorHighestLevel(required->type, {this, [required, complete](Asset<ArmorData> highest) {
-                                                              if (highest) complete(highest->level, required->level);
-                                                          }});
-        }},
-        true);
+    AssetManager::LoadAsset<ArmorData>(_currentObjectiveData.requirementAddress,
+                                       {this,
+                                        [this, complete](Asset<ArmorData> required) {
+                                            if (!required) return;
+                                            SaveManager::I->Items()->GetArmorHighestLevel(
+                                                required->type, {this, [required, complete](Asset<ArmorData> highest) {
+                                                                     if (highest)
+                                                                         complete(highest->level, required->level);
+                                                                 }});
+                                        }},
+                                       true);
 }
 
 void ObjectiveManager::ListenTo(SceneEvent<>& event) {
@@ -315,24 +340,30 @@ void ObjectiveManager::UpdateEventListeners() {
     auto& events = EventManager::Events;
     const int serial = _objectiveSerial;
     switch (_currentObjectiveData.requirementType) {
-        case Requirement::Pick: events.OnPickUpExecuted.Add(this, [this](Ref<Pickup>) { CheckCurrentObjective(); }); return;
-        case Requirement::Gather: return ListenTo(events.RefreshResources[_currentObjectiveData.requirementResourceType]);
+        case Requirement::Pick:
+            events.OnPickUpExecuted.Add(this, [this](Ref<Pickup>) { CheckCurrentObjective(); });
+            return;
+        case Requirement::Gather:
+            return ListenTo(events.RefreshResources[_currentObjectiveData.requirementResourceType]);
         case Requirement::UpgradeTool:
             return AssetManager::LoadAsset<ToolData>(_currentObjectiveData.requirementAddress,
-                                                     {this, [this, serial](Asset<ToolData> tool) {
+                                                     {this,
+                                                      [this, serial](Asset<ToolData> tool) {
                                                           if (tool && StillCurrent(serial)) {
                                                               ListenTo(EventManager::Events.RefreshTools[tool->type]);
                                                           }
                                                       }},
                                                      true);
         case Requirement::UpgradeArmor:
-            return AssetManager::LoadAsset<ArmorData>(_currentObjectiveData.requirementAddress,
-                                                      {this, [this, serial](Asset<ArmorData> armor) {
-                                                           if (armor && StillCurrent(serial)) {
-                                                               ListenTo(EventManager::Events.RefreshArmors[armor->type]);
-                                                           }
-                                                       }},
-                                                      true);
+            return AssetManager::LoadAsset<ArmorData>(
+                _currentObjectiveData.requirementAddress,
+                {this,
+                 [this, serial](Asset<ArmorData> armor) {
+                     if (armor && StillCurrent(serial)) {
+                         ListenTo(EventManager::Events.RefreshArmors[armor->type]);
+                     }
+                 }},
+                true);
         default: return;
     }
 }
@@ -344,7 +375,9 @@ void ObjectiveManager::ClearEventListeners() {
 }
 
 void ObjectiveManager::EnemyKilled(const std::string& npcDataName) {
-    if (_rewardClaimAnimationActive || !_hasActiveObjective || _currentObjectiveData.requirementType != Requirement::Kill) return;
+    if (_rewardClaimAnimationActive || !_hasActiveObjective ||
+        _currentObjectiveData.requirementType != Requirement::Kill)
+        return;
     // An asset's name is the last part of its address.
     std::string kind = _currentObjectiveData.requirementAddress;
     kind = kind.substr(kind.find_last_of('/') + 1);
@@ -396,7 +429,8 @@ void ObjectiveManager::ClaimReward() {
             GameUI::I->ticketPanel->SetAmount(game->RewardTickets());
             return;
         }
-        case ObjectiveData::RewardType::Prestige: return SaveManager::I->Prestige()->AddPrestige(objective.rewardAmount, true);
+        case ObjectiveData::RewardType::Prestige:
+            return SaveManager::I->Prestige()->AddPrestige(objective.rewardAmount, true);
         case ObjectiveData::RewardType::Resource: {
             const ResourceType type = objective.rewardResourceType;
             Analytics::AnalyticsTracker::TrackSoftIncome(type, objective.rewardAmount, PLACE);
@@ -411,7 +445,8 @@ void ObjectiveManager::ClaimReward() {
 
 void ObjectiveManager::TryUnlockConstruction(const ObjectiveData& objective) {
     if (!objective.unlockConstruction) return;
-    for (const int index : objective.unlockConstructionIndexes) EventManager::Events.OnObjectiveUnlockConstruction.Raise(index);
+    for (const int index : objective.unlockConstructionIndexes)
+        EventManager::Events.OnObjectiveUnlockConstruction.Raise(index);
 }
 
 void ObjectiveManager::TryCompleteConstruction(const ObjectiveData& objective) {
@@ -445,6 +480,7 @@ void ObjectiveManager::ShowObjectivePanel() {
     if (Remotes::Config().objectivesEnabled == 0 || !DisplayObjectives() || !_planetObjectiveData) return;
     if (_planetObjectiveData->ObjectiveDataIsEmpty() || IsLastObjectiveSaveCompleted()) return;
     IsObjectiveRequirementComplete(_planetObjectiveData->GetLastObjective(), {this, [this](bool fulfilled) {
-                                       if (!fulfilled && _objectivePanel) _objectivePanel->Show();
-                                   }});
+                                                                                  if (!fulfilled && _objectivePanel)
+                                                                                      _objectivePanel->Show();
+                                                                              }});
 }

@@ -46,7 +46,9 @@ const std::vector<ResourceType> ObjectivePanel::ExceptionResources{ResourceType:
 namespace {
 
 /// A missing text counts as empty.
-std::string Localized(std::string_view key) { return Platform::Texts().Has(key) ? Localize(key) : std::string(); }
+std::string Localized(std::string_view key) {
+    return Platform::Texts().Has(key) ? Localize(key) : std::string();
+}
 
 std::string Joined(std::string_view first, const std::string& second) {
     return second.empty() ? Localized(first) : Localized(first) + " " + second;
@@ -101,13 +103,16 @@ void ObjectivePanel::Initialize() {
     _resourcePanel = GameUI::I->resourcePanel;
     _characterPanel = GameUI::I->characterPanel;
     animatorEventHandler->AddCustomEvent("CheckClaimNecessary", {this, &ObjectivePanel::CheckClaimNecessary});
-    animatorEventHandler->AddCustomEvent("OnCompletedCheckmarkShown", {this, &ObjectivePanel::OnCompletedCheckmarkShown});
+    animatorEventHandler->AddCustomEvent("OnCompletedCheckmarkShown",
+                                         {this, &ObjectivePanel::OnCompletedCheckmarkShown});
     animatorEventHandler->AddCustomEvent("OnCompletedTitleShown", {this, &ObjectivePanel::OnCompletedTitleShown});
     animatorEventHandler->AddCustomEvent("ClaimAnimationEnded", {this, &ObjectivePanel::ClaimAnimationEnded});
     animatorEventHandler->AddCustomEvent("ClaimTransitionEnded", {this, &ObjectivePanel::ClaimTransitionEnded});
 }
 
-bool ObjectivePanel::Active() const { return GetObject()->IsActive(); }
+bool ObjectivePanel::Active() const {
+    return GetObject()->IsActive();
+}
 
 void ObjectivePanel::Show() {
     if (!Active()) GetObject()->SetActive(true);
@@ -139,11 +144,17 @@ bool ObjectivePanel::IsDungeonLevel(const std::string& levelKey) {
     return planet && planet->type == PlanetType::Dungeon;
 }
 
-bool ObjectivePanel::IsAutoClaimActive() { return Remotes::Config().objectivesAutoClaim == 1; }
+bool ObjectivePanel::IsAutoClaimActive() {
+    return Remotes::Config().objectivesAutoClaim == 1;
+}
 
-bool ObjectivePanel::ShowAmount() const { return _currentObjectiveData.requirementType == Requirement::Kill; }
+bool ObjectivePanel::ShowAmount() const {
+    return _currentObjectiveData.requirementType == Requirement::Kill;
+}
 
-bool ObjectivePanel::NeedToHideTutorial() const { return canvas->OverrideSorting(); }
+bool ObjectivePanel::NeedToHideTutorial() const {
+    return canvas->OverrideSorting();
+}
 
 void ObjectivePanel::SetObjective(const ObjectiveData& objective) {
     _currentObjectiveData = objective;
@@ -167,51 +178,60 @@ void ObjectivePanel::UpdateRequirements() {
         case Requirement::Reach:
         case Requirement::Pick:
             SetTitleText(Localized(objective.requirementType == Requirement::Reach ? "reach" : "pick"));
-            if (!objective.customSpriteAddress.empty()) LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
+            if (!objective.customSpriteAddress.empty())
+                LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
             return ResourcePanelSetVisible(false);
         case Requirement::Kill:
             SetTitleText(Joined("kill", Localized("enemy")));
             ResourcePanelSetVisible(false);
-            if (!objective.customSpriteAddress.empty()) return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
+            if (!objective.customSpriteAddress.empty())
+                return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
             // TODO(characters): load the NPCData at requirementAddress, show its skin in `preview` at the kind's small
             // preview offset and rotation, then pop the icon and switch the preview model's animator off.
             return PopRequirementIcon();
         case Requirement::Gather: {
-            SetTitleText(Joined("gather", Localized(EnumName(objective.requirementResourceType))));
+            SetTitleText(Joined("gather", Localized(ToLower(EnumName(objective.requirementResourceType)))));
             ResourcePanelSetVisible(true);
-            if (!objective.customSpriteAddress.empty()) return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
+            if (!objective.customSpriteAddress.empty())
+                return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
             const int serial = _objectiveSerial;
             return AssetManager::Assets().LoadResourceData(
-                objective.requirementResourceType, {this, [this, serial](Asset<ResourceData> data) {
-                    if (!data || serial != _objectiveSerial) return;
-                    data->LoadOfferSprite({this, [this, serial](Asset<Sprite> sprite) {
-                        if (serial != _objectiveSerial) return;
-                        requirementIcon->SetSprite(sprite);
-                        PopRequirementIcon();
-                    }});
-                }});
+                objective.requirementResourceType,
+                {this, [this, serial](Asset<ResourceData> data) {
+                     if (!data || serial != _objectiveSerial) return;
+                     data->LoadOfferSprite({this, [this, serial](Asset<Sprite> sprite) {
+                                                if (serial != _objectiveSerial) return;
+                                                requirementIcon->SetSprite(sprite);
+                                                PopRequirementIcon();
+                                            }});
+                 }});
         }
         case Requirement::UpgradeTool:
         case Requirement::UpgradeArmor: {
             const bool tool = objective.requirementType == Requirement::UpgradeTool;
             SetTitleText(Localized(tool ? "upgradeTool" : "upgradeArmor"));
             ResourcePanelSetVisible(true);
-            if (!objective.customSpriteAddress.empty()) return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
+            if (!objective.customSpriteAddress.empty())
+                return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
             const int serial = _objectiveSerial;
             const Action<Asset<Sprite>> show{this, [this, serial](Asset<Sprite> sprite) {
-                if (serial != _objectiveSerial) return;
-                requirementIcon->SetSprite(sprite);
-                PopRequirementIcon();
-            }};
+                                                 if (serial != _objectiveSerial) return;
+                                                 requirementIcon->SetSprite(sprite);
+                                                 PopRequirementIcon();
+                                             }};
             if (tool) {
-                return AssetManager::LoadAsset<ToolData>(objective.requirementAddress, {this, [show](Asset<ToolData> data) {
-                                                             if (data) data->LoadSprite(show);
-                                                         }},
+                return AssetManager::LoadAsset<ToolData>(objective.requirementAddress,
+                                                         {this,
+                                                          [show](Asset<ToolData> data) {
+                                                              if (data) data->LoadSprite(show);
+                                                          }},
                                                          true);
             }
-            return AssetManager::LoadAsset<ArmorData>(objective.requirementAddress, {this, [show](Asset<ArmorData> data) {
-                                                          if (data) data->LoadSprite(show);
-                                                      }},
+            return AssetManager::LoadAsset<ArmorData>(objective.requirementAddress,
+                                                      {this,
+                                                       [show](Asset<ArmorData> data) {
+                                                           if (data) data->LoadSprite(show);
+                                                       }},
                                                       true);
         }
     }
@@ -219,11 +239,13 @@ void ObjectivePanel::UpdateRequirements() {
 
 void ObjectivePanel::LoadRequirementSprite(const AssetReference& sprite) {
     const int serial = _objectiveSerial;
-    AssetManager::LoadAsset<Sprite>(sprite, {this, [this, serial](Asset<Sprite> loaded) {
-                                        if (!loaded || serial != _objectiveSerial) return;
-                                        requirementIcon->SetSprite(loaded);
-                                        PopRequirementIcon();
-                                    }},
+    AssetManager::LoadAsset<Sprite>(sprite,
+                                    {this,
+                                     [this, serial](Asset<Sprite> loaded) {
+                                         if (!loaded || serial != _objectiveSerial) return;
+                                         requirementIcon->SetSprite(loaded);
+                                         PopRequirementIcon();
+                                     }},
                                     true);
 }
 
@@ -233,7 +255,8 @@ void ObjectivePanel::SetTitleText(const std::string& builtTitle) {
     const float y = objective.requirementType == Requirement::Kill ? titleTextUpperPositionY : titleTextMiddlePositionY;
     rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
     if (!OnObjectiveLevel()) {
-        return titleText->SetText(Localized(IsDungeonLevel(objective.requirementLevelKey) ? "enterTheDungeon" : "exitTheDungeon"));
+        return titleText->SetText(
+            Localized(IsDungeonLevel(objective.requirementLevelKey) ? "enterTheDungeon" : "exitTheDungeon"));
     }
     titleText->SetText(objective.customDescriptionKey.empty() ? builtTitle : Localized(objective.customDescriptionKey));
 }
@@ -242,7 +265,8 @@ std::vector<ObjectiveResourceRecord> ObjectivePanel::ConstructionRecords(const C
     std::vector<ObjectiveResourceRecord> records;
     for (const auto& [type, required] : construction.CurrentResources()) {
         if (Excepted(type)) continue;
-        records.push_back({_currentObjectiveData.requirementType, type, static_cast<double>(required.RemainingAmountConfirmed())});
+        records.push_back(
+            {_currentObjectiveData.requirementType, type, static_cast<double>(required.RemainingAmountConfirmed())});
     }
     return records;
 }
@@ -279,7 +303,8 @@ void ObjectivePanel::PopRequirementIcon() {
     iconRect->SetLocalEulerAngles({0, 0, type == Requirement::UpgradeTool ? -45.0f : 0.0f});
     requirementIcon->SetEnabled(type != Requirement::Kill);
     if (previewIcon) previewIcon->SetEnabled(type == Requirement::Kill);
-    _iconPopProcess.Run(TransitionLocalScale(requirementIconPanel, AssetManager::Curves().objectiveIconPop).GetTransition(true));
+    _iconPopProcess.Run(
+        TransitionLocalScale(requirementIconPanel, AssetManager::Curves().objectiveIconPop).GetTransition(true));
 }
 
 void ObjectivePanel::UpdateReward() {
@@ -296,7 +321,8 @@ void ObjectivePanel::UpdateProgressText(bool animate) {
     const ObjectiveData& objective = _currentObjectiveData;
     const int amount = _objectiveSave->GetObjectiveAmount(objective.objectiveIndex);
     if (objective.requirementType == Requirement::Kill) {
-        progressText->SetText(MathExt::GetNumberWithSuffix(amount) + "/" + MathExt::GetNumberWithSuffix(objective.requirementAmount));
+        progressText->SetText(MathExt::GetNumberWithSuffix(amount) + "/" +
+                              MathExt::GetNumberWithSuffix(objective.requirementAmount));
     } else {
         progressText->SetText(progressBar ? "0/1" : "");
     }

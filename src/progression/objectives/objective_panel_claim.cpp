@@ -12,6 +12,7 @@
 #include "persistence/save_manager.h"
 #include "progression/objectives/objective_manager.h"
 #include "progression/objectives/objective_panel.h"
+#include "progression/objectives/objective_resource_panel.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
@@ -31,6 +32,8 @@ constexpr int TUTORIAL_BLOCKER_ORDER = 1000;
 
 void ObjectivePanel::ClaimRewardAnimation() {
     UpdateProgressBar(1);
+    // The claim button takes the list's place; the next objective brings its own list.
+    objectiveResourcePanel->SetActive(false);
     if (_currentObjectiveData.requirementType == ObjectiveData::RequirementType::Kill) {
         const std::string required = MathExt::GetNumberWithSuffix(_currentObjectiveData.requirementAmount);
         progressText->SetText(required + "/" + required);
@@ -50,7 +53,9 @@ Routine ObjectivePanel::ClaimRoutine() {
     if (_objectiveManager) _objectiveManager->OnFlyAnimationCompleted();
 }
 
-void ObjectivePanel::CheckClaimNecessary() { animator->SetBool("Idle", !IsAutoClaimActive() && DisplayOn()); }
+void ObjectivePanel::CheckClaimNecessary() {
+    animator->SetBool("Idle", !IsAutoClaimActive() && DisplayOn());
+}
 
 void ObjectivePanel::OnCompletedCheckmarkShown() {
     trackingButton->SetActive(false);
@@ -91,7 +96,8 @@ void ObjectivePanel::FlyReward() {
     // An amount of 0 makes no particles worth anything, but the flight still ends as usual.
     const int share = count <= 0 ? 0 : std::max(reward / count, 1);
     const Vector2 start = GameUI::I->InterfaceToCanvas(rewardIcon->GetTransform()->Position());
-    const auto spawn = [start, count](Ref<RectTransform> target, Asset<Sprite> sprite, Action<> onEach, Action<> onLast) {
+    const auto spawn = [start, count](Ref<RectTransform> target, Asset<Sprite> sprite, Action<> onEach,
+                                      Action<> onLast) {
         GameUI::I->SpawnParticleCircle(ParticleSettings(target, std::move(sprite)), count, start, PARTICLE_SPACING,
                                        std::move(onEach), std::move(onLast));
     };
@@ -100,14 +106,16 @@ void ObjectivePanel::FlyReward() {
         case ObjectiveData::RewardType::Ticket:
             // The reward is not paid yet: the counter counts up from the tickets held.
             _ticketAmountToShow = SaveManager::I->Game()->RewardTickets();
-            return spawn(_ticketPanel->ParticlePivot(), ticketSprite, {this, [this, share] {
-                             _ticketAmountToShow += share;
-                             _ticketPanel->SetAmount(_ticketAmountToShow);
-                         }},
+            return spawn(_ticketPanel->ParticlePivot(), ticketSprite,
+                         {this,
+                          [this, share] {
+                              _ticketAmountToShow += share;
+                              _ticketPanel->SetAmount(_ticketAmountToShow);
+                          }},
                          {this, [this] {
-                             _ticketPanel->Refresh();
-                             StartTransition();
-                         }});
+                              _ticketPanel->Refresh();
+                              StartTransition();
+                          }});
         case ObjectiveData::RewardType::Prestige:
             return spawn(GameUI::I->GetPrestigeParticlePoint(), AssetManager::Assets().prestigeSprite,
                          Action<>::Unowned([] { EventManager::Events.OnPrestigeApplied.Raise(); }),
@@ -115,26 +123,34 @@ void ObjectivePanel::FlyReward() {
         case ObjectiveData::RewardType::Resource: {
             const ResourceType type = _currentObjectiveData.rewardResourceType;
             _resourceAmountToShow = std::max(SaveManager::I->Resources()->GetResourceAmount(type), 0);
-            AssetManager::Assets().LoadResourceData(type, {this, [this, type, share, spawn](Asset<ResourceData> data) {
-                if (!data) return StartTransition();
-                data->LoadSprite({this, [this, type, share, spawn](Asset<Sprite> sprite) {
-                    _resourcePanel->Show(true, ResourcePanel::MaxResourceCount);
-                    _resourcePanel->SetResource(type, _resourceAmountToShow, false);
-                    spawn(_resourcePanel->GetResourcePivot(type), sprite, {this, [this, type, share] {
-                              _resourceAmountToShow += share;
-                              _resourcePanel->SetResource(type, _resourceAmountToShow, true);
-                          }},
-                          {this, [this, type] {
-                              _resourcePanel->Refresh(type);
-                              StartTransition();
-                          }});
-                }});
-            }});
+            AssetManager::Assets().LoadResourceData(
+                type, {this, [this, type, share, spawn](Asset<ResourceData> data) {
+                           if (!data) return StartTransition();
+                           data->LoadSprite({this, [this, type, share, spawn](Asset<Sprite> sprite) {
+                                                 _resourcePanel->Show(true, ResourcePanel::MaxResourceCount);
+                                                 _resourcePanel->SetResource(type, _resourceAmountToShow, false);
+                                                 spawn(_resourcePanel->GetResourcePivot(type), sprite,
+                                                       {this,
+                                                        [this, type, share] {
+                                                            _resourceAmountToShow += share;
+                                                            _resourcePanel->SetResource(type, _resourceAmountToShow,
+                                                                                        true);
+                                                        }},
+                                                       {this, [this, type] {
+                                                            _resourcePanel->Refresh(type);
+                                                            StartTransition();
+                                                        }});
+                                             }});
+                       }});
             return;
         }
     }
 }
 
-void ObjectivePanel::StartTransition() { animator->SetTrigger("Open"); }
+void ObjectivePanel::StartTransition() {
+    animator->SetTrigger("Open");
+}
 
-void ObjectivePanel::ClaimTransitionEnded() { _claimTransitionEnded = true; }
+void ObjectivePanel::ClaimTransitionEnded() {
+    _claimTransitionEnded = true;
+}

@@ -74,7 +74,8 @@ void ObjectiveResourceElement::UpdateAmount() {
     SetCompleted(needed <= 0);
     amountText->SetText(MathExt::FormatNumber(std::max(needed, 0.0), RoundingType::Down));
     if (_completed) return;
-    _popProcess.Run(TransitionLocalScale(amountText->GetTransform(), AssetManager::Curves().objectiveIconPop).GetTransition(true));
+    _popProcess.Run(
+        TransitionLocalScale(amountText->GetTransform(), AssetManager::Curves().objectiveIconPop).GetTransition(true));
 }
 
 void ObjectiveResourceElement::UpdateAmount(ResourceType type) {
@@ -87,10 +88,11 @@ void ObjectiveResourceElement::SetCompleted(bool value) {
     _popProcess.Kill();
     _scaleAnimation.Kill();
     const Ease grow = Ease::OutBack, shrink = Ease::InBack;
-    _scaleAnimation = Tween::Sequence(this)
-                          .Append(Tween::Scale(checkmarkRect, value ? 1.0f : 0.0f, ScaleDuration).SetEase(value ? grow : shrink))
-                          .Join(Tween::Scale(amountTextRect, value ? 0.0f : 1.0f, ScaleDuration).SetEase(value ? shrink : grow))
-                          .SetUnscaled();
+    _scaleAnimation =
+        Tween::Sequence(this)
+            .Append(Tween::Scale(checkmarkRect, value ? 1.0f : 0.0f, ScaleDuration).SetEase(value ? grow : shrink))
+            .Join(Tween::Scale(amountTextRect, value ? 0.0f : 1.0f, ScaleDuration).SetEase(value ? shrink : grow))
+            .SetUnscaled();
 }
 
 void ObjectiveResourceElement::Teardown() {
@@ -121,4 +123,6 @@ void ObjectiveResourcePanel::SetResourcesNeeded(const std::vector<ObjectiveResou
     }
 }
 
-void ObjectiveResourcePanel::SetActive(bool value) { GetObject()->SetActive(value); }
+void ObjectiveResourcePanel::SetActive(bool value) {
+    GetObject()->SetActive(value);
+}

@@ -22,8 +22,8 @@
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
-#include "travel/portals/portal.h"
 #include "travel/environment/biome_data.h"
+#include "travel/portals/portal.h"
 #include "travel/shark/shark.h"
 #include "world/construction/construction.h"
 #include "world/level/level.h"
@@ -119,22 +119,27 @@ void ObjectiveManager::ToggleTracking() {
         }
         case Requirement::UpgradeTool: {
             const int serial = _objectiveSerial;
-            return AssetManager::LoadAsset<ToolData>(
-                objective.requirementAddress, {this, [this, serial](Asset<ToolData> tool) {
-                    if (!tool || !StillCurrent(serial)) return;
-                    const auto refinery = _level->GetClosestRefinery(_player->GetTransform()->Position(), tool->refineryType);
-                    TrackTarget(refinery ? refinery->GetTransform() : nullptr);
-                }},
-                true);
+            return AssetManager::LoadAsset<ToolData>(objective.requirementAddress,
+                                                     {this,
+                                                      [this, serial](Asset<ToolData> tool) {
+                                                          if (!tool || !StillCurrent(serial)) return;
+                                                          const auto refinery = _level->GetClosestRefinery(
+                                                              _player->GetTransform()->Position(), tool->refineryType);
+                                                          TrackTarget(refinery ? refinery->GetTransform() : nullptr);
+                                                      }},
+                                                     true);
         }
         case Requirement::UpgradeArmor: {
             const int serial = _objectiveSerial;
             return AssetManager::LoadAsset<ArmorData>(
-                objective.requirementAddress, {this, [this, serial](Asset<ArmorData> armor) {
-                    if (!armor || !StillCurrent(serial)) return;
-                    const auto refinery = _level->GetClosestRefinery(_player->GetTransform()->Position(), TailorFor(armor->type));
-                    TrackTarget(refinery ? refinery->GetTransform() : nullptr);
-                }},
+                objective.requirementAddress,
+                {this,
+                 [this, serial](Asset<ArmorData> armor) {
+                     if (!armor || !StillCurrent(serial)) return;
+                     const auto refinery =
+                         _level->GetClosestRefinery(_player->GetTransform()->Position(), TailorFor(armor->type));
+                     TrackTarget(refinery ? refinery->GetTransform() : nullptr);
+                 }},
                 true);
         }
         case Requirement::Kill:
@@ -164,7 +169,8 @@ void ObjectiveManager::ToggleGuideArrow() {
                                             {this, [this, serial](Asset<ResourceData> resource) {
                                                  if (!resource || !StillCurrent(serial) || !_player) return;
                                                  const auto guide = _player->GetResourceGuide();
-                                                 if (guide && _player->Skin()) guide->Activate(_player->Skin()->GetTransform(), resource);
+                                                 if (guide && _player->Skin())
+                                                     guide->Activate(_player->Skin()->GetTransform(), resource);
                                              }});
 }
 
@@ -211,15 +217,17 @@ void ObjectiveManager::TryForceCamera() {
     if (Remotes::Config().objectivesForceCameraEnabled != 1 || !_currentObjectiveData.forceCamera) return;
     const int serial = _objectiveSerial;
     IsObjectiveRequirementComplete(_currentObjectiveData, {this, [this, serial](bool fulfilled) {
-                                       if (fulfilled || !StillCurrent(serial)) return;
-                                       if (_player && _player->GetResourceGuide() && _player->GetResourceGuide()->Active()) {
-                                           _player->GetResourceGuide()->Deactivate();
-                                       }
-                                       if (_level->SharkEnabled() && _level->GetShark()) {
-                                           _sharkStateOnForceCameraStarted = _level->GetShark()->Shown();
-                                           _level->GetShark()->Toggle(false, true, false);
-                                       }
-                                       _trackingActive = false;
-                                       ToggleTracking();
-                                   }});
+                                                               if (fulfilled || !StillCurrent(serial)) return;
+                                                               if (_player && _player->GetResourceGuide() &&
+                                                                   _player->GetResourceGuide()->Active()) {
+                                                                   _player->GetResourceGuide()->Deactivate();
+                                                               }
+                                                               if (_level->SharkEnabled() && _level->GetShark()) {
+                                                                   _sharkStateOnForceCameraStarted =
+                                                                       _level->GetShark()->Shown();
+                                                                   _level->GetShark()->Toggle(false, true, false);
+                                                               }
+                                                               _trackingActive = false;
+                                                               ToggleTracking();
+                                                           }});
 }

@@ -54,8 +54,12 @@ void ObjectiveImportDataArray::Describe(Fields& fields) {
     fields("X", X);
 }
 
-void RemoteObjectives::Describe(Fields& fields) { fields("d", d); }
+void RemoteObjectives::Describe(Fields& fields) {
+    fields("d", d);
+}
 
-RemoteObjectives Read(const std::string& text) { return Data::Repositories::ReadRemoteObject<RemoteObjectives>(text); }
+RemoteObjectives Read(const std::string& text) {
+    return Data::Repositories::ReadRemoteObject<RemoteObjectives>(text);
+}
 
 }  // namespace Objectives::RemoteObjectiveData

@@ -26,11 +26,11 @@ struct ObjectiveImportData {
     bool CompleteConstruction() const { return cc != 0; }
     void SetCompleteConstruction(bool value) { cc = value ? 1 : 0; }
 
-    int q = 0;  ///< objective index; 0 drops the entry
-    int w = 0;  ///< requirement type
-    int e = 0;  ///< requirement resource type
-    int r = 0;  ///< requirement element index
-    int t = 0;  ///< requirement stage
+    int q = 0;      ///< objective index; 0 drops the entry
+    int w = 0;      ///< requirement type
+    int e = 0;      ///< requirement resource type
+    int r = 0;      ///< requirement element index
+    int t = 0;      ///< requirement stage
     std::string y;  ///< requirement level key
     std::string u;  ///< requirement address
     int i = 0;      ///< requirement amount; 0 stands for 1

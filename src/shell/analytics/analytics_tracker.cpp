@@ -1,6 +1,5 @@
 #include "shell/analytics/analytics_tracker.h"
 
-#include "progression/objectives/objective_manager.h"
 #include "characters/config/pawn_data.h"
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
@@ -13,6 +12,7 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/records/season_event_save.h"
 #include "persistence/save_manager.h"
+#include "progression/objectives/objective_manager.h"
 #include "shell/analytics/analytics_context.h"
 #include "shell/analytics/json_text.h"
 #include "shell/analytics/milestone_manager.h"
@@ -79,7 +79,8 @@ std::string MilestoneName() {
 
 std::string QuestName() {
     const auto manager = ObjectiveManager::I;
-    return manager && manager->HasActiveObjective() ? manager->CurrentObjectiveData().customDescriptionKey : std::string();
+    return manager && manager->HasActiveObjective() ? manager->CurrentObjectiveData().customDescriptionKey
+                                                    : std::string();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "shell/config/asset_data.h"
 
-#include "progression/objectives/objective_data.h"
 #include "characters/config/character_data.h"
 #include "characters/config/pawn_data.h"
 #include "characters/effects/effect_records.h"
@@ -9,6 +8,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "progression/objectives/objective_data.h"
 #include "shell/config/product_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/levels/level_manager.h"

@@ -4,12 +4,12 @@
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/graphic.h"
+#include "progression/objectives/objective_data.h"
 #include "refining/items/recipe.h"
 #include "refining/limited/limited_refinery_levels.h"
 #include "refining/limited/limited_refinery_record.h"
 #include "refining/stations/station_entity.h"
 #include "shell/config/asset_data.h"
-#include "progression/objectives/objective_data.h"
 #include "shell/levels/level_planet_data.h"
 #include "ui/widgets/info_popup.h"
 

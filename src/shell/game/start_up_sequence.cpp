@@ -1,6 +1,5 @@
 #include "shell/game/start_up_sequence.h"
 
-#include "progression/objectives/objective_manager.h"
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/music/music_system.h"
 #include "debug/debug_manager.h"
@@ -19,6 +18,7 @@
 #include "persistence/save_manager.h"
 #include "platform/publisher/advertisements.h"
 #include "platform/services_core.h"
+#include "progression/objectives/objective_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"

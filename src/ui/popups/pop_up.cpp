@@ -2,6 +2,7 @@
 
 #include "engine/data/fields.h"
 #include "engine/ui/canvas.h"
+#include "progression/objectives/objective_panel.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
@@ -9,7 +10,6 @@
 #include "ui/header/resource_panel.h"
 #include "ui/orientation/canvas_scaler_orientation_listener.h"
 #include "ui/popups/pop_up_manager.h"
-#include "progression/objectives/objective_panel.h"
 #include "ui/screens/hud/gameplay_screen.h"
 
 REGISTER_COMPONENT(PopUp);
@@ -66,16 +66,13 @@ void PopUp::HandleHeaderOnOpen() {
     switch (type) {
         case PopUpType::PrestigeCollectPopUp:
         case PopUpType::GrandPrizeChestBoostPopUp:
-        case PopUpType::TraderPopUp:
-            return;
+        case PopUpType::TraderPopUp: return;
         case PopUpType::CollectPopUp:
             if (const auto screen = ui.GetGameplayScreen<GameplayScreen>()) screen->GetObjectivePanel()->Hide();
             return;
         case PopUpType::TicketOfferExt:
-        case PopUpType::ActivatePetPopUp:
-            break;
-        default:
-            ui.ticketPanel->Hide(true);
+        case PopUpType::ActivatePetPopUp: break;
+        default: ui.ticketPanel->Hide(true);
     }
     ui.resourcePanel->Hide(true);
     // TODO(progression): ui.characterPanel->Hide(true).
@@ -85,8 +82,7 @@ void PopUp::HandleHeaderOnClose() {
     switch (type) {
         case PopUpType::CollectPopUp:
         case PopUpType::ConfirmPopUp:
-        case PopUpType::GrandPrizeRewardPopUp:
-            return;
+        case PopUpType::GrandPrizeRewardPopUp: return;
         case PopUpType::WhatsNewPopUp:
         case PopUpType::SeasonEventEndedPopup:
         case PopUpType::SeasonEventStartingPopup:
@@ -94,8 +90,7 @@ void PopUp::HandleHeaderOnClose() {
             _previousResourcePanelState = _previousTicketPanelState = _previousCharacterPanelState = true;
             _previousResourcePanelMaxResourceCount = ResourcePanel::MaxResourceCount;
             break;
-        default:
-            break;
+        default: break;
     }
     ToggleResourcePanel();
     ToggleTicketPanel();
@@ -119,5 +114,6 @@ void PopUp::ToggleTicketPanel() {
 }
 
 void PopUp::ToggleCharacterPanel() {
-    // TODO(progression): by _previousCharacterPanelState, show GameUI's characterPanel with prestige values or hide it, animated either way.
+    // TODO(progression): by _previousCharacterPanelState, show GameUI's characterPanel with prestige values or hide it,
+    // animated either way.
 }

@@ -8,6 +8,7 @@
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_data_cache.h"
 #include "persistence/save_manager.h"
+#include "progression/objectives/objective_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/ad_config.h"
@@ -17,7 +18,6 @@
 #include "world/construction/construction_ui.h"
 #include "world/level/level.h"
 #include "world/tiles/ground_tile.h"
-#include "progression/objectives/objective_manager.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "persistence/records/level_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "progression/objectives/objective_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/curve_data.h"
@@ -20,7 +21,6 @@
 #include "world/construction/construction_ui.h"
 #include "world/level/level.h"
 #include "world/pickups/pickup_object.h"
-#include "progression/objectives/objective_manager.h"
 
 using Analytics::AnalyticsTracker;
 

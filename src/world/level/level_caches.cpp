@@ -37,7 +37,8 @@ void LevelCaches::Add(Ref<LevelElement> element) {
     if (const auto portal = element.As<Portal>()) levelPortalCache.push_back(portal);
     // TODO(refining): a LimitedRefinery goes into levelLimitedRefineryCache.
     // TODO(travel): a TravelWaypoint goes into travelWaypointCache.
-    if (const auto trigger = element.As<ObjectiveReachTrigger>()) objectiveReachTriggerCache.emplace(trigger->Index(), trigger);
+    if (const auto trigger = element.As<ObjectiveReachTrigger>())
+        objectiveReachTriggerCache.emplace(trigger->Index(), trigger);
 }
 
 void LevelCaches::AddPickup(Ref<Pickup> pickup) {
