@@ -2,15 +2,29 @@
 
 #include "engine/data/fields.h"
 #include "shell/levels/level_record.h"
+#include "travel/environment/environment_data.h"
 
 REGISTER_ASSET(DebugData);
 
 void DebugData::Describe(Fields& fields) {
-    fields.Optional("levelRecord", levelRecord);
     fields("fastForwardTimeScale", fastForwardTimeScale);
     fields("useLocalTime", useLocalTime);
     fields("generateNewID", generateNewID);
+    fields("showAggroRange", showAggroRange);
+    fields("showInteractionRange", showInteractionRange);
+    fields("showAttackRange", showAttackRange);
+    fields("showGroundCheck", showGroundCheck);
+    fields("showSpawnPoint", showSpawnPoint);
+    fields("logUpdatedAchievement", logUpdatedAchievement);
+    fields("logCompletedAchievement", logCompletedAchievement);
+    fields("logClaimedAchievement", logClaimedAchievement);
+    fields.Optional("levelRecord", levelRecord);
+    fields("remoteLevelJSON", remoteLevelJSON);
     fields("manualLevelJSON", manualLevelJSON);
+    fields("randomLevelJSON", randomLevelJSON);
+    fields("portalOverrideJSON", portalOverrideJSON);
+    fields.Optional("environment", environment);
+    fields("environmentSequenceJSON", environmentSequenceJSON);
     fields("constructionRequirementsJSON", constructionRequirementsJSON);
     fields("levelResourcesJSON", levelResourcesJSON);
     fields("refineriesJSON", refineriesJSON);
@@ -20,6 +34,7 @@ void DebugData::Describe(Fields& fields) {
     fields("toolStatsJSON", toolStatsJSON);
     fields("armorStatsJSON", armorStatsJSON);
     fields("dailyRewardsJSON", dailyRewardsJSON);
+    fields("availableQuestsJSON", availableQuestsJSON);
     fields("offlineResourcesJSON", offlineResourcesJSON);
     fields("challengeRemoteDataJSON", challengeRemoteDataJSON);
     fields("dailyActivitiesRemoteDataJSON", dailyActivitiesRemoteDataJSON);

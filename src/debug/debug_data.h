@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset.h"
 
+class EnvironmentData;
 class LevelRecord;
 
 /// The developer profile. It holds in every build, whether or not debug mode is on; the shipped one changes nothing.
@@ -21,8 +22,26 @@ public:
     bool useLocalTime = false;
     /// Signs in under a fresh identity instead of the device's.
     bool generateNewID = false;
+    // Display switches of the level editor.
+    bool showAggroRange = false;
+    bool showInteractionRange = false;
+    bool showAttackRange = false;
+    bool showGroundCheck = false;
+    bool showSpawnPoint = false;
+    // Logging switches of the achievement tools.
+    bool logUpdatedAchievement = true;
+    bool logCompletedAchievement = true;
+    bool logClaimedAchievement = true;
     /// When set, every level is this one.
     Asset<LevelRecord> levelRecord;
+
+    // Inputs of the editing tools; the game does not read them.
+    std::string remoteLevelJSON;
+    std::string randomLevelJSON;
+    std::string portalOverrideJSON;
+    Asset<EnvironmentData> environment;
+    std::string environmentSequenceJSON;
+    std::string availableQuestsJSON;
 
     // Stand-ins for the tables of the remote configuration.
     std::string manualLevelJSON;
