@@ -1,5 +1,7 @@
 #include "characters/player/player_actions.h"
 
+#include "refining/limited/limited_refinery_inputs.h"
+
 #include "characters/combat/pawn_combat.h"
 #include "characters/config/pawn_data.h"
 #include "characters/inventory/player_inventory.h"
@@ -136,8 +138,9 @@ bool PlayerActions::Available(Ref<IInteractable> interactable) const {
                _player->CanSee(centre) && !handle->Returning();
     }
     if (interactable.Is<Pickup>()) return true;
-    // TODO(refining): a `ResourceLimitedRefineryInput` is available when StandsAt its Interactable within its
-    // ConstructionDistanceError.
+    if (const auto input = interactable.As<Qivra::World::LimitedRefineries::ResourceLimitedRefineryInput>()) {
+        return StandsAt(*_player, input->GetInteractable(), input->ConstructionDistanceError());
+    }
     return InteractByDefault();
 }
 

@@ -1,6 +1,7 @@
 #include "world/level/level_caches.h"
 
 #include "progression/objectives/objective_reach_trigger.h"
+#include "refining/limited/limited_refinery.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
 #include "shell/assets/asset_manager.h"
@@ -35,7 +36,7 @@ void LevelCaches::Add(Ref<LevelElement> element) {
     if (const auto site = element.As<Construction>()) levelConstructionsCache.emplace(site->ElementIndex(), site);
     if (const auto refinery = element.As<Refinery>()) levelRefineryCache[FiledType(*refinery)].push_back(refinery);
     if (const auto portal = element.As<Portal>()) levelPortalCache.push_back(portal);
-    // TODO(refining): a LimitedRefinery goes into levelLimitedRefineryCache.
+    if (const auto refinery = element.As<Level::LimitedRefinery>()) levelLimitedRefineryCache.push_back(refinery);
     // TODO(travel): a TravelWaypoint goes into travelWaypointCache.
     if (const auto trigger = element.As<ObjectiveReachTrigger>())
         objectiveReachTriggerCache.emplace(trigger->Index(), trigger);

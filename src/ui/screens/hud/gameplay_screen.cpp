@@ -1,5 +1,7 @@
 #include "ui/screens/hud/gameplay_screen.h"
 
+#include "refining/limited/overview/refinery_overview.h"
+
 #include "audio_input/joystick/joystick.h"
 #include "characters/config/pawn_data.h"
 #include "characters/hud/inventory_item_panel.h"
@@ -74,6 +76,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields("bottomRectTransform", bottomRectTransform);
     fields("exitButton", exitButton);
     fields("refineryUpgradeButton", refineryUpgradeButton);
+    fields("refineryOverview", refineryOverview);
     fields("gamepayScreenButtons", gamepayScreenButtons);
     fields("controlBlock", controlBlock);
     fields("controlPanelLayoutGroup", controlPanelLayoutGroup);
@@ -165,7 +168,7 @@ void GameplayScreen::Open(bool animate) {
     _level = LevelManager::CurrentLevel;
     _hubActive = _level->GetLevelPlanetData()->type == PlanetType::Hub;
 
-    // TODO(refining): set up `refineryOverview`, the overview's button.
+    refineryOverview->Setup();
     _joystick->OnOpen();
     // TODO(home): move the home-quest panel under `actionPanel`.
     SetUpEquipmentPanels();

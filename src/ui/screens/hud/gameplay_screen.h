@@ -13,6 +13,7 @@ class ObjectivePanel;
 class Level;
 class RectTransform;
 class Refinery;
+class RefineryOverviewButton;
 class VerticalLayout;
 namespace Data::Pawns {
 class PawnData;
@@ -117,6 +118,7 @@ private:
     Ref<RectTransform> bottomRectTransform;
     Ref<SceneObject> exitButton;
     Ref<SceneObject> refineryUpgradeButton;
+    Ref<RefineryOverviewButton> refineryOverview;
     Ref<GameplayScreenButtons> gamepayScreenButtons;
     Ref<GameplayScreenLandscapeControlBlock> controlBlock;
     Ref<VerticalLayout> controlPanelLayoutGroup;

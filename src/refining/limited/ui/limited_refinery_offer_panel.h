@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/processes/process_handle.h"
+#include "refining/limited/ui/limited_refinery_part_ui.h"
+
+class InfoPopup;
+class RewardButtonUI;
+
+namespace Qivra::World::LimitedRefineries::UI {
+
+/// Offers the current level's amount of the output resource for an advertisement or for tickets, once the refinery
+/// has made its first output. The advertisements share the cool-down of all refineries.
+class ResourceLimitedRefineryOfferPanel : public LimitedRefineryPartUIPanel {
+public:
+    static constexpr const char* TicketSpriteName = "TicketOverlay";
+
+    void Initialize(Shared<LimitedRefineryEntity> entity) override;
+    void OnEnter() override;
+    void OnExit() override;
+    void Toggle(bool visible) override;
+    void UpdateButton();
+    /// Whether the cool-down is over, and the seconds left of it.
+    bool Available(double& timeRemaining) const;
+    void UpdateSelected();
+
+    void RefineAdButton();
+    void RefineTicketButton();
+    void TimerAdButton();
+    void SelectAd();
+    void SelectTicket();
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Teardown() override;
+
+private:
+    void OnOfferUnlocked();
+    void WriteButtonLabels();
+    void WriteTicketTexts();
+    void PlaySelectionAnimation();
+    void PlaySelectingAnimation();
+    void GiveOffer();
+    void AdvertisementWatched();
+    Routine Countdown();
+    ResourceType Resource() const;
+    int Amount() const;
+
+    Ref<SceneObject> timed, untimed;
+    Ref<Animator> timedAnimator, untimedAnimator;
+    Ref<Animator> selectableTimedAnimator, selectableUntimedAnimator;
+    Ref<Text> refineAdTimerText;
+    std::vector<Ref<Text>> selectableButtonLabels;
+    std::vector<Ref<Text>> ticketAmountTexts;
+    Ref<InfoPopup> refineAdInfoPopup, timedAdInfoPopup;
+    Ref<Transform> spawnPoint;
+
+    bool _rewardForTicket = false;
+    bool _waitingForOffer = false;
+    ProcessHandle _timerProcess{"ResourceLimitedRefineryOfferPanel/Timer"};
+};
+
+}  // namespace Qivra::World::LimitedRefineries::UI
