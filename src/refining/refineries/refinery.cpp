@@ -17,6 +17,10 @@
 #include "persistence/save_manager.h"
 #include "refining/refineries/labels/refinery_ui.h"
 #include "refining/refineries/refinery_core.h"
+#include "refining/popups/refinery_helper.h"
+#include "refining/popups/refinery_helper.h"
+#include "refining/popups/refinery_timer.h"
+#include "refining/new_ui/new_refinery_ui.h"
 #include "refining/refineries/refinery_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
@@ -134,8 +138,11 @@ void Refinery::Initialize(Ref<Level> level, Action<> onInitialized) {
 }
 
 void Refinery::CreateNewInterface() {
-    // TODO(refining): make the new label from AssetManager::Assets().newRefineryUI under the classic label's parent,
-    // create the RefineryTimer and the RefineryHelper, and switch the classic label's object off.
+    const Template<NewLabel>& original = AssetManager::Assets().newRefineryUI;
+    if (original) _newRefineryUI = Instantiate(original, refineryUI ? refineryUI->GetTransform()->Parent() : GetTransform());
+    _timer = MakeShared<RefineryTimer>(this);
+    _helper = MakeShared<RefineryHelper>(this);
+    if (refineryUI) refineryUI->GetObject()->SetActive(false);
     if (animator) animator->SetUnscaledTime(true);
 }
 
@@ -177,7 +184,7 @@ std::vector<ResourceType> Refinery::RequirementKinds() const {
 
 void Refinery::CompleteInitialization() {
     if (const Ref<RefineryUI> label = UI()) label->Initialize(this);
-    // TODO(refining): in the new interface, initialise the new label with this refinery.
+    if (_newRefineryUI) _newRefineryUI->Initialize(this);
     const Ref<Construction> site = ConnectedConstruction();
     if (!site) return Activate();
     site->onComplete.action.Add(this, &Refinery::QuickTechSound);
@@ -199,7 +206,7 @@ void Refinery::Activate() {
 }
 
 void Refinery::ActivateLabel() {
-    // TODO(refining): in the new interface, show the new label's object.
+    if (_newRefineryUI) _newRefineryUI->GetObject()->SetActive(true);
     const Ref<RefineryUI> label = UI();
     if (!label) return;
     label->ToggleProducts(true, true, false);
@@ -254,7 +261,7 @@ void Refinery::OnInteractionEnter(Ref<Pawn> pawn) {
     if (!_active) return;
     Building::OnInteractionEnter(pawn);
     SwitchZone(true);
-    // TODO(refining): in the new interface, enable the new label's buttons, animated.
+    if (_newRefineryUI) _newRefineryUI->ToggleButtons(true, true);
     if (const Ref<RefineryUI> label = UI()) {
         bool products = true;
         bool buttons = true;
@@ -273,7 +280,7 @@ void Refinery::OnInteractionExit(Ref<Pawn> pawn) {
     Building::OnInteractionExit(pawn);
     _interacting = false;
     SwitchZone(false);
-    // TODO(refining): in the new interface, disable the new label's buttons, animated.
+    if (_newRefineryUI) _newRefineryUI->ToggleButtons(false, true);
     if (const Ref<RefineryUI> label = UI()) {
         label->ToggleProducts(true, true, false);
         label->ToggleButtons(false, false);
@@ -346,7 +353,7 @@ Routine Refinery::UpdateAtEndOfFrame() {
 // Labels and speed.
 
 void Refinery::UpdateUIButtonsAndProducts() {
-    // TODO(refining): in the new interface, refresh the new label's product icon.
+    if (_newRefineryUI) _newRefineryUI->UpdateProductIcon();
     if (const Ref<RefineryUI> label = UI()) {
         label->UpdateProducts();
         label->UpdateButtons(false);
@@ -426,7 +433,7 @@ bool Refinery::SpawnIsFree() const {
 void Refinery::OnDeactivated() {
     _buildProcess.Kill();
     _tierAvailablityUpdateProcess.Kill();
-    // TODO(refining): in the new interface, while the game UI exists, stop the refinery timer.
+    if (_timer && GameUI::I) _timer->StopTimer();
     Building::OnDeactivated();
 }
 

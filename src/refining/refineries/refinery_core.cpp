@@ -1,4 +1,6 @@
 #include "refining/refineries/refinery_core.h"
+#include "refining/popups/refinery_timer.h"
+#include "refining/new_ui/new_refinery_ui.h"
 
 #include <cmath>
 #include <memory>
@@ -229,7 +231,7 @@ void RefineryCore::StartRefiningSequence() {
 
 void RefineryCore::EndRefiningSequence() {
     _refiningSequenceRoutine.Stop();
-    // TODO(refining): in the new interface, take the new label out of its refining look.
+    if (const auto label = _refinery->NewUI()) label->SetRefining(false);
     if (const Ref<RefineryUI> label = _refinery->UI()) label->SetProgress(0);
     if (const Ref<Animator> animator = _refinery->GetAnimator()) animator->SetBool(WORKING, false);
     _refineryActive = false;
@@ -283,8 +285,11 @@ Routine RefineryCore::FillProgress() {
 }
 
 Routine RefineryCore::WaitForTick() {
-    // TODO(refining): wait while the refinery timer's seconds till tick are 0 and its seconds left above 0, then while
-    // its seconds till tick are 1 or more.
+    const Shared<RefineryTimer> timer = _refinery->Timer();
+    if (timer) {
+        while (timer->GetSecondsLeftTillTick() == 0 && timer->SecondsLeft() > 0) co_yield Wait::NextFrame();
+        while (timer->GetSecondsLeftTillTick() >= 1) co_yield Wait::NextFrame();
+    }
     co_yield Wait::Seconds(1);
 }
 

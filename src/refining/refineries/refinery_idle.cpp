@@ -9,6 +9,8 @@
 #include "refining/refineries/labels/refinery_ui.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_core.h"
+#include "refining/popups/refinery_timer.h"
+#include "refining/new_ui/new_refinery_ui.h"
 #include "refining/refineries/refinery_data.h"
 #include "shell/game/game_manager.h"
 
@@ -38,8 +40,10 @@ void Refinery::CollectIdleProducts() {
     _core->SetAmountQueued(_core->AmountQueued() - finished);
     PayIdleProducts(finished);
     if (_core->AmountQueued() > 0) _core->StartRefiningSequence();
-    // TODO(refining): in the new interface, while products remain, start the refinery timer and switch the new label
-    // to its refining look.
+    if (_newRefineryUI && _core->AmountQueued() > 0) {
+        _timer->StartTimer();
+        _newRefineryUI->SetRefining(true);
+    }
     _core->ShowAmountQueued();
     SaveManager::I->CurrentLevel()->Save(true);
     SaveManager::I->Game()->Save(true);

@@ -18,6 +18,7 @@
 #include "refining/refineries/labels/refinery_ui.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_core.h"
+#include "refining/new_ui/new_refinery_ui.h"
 #include "refining/refineries/refinery_data.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/config/asset_data.h"
@@ -170,7 +171,7 @@ void RefineryCore::ShowGain(const ResourceData& resource, int amount, int positi
 }
 
 void RefineryCore::RefreshLabel(bool gearUpgrade, RefineryPayout payout) const {
-    // TODO(refining): in the new interface, refresh the new label's product icon.
+    if (const auto newLabel = _refinery->NewUI()) newLabel->UpdateProductIcon();
     const Ref<RefineryUI> label = _refinery->UI();
     if (!label) return;
     const bool disables = _refinery->Data()->refiningDisablesButtons;
@@ -195,7 +196,7 @@ void RefineryCore::ToggleLabelByZone(bool force) const {
 
 void RefineryCore::UpdateUI() {
     if (_refineryActive) return;
-    // TODO(refining): in the new interface, refresh the new label's product icon.
+    if (const auto newLabel = _refinery->NewUI()) newLabel->UpdateProductIcon();
     const Ref<RefineryUI> label = _refinery->UI();
     if (!label) return;
     if (_refinery->Data()->refiningDisablesButtons) {

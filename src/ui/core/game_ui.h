@@ -25,6 +25,7 @@ class PopUpManager;
 class PortalScreen;
 class PreviewObject;
 class PreviewScene;
+class Refinery;
 class RefineryUpgradeScreen;
 class ResourcePanel;
 class ScreenManager;
@@ -110,8 +111,7 @@ public:
     }
 
     // Shortcuts
-    // TODO(refining): ShowRefineryUpgradeScreen(refinery): request RefineryUpgrade, pre-open action its
-    // Setup(refinery).
+    void ShowRefineryUpgradeScreen(Ref<Refinery> refinery);
     // TODO(home): ShowHomeResourceScreen(level, tile) and ShowHomeShopScreen(tab): request HomeResources and HomeShop,
     // pre-open action their Setup.
     // TODO(purchases): ShowTradeScreen(missing), ShowExtraOffer(offerType), GetIAPPriceString(productId),

@@ -4,6 +4,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "shell/publisher/remotes.h"
+#include "refining/upgrades/refinery_upgrade_screen.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/screens/leaderboard/leaderboard_screen.h"
 #include "ui/screens/main_menu/main_menu_screen.h"
@@ -18,6 +19,10 @@ constexpr int LOGIN_ORDER = 35;
 void GameUI::ShowPauseScreen(GameScreenType resumeScreenType) {
     const auto setUp = [this, resumeScreenType] { GetPauseScreen()->Setup(resumeScreenType); };
     OpenScreen(GameScreenType::Pause, false, false, true, {}, {this, setUp});
+}
+
+void GameUI::ShowRefineryUpgradeScreen(Ref<Refinery> refinery) {
+    OpenScreen(GameScreenType::RefineryUpgrade, false, false, true, {}, {this, [this, refinery] { GetRefineryUpgradeScreen()->Setup(refinery); }});
 }
 
 void GameUI::ShowLeaderboard(LeaderboardGroupType group) {

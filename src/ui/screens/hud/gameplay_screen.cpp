@@ -315,7 +315,7 @@ void GameplayScreen::ToggleRefineryUpgradeButton(bool show) {
 }
 
 void GameplayScreen::RefineryUpgradeButton() {
-    // TODO(refining): _gameUI->ShowRefineryUpgradeScreen(_interactedRefinery).
+    if (_interactedRefinery) _gameUI->ShowRefineryUpgradeScreen(_interactedRefinery);
 }
 
 void GameplayScreen::PauseButton() {

@@ -1,0 +1,78 @@
+#include "refining/upgrades/refinery_upgrade_screen.h"
+
+#include "engine/data/fields.h"
+#include "refining/new_ui/new_refinery_ui.h"
+#include "refining/refineries/labels/refinery_ui.h"
+#include "refining/refineries/refinery.h"
+#include "refining/refineries/refinery_data.h"
+#include "refining/upgrades/refinery_upgrade_button.h"
+#include "refining/upgrades/refinery_upgrade_data.h"
+#include "refining/upgrades/refinery_upgrade_info_panel.h"
+#include "shell/events/event_manager.h"
+#include "ui/core/game_ui.h"
+
+REGISTER_COMPONENT(RefineryUpgradeScreen, GameScreen);
+
+void RefineryUpgradeScreen::Describe(Fields& fields) {
+    GameScreen::Describe(fields);
+    fields.Optional("actionPanel", _actionPanel);
+    fields("upgradeInfoPanel", upgradeInfoPanel);
+    fields("conversionRateUpgradeButton", conversionRateUpgradeButton);
+    fields("productionTimeUpgradeButton", productionTimeUpgradeButton);
+    fields.Method("CloseButton", &RefineryUpgradeScreen::CloseButton);
+    fields.Method("RefineryUpgraded", &RefineryUpgradeScreen::RefineryUpgraded);
+}
+
+void RefineryUpgradeScreen::Initialize(Ref<GameUI> gameUI) {
+    onUpgraded.Add(conversionRateUpgradeButton, &ConversionRateUpgradeButton::UpdateButtonData);
+    onUpgraded.Add(productionTimeUpgradeButton, &ProductionTimeUpgradeButton::UpdateButtonData);
+    onUpgraded.Add(upgradeInfoPanel, &RefineryUpgradeInfoPanel::UpdateInfoData);
+    GameScreen::Initialize(gameUI);
+    // TODO(home): destroy the screen's own home-quest panel and use the gameplay screen's instead.
+}
+
+UIType RefineryUpgradeScreen::GetUIType() const {
+    return refinery ? refinery->GetUIType() : UIType::Default;
+}
+
+void RefineryUpgradeScreen::Setup(Ref<Refinery> target) {
+    refinery = target;
+    refineryData = refinery->Data();
+    refineryUpgradeData = refineryData->upgradeData;
+    productionTimeUpgradeButton->Setup(refineryData, refineryUpgradeData);
+    conversionRateUpgradeButton->Setup(refineryData, refineryUpgradeData);
+    upgradeInfoPanel->Setup(refineryData, refineryUpgradeData);
+    upgradeInfoPanel->UpdateInfoData();
+    productionTimeUpgradeButton->UpdateButtonData();
+    conversionRateUpgradeButton->UpdateButtonData();
+    if (GetUIType() == UIType::Default && refinery->UI()) refinery->UI()->ToggleButtons(false, true);
+}
+
+void RefineryUpgradeScreen::Open(bool animate) {
+    EventManager::Events.OnActiveResourcesChanged.Raise({ResourceType::Wood});
+    GameScreen::Open(animate);
+    // TODO(home): move the gameplay screen's home-quest panel under _actionPanel.
+}
+
+void RefineryUpgradeScreen::CloseButton() {
+    if (GetUIType() == UIType::Default && refinery && refinery->UI()) refinery->UI()->ToggleButtons(true, true);
+    _gameUI->OpenScreen(GameScreenType::Gameplay, false, false, true);
+}
+
+void RefineryUpgradeScreen::RefineryUpgraded() {
+    refineryData->UpdateRefineryData();
+    if (GetUIType() == UIType::New) {
+        if (refinery->NewUI()) refinery->NewUI()->UpdateProductIcon();
+    } else if (const Ref<RefineryUI> label = refinery->UI()) {
+        label->UpdateButtons(true);
+        label->UpdateProducts();
+        label->UpdateRequirements(true);
+    }
+    refinery->RefreshAnimatorSpeed();
+    onUpgraded.Raise();
+}
+
+void RefineryUpgradeScreen::Teardown() {
+    onUpgraded.RemoveAll();
+    GameScreen::Teardown();
+}
