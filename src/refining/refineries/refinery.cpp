@@ -18,7 +18,6 @@
 #include "refining/refineries/labels/refinery_ui.h"
 #include "refining/refineries/refinery_core.h"
 #include "refining/popups/refinery_helper.h"
-#include "refining/popups/refinery_helper.h"
 #include "refining/popups/refinery_timer.h"
 #include "refining/new_ui/new_refinery_ui.h"
 #include "refining/refineries/refinery_data.h"
