@@ -66,14 +66,13 @@ void EquipmentRefineryUI::UpdateSingleButton() {
     if (Queued()) return;
     RefineryUI::UpdateSingleButton();
     if (!product) return;
-    AssetManager::Assets().GetProductData(product->productKey, {this, [this](Asset<ProductData> data) {
-                                              if (!data) return;
-                                              data->GetSprite({this, [this](Asset<Sprite> sprite) {
-                                                                   icon->SetSprite(sprite);
-                                                               }});
-                                              ShowCard(*data);
-                                              FillRequirementSlots();
-                                          }});
+    AssetManager::Assets().GetProductData(
+        product->productKey, {this, [this](Asset<ProductData> data) {
+                                  if (!data) return;
+                                  data->GetSprite({this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
+                                  ShowCard(*data);
+                                  FillRequirementSlots();
+                              }});
 }
 
 Ref<Text> EquipmentRefineryUI::StatText(std::size_t index) const {
@@ -112,10 +111,10 @@ void ToolRefineryUI::ShowCard(const ProductData& product) {
     if (!equipped) return show(health, power);
     Data::Repositories::ToolsRepository::ToolRepository::LoadToolData(
         tool->type, equipped->key, {this, [show, health, power](Asset<ToolData> held) {
-            if (!held) return show(health, power);
-            show(health - Least(held->attributeModifiers, AttributeModifierType::Health),
-                 power - Least(held->attributeModifiers, AttributeModifierType::Damage));
-        }});
+                                        if (!held) return show(health, power);
+                                        show(health - Least(held->attributeModifiers, AttributeModifierType::Health),
+                                             power - Least(held->attributeModifiers, AttributeModifierType::Damage));
+                                    }});
 }
 
 void ArmorRefineryUI::ShowCard(const ProductData& product) {
@@ -129,7 +128,8 @@ void ArmorRefineryUI::ShowCard(const ProductData& product) {
     if (!worn) return ShowStat(StatText(0), "health", health);
     Data::Repositories::ArmorsRepository::ArmorRepository::LoadArmorData(
         worn->key, {this, [this, health](Asset<ArmorData> held) {
-            const float gain = held ? health - Least(held->attributeModifiers, AttributeModifierType::Health) : health;
-            ShowStat(StatText(0), "health", gain);
-        }});
+                        const float gain =
+                            held ? health - Least(held->attributeModifiers, AttributeModifierType::Health) : health;
+                        ShowStat(StatText(0), "health", gain);
+                    }});
 }
