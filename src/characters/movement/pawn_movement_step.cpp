@@ -1,6 +1,7 @@
 // A character's physics step: the ground, what it does to the character, and the motion over it.
 
 #include "characters/attributes/pawn_attributes.h"
+#include "characters/bosses/boss.h"
 #include "characters/config/pawn_data.h"
 #include "characters/effects/pawn_effects.h"
 #include "characters/movement/pawn_movement.h"
@@ -134,9 +135,11 @@ void PawnMovement::Move(float deltaTime, bool inWater) {
     if (Time::Now() >= _movementAvailableTime) velocity += _moveVelocity * deltaTime;
 
     _localVelocity = {velocity.x, 0, velocity.z};
-    // TODO(characters): no cap for a Boss that IsCharging.
+    // A charging boss runs as fast as its charge drives it.
+    const Ref<Boss> boss = _pawn.As<Boss>();
     const float cap = SpeedCap(inWater);
-    if (Magnitude(_localVelocity) > cap) _localVelocity = Normalized(_localVelocity) * cap;
+    if (!(boss && boss->IsCharging()) && Magnitude(_localVelocity) > cap)
+        _localVelocity = Normalized(_localVelocity) * cap;
 
     if (_grounded) {
         _surface.Land(*_rigidbody, _probe.GroundHit().point);

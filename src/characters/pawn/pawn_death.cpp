@@ -4,12 +4,14 @@
 #include "characters/combat/pawn_protect_controller.h"
 #include "characters/config/pawn_data.h"
 #include "characters/labels/pawn_ui.h"
+#include "characters/npc/npc_data.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
 #include "foundation/processes/process_manager.h"
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_manager.h"
 #include "shell/analytics/analytics_tracker.h"
+#include "shell/events/event_manager.h"
 
 namespace {
 
@@ -34,8 +36,11 @@ void Pawn::Death(AttackType attackType, Ref<Pawn> killer) {
     for (const Ref<PawnComponent>& part : _runOrder) part->OnDeath(attackType, killer);
     ReportKill(killer);
     if (_skin) _skin->OnDeath(attackType);
-    // TODO(characters): for an NPCData whose attack response is not Flee, raise OnEnemyKilled and call
-    // ObjectiveManager::EnemyKilled(pawnData->Id()).
+    if (const Asset<NPCData> kind = pawnData.As<NPCData>();
+        kind && kind->BehaviourData() && kind->BehaviourData()->AttackResponse() != AttackResponseType::Flee) {
+        EventManager::Events.OnEnemyKilled.Raise();
+        // TODO(progression): ObjectiveManager::EnemyKilled(pawnData->Id()).
+    }
     LeaveProtection();
     RaiseOnce(OnDeathEvent, attackType);
 }

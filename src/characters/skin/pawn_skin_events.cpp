@@ -2,8 +2,10 @@
 
 #include "audio_input/sound/sound_manager.h"
 #include "characters/actions/pawn_actions.h"
+#include "characters/bosses/boss.h"
 #include "characters/config/pawn_data.h"
 #include "characters/equipment/tool.h"
+#include "characters/npc/npc_data.h"
 #include "characters/pawn/pawn.h"
 #include "characters/skin/pawn_skin.h"
 #include "foundation/animation/animator_event_handler.h"
@@ -50,15 +52,21 @@ void PawnSkin::FinishAction() {
 }
 
 void PawnSkin::BossSpecialStarted() {
-    // TODO(characters): on a Boss, set SpecialAttackRunning, and IsCharging exactly when its special attack is Charge.
+    const Ref<Boss> boss = _pawn.As<Boss>();
+    if (!boss) return;
+    boss->SetSpecialAttackRunning(true);
+    boss->SetCharging(boss->GetNPCData()->BehaviourData()->specialAttackType == SpecialAttackType::Charge);
 }
 
 void PawnSkin::BossSpecialEnded() {
-    // TODO(characters): on a Boss, clear SpecialAttackRunning and IsCharging.
+    if (const Ref<Boss> boss = _pawn.As<Boss>()) {
+        boss->SetSpecialAttackRunning(false);
+        boss->SetCharging(false);
+    }
 }
 
 void PawnSkin::EndDizzy() {
-    // TODO(characters): on a Boss, clear IsDizzy.
+    if (const Ref<Boss> boss = _pawn.As<Boss>()) boss->SetDizzy(false);
 }
 
 void PawnSkin::Footstep() {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "characters/npc/npc_data.h"
 #include "characters/pawn/pawn.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/utilities/collection_ext.h"
@@ -142,14 +145,24 @@ Ref<Pickup> Level::GetPickup(int targetIndex) const {
 }
 
 Ref<SceneObject> Level::GetClosestEnemyResources(Vector3 worldPoint, ResourceType resourceType) const {
-    // TODO(characters): FindClosest among the active of _activePawns whose data is NPCData with loot drops enabled and
-    // a loot product whose AssetData::GetProductDataResourceType is resourceType.
-    return nullptr;
+    const AssetData& assets = AssetManager::Assets();
+    const auto drops = [&](const Pawn& pawn) {
+        const Asset<NPCData> kind = pawn.PawnData().As<NPCData>();
+        if (!pawn.ActiveInHierarchy() || !kind || !kind->lootDrops.Enabled()) return false;
+        return std::ranges::any_of(kind->lootDrops.Value(), [&](const Products& option) {
+            return std::ranges::any_of(option.products, [&](const ProductInfo& product) {
+                return assets.GetProductDataResourceType(product.productKey) == resourceType;
+            });
+        });
+    };
+    return ObjectExt::GetSceneObject(FindClosest(_activePawns, worldPoint, drops));
 }
 
 Ref<SceneObject> Level::GetClosestEnemy(Vector3 worldPoint, const Asset<NPCData>& npcDataToCompare) const {
-    // TODO(characters): FindClosest among the active of _activePawns whose PawnData() is npcDataToCompare.
-    return nullptr;
+    const auto sameKind = [&](const Pawn& pawn) {
+        return pawn.ActiveInHierarchy() && pawn.PawnData().Get() == npcDataToCompare.Get();
+    };
+    return ObjectExt::GetSceneObject(FindClosest(_activePawns, worldPoint, sameKind));
 }
 
 Ref<Level::TravelWaypoint> Level::GetClosestTravelWaypoint(Vector3 worldPoint) const {

@@ -1,0 +1,83 @@
+#include "characters/behaviours/attack_behaviour.h"
+
+#include "characters/actions/pawn_actions.h"
+#include "characters/attributes/pawn_attributes.h"
+#include "characters/behaviours/approach_behaviour.h"
+#include "characters/behaviours/idle_behaviour.h"
+#include "characters/npc/npc.h"
+#include "characters/npc/npc_data.h"
+#include "characters/pawn/pawn_state.h"
+#include "characters/skin/pawn_skin.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+
+AttackBehaviour::AttackBehaviour(Ref<Pawn> target)
+    : _targetPawn(target), _targetTransform(target->GetTransform()), _deathFollowed(target) {
+    target->OnDeathEvent.Add(this, &AttackBehaviour::OnTargetDeath);
+}
+
+void AttackBehaviour::Initialize(Ref<NPC> npc) {
+    NPCBehaviour::Initialize(npc);
+    ListenToDamage();
+    ClearToolInterruption(false);
+}
+
+void AttackBehaviour::Teardown() {
+    if (_deathFollowed) _deathFollowed->OnDeathEvent.Remove(this, &AttackBehaviour::OnTargetDeath);
+    StopListeningToDamage();
+}
+
+void AttackBehaviour::OnLateStep(float deltaTime) {
+    const float homeMaxSqr = Data().HomeDistanceMaxSqr();
+    if (!_npc->Alive() || !_targetPawn || !_targetPawn->Alive() || _targetPawn->State()->Teleporting() ||
+        !_targetTransform || (homeMaxSqr > 0 && _npc->HomeDistanceSqr() > homeMaxSqr + 0.01f)) {
+        SetIdleBehaviour();
+        return;
+    }
+
+    const float distanceSqr = PlanarDistanceSqr(_targetTransform->Position());
+    const float attackRange = _npc->Attributes()->AttackRange().Value();
+    if (distanceSqr > attackRange * attackRange + 0.01f) {
+        _npc->SetBehaviour<ApproachBehaviour>(_targetPawn);
+        return;
+    }
+    if (ScanLineOfAttack()) {
+        _npc->SetMoveSpeed(0);
+        return;
+    }
+    if (distanceSqr < 0.1f ||
+        (!BehaviourData().moveWhileAttacking && _npc->Actions()->CurrentState() == PawnActions::State::UsingTool)) {
+        _npc->SetMoveSpeed(0);
+        return;
+    }
+    WalkTowards(_targetTransform->Position(), deltaTime);
+}
+
+bool AttackBehaviour::ScanLineOfAttack() {
+    const float attackRange = _npc->Attributes()->AttackRange().Value();
+    const Ray ray(_npcTransform->Position(), _npc->Skin()->CenterPoint()->Forward());
+    std::vector<RaycastHit> hits =
+        Physics::RaycastAll(ray, attackRange, AssetManager::Assets().layers.pawn, Physics::Triggers::Include);
+    if (hits.size() > TARGET_HITS_MAX) hits.resize(TARGET_HITS_MAX);
+
+    for (const RaycastHit& hit : hits) {
+        if (!hit.collider || hit.collider == _npc->GetCollider().As<Collider>()) continue;
+        const Ref<Pawn> pawn = hit.collider->GetComponent<Pawn>();
+        if (!pawn) continue;
+        if (pawn == _targetPawn) return true;
+        if (BehaviourData().distractable && pawn->GetGang() != _targetPawn->GetGang()) _targetPawn = pawn;
+    }
+    return false;
+}
+
+void AttackBehaviour::SetIdleBehaviour() {
+    _npc->SetBehaviour<IdleBehaviour>(0.0f, true);
+}
+
+void AttackBehaviour::OnTargetDeath(AttackType attackType) {
+    SetIdleBehaviour();
+}
