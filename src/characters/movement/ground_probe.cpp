@@ -31,12 +31,16 @@ std::optional<RaycastHit> WithPoint(const RaycastHit& hit, const Vector3& origin
 Ref<Collider> GroundProbe::Cast(const CapsuleCollider& body, const MovementData& data, const Vector3& normal,
                                 Ref<Pawn> walker) {
     const AssetData::LayerMasks& layers = AssetManager::Assets().layers;
+    return Cast(body, data, normal, walker, layers.ground | layers.mountableFloor, MOST_HITS);
+}
+
+Ref<Collider> GroundProbe::Cast(const CapsuleCollider& body, const MovementData& data, const Vector3& normal,
+                                Ref<Pawn> walker, LayerMask layers, std::size_t mostHits) {
     const Ref<Transform> frame = body.GetTransform();
     const Vector3 origin = frame->TransformPoint(body.Center());
-    std::vector<RaycastHit> hits =
-        Physics::SphereCastAll({origin, -normal}, body.Radius() + data.groundCheckRadius,
-                               body.Height() / 2 + data.groundCheckLength, layers.ground | layers.mountableFloor);
-    if (hits.size() > MOST_HITS) hits.resize(MOST_HITS);
+    std::vector<RaycastHit> hits = Physics::SphereCastAll(
+        {origin, -normal}, body.Radius() + data.groundCheckRadius, body.Height() / 2 + data.groundCheckLength, layers);
+    if (hits.size() > mostHits) hits.resize(mostHits);
     std::erase_if(hits, [walker](const RaycastHit& hit) { return PassesThrough(*hit.collider, walker); });
     if (hits.empty()) return nullptr;
 

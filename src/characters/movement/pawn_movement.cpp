@@ -1,5 +1,8 @@
 #include "characters/movement/pawn_movement.h"
 
+#include "characters/mounts/mountable.h"
+#include "characters/mounts/mountable_movement.h"
+#include "characters/mounts/mountable_skin.h"
 #include "characters/config/pawn_data.h"
 #include "characters/pawn/pawn.h"
 #include "engine/core/time.h"
@@ -60,8 +63,9 @@ void PawnMovement::TogglePhysics(bool enable) {
 void PawnMovement::MoveInDirection(const Vector3& localDirection, float speedMultiplier, bool force) {
     if (IsZero(localDirection)) return;
     _localDirection = _inputDirection = Normalized(localDirection);
-    // TODO(characters): when mounted and not forced, hand `localDirection` and `speedMultiplier` to the Mountable's
-    // movement instead.
+    if (const Ref<Mountable> mount = _pawn->CurrentMountable(); mount && !force) {
+        return mount->Movement()->MoveInDirection(localDirection, speedMultiplier);
+    }
     GiveOrder(speedMultiplier);
 }
 
@@ -72,8 +76,9 @@ void PawnMovement::MoveInDirectionRelativeToPoint(const Vector3& localDirection,
     const Vector3 localPoint = GetTransform()->InverseTransformPoint(point);
     const Vector3 ahead(-localPoint.x, 0, -localPoint.z);
     _localDirection = IsZero(ahead) ? _inputDirection : Quat::LookRotation(ahead, Vec3::UP) * _inputDirection;
-    // TODO(characters): when mounted and not forced, hand `localDirection`, `point` and `speedMultiplier` to the
-    // Mountable's movement instead.
+    if (const Ref<Mountable> mount = _pawn->CurrentMountable(); mount && !force) {
+        return mount->Movement()->MoveInDirectionRelativeToPoint(localDirection, point, speedMultiplier);
+    }
     GiveOrder(speedMultiplier);
 }
 
@@ -94,12 +99,21 @@ void PawnMovement::OnLateStep(float deltaTime) {
 }
 
 void PawnMovement::FollowMount() {
-    // TODO(characters): give the body the position and the up axis of the pawn point of the Mountable's skin.
+    const Ref<MountableSkin> skin = _pawn->CurrentMountable()->Skin();
+    if (!skin) return;
+    const Ref<Transform> seat = skin->PawnPoint();
+    const Ref<Transform> body = GetTransform();
+    const Quaternion upright = Quat::FromToRotation(body->Up(), seat->Up()) * body->Rotation();
+    body->SetPose(seat->Position(), upright);
+    _rigidbody->SetPosition(seat->Position());
+    _rigidbody->SetRotation(upright);
 }
 
 void PawnMovement::OnDismount() {
-    // TODO(characters): while the pawn's Mountable exists, take `_inputDirection` and `_localDirection` from its
-    // movement.
+    const Ref<Mountable> mount = _pawn->CurrentMountable();
+    if (!mount) return;
+    _inputDirection = mount->Movement()->InputDirection();
+    _localDirection = mount->Movement()->LocalDirection();
 }
 
 void PawnMovement::SetMovementCooldown(float cooldown) {

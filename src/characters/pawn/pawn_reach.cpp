@@ -1,6 +1,8 @@
 // What a character sees, carries and rides.
 
 #include "characters/config/pawn_data.h"
+#include "characters/mounts/mountable.h"
+#include "engine/physics/rigidbody.h"
 #include "characters/movement/pawn_movement.h"
 #include "characters/pawn/pawn.h"
 #include "characters/skin/pawn_skin.h"
@@ -62,7 +64,7 @@ void Pawn::SetCarrying(Ref<MovableObject> movableObject) {
 
 void Pawn::Mount(Ref<Mountable> mountable) {
     if (_currentMountable == mountable) return;
-    // TODO(characters): with a `_currentMountable`, call its Mountable::Deactivate.
+    if (_currentMountable) _currentMountable->Deactivate();
     _currentMountable = mountable;
     movement->SetMovementType(MovementType::Grounded);
     TogglePhysics(false);
@@ -71,7 +73,11 @@ void Pawn::Mount(Ref<Mountable> mountable) {
 void Pawn::Dismount() {
     if (_currentMountable == Ref<Mountable>()) return;
     TogglePhysics(true);
-    // TODO(characters): while the Mountable exists, give the transform and `rigidbody` the rotation of its body.
+    if (_currentMountable) {
+        const Quaternion rotation = _currentMountable->GetTransform()->Rotation();
+        GetTransform()->SetRotation(rotation);
+        rigidbody->SetRotation(rotation);
+    }
     movement->OnDismount();
     _currentMountable = nullptr;
 }
@@ -84,7 +90,7 @@ void Pawn::UpdatePotentialMountable(Ref<Mountable> mountable) {
 
 void Pawn::ClearPotentialMountable() {
     if (!_hasPotentialMountable) return;
-    // TODO(characters): while `_potentialMountable` exists, call its Mountable::ToggleInteractionState(false, false).
+    if (_potentialMountable) _potentialMountable->ToggleInteractionState(false, false);
     _hasPotentialMountable = false;
     _potentialMountable = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "characters/skin/pawn_skin.h"
 
+#include "characters/mounts/mountable.h"
+#include "characters/mounts/mountable_skin.h"
 #include "characters/combat/pawn_combat.h"
 #include "characters/combat/pawn_health.h"
 #include "characters/config/pawn_data.h"
@@ -25,6 +27,8 @@ REGISTER_COMPONENT(PawnSkin);
 namespace {
 
 constexpr float SCALE_SECONDS = 0.15f;
+/// How long a rider takes to settle on its seat.
+constexpr float MOUNT_BLEND_SECONDS = 0.2f;
 /// From the distance that a skin was moved in a frame to a speed.
 constexpr float MANUAL_SPEED_FACTOR = 65;
 constexpr float MANUAL_SPEED_BLEND = 5;
@@ -140,8 +144,16 @@ void PawnSkin::FollowBody(float deltaTime) {
 }
 
 void PawnSkin::FollowMount() {
-    // TODO(characters): the target is the pawn point of the Mountable's skin with `_orientation` applied; slerp
-    // position and rotation to it by (Time::Now() - the mount's activation time) / 0.2.
+    const Ref<Mountable> mount = _pawn->CurrentMountable();
+    const Ref<MountableSkin> mountSkin = mount ? mount->Skin() : nullptr;
+    if (!mountSkin) return;
+    const Ref<Transform> seat = mountSkin->PawnPoint();
+    const Vector3 position = seat->Position() + seat->TransformDirection(_orientation.Offset());
+    const Quaternion rotation = seat->Rotation() * _orientation.Rotation();
+    const float blend = std::clamp((Time::Now() - mount->ActivationTime()) / MOUNT_BLEND_SECONDS, 0.0f, 1.0f);
+    const Ref<Transform> skin = GetTransform();
+    skin->SetPose(Slerp(skin->Position(), position, blend), Quat::Slerp(skin->Rotation(), rotation, blend));
+    _velocity = 0;
 }
 
 void PawnSkin::MeasureSpeed(float deltaTime) {

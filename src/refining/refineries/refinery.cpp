@@ -1,5 +1,6 @@
 #include "refining/refineries/refinery.h"
 
+#include "characters/mounts/mountable_spawner.h"
 #include <algorithm>
 
 #include "audio_input/sound/sound_manager.h"
@@ -417,14 +418,18 @@ void Refinery::TrySaveFreeRefinery() {
 }
 
 Ref<MountableSpawner> Refinery::GetMountableSpawner() const {
-    // TODO(characters): the first wired listener of onRefined whose target is a MountableSpawner.
+    for (const auto& target : onRefined.WiredTargets()) {
+        if (const auto spawner = target.object ? target.object->GetComponent<MountableSpawner>() : nullptr) {
+            return spawner;
+        }
+    }
     return nullptr;
 }
 
 bool Refinery::SpawnIsFree() const {
-    if (!GetMountableSpawner()) return false;
-    // TODO(characters): or the spawner's saved mount list is not empty.
-    return CollectionExt::Contains(SaveManager::I->Game()->FreeRefineries(), refineryData->key);
+    const Ref<MountableSpawner> spawner = GetMountableSpawner();
+    if (!spawner) return false;
+    return spawner->HasSavedMountables() || CollectionExt::Contains(SaveManager::I->Game()->FreeRefineries(), refineryData->key);
 }
 
 // Lifetime.

@@ -1,5 +1,6 @@
 #include "shell/config/product_data.h"
 
+#include "characters/mounts/mountable_data.h"
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
 #include "engine/data/fields.h"
@@ -14,7 +15,7 @@ void ProductData::Describe(Fields& fields) {
     fields.Optional("resourceData", resourceData);
     fields.Optional("toolData", toolData);
     fields.Optional("armorData", armorData);
-    // TODO(characters): describe mountableData, optional.
+    fields.Optional("mountableData", mountableData);
     fields("spriteReference", spriteReference);
     fields("spriteAssetReference", spriteAssetReference);
     fields("spriteAssetOverlayReference", spriteAssetOverlayReference);

@@ -1,5 +1,7 @@
 #include "world/level/level_camera_rig.h"
 
+#include "characters/mounts/mountable.h"
+#include "characters/mounts/mountable_movement.h"
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
 #include "audio_input/camera/virtual_camera.h"
@@ -117,7 +119,9 @@ void LevelCameraRig::TakePresets(const Source& source) {
 }
 
 void LevelCameraRig::TakePlayerPresets() {
-    // TODO(characters): while the player has a CurrentMountable(), take the mount's current movement data instead.
+    if (const Ref<Mountable> mount = _level.GetPlayer()->CurrentMountable()) {
+        if (const auto& mountData = mount->Movement()->GetMovementData()) return TakePresets(*mountData);
+    }
     if (const auto& movementData = _level.GetPlayer()->Movement()->GetMovementData()) TakePresets(*movementData);
 }
 

@@ -1,5 +1,7 @@
 #include "world/tiles/ground_tile.h"
 
+#include "characters/mounts/mountable.h"
+#include "characters/mounts/mountable_skin.h"
 #include <bit>
 
 #include "engine/core/log.h"
@@ -141,7 +143,12 @@ void GroundTile::UpdateSurface() {
 
     for (const RaycastHit& hit : Physics::SphereCastAll(Ray(bottom, up), radius, height + radius)) {
         if (!hit.collider) continue;
-        // TODO(characters): if the collider carries a Mountable or a MountableSkin, Destroy the mount and go on.
+        const Ref<MountableSkin> mountSkin = hit.collider->GetComponentInParents<MountableSkin>();
+        if (const Ref<Mountable> mount = mountSkin ? mountSkin->GetMountable()
+                                                   : hit.collider->GetComponentInParents<Mountable>()) {
+            mount->Destroy();
+            continue;
+        }
         const Ref<Rigidbody> body = hit.collider->GetComponent<Rigidbody>();
         if (!body) continue;
         const Vector3 toTop = bottom + up * height - body->Position();
