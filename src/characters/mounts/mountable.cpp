@@ -159,7 +159,8 @@ Routine Mountable::RespawnSequence(float delay) {
     ToggleInteractionState(false, true);
     const Vector3 position = movement->SpawnPosition();
     const Quaternion rotation = movement->SpawnRotaton();
-    for (const Ref<Transform>& transform : {_skin->GetTransform(), GetTransform()}) transform->SetPose(position, rotation);
+    for (const Ref<Transform>& transform : {_skin->GetTransform(), GetTransform()})
+        transform->SetPose(position, rotation);
     for (const Ref<Rigidbody>& body : {_skin->GetRigidbody(), rigidbody}) {
         body->SetPosition(position);
         body->SetRotation(rotation);

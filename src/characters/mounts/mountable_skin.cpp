@@ -82,7 +82,8 @@ void MountableSkin::OnLateStep(float deltaTime) {
     skin->SetPose(Slerp(skin->Position(), position, data.followSpeed * deltaTime),
                   Quat::Slerp(skin->Rotation(), rotation, data.turnSpeed * deltaTime));
 
-    _velocity += (Magnitude(movement.LocalVelocity()) - _velocity) * std::clamp(visualVelocitySmoothing * deltaTime, 0.0f, 1.0f);
+    _velocity +=
+        (Magnitude(movement.LocalVelocity()) - _velocity) * std::clamp(visualVelocitySmoothing * deltaTime, 0.0f, 1.0f);
     animator->SetFloat(AnimHash::SPEED_Z, _velocity);
     if (hasSail) PlaySail();
 }

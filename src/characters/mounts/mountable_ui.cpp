@@ -2,13 +2,13 @@
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
+#include "characters/player/player.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "foundation/animation/anim_hash.h"
-#include "characters/player/player.h"
 #include "world/level/level.h"
 
 REGISTER_COMPONENT(MountableUI);

@@ -38,8 +38,8 @@ Ref<Collider> GroundProbe::Cast(const CapsuleCollider& body, const MovementData&
                                 Ref<Pawn> walker, LayerMask layers, std::size_t mostHits) {
     const Ref<Transform> frame = body.GetTransform();
     const Vector3 origin = frame->TransformPoint(body.Center());
-    std::vector<RaycastHit> hits = Physics::SphereCastAll(
-        {origin, -normal}, body.Radius() + data.groundCheckRadius, body.Height() / 2 + data.groundCheckLength, layers);
+    std::vector<RaycastHit> hits = Physics::SphereCastAll({origin, -normal}, body.Radius() + data.groundCheckRadius,
+                                                          body.Height() / 2 + data.groundCheckLength, layers);
     if (hits.size() > mostHits) hits.resize(mostHits);
     std::erase_if(hits, [walker](const RaycastHit& hit) { return PassesThrough(*hit.collider, walker); });
     if (hits.empty()) return nullptr;

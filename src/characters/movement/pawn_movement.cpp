@@ -1,9 +1,9 @@
 #include "characters/movement/pawn_movement.h"
 
+#include "characters/config/pawn_data.h"
 #include "characters/mounts/mountable.h"
 #include "characters/mounts/mountable_movement.h"
 #include "characters/mounts/mountable_skin.h"
-#include "characters/config/pawn_data.h"
 #include "characters/pawn/pawn.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"

@@ -1,7 +1,7 @@
 #include "refining/refineries/refinery.h"
 
-#include "characters/mounts/mountable_spawner.h"
 #include <algorithm>
+#include "characters/mounts/mountable_spawner.h"
 
 #include "audio_input/sound/sound_manager.h"
 #include "characters/player/player.h"
@@ -429,7 +429,8 @@ Ref<MountableSpawner> Refinery::GetMountableSpawner() const {
 bool Refinery::SpawnIsFree() const {
     const Ref<MountableSpawner> spawner = GetMountableSpawner();
     if (!spawner) return false;
-    return spawner->HasSavedMountables() || CollectionExt::Contains(SaveManager::I->Game()->FreeRefineries(), refineryData->key);
+    return spawner->HasSavedMountables() ||
+           CollectionExt::Contains(SaveManager::I->Game()->FreeRefineries(), refineryData->key);
 }
 
 // Lifetime.

@@ -1,8 +1,8 @@
 #include "shell/config/product_data.h"
 
-#include "characters/mounts/mountable_data.h"
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
+#include "characters/mounts/mountable_data.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "shell/config/resource_data.h"

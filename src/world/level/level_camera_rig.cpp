@@ -1,11 +1,11 @@
 #include "world/level/level_camera_rig.h"
 
-#include "characters/mounts/mountable.h"
-#include "characters/mounts/mountable_movement.h"
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
 #include "audio_input/camera/virtual_camera.h"
 #include "characters/config/movement_data.h"
+#include "characters/mounts/mountable.h"
+#include "characters/mounts/mountable_movement.h"
 #include "characters/movement/pawn_movement.h"
 #include "characters/player/player.h"
 #include "engine/data/fields.h"

@@ -1,8 +1,8 @@
 #include "world/tiles/ground_tile.h"
 
+#include <bit>
 #include "characters/mounts/mountable.h"
 #include "characters/mounts/mountable_skin.h"
-#include <bit>
 
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
@@ -144,8 +144,8 @@ void GroundTile::UpdateSurface() {
     for (const RaycastHit& hit : Physics::SphereCastAll(Ray(bottom, up), radius, height + radius)) {
         if (!hit.collider) continue;
         const Ref<MountableSkin> mountSkin = hit.collider->GetComponentInParents<MountableSkin>();
-        if (const Ref<Mountable> mount = mountSkin ? mountSkin->GetMountable()
-                                                   : hit.collider->GetComponentInParents<Mountable>()) {
+        if (const Ref<Mountable> mount =
+                mountSkin ? mountSkin->GetMountable() : hit.collider->GetComponentInParents<Mountable>()) {
             mount->Destroy();
             continue;
         }
