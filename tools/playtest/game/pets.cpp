@@ -13,19 +13,21 @@ namespace {
 
 constexpr int LOADING_FRAMES = 15;
 
-/// `pet ID owned` unlocks it for good; `pet ID lent` equips it as a pickup would, with its time starting now.
+/// `pet ID owned` unlocks it for good and makes it current, as a reward does; `pet ID lent` lends it as a pickup
+/// does, with its time starting now.
 void GivePet(Session& session, const Line& line) {
-    if (!LevelManager::CurrentLevel) throw Failure("there is no level");
+    const Ref<Level> level = LevelManager::CurrentLevel;
+    if (!level) throw Failure("there is no level");
     PetSave& pets = *SaveManager::I->GetPetSave();
     const std::string& id = line.Text(0);
-    LevelManager::CurrentLevel->DeleteCurrentPet();
     if (line.Choice(1, {"owned", "lent"}) == 0) {
         pets.UnlockPet(id, true);
     } else {
         pets.GetTemporaryPetSave().ActivatePet();
+        level->DeleteCurrentPet();
         pets.EquipPet(id);
     }
-    LevelManager::CurrentLevel->UpdatePet();
+    level->UpdatePet();
     session.Step(LOADING_FRAMES);
 }
 
