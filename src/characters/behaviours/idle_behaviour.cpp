@@ -1,6 +1,8 @@
 #include "characters/behaviours/idle_behaviour.h"
 
 #include <algorithm>
+#include "characters/mounts/mountable.h"
+#include "characters/mounts/mountable_skin.h"
 
 #include "characters/actions/pawn_actions.h"
 #include "characters/attributes/pawn_attributes.h"
@@ -109,8 +111,12 @@ void IdleBehaviour::DecideFacing() {
 }
 
 Ref<Pawn> IdleBehaviour::FindTarget(Ref<Collider> targetCollider) const {
-    const Ref<Pawn> target = targetCollider->GetComponent<Pawn>();
-    // TODO(characters): without a character there, take the rider of a Mountable on the collider's object.
+    Ref<Pawn> target = targetCollider->GetComponent<Pawn>();
+    if (!target) {
+        const Ref<MountableSkin> skin = targetCollider->GetComponent<MountableSkin>();
+        const Ref<Mountable> mount = skin ? skin->GetMountable() : targetCollider->GetComponent<Mountable>();
+        if (mount) target = mount->GetPawn();
+    }
     if (!target || !target->Alive() || target->GetGang() == _npc->GetGang() || target->State()->Teleporting())
         return nullptr;
     if (target->PawnData()->type == Data::Pawns::PawnType::Friend) return nullptr;

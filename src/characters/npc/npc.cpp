@@ -11,6 +11,7 @@
 #include "characters/combat/pawn_protect_controller.h"
 #include "characters/inventory/npc_inventory.h"
 #include "characters/labels/pawn_ui.h"
+#include "characters/mounts/mountable.h"
 #include "characters/npc/npc_data.h"
 #include "characters/pawn/pawn_state.h"
 #include "characters/player/player.h"
@@ -176,7 +177,7 @@ void NPC::ResetToIdle() {
 }
 
 void NPC::DeSpawn() {
-    // TODO(characters): when mounted, deactivate the Mountable (Mountable::Deactivate).
+    if (const Ref<Mountable> mount = CurrentMountable()) mount->Deactivate();
     Drop(true);
     TogglePhysics(false, false);
     for (auto part = components.rbegin(); part != components.rend(); ++part) (*part)->OnReturn();

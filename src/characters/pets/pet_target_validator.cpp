@@ -4,6 +4,7 @@
 
 #include "characters/equipment/tool.h"
 #include "characters/inventory/pawn_inventory.h"
+#include "characters/npc/npc.h"
 #include "characters/pawn/pawn.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
@@ -42,9 +43,8 @@ Ref<IAttackable> PetTargetValidator::IsValidTarget(const Ref<Collider>& collider
 
 bool PetTargetValidator::CanAttackPawn(PawnSkin& skin) {
     if (skin.GetGang() <= Data::Pawns::Gang::Player) return false;
-    const Ref<Pawn> pawn = skin.GetPawn();
-    // TODO(characters): only a non-player character (NPC) whose behaviour is not idle (NPC::Idle false).
-    return pawn && !pawn.Is<Player>();
+    const Ref<NPC> npc = skin.GetPawn().As<NPC>();
+    return npc && !npc->Idle();
 }
 
 bool PetTargetValidator::CanAttackResource(Resource& resource) {
