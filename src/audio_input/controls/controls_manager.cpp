@@ -10,6 +10,8 @@
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "travel/maps/level_map/level_map_controls.h"
+#include "travel/maps/simple_map/simple_map_controls.h"
 
 REGISTER_COMPONENT(ControlsManager);
 
@@ -22,7 +24,8 @@ Shared<ControlsBase> CreateMode(ControlsType type) {
         case ControlsType::InventoryScreen: return MakeShared<InventoryScreenControls>();
         case ControlsType::PauseScreen: return MakeShared<PauseScreenControls>();
         case ControlsType::SkipCutscene: return MakeShared<SkipCutsceneControl>();
-        // TODO(travel): `LevelMap` and `SimpleMap` make `Controls::LevelMapControls` and `Controls::SimpleMapControls`.
+        case ControlsType::LevelMap: return MakeShared<Controls::LevelMapControls>();
+        case ControlsType::SimpleMap: return MakeShared<Controls::SimpleMapControls>();
         // TODO(home): `HomeEdit` makes `HomeEditControls`; `HomeShop` makes `HomeShopControls`, a `TabSwipeControls`.
         // TODO(shop): `SkinShop` and `ShopScreen` make two `TabSwipeControls`: `SkinShopControls`, with the preview,
         // and `ShopScreenControls`, which ignores swipes while the home decoration module is being dragged.

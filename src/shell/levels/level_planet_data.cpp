@@ -6,6 +6,7 @@
 #include "purchases/offers/offer_types.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
+#include "travel/maps/trackers/pickup_tracking.h"
 
 REGISTER_ASSET(RPMData);
 REGISTER_ASSET(LevelPlanetData);
@@ -38,7 +39,7 @@ void LevelPlanetData::Describe(Fields& fields) {
     fields("swordMaxUpgradeLevel", swordMaxUpgradeLevel);
     fields("chestplateMaxUpgradeLevel", chestplateMaxUpgradeLevel);
     fields("helmetMaxUpgradeLevel", helmetMaxUpgradeLevel);
-    // TODO(travel): describe dungeonPickupTrackerData, optional.
+    fields.Optional("dungeonPickupTrackerData", dungeonPickupTrackerData);
     fields.Optional("rpmData", rpmData);
     fields("levelDamage", levelDamage);
 }

@@ -26,6 +26,8 @@
 #include "shell/pools/pool_manager.h"
 #include "travel/environment/environment_data.h"
 #include "travel/environment/skybox_data.h"
+#include "travel/maps/level_map/level_map.h"
+#include "travel/maps/simple_map/simple_map.h"
 #include "travel/shark/shark.h"
 #include "world/level/dynamic_portal.h"
 #include "world/level/level_caches.h"
@@ -73,7 +75,8 @@ void Level::Describe(Fields& fields) {
     fields("levelSurface", levelSurface);
     fields("windDirection", windDirection);
     fields.Optional("shark", shark);
-    // TODO(travel): describe levelMapTemplate and simpleMapTemplate, both optional.
+    fields.Optional("levelMapTemplate", levelMapTemplate);
+    fields.Optional("simpleMapTemplate", simpleMapTemplate);
     fields("sharkActivationDelay", sharkActivationDelay);
     fields("sharkEnabled", sharkEnabled);
     fields("instantShark", instantShark);

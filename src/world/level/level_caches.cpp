@@ -9,6 +9,7 @@
 #include "shell/config/product_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/publisher/remotes.h"
+#include "travel/maps/level_map/travel_waypoint.h"
 #include "travel/portals/portal.h"
 #include "world/construction/construction.h"
 #include "world/pickups/pickup.h"
@@ -37,7 +38,7 @@ void LevelCaches::Add(Ref<LevelElement> element) {
     if (const auto refinery = element.As<Refinery>()) levelRefineryCache[FiledType(*refinery)].push_back(refinery);
     if (const auto portal = element.As<Portal>()) levelPortalCache.push_back(portal);
     if (const auto refinery = element.As<Level::LimitedRefinery>()) levelLimitedRefineryCache.push_back(refinery);
-    // TODO(travel): a TravelWaypoint goes into travelWaypointCache.
+    if (const auto waypoint = element.As<Level::TravelWaypoint>()) travelWaypointCache.push_back(waypoint);
     if (const auto trigger = element.As<ObjectiveReachTrigger>())
         objectiveReachTriggerCache.emplace(trigger->Index(), trigger);
 }

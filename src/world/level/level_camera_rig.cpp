@@ -12,6 +12,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "travel/environment/biome_data.h"
+#include "travel/maps/level_map/level_map.h"
+#include "travel/maps/level_map/level_map_camera.h"
+#include "travel/maps/simple_map/simple_map.h"
+#include "travel/maps/simple_map/simple_map_camera.h"
 
 namespace {
 
@@ -50,11 +54,11 @@ void LevelCameraRig::InstallCameras() {
             return;
         case LevelCameraMode::LevelMap:
             UseCamera(CameraManager::I->DefaultCameras().levelMap);
-            // TODO(travel): if there is a _level.Map(), Setup its LevelMapCamera.
+            if (const auto map = _level.Map()) map->MapCamera()->Setup();
             return;
         case LevelCameraMode::SimpleMap:
             UseCamera(CameraManager::I->DefaultCameras().simpleMap);
-            // TODO(travel): if there is a _level.GetSimpleMap(), Setup its SimpleMapCamera.
+            if (const auto map = _level.GetSimpleMap()) map->MapCamera()->Setup();
             return;
         case LevelCameraMode::Edit:
             customCameraOverride = Quat::LookRotation(cameraPivot->Forward(), _level.GetPlayer()->GetTransform()->Up());

@@ -11,6 +11,8 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_planet_data.h"
+#include "travel/maps/level_map/travel_waypoint.h"
+#include "travel/maps/trackers/pickup_tracking.h"
 #include "travel/portals/portal.h"
 #include "world/construction/construction.h"
 #include "world/level/closest.h"
@@ -166,8 +168,7 @@ Ref<SceneObject> Level::GetClosestEnemy(Vector3 worldPoint, const Asset<NPCData>
 }
 
 Ref<Level::TravelWaypoint> Level::GetClosestTravelWaypoint(Vector3 worldPoint) const {
-    // TODO(travel): FindClosest over TravelWaypointCache(), inactive ones included.
-    return nullptr;
+    return FindClosest(TravelWaypointCache(), worldPoint, [](const TravelWaypoint&) { return true; });
 }
 
 Ref<Construction> Level::GetConstruction(int constructionIndex) const {
@@ -191,9 +192,14 @@ int Level::GetCompletedConstructionCountTowardsLevelProgress() const {
 
 float Level::GetCurrentProgressPercentage() const {
     if (!_initialized) return 0;
-    float total = GetTotalConstructionCountTowardsLevelProgress();
-    float done = GetCompletedConstructionCountTowardsLevelProgress();
-    // TODO(travel): with the planet's dungeonPickupTrackerData, build its status collection, and add its total pickup
-    // amount to `total` and that amount times its progression percentage to `done`.
-    return total > 0 ? done / total : 0;
+    const float total = static_cast<float>(GetTotalConstructionCountTowardsLevelProgress());
+    const float built = total > 0 ? Math::Clamp01(GetCompletedConstructionCountTowardsLevelProgress() / total) : 0;
+    const auto& tracker = _levelPlanetData->dungeonPickupTrackerData;
+    if (!tracker) return built;
+    const Data::Trackers::PickupTrackStatusCollection pickups = tracker->CreatePickupTrackStatusCollection();
+    const float tracked = static_cast<float>(pickups.GetTotalPickupAmount());
+    if (total > 0 && tracked > 0)
+        return (built * total + pickups.GetProgressionPercentage() * tracked) / (total + tracked);
+    if (tracked > 0) return pickups.GetProgressionPercentage();
+    return built;
 }

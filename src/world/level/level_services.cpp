@@ -14,6 +14,7 @@
 #include "shell/game/game_manager.h"
 #include "shell/pools/pool_manager.h"
 #include "shell/repositories/repository_collection.h"
+#include "travel/maps/level_map/level_map.h"
 #include "ui/widgets/info_popup.h"
 #include "world/construction/construction.h"
 #include "world/level/dynamic_portal.h"
@@ -75,7 +76,7 @@ void Level::UpdatePet() {
 }
 
 void Level::ToggleMap(bool toggle) {
-    // TODO(travel): if there is a _map, switch its object.
+    if (_map) _map->GetObject()->SetActive(toggle);
 }
 
 void Level::SpawnDynamicPortal() {

@@ -24,6 +24,8 @@
 #include "shell/publisher/remotes.h"
 #include "travel/environment/environment_manager.h"
 #include "travel/environment/skybox_data.h"
+#include "travel/maps/level_map/level_map.h"
+#include "travel/maps/simple_map/simple_map.h"
 #include "world/construction/construction.h"
 #include "world/level/level_caches.h"
 #include "world/level/level_camera_rig.h"
@@ -39,6 +41,7 @@ constexpr float ELEMENT_POLL_INTERVAL = 0.1f;
 constexpr int POLLS_BEFORE_WARNING = 50;
 constexpr float RETURN_POINT_CLEARANCE = 1;
 constexpr Vector3 RETURN_POINT_LIFT{0, 1.5f, 0};
+constexpr Vector3 SIMPLE_MAP_POSITION{0, 1000, 0};
 
 void Place(Player& player, Vector3 position, Quaternion rotation) {
     player.GetTransform()->SetPose(position, rotation);
@@ -81,7 +84,6 @@ Routine LevelSetUp::Run() {
     RegisterPlacedElements();
     CountOpenedTiles();
     InitializeElements();
-    // TODO(travel): if there is a _level._map already, OrderWaypoints() on it.
     co_yield LoadMusic();
 
     _level.SetCameraMode(LevelCameraMode::Touch, true, true);
@@ -224,7 +226,15 @@ void LevelSetUp::AimCamera() const {
 }
 
 void LevelSetUp::CreateMap() const {
-    // TODO(travel): with the remote simpleMapEnabled 1, instantiate _level.simpleMapTemplate (if set) at (0, 1000, 0)
-    // as _simpleMap and Initialize it; else with levelMapEnabled 1, levelMapTemplate as _map: Initialize,
-    // Toggle(false).
+    const auto& remote = Remotes::Config();
+    if (remote.simpleMapEnabled == 1) {
+        if (!_level.simpleMapTemplate) return;
+        _level._simpleMap =
+            Instantiate(_level.simpleMapTemplate, SIMPLE_MAP_POSITION, Quat::IDENTITY, _level.GetTransform());
+        _level._simpleMap->Initialize(&_level);
+    } else if (remote.levelMapEnabled == 1 && _level.levelMapTemplate) {
+        _level._map = Instantiate(_level.levelMapTemplate, _level.GetTransform());
+        _level._map->Initialize(&_level);
+        _level._map->Toggle(false);
+    }
 }

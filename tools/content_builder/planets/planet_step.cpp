@@ -1,4 +1,5 @@
 #include "content_builder/build_step.h"
+#include "content_builder/planets/maps.h"
 #include "content_builder/planets/nodes.h"
 #include "content_builder/planets/scene_writer.h"
 #include "engine/assets/content.h"
@@ -25,7 +26,15 @@ void WriteRecord(BuildContext& context, const Recipe& recipe, const std::string&
 void BuildPlanet(BuildContext& context, const Recipe& recipe, DataNode& catalogue) {
     CheckProgression(recipe);
     const Layout layout(recipe);
-    WriteDocument(context, SceneWriter(layout).Write());
+    DataNode scene = SceneWriter(layout).Write();
+    DataNode& level = scene.At("Level");
+    if (!level.Has("simpleMapTemplate")) level.Set("simpleMapTemplate", SimpleMapAddress(recipe.id));
+    if (!level.Has("levelMapTemplate")) level.Set("levelMapTemplate", LevelMapAddress(recipe.id));
+    WriteDocument(context, scene);
+    const MapWriter maps(layout);
+    WriteDocument(context, maps.SimpleMap());
+    WriteDocument(context, maps.LevelMap());
+    WriteDocument(context, maps.Legend());
 
     const std::string& id = recipe.id;
     DataNode planet = Map(

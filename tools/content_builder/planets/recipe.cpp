@@ -106,6 +106,7 @@ void RegionRecipe::Describe(Fields& fields) {
     fields("cost", cost);
     fields("index", index);
     fields("unlockedBy", unlockedBy);
+    fields("resource", resource);
     fields("site", site);
     fields("ground", ground);
     fields("elements", elements);

@@ -68,6 +68,7 @@ struct RegionRecipe {
     OrderedMap<std::string, int> cost;
     int index = 0;
     std::string unlockedBy;
+    std::string resource;  ///< Gathered in the area; by default the first that its elements give.
     DataNode site;
     Ground ground;
     std::vector<ElementRecipe> elements;

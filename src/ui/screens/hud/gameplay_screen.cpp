@@ -31,6 +31,7 @@
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
+#include "travel/maps/level_map_button.h"
 #include "ui/core/game_ui.h"
 #include "ui/orientation/screen_extension.h"
 #include "ui/popups/pop_up_manager.h"
@@ -97,6 +98,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("iapButtonLandscape", iapButtonLandscape);
     fields.Optional("homePanel", homePanel);
     fields.Optional("hubPanel", hubPanel);
+    fields.Optional("levelMapButton", levelMapButton);
     fields.Optional("dailyOfferButton", dailyOfferButton);
     fields.Optional("vipDailyOfferButton", vipDailyOfferButton);
 
@@ -199,7 +201,7 @@ void GameplayScreen::ShowUnlockedButtons() {
     // TODO(daily): show `dailyPuzzleButton` while the puzzle's event is active. Hide the booster-wheel button unless
     // `boosterWheelEnabled` is 1, and set it up without forcing.
     TrySetActive(shopButtonObject, SaveManager::I->Game()->CanShowShop());
-    // TODO(travel): set up `levelMapButton` with `_level`.
+    if (levelMapButton) levelMapButton->Setup(_level);
     TrySetActive(specialOfferButton, false);
     RefreshNoAdsButton();
     RefreshCharacterButton();

@@ -11,6 +11,7 @@ class GameplayScreenLandscapeControlBlock;
 class InventoryItemPanel;
 class ObjectivePanel;
 class Level;
+class LevelMapButton;
 class RectTransform;
 class Refinery;
 class RefineryOverviewButton;
@@ -38,7 +39,7 @@ public:
     Ref<SceneObject> DailyPanel() const;
     Ref<SceneObject> DailyPuzzleButton() const { return dailyPuzzleButton; }
     Ref<ObjectivePanel> GetObjectivePanel() const { return objectivePanel; }
-    // TODO(travel): `levelMapButton` (class LevelMapButton) with GetLevelMapButton().
+    Ref<LevelMapButton> GetLevelMapButton() const { return levelMapButton; }
     // TODO(home): `_homeQuestPanel` with HomeQuestPanel(), and `homeEditorButtonIconRect`.
     // TODO(daily): `bonusButtonPortrait` and `bonusButtonLandscape` with BonusModifierButton().
 
@@ -119,6 +120,7 @@ private:
     Ref<SceneObject> exitButton;
     Ref<SceneObject> refineryUpgradeButton;
     Ref<RefineryOverviewButton> refineryOverview;
+    Ref<LevelMapButton> levelMapButton;
     Ref<GameplayScreenButtons> gamepayScreenButtons;
     Ref<GameplayScreenLandscapeControlBlock> controlBlock;
     Ref<VerticalLayout> controlPanelLayoutGroup;

@@ -1,0 +1,162 @@
+#include "travel/maps/simple_map/simple_map_camera.h"
+
+#include "audio_input/camera/camera_manager.h"
+#include "audio_input/camera/game_camera.h"
+#include "audio_input/camera/virtual_camera.h"
+#include "engine/core/time.h"
+#include "engine/data/fields.h"
+#include "engine/math/scalar.h"
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "persistence/records/settings_save.h"
+#include "persistence/save_manager.h"
+#include "travel/maps/data/level_map_camera_data.h"
+#include "travel/maps/simple_map/simple_map.h"
+
+namespace UI::SimpleMap {
+
+REGISTER_COMPONENT(SimpleMapCamera);
+
+namespace {
+
+constexpr float SIZE_TOLERANCE = 0.05f;
+constexpr float MIN_DRAG = 0.01f;
+
+Camera& Lens(const Ref<GameCamera>& worldCamera) {
+    return *worldCamera->GetCamera();
+}
+
+}  // namespace
+
+void SimpleMapCamera::Describe(Fields& fields) {
+    fields.Inspect("targetOrthoSize", targetOrthoSize);
+    fields.Inspect("moveOffset", moveOffset);
+    fields.Inspect("targetPosition", _targetPosition);
+    fields.Inspect("CameraMoving", _cameraMoving);
+}
+
+void SimpleMapCamera::Initialize(Ref<VirtualCamera> virtualCamera, Ref<SimpleMap> owner,
+                                 Asset<Data::LevelMap::LevelMapCameraData> settings) {
+    camera = virtualCamera;
+    map = owner;
+    settingsData = std::move(settings);
+    _worldCamera = CameraManager::I->WorldCamera();
+    camera->GetTransform()->SetParent(GetTransform(), false);
+    camera->GetTransform()->SetLocalPosition(Vec3::FORWARD * settingsData->FollowOffsetZDefault());
+    SetDefaultOrthoSize(true);
+}
+
+void SimpleMapCamera::Setup() {
+    const RangeF& range = settingsData->OrthoSizeRange();
+    const float start =
+        range.max + (range.min - range.max) * Math::Clamp01(settingsData->OrthoSizeStartZoomInPercentage());
+    SetDefaultOrthoSize(true);
+    StartRoutine(ZoomInAfterOpening(start));
+}
+
+Routine SimpleMapCamera::ZoomInAfterOpening(float size) {
+    co_yield Wait::RealSeconds(OpenZoomInDelay);
+    const RangeF& range = settingsData->OrthoSizeRange();
+    if (!_cameraMoving) targetOrthoSize = std::clamp(size, range.min, range.max);
+}
+
+void SimpleMapCamera::SetOrthoSize(float size, bool setInstant) {
+    if (_cameraMoving) return;
+    const RangeF& range = settingsData->OrthoSizeRange();
+    size = std::clamp(size, range.min, range.max);
+    if (setInstant) Lens(_worldCamera).orthographicSize = size;
+    targetOrthoSize = size;
+}
+
+void SimpleMapCamera::SetDefaultOrthoSize(bool setInstant) {
+    const bool moving = std::exchange(_cameraMoving, false);
+    SetOrthoSize(settingsData->OrthoSizeDefault(), setInstant);
+    _cameraMoving = moving;
+}
+
+float SimpleMapCamera::GetZoomPercentage() const {
+    const RangeF& range = settingsData->OrthoSizeRange();
+    if (range.max == range.min) return 0;
+    return Math::Clamp01((targetOrthoSize - range.min) / (range.max - range.min));
+}
+
+Vector3 SimpleMapCamera::Clamped(Vector3 position) const {
+    const float f =
+        MaxPaddingMultiplierByZoom - (MaxPaddingMultiplierByZoom - MinPaddingMultiplierByZoom) * GetZoomPercentage();
+    const Vector3 low = MinCameraPadding * f;
+    const Vector3 high = MaxCameraPadding * f;
+    return {std::clamp(position.x, low.x, high.x), std::clamp(position.y, low.y, high.y), 0};
+}
+
+void SimpleMapCamera::SetTargetPosition(Vector3 position, bool instant) {
+    _targetPosition = Clamped(position);
+    if (instant) GetTransform()->SetLocalPosition(_targetPosition);
+}
+
+void SimpleMapCamera::SetMoveOffset(Vector3 offset) {
+    moveOffset = {-offset.x, -offset.y, offset.z};
+}
+
+void SimpleMapCamera::CacheMoveStartValues() {
+    _cachedPosition = GetTransform()->LocalPosition();
+    _targetPosition = Clamped(_cachedPosition);
+}
+
+void SimpleMapCamera::StoppedDragging() {
+    moveOffset = Vec3::ZERO;
+}
+
+void SimpleMapCamera::StopCameraMovement() {
+    _glide.Kill();
+    _cameraMoving = false;
+    CacheMoveStartValues();
+}
+
+void SimpleMapCamera::Glide(Vector3 target, float duration) {
+    _cameraMoving = true;
+    _targetPosition = Clamped(target);
+    _glide = Tween::LocalMove(GetTransform(), _targetPosition, duration)
+                 .SetEase(Ease::OutSine)
+                 .SetUnscaled()
+                 .OnKill({this, [this] { _cameraMoving = false; }});
+}
+
+void SimpleMapCamera::SwipeWithInertia(Vector2 delta) {
+    const Vector3 target = GetTransform()->LocalPosition() - Vector3(delta.x, delta.y, 0) * InertiaMultiplier;
+    Glide(target, Magnitude(delta) + MinInertiaDuration);
+}
+
+void SimpleMapCamera::FocusOnTarget(Vector3 position) {
+    _glide.Kill();
+    Glide(position + FocusCameraOffset, FocusDuration);
+}
+
+void SimpleMapCamera::UpdateDragTarget() {
+    float sensitivity =
+        settingsData->RegularRotateSensitivity() * settingsData->ZoomRotateSpeedCurve().Evaluate(GetZoomPercentage());
+    if (SaveManager::I->Settings()->LandscapeOrientation()) {
+        sensitivity *= settingsData->LandscapeRotateSensitivityMultiplier();
+    }
+    const Vector3 step = moveOffset * sensitivity;
+    if (Magnitude(step) < MIN_DRAG) return;
+    _targetPosition = Clamped(_cachedPosition + step);
+}
+
+void SimpleMapCamera::OnFrame() {
+    if (_cameraMoving || !settingsData) return;
+    UpdateDragTarget();
+    GetTransform()->SetLocalPosition(_targetPosition);
+    Camera& lens = Lens(_worldCamera);
+    const float gap = targetOrthoSize - lens.orthographicSize;
+    if (std::abs(gap) <= SIZE_TOLERANCE) return;
+    const float step = settingsData->OrthoSizeZoomSpeed() * Time::UnscaledDelta();
+    lens.orthographicSize += std::clamp(gap, -step, step);
+    _targetPosition = Clamped(_targetPosition);
+}
+
+void SimpleMapCamera::Teardown() {
+    _glide.Kill();
+    Component::Teardown();
+}
+
+}  // namespace UI::SimpleMap
