@@ -36,11 +36,15 @@ uniform float _XRayFalloff;
 uniform float _XRayAngle;
 uniform float _XRayIntensity;
 
+uniform sampler2D _StencilShadows;  // White where the sun reaches past the shadow volumes, as the screen has it.
+uniform vec4 _StencilShadowLight;
+
 varying vec4 shadeColor;
 varying vec3 sunColor;
 varying vec3 shadowPoint;
 varying vec3 worldPoint;
 varying vec2 surfacePoint;
+varying vec4 screenPoint;
 
 #ifdef VERTEX
 // Large soft patches of lighter and darker ground.
@@ -86,6 +90,7 @@ void main() {
     shadowPoint = ShadowPoint(position, normal);
     worldPoint = position;
     surfacePoint = uv;
+    screenPoint = gl_Position;
 }
 #else
 float Dither() {
@@ -107,6 +112,16 @@ float SeeThrough() {
            smoothstep(1.5, 2.2, length(sight) - along) * step(_XRayFloor, dot(worldPoint - _PlayerPos, _WorldUp));
 }
 
+// The hard shadow of the volumes. Their picture was drawn upside down, as textures are filled from the top.
+float StencilShadow() {
+#ifdef STENCIL_SHADOWS
+    vec2 place = screenPoint.xy / screenPoint.w * 0.5 + 0.5;
+    return (1.0 - texture(_StencilShadows, vec2(place.x, 1.0 - place.y)).r) * _StencilShadowLight.w;
+#else
+    return 0.0;
+#endif
+}
+
 float Outline() {
     float pixelWidth = fwidth(surfacePoint.x);
     float line = clamp((_OutlineThickness * 0.5 - abs(surfacePoint.x - _OutlinePos)) / max(pixelWidth, 1e-4) + 0.5, 0.0, 1.0);
@@ -123,7 +138,7 @@ void main() {
 #ifdef DISSOLVE
     if (Hash(floor(worldPoint * 9.0)) >= _Visibility) discard;
 #endif
-    vec3 rgb = shadeColor.rgb + sunColor * (1.0 - Shadow(shadowPoint) * _ShadowIntensity);
+    vec3 rgb = shadeColor.rgb + sunColor * (1.0 - max(Shadow(shadowPoint), StencilShadow()) * _ShadowIntensity);
     pixel = vec4(rgb * shadeColor.a, shadeColor.a);
 #ifdef TEXTURED
     pixel *= texture(_MainTex, surfacePoint + _ScrollOffset);

@@ -50,6 +50,8 @@ void Camera::Describe(Fields& fields) {
     fields("farClip", farClip);
     fields("depth", depth);
     fields("cullingMask", cullingMask);
+    fields("replacementShader", replacementShader);
+    fields("replacementTag", replacementTag);
 }
 
 void Camera::OnActivated() {

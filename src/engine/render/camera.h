@@ -73,8 +73,10 @@ public:
     LayerMask cullingMask = LayerMask::All();
     /// A camera with a texture has its own studio light, and no fog or shadows.
     Asset<RenderTexture> targetTexture;
-    /// When set, all meshes are drawn with this shader in place of their own.
+    /// When set, meshes are drawn with this shader in place of their own: all of them, or with `replacementTag`
+    /// only those whose material has that tag. The others keep their own shader.
     std::string replacementShader;
+    std::string replacementTag;
 
 private:
     void OnActivated() override;

@@ -62,6 +62,7 @@ void Material::SetMainTexture(Asset<Texture> texture) {
 
 void Material::Describe(Fields& fields) {
     fields("shader", shader);
+    fields("tag", tag);
     fields("values", static_cast<ShaderValues&>(*this));
     fields("keywords", keywords);
     fields("queue", queue);

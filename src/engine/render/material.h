@@ -49,6 +49,8 @@ public:
     void Describe(Fields& fields) override;
 
     std::string shader = "lit";  ///< A file of `content/shaders/`.
+    /// What a camera's replacement shader looks for, as "WriteDepth" for what must stand in a depth picture.
+    std::string tag;
     CullMode cull = CullMode::Back;
     Comparison depthTest = Comparison::LessOrEqual;
     bool writesColor = true;

@@ -4,6 +4,10 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "engine/data/fields.h"
+
+REGISTER_ASSET(Mesh);
+
 void Mesh::SetData(MeshData data) {
     static std::atomic<int> revisions = 0;
 
@@ -20,4 +24,18 @@ void Mesh::SetData(MeshData data) {
     _data = std::move(data);
     _revision = ++revisions;
     RecalculateBounds();
+}
+
+void Mesh::Describe(Fields& fields) {
+    fields("positions", _data.positions);
+    fields("normals", _data.normals);
+    fields("triangles", _data.triangles);
+    fields("boundsCenter", _bounds.center);
+    fields("boundsExtents", _bounds.extents);
+}
+
+void Mesh::OnFieldsChanged() {
+    const Bounds stored = _bounds;
+    SetData(std::move(_data));
+    if (stored.extents != Vector3()) _bounds = stored;
 }

@@ -3,7 +3,8 @@
 #include "engine/assets/asset.h"
 #include "engine/render/mesh_data.h"
 
-/// Geometry for renderers and colliders: built by code, or the model at "models/ADDRESS".
+/// Geometry for renderers and colliders: built by code, the model at "models/ADDRESS", or stored as data (positions,
+/// normals and triangles, with the bounds that it is culled by) by a tool that prepares it ahead.
 class Mesh : public AssetObject {
 public:
     Mesh() = default;
@@ -20,6 +21,9 @@ public:
     const Bounds& GetBounds() const { return _bounds; }
     void SetBounds(const Bounds& bounds) { _bounds = bounds; }
     void RecalculateBounds() { _bounds = _data.CalculateBounds(); }
+
+    void Describe(Fields& fields) override;
+    void OnFieldsChanged() override;
 
 private:
     MeshData _data;

@@ -75,16 +75,20 @@ void SetState(const DrawList::Look& look) {
     SetStencil(material.stencil);
 }
 
+const std::string& ShaderOf(const Camera& camera, const Material& material) {
+    bool replaced =
+        !camera.replacementShader.empty() && (camera.replacementTag.empty() || camera.replacementTag == material.tag);
+    return replaced ? camera.replacementShader : material.shader;
+}
+
 }  // namespace
 
 void MeshPass::Draw(const View& view, const DrawList& list, bool transparent) {
-    const std::string& replacement = view.camera.replacementShader;
     ShaderValues place;
     for (const auto& [look, first, end] : list.Batches()) {
         if (look.material->Transparent() != transparent) continue;
         place.SetVector("_ObjectPosition", look.position);
-        const Program& program =
-            _programs.Get(replacement.empty() ? look.material->shader : replacement, Defines(view, look));
+        const Program& program = _programs.Get(ShaderOf(view.camera, *look.material), Defines(view, look));
         if (!program.Use(view, {look.block, look.material, &place})) continue;
         SetState(look);
         _store.Draw(first, end);

@@ -1,0 +1,35 @@
+#include "travel/shadows/shadow_volume.h"
+
+#include "engine/data/fields.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/transform.h"
+#include "travel/shadows/shadow_volume_renderer.h"
+
+REGISTER_COMPONENT(ShadowVolume);
+
+void ShadowVolume::Describe(Fields& fields) {
+    materials.Describe(fields);
+    fields("shadowMesh", shadowMesh);
+    fields("isSimple", isSimple);
+    fields("layer", layer);
+    fields("isSkinned", isSkinned);
+}
+
+void ShadowVolume::OnStarted() {
+    shadowCam = ShadowVolumeRenderer::ShadowCamera();
+}
+
+void ShadowVolume::OnLateFrame() {
+    if (!isSkinned) DrawShadowMesh();
+}
+
+void ShadowVolume::DrawShadowMesh() {
+    const Ref<ShadowVolumeRenderer> renderer = ShadowVolumeRenderer::Instance();
+    if (!shadowMesh || !renderer || !shadowCam) return;
+    const Matrix4& placement = GetTransform()->LocalToWorld();
+    for (const Asset<Material>& pass : materials.Passes(renderer->Backend(), isSimple)) {
+        shadowCam->DrawMesh({shadowMesh, placement, pass, layer});
+    }
+}
