@@ -22,6 +22,8 @@
 #include "platform/texts/texts.h"
 #include "progression/objectives/objective_manager.h"
 #include "progression/objectives/objective_resource_panel.h"
+#include "refining/refineries/refinery.h"
+#include "refining/refineries/refinery_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/curve_data.h"
@@ -364,12 +366,35 @@ void ObjectivePanel::UpdateResourcePanel(int objectiveAmount) {
                   static_cast<double>(objective.requirementAmount - objectiveAmount)}},
                 nullptr);
         case Requirement::UpgradeTool:
+            return ShowRefineryRequirements<ToolData>(objective.requirementAddress);
         case Requirement::UpgradeArmor:
-            // TODO(refining): on the objective's level, list the inputs of the closest refinery of the piece's refinery
-            // type (TailorChestplate or TailorHelmet for armor) for the required level, with that refinery's core.
-            return ResourcePanelSetVisible(false);
+            return ShowRefineryRequirements<ArmorData>(objective.requirementAddress);
         default: return;
     }
+}
+
+/// What the closest refinery that makes the piece takes for the piece's level, on the objective's level.
+template <class PieceData>
+void ObjectivePanel::ShowRefineryRequirements(const std::string& pieceAddress) {
+    ResourcePanelSetVisible(false);
+    if (!OnObjectiveLevel() || !LevelManager::CurrentLevel) return;
+    const int serial = _objectiveSerial;
+    const auto show = [this, serial](Asset<PieceData> piece) {
+        const Ref<Level> level = LevelManager::CurrentLevel;
+        if (!piece || serial != _objectiveSerial || !level) return;
+        const Ref<Refinery> refinery = level->GetClosestRefinery(level->PlayerPosition(), piece->refineryType);
+        if (!refinery || !refinery->Initialized()) return;
+        std::vector<ObjectiveResourceRecord> records;
+        for (const ResourceInfo& resource : refinery->Data()->Cost(piece->level)) {
+            if (Excepted(resource.resourceType)) continue;
+            records.push_back({_currentObjectiveData.requirementType, resource.resourceType,
+                               static_cast<double>(resource.amount)});
+        }
+        if (records.empty()) return;
+        objectiveResourcePanel->SetResourcesNeeded(records, refinery->Core());
+        ResourcePanelSetVisible(true);
+    };
+    AssetManager::LoadAsset<PieceData>(pieceAddress, {this, show}, true);
 }
 
 void ObjectivePanel::UpdateResourcePanelForConstruction(Ref<Construction> construction) {

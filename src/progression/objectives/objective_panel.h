@@ -73,6 +73,8 @@ private:
     void UpdateReward();
     void ResourcePanelSetVisible(bool value);
     std::vector<ObjectiveResourceRecord> ConstructionRecords(const Construction& construction) const;
+    template <class PieceData>
+    void ShowRefineryRequirements(const std::string& pieceAddress);
     bool OnObjectiveLevel() const;
 
     // The claim, in the order of the animator's events.

@@ -8,6 +8,8 @@
 #include "refining/items/recipe.h"
 #include "refining/limited/limited_refinery_levels.h"
 #include "refining/limited/limited_refinery_record.h"
+#include "refining/new_ui/new_refinery_ui.h"
+#include "refining/refineries/refinery_data.h"
 #include "refining/stations/station_entity.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_planet_data.h"
@@ -107,7 +109,10 @@ void AssetData::Describe(Fields& fields) {
     fields.Optional("permanentPets", permanentPets);
 
     fields("refineryIcons", refineryIcons);
-    // TODO(refining): describe newRefineryUI and the three universal-tool refineries.
+    fields.Optional("newRefineryUI", newRefineryUI);
+    fields.Optional("universalToolAxeRefineryData", universalToolAxeRefineryData);
+    fields.Optional("universalToolPickaxeRefineryData", universalToolPickaxeRefineryData);
+    fields.Optional("universalToolSwordRefineryData", universalToolSwordRefineryData);
     fields("limitedRefineryRecords", limitedRefineryRecords);
     fields("limitedRefineryLevelCatalogRecords", limitedRefineryLevelCatalogRecords);
     fields("stationRecords", stationRecords);

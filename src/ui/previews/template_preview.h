@@ -24,7 +24,7 @@ public:
     /// `key` is an address or an `AssetReference`.
     void SetupPreview(const AssetKey& key, Vector3 position, Quaternion rotation, Vector3 scale,
                       Action<> callback = {});
-    void SetupSkinPreview(const Asset<Data::Pawns::PawnData>& pawnData, Vector3 position, Quaternion rotation,
+    void SetupSkinPreview(const Asset<::Data::Pawns::PawnData>& pawnData, Vector3 position, Quaternion rotation,
                           Vector3 scale, Action<> callback = {});
     void SetupSkinPreview(Ref<SceneObject> pawnSkin, Vector3 position, Quaternion rotation, Vector3 scale,
                           Action<> callback = {});
