@@ -365,10 +365,8 @@ void ObjectivePanel::UpdateResourcePanel(int objectiveAmount) {
                 {{objective.requirementType, objective.requirementResourceType,
                   static_cast<double>(objective.requirementAmount - objectiveAmount)}},
                 nullptr);
-        case Requirement::UpgradeTool:
-            return ShowRefineryRequirements<ToolData>(objective.requirementAddress);
-        case Requirement::UpgradeArmor:
-            return ShowRefineryRequirements<ArmorData>(objective.requirementAddress);
+        case Requirement::UpgradeTool: return ShowRefineryRequirements<ToolData>(objective.requirementAddress);
+        case Requirement::UpgradeArmor: return ShowRefineryRequirements<ArmorData>(objective.requirementAddress);
         default: return;
     }
 }
@@ -387,8 +385,8 @@ void ObjectivePanel::ShowRefineryRequirements(const std::string& pieceAddress) {
         std::vector<ObjectiveResourceRecord> records;
         for (const ResourceInfo& resource : refinery->Data()->Cost(piece->level)) {
             if (Excepted(resource.resourceType)) continue;
-            records.push_back({_currentObjectiveData.requirementType, resource.resourceType,
-                               static_cast<double>(resource.amount)});
+            records.push_back(
+                {_currentObjectiveData.requirementType, resource.resourceType, static_cast<double>(resource.amount)});
         }
         if (records.empty()) return;
         objectiveResourcePanel->SetResourcesNeeded(records, refinery->Core());

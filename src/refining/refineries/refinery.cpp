@@ -16,11 +16,11 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
-#include "refining/refineries/labels/refinery_ui.h"
-#include "refining/refineries/refinery_core.h"
+#include "refining/new_ui/new_refinery_ui.h"
 #include "refining/popups/refinery_helper.h"
 #include "refining/popups/refinery_timer.h"
-#include "refining/new_ui/new_refinery_ui.h"
+#include "refining/refineries/labels/refinery_ui.h"
+#include "refining/refineries/refinery_core.h"
 #include "refining/refineries/refinery_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
@@ -139,7 +139,8 @@ void Refinery::Initialize(Ref<Level> level, Action<> onInitialized) {
 
 void Refinery::CreateNewInterface() {
     const Template<NewLabel>& original = AssetManager::Assets().newRefineryUI;
-    if (original) _newRefineryUI = Instantiate(original, refineryUI ? refineryUI->GetTransform()->Parent() : GetTransform());
+    if (original)
+        _newRefineryUI = Instantiate(original, refineryUI ? refineryUI->GetTransform()->Parent() : GetTransform());
     _timer = MakeShared<RefineryTimer>(this);
     _helper = MakeShared<RefineryHelper>(this);
     if (refineryUI) refineryUI->GetObject()->SetActive(false);

@@ -1,6 +1,6 @@
 #include "refining/refineries/refinery_core.h"
-#include "refining/popups/refinery_timer.h"
 #include "refining/new_ui/new_refinery_ui.h"
+#include "refining/popups/refinery_timer.h"
 
 #include <cmath>
 #include <memory>

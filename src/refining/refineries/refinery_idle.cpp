@@ -6,11 +6,11 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
+#include "refining/new_ui/new_refinery_ui.h"
+#include "refining/popups/refinery_timer.h"
 #include "refining/refineries/labels/refinery_ui.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_core.h"
-#include "refining/popups/refinery_timer.h"
-#include "refining/new_ui/new_refinery_ui.h"
 #include "refining/refineries/refinery_data.h"
 #include "shell/game/game_manager.h"
 
