@@ -1,7 +1,9 @@
 #include "ui/screens/main_menu/main_menu_screen.h"
 
+#include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/object_ext.h"
 #include "persistence/records/game_save.h"
@@ -13,6 +15,7 @@
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
+#include "travel/maps/panels/zone_panel.h"
 #include "ui/core/game_ui.h"
 #include "ui/screens/loading/loading_screen.h"
 
@@ -21,6 +24,7 @@ REGISTER_COMPONENT(MainMenuScreen);
 void MainMenuScreen::Describe(Fields& fields) {
     GameScreen::Describe(fields);
     fields("levelText", levelText);
+    fields.Optional("zonePanel", zonePanel);
     fields.Optional("noAdsButtonObject", noAdsButtonObject);
     fields.Optional("iapButton", iapButton);
     fields.Optional("dailyRewardsButton", dailyRewardsButton);
@@ -37,7 +41,8 @@ void MainMenuScreen::Initialize(Ref<GameUI> gameUI) {
 
 void MainMenuScreen::RefreshNoAdsButton() {
     const bool purchased = Platform::Preferences().GetInt("noadspurchased") == 1;
-    SceneObjectExt::TrySetActive(noAdsButtonObject, !purchased && SaveManager::I->Game()->ShowedNoAds() && Remotes::Config().reviewButtons != 1);
+    SceneObjectExt::TrySetActive(
+        noAdsButtonObject, !purchased && SaveManager::I->Game()->ShowedNoAds() && Remotes::Config().reviewButtons != 1);
 }
 
 void MainMenuScreen::Open(bool animate) {
@@ -46,8 +51,9 @@ void MainMenuScreen::Open(bool animate) {
     const bool atHome = _gameUI->CurrentLevelData()->Type() == LevelType::Home;
     levelText->SetText(atHome ? SaveManager::I->Home()->PlanetName() : LevelManager::CurrentPlanetData()->title);
     SceneObjectExt::TrySetActive(iapButton, Remotes::Config().reviewButtons == 1);
-    SceneObjectExt::TrySetActive(dailyRewardsButton, Remotes::Config().rewardDailyEnabled == 1 && SaveManager::I->Game()->DailyRewardUnlocked());
-    // TODO(travel): the field zonePanel (without it, warn "Can't setup zone panel, reference not found."): Initialize, Setup, DungeonPickupTrackerSetup(the planet's dungeonPickupTrackerData); then, as the process "MainMenuScreen/RefreshZonePanelLayout" that OnDeactivated kills: Hide(false, true), wait WhileLoading(), RebuildLayoutGroup, Canvas::UpdateAll, Show(true, false).
+    SceneObjectExt::TrySetActive(
+        dailyRewardsButton, Remotes::Config().rewardDailyEnabled == 1 && SaveManager::I->Game()->DailyRewardUnlocked());
+    SetUpZonePanel();
 }
 
 void MainMenuScreen::StartGameButton() {
@@ -68,6 +74,27 @@ void MainMenuScreen::NoAdsButton() {
 
 void MainMenuScreen::DailyRewardsButton() {
     _gameUI->ShowDailyRewards();
+}
+
+void MainMenuScreen::OnDeactivated() {
+    _refreshZonePanelLayout.Kill();
+    GameScreen::OnDeactivated();
+}
+
+void MainMenuScreen::SetUpZonePanel() {
+    if (!zonePanel) return Log::Warning("Can't setup zone panel, reference not found.");
+    zonePanel->Initialize();
+    zonePanel->Setup();
+    zonePanel->DungeonPickupTrackerSetup(LevelManager::CurrentPlanetData()->dungeonPickupTrackerData);
+    _refreshZonePanelLayout.Run(RefreshZonePanelLayout());
+}
+
+Routine MainMenuScreen::RefreshZonePanelLayout() {
+    zonePanel->Hide(false, true);
+    co_yield WhileLoading();
+    zonePanel->RebuildLayoutGroup();
+    Canvas::UpdateAll();
+    zonePanel->Show(true, false);
 }
 
 Wait MainMenuScreen::WhileLoading() const {

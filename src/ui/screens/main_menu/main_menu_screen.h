@@ -1,8 +1,12 @@
 #pragma once
 
+#include "foundation/processes/process_handle.h"
 #include "ui/core/game_screen.h"
 
 class Text;
+namespace UI::Elements {
+class ZonePanel;
+}
 
 /// The first screen: it names the planet and starts play.
 class MainMenuScreen : public GameScreen {
@@ -23,9 +27,14 @@ private:
     void NoAdsButton();
     void DailyRewardsButton();
     Wait WhileLoading() const;
+    void OnDeactivated() override;
+    void SetUpZonePanel();
+    Routine RefreshZonePanelLayout();
 
     Ref<Text> levelText;
     Ref<SceneObject> noAdsButtonObject;
     Ref<SceneObject> iapButton;
     Ref<SceneObject> dailyRewardsButton;
+    Ref<UI::Elements::ZonePanel> zonePanel;
+    ProcessHandle _refreshZonePanelLayout{"MainMenuScreen/RefreshZonePanelLayout"};
 };
