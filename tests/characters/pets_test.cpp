@@ -1,0 +1,134 @@
+#include "characters/attributes/pawn_attributes.h"
+#include "characters/pets/activate_pet_pop_up.h"
+#include "characters/pets/pet.h"
+#include "characters/pets/pet_abilities.h"
+#include "characters/pets/pet_ability.h"
+#include "characters/pets/pet_effects.h"
+#include "characters/pets/pet_records.h"
+#include "characters/pets/pet_repository.h"
+#include "persistence/records/pet_save.h"
+#include "persistence/save_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/repositories/repository_collection.h"
+#include "support/game/character_game.h"
+
+using Data::Repositories::PetsRepository::PetEntity;
+using UI::PopUps::ActivatePetPopUp::PetDurationParser;
+
+class Companions : public CharacterGame {
+protected:
+    Shared<PetEntity> Entity(const std::string& id) {
+        Shared<PetEntity> entity;
+        bool answered = false;
+        AssetManager::Repositories().pet->Get(id, {player, [&](Shared<PetEntity> e) {
+                                                       entity = e;
+                                                       answered = true;
+                                                   }});
+        game.RunUntil([&] { return answered; });
+        return entity;
+    }
+    Ref<Pets::Pet> Follow(const std::string& id, bool owned) {
+        PetSave& pets = *SaveManager::I->GetPetSave();
+        if (owned) {
+            pets.UnlockPet(id, true);
+        } else {
+            pets.GetTemporaryPetSave().ActivatePet();
+            pets.EquipPet(id);
+        }
+        LevelManager::CurrentLevel->UpdatePet();
+        game.RunUntil([] { return static_cast<bool>(LevelManager::CurrentLevel->GetPet()); });
+        return LevelManager::CurrentLevel->GetPet();
+    }
+    int OwnerModifiers() const {
+        int count = 0;
+        for (const auto& modifier : player->Attributes()->Damage().Modifiers()) {
+            count += modifier.key == Pets::PetEffects::PetEffectToPlayer;
+        }
+        return count;
+    }
+};
+
+TEST_F(Companions, DurationsReadInTheLargestUnitWithTheNextOneBelowIt) {
+    const std::pair<int, const char*> cases[] = {
+        {120, "2 min"}, {90, "1 min 30 s"}, {3660, "1 h 1 min"}, {3630, "1 h"},
+        {45, "45 s"},   {59, "59 s"},       {60, "1 min"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(PetDurationParser::GetTimeText(seconds), text) << seconds;
+}
+
+TEST_F(Companions, TheRepositoryMakesANewEntityForEveryRequestFromOneRecord) {
+    const Shared<PetEntity> first = Entity("PetBuzz");
+    ASSERT_TRUE(first);
+    bool inside = false;
+    AssetManager::Repositories().pet->Get("PetBuzz", {player, [&](Shared<PetEntity>) { inside = true; }});
+    EXPECT_TRUE(inside) << "a cached record answers within the call";
+    const Shared<PetEntity> second = Entity("PetBuzz");
+    EXPECT_NE(first.Get(), second.Get());
+    EXPECT_EQ(first->PetTemplate(), second->PetTemplate());
+
+    EXPECT_EQ(first->Ability()->ProjectiliesCount(), 3);
+    EXPECT_EQ(first->Ability()->AbilityTime(), 0) << "its time is switched off";
+    EXPECT_EQ(Entity("PetEmber")->Ability()->ProjectiliesCount(), 1);
+    EXPECT_FALSE(Entity("PetPebble")->Ability());
+    EXPECT_TRUE(Entity("PetCloudy")->IsPermanent());
+    EXPECT_FALSE(Entity("PetEmber")->IsPermanent());
+
+    EXPECT_FALSE(Entity("PetNobody")) << "a missing record answers nothing, so that callers go on";
+    EXPECT_EQ(game.TakeErrors().size(), 2u);
+}
+
+TEST_F(Companions, FiveVolleysFillTheChargeAndTheSixthCasts) {
+    const Ref<Pets::Pet> pet = Follow("PetCloudy", true);
+    ASSERT_TRUE(pet);
+    std::vector<float> progress;
+    int casts = 0;
+    EventManager::Events.petAbilitySetProgress.Add(player, [&](float value) { progress.push_back(value); });
+    EventManager::Events.onPetAbilityCasting.Add(player, [&] { ++casts; });
+    for (int volley = 0; volley < 6; ++volley) EventManager::Events.chargePetAbility.Raise();
+
+    EXPECT_EQ(progress, (std::vector<float>{0.2f, 0.4f, 0.6f, 0.8f, 1.0f}));
+    EXPECT_EQ(casts, 1);
+    EXPECT_EQ(pet->Ability()->HitsCount, 0);
+    EXPECT_EQ(pet->Ability()->AbilityBehaviour()->State, AbilityState::Casting);
+    EventManager::Events.petAbilitySetProgress.RemoveOwner(player.Get());
+    EventManager::Events.onPetAbilityCasting.RemoveOwner(player.Get());
+}
+
+TEST_F(Companions, OwnerEffectsAreOnOnceThoughTheAbilityIsCastAgainWhileTheyLast) {
+    const Ref<Pets::Pet> pet = Follow("PetCloudy", true);
+    ASSERT_TRUE(pet);
+    const auto cast = [&] {
+        for (int volley = 0; volley < 6; ++volley) EventManager::Events.chargePetAbility.Raise();
+        game.Advance(1.5);
+    };
+    cast();
+    EXPECT_EQ(OwnerModifiers(), 1);
+    pet->Ability()->AbilityBehaviour()->State = AbilityState::Charge;
+    cast();
+    EXPECT_EQ(OwnerModifiers(), 1);
+    game.Advance(9);
+    EXPECT_EQ(OwnerModifiers(), 0);
+    EXPECT_EQ(pet->Ability()->AbilityBehaviour()->State, AbilityState::Charge);
+}
+
+TEST_F(Companions, APetWonWhileABorrowedOneRunsStaysOwnedWhenTheBorrowedOneEnds) {
+    ASSERT_TRUE(Follow("PetEmber", false));
+    PetSave& pets = *SaveManager::I->GetPetSave();
+    pets.UnlockPet("PetCloudy", true);
+    LevelManager::CurrentLevel->UpdatePet();
+    game.Advance(1);
+    EXPECT_TRUE(pets.IsPetUnlocked("PetCloudy"));
+    EXPECT_EQ(pets.CurrentPetId(), "PetCloudy");
+    ASSERT_TRUE(LevelManager::CurrentLevel->GetPet());
+    EXPECT_EQ(LevelManager::CurrentLevel->GetPet()->GetPetEntity()->Id(), "PetCloudy");
+}
+
+TEST_F(Companions, ABorrowedPetWithoutTimeLeftEndsAtOnce) {
+    PetSave& pets = *SaveManager::I->GetPetSave();
+    pets.GetTemporaryPetSave().petActivationEpochTime = 1;
+    pets.EquipPet("PetEmber");
+    LevelManager::CurrentLevel->SpawnPet();
+    game.Advance(0.5);
+    EXPECT_FALSE(LevelManager::CurrentLevel->GetPet());
+    EXPECT_EQ(pets.CurrentPetId(), "");
+}
