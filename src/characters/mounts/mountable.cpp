@@ -50,6 +50,7 @@ void Mountable::Describe(Fields& fields) {
     fields.Inspect("idle", _idle);
     fields.Inspect("index", _index);
     fields.Inspect("interactionStateEnabled", interactionStateEnabled);
+    fields.Method("Respawn", &Mountable::Respawn);
 }
 
 void Mountable::ForceSetup() {
