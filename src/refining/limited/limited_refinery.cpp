@@ -10,6 +10,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/game/game_manager.h"
+#include "world/level/billboard.h"
 #include "world/level/level.h"
 
 namespace Qivra::World::LimitedRefineries {
@@ -22,6 +23,7 @@ void LimitedRefinery::Describe(Fields& fields) {
     fields("record", record);
     fields("parts", parts);
     fields.Optional("teleportPoint", teleportPoint);
+    fields.Optional("billboards", billboards);
     fields("elementIndex", elementIndex);
     fields("onUnlocked", OnUnlocked);
     fields("onLevelChanged", OnLevelChanged);
@@ -111,6 +113,12 @@ void LimitedRefinery::Clear() {
 
 Ref<Transform> LimitedRefinery::TeleportPoint() const {
     return teleportPoint ? teleportPoint : GetTransform();
+}
+
+void LimitedRefinery::OnLateFrame() {
+    for (const auto& billboard : billboards) {
+        if (billboard) TurnBillboard(*billboard, *GetTransform(), true);
+    }
 }
 
 bool LimitedRefinery::IsPlayer(const Ref<Collider>& collider) const {

@@ -42,6 +42,7 @@ public:
 protected:
     void OnActivated() override;
     void Teardown() override;
+    void OnLateFrame() override;
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnTriggerStay(Ref<Collider> other) override;
     void OnTriggerExit(Ref<Collider> other) override;
@@ -58,6 +59,7 @@ private:
 
     std::vector<Ref<LimitedRefineryPart>> parts;
     Ref<Transform> teleportPoint;
+    std::vector<Ref<Transform>> billboards;  ///< Turned to the camera.
     int elementIndex = 0;
 
     int _state = 0;

@@ -92,7 +92,11 @@ void ResourceLimitedRefineryInput::Teardown() {
 }
 
 void ResourceLimitedRefineryInput::ShowIndicator() {
-    if (_entity && _entity->Unlocked()) interactable->Show();
+    if (_entity && _entity->Unlocked()) {
+        interactable->Show();
+    } else {
+        interactable->Hide();
+    }
 }
 
 void ResourceLimitedRefineryInput::HideIndicator() {

@@ -5,6 +5,7 @@
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/text/text.h"
 #include "foundation/clock/satellite.h"
 #include "foundation/utilities/math_ext.h"
+#include "refining/limited/limited_refinery.h"
 #include "refining/limited/limited_refinery_entity.h"
 #include "refining/limited/timed_limited_refinery_entity.h"
 #include "refining/limited/ui/limited_refinery_upgrade_pop_up.h"
@@ -84,7 +86,10 @@ void LimitedRefineryPartUI::Initialize(Shared<LimitedRefineryEntity> entity) {
     _entity = entity;
     canvas->SetCamera(CameraManager::I->WorldCamera()->GetCamera());
     for (const auto& panel : panels) panel->Initialize(entity);
-    if (const Ref<Level> level = LevelManager::CurrentLevel) WorldUI::Initialize(level);
+    // A label is initialised by its part, within the refinery's own initialisation.
+    const auto refinery = GetComponentInParents<LimitedRefinery>(true);
+    if (const Ref<Level> level = refinery ? refinery->GetLevel() : LevelManager::CurrentLevel)
+        WorldUI::Initialize(level);
 }
 
 void LimitedRefineryPartUI::OnEnter() {
