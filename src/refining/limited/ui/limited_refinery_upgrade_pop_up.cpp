@@ -309,6 +309,7 @@ void RefineryTutorial::Describe(Fields& fields) {
     fields("tutorialFinger", tutorialFinger);
     fields.Inspect("step", _currentTutorialStep);
     fields.Method("NextTutorialStep", &RefineryTutorial::NextTutorialStep);
+    fields.Method("TapTip", &RefineryTutorial::TapTip);
 }
 
 void RefineryTutorial::StartTutorial() {
@@ -343,6 +344,10 @@ void RefineryTutorial::FinishTutorial() {
     }
     StopListening();
     GetObject()->SetActive(false);
+}
+
+void RefineryTutorial::TapTip() {
+    if (_currentTutorialStep >= 2) FinishTutorial();
 }
 
 void RefineryTutorial::StopListening() {

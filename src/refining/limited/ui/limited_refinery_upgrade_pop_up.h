@@ -37,6 +37,8 @@ public:
     void StartTutorial();
     void NextTutorialStep();
     void FinishTutorial();
+    /// A tap on the second tip ends the tutorial; the first waits for an upgrade.
+    void TapTip();
     int Step() const { return _currentTutorialStep; }
 
     void Describe(Fields& fields) override;
