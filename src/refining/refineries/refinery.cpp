@@ -376,12 +376,10 @@ void Refinery::ToggleRewardSpeedUp(bool toggle) {
 }
 
 void Refinery::RaiseRefined(bool forAd) {
-    const SceneEvent<>& event = forAd ? onRefinedForAd : onRefined;
-    try {
-        event.Raise();
-    } catch (const std::exception& exception) {
-        Log::Error("Refinery's {} event is broken ({} - {}). Exception: {}", forAd ? "OnRefinedForAd" : "OnRefined",
-                   GetLevel() ? GetLevel()->Name() : std::string{}, Name(), exception.what());
+    if (forAd) {
+        RaiseGuarded(onRefinedForAd, "Refinery's OnRefinedForAd");
+    } else {
+        RaiseGuarded(onRefined, "Refinery's OnRefined");
     }
 }
 

@@ -520,10 +520,10 @@ void RefineryUI::RefineAdButton() {
     }
     if (refineAdAnimator) refineAdAnimator->SetTrigger(AnimHash::POP);
     Remotes::ShowRewarded(refinery->Data()->GetRefineryAdsPlacement(),
-                          {this, [this] { RefineAdRewardedSuccess(true); }}, {this, [this] {
-                                                                                  if (refineAdInfoPopup)
-                                                                                      refineAdInfoPopup->Show();
-                                                                              }});
+                          {this, [this] { RefineryAdRewardedSuccess(true); }}, {this, [this] {
+                                                                                    if (refineAdInfoPopup)
+                                                                                        refineAdInfoPopup->Show();
+                                                                                }});
     SaveManager::I->Game()->Save(true);
 }
 
@@ -544,11 +544,11 @@ void RefineryUI::RefineTicketButton() {
         return;
     }
     SoundManager::I->UseTicket();
-    RefineAdRewardedSuccess(false);
+    RefineryAdRewardedSuccess(false);
     RefineryAds::PayTickets(price, refinery->Data()->GetRefineryAdsPlacement());
 }
 
-void RefineryUI::RefineAdRewardedSuccess(bool adReward) {
+void RefineryUI::RefineryAdRewardedSuccess(bool adReward) {
     GiveReward(adReward);
     onRewardedWatched.Raise();
     if (adReward) RefineryAds::CountWatched();

@@ -150,7 +150,7 @@ private:
     int ShownTier() const;
     void SetRewardAnimatorsVisible();
     Routine RefineAdButtonTimer();
-    void RefineAdRewardedSuccess(bool adReward);
+    void RefineryAdRewardedSuccess(bool adReward);
     void SetTicketAmountTexts();
     void UpdateSelected();
     void SetupRewardObtainType();
