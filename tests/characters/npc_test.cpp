@@ -1,0 +1,118 @@
+#include "characters/npc/npc.h"
+
+#include "characters/behaviours/patrol_behaviour.h"
+#include "characters/combat/pawn_combat.h"
+#include "characters/effects/effect_entity.h"
+#include "characters/effects/effect_records.h"
+#include "characters/npc/npc_data.h"
+#include "characters/pawn/pawn_state.h"
+#include "support/game/character_game.h"
+
+namespace {
+
+using EffectRecords::BountyEffectRecord;
+
+Asset<BountyEffectRecord> Bounty(float value, Core::ValueType type) {
+    auto record = MakeShared<BountyEffectRecord>();
+    record->value = value;
+    record->valueType = type;
+    return record;
+}
+
+/// Hands over to a new copy of itself from every step, as states that meet each other's conditions do.
+class RingBehaviour : public NPCBehaviour {
+public:
+    explicit RingBehaviour(int& steps) : _steps(steps) {}
+    std::string_view Name() const override { return "RingBehaviour"; }
+    void OnLateStep(float deltaTime) override {
+        ++_steps;
+        _npc->SetBehaviour<RingBehaviour>(_steps);
+    }
+
+private:
+    int& _steps;
+};
+
+}  // namespace
+
+TEST(Loot, RemoteOptionsKeepTheirWellFormedEntries) {
+    const struct {
+        const char* option;
+        std::vector<std::pair<std::string, int>> entries;
+    } cases[] = {
+        {"ProductDataResourceCoin,3;ProductDataResourceMeat,2",
+         {{"ProductDataResourceCoin", 3}, {"ProductDataResourceMeat", 2}}},
+        {"ProductDataResourceCoin,3;", {{"ProductDataResourceCoin", 3}}},
+        {"ProductDataResourceWood;ProductDataResourceRock,x;ProductDataResourceCoin,1",
+         {{"ProductDataResourceRock", 0}, {"ProductDataResourceCoin", 1}}},
+        {"", {}},
+    };
+    for (const auto& [option, entries] : cases) {
+        const Optional<std::vector<Products>> table = NPCData::ParseLootDrops({option});
+        ASSERT_TRUE(table.Enabled());
+        ASSERT_EQ(table.Value().size(), 1u);
+        std::vector<std::pair<std::string, int>> found;
+        for (const ProductInfo& entry : table.Value()[0].products) found.emplace_back(entry.productKey, entry.amount);
+        EXPECT_EQ(found, entries) << option;
+    }
+}
+
+TEST(Loot, BountiesAddFlatValuesFirstAndThenTheirSummedShare) {
+    using Core::ValueType;
+    EXPECT_EQ(NPC::GetAmountWithBountyEffects({Bounty(2, ValueType::Flat), Bounty(50, ValueType::Percentage)}, 4), 9);
+    EXPECT_EQ(NPC::GetAmountWithBountyEffects({Bounty(50, ValueType::Percentage)}, 0), 0);
+    EXPECT_EQ(NPC::GetAmountWithBountyEffects({}, 3), 3);
+}
+
+class NpcGame : public CharacterGame {
+protected:
+    Ref<NPC> SpawnNpc(const std::string& kind) {
+        Asset<NPCData> data;
+        AssetManager::LoadAsset<NPCData>("Pawns/" + kind + ".asset",
+                                         Action<Asset<NPCData>>::Unowned([&](Asset<NPCData> loaded) { data = loaded; }),
+                                         false);
+        EXPECT_TRUE(game.RunUntil([&] { return static_cast<bool>(data); }));
+        Template<Pawn> body;
+        data->GetPawnTemplate(Action<Template<Pawn>>::Unowned([&](Template<Pawn> loaded) { body = loaded; }));
+        EXPECT_TRUE(game.RunUntil([&] { return static_cast<bool>(body); }));
+
+        const Ref<NPC> npc = PoolManager::Spawn<Pawn>(body).As<NPC>();
+        const Ref<Transform> beside = player->GetTransform();
+        npc->GetTransform()->SetParent(beside->Parent());
+        npc->GetTransform()->SetPose(beside->TransformPoint({0, 0, -8}), beside->Rotation());
+        npc->SetData(data);
+        npc->Initialize(LevelManager::CurrentLevel);
+        EXPECT_TRUE(game.RunUntil([npc] { return npc->Initialized() && !npc->State()->Paused(); }));
+        return npc;
+    }
+};
+
+TEST_F(NpcGame, StatesThatHandOverInARingTakeTheirFirstStepsInTheNextFrame) {
+    const Ref<NPC> grunt = SpawnNpc("Grunt");
+    int steps = 0;
+    grunt->SetBehaviour<RingBehaviour>(steps);
+    EXPECT_EQ(steps, NPC::BEHAVIOUR_STEP_DEPTH);
+    game.Step();
+    EXPECT_GT(steps, NPC::BEHAVIOUR_STEP_DEPTH);
+    EXPECT_EQ(grunt->CurrentBehaviourName(), "RingBehaviour");
+}
+
+TEST_F(NpcGame, APatrolTurnsOnWhoHitsItButNotOnAHitByNobody) {
+    const Ref<NPC> sentry = SpawnNpc("Sentry");
+    auto path = std::make_shared<std::vector<Ref<Transform>>>(std::vector{player->GetTransform()});
+    sentry->SetBehaviour<Pawns::Behaviours::PatrolBehaviour>(path, Pawns::Behaviours::PatrolType::Looping, 1.0f,
+                                                             Action<>{});
+    sentry->Combat()->Damage(1, AttackType::Debuff, nullptr);
+    EXPECT_EQ(sentry->CurrentBehaviourName(), "Pawns.Behaviours.PatrolBehaviour");
+    // The attack hands over to a chase at once, as the attacker stands beyond reach.
+    sentry->Combat()->Damage(1, AttackType::Melee, player);
+    EXPECT_EQ(sentry->CurrentBehaviourName(), "ApproachBehaviour");
+}
+
+TEST_F(NpcGame, AFleeingAnimalHandsOverToAWalkAndTheKilledOneLeavesNoState) {
+    const Ref<NPC> boar = SpawnNpc("Boar");
+    boar->Combat()->Damage(1, AttackType::Melee, player);
+    EXPECT_EQ(boar->CurrentBehaviourName(), "ApproachPointBehaviour");
+    boar->Combat()->Damage(100, AttackType::Melee, player);
+    EXPECT_EQ(boar->CurrentBehaviourName(), "");
+}
