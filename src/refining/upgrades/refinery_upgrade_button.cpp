@@ -141,11 +141,13 @@ void ProductionTimeUpgradeButton::UpdateButtonData() {
     missingResource = HaveMissingResources(step ? &step->upgradeRequirements : nullptr);
     ShowLocked(missingResource || isMax);
     SetLockedText(isMax ? Localize("max") : "");
-    timeUpgradeAmountLabel->SetText(step ? Format("-{0:.2f}%", step->decreasePercent * 100) : "");
+    timeUpgradeAmountLabel->SetText(step ? Format("-{0:0.00}%", step->decreasePercent * 100) : "");
     SetUpgradeRequirements(step ? &step->upgradeRequirements : nullptr, isMax);
 }
 
 void ProductionTimeUpgradeButton::ButtonPressed() {
+    // The player may have gathered or spent since the screen was drawn.
+    UpdateButtonData();
     if (isMax || missingResource) {
         infoPopup->Show(isMax ? maxUpgradeInfo : missingUpgradeInfo);
         return;
@@ -223,6 +225,7 @@ void ConversionRateUpgradeButton::UpdateButtonData() {
 }
 
 void ConversionRateUpgradeButton::ButtonPressed() {
+    UpdateButtonData();
     if (isLocked) {
         infoPopup->Show(isMax ? maxUpgradeInfo : missingResource ? missingUpgradeInfo : tierInfo);
         return;

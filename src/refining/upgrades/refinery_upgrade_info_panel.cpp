@@ -20,17 +20,6 @@
 
 REGISTER_COMPONENT(RefineryUpgradeInfoPanel);
 
-namespace {
-
-/// Two decimals, and no zero before the point: ".50 s".
-std::string DurationText(float seconds) {
-    std::string number = Format("{0:.2f}", seconds);
-    if (number.starts_with("0.")) number.erase(0, 1);
-    return number + " s";
-}
-
-}  // namespace
-
 void RefineryUpgradeInfoPanel::Describe(Fields& fields) {
     fields("refineryIcon", refineryIcon);
     fields("progressFillCurrent", progressFillCurrent);
@@ -68,7 +57,8 @@ void RefineryUpgradeInfoPanel::UpdateInfoData() {
     progressFillCurrent->SetFillAmount(static_cast<float>(upgradeSaveData->progress) / steps);
     progressFillNext->SetFillAmount(static_cast<float>(upgradeSaveData->progress + 1) / steps);
     currentTierLabel->SetText(Format("{0} {1}", Localize("tier"), upgradeSaveData->tier + 1));
-    if (GetUIType() == UIType::Default) currentTimeLabel->SetText(DurationText(refineryData->RefiningDuration()));
+    if (GetUIType() == UIType::Default)
+        currentTimeLabel->SetText(Format("{0:#.00} s", refineryData->RefiningDuration()));
 
     const std::vector<ResourceCollection> requirements = refineryData->GetRequirements(0);
     if (!requirements.empty()) {
