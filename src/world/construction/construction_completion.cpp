@@ -48,9 +48,10 @@ void CheckDailyPuzzleConstruction(SiteId site) {
     }
 }
 
+/// Either map: the level map too is activated in play, not only at the next load.
 void CheckLevelMapConstruction(SiteId site) {
     const RemoteGameConfig& remote = Remotes::Config();
-    if (remote.simpleMapEnabled == 1 && SaveManager::I->Game()->LevelMapActive() < 1 &&
+    if (remote.simpleMapEnabled != 0 && SaveManager::I->Game()->LevelMapActive() < 1 &&
         site == SiteId{remote.mapActivationLevelKey, remote.mapActivationElementIndex}) {
         EventManager::Events.OnActivateLevelMap.Raise();
     }

@@ -164,7 +164,7 @@ void LevelMap::CreateMapWaypoint(Ref<TravelWaypoint> waypoint) {
         _mapConstructionsCache.ValueOr(waypoint->ParentConstruction()->ElementIndex());
     if (!construction) return;
     const Ref<MapWaypoint> marker = Instantiate(mapWaypointTemplate, construction->Content()->GetTransform());
-    marker->Setup(waypoint);
+    marker->Setup(waypoint, GetTransform());
     _mapWaypointsCache.push_back(marker);
     marker->GetObject()->SetActive(Remotes::Config().fastTravelEnabled == 1);
 }

@@ -55,12 +55,15 @@ void MapWaypoint::Describe(Fields& fields) {
     fields("particleObject", particleObject);
 }
 
-void MapWaypoint::Setup(Ref<TravelWaypoint> waypoint) {
+void MapWaypoint::Setup(Ref<TravelWaypoint> waypoint, Ref<Transform> mapRoot) {
     _waypoint = waypoint;
     waypoint->SetMapWaypoint(this);
-    Vector3 local = GetTransform()->LocalPosition();
-    local.y = waypoint->GetTransform()->LocalPosition().y;
-    GetTransform()->SetLocalPosition(local);
+    // The map is a scaled copy of the level, so the marker takes the waypoint's pose in the level's own space.
+    const Transform& level = *waypoint->GetLevel()->GetTransform();
+    const Transform& place = *waypoint->GetTransform();
+    Transform& marker = *GetTransform();
+    marker.SetPosition(mapRoot->TransformPoint(level.InverseTransformPoint(place.Position())));
+    marker.SetRotation(mapRoot->Rotation() * Quat::Inverse(level.Rotation()) * place.Rotation());
 }
 
 void MapWaypoint::EnableParticle(bool enable) {

@@ -30,7 +30,8 @@ private:
 /// The marker of a travel waypoint on the level map.
 class MapWaypoint : public Component {
 public:
-    void Setup(Ref<TravelWaypoint> waypoint);
+    /// Links the two and puts the marker where the waypoint stands on the map under `mapRoot`.
+    void Setup(Ref<TravelWaypoint> waypoint, Ref<Transform> mapRoot);
     void EnableParticle(bool enable);
     Ref<TravelWaypoint> Waypoint() const { return _waypoint; }
 

@@ -11,6 +11,7 @@
 #include "travel/environment/biome_data.h"
 #include "travel/maps/level_map/level_map.h"
 #include "travel/maps/level_map/travel_waypoint.h"
+#include "travel/maps/level_map_button.h"
 #include "travel/world_labels.h"
 #include "ui/core/game_ui.h"
 #include "world/level/level.h"
@@ -43,10 +44,15 @@ void LevelMapWaypointUI::Describe(Fields& fields) {
     fields.Method("OpenMapButton", &LevelMapWaypointUI::OpenMapButton);
 }
 
+bool LevelMapWaypointUI::FastTravelUsable() const {
+    const Ref<Level> level = _waypoint ? _waypoint->GetLevel() : nullptr;
+    const auto map = level ? level->Map() : nullptr;
+    return map && map->FastTravelActivate() && Remotes::Config().fastTravelEnabled == 1;
+}
+
 void LevelMapWaypointUI::Initialize(Ref<::World::LevelMap::TravelWaypoint> waypoint) {
     _waypoint = waypoint;
-    const auto map = waypoint->GetLevel() ? waypoint->GetLevel()->Map() : nullptr;
-    _fastTravelEnabled = map && map->FastTravelActivate() && Remotes::Config().fastTravelEnabled == 1;
+    _fastTravelEnabled = FastTravelUsable();
     travelButtonObject->SetActive(_fastTravelEnabled);
     WorldLabels::UseWorldCamera(*canvas);
     Hide(true);
@@ -65,6 +71,9 @@ void LevelMapWaypointUI::EnableTravelButton() {
 void LevelMapWaypointUI::Show(bool forceShow) {
     if (visible && !forceShow) return;
     visible = true;
+    // The level makes its map after its elements, so the first look at it comes now.
+    _fastTravelEnabled = _fastTravelEnabled || FastTravelUsable();
+    travelButtonObject->SetActive(_fastTravelEnabled);
     GetObject()->SetActive(true);
     _scale.Kill();
     _scale = ScaleIn(pivot);
@@ -81,8 +90,7 @@ void LevelMapWaypointUI::OpenMapButton() {
     // The screen of the map that the level has, as the HUD button opens it; a level without a map opens none.
     const Ref<Level> level = _waypoint ? _waypoint->GetLevel() : nullptr;
     if (!level) return;
-    if (level->GetSimpleMap()) return GameUI::I->OpenScreen(GameScreenType::SimpleMap, false, false, true);
-    if (level->Map()) GameUI::I->OpenScreen(GameScreenType::LevelMapScreen, false, false, true);
+    if (const auto screen = LevelMapButton::MapScreenOf(*level)) GameUI::I->OpenScreen(*screen, false, false, true);
 }
 
 void LevelMapWaypointNotificationUI::Describe(Fields& fields) {

@@ -27,6 +27,7 @@ public:
 
 private:
     void Teardown() override;
+    bool FastTravelUsable() const;
 
     bool visible = false;
     Ref<Canvas> canvas;
