@@ -156,7 +156,8 @@ void PetAbility::SetFXandScale(bool normal) {
     const Ref<Transform> body = _pet->GetTransform();
     const Ref<Pets::PetCombat> combat = _pet->Combat();
     Tween::Scale(body, normal ? Vec3::ONE : scaleValue, scaleTime);
-    if (scaleFX) (normal ? scaleFX->Stop() : scaleFX->Play());
+    if (scaleFX && normal) scaleFX->Stop();
+    if (scaleFX && !normal) scaleFX->Play();
     if (petProjectile.Enabled()) combat->SetPetProjectileTemplate(normal ? _defaultProjectile : petProjectile.Value());
     for (const auto& particle : disabledParticles) particle->SetActive(normal);
     if (!normal) _scaledProcess.Run(ScaledTimer());
