@@ -11,7 +11,7 @@ REGISTER_COMPONENT(ShadowVolume);
 
 void ShadowVolume::Describe(Fields& fields) {
     materials.Describe(fields);
-    fields("shadowMesh", shadowMesh);
+    fields.Optional("shadowMesh", shadowMesh);
     fields("isSimple", isSimple);
     fields("layer", layer);
     fields("isSkinned", isSkinned);
