@@ -136,7 +136,12 @@ void main() {
     if (SeeThrough() > Dither()) discard;
 #endif
 #ifdef DISSOLVE
+#ifdef TRANSPARENCY
+    // A material faded as a whole thins out evenly instead of crumbling.
+    if (Dither() >= _Visibility) discard;
+#else
     if (Hash(floor(worldPoint * 9.0)) >= _Visibility) discard;
+#endif
 #endif
     vec3 rgb = shadeColor.rgb + sunColor * (1.0 - max(Shadow(shadowPoint), StencilShadow()) * _ShadowIntensity);
     pixel = vec4(rgb * shadeColor.a, shadeColor.a);
