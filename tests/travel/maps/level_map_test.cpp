@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "shell/levels/level_manager.h"
+#include "support/game/test_game.h"
+#include "travel/maps/level_map/level_map.h"
+#include "travel/maps/level_map/map_markers.h"
+#include "travel/maps/level_map/travel_waypoint.h"
+#include "world/level/level.h"
+
+namespace {
+
+LaunchOptions OnTestMaps(const std::string& moreRemote = {}) {
+    return {.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestMaps"]}, "simpleMapEnabled": 2)" +
+                      moreRemote + "}"};
+}
+
+World::LevelMap::LevelMap& Map() {
+    return *LevelManager::CurrentLevel->Map();
+}
+
+}  // namespace
+
+TEST(LevelMap, TakesOverTheWaypointsThatInitialisedBeforeItInReverseCacheOrder) {
+    TestGame game(OnTestMaps());
+    ASSERT_TRUE(game.RunUntilStarted());
+    ASSERT_TRUE(LevelManager::CurrentLevel->Map());
+    const auto& waypoints = LevelManager::CurrentLevel->TravelWaypointCache();
+    ASSERT_EQ(waypoints.size(), 2);
+    const auto& markers = Map().MapWaypointsCache();
+    ASSERT_EQ(markers.size(), 2);
+    EXPECT_EQ(markers[0]->Waypoint(), waypoints[1]);
+    EXPECT_EQ(markers[1]->Waypoint(), waypoints[0]);
+    EXPECT_EQ(waypoints[0]->GetMapWaypoint(), markers[1]);
+    EXPECT_TRUE(Map().ContainsWaypoints());
+}
+
+TEST(LevelMap, SelectsWaypointsRoundTheListAndNoneWithoutOne) {
+    TestGame game(OnTestMaps());
+    ASSERT_TRUE(game.RunUntilStarted());
+    const auto& markers = Map().MapWaypointsCache();
+    ASSERT_EQ(markers.size(), 2);
+    const struct {
+        int index, expected;
+    } cases[] = {{0, 0}, {1, 1}, {2, 0}, {3, 1}, {-1, 1}, {-5, 1}};
+    for (const auto& [index, expected] : cases) {
+        EXPECT_EQ(Map().GetWaypointByIndex(index), markers[expected]) << index;
+    }
+    EXPECT_EQ(Map().GetWaypointIndex(markers[1]), 1);
+    EXPECT_EQ(Map().GetWaypointIndex(nullptr), -1);
+    EXPECT_EQ(Map().GetWaypointByBiomeKey("Beach")->Waypoint()->BiomeName(), "Beach");
+    EXPECT_FALSE(Map().GetWaypointByBiomeKey("Nowhere"));
+}
+
+TEST(LevelMap, AnswersNoWaypointOnALevelWithout) {
+    TestGame game(
+        {.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestYard"]}, "simpleMapEnabled": 2})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    ASSERT_TRUE(LevelManager::CurrentLevel->Map());
+    EXPECT_FALSE(Map().ContainsWaypoints());
+    for (int index : {-1, 0, 1}) EXPECT_FALSE(Map().GetWaypointByIndex(index)) << index;
+    EXPECT_FALSE(Map().GetWaypointClosestToPlayer());
+}
+
+TEST(LevelMap, IsActivatedAtOnceWhereItsActivationLevelIsUnlocked) {
+    TestGame game(OnTestMaps(R"(, "mapActivationLevelKey": "TestMaps", "fastTravelActivationLevelKey": "TestMaps")"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_TRUE(Map().LevelMapActive());
+    EXPECT_TRUE(Map().FastTravelActivate());
+    EXPECT_GT(SaveManager::I->Game()->LevelMapActive(), 0);
+}
+
+TEST(LevelMap, NeverForcesFastTravelWithoutAnActivationLevel) {
+    TestGame game(OnTestMaps(R"(, "fastTravelActivationLevelKey": "")"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_FALSE(Map().FastTravelActivate());
+    EXPECT_EQ(SaveManager::I->Game()->FastTravelActive(), 0);
+}

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/transform.h"
+#include "shell/levels/level_manager.h"
+#include "support/game/test_game.h"
+#include "travel/maps/data/level_map_camera_data.h"
+#include "travel/maps/simple_map/simple_map.h"
+#include "travel/maps/simple_map/simple_map_camera.h"
+#include "world/level/level.h"
+
+namespace {
+
+LaunchOptions OnTestYard() {
+    return {.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestYard"]}})"};
+}
+
+UI::SimpleMap::SimpleMapCamera& Rig() {
+    return *LevelManager::CurrentLevel->GetSimpleMap()->MapCamera();
+}
+
+}  // namespace
+
+TEST(SimpleMapCamera, PansFartherTheCloserItZooms) {
+    TestGame game(OnTestYard());
+    ASSERT_TRUE(game.RunUntilStarted());
+    UI::SimpleMap::SimpleMapCamera& rig = Rig();
+    const RangeF range = rig.Settings()->OrthoSizeRange();
+    const struct {
+        float size;
+        Vector3 reach;
+    } cases[] = {{range.min, {27, 12.6f, 0}}, {range.max, {9.75f, 4.55f, 0}}};
+    for (const auto& [size, reach] : cases) {
+        rig.SetOrthoSize(size, true);
+        rig.SetTargetPosition({100, -100, 5});
+        EXPECT_LT(Distance(rig.TargetPosition(), {reach.x, -reach.y, 0}), 0.001f) << size;
+        rig.SetTargetPosition({-100, 100, 0});
+        EXPECT_LT(Distance(rig.TargetPosition(), {-reach.x, reach.y, 0}), 0.001f) << size;
+    }
+}
+
+TEST(SimpleMapCamera, GlidesOnAfterASwipeAndIgnoresZoomMeanwhile) {
+    TestGame game(OnTestYard());
+    ASSERT_TRUE(game.RunUntilStarted());
+    UI::SimpleMap::SimpleMapCamera& rig = Rig();
+    rig.SetOrthoSize(rig.Settings()->OrthoSizeRange().min, true);
+    rig.SetTargetPosition(Vec3::ZERO, true);
+    rig.SwipeWithInertia({0.3f, 0.4f});
+    EXPECT_TRUE(rig.CameraMoving());
+    EXPECT_LT(Distance(rig.TargetPosition(), {-3, -4, 0}), 0.001f);
+    const float size = rig.TargetOrthoSize();
+    rig.SetOrthoSize(rig.Settings()->OrthoSizeRange().max, false);
+    EXPECT_EQ(rig.TargetOrthoSize(), size);
+    game.Advance(0.6);
+    EXPECT_TRUE(rig.CameraMoving());
+    game.Advance(0.1);
+    EXPECT_FALSE(rig.CameraMoving());
+    EXPECT_LT(Distance(rig.GetTransform()->LocalPosition(), {-3, -4, 0}), 0.01f);
+}
