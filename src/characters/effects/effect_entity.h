@@ -22,6 +22,7 @@ public:
     const std::string& Id() const override { return _record->Id(); }
     const std::string& Type() const { return _type; }
     ::Core::ValueType GetValueType() const { return _valueType; }
+    void SetValueType(::Core::ValueType valueType) { _valueType = valueType; }
     /// Drawn from the record once; a percentage as a fraction.
     float Value() const { return _value; }
     void SetValue(float value) { _value = value; }

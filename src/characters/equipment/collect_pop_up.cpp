@@ -15,6 +15,7 @@
 #include "platform/texts/texts.h"
 #include "progression/objectives/objective_manager.h"
 #include "progression/objectives/objective_panel.h"
+#include "progression/prestige/prestige_reward.h"
 #include "shell/levels/level_manager.h"
 #include "shell/repositories/armor_repository.h"
 #include "shell/repositories/repository_collection.h"
@@ -74,6 +75,7 @@ void CollectPopUp::Describe(Fields& fields) {
     PopUp::Describe(fields);
     fields("preview", preview);
     fields("icon", icon);
+    fields.Optional("background", background);
     fields("typeText", typeText);
     fields("levelText", levelText);
     fields("animator", animator);
@@ -123,6 +125,20 @@ void CollectPopUp::SetUp(Shared<ArmorEntity> currentArmor, Shared<ArmorEntity> u
         ShowGain(StatOf(currentArmor, Health), StatOf(fresh, Health), healthIcon);
     };
     AssetManager::Repositories().armor->Get(upgradeArmor->Id(), {this, showStats});
+}
+
+void CollectPopUp::SetUp(const PrestigeReward& reward, bool showBackground, float duration) {
+    BasicSetup(duration, false);
+    if (background) background->SetActive(showBackground);
+    reward.SetOfferSprite({this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
+    reward.GetRewardTitle({this, [this](std::string title) { levelText->SetText(title); }});
+    reward.GetRewardDescription({this, [this](std::string description) { typeText->SetText(description); }});
+    const bool skill = reward.RewardType() == PrestigeRewardType::Skill;
+    reward.SetAmountString({this, [this, skill](std::string amount, Asset<Sprite> sprite) {
+                                const Stats& line = stats.at(STAT_LINES - 1);
+                                line.Enabled(true);
+                                line.Setup(amount, skill ? prestigeSkillColor : Color::WHITE, "", sprite);
+                            }});
 }
 
 void CollectPopUp::ShowUpgradeTitle(std::string_view typeName, int level) {

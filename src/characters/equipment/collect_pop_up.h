@@ -8,6 +8,7 @@
 class Animator;
 class EquipmentPiece;
 class Image;
+class PrestigeReward;
 class Sprite;
 class Text;
 
@@ -48,7 +49,8 @@ public:
     /// The current piece may be absent. A duration of 0 or less stands for the default.
     void SetUp(Shared<ToolEntity> currentTool, Shared<ToolEntity> upgradeTool, float duration = -1);
     void SetUp(Shared<ArmorEntity> currentArmor, Shared<ArmorEntity> upgradeArmor, float duration = -1);
-    // TODO(progression): SetUp(prestigeReward, duration).
+    /// A prestige reward: its picture, title, description and amount.
+    void SetUp(const PrestigeReward& reward, bool showBackground, float duration = -1);
 
     void Open(bool onTop, int orderInLayer) override;
     void Close() override;
@@ -68,6 +70,7 @@ private:
 
     Ref<Qivra::UI::Elements::Preview> preview;
     Ref<Image> icon;
+    Ref<SceneObject> background;  ///< Behind a prestige reward's picture.
     Ref<Text> typeText;
     Ref<Text> levelText;
     Ref<Animator> animator;

@@ -14,6 +14,7 @@
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
+#include "progression/prestige/prestige.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_manager.h"
@@ -27,8 +28,7 @@ namespace {
 bool TravelOffered() {
     const LevelType levelType = LevelManager::CurrentLevelData()->Type();
     if (levelType == LevelType::Home || levelType == LevelType::Challenge) return false;
-    // TODO(progression): replace `false` by Prestige::DynamicPortalUnlocked().
-    return false && LevelManager::CurrentPlanetData()->type != PlanetType::Hub;
+    return Prestige::DynamicPortalUnlocked() && LevelManager::CurrentPlanetData()->type != PlanetType::Hub;
 }
 
 void PutAway(const InventoryPanelItem& item) {

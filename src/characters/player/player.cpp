@@ -9,6 +9,7 @@
 #include "characters/player/player_pet_follow_point.h"
 #include "characters/skin/pawn_skin.h"
 #include "engine/data/fields.h"
+#include "progression/prestige/player_prestige.h"
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/tool_repository.h"
@@ -48,7 +49,7 @@ void Player::Initialize(Ref<::Level> level, Action<> onInitialized) {
 
 void Player::CompleteInitialization() {
     TogglePhysics(true);
-    // TODO(progression): create `Prestige`, a PlayerPrestige for this player.
+    RenewPrestige();
     // TODO(daily): create `BoosterWheelModifier`, a PlayerBoosterWheelModifier, and initialise it with this player.
     SetStartingCharacter();
 }
@@ -123,6 +124,9 @@ void Player::Teardown() {
 
 void Player::Release() {
     EventManager::Events.OnGoldenToolsActivated.Remove(this, &Player::SetBoostedParticle);
-    // TODO(progression): PlayerPrestige::Teardown of `Prestige`.
+    if (_prestige) {
+        _prestige->Teardown();
+        _prestige = nullptr;
+    }
     // TODO(daily): PlayerBoosterWheelModifier::Destoy of `BoosterWheelModifier`.
 }

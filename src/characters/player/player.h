@@ -10,6 +10,9 @@ class PlayerInventory;
 class PlayerMovement;
 class PlayerPetFollowPoint;
 class ResourceGuide;
+namespace Pawns::Player {
+class PlayerPrestige;
+}
 
 /// The character that the person playing steers. It wears the chosen `CharacterData`, and dozes off when left alone.
 class Player : public Pawn {
@@ -46,6 +49,8 @@ public:
     Ref<PlayerMovement> GetPlayerMovement() const { return _playerMovement; }
     Ref<PlayerInventory> GetPlayerInventory() const { return _playerInventory; }
     Ref<ResourceGuide> GetResourceGuide() const { return resourceGuide; }
+    /// The prestige skills applied to the current character.
+    const Shared<Pawns::Player::PlayerPrestige>& Prestige() const { return _prestige; }
     Ref<PlayerPetFollowPoint> PetFollowPoint() const { return playerPetFollowPoint; }
 
     /// Puts on a character, unless it is locked or already worn and not forced. With `customPlayerData` the player
@@ -75,6 +80,8 @@ public:
     SceneEvent<> OnSkinChange;  ///< A character has been put on.
 
 private:
+    /// Takes the skills off the current character and applies them afresh.
+    void RenewPrestige();
     void Teardown() override;
     void Release();
     void CompleteInitialization();
@@ -105,6 +112,7 @@ private:
     Routine ShowerWith(std::vector<ResourceInfo> resources, RewardOptions options);
 
     Ref<ResourceGuide> resourceGuide;
+    Shared<Pawns::Player::PlayerPrestige> _prestige;
     Ref<PlayerPetFollowPoint> playerPetFollowPoint;
 
     Ref<PlayerActions> _playerActions;

@@ -9,6 +9,7 @@
 #include "characters/skin/pawn_skin.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
+#include "progression/prestige/player_prestige.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
@@ -87,7 +88,7 @@ void Player::TakeBonusesOf(const Asset<CharacterData>& character) {
     effects->Add(character->effects);
     attributes->Add(SkinAttributeModifierKey, character->attributeModifiers);
     // TODO(daily): PlayerBoosterWheelModifier::ApplyBonus of `BoosterWheelModifier`.
-    // TODO(progression): PlayerPrestige::RemoveAllActive and Teardown of `Prestige`, then a new one for this player.
+    RenewPrestige();
 }
 
 void Player::RefreshSleepTimer() {
@@ -107,4 +108,12 @@ void Player::FinishSetCharacter(bool save, const Action<>& callback) {
     _characterSet = true;
     OnSkinChange.Raise();
     callback();
+}
+
+void Player::RenewPrestige() {
+    if (_prestige) {
+        _prestige->RemoveAllActive();
+        _prestige->Teardown();
+    }
+    _prestige = MakeShared<Pawns::Player::PlayerPrestige>(this);
 }

@@ -5,7 +5,11 @@
 
 #include "engine/data/fields.h"
 #include "persistence/stored_values.h"
+#include "progression/prestige/prestige.h"
+#include "progression/prestige/prestige_rewards_data.h"
 #include "shell/analytics/feature_trackers.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
 
 void PrestigeSkillSave::Describe(Fields& fields) {
@@ -34,7 +38,7 @@ void PrestigeSave::Describe(Fields& fields) {
 }
 
 int PrestigeSave::ExperienceOfLevel(int level) {
-    return static_cast<int>(std::ceil(100 / (1 + std::exp(-0.29 * (level - 12.0))))) * 10;
+    return Prestige::GetPrestigeLevelExperience(level);
 }
 
 void PrestigeSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) {
@@ -127,7 +131,8 @@ void PrestigeSave::WithdrawTutorialRewards(bool save) {
 
 bool PrestigeSave::IntermediateUnclaimed(int level, int position) const {
     const PrestigeProgressionSaveData& claims = _prestigeRewardProgression.at(level);
-    return !claims.freeIntermediateClaimed.at(position) || (!_prestigePassesBought.empty() && !claims.paidIntermediateClaimed.at(position));
+    return !claims.freeIntermediateClaimed.at(position) ||
+           (!_prestigePassesBought.empty() && !claims.paidIntermediateClaimed.at(position));
 }
 
 bool PrestigeSave::HaveUnclaimedRewards() const {
@@ -138,6 +143,15 @@ bool PrestigeSave::HaveUnclaimedRewards() const {
             if (IntermediateUnclaimed(level, position)) return true;
         }
     }
-    // TODO(progression): with level = min(passedLevels, track size - 1) above 0, answer true for a configured intermediate reward of that level whose required experience is reached and that is IntermediateUnclaimed.
+    const auto& table = AssetManager::Assets().prestigeRewardsData;
+    if (!table || table->LevelCount() == 0) return false;
+    const int level = std::min(passedLevels, table->LevelCount() - 1);
+    if (level <= 0 || level >= static_cast<int>(_prestigeRewardProgression.size())) return false;
+    const auto& rewards = table->PrestigeRewards()[level].IntermediateRewards();
+    for (int position = 0; position < static_cast<int>(rewards.size()) && position < INTERMEDIATE_REWARD_COUNT;
+         ++position) {
+        if (_prestigeExperience >= rewards[position].PrestigeExpRequired() && IntermediateUnclaimed(level, position))
+            return true;
+    }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "progression/objectives/objective_data.h"
+#include "progression/prestige/prestige_rewards_data.h"
 #include "shell/config/product_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/levels/level_manager.h"
@@ -209,9 +210,16 @@ Asset<AssetData::DebuffEffectRecord> AssetData::GetDefaultDebuffEffect(Data::Paw
 }
 
 void AssetData::LoadPrestigeRewards(Action<> onLoaded) {
-    // TODO(progression): load "PrestigeRewardsData" (dynamic) into prestigeRewardsData and initialise it, then call
-    // back.
-    onLoaded();
+    AssetManager::LoadAsset<Data::PrestigeRewards::PrestigeRewardsData>(
+        Data::PrestigeRewards::PrestigeRewardsData::ADDRESS,
+        {this,
+         [this, onLoaded](Asset<Data::PrestigeRewards::PrestigeRewardsData> table) {
+             if (!table) return;
+             prestigeRewardsData = table;
+             table->Initialize();
+             onLoaded();
+         }},
+        true);
 }
 
 Asset<PlanetObjectiveData> AssetData::GetCurrentPlanetObjectiveData(const std::string& levelKey) const {

@@ -19,6 +19,7 @@
 #include "platform/publisher/advertisements.h"
 #include "platform/services_core.h"
 #include "progression/objectives/objective_manager.h"
+#include "progression/prestige/prestige_decrease_tracker.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
@@ -214,7 +215,7 @@ void StartUpSequence::ReportFailedLevel() const {
 
 void StartUpSequence::DressLevel() {
     // TODO(purchases): make the LimitedOfferCallManager.
-    // TODO(home): on a home level, make a PrestigeDecreaseTracker.
+    if (_levelData->Type() == LevelType::Home) _prestigeDecreaseTracker = MakeShared<PrestigeDecreaseTracker>();
     EnvironmentManager::I->Initialize();
     if (_levelData->Type() == LevelType::Home) {
         Platform::Advertisements().HideBanner();

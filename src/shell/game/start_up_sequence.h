@@ -8,6 +8,7 @@
 class GameManager;
 class Level;
 class LevelData;
+class PrestigeDecreaseTracker;
 
 /// Brings the services of a fresh game scene up in their one fixed order. The game manager owns it.
 class StartUpSequence : public Tracked {
@@ -42,6 +43,8 @@ private:
     TimerAdjuster::TimerAdjusterManager _timerAdjusterManager;
     Shared<LevelData> _levelData;
     Ref<Level> _level;
+    /// On the home level, for the life of the scene.
+    Shared<PrestigeDecreaseTracker> _prestigeDecreaseTracker;
     bool _levelLoaded = false;
     bool _interfaceReady = false;
     bool _finished = false;

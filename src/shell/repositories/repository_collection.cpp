@@ -4,6 +4,7 @@
 #include "characters/pets/pet_repository.h"
 #include "foundation/clock/timer_repository.h"
 #include "persistence/save_manager.h"
+#include "progression/prestige/prestige_skill_repository.h"
 #include "refining/items/recipe_repository.h"
 #include "refining/limited/limited_refinery_levels.h"
 #include "refining/limited/limited_refinery_repository.h"
@@ -41,7 +42,7 @@ void RepositoryCollection::Initialize() {
     Make(effect);
     Make(challenge);
     // TODO(daily): the repositories of daily activities and their stamp cards.
-    // TODO(progression): Make(prestigeSkill).
+    Make(prestigeSkill);
     Make(pet);
     Make(shopModuleRepository);
     Make(shopCategoryRepository);

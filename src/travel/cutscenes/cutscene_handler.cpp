@@ -20,6 +20,7 @@
 #include "foundation/utilities/collection_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "progression/prestige/character_panel.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
@@ -169,7 +170,7 @@ void CutsceneHandler::HideUI() {
     GameUI& ui = *GameUI::I;
     _showUISequence.Kill();
     ui.CloseCurrentScreen(false);
-    // TODO(progression): ui.characterPanel->Hide(false).
+    ui.characterPanel->Hide(false);
     _resourcePanelEnabledPreviously = ui.resourcePanel->Active();
     _ticketPanelEnabledPreviously = ui.ticketPanel->Active();
     ui.resourcePanel->Hide(true);
@@ -184,7 +185,7 @@ Routine CutsceneHandler::ShowUISequence() {
     ui.skipButton->Hide();
     SwitchControls(ControlsType::Touch);
     ui.OpenScreen(GameScreenType::Gameplay);
-    // TODO(progression): ui.characterPanel->Show(true, true).
+    ui.characterPanel->Show(true, true);
     if (_resourcePanelEnabledPreviously) ui.resourcePanel->Show(true);
     if (_ticketPanelEnabledPreviously) ui.ticketPanel->Show(true);
 }

@@ -4,11 +4,17 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/transform.h"
+#include "progression/prestige/prestige.h"
 
 bool PortalTypeUnlocked(PortalType type) {
-    // TODO(progression): Dynamic by Prestige::DynamicPortalUnlocked, Tavern by PlayerHubUnlocked, and Armory,
-    // Refineries and Stable by Hub...Unlocked.
-    return type == PortalType::Tavern || type == PortalType::Return;
+    switch (type) {
+        case PortalType::Dynamic: return Prestige::DynamicPortalUnlocked();
+        case PortalType::Tavern: return Prestige::PlayerHubUnlocked();
+        case PortalType::Armory: return Prestige::HubArmoryUnlocked();
+        case PortalType::Refineries: return Prestige::HubRefineriesUnlocked();
+        case PortalType::Stable: return Prestige::HubStableUnlocked();
+        default: return true;
+    }
 }
 
 void PortalButtonData::Describe(Fields& fields) {

@@ -17,6 +17,7 @@
 #include "persistence/records/home_save.h"
 #include "persistence/records/settings_save.h"
 #include "persistence/save_manager.h"
+#include "progression/prestige/character_panel.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_data.h"
@@ -38,7 +39,7 @@ void GameUI::Describe(Fields& fields) {
     fields("uiCamera", uiCamera);
     fields("resourcePanel", resourcePanel);
     fields("ticketPanel", ticketPanel);
-    // TODO(progression): describe characterPanel, and add its node under `header` in content/ui/game_ui.yaml.
+    fields("characterPanel", characterPanel);
     fields("popPopUpManager", popPopUpManager);
     fields("skipButton", skipButton);
     fields("loadingScreen", loadingScreen);
@@ -110,7 +111,7 @@ Routine GameUI::Setup(Ref<Level> level) {
     // OnTutorialCompleted calls ReleaseTutorialArrow.
     resourcePanel->Initialize();
     ticketPanel->Initialize();
-    // TODO(progression): characterPanel->Initialize().
+    characterPanel->Initialize();
     SetUpFieldOfView();
 
     PreLoadUI(GameScreenType::MainMenu);

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/utilities/canvas_ext.h"
+#include "progression/prestige/character_panel.h"
 #include "shell/pools/pool_manager.h"
 #include "ui/rewards/particle_settings.h"
 
@@ -27,25 +28,31 @@ Vector2 GameUI::WorldToCanvas(Vector3 position) const {
 }
 
 Ref<RectTransform> GameUI::GetPrestigeParticlePoint() const {
-    // TODO(progression): answer the rectangle of characterPanel's prestige bar.
-    return canvasRect;
+    return characterPanel ? characterPanel->FlyPivot() : canvasRect;
 }
 
-void GameUI::SpawnParticleCircle(const ParticleSettings& settings, int amount, Vector2 startAnchoredPosition, float spacing, Action<> onUpdate, Action<> onComplete) {
-    StartRoutine(ParticleBurst(settings, amount, startAnchoredPosition, spacing, std::move(onUpdate), std::move(onComplete)));
+void GameUI::SpawnParticleCircle(const ParticleSettings& settings, int amount, Vector2 startAnchoredPosition,
+                                 float spacing, Action<> onUpdate, Action<> onComplete) {
+    StartRoutine(
+        ParticleBurst(settings, amount, startAnchoredPosition, spacing, std::move(onUpdate), std::move(onComplete)));
 }
 
-void GameUI::SpawnParticleCircle(const ParticleSettings& settings, int amount, Vector3 startWorldPosition, float spacing, Action<> onUpdate, Action<> onComplete) {
-    SpawnParticleCircle(settings, amount, WorldToCanvas(startWorldPosition), spacing, std::move(onUpdate), std::move(onComplete));
+void GameUI::SpawnParticleCircle(const ParticleSettings& settings, int amount, Vector3 startWorldPosition,
+                                 float spacing, Action<> onUpdate, Action<> onComplete) {
+    SpawnParticleCircle(settings, amount, WorldToCanvas(startWorldPosition), spacing, std::move(onUpdate),
+                        std::move(onComplete));
 }
 
 void GameUI::ResourceFly(const ResourceFlySettings& settings, bool fromWorldPoint) {
-    const Vector2 start = fromWorldPoint ? WorldToCanvas(settings.startWorldPosition) : InterfaceToCanvas(settings.startWorldPosition);
+    const Vector2 start =
+        fromWorldPoint ? WorldToCanvas(settings.startWorldPosition) : InterfaceToCanvas(settings.startWorldPosition);
     const int amount = std::min(settings.rewardAmount, settings.maxObjectCount);
-    SpawnParticleCircle(settings.particleSettings, amount, start, ResourceFlySettings::SPACING, settings.onUpdate, settings.onComplete);
+    SpawnParticleCircle(settings.particleSettings, amount, start, ResourceFlySettings::SPACING, settings.onUpdate,
+                        settings.onComplete);
 }
 
-Routine GameUI::ParticleBurst(ParticleSettings settings, int amount, Vector2 start, float spacing, Action<> onUpdate, Action<> onComplete) {
+Routine GameUI::ParticleBurst(ParticleSettings settings, int amount, Vector2 start, float spacing, Action<> onUpdate,
+                              Action<> onComplete) {
     const Vector2 target = InterfaceToCanvas(settings.target->Position());
     for (int launched = 1; launched < amount; ++launched) {
         StartRoutine(ParticleFlight(settings, start, target, onUpdate));

@@ -6,15 +6,18 @@
 #include "engine/scene/transform.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "progression/prestige/character_panel.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/levels/level_data.h"
 #include "ui/core/screen_manager.h"
 #include "ui/header/resource_panel.h"
 
-void GameUI::OpenScreen(GameScreenType type, bool forced, bool onTopOfCurrent, bool animate, Action<> onOpen, Action<> onPreOpen) {
+void GameUI::OpenScreen(GameScreenType type, bool forced, bool onTopOfCurrent, bool animate, Action<> onOpen,
+                        Action<> onPreOpen) {
     if (_screenLoading || (CurrentScreenIs(type) && !forced)) return;
-    screenManager->AddScreenToSequence({type, forced, onTopOfCurrent, animate, std::move(onOpen), std::move(onPreOpen)});
+    screenManager->AddScreenToSequence(
+        {type, forced, onTopOfCurrent, animate, std::move(onOpen), std::move(onPreOpen)});
 }
 
 void GameUI::OpenNextScreen(const ScreenData& request) {
@@ -54,7 +57,8 @@ void GameUI::UnloadScreen(GameScreenType type) {
 
 void GameUI::LoadScreen(GameScreenType type) {
     if (!_loadingScreens.insert(type).second) return;
-    AssetManager::LoadTemplate<GameScreen>(EnumName(type), {this, [this, type](Template<GameScreen> original) { OnScreenLoaded(type, original); }}, false);
+    AssetManager::LoadTemplate<GameScreen>(
+        EnumName(type), {this, [this, type](Template<GameScreen> original) { OnScreenLoaded(type, original); }}, false);
 }
 
 void GameUI::OnScreenLoaded(GameScreenType type, Template<GameScreen> original) {
@@ -97,7 +101,7 @@ void GameUI::ShowScreen(Ref<GameScreen> screen, const ScreenData& request) {
 void GameUI::ShowHeaderFor(GameScreenType type, bool animate) {
     switch (type) {
         case GameScreenType::MainMenu:
-            // TODO(progression): show characterPanel without prestige values, not animated.
+            characterPanel->Show(false, false);
             resourcePanel->Hide(false);
             ticketPanel->Hide(false);
             return;
@@ -111,18 +115,15 @@ void GameUI::ShowHeaderFor(GameScreenType type, bool animate) {
         case GameScreenType::PlanetRename:
         case GameScreenType::PortalHub:
         case GameScreenType::QuestScreen:
-        case GameScreenType::DailyActivityScreen:
-            ticketPanel->Hide(animate);
-            break;
-        default:
-            ticketPanel->Dock(true);
+        case GameScreenType::DailyActivityScreen: ticketPanel->Hide(animate); break;
+        default: ticketPanel->Dock(true);
     }
-    // TODO(progression): characterPanel->Hide(animate).
+    characterPanel->Hide(animate);
     resourcePanel->Hide(animate);
 }
 
 void GameUI::ShowPlayHeader(bool animate) {
-    // TODO(progression): show characterPanel with prestige values, animated by `animate`.
+    characterPanel->Show(animate, true);
     if (_currentLevelData->Type() == LevelType::Home && HomePlanetTutorialCompleted()) return;
     resourcePanel->Show(animate);
     if (!SaveManager::I->Game()->CurrentLevelSaveId().empty()) ticketPanel->Show(animate);

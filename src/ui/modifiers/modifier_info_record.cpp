@@ -1,5 +1,7 @@
 #include "ui/modifiers/modifier_info_record.h"
 
+#include <algorithm>
+
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 
@@ -22,6 +24,24 @@ void ModifierInfoRecord::Describe(Fields& fields) {
     fields.Optional("defaultRewardDescriptionIcon", defaultRewardDescriptionIcon);
     fields("resourceTypeIcons", resourceTypeIcons);
     fields("descriptionResourceTypeIcons", descriptionResourceTypeIcons);
+}
+
+namespace {
+
+Asset<Sprite> IconOf(const std::vector<ModifierInfoRecord::ResourceIcon>& icons, ResourceType type,
+                     const Asset<Sprite>& fallback) {
+    const auto found = std::ranges::find(icons, type, &ModifierInfoRecord::ResourceIcon::resourceType);
+    return found == icons.end() ? fallback : found->icon;
+}
+
+}  // namespace
+
+Asset<Sprite> ModifierInfoRecord::GetRewardIcon(ResourceType type) const {
+    return IconOf(resourceTypeIcons, type, defaultRewardIcon);
+}
+
+Asset<Sprite> ModifierInfoRecord::GetRewardDescriptionIcon(ResourceType type) const {
+    return IconOf(descriptionResourceTypeIcons, type, defaultRewardDescriptionIcon);
 }
 
 }  // namespace Data

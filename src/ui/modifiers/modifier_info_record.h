@@ -20,6 +20,10 @@ public:
     static std::string AddressOf(const std::string& id) { return "ModifierInfoRecords/" + id + ".asset"; }
 
     void Describe(Fields& fields) override;
+    /// The reward picture for a resource, or the default one.
+    Asset<Sprite> GetRewardIcon(ResourceType type) const;
+    /// The icon beside a reward's amount for a resource, or the default one.
+    Asset<Sprite> GetRewardDescriptionIcon(ResourceType type) const;
 
     /// Text keys. The descriptions take the value and a word.
     std::string title, description, prestigeDescription;

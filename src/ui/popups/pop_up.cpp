@@ -3,6 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/ui/canvas.h"
 #include "progression/objectives/objective_panel.h"
+#include "progression/prestige/character_panel.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
@@ -58,7 +59,7 @@ void PopUp::SaveHeaderState() {
     _previousResourcePanelState = ui.resourcePanel->Active() && !ui.resourcePanel->Hiding();
     _previousResourcePanelMaxResourceCount = ui.resourcePanel->MaxResources();
     _previousTicketPanelState = ui.ticketPanel->Active() && !ui.ticketPanel->Hiding();
-    // TODO(progression): _previousCharacterPanelState is whether ui.characterPanel is active.
+    _previousCharacterPanelState = ui.characterPanel->Active();
 }
 
 void PopUp::HandleHeaderOnOpen() {
@@ -75,7 +76,7 @@ void PopUp::HandleHeaderOnOpen() {
         default: ui.ticketPanel->Hide(true);
     }
     ui.resourcePanel->Hide(true);
-    // TODO(progression): ui.characterPanel->Hide(true).
+    ui.characterPanel->Hide(true);
 }
 
 void PopUp::HandleHeaderOnClose() {
@@ -114,6 +115,9 @@ void PopUp::ToggleTicketPanel() {
 }
 
 void PopUp::ToggleCharacterPanel() {
-    // TODO(progression): by _previousCharacterPanelState, show GameUI's characterPanel with prestige values or hide it,
-    // animated either way.
+    if (_previousCharacterPanelState) {
+        GameUI::I->characterPanel->Show(true, true);
+    } else {
+        GameUI::I->characterPanel->Hide(true);
+    }
 }

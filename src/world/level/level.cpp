@@ -17,6 +17,7 @@
 #include "persistence/records/challenge_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "progression/prestige/prestige.h"
 #include "shell/analytics/milestone_tracker.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
@@ -248,7 +249,7 @@ Ref<Transform> Level::GetPlayerSpawnPoint() {
 }
 
 bool Level::ShouldSavePlayerPosition() const {
-    // TODO(progression): false unless Prestige::DynamicPortalUnlocked().
+    if (!Prestige::DynamicPortalUnlocked()) return false;
     const LevelType levelType = _data->Type();
     const PlanetType planetType = _levelPlanetData->type;
     return (levelType == LevelType::Manual || levelType == LevelType::Random) && planetType != PlanetType::Hub &&

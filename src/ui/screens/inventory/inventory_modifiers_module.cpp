@@ -1,12 +1,14 @@
 #include "ui/screens/inventory/inventory_modifiers_module.h"
 
-#include "engine/core/text.h"
 #include "characters/config/character_data.h"
+#include "characters/effects/effect_entity.h"
 #include "characters/player/player.h"
+#include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
+#include "progression/prestige/player_prestige.h"
 #include "ui/screens/inventory/inventory_modifier_item.h"
 
 namespace UI::Screens::InventoryScreen::ResourceModule {
@@ -53,8 +55,11 @@ void InventoryModifiersModule::CollectModifiers() {
             Add(UIModifierEntity(modifier), ModifierSourceType::Skin);
         for (const auto& effect : character->effects) Add(UIModifierEntity(effect), ModifierSourceType::Skin);
     }
-    // TODO(progression): Add(UIModifierEntity(x), ModifierSourceType::Prestige) for the attribute modifiers and then
-    // the running effects of the player's prestige skills.
+    if (const auto& prestige = player->Prestige()) {
+        for (const auto& modifier : prestige->Attributes())
+            Add(UIModifierEntity(modifier), ModifierSourceType::Prestige);
+        for (const auto& effect : prestige->Effects()) Add(UIModifierEntity(*effect), ModifierSourceType::Prestige);
+    }
     // TODO(daily): add the modifier or the running effect of the active booster-wheel card.
 }
 

@@ -1,0 +1,470 @@
+#include "progression/prestige/prestige_reward.h"
+
+#include "characters/config/character_data.h"
+#include "characters/equipment/armor.h"
+#include "characters/equipment/armor_data.h"
+#include "characters/equipment/collect_pop_up.h"
+#include "characters/equipment/tool.h"
+#include "characters/equipment/tool_data.h"
+#include "characters/inventory/player_inventory.h"
+#include "characters/player/player.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "foundation/utilities/math_ext.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/records/item_save.h"
+#include "persistence/records/prestige_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/records/skin_save.h"
+#include "persistence/save_manager.h"
+#include "platform/texts/texts.h"
+#include "progression/prestige/prestige_rewards_data.h"
+#include "progression/prestige/prestige_skill_repository.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/analytics/feature_trackers.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/config/product_data.h"
+#include "shell/config/resource_data.h"
+#include "shell/levels/level_manager.h"
+#include "shell/repositories/armor_repository.h"
+#include "shell/repositories/repository_collection.h"
+#include "shell/repositories/tool_repository.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
+#include "world/level/level.h"
+
+using Data::PrestigeRewards::PrestigeRewardsData;
+
+namespace {
+
+constexpr float POPUP_DURATION = 1.25f;
+
+PrestigeRewardsData* RewardsTable() {
+    const auto& data = AssetManager::Assets().prestigeRewardsData;
+    return data ? data.Get() : nullptr;
+}
+
+/// An asset's name: the last part of its address, without ".asset".
+std::string NameOf(const std::string& address) {
+    std::string name = address.substr(address.find_last_of('/') + 1);
+    if (name.ends_with(".asset")) name.resize(name.size() - 6);
+    return name;
+}
+
+Platform::ItemSource SourceOf(PrestigeUnlockType unlock) {
+    return unlock == PrestigeUnlockType::Paid ? Platform::ItemSource::InAppPurchase : Platform::ItemSource::Free;
+}
+
+/// Hands on to another callback, which keeps its own owner.
+template <class... Args, class Function>
+Action<Args...> Forward(Function function) {
+    return Action<Args...>::Unowned(std::move(function));
+}
+
+std::string Plus(int amount) {
+    return Format("+{0}", amount);
+}
+std::string PlusPercent(int amount) {
+    return Format("+{0}%", amount);
+}
+
+}  // namespace
+
+void PrestigeReward::Describe(Fields& fields) {
+    fields("rewardType", rewardType);
+    fields.Optional("characterData", characterData);
+    fields("productInfo", productInfo);
+    fields("bucksAmount", bucksAmount);
+    fields("prestigeSkillKey", prestigeSkillKey);
+    fields("decorationAddress", decorationAddress);
+    fields("speedUpgradeValue", speedUpgradeValue);
+    fields("blueprintAddress", blueprintAddress);
+    fields("tileAmount", tileAmount);
+    fields("homeItemAddress", homeItemAddress);
+    fields("capacityAmount", capacityAmount);
+}
+
+void PrestigeReward::SetupFromRemotes(const Data::PrestigeRewards::PrestigeRewardRemote& record) {
+    rewardType = static_cast<PrestigeRewardType>(record.rt);
+    switch (rewardType) {
+        case PrestigeRewardType::Building: decorationAddress = "Decorations/" + record.k + ".asset"; return;
+        case PrestigeRewardType::Resource: productInfo = {record.k, record.a}; return;
+        case PrestigeRewardType::Bucks: bucksAmount = record.a; return;
+        case PrestigeRewardType::Skill: prestigeSkillKey = record.k; return;
+        case PrestigeRewardType::RefineryUpgrade: speedUpgradeValue = record.a; return;
+        case PrestigeRewardType::Skin:
+            AssetManager::LoadAsset<CharacterData>(
+                CharacterData::AddressOf(record.k),
+                Action<Asset<CharacterData>>::Unowned(
+                    [this](Asset<CharacterData> character) { characterData = character; }),
+                true);
+            return;
+        case PrestigeRewardType::Tile: tileAmount = record.a; return;
+        case PrestigeRewardType::Blueprint: blueprintAddress = record.k; return;
+        case PrestigeRewardType::Capacity:
+            homeItemAddress = record.k;
+            capacityAmount = record.a;
+            return;
+        default: return;
+    }
+}
+
+void PrestigeReward::InitializeHomeItemData(Action<> onLoaded) {
+    // TODO(home): load the HomeItemData at blueprintAddress (Blueprint) or homeItemAddress (all others) + ".asset"
+    // into `homeItemData` before calling back.
+    onLoaded();
+}
+
+std::string PrestigeReward::CharacterKey() const {
+    return characterData ? characterData->key : std::string();
+}
+
+void PrestigeReward::Track(const std::string& name) const {
+    Analytics::AnalyticsHomePlanet::TrackPrestigeReward(std::string(EnumName(rewardType)), name, GetAmount());
+}
+
+bool PrestigeReward::ShowClaimPopUp() const {
+    switch (rewardType) {
+        case PrestigeRewardType::Building:
+        case PrestigeRewardType::Skin:
+        case PrestigeRewardType::Tile:
+        case PrestigeRewardType::Blueprint:
+        case PrestigeRewardType::Capacity:
+        case PrestigeRewardType::ToolUpgrade:
+        case PrestigeRewardType::ArmorUpgrade: return true;
+        default: return false;
+    }
+}
+
+void PrestigeReward::ClaimReward(Action<> onDone) {
+    // The grant restarts the upgrade lookups, so the popup is told now what is granted and what it replaces.
+    Asset<ToolData> grantedTool;
+    Asset<ArmorData> grantedArmor;
+    if (const auto* data = RewardsTable()) {
+        if (rewardType == PrestigeRewardType::ToolUpgrade) grantedTool = data->ToolUpgrade();
+        if (rewardType == PrestigeRewardType::ArmorUpgrade) grantedArmor = data->ArmorUpgrade();
+    }
+    Shared<CollectPopUp::ToolEntity> replacedTool;
+    Shared<CollectPopUp::ArmorEntity> replacedArmor;
+    if (const auto inventory = PlayerInventory::Current()) {
+        if (grantedTool) {
+            if (const auto tool = inventory->OwnedTool(grantedTool->type)) replacedTool = tool->Entity();
+        }
+        if (grantedArmor) {
+            if (const auto armor = inventory->WornArmor(grantedArmor->type)) replacedArmor = armor->Entity();
+        }
+    }
+    GiveReward();
+    if (!ShowClaimPopUp()) return onDone();
+
+    GameUI::I->popPopUpManager->AddPopUpToSequence(
+        PopUpType::PrestigeCollectPopUp, PopUpManager::DEFAULT_DELAY,
+        Action<Ref<PopUp>>::Unowned(
+            [this, grantedTool, grantedArmor, replacedTool, replacedArmor, onDone](Ref<PopUp> popUp) {
+                const auto collect = popUp.As<CollectPopUp>();
+                if (!collect) return;
+                auto& repositories = AssetManager::Repositories();
+                if (grantedTool) {
+                    return repositories.tool->Get(
+                        grantedTool->Name(), grantedTool->type,
+                        {collect, [collect, replacedTool, onDone](Shared<CollectPopUp::ToolEntity> entity) {
+                             collect->SetUp(replacedTool, entity, POPUP_DURATION);
+                             onDone();
+                         }});
+                }
+                if (grantedArmor) {
+                    return repositories.armor->Get(
+                        grantedArmor->Name(),
+                        {collect, [collect, replacedArmor, onDone](Shared<CollectPopUp::ArmorEntity> entity) {
+                             collect->SetUp(replacedArmor, entity, POPUP_DURATION);
+                             onDone();
+                         }});
+                }
+                collect->SetUp(*this, true, POPUP_DURATION);
+                onDone();
+            }));
+}
+
+void PrestigeReward::GiveReward() {
+    switch (rewardType) {
+        case PrestigeRewardType::Building: return ClaimBuildingReward();
+        case PrestigeRewardType::Resource: return ClaimResourceReward();
+        case PrestigeRewardType::Bucks:
+            Track("Tickets");
+            Analytics::AnalyticsTracker::TrackHardIncome(bucksAmount, "Prestige Reward");
+            SaveManager::I->Game()->AddTickets(bucksAmount, false);
+            return;
+        case PrestigeRewardType::Skill: return ClaimSkillReward();
+        case PrestigeRewardType::ToolUpgrade: return ClaimToolReward();
+        case PrestigeRewardType::ArmorUpgrade: return ClaimArmorReward();
+        case PrestigeRewardType::RefineryUpgrade: return ClaimRefineryUpgradeReward();
+        case PrestigeRewardType::Skin: return ClaimSkinReward();
+        case PrestigeRewardType::Tile: return ClaimTileReward();
+        case PrestigeRewardType::Blueprint: return ClaimBlueprintReward();
+        case PrestigeRewardType::Capacity: return ClaimCapacityReward();
+        default: Log::Error("Reward for reward type {0} not implemented!!!", EnumName(rewardType));
+    }
+}
+
+void PrestigeReward::ClaimBuildingReward() {
+    // TODO(home): at the home tutorial step OpenPrestigeAfterClaimPortal, remember the home level's tutorial manager
+    // and set it to the step Resources.
+    Track(NameOf(decorationAddress));
+    // TODO(home): load the HomeDecorationData at decorationAddress and raise OnBuildingRewardClaimed with it.
+}
+
+void PrestigeReward::ClaimResourceReward() {
+    Track(productInfo.productKey);
+    const int amount = productInfo.amount;
+    AssetManager::Assets().GetProductData(
+        productInfo.productKey, "LevelResources",
+        Action<Asset<ProductData>>::Unowned([amount](Asset<ProductData> product) {
+            if (!product || !product->resourceData) return;
+            const ResourceType type = product->resourceData->type;
+            Analytics::AnalyticsTracker::TrackSoftIncome(type, amount, "Prestige Reward");
+            Analytics::AnalyticsTracker::TrackResourceMovement(type, amount, "PrestigeReward");
+            SaveManager::I->Resources()->AddResource(type, amount, true, true, false);
+        }));
+}
+
+void PrestigeReward::ClaimSkillReward() {
+    Track(prestigeSkillKey);
+    SaveManager::I->Prestige()->AddSkill(prestigeSkillKey, true);
+}
+
+void PrestigeReward::ClaimToolReward() {
+    auto* data = RewardsTable();
+    if (!data || !data->ToolUpgrade()) {
+        const int refund = data ? data->TicketsPerRedundantGear() : 0;
+        Analytics::AnalyticsTracker::TrackHardIncome(refund, "Prestige reward (tool refund)");
+        SaveManager::I->Game()->AddTickets(refund, false);
+        return;
+    }
+    const Asset<ToolData> tool = data->ToolUpgrade();
+    Analytics::AnalyticsTracker::TrackItem(tool->Name(), tool->type, SourceOf(_unlockType));
+    SaveManager::I->Items()->UnlockTool(tool, true, true, false);
+    if (const auto inventory = PlayerInventory::Current()) inventory->SetTool(tool);
+    data->LoadAllHighestTools();
+}
+
+void PrestigeReward::ClaimArmorReward() {
+    auto* data = RewardsTable();
+    if (!data || !data->ArmorUpgrade()) {
+        const int refund = data ? data->TicketsPerRedundantGear() : 0;
+        Analytics::AnalyticsTracker::TrackHardIncome(refund, "Prestige reward (armor refund)");
+        SaveManager::I->Game()->AddTickets(refund, false);
+        return;
+    }
+    const Asset<ArmorData> armor = data->ArmorUpgrade();
+    Analytics::AnalyticsTracker::TrackItem(armor->Name(), armor->type, SourceOf(_unlockType));
+    SaveManager::I->Items()->UnlockArmor(armor, true, true, false, false);
+    if (const auto inventory = PlayerInventory::Current()) inventory->SetArmor(armor);
+    data->LoadAllHighestArmors();
+}
+
+void PrestigeReward::ClaimRefineryUpgradeReward() {
+    Track("Refinery Upgrade");
+    const auto save = SaveManager::I->Prestige();
+    save->SetRefinerySpeedUpgrade(save->RefinerySpeedUpgrade() + speedUpgradeValue);
+    save->Save(true);
+}
+
+void PrestigeReward::ClaimSkinReward() {
+    const std::string key = CharacterKey();
+    const auto skins = SaveManager::I->Skins();
+    if (key.empty() || skins->CharacterUnlocked(key)) return;
+    Track(key);
+    skins->UnlockCharacter(key, true, true);
+    const auto level = LevelManager::CurrentLevel;
+    if (!level || !level->GetPlayer()) return;
+    level->GetPlayer()->SetCharacter(key, true, false,
+                                     level->IgnoreCustomPlayerSkin() ? nullptr : level->CustomPlayerData());
+}
+
+void PrestigeReward::ClaimTileReward() {
+    Track("Tile");
+    const auto home = SaveManager::I->Home();
+    home->IncreasePrestigeTiles(tileAmount);
+    home->Save(true);
+    // TODO(home): on a level with a home planet, have it recompute its maximum tile count.
+}
+
+void PrestigeReward::ClaimBlueprintReward() {
+    const std::string name = NameOf(blueprintAddress);
+    Track(name);
+    const auto home = SaveManager::I->Home();
+    home->AddOwnedItem(name, true);
+    home->Save(true);
+}
+
+void PrestigeReward::ClaimCapacityReward() {
+    const std::string name = NameOf(homeItemAddress);
+    Track(name);
+    const auto home = SaveManager::I->Home();
+    home->AddItemAdditionalSupply(name, capacityAmount);
+    home->Save(true);
+}
+
+bool PrestigeReward::WithdrawReward() {
+    switch (rewardType) {
+        case PrestigeRewardType::Skill: SaveManager::I->Prestige()->RemoveSkill(prestigeSkillKey, true); return true;
+        case PrestigeRewardType::RefineryUpgrade: {
+            const auto save = SaveManager::I->Prestige();
+            save->SetRefinerySpeedUpgrade(std::max(0, save->RefinerySpeedUpgrade() - speedUpgradeValue));
+            save->Save(true);
+            return true;
+        }
+        case PrestigeRewardType::Skin: SaveManager::I->Skins()->RemoveCharacter(CharacterKey()); return true;
+        default: return false;
+    }
+}
+
+int PrestigeReward::GetAmount() const {
+    switch (rewardType) {
+        case PrestigeRewardType::Resource: return productInfo.amount;
+        case PrestigeRewardType::Bucks: return bucksAmount;
+        case PrestigeRewardType::Tile: return tileAmount;
+        case PrestigeRewardType::Capacity: return capacityAmount;
+        default: return 1;
+    }
+}
+
+std::string PrestigeReward::GetResourceKey() const {
+    return rewardType == PrestigeRewardType::Resource ? productInfo.productKey : std::string();
+}
+
+std::string PrestigeReward::GetBuildingContext() const {
+    // TODO(home): the localised prestigeContext of the decoration, once HomeDecorationData exists.
+    return {};
+}
+
+void PrestigeReward::GetRewardTitle(Action<std::string> callback) const {
+    switch (rewardType) {
+        case PrestigeRewardType::Building: return;  // TODO(home): the decoration's title.
+        case PrestigeRewardType::Resource: {
+            const std::string key = productInfo.productKey;
+            return AssetManager::Assets().GetProductData(
+                key, "LevelResources", Forward<Asset<ProductData>>([callback](Asset<ProductData> product) {
+                    if (product && product->resourceData)
+                        callback(Localize(ToLower(EnumName(product->resourceData->type))));
+                }));
+        }
+        case PrestigeRewardType::Bucks:
+        case PrestigeRewardType::ToolUpgrade:
+        case PrestigeRewardType::ArmorUpgrade: return callback(Localize("rewardTickets"));
+        case PrestigeRewardType::Skill:
+            return AssetManager::Repositories().prestigeSkill->GetTitle(prestigeSkillKey, callback);
+        case PrestigeRewardType::RefineryUpgrade: return callback(Localize("refineries"));
+        case PrestigeRewardType::Skin: return callback(Localize("character"));
+        case PrestigeRewardType::Tile: return callback(Localize("tile"));
+        case PrestigeRewardType::Blueprint:
+        case PrestigeRewardType::Capacity: return callback({});  // TODO(home): the home item's title.
+        default: return;
+    }
+}
+
+void PrestigeReward::GetRewardDescription(Action<std::string> callback) const {
+    switch (rewardType) {
+        case PrestigeRewardType::Building: return callback(Localize("buildingUnlocked"));
+        case PrestigeRewardType::Skill:
+            return AssetManager::Repositories().prestigeSkill->GetDescription(prestigeSkillKey, callback);
+        case PrestigeRewardType::RefineryUpgrade: return callback(Localize("prestigeRefineryDesc"));
+        case PrestigeRewardType::Tile: return callback(Localize("prestigeTilesAddedDescr"));
+        case PrestigeRewardType::Blueprint: return callback(Localize("prestigeBlueprintUnlockedDescr"));
+        case PrestigeRewardType::Capacity: return callback(Localize("prestigeCapacityIncreasedDescr"));
+        default: return callback(Localize("rewardClaimed"));
+    }
+}
+
+void PrestigeReward::GetDescription(Action<std::string> callback) const {
+    switch (rewardType) {
+        case PrestigeRewardType::Building: return;  // TODO(home): the decoration's title.
+        case PrestigeRewardType::Resource:
+            return callback(MathExt::GetNumberWithSuffix(productInfo.amount, 1, false, -1, false, RoundingType::Down));
+        case PrestigeRewardType::Bucks: return callback(std::to_string(bucksAmount));
+        case PrestigeRewardType::Skill: {
+            const std::string key = prestigeSkillKey;
+            return AssetManager::Repositories().prestigeSkill->Get(
+                key, Forward<Shared<PrestigeSkillEntity>>([callback](Shared<PrestigeSkillEntity> skill) {
+                    const int value = static_cast<int>(skill->FormattedValue());
+                    callback(skill->ValueType() == ::Core::ValueType::Percentage ? PlusPercent(value) : Plus(value));
+                }));
+        }
+        case PrestigeRewardType::ToolUpgrade:
+        case PrestigeRewardType::ArmorUpgrade: return callback("+1 " + Localize("lvl"));
+        case PrestigeRewardType::RefineryUpgrade: return callback(PlusPercent(speedUpgradeValue));
+        case PrestigeRewardType::Tile: return callback(Plus(tileAmount));
+        case PrestigeRewardType::Capacity: return callback(Plus(capacityAmount));
+        default: return callback({});
+    }
+}
+
+void PrestigeReward::SetAmountString(Action<std::string, Asset<Sprite>> callback) const {
+    const auto* data = RewardsTable();
+    switch (rewardType) {
+        case PrestigeRewardType::Resource: {
+            const int amount = productInfo.amount;
+            return AssetManager::Assets().GetProductData(
+                productInfo.productKey, "LevelResources",
+                Forward<Asset<ProductData>>([callback, amount](Asset<ProductData> product) {
+                    if (!product) return;
+                    product->GetSprite(Forward<Asset<Sprite>>([callback, amount](Asset<Sprite> sprite) {
+                        callback(MathExt::GetNumberWithSuffix(amount, 1, false, -1, false, RoundingType::Down), sprite);
+                    }));
+                }));
+        }
+        case PrestigeRewardType::Bucks:
+            return callback(std::to_string(bucksAmount), data ? data->BucksSprite() : nullptr);
+        case PrestigeRewardType::Skill:
+            return AssetManager::Repositories().prestigeSkill->GetAmount(prestigeSkillKey, callback);
+        case PrestigeRewardType::ToolUpgrade:
+        case PrestigeRewardType::ArmorUpgrade:
+            return callback(std::to_string(data ? data->TicketsPerRedundantGear() : 0),
+                            data ? data->BucksSprite() : nullptr);
+        case PrestigeRewardType::RefineryUpgrade: return callback(PlusPercent(speedUpgradeValue), nullptr);
+        case PrestigeRewardType::Tile: return callback(Plus(tileAmount), nullptr);
+        case PrestigeRewardType::Capacity: return callback(Plus(capacityAmount), nullptr);
+        default: return;
+    }
+}
+
+void PrestigeReward::SetSprite(Action<Asset<Sprite>> callback) const {
+    const auto* data = RewardsTable();
+    switch (rewardType) {
+        case PrestigeRewardType::Resource:
+            return AssetManager::Assets().GetProductData(
+                productInfo.productKey, "LevelResources",
+                Forward<Asset<ProductData>>([callback](Asset<ProductData> product) {
+                    if (product) product->GetSprite(callback);
+                }));
+        case PrestigeRewardType::Bucks: return callback(data ? data->BucksSprite() : nullptr);
+        case PrestigeRewardType::Skill:
+            return AssetManager::Repositories().prestigeSkill->GetSprite(prestigeSkillKey, callback);
+        case PrestigeRewardType::ToolUpgrade: return callback(data ? data->ToolUpgradeSprite() : nullptr);
+        case PrestigeRewardType::ArmorUpgrade: return callback(data ? data->ArmorUpgradeSprite() : nullptr);
+        case PrestigeRewardType::RefineryUpgrade: return callback(data ? data->RefineryIcon() : nullptr);
+        case PrestigeRewardType::Skin: return callback(characterData ? characterData->characterSprite : nullptr);
+        case PrestigeRewardType::Tile: return callback(data ? data->TileIcon() : nullptr);
+        // TODO(home): Building shows the decoration's sprite, Blueprint and Capacity the home item's.
+        default: return;
+    }
+}
+
+void PrestigeReward::SetOfferSprite(Action<Asset<Sprite>> callback) const {
+    const auto* data = RewardsTable();
+    switch (rewardType) {
+        case PrestigeRewardType::Resource:
+            return AssetManager::Assets().GetProductData(
+                productInfo.productKey, "LevelResources",
+                Forward<Asset<ProductData>>([callback](Asset<ProductData> product) {
+                    if (!product || !product->resourceData) return;
+                    product->resourceData->LoadOfferSprite(callback);
+                }));
+        case PrestigeRewardType::Bucks: return callback(data ? data->BucksOfferSprite() : nullptr);
+        default: return SetSprite(callback);
+    }
+}
