@@ -10,6 +10,7 @@
 #include "foundation/processes/process_manager.h"
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_manager.h"
+#include "progression/objectives/objective_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 
@@ -39,7 +40,7 @@ void Pawn::Death(AttackType attackType, Ref<Pawn> killer) {
     if (const Asset<NPCData> kind = pawnData.As<NPCData>();
         kind && kind->BehaviourData() && kind->BehaviourData()->AttackResponse() != AttackResponseType::Flee) {
         EventManager::Events.OnEnemyKilled.Raise();
-        // TODO(progression): ObjectiveManager::EnemyKilled(pawnData->Id()).
+        if (ObjectiveManager::I) ObjectiveManager::I->EnemyKilled(pawnData->Id());
     }
     LeaveProtection();
     RaiseOnce(OnDeathEvent, attackType);

@@ -3,6 +3,7 @@
 #include "audio_input/sound/sound_manager.h"
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
+#include "characters/npc/npc_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -188,9 +189,7 @@ void ObjectivePanel::UpdateRequirements() {
             ResourcePanelSetVisible(false);
             if (!objective.customSpriteAddress.empty())
                 return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
-            // TODO(characters): load the NPCData at requirementAddress, show its skin in `preview` at the kind's small
-            // preview offset and rotation, then pop the icon and switch the preview model's animator off.
-            return PopRequirementIcon();
+            return ShowEnemyPreview();
         case Requirement::Gather: {
             SetTitleText(Joined("gather", Localized(ToLower(EnumName(objective.requirementResourceType)))));
             ResourcePanelSetVisible(true);
@@ -237,6 +236,28 @@ void ObjectivePanel::UpdateRequirements() {
                                                       true);
         }
     }
+}
+
+void ObjectivePanel::ShowEnemyPreview() {
+    // The enemy kinds have no pose of their own for small previews: one pose frames them all.
+    static const Vector3 PREVIEW_OFFSET{0, -1.6f, 0};
+    static const Quaternion PREVIEW_ROTATION = Quat::Euler({0, 150, 0});
+    if (!preview) return PopRequirementIcon();
+    const int serial = _objectiveSerial;
+    AssetManager::LoadAsset<NPCData>(_currentObjectiveData.requirementAddress,
+                                     {this,
+                                      [this, serial](Asset<NPCData> enemy) {
+                                          if (!enemy || serial != _objectiveSerial) return;
+                                          preview->SetupSkinPreview(
+                                              enemy, PREVIEW_OFFSET, PREVIEW_ROTATION, Vec3::ONE,
+                                              {this, [this, serial] {
+                                                   if (serial != _objectiveSerial) return;
+                                                   PopRequirementIcon();
+                                                   if (const auto model = preview->GetPreviewAnimator())
+                                                       model->SetEnabled(false);
+                                               }});
+                                      }},
+                                     true);
 }
 
 void ObjectivePanel::LoadRequirementSprite(const AssetReference& sprite) {

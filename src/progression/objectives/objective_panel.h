@@ -69,6 +69,7 @@ private:
     void SetConstructionRequirements();
     void ShowConstructionResourcesWhenUnlocked(int elementIndex);
     void LoadRequirementSprite(const AssetReference& sprite);
+    void ShowEnemyPreview();
     void PopRequirementIcon();
     void UpdateReward();
     void ResourcePanelSetVisible(bool value);

@@ -6,6 +6,7 @@
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
 #include "characters/movement/pawn_movement.h"
+#include "characters/npc/npc_data.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
 #include "engine/core/time.h"
@@ -159,12 +160,18 @@ void ObjectiveManager::ToggleGuideArrow() {
         if (guide) guide->Deactivate();
         return;
     }
-    if (_currentObjectiveData.requirementType == Requirement::Kill) {
-        // TODO(characters): load the NPCData at requirementAddress and, with the player's skin set, point the guide
-        // arrow from the skin to the nearest enemy of that kind.
-        return;
-    }
     const int serial = _objectiveSerial;
+    if (_currentObjectiveData.requirementType == Requirement::Kill) {
+        return AssetManager::LoadAsset<NPCData>(_currentObjectiveData.requirementAddress,
+                                                {this,
+                                                 [this, serial](Asset<NPCData> enemy) {
+                                                     if (!enemy || !StillCurrent(serial) || !_player) return;
+                                                     const auto guide = _player->GetResourceGuide();
+                                                     if (guide && _player->Skin())
+                                                         guide->Activate(_player->Skin()->GetTransform(), enemy);
+                                                 }},
+                                                true);
+    }
     AssetManager::Assets().LoadResourceData(_currentObjectiveData.requirementResourceType,
                                             {this, [this, serial](Asset<ResourceData> resource) {
                                                  if (!resource || !StillCurrent(serial) || !_player) return;

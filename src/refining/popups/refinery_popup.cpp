@@ -15,6 +15,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
+#include "progression/prestige/character_panel.h"
 #include "refining/popups/refinery_helper.h"
 #include "refining/popups/refinery_panels.h"
 #include "refining/popups/refinery_reward_buttons.h"
@@ -105,11 +106,11 @@ void RefineryPopup::Close() {
 void RefineryPopup::OnCloseAnimationEnded() {
     _toggling = false;
     PopUp::Close();
-    // TODO(progression): show GameUI's character panel, animated, with its prestige part.
+    GameUI::I->characterPanel->Show(true, true);
 }
 
 void RefineryPopup::HandleHeaderOnOpen() {
-    // TODO(progression): hide GameUI's character panel, animated; the resource and ticket counters stay as they are.
+    GameUI::I->characterPanel->Hide(true);
 }
 
 void RefineryPopup::OnDeactivated() {
