@@ -97,6 +97,7 @@ void LimitedRefineryUpgradePopUp::Describe(Fields& fields) {
     fields("centredLevelBackground", centredLevelBackground);
     fields("infoPopup", infoPopup);
     fields("tutorial", tutorial);
+    fields.Optional("closeButtons", closeButtons);
     fields.Inspect("couldBeUpgraded", _couldBeUpgraded);
     fields.Inspect("isMax", _isMax);
     fields.Method("UpgradeButton", &LimitedRefineryUpgradePopUp::UpgradeButton);
@@ -116,6 +117,8 @@ void LimitedRefineryUpgradePopUp::Open(bool onTop, int orderInLayer) {
     } else {
         tutorial->StartTutorial();
     }
+    tutorial->OnFinished.Remove(this, &LimitedRefineryUpgradePopUp::ShowCloseButtons);
+    tutorial->OnFinished.Add(this, &LimitedRefineryUpgradePopUp::ShowCloseButtons);
 }
 
 void LimitedRefineryUpgradePopUp::Subscribe() {
@@ -153,15 +156,15 @@ void LimitedRefineryUpgradePopUp::SetupUpgradePosibility() {
     _nextLevel = entity.levelCatalog->At(_currentLevel + 1);
     const auto stock = SaveManager::I->Resources()->Resources().Find(_nextLevel.price.resourceType);
     _notEnoughCurrency = (stock ? stock->amount : 0) < _nextLevel.price.amount;
-    if (!_nextLevel.availableIfConstructionCompleted) {
-        _couldBeUpgraded = true;
-        return;
-    }
+    _couldBeUpgraded = !_nextLevel.availableIfConstructionCompleted || GetUnlockedBiomes();
+}
+
+bool LimitedRefineryUpgradePopUp::GetUnlockedBiomes() const {
     bool completed = false;
     for (const auto& site : SaveManager::I->CurrentLevel()->Constructions()) {
         if (site->levelElementIndex == _nextLevel.constructionIndex) completed = site->completed;
     }
-    _couldBeUpgraded = completed;
+    return completed;
 }
 
 void LimitedRefineryUpgradePopUp::SetupSpriteIconsAndLabels() {
@@ -204,6 +207,12 @@ void LimitedRefineryUpgradePopUp::SetupLevelLabels() {
     }
     _justOpenned = false;
     ShowState();
+    ShowCloseButtons();
+}
+
+void LimitedRefineryUpgradePopUp::ShowCloseButtons() {
+    const bool closes = SaveManager::I->Game()->RefineryTutorial() || !CanBuy();
+    for (const auto& button : closeButtons) button->SetActive(closes);
 }
 
 void LimitedRefineryUpgradePopUp::ShowState() {
@@ -344,6 +353,7 @@ void RefineryTutorial::FinishTutorial() {
     }
     StopListening();
     GetObject()->SetActive(false);
+    OnFinished.Raise();
 }
 
 void RefineryTutorial::TapTip() {

@@ -41,6 +41,8 @@ public:
     void TapTip();
     int Step() const { return _currentTutorialStep; }
 
+    SceneEvent<> OnFinished;
+
     void Describe(Fields& fields) override;
 
 protected:
@@ -85,6 +87,9 @@ private:
     void Unsubscribe();
     void OnClockLost() { Close(); }
     void SetupUpgradePosibility();
+    /// Whether the construction that gates the next level is completed in the current planet level.
+    bool GetUnlockedBiomes() const;
+    void ShowCloseButtons();
     void SetupSpriteIconsAndLabels();
     void SetupLevelLabels();
     void ShowState();
@@ -103,6 +108,7 @@ private:
     std::vector<FadableText> fadableTexts;
     Ref<InfoPopup> infoPopup;
     Ref<RefineryTutorial> tutorial;
+    std::vector<Ref<SceneObject>> closeButtons;  ///< Shown while the back button would close the popup.
 
     Shared<LimitedRefineryEntity> _currentRefineryEntity;
     Levels::LimitedRefineryLevel _nextLevel;
