@@ -92,7 +92,10 @@ std::optional<ProductInfo> RefineryHelper::GetAdProductInfo() const {
 }
 
 int RefineryHelper::GetSkipTicketCost() const {
-    const int secondsLeft = _refinery->Timer() ? _refinery->Timer()->SecondsLeft() : 0;
+    return SkipTicketCost(_refinery->Timer() ? _refinery->Timer()->SecondsLeft() : 0);
+}
+
+int RefineryHelper::SkipTicketCost(int secondsLeft) const {
     const int perTicket = _refinery->Data()->timePerTicket;
     // Without a length of a block the whole skip counts as one.
     const int blocks = perTicket < 1 ? 1 : static_cast<int>(std::ceil(static_cast<double>(secondsLeft) / perTicket));

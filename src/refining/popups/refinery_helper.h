@@ -36,6 +36,8 @@ public:
     std::optional<ProductInfo> GetAdProductInfo() const;
     /// Tickets that skip the rest of the run.
     int GetSkipTicketCost() const;
+    /// The same for so many seconds left.
+    int SkipTicketCost(int secondsLeft) const;
 
     void LoadRequirementsText(OnText onRequirementsLoaded) const {
         LoadDynamicRequirementsText(1, std::move(onRequirementsLoaded));
