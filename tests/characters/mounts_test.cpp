@@ -4,6 +4,9 @@
 #include "engine/scene/scene_object.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
+#include "refining/refineries/refinery.h"
+#include "refining/refineries/refinery_data.h"
+#include "refining/refineries/refinery_type.h"
 #include "shell/levels/level_manager.h"
 #include "support/game/test_game.h"
 #include "world/level/level.h"
@@ -71,4 +74,18 @@ TEST_F(Mounts, ASpawnerWithoutAKindLeavesTheLevelsStartUp) {
     EXPECT_FALSE(object->IsActive());
     const auto elements = level->LevelElements();
     EXPECT_EQ(std::ranges::count(elements, Ref<LevelElement>(empty)), 0);
+}
+
+TEST(Shipyard, ASpawnerFindsAShipWorkshopOnAPlanetWithoutRafts) {
+    TestGame game({.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestShipyard"]}})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    Ref<MountableSpawner> spawner;
+    for (const auto& element : LevelManager::CurrentLevel->LevelElements()) {
+        if (const auto found = element.As<MountableSpawner>()) spawner = found;
+    }
+    ASSERT_TRUE(spawner);
+    const Ref<Refinery> workshop = spawner->GetRefinery();
+    ASSERT_TRUE(workshop);
+    EXPECT_EQ(workshop->Data()->refineryType, RefineryType::Ship);
+    EXPECT_EQ(workshop->GetMountableSpawner(), spawner);
 }

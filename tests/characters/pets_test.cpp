@@ -1,4 +1,6 @@
 #include "characters/attributes/pawn_attributes.h"
+#include "characters/combat/pawn_combat.h"
+#include "characters/combat/pawn_health.h"
 #include "characters/pets/activate_pet_pop_up.h"
 #include "characters/pets/pet.h"
 #include "characters/pets/pet_abilities.h"
@@ -131,4 +133,22 @@ TEST_F(Companions, ABorrowedPetWithoutTimeLeftEndsAtOnce) {
     game.Advance(0.5);
     EXPECT_FALSE(LevelManager::CurrentLevel->GetPet());
     EXPECT_EQ(pets.CurrentPetId(), "");
+}
+
+TEST_F(Companions, AHealMendsByItsMultiplierTimesTheSwordButNeverADeadPlayer) {
+    const Ref<Pets::Pet> pet = Follow("PetSprout", true);
+    ASSERT_TRUE(pet);
+    const auto cast = [&] {
+        for (int volley = 0; volley < 5; ++volley) EventManager::Events.chargePetAbility.Raise();
+        game.Advance(1.2);
+        pet->Ability()->AbilityBehaviour()->State = AbilityState::Charge;
+    };
+    player->Combat()->Damage(15, AttackType::Debuff, nullptr);
+    const int hurt = player->Health()->HealthCurrent();
+    cast();
+    EXPECT_EQ(player->Health()->HealthCurrent(), hurt + 10) << "no sword: 1 x the multiplier 10";
+
+    player->Kill(AttackType::None);
+    cast();
+    EXPECT_EQ(player->Health()->HealthCurrent(), 0);
 }
