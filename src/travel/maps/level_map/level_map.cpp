@@ -4,10 +4,13 @@
 #include "characters/movement/pawn_movement.h"
 #include "characters/player/player.h"
 #include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
@@ -29,6 +32,13 @@ namespace World::LevelMap {
 REGISTER_COMPONENT(LevelMap);
 REGISTER_COMPONENT(MapPoleAxis);
 
+void MapResource::Describe(Fields& fields) {
+    fields("elementIndex", elementIndex);
+    fields.Optional("resourceData", resourceData);
+    fields.Optional("image", image);
+    fields.Optional("spriteRenderer", spriteRenderer);
+}
+
 void LevelMap::Describe(Fields& fields) {
     fields("spawnPosition", spawnPosition);
     fields("spawnScale", spawnScale);
@@ -37,6 +47,7 @@ void LevelMap::Describe(Fields& fields) {
     fields.Optional("mapWaypointTemplate", mapWaypointTemplate);
     fields.Optional("mapConstructionUIReference", mapConstructionUIReference);
     fields.Optional("mapPlanetTrackerUIReference", mapPlanetTrackerUIReference);
+    fields.Optional("mapResources", mapResources);
     fields.Optional("mapConstructions", mapConstructions);
     fields.Optional("mapPlanetTrackers", mapPlanetTrackers);
     fields.Optional("cachedSceneObjects", cachedSceneObjects);

@@ -8,6 +8,9 @@
 #include "engine/scene/component.h"
 
 class Level;
+class ResourceData;
+class Sprite;
+class SpriteRenderer;
 class Transform;
 namespace Data::LevelMap {
 class LevelMapCameraData;
@@ -22,6 +25,16 @@ class MapPlanetProgressTracker;
 class MapPlayer;
 class MapWaypoint;
 class TravelWaypoint;
+
+/// An authoring note of a resource node on the map; the map does nothing with it.
+struct MapResource {
+    void Describe(Fields& fields);
+
+    int elementIndex = 0;
+    Asset<ResourceData> resourceData;
+    Asset<Sprite> image;
+    Ref<SpriteRenderer> spriteRenderer;
+};
 
 /// An editor marker of the planet's axis.
 class MapPoleAxis : public Component {
@@ -96,6 +109,7 @@ private:
     Template<MapWaypoint> mapWaypointTemplate;
     AssetReference mapConstructionUIReference;
     AssetReference mapPlanetTrackerUIReference;
+    std::vector<MapResource> mapResources;
     std::vector<Ref<MapConstruction>> mapConstructions;
     std::vector<Ref<MapPlanetProgressTracker>> mapPlanetTrackers;
     std::vector<Ref<SceneObject>> cachedSceneObjects;

@@ -26,12 +26,16 @@ namespace {
 
 Tween ScaleIn(const Ref<Transform>& pivot) {
     pivot->SetLocalScale(Vec3::ZERO);
-    return Tween::Scale(pivot, 1, LevelMapWaypointUI::VisibilityDuration).SetEase(Ease::OutBack).SetUnscaled();
+    return Tween::Scale(pivot, 1, LevelMapWaypointUI::VisibilityDuration)
+        .SetEase(LevelMapWaypointUI::ScaleInEase)
+        .SetUnscaled();
 }
 
 Tween ScaleOut(const Ref<Transform>& pivot) {
     pivot->SetLocalScale(Vec3::ONE);
-    return Tween::Scale(pivot, 0, LevelMapWaypointUI::VisibilityDuration).SetEase(Ease::InBack).SetUnscaled();
+    return Tween::Scale(pivot, 0, LevelMapWaypointUI::VisibilityDuration)
+        .SetEase(LevelMapWaypointUI::ScaleOutEase)
+        .SetUnscaled();
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace UI::World {
 class LevelMapWaypointUI : public Component {
 public:
     static constexpr float VisibilityDuration = 0.2f;
+    static constexpr Ease ScaleInEase = Ease::OutBack;
+    static constexpr Ease ScaleOutEase = Ease::InBack;
 
     void Initialize(Ref<::World::LevelMap::TravelWaypoint> waypoint);
     void Show(bool forceShow);
@@ -41,7 +43,9 @@ private:
 /// The short note over a waypoint that has just opened.
 class LevelMapWaypointNotificationUI : public Component {
 public:
-    static constexpr float VisibilityDuration = 0.2f;
+    static constexpr float VisibilityDuration = LevelMapWaypointUI::VisibilityDuration;
+    static constexpr Ease ScaleInEase = LevelMapWaypointUI::ScaleInEase;
+    static constexpr Ease ScaleOutEase = LevelMapWaypointUI::ScaleOutEase;
     static constexpr float ShownTime = 2;  ///< Real seconds.
 
     void Initialize(Ref<::World::LevelMap::TravelWaypoint> waypoint);
