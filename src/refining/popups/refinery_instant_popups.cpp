@@ -98,6 +98,8 @@ void RefineryTraderPopup::Refine() {
     const int amount = refinery->Helper()->GetDynamicAmount(refineryPanel->SliderPanel()->SliderValue());
     refinery->Core()->Refine(CurrentPlayer(), refinery->Helper()->GetRequirements(), amount);
     refineryPanel->SliderPanel()->UpdateInteractivity();
+    // The texts follow what the stock pays for now.
+    refineryPanel->SliderPanel()->CallValueChange();
     UpdateResourcePanel();
     if (!product) return;
     const int total = product->amount * amount;
