@@ -274,6 +274,19 @@ TEST_F(LimitedRefineryEntityTest, AClosedGameEarnsTheWindowsBatchesWithoutInput)
     }
 }
 
+TEST_F(LimitedRefineryEntityTest, WithoutADurationABatchIsDoneAtOnceAndAWindowFillsTheOutput) {
+    auto entity = Make<TimedLimitedRefineryEntity>({1, 1, 0}, {Window(600, 12)}, TimedLimitedRefineryId("Kiln", "a"));
+    entity->SetOutputAmount(5);
+    entity->AddIdleOutput(TimeSpan::FromSeconds(30));
+    EXPECT_EQ(entity->OutputAmount(), 12);
+    entity->SetOutputAmount(0);
+    entity->SetInputAmount(1);
+    entity->StartRefining();
+    EXPECT_EQ(entity->Progress(), 1);
+    EXPECT_EQ(entity->Multiplier(), 1);
+    entity->Teardown();
+}
+
 TEST_F(LimitedRefineryEntityTest, AWindowFillsTheInputAndRunsDownOnTheClock) {
     auto entity = Make<TimedLimitedRefineryEntity>({1, 1, 60}, {Window(100, 12)}, TimedLimitedRefineryId("Kiln", "a"));
     entity->StartTimer();
