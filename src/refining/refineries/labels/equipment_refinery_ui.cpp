@@ -71,7 +71,7 @@ void EquipmentRefineryUI::UpdateSingleButton() {
                                   if (!data) return;
                                   data->GetSprite({this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
                                   ShowCard(*data);
-                                  FillRequirementSlots();
+                                  FillRequirementSlots(requirementTexts);
                               }});
 }
 
@@ -83,16 +83,6 @@ void EquipmentRefineryUI::ShowStat(Ref<Text> text, const char* key, float gain) 
     if (!text) return;
     text->SetActive(gain > 0);
     if (gain > 0) text->SetText(Localize(key) + " +" + MathExt::FormatNumber(gain, RoundingType::Down));
-}
-
-void EquipmentRefineryUI::FillRequirementSlots() const {
-    for (std::size_t index = 0; index < requirementTexts.size(); ++index) {
-        if (index < requirements.size()) {
-            ShowRequirement(requirementTexts[index], requirements[index]);
-        } else {
-            requirementTexts[index]->SetActive(false);
-        }
-    }
 }
 
 void ToolRefineryUI::ShowCard(const ProductData& product) {

@@ -21,8 +21,6 @@ protected:
     virtual void ShowCard(const ProductData& product) = 0;
     /// "health +3", hidden when it adds nothing.
     void ShowStat(Ref<Text> text, const char* key, float gain) const;
-    /// One slot per requirement; the slots beyond them are hidden.
-    void FillRequirementSlots() const;
     /// Also after the stats have loaded.
     Ref<Text> StatText(std::size_t index) const;
 

@@ -380,6 +380,16 @@ void RefineryUI::ShowRequirement(Ref<Text> text, const ResourceInfo& requirement
     text->SetActive(true);
 }
 
+void RefineryUI::FillRequirementSlots(const std::vector<Ref<Text>>& slots) const {
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        if (index < requirements.size()) {
+            ShowRequirement(slots[index], requirements[index]);
+        } else {
+            slots[index]->SetActive(false);
+        }
+    }
+}
+
 // The reward area.
 
 bool RefineryUI::RefineAdButtonAvailable() const {

@@ -82,6 +82,8 @@ protected:
     void ShowPrices(Ref<Text> text, int count) const;
     /// Fills `text` with the requirement, coloured by whether it is held.
     void ShowRequirement(Ref<Text> text, const ResourceInfo& requirement) const;
+    /// One slot per requirement; the slots beyond them are hidden.
+    void FillRequirementSlots(const std::vector<Ref<Text>>& slots) const;
     bool RefineAdButtonAvailable() const;
     void FlashGrey(bool grey) const;
     Ref<Refinery> GetRefinery() const { return refinery; }
