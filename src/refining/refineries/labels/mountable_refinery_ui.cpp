@@ -30,12 +30,13 @@ void MountableRefineryUI::Describe(Fields& fields) {
     fields("mountableIcon", mountableIcon);
     fields("titleText", titleText);
     fields("requirementTexts", requirementTexts);
-    fields("mountableSpawner", mountableSpawner);
+    fields.Optional("mountableSpawner", mountableSpawner);
     fields.Inspect("refined", _refined);
 }
 
 void MountableRefineryUI::Initialize(Ref<Refinery> owner, Action<> onInitialized) {
     productsText->SetActive(false);
+    if (!mountableSpawner) mountableSpawner = owner->GetMountableSpawner();
     RefineryUI::Initialize(owner, onInitialized);
 }
 

@@ -25,7 +25,7 @@ private:
     Ref<Image> mountableIcon;
     Ref<Text> titleText;
     std::vector<Ref<Text>> requirementTexts;
-    Ref<MountableSpawner> mountableSpawner;
+    Ref<MountableSpawner> mountableSpawner;  ///< By default the one that the refinery's refined event launches.
 
     bool _refined = false;
 };
