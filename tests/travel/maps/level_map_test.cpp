@@ -7,6 +7,9 @@
 #include "travel/maps/level_map/level_map.h"
 #include "travel/maps/level_map/map_markers.h"
 #include "travel/maps/level_map/travel_waypoint.h"
+#include "travel/maps/panels/planet_pickup_panel.h"
+#include "ui/core/game_ui.h"
+#include "ui/screens/main_menu/main_menu_screen.h"
 #include "world/level/level.h"
 
 namespace {
@@ -76,4 +79,28 @@ TEST(LevelMap, NeverForcesFastTravelWithoutAnActivationLevel) {
     ASSERT_TRUE(game.RunUntilStarted());
     EXPECT_FALSE(Map().FastTravelActivate());
     EXPECT_EQ(SaveManager::I->Game()->FastTravelActive(), 0);
+}
+
+/// The slots of the main menu's pickup panel on the tracked dungeon: the kinds, and the secrets.
+std::pair<std::size_t, std::size_t> ZonePanelSlots(int simpleMapEnabled) {
+    TestGame game(
+        {.remote = fmt::format(R"({{"levelSequence": {{"sequence": ["TestDungeon"]}}, "simpleMapEnabled": {}}})",
+                               simpleMapEnabled)});
+    EXPECT_TRUE(game.RunUntilStarted());
+    game.Advance(1);
+    const Ref<SceneObject> panel = GameUI::I->GetMainMenuScreen()->GetObject()->Find("zonePanel/pickupPanel");
+    return {panel->GetComponentsInChildren<UI::Elements::ZonePickupSlot>(true).size(),
+            panel->GetComponentsInChildren<SimpleMapSecretSlot>(true).size()};
+}
+
+TEST(PlanetPickupPanel, CountsTheSecretsOfTheSimpleMap) {
+    const auto [kinds, secrets] = ZonePanelSlots(1);
+    EXPECT_EQ(kinds, 2);
+    EXPECT_EQ(secrets, 1);
+}
+
+TEST(PlanetPickupPanel, HasNoSecretSlotWhereTheLevelHasNoSimpleMap) {
+    const auto [kinds, secrets] = ZonePanelSlots(2);
+    EXPECT_EQ(kinds, 2);
+    EXPECT_EQ(secrets, 0);
 }
