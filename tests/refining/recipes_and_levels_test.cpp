@@ -6,6 +6,7 @@
 #include "refining/limited/limited_refinery_entity.h"
 #include "refining/limited/limited_refinery_levels.h"
 #include "refining/limited/limited_refinery_repository.h"
+#include "refining/limited/timed_limited_refinery_entity.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 
@@ -122,6 +123,16 @@ TEST_F(RecipesAndLevels, ARefineryIsRestoredFromItsOwnStoredObject) {
     const auto fresh = repository.Get(LimitedRefineryId("Mill", "Level_C/Element_1"));
     EXPECT_FALSE(fresh->Refining());
     EXPECT_EQ(fresh->InputAmount(), 0);
+
+    hub->GetLimitedRefinerySave()->LimitedRefineries().push_back(
+        {.id = "Mill#Level_D/Element_1", .timerStartedAt = 1'700'000'100});
+    const auto timed =
+        repository.Get(TimedLimitedRefineryId("Mill", "Level_D/Element_1")).As<TimedLimitedRefineryEntity>();
+    ASSERT_TRUE(timed);
+    EXPECT_NE(repository.Get(LimitedRefineryId("Mill", "Level_D/Element_1")), timed);
+    EXPECT_EQ(timed->TimerStartedAt(), DateTime::FromUnixSeconds(1'700'000'100));
+    repository.Save(*timed);
+    EXPECT_EQ(hub->GetLimitedRefinerySave()->LimitedRefineries().back().timerStartedAt, 1'700'000'100);
     AssetManager::Repositories().recipeRepository = nullptr;
 }
 
