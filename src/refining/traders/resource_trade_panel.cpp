@@ -136,8 +136,6 @@ void ResourceTradePanel::TradeResource() {
 }
 
 void ResourceTradePanel::TradeMaxAmount(int maxTradeOutput) {
-    // The amount held may have changed since the panel was set up: another offer can take the same kind.
-    SetupSlider();
     const TradeRules::Lot lot = maxTradeOutput < 0
                                     ? TradeRules::WholeLots(_maxTradeOutput, In(), Out())
                                     : TradeRules::PartLot(maxTradeOutput, In(), Out(), Held(InputType()));

@@ -23,8 +23,11 @@ public:
     void TradeResource();
     void ChangeTradeValue(bool increase);
     void ToggleSliderButton();
-    /// Sells the most that the player holds, or, with an output given, as much as that output costs.
+    /// Sells the most that the player holds, or, with an output given, as much as that output costs. Call
+    /// `UpdateMaximum` first when another panel may have sold the same kind.
     void TradeMaxAmount(int maxTradeOutput);
+    /// Works the maximum out again from what the player holds now.
+    void UpdateMaximum() { SetupSlider(); }
     void CloseOpenedSlider(Ref<ResourceTradePanel> caller);
 
     int MaxTradeInput() const { return _maxTradeInput; }

@@ -185,6 +185,8 @@ void TraderPopUp::SellMax() {
     for (std::size_t i = 0; i < _currentResourcesOffers.size() && i < _resourceTradePanels.size(); ++i) {
         if (total >= capacity) continue;
         const Ref<ResourceTradePanel> panel = _resourceTradePanels[i];
+        // An earlier offer may have taken the same kind: this one's maximum follows what is left.
+        panel->UpdateMaximum();
         const int free = capacity - total;
         if (free < panel->MaxTradeOutput()) {
             panel->TradeMaxAmount(free);
