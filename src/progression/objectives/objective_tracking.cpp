@@ -182,8 +182,10 @@ void ObjectiveManager::ToggleGuideArrow() {
 }
 
 void ObjectiveManager::MoveCamera(Ref<Transform> target) {
+    // The camera looks down on the target from above it. A ground tile stands for its place on the planet, and
+    // only a tile turned upside down needs its up reversed for that.
     Vector3 up = target->Up();
-    if (target->GetComponent<GroundTile>()) up = -up;
+    if (target->GetComponent<GroundTile>() && Dot(up, _level->UpAt(target->Position())) < 0) up = -up;
     _moveCameraProcess.Run(GroundTileUpdateSequence(up));
 }
 
