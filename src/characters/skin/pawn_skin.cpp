@@ -153,7 +153,6 @@ void PawnSkin::FollowMount() {
     const float blend = std::clamp((Time::Now() - mount->ActivationTime()) / MOUNT_BLEND_SECONDS, 0.0f, 1.0f);
     const Ref<Transform> skin = GetTransform();
     skin->SetPose(Slerp(skin->Position(), position, blend), Quat::Slerp(skin->Rotation(), rotation, blend));
-    _velocity = 0;
 }
 
 void PawnSkin::MeasureSpeed(float deltaTime) {
