@@ -6,6 +6,11 @@
 #include "characters/effects/effect_records.h"
 #include "characters/npc/npc_data.h"
 #include "characters/pawn/pawn_state.h"
+#include "characters/spawners/custom_pawn_spawner.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "persistence/records/level_save.h"
+#include "persistence/save_manager.h"
 #include "support/game/character_game.h"
 
 namespace {
@@ -115,4 +120,47 @@ TEST_F(NpcGame, AFleeingAnimalHandsOverToAWalkAndTheKilledOneLeavesNoState) {
     EXPECT_EQ(boar->CurrentBehaviourName(), "ApproachPointBehaviour");
     boar->Combat()->Damage(100, AttackType::Melee, player);
     EXPECT_EQ(boar->CurrentBehaviourName(), "");
+}
+
+class CreaturePlanet : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.RunUntilStarted());
+        ASSERT_TRUE(
+            game.RunUntil([] { return LevelManager::CurrentLevel && LevelManager::CurrentLevel->Initialized(); }));
+    }
+    template <class T>
+    Ref<T> Find(const std::string& name) const {
+        for (const Ref<T>& found : LevelManager::CurrentLevel->GetComponentsInChildren<T>(true)) {
+            const Ref<Transform> parent = found->GetTransform()->Parent();
+            if (parent && parent->GetObject()->Name() == name) return found;
+        }
+        return nullptr;
+    }
+
+    TestGame game{{.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestCreatures"]}})"}};
+};
+
+TEST_F(CreaturePlanet, AGuardStandsLockedUntilFreedAndItsSpawnerLetsGoOfItAtItsDeath) {
+    const Ref<CustomPawnSpawner> post = Find<CustomPawnSpawner>("Patrol");
+    ASSERT_TRUE(post);
+    ASSERT_TRUE(game.RunUntil([&] { return post->GetPawn() && post->GetPawn()->Initialized(); }, 5));
+    const Ref<NPC> guard = post->GetPawn().As<NPC>();
+    EXPECT_EQ(guard->CurrentBehaviourName(), "LockedBehaviour");
+    const Ref<Collider> hitBox = guard->Skin()->AttackableColliders().front();
+    EXPECT_FALSE(hitBox->Enabled());
+
+    post->Unlock();
+    game.Step();
+    EXPECT_TRUE(hitBox->Enabled());
+    EXPECT_EQ(guard->CurrentBehaviourName(), "Pawns.Behaviours.PatrolBehaviour");
+    EXPECT_EQ(SaveManager::I->CurrentLevel()->GetSpawnerSaveData(post->ElementIndex())->unlocked, true);
+
+    guard->Kill(AttackType::None);
+    EXPECT_FALSE(post->GetPawn());
+    EXPECT_EQ(post->Deaths(), 1);
+    // The pooled body may already serve another spawner; a later Kill must not reach it.
+    const Ref<Pawn> reused = PoolManager::Spawn<Pawn>(guard);
+    post->Kill();
+    EXPECT_TRUE(reused->ActiveInHierarchy());
 }
