@@ -4,6 +4,7 @@
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
+#include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
 #include "travel/maps/level_map_button.h"
@@ -24,7 +25,8 @@ bool ActivationConstructionBuilt(const std::string& levelKey, int elementIndex, 
 }
 
 void ShowHudMapButton() {
-    if (!GameUI::I) return;
+    // Without maps the button stays hidden, whatever the map's state.
+    if (!GameUI::I || Remotes::Config().simpleMapEnabled == 0) return;
     const Ref<GameplayScreen> hud = GameUI::I->GetGameplayScreen();
     if (hud && hud->GetLevelMapButton()) hud->GetLevelMapButton()->GetObject()->SetActive(true);
 }

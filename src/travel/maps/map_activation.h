@@ -7,5 +7,5 @@
 /// otherwise an unlocked level counts at once. An empty level key never activates.
 bool ActivationConstructionBuilt(const std::string& levelKey, int elementIndex, bool needUnlockedLevel);
 
-/// Shows the HUD's map button, when the HUD has one.
+/// Shows the HUD's map button, when the HUD has one and maps are on.
 void ShowHudMapButton();

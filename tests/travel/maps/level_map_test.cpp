@@ -7,8 +7,10 @@
 #include "travel/maps/level_map/level_map.h"
 #include "travel/maps/level_map/map_markers.h"
 #include "travel/maps/level_map/travel_waypoint.h"
+#include "travel/maps/level_map_button.h"
 #include "travel/maps/panels/planet_pickup_panel.h"
 #include "ui/core/game_ui.h"
+#include "ui/screens/hud/gameplay_screen.h"
 #include "ui/screens/main_menu/main_menu_screen.h"
 #include "world/level/level.h"
 
@@ -103,4 +105,16 @@ TEST(PlanetPickupPanel, HasNoSecretSlotWhereTheLevelHasNoSimpleMap) {
     const auto [kinds, secrets] = ZonePanelSlots(2);
     EXPECT_EQ(kinds, 2);
     EXPECT_EQ(secrets, 0);
+}
+
+TEST(LevelMapButton, StaysHiddenWithoutMapsWhateverTheMapState) {
+    TestGame game(
+        {.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["Level1"]}, "simpleMapEnabled": 0})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    game.Advance(0.5);
+    ASSERT_TRUE(LevelManager::CurrentLevel->Map());
+    EXPECT_TRUE(Map().LevelMapActive()) << "Level1 is unlocked, which activates the level map at once";
+    const Ref<LevelMapButton> button = GameUI::I->GetGameplayScreen()->GetLevelMapButton();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->GetObject()->IsActive());
 }
