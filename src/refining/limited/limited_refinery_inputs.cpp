@@ -216,6 +216,10 @@ void DeliverableResourceLimitedRefineryInput::Describe(Fields& fields) {
     fields.Method("StartDelivery", &DeliverableResourceLimitedRefineryInput::StartDelivery);
 }
 
+void DeliverableResourceLimitedRefineryInput::Validate(std::vector<std::string>& problems) {
+    if (courierAnimator) courierAnimator->RequireEvents({"ReachedRefinery", "HandedOver"}, problems);
+}
+
 void DeliverableResourceLimitedRefineryInput::Initialize(Shared<LimitedRefineryEntity> entity) {
     LimitedRefineryPart::Initialize(entity);
     courierAnimatorEventHandler->AddCustomEvent("ReachedRefinery",

@@ -74,6 +74,7 @@ public:
     void OnHandedOver();
 
     void Describe(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) override;
 
 protected:
     void Teardown() override;

@@ -96,6 +96,14 @@ void LimitedRefineryStateDrivenProcessor::Describe(Fields& fields) {
     fields("onStateExit", OnStateExit);
 }
 
+void LimitedRefineryStateDrivenProcessor::Validate(std::vector<std::string>& problems) {
+    if (!animator) return;
+    animator->RequireParameters({"RefineSequenceInProgress", "Stage", "Skip"}, problems);
+    for (const ProcessorState& state : states) {
+        if (state.type != ProcessorStateType::Idle) animator->RequireStates({state.animatorStateName}, problems);
+    }
+}
+
 int LimitedRefineryStateDrivenProcessor::LoopCount(float batch, float start, float loop, float end) {
     const float between = batch - start - end;
     if (loop >= between || loop <= 0) return 1;

@@ -58,6 +58,8 @@ public:
 
     void Describe(Fields& fields) override;
 
+    void Validate(std::vector<std::string>& problems) override;
+
     SceneEvent<ProcessorState> OnStateEnter, OnStateExit;
 
 protected:
