@@ -30,6 +30,8 @@ struct ShadowMeshList {
 void BuildShadowMesh(BuildContext& context, const std::string& model, float boundsMargin) {
     const Asset<Mesh> mesh = Models::Find(model);
     if (!mesh) throw std::runtime_error(Format("there is no model {0}", model));
+    // A stored mesh keeps no joints, so the shadow of a jointed model would stand still while its limbs move.
+    if (!mesh->Data().joints.empty()) throw std::runtime_error(Format("the model {0} has joints", model));
     const Asset<Mesh> shadow = ShadowMeshCreator::CalculateShadowMesh(*mesh, boundsMargin);
     if (!shadow) throw std::runtime_error(Format("the model {0} has too many triangles for a shadow mesh", model));
 
