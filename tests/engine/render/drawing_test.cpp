@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
+#include "engine/data/data_node.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -126,4 +128,37 @@ TEST_F(Drawing, OccludersOpenAroundThePlayerAndPiecesDissolve) {
     EXPECT_LT(shownPixels(), whole * 3 / 4);
     ShaderGlobals().SetVector("_PlayerPos", Vector3(0, 0, -6));
     EXPECT_EQ(shownPixels(), whole);
+}
+
+TEST_F(Drawing, AReplacementShaderWithATagTakesOnlyTheMaterialsThatCarryIt) {
+    AddBox({-3, 0, 0}, Color::RED)->OwnMaterial()->tag = "WriteDepth";
+    AddBox({3, 0, 0}, Color::GREEN);
+    camera->replacementShader = "depth_only";
+    camera->replacementTag = "WriteDepth";
+    EXPECT_EQ(PixelAt({-3, 0, 0}), Color32(255, 255, 255));
+    EXPECT_EQ(PixelAt({3, 0, 0}), GREEN);
+    camera->replacementTag.clear();
+    EXPECT_EQ(PixelAt({3, 0, 0}), Color32(255, 255, 255)) << "without a tag, all";
+}
+
+TEST_F(Drawing, AMeshStoredAsDataKeepsItsNormalsAndTheBoundsItWasGiven) {
+    const Asset<Mesh> stored = Assets::Create(ParseYaml(R"(asset: Mesh
+positions: [[-1, -1, 0], [-1, 1, 0], [1, 1, 0]]
+normals: [[0, 0, -1], [0, 0, -1], [0, 0, -1]]
+triangles: [0, 1, 2]
+boundsCenter: [0, 0, 0]
+boundsExtents: [5, 5, 5])",
+                                                        "mesh.yaml")
+                                                  ->front(),
+                                              typeid(Mesh))
+                                   .As<Mesh>();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Vertices().size(), 3u);
+    EXPECT_EQ(stored->Data().normals[2], Vector3(0, 0, -1));
+    EXPECT_EQ(stored->GetBounds().extents, Vector3(5, 5, 5));
+    auto triangle = scene.Build<MeshRenderer>("MeshRenderer: {material: materials/unlit}");
+    triangle->SetMesh(stored);
+    triangle->SetColor(Color::RED);
+    EXPECT_EQ(PixelAt({-0.5f, 0.5f, 0}), RED);
+    EXPECT_EQ(PixelAt({0.5f, -0.5f, 0}), BLACK);
 }
