@@ -1,6 +1,9 @@
 #include "travel/maps/data/level_map_camera_data.h"
 
+#include <algorithm>
+
 #include "engine/data/fields.h"
+#include "engine/math/scalar.h"
 #include "shell/publisher/remotes.h"
 
 namespace Data::LevelMap {
@@ -21,6 +24,20 @@ void LevelMapCameraData::Describe(Fields& fields) {
     fields("snapbackTiltAngleRange", snapbackTiltAngleRange);
     fields("landscapeRotateSensitivityMultiplier", landscapeRotateSensitivityMultiplier);
     fields("zoomRotateSpeedCurve", zoomRotateSpeedCurve);
+}
+
+float LevelMapCameraData::ClampOrthoSize(float size) const {
+    return std::clamp(size, orthoSizeRange.min, orthoSizeRange.max);
+}
+
+float LevelMapCameraData::StartOrthoSize() const {
+    return orthoSizeRange.max +
+           (orthoSizeRange.min - orthoSizeRange.max) * Math::Clamp01(orthoSizeStartZoomInPercentage);
+}
+
+float LevelMapCameraData::ZoomFraction(float size) const {
+    if (orthoSizeRange.max == orthoSizeRange.min) return 0;
+    return Math::Clamp01((size - orthoSizeRange.min) / (orthoSizeRange.max - orthoSizeRange.min));
 }
 
 bool LevelMapCameraData::UseRemoteValues() {

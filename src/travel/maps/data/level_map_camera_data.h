@@ -29,6 +29,13 @@ public:
     const Curve& ZoomRotateSpeedCurve() const { return zoomRotateSpeedCurve; }
     static bool UseRemoteValues();
 
+    /// Clamped into `orthoSizeRange`.
+    float ClampOrthoSize(float size) const;
+    /// Where the opening zoom goes: from the largest size towards the smallest by the start percentage.
+    float StartOrthoSize() const;
+    /// 0 at the smallest size, 1 at the largest; 0 when the two are equal.
+    float ZoomFraction(float size) const;
+
     void Describe(Fields& fields) override;
 
     LevelMapCameraControlType cameraControlType = LevelMapCameraControlType::Regular;

@@ -49,8 +49,7 @@ void LevelMapCamera::SetCameraFollowOffset() {
 }
 
 void LevelMapCamera::SetOrthoSize(float size, bool forceSet) {
-    const RangeF& range = settingsData->OrthoSizeRange();
-    size = std::clamp(size, range.min, range.max);
+    size = settingsData->ClampOrthoSize(size);
     if (forceSet) _worldCamera->GetCamera()->orthographicSize = size;
     targetOrthoSize = size;
 }
@@ -60,11 +59,8 @@ void LevelMapCamera::SetDefaultOrthoSize(bool forceSet) {
 }
 
 void LevelMapCamera::Setup() {
-    const RangeF& range = settingsData->OrthoSizeRange();
-    const float start =
-        range.max + (range.min - range.max) * Math::Clamp01(settingsData->OrthoSizeStartZoomInPercentage());
     SetDefaultOrthoSize(true);
-    StartRoutine(ZoomInAfterOpening(start));
+    StartRoutine(ZoomInAfterOpening(settingsData->StartOrthoSize()));
     if (settingsData->CameraType() == LevelMapCameraControlType::Regular) FocusOnPlayer();
 }
 
@@ -74,9 +70,7 @@ Routine LevelMapCamera::ZoomInAfterOpening(float size) {
 }
 
 float LevelMapCamera::GetZoomPercentage() const {
-    const RangeF& range = settingsData->OrthoSizeRange();
-    if (range.max == range.min) return 0;
-    return Math::Clamp01((targetOrthoSize - range.min) / (range.max - range.min));
+    return settingsData->ZoomFraction(targetOrthoSize);
 }
 
 float LevelMapCamera::GetZoomSensitivityMultiplierCurved() const {

@@ -137,9 +137,7 @@ void SimpleMapScreen::Exit() {
 void SimpleMapScreen::ZoomSlider(float value) {
     if (!_map || _map->MapCamera()->CameraMoving()) return;
     const RangeF& range = _map->CameraSettings()->OrthoSizeRange();
-    const float size = range.max + Math::Clamp01(value) * (range.min - range.max);
-    _map->MapCamera()->SetOrthoSize(std::clamp(size, std::min(range.min, range.max), std::max(range.min, range.max)),
-                                    false);
+    _map->MapCamera()->SetOrthoSize(range.max + Math::Clamp01(value) * (range.min - range.max), false);
 }
 
 void SimpleMapScreen::ChangeSliderValue(float size) {

@@ -47,23 +47,18 @@ void SimpleMapCamera::Initialize(Ref<VirtualCamera> virtualCamera, Ref<SimpleMap
 }
 
 void SimpleMapCamera::Setup() {
-    const RangeF& range = settingsData->OrthoSizeRange();
-    const float start =
-        range.max + (range.min - range.max) * Math::Clamp01(settingsData->OrthoSizeStartZoomInPercentage());
     SetDefaultOrthoSize(true);
-    StartRoutine(ZoomInAfterOpening(start));
+    StartRoutine(ZoomInAfterOpening(settingsData->StartOrthoSize()));
 }
 
 Routine SimpleMapCamera::ZoomInAfterOpening(float size) {
     co_yield Wait::RealSeconds(OpenZoomInDelay);
-    const RangeF& range = settingsData->OrthoSizeRange();
-    if (!_cameraMoving) targetOrthoSize = std::clamp(size, range.min, range.max);
+    if (!_cameraMoving) targetOrthoSize = settingsData->ClampOrthoSize(size);
 }
 
 void SimpleMapCamera::SetOrthoSize(float size, bool setInstant) {
     if (_cameraMoving) return;
-    const RangeF& range = settingsData->OrthoSizeRange();
-    size = std::clamp(size, range.min, range.max);
+    size = settingsData->ClampOrthoSize(size);
     if (setInstant) Lens(_worldCamera).orthographicSize = size;
     targetOrthoSize = size;
 }
@@ -75,9 +70,7 @@ void SimpleMapCamera::SetDefaultOrthoSize(bool setInstant) {
 }
 
 float SimpleMapCamera::GetZoomPercentage() const {
-    const RangeF& range = settingsData->OrthoSizeRange();
-    if (range.max == range.min) return 0;
-    return Math::Clamp01((targetOrthoSize - range.min) / (range.max - range.min));
+    return settingsData->ZoomFraction(targetOrthoSize);
 }
 
 Vector3 SimpleMapCamera::Clamped(Vector3 position) const {
