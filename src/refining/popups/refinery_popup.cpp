@@ -177,6 +177,7 @@ bool RefineryPopup::PayTicketsOrOffer(int cost, const std::string& placement) {
         _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
         return false;
     }
+    SoundManager::I->UseTicket();
     RefineryAds::PayTickets(cost, placement);
     return true;
 }
@@ -187,6 +188,7 @@ void RefineryPopup::OnTicketButton() {
         _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
         return;
     }
+    SoundManager::I->UseTicket();
     GiveReward(false);
     RefineryAds::PayTickets(cost, _refinery->Data()->GetRefineryAdsPlacement());
 }
