@@ -305,6 +305,7 @@ void ResourceLimitedRefineryUpgradePanel::Describe(Fields& fields) {
     LimitedRefineryPartUIPanel::Describe(fields);
     fields("canvasGroup", canvasGroup);
     fields("shownByDafault", shownByDafault);
+    fields.Inspect("visible", _visible);
     fields.Method("Show", &ResourceLimitedRefineryUpgradePanel::Show);
     fields.Method("Hide", &ResourceLimitedRefineryUpgradePanel::Hide);
     fields.Method("ShowUpgradePopup", &ResourceLimitedRefineryUpgradePanel::ShowUpgradePopup);
