@@ -79,8 +79,7 @@ void ApproachBehaviour::OnLateStep(float deltaTime) {
         SetIdleBehaviour();
         return;
     }
-    const float homeMaxSqr = Data().HomeDistanceMaxSqr();
-    if (homeMaxSqr > 0 && _npc->HomeDistanceSqr() > homeMaxSqr + 0.01f) {
+    if (BeyondHomeMaximum()) {
         SetIdleBehaviour();
         return;
     }

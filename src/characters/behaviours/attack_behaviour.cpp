@@ -7,13 +7,8 @@
 #include "characters/npc/npc.h"
 #include "characters/npc/npc_data.h"
 #include "characters/pawn/pawn_state.h"
-#include "characters/skin/pawn_skin.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "shell/assets/asset_manager.h"
-#include "shell/config/asset_data.h"
 
 AttackBehaviour::AttackBehaviour(Ref<Pawn> target)
     : _targetPawn(target), _targetTransform(target->GetTransform()), _deathFollowed(target) {
@@ -32,9 +27,8 @@ void AttackBehaviour::Teardown() {
 }
 
 void AttackBehaviour::OnLateStep(float deltaTime) {
-    const float homeMaxSqr = Data().HomeDistanceMaxSqr();
     if (!_npc->Alive() || !_targetPawn || !_targetPawn->Alive() || _targetPawn->State()->Teleporting() ||
-        !_targetTransform || (homeMaxSqr > 0 && _npc->HomeDistanceSqr() > homeMaxSqr + 0.01f)) {
+        !_targetTransform || BeyondHomeMaximum()) {
         SetIdleBehaviour();
         return;
     }
@@ -45,7 +39,7 @@ void AttackBehaviour::OnLateStep(float deltaTime) {
         _npc->SetBehaviour<ApproachBehaviour>(_targetPawn);
         return;
     }
-    if (ScanLineOfAttack()) {
+    if (TargetInLineOfAttack(_targetPawn)) {
         _npc->SetMoveSpeed(0);
         return;
     }
@@ -55,23 +49,6 @@ void AttackBehaviour::OnLateStep(float deltaTime) {
         return;
     }
     WalkTowards(_targetTransform->Position(), deltaTime);
-}
-
-bool AttackBehaviour::ScanLineOfAttack() {
-    const float attackRange = _npc->Attributes()->AttackRange().Value();
-    const Ray ray(_npcTransform->Position(), _npc->Skin()->CenterPoint()->Forward());
-    std::vector<RaycastHit> hits =
-        Physics::RaycastAll(ray, attackRange, AssetManager::Assets().layers.pawn, Physics::Triggers::Include);
-    if (hits.size() > TARGET_HITS_MAX) hits.resize(TARGET_HITS_MAX);
-
-    for (const RaycastHit& hit : hits) {
-        if (!hit.collider || hit.collider == _npc->GetCollider().As<Collider>()) continue;
-        const Ref<Pawn> pawn = hit.collider->GetComponent<Pawn>();
-        if (!pawn) continue;
-        if (pawn == _targetPawn) return true;
-        if (BehaviourData().distractable && pawn->GetGang() != _targetPawn->GetGang()) _targetPawn = pawn;
-    }
-    return false;
 }
 
 void AttackBehaviour::SetIdleBehaviour() {

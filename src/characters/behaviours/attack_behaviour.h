@@ -6,8 +6,6 @@
 /// Stands in reach of its target and lets the character's actions swing; follows when the target steps back.
 class AttackBehaviour : public NPCBehaviour {
 public:
-    static constexpr int TARGET_HITS_MAX = 20;
-
     explicit AttackBehaviour(Ref<Pawn> target);
 
     std::string_view Name() const override { return "AttackBehaviour"; }
@@ -19,9 +17,6 @@ public:
     void OnTargetDeath(AttackType attackType);
 
 private:
-    /// Answers whether the target stands in the line of attack; a distractable character may change targets on it.
-    bool ScanLineOfAttack();
-
     Ref<Pawn> _targetPawn;
     Ref<Transform> _targetTransform;
     Ref<Pawn> _deathFollowed;  ///< The first target, whose death event this state listens to.

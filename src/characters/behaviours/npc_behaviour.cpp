@@ -12,8 +12,13 @@
 #include "characters/movement/pawn_movement.h"
 #include "characters/npc/npc.h"
 #include "characters/npc/npc_data.h"
+#include "characters/skin/pawn_skin.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/transform.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
 #include "world/level/level.h"
 #include "world/pathfinding/pathfinding.h"
 #include "world/tiles/ground_tile.h"
@@ -72,6 +77,26 @@ void NPCBehaviour::StopListeningToDamage() {
 
 void NPCBehaviour::ClearToolInterruption(bool interrupted) const {
     if (const Ref<Tool> tool = _npc->ToolInHand()) tool->SetInterrupted(interrupted);
+}
+
+bool NPCBehaviour::BeyondHomeMaximum() const {
+    const float homeMaxSqr = Data().HomeDistanceMaxSqr();
+    return homeMaxSqr > 0 && _npc->HomeDistanceSqr() > homeMaxSqr + 0.01f;
+}
+
+bool NPCBehaviour::TargetInLineOfAttack(Ref<Pawn>& target) const {
+    const float attackRange = _npc->Attributes()->AttackRange().Value();
+    const Ray ray(_npcTransform->Position(), _npc->Skin()->CenterPoint()->Forward());
+    std::vector<RaycastHit> hits = Physics::RaycastAll(ray, attackRange, AssetManager::Assets().layers.pawn);
+    if (hits.size() > LINE_OF_ATTACK_HITS_MAX) hits.resize(LINE_OF_ATTACK_HITS_MAX);
+    for (const RaycastHit& hit : hits) {
+        if (!hit.collider || hit.collider == _npc->GetCollider().As<Collider>()) continue;
+        const Ref<Pawn> pawn = hit.collider->GetComponent<Pawn>();
+        if (!pawn) continue;
+        if (pawn == target) return true;
+        if (BehaviourData().distractable && pawn->GetGang() != target->GetGang()) target = pawn;
+    }
+    return false;
 }
 
 Shared<PathSearch> PathSearch::Start(Ref<NPC> npc, const Vector3& end) {

@@ -17,6 +17,9 @@ class Transform;
 
 /// One state of a non-player character. `NPC::SetBehaviour` initialises it, drives it and tears it down; a state
 /// never ends itself, it hands over to the next. It is not reused after its teardown.
+/// At most this many ray hits are looked at by a line of attack.
+inline constexpr int LINE_OF_ATTACK_HITS_MAX = 20;
+
 class NPCBehaviour : public Tracked, public std::enable_shared_from_this<NPCBehaviour> {
 public:
     virtual ~NPCBehaviour() = default;
@@ -49,6 +52,11 @@ protected:
     void ListenToDamage();
     void StopListeningToDamage();
     void ClearToolInterruption(bool interrupted) const;
+    /// Farther from home than the kind's maximum, when it has one.
+    bool BeyondHomeMaximum() const;
+    /// Casts one reach along the skin's facing: true when the ray meets `target` first among the characters. A
+    /// distractable kind takes up, on the way, a character of another gang than the target's.
+    bool TargetInLineOfAttack(Ref<Pawn>& target) const;
 
     float _startTime = 0;
     Ref<NPC> _npc;

@@ -8,13 +8,8 @@
 #include "characters/bosses/boss_approach_behaviour.h"
 #include "characters/bosses/boss_idle_behaviour.h"
 #include "characters/npc/npc_data.h"
-#include "characters/skin/pawn_skin.h"
 #include "engine/core/log.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/transform.h"
-#include "shell/assets/asset_manager.h"
-#include "shell/config/asset_data.h"
 
 BossAttackBehaviour::BossAttackBehaviour(Ref<Pawn> target)
     : _targetPawn(target), _targetTransform(target->GetTransform()), _deathFollowed(target) {
@@ -41,8 +36,7 @@ void BossAttackBehaviour::OnLateStep(float deltaTime) {
         SetIdleBehaviour();
         return;
     }
-    const float homeMaxSqr = Data().HomeDistanceMaxSqr();
-    if (homeMaxSqr > 0 && _npc->HomeDistanceSqr() > homeMaxSqr + 0.01f) {
+    if (BeyondHomeMaximum()) {
         SetIdleBehaviour();
         return;
     }
@@ -53,7 +47,7 @@ void BossAttackBehaviour::OnLateStep(float deltaTime) {
         _npc->SetBehaviour<BossApproachBehaviour>(_targetPawn);
         return;
     }
-    if (TargetInLineOfAttack()) {
+    if (TargetInLineOfAttack(_targetPawn)) {
         _npc->SetMoveSpeed(0);
         return;
     }
@@ -66,21 +60,6 @@ void BossAttackBehaviour::OnLateStep(float deltaTime) {
         _npc->SetMoveSpeed(_npc->MoveSpeed() + Data().moveAcceleration * deltaTime);
         _npc->Movement()->MoveToPoint(targetPosition, std::clamp(_npc->MoveSpeed(), 0.0f, 1.0f), false);
     }
-}
-
-bool BossAttackBehaviour::TargetInLineOfAttack() {
-    const float attackRange = _npc->Attributes()->AttackRange().Value();
-    const Ray ray(_npcTransform->Position(), _npc->Skin()->CenterPoint()->Forward());
-    std::vector<RaycastHit> hits = Physics::RaycastAll(ray, attackRange, AssetManager::Assets().layers.pawn);
-    if (hits.size() > HITS_MAX) hits.resize(HITS_MAX);
-    for (const RaycastHit& hit : hits) {
-        if (!hit.collider || hit.collider == _npc->GetCollider().As<Collider>()) continue;
-        const Ref<Pawn> pawn = hit.collider->GetComponent<Pawn>();
-        if (!pawn) continue;
-        if (pawn == _targetPawn) return true;
-        if (BehaviourData().distractable && pawn->GetGang() != _targetPawn->GetGang()) _targetPawn = pawn;
-    }
-    return false;
 }
 
 void BossAttackBehaviour::ResetBehaviour(AttackType attackType) {

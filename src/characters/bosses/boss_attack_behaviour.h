@@ -8,8 +8,6 @@ class Boss;
 /// A boss's melee: it stands in reach and swings, and gives way as soon as its special attack is ready.
 class BossAttackBehaviour : public NPCBehaviour {
 public:
-    static constexpr int HITS_MAX = 20;
-
     explicit BossAttackBehaviour(Ref<Pawn> target);
 
     std::string_view Name() const override { return "BossAttackBehaviour"; }
@@ -19,7 +17,6 @@ public:
     void ResetBehaviour(AttackType attackType);
 
 private:
-    bool TargetInLineOfAttack();
     void SetIdleBehaviour();
 
     Ref<Pawn> _targetPawn;
