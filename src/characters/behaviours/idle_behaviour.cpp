@@ -11,6 +11,7 @@
 #include "characters/behaviours/flee_behaviour.h"
 #include "characters/effects/effect_records.h"
 #include "characters/effects/pawn_effects.h"
+#include "characters/mounts/mountable.h"
 #include "characters/npc/npc.h"
 #include "characters/npc/npc_data.h"
 #include "characters/pawn/pawn_state.h"
