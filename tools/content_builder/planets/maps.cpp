@@ -10,9 +10,10 @@
 namespace Planets {
 namespace {
 
-/// The simple map's camera pans over about ±15 by ±7; the tiles keep clear of its edges.
-constexpr Vector2 MAP_EXTENT{12, 5.5f};
-constexpr float LARGEST_TILE = 4.2f;
+/// The simple map's camera pans over about ±15 by ±7. The tiles keep within a narrow part of that, which an upright
+/// phone sees whole.
+constexpr Vector2 MAP_EXTENT{3.4f, 6.5f};
+constexpr float LARGEST_TILE = 2.8f;
 constexpr float TILE_GAP = 0.92f;
 /// The level map's globe, far above the planet.
 constexpr float GLOBE_HEIGHT = 5000;
