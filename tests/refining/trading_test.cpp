@@ -1,10 +1,13 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "refining/traders/trade_rules.h"
+#include "refining/traders/trader_pop_up.h"
 #include "refining/traders/trader_status.h"
 #include "shell/game/game_manager.h"
 #include "shell/repositories/trader_repository.h"
+#include "ui/core/game_ui.h"
 #include "ui/playing_game.h"
+#include "ui/popups/pop_up_manager.h"
 
 namespace {
 
@@ -83,6 +86,38 @@ TEST_F(Trading, APassedPeriodStartsAgainFromTheMomentItIsLoaded) {
     EXPECT_EQ(reset.record->totalTraded, 0);
     EXPECT_EQ(reset.resetTime, now + 100000 + 86400);
     EXPECT_EQ(records.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+/// The hub test square, whose trader buys wood.
+class TraderOnTheHub : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game.RunUntilStarted()); }
+
+    TestGame game{{.remote = R"({"mainMenuActive": 0, "objectivesEnabled": 0,
+                                 "levelSequence": {"sequence": ["TestRefineryHub"]}})"}};
+};
+
+TEST_F(TraderOnTheHub, APeriodThatEndsThisSecondRestocksASecondLaterInsteadOfReloadingAtOnce) {
+    const std::string id = TraderStatus::CurrentTraderId();
+    ASSERT_EQ(id, "TraderRecordPlanetTestRefineryHub");
+    const int now = GameManager::I->ServerEpochTime();
+    TraderStatus::Load(id, now);
+    auto& records = SaveManager::I->Game()->TradersStatus();
+    records.back()->resetTime = now;
+    records.back()->totalTraded = 900;
+
+    GameUI::I->popPopUpManager->OpenPopUp(PopUpType::TraderPopUp, {}, {});
+    game.Advance(0.5);
+    const auto popup = GameUI::I->popPopUpManager->Find(PopUpType::TraderPopUp).As<TraderPopUp>();
+    ASSERT_TRUE(popup && popup->Opened());
+    EXPECT_EQ(popup->TotalTraded(), 900);  // still the running period
+    game.Advance(1.5);
+    EXPECT_EQ(popup->TotalTraded(), 0);
+    EXPECT_GT(records.back()->resetTime, now + 86000);
 }
 
 }  // namespace
