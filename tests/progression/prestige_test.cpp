@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "characters/attributes/pawn_attributes.h"
+#include "characters/equipment/tool_data.h"
 #include "characters/player/player.h"
 #include "engine/data/json.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text/text.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/save_manager.h"
 #include "progression/prestige/player_prestige.h"
@@ -15,6 +18,8 @@
 #include "shell/levels/level_manager.h"
 #include "shell/repositories/repository_collection.h"
 #include "support/game/test_game.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
 #include "world/level/level.h"
 
 using Data::PrestigeRewards::PrestigeRewardsData;
@@ -212,5 +217,26 @@ TEST_F(PrestigeGame, SkillsKeepTheirShownValueAndStackOnThePlayerPerCount) {
     save->AddSkill("Tough", false);
     EXPECT_EQ(applied(), 3u);
     EXPECT_EQ(player->Prestige()->Attributes().size(), 3u);
+    game.TakeErrors();
+}
+
+TEST_F(PrestigeGame, TheCollectPopupShowsThePieceGrantedAndNotTheNextUpgrade) {
+    bool loaded = false;
+    AssetManager::Assets().LoadPrestigeRewards(Action<>::Unowned([&loaded] { loaded = true; }));
+    ASSERT_TRUE(game.RunUntil([&loaded] { return loaded; }, 5));
+    const auto& table = AssetManager::Assets().prestigeRewardsData;
+    ASSERT_TRUE(game.RunUntil([&table] { return static_cast<bool>(table->ToolUpgrade()); }, 5));
+    const Asset<ToolData> granted = table->ToolUpgrade();
+
+    PrestigeReward reward;
+    reward.SetupFromRemotes({.rt = static_cast<int>(PrestigeRewardType::ToolUpgrade)});
+    bool shown = false;
+    reward.ClaimReward(Action<>::Unowned([&shown] { shown = true; }));
+    ASSERT_TRUE(game.RunUntil([&shown] { return shown; }, 5));
+    EXPECT_NE(table->ToolUpgrade(), granted) << "the grant moved the lookups on to the next piece";
+    const auto caption = GameUI::I->popPopUpManager->GetObject()->Find("PrestigeCollectPopUp/fit/panel/caption");
+    ASSERT_TRUE(caption);
+    EXPECT_NE(caption->GetComponent<Text>()->GetText().find(EnumName(granted->type)), std::string::npos)
+        << caption->GetComponent<Text>()->GetText();
     game.TakeErrors();
 }

@@ -240,7 +240,7 @@ void ObjectivePanel::UpdateRequirements() {
 
 void ObjectivePanel::ShowEnemyPreview() {
     // The enemy kinds have no pose of their own for small previews: one pose frames them all.
-    static const Vector3 PREVIEW_OFFSET{0, -1.6f, 0};
+    static const Vector3 PREVIEW_OFFSET{0, -0.9f, 0};
     static const Quaternion PREVIEW_ROTATION = Quat::Euler({0, 150, 0});
     if (!preview) return PopRequirementIcon();
     const int serial = _objectiveSerial;
