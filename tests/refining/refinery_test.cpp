@@ -310,9 +310,12 @@ TEST_F(RefineryTest, WithoutAQueueOrRequirementsARefinePaysAtOnceAndEnds) {
     EXPECT_FALSE(refinery->Core()->RefineryActive());
     EXPECT_TRUE(Queue()->productQueue.empty());
 
+    // What is taken is paid in the same moment, so that a quit while the logs fly loses nothing.
     Hold(ResourceType::Wood, 25);
     refinery->Core()->Refine(player, {{ResourceType::Wood, 25}}, 1);
     EXPECT_EQ(Held(ResourceType::Wood), 0);
+    EXPECT_EQ(Held(ResourceType::Plank), 3);
+    EXPECT_TRUE(refinery->Core()->RefineryActive());
     game.Advance(2);
     EXPECT_EQ(Held(ResourceType::Plank), 3);
     EXPECT_FALSE(refinery->Core()->RefineryActive());

@@ -115,6 +115,8 @@ void RefineryCore::Refine(Ref<Pawn> pawn, std::vector<ResourceInfo> resources, i
         const int consumed = Take(requirement, amount, units);
         ThrowResources(requirement.resourceType, consumed, origin, index == 0 ? start : Action<>());
     }
+    // Without a queue nothing would keep the products across a quit before the pickups land, so they are paid now.
+    if (!data.RefiningQueue()) Refined(data.GetProductsCurrent(), units, {.updateAmountQueued = true, .idle = false});
     if (resources.empty()) start();
 
     if (data.refiningDisablesButtons) {
@@ -184,15 +186,13 @@ void RefineryCore::Start(int units) {
         PreloadEquipment();
         ShowAmountQueued();
         StartRefiningSequence();
-    } else {
-        Refined(data.GetProductsCurrent(), units, {.updateAmountQueued = true, .idle = false});
     }
     UpdateCurrentRequirementResourceTypes();
     ActiveResourcesEvent(true);
     if (data.RefiningQueue()) {
         if (label) label->ToggleProducts(true, false, false);
     } else {
-        // Nothing else would end this refine: it was paid out at once.
+        // Nothing else would end this refine: it was paid when it began.
         _refineryActive = false;
     }
 }
