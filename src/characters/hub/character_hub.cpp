@@ -114,5 +114,5 @@ void CharacterHub::UnlockCharacterButton() {
     const Shared<GameSave>& game = SaveManager::I->Game();
     game->SetUnlockedCharacterPortal(true);
     game->Save(true);
-    // TODO(ui): GameUI::RefreshCharacterButton.
+    GameUI::I->RefreshCharacterButton();
 }
