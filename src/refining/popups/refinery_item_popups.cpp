@@ -226,17 +226,10 @@ void RefineryToolPopup::SkipForTicket() {
 }
 
 void RefineryToolPopup::SkipForAd() {
-    if (!RefineryRewardButtons::AdRewardAvailable()) {
-        ShowAdTooltip();
-        return;
-    }
-    Remotes::ShowRewarded(GetRefineryTimeSkipAdsPlacement(),
-                          {this,
-                           [this] {
-                               AddSkippedTime(GetRefinery()->Data()->timePerTicket);
-                               CountAdWatched();
-                           }},
-                          {this, &RefineryToolPopup::ShowAdTooltip});
+    ShowSkipAd({this, [this] {
+                    AddSkippedTime(GetRefinery()->Data()->timePerTicket);
+                    CountAdWatched();
+                }});
 }
 
 // Armor
@@ -267,26 +260,8 @@ void RefineryArmorPopup::UpdateInfoPanelTexts() {
          }});
 }
 
-void RefineryArmorPopup::OnTicketButton() {
-    if (!GetRefinery()->Helper()->IsRefining()) {
-        RefineryPopup::OnTicketButton();
-        return;
-    }
-    if (!PayTicketsOrOffer(GetRefinery()->Helper()->GetSkipTicketCost(), GetRefineryTimeSkipAdsPlacement())) return;
-    GiveReward(false);
-}
-
-void RefineryArmorPopup::OnAdButton() {
-    if (!GetRefinery()->Helper()->IsRefining()) {
-        RefineryPopup::OnAdButton();
-        return;
-    }
-    if (!RefineryRewardButtons::AdRewardAvailable()) {
-        ShowAdTooltip();
-        return;
-    }
-    Remotes::ShowRewarded(GetRefineryTimeSkipAdsPlacement(), {this, &RefineryArmorPopup::AdReward},
-                          {this, &RefineryArmorPopup::ShowAdTooltip});
+bool RefineryArmorPopup::SkipsTime() const {
+    return GetRefinery()->Helper()->IsRefining();
 }
 
 void RefineryArmorPopup::GiveReward(bool adReward) {

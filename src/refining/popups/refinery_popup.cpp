@@ -183,6 +183,11 @@ bool RefineryPopup::PayTicketsOrOffer(int cost, const std::string& placement) {
 }
 
 void RefineryPopup::OnTicketButton() {
+    if (SkipsTime()) {
+        if (PayTicketsOrOffer(_refinery->Helper()->GetSkipTicketCost(), GetRefineryTimeSkipAdsPlacement()))
+            GiveReward(false);
+        return;
+    }
     const int cost = Remotes::Config().refineryTicketRewardCost;
     if (SaveManager::I->Game()->RewardTickets() < cost) {
         _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
@@ -197,7 +202,20 @@ void RefineryPopup::ShowAdTooltip() {
     refineryPanel->RefineAdInfoPopup()->Show();
 }
 
+void RefineryPopup::ShowSkipAd(Action<> onWatched) {
+    if (!RefineryRewardButtons::AdRewardAvailable()) {
+        ShowAdTooltip();
+        return;
+    }
+    Remotes::ShowRewarded(GetRefineryTimeSkipAdsPlacement(), std::move(onWatched),
+                          {this, &RefineryPopup::ShowAdTooltip});
+}
+
 void RefineryPopup::OnAdButton() {
+    if (SkipsTime()) {
+        ShowSkipAd({this, &RefineryPopup::AdReward});
+        return;
+    }
     if (!RefineryRewardButtons::AdRewardAvailable()) {
         ShowAdTooltip();
         return;

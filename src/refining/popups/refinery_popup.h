@@ -29,7 +29,8 @@ public:
     void StartTimer();
 
     virtual std::string GetRefineryTimeSkipAdsPlacement() const;
-    /// A product for tickets while idle; the variants that skip time change it while refining.
+    /// A product for tickets or a video while idle; while the variants that skip time are refining, a skip paid by
+    /// `GiveReward`.
     virtual void OnTicketButton();
     virtual void OnAdButton();
     /// The product of a watched advertisement, and the count of the cool-down.
@@ -52,6 +53,10 @@ protected:
     /// The skip cost with the ticket check: false, with the ticket offer opened, when the player has too few.
     bool PayTicketsOrOffer(int cost, const std::string& placement);
     void ShowAdTooltip();
+    /// Whether the reward buttons skip time now, rather than grant a product.
+    virtual bool SkipsTime() const { return false; }
+    /// A video of the time-skip placement, after the cool-down check.
+    void ShowSkipAd(Action<> onWatched);
 
     Ref<RefineryPanel> refineryPanel;
     Ref<Animator> animator;

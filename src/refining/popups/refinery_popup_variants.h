@@ -10,12 +10,11 @@ public:
     void Initialize(Ref<PopUpManager> popUpManager) override;
     void Open(bool onTop, int orderInLayer) override;
     void Close() override;
-    void OnTicketButton() override;
-    void OnAdButton() override;
 
 protected:
     void Refine() override;
     void GiveReward(bool adReward) override;
+    bool SkipsTime() const override;
 
 private:
     void UpdateRefineTimePanel();
@@ -60,11 +59,8 @@ protected:
 };
 
 class RefineryArmorPopup : public RefineryItemPopup {
-public:
-    void OnTicketButton() override;
-    void OnAdButton() override;
-
 protected:
+    bool SkipsTime() const override;
     std::string TitleKey() const override;
     void UpdateInfoPanelTexts() override;
     void GiveReward(bool adReward) override;

@@ -151,26 +151,8 @@ void RefineryResourcePopup::SetSliderText(float) {
                                                               TimeParser::ParseTime(duration * DynamicAmount()));
 }
 
-void RefineryResourcePopup::OnTicketButton() {
-    if (!GetRefinery()->Helper()->IsRefining()) {
-        RefineryPopup::OnTicketButton();
-        return;
-    }
-    if (!PayTicketsOrOffer(GetRefinery()->Helper()->GetSkipTicketCost(), GetRefineryTimeSkipAdsPlacement())) return;
-    GiveReward(false);
-}
-
-void RefineryResourcePopup::OnAdButton() {
-    if (!GetRefinery()->Helper()->IsRefining()) {
-        RefineryPopup::OnAdButton();
-        return;
-    }
-    if (!RefineryRewardButtons::AdRewardAvailable()) {
-        ShowAdTooltip();
-        return;
-    }
-    Remotes::ShowRewarded(GetRefineryTimeSkipAdsPlacement(), {this, &RefineryResourcePopup::AdReward},
-                          {this, &RefineryResourcePopup::ShowAdTooltip});
+bool RefineryResourcePopup::SkipsTime() const {
+    return GetRefinery()->Helper()->IsRefining();
 }
 
 void RefineryResourcePopup::GiveReward(bool adReward) {
