@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/date_time.h"
+#include "engine/data/json.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/level_save.h"
 #include "persistence/records/prestige_save.h"
@@ -319,6 +320,36 @@ TEST_F(RefineryTest, WithoutAQueueOrRequirementsARefinePaysAtOnceAndEnds) {
     game.Advance(2);
     EXPECT_EQ(Held(ResourceType::Plank), 3);
     EXPECT_FALSE(refinery->Core()->RefineryActive());
+}
+
+TEST_F(RefineryTest, AGatedTierWaitsForItsSiteAndAProductionTierSetsTheBonus) {
+    std::string yaml(REFINERY);
+    yaml.replace(yaml.find("RefineryDataWood"), 16, "RefineryDataPickaxe");
+    const Ref<Refinery> refinery = Place<Refinery>(yaml, {0, 0, 14});
+    ASSERT_TRUE(game.RunUntil([&] { return refinery->Active(); }, 2));
+    // Tier 3 of the pickaxe forge waits for the site 639; a site that the save does not know yet does not hold it.
+    SaveManager::I->Game()->SetRefineryTier(RefineryType::Pickaxe, 3);
+    EXPECT_TRUE(refinery->TierAvailable());
+    const auto site = Save().GetConstructionSaveData(639);
+    EXPECT_FALSE(refinery->TierAvailable());
+    site->completed = true;
+    EXPECT_TRUE(refinery->TierAvailable());
+    SaveManager::I->Game()->SetRefineryTier(RefineryType::Pickaxe, 2);
+    site->completed = false;
+    EXPECT_TRUE(refinery->TierAvailable());
+
+    const auto upgrades = MakeShared<RefineryUpgradeData>();
+    upgrades->conversionUpgradesJSON =
+        R"({"crr": [{"rt": 0, "ur": [], "tr": 0, "pr": [{"k": "Wood", "c": 2}], "pa": 1}]})";
+    upgrades->ParseConversionRateUpgradesJSON();
+    RefineryData data;
+    data.refineryType = RefineryType::Rock;
+    data.upgradeData = upgrades;
+    ASSERT_FALSE(Json::Overwrite(*upgrades, R"({"bonusPerTier": 25})"));
+    SaveManager::I->Game()->GetRefineryUpgrade(RefineryType::Rock)->tier = 1;
+    data.Setup();
+    data.UpdateRefineryData();
+    EXPECT_EQ(data.BonusProductPercentAmount(), 25);
 }
 
 TEST_F(RefineryTest, TheSecondVideoStartsTheCooldownAndBothAreSaved) {
