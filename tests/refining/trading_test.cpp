@@ -1,4 +1,5 @@
 #include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "refining/traders/trade_rules.h"
 #include "refining/traders/trader_pop_up.h"
@@ -48,6 +49,25 @@ TEST(TradeRules, WritesTheTimeTillTheRestockInItsTwoLargestUnits) {
     EXPECT_EQ(TradeRules::FormatResetTime(5400), "1h 30m");
     EXPECT_EQ(TradeRules::FormatResetTime(90), "1m 30s");
     EXPECT_EQ(TradeRules::FormatResetTime(-4), "0m 0s");
+}
+
+TEST_F(Trading, OffersEndAtTheFirstWithoutInputAndNeedEveryInputHeld) {
+    using Data::Repositories::TradersRepository::TradeOffer;
+    const auto offer = [](std::vector<ResourceContainer> inputs) {
+        return TradeOffer{std::move(inputs), {{ResourceType::Coin, 100}}};
+    };
+    auto& resources = *SaveManager::I->Resources();
+    resources.AddResource(ResourceType::Wood, 5, false, false, false);
+    resources.AddResource(ResourceType::Rock, 5, false, false, false);
+    const std::vector<TradeOffer> offers{offer({{ResourceType::Wood, 10}}),
+                                         offer({{ResourceType::Wood, 10}, {ResourceType::Plank, 1}}),
+                                         offer({{ResourceType::Rock, 5}}), offer({}), offer({{ResourceType::Rock, 1}})};
+    const std::vector<TradeOffer> current = TradeRules::CurrentOffers(offers);
+    ASSERT_EQ(current.size(), 2u);
+    EXPECT_EQ(current[0].inputResources.front().resourceType, ResourceType::Wood);
+    EXPECT_EQ(current[1].inputResources.front().resourceType, ResourceType::Rock);
+    // Half a lot of wood pays 50 coins, which is something to sell.
+    EXPECT_TRUE(TradeRules::Affordable(current));
 }
 
 TEST_F(Trading, AnotherStallRaisesTheCapacityAndMovesTheRecordLast) {
