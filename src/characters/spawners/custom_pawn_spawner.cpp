@@ -21,6 +21,7 @@
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
 #include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
 #include "shell/pools/pool_manager.h"
 #include "world/conditions/multiple_condition_event.h"
 #include "world/construction/construction.h"
@@ -99,8 +100,13 @@ void CustomPawnSpawner::Initialize(Ref<Level> level, Action<> onInitialized) {
     if (_deaths > 0) RaiseGuarded(onDied, "CustomPawnSpawner's OnDied");
 
     if (spawnDelay.min > 0) {
-        _unavailable = true;
-        EventManager::Events.StartGameSequenceFinished.Add(this, &CustomPawnSpawner::SetAvailability);
+        // A level reached by travel loads after the start sequence, whose end will not come again.
+        if (GameManager::I && GameManager::I->GameStarted()) {
+            SetAvailability();
+        } else {
+            _unavailable = true;
+            EventManager::Events.StartGameSequenceFinished.Add(this, &CustomPawnSpawner::SetAvailability);
+        }
     }
     if (protection.enabled && protection.protectController) protection.protectController->SetupProtectorObjects();
     LevelElement::Initialize(level, onInitialized);
