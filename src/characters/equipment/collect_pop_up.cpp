@@ -209,7 +209,6 @@ void CollectPopUp::Close() {
     // SelectFirstTreeCategory, PrestigeClaimTilePopup to 36, 37 to SelectLumberWorkerTile.
     const auto screen = GameUI::I->GetGameplayScreen<GameplayScreen>();
     const bool home = LevelManager::CurrentLevel && LevelManager::CurrentLevel->GetHomePlanet();
-    if (screen && !home && SaveManager::I->Settings()->DisplayObjectives())
-        screen->GetObjectivePanel()->SetVisible(true, 0, true);
+    if (screen && !home && ObjectivePanel::DisplayObjectives()) screen->GetObjectivePanel()->SetVisible(true, 0, true);
     if (ObjectiveManager::I) ObjectiveManager::I->ShowObjectivePanel();
 }

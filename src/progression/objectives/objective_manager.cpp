@@ -39,10 +39,6 @@ using Requirement = ObjectiveData::RequirementType;
 
 namespace {
 
-bool DisplayObjectives() {
-    return Remotes::Config().objectivesUiSwitch == 0 || SaveManager::I->Settings()->DisplayObjectives();
-}
-
 int HeldAmount(ResourceType type) {
     const auto& resources = SaveManager::I->Resources();
     return resources->GetResourceAmount(type) + resources->GetQueuedResourcesAmount(type);
@@ -231,7 +227,7 @@ void ObjectiveManager::BecomeCurrent(int positionInChain) {
     if (_objectivePanel) {
         _objectivePanel->SetObjective(_currentObjectiveData);
         _objectivePanel->Show();
-        _objectivePanel->SetVisible(DisplayObjectives(), 0, true);
+        _objectivePanel->SetVisible(ObjectivePanel::DisplayObjectives(), 0, true);
     }
     CheckCurrentObjective();
     UpdateEventListeners();
@@ -477,7 +473,8 @@ bool ObjectiveManager::NeedToShowTutorial() const {
 }
 
 void ObjectiveManager::ShowObjectivePanel() {
-    if (Remotes::Config().objectivesEnabled == 0 || !DisplayObjectives() || !_planetObjectiveData) return;
+    if (Remotes::Config().objectivesEnabled == 0 || !ObjectivePanel::DisplayObjectives() || !_planetObjectiveData)
+        return;
     if (_planetObjectiveData->ObjectiveDataIsEmpty() || IsLastObjectiveSaveCompleted()) return;
     IsObjectiveRequirementComplete(_planetObjectiveData->GetLastObjective(), {this, [this](bool fulfilled) {
                                                                                   if (!fulfilled && _objectivePanel)

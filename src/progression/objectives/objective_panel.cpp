@@ -134,7 +134,7 @@ void ObjectivePanel::SetVisible(bool value, float delay, bool animate) {
     _fade = Tween::Fade(canvasGroup, value ? 1.0f : 0.0f, 0.2f).SetDelay(delay).SetUnscaled();
 }
 
-bool ObjectivePanel::DisplayOn() const {
+bool ObjectivePanel::DisplayObjectives() {
     return Remotes::Config().objectivesUiSwitch == 0 || SaveManager::I->Settings()->DisplayObjectives();
 }
 
@@ -429,7 +429,7 @@ void ObjectivePanel::OnActivated() {
     UiComponent::OnActivated();
     if (_claimTransitionEnded || !animator) return;
     animator->SetTrigger("Claim");
-    animator->SetBool("Idle", !IsAutoClaimActive() && DisplayOn());
+    animator->SetBool("Idle", !IsAutoClaimActive() && DisplayObjectives());
 }
 
 void ObjectivePanel::Teardown() {

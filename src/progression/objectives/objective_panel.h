@@ -53,6 +53,8 @@ public:
     void ToggleTrackingButton();
 
     static bool IsAutoClaimActive();
+    /// The player's objectives display setting, always on when the remote switch hides it.
+    static bool DisplayObjectives();
     bool ShowAmount() const;
     bool NeedToHideTutorial() const;
     static bool IsDungeonLevel(const std::string& levelKey);
@@ -87,7 +89,6 @@ private:
     void ClaimTransitionEnded();
     void FlyReward();
     void StartTransition();
-    bool DisplayOn() const;
 
     Ref<Canvas> canvas;
     Ref<Image> progressBar;

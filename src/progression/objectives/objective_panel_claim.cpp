@@ -44,7 +44,7 @@ void ObjectivePanel::ClaimRewardAnimation() {
 Routine ObjectivePanel::ClaimRoutine() {
     _claimTransitionEnded = false;
     // A faded-out panel has nothing to show and nobody to tap it: the claim ends at once.
-    if (DisplayOn()) {
+    if (DisplayObjectives()) {
         animator->SetTrigger("Claim");
     } else {
         _claimTransitionEnded = true;
@@ -54,7 +54,7 @@ Routine ObjectivePanel::ClaimRoutine() {
 }
 
 void ObjectivePanel::CheckClaimNecessary() {
-    animator->SetBool("Idle", !IsAutoClaimActive() && DisplayOn());
+    animator->SetBool("Idle", !IsAutoClaimActive() && DisplayObjectives());
 }
 
 void ObjectivePanel::OnCompletedCheckmarkShown() {
@@ -64,7 +64,7 @@ void ObjectivePanel::OnCompletedCheckmarkShown() {
 
 void ObjectivePanel::OnCompletedTitleShown() {
     SoundManager::I->ObjectiveComplete(0);
-    if (!DisplayOn() || !_objectiveManager || !_objectiveManager->NeedToShowTutorial()) return;
+    if (!DisplayObjectives() || !_objectiveManager || !_objectiveManager->NeedToShowTutorial()) return;
     GameUI::I->ShowInteractivityBlocker("", TUTORIAL_BLOCKER_ORDER);
     canvas->SetOverrideSorting(true);
 }
@@ -83,7 +83,7 @@ void ObjectivePanel::ClaimAnimationEnded() {
         GameUI::I->HideInteractivityBlocker();
         canvas->SetOverrideSorting(false);
     }
-    if (!DisplayOn()) {
+    if (!DisplayObjectives()) {
         _claimTransitionEnded = true;
         return;
     }

@@ -15,6 +15,7 @@
 #include "persistence/records/settings_save.h"
 #include "persistence/save_manager.h"
 #include "progression/objectives/objective_manager.h"
+#include "progression/objectives/objective_panel.h"
 #include "progression/objectives/objective_reach_trigger.h"
 #include "refining/refineries/refinery.h"
 #include "shell/assets/asset_manager.h"
@@ -35,10 +36,6 @@
 using Requirement = ObjectiveData::RequirementType;
 
 namespace {
-
-bool DisplayObjectives() {
-    return Remotes::Config().objectivesUiSwitch == 0 || SaveManager::I->Settings()->DisplayObjectives();
-}
 
 RefineryType TailorFor(ArmorType type) {
     return type == ArmorType::Chestplate ? RefineryType::TailorChestplate : RefineryType::TailorHelmet;
@@ -86,7 +83,7 @@ void ObjectiveManager::HideObjectivePointer() {
 }
 
 void ObjectiveManager::ObjectivePointerSetVisible() {
-    if (_objectivePointer) _objectivePointer->SetActive(DisplayObjectives() && _objectivePointerShown);
+    if (_objectivePointer) _objectivePointer->SetActive(ObjectivePanel::DisplayObjectives() && _objectivePointerShown);
 }
 
 bool ObjectiveManager::TrackingBlockedByBiome() const {
@@ -222,7 +219,8 @@ Routine ObjectiveManager::GroundTileUpdateSequence(Vector3 up) {
 
 void ObjectiveManager::TryForceCamera() {
     if (!GameManager::I || GameManager::I->CurrentGameState() != GameState::Gameplay) return;
-    if (!_level || _level->CameraMode() == LevelCameraMode::ObjectiveTransition || !DisplayObjectives()) return;
+    if (!_level || _level->CameraMode() == LevelCameraMode::ObjectiveTransition || !ObjectivePanel::DisplayObjectives())
+        return;
     if (Remotes::Config().objectivesForceCameraEnabled != 1 || !_currentObjectiveData.forceCamera) return;
     const int serial = _objectiveSerial;
     IsObjectiveRequirementComplete(_currentObjectiveData, {this, [this, serial](bool fulfilled) {

@@ -213,7 +213,7 @@ void GameplayScreen::ShowPanels() {
     if (LevelIs(LevelType::Home) || LevelIs(LevelType::Challenge)) {
         objectivePanel->Hide();
     } else {
-        objectivePanel->SetVisible(SaveManager::I->Settings()->DisplayObjectives(), 0.15f, true);
+        objectivePanel->SetVisible(ObjectivePanel::DisplayObjectives(), 0.15f, true);
     }
     // TODO(progression): show the challenge panel only in a challenge; set up the achievement-completed panel.
 }
