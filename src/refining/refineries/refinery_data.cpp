@@ -14,6 +14,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
+#include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/refinery_repository.h"
 #include "shell/repositories/repository_collection.h"
@@ -30,37 +31,37 @@ const T* AtTier(const std::vector<T>& table, int tier) {
 }
 
 constexpr std::array<std::pair<RefineryType, std::string_view>, 31> AD_PLACEMENTS{{
-    {RefineryType::Wood, "wood_refinery"},
-    {RefineryType::Rock, "rock_refinery"},
-    {RefineryType::Axe, "axe_refinery"},
-    {RefineryType::Pickaxe, "pickaxe_refinery"},
-    {RefineryType::Sword, "sword_refinery"},
-    {RefineryType::Trader, "trader"},
-    {RefineryType::Tailor, "tailor"},
-    {RefineryType::TailorChestplate, "tailor"},
-    {RefineryType::TailorHelmet, "tailor"},
-    {RefineryType::Wool, "wool_refinery"},
-    {RefineryType::Raft, "raft"},
-    {RefineryType::Azurite, "azurite_refinery"},
-    {RefineryType::Amethyst, "amethyst_refinery"},
-    {RefineryType::Ruby, "ruby_refinery"},
-    {RefineryType::Sulphur, "sulphur_refinery"},
-    {RefineryType::Uranium, "uranium_refinery"},
-    {RefineryType::Diamond, "diamond_refinery"},
-    {RefineryType::Marble, "marble_refinery"},
-    {RefineryType::Ship, "ship_refinery"},
-    {RefineryType::HardPlank, "hardplank_refinery"},
-    {RefineryType::HardRock, "hardrock_refinery"},
-    {RefineryType::Milk, "cow_refinery"},
-    {RefineryType::Coin, "coin"},
-    {RefineryType::TraderWood, "trader_wood"},
-    {RefineryType::TraderRock, "trader_rock"},
-    {RefineryType::TraderAzurite, "trader_azurite"},
-    {RefineryType::TraderMeat, "trader_meat"},
-    {RefineryType::TraderDiamond, "trader_diamond"},
-    {RefineryType::Cookie, "cookie"},
-    {RefineryType::CopperIngot, "copperingot"},
-    {RefineryType::Tofu, "tofu"},
+    {RefineryType::Wood, AdConfig::AD_REWARDED_RESOURCES_WOOD_REFINERY},
+    {RefineryType::Rock, AdConfig::AD_REWARDED_RESOURCES_ROCK_REFINERY},
+    {RefineryType::Axe, AdConfig::AD_REWARDED_RESOURCES_AXE_REFINERY},
+    {RefineryType::Pickaxe, AdConfig::AD_REWARDED_RESOURCES_PICKAXE_REFINERY},
+    {RefineryType::Sword, AdConfig::AD_REWARDED_RESOURCES_SWORD_REFINERY},
+    {RefineryType::Trader, AdConfig::AD_REWARDED_RESOURCES_TRADER},
+    {RefineryType::Tailor, AdConfig::AD_REWARDED_RESOURCES_TAILOR},
+    {RefineryType::TailorChestplate, AdConfig::AD_REWARDED_RESOURCES_TAILOR},
+    {RefineryType::TailorHelmet, AdConfig::AD_REWARDED_RESOURCES_TAILOR},
+    {RefineryType::Wool, AdConfig::AD_REWARDED_RESOURCES_WOOL_REFINERY},
+    {RefineryType::Raft, AdConfig::AD_REWARDED_RESOURCES_RAFT},
+    {RefineryType::Azurite, AdConfig::AD_REWARDED_RESOURCES_AZURITE_REFINERY},
+    {RefineryType::Amethyst, AdConfig::AD_REWARDED_RESOURCES_AMETHYST_REFINERY},
+    {RefineryType::Ruby, AdConfig::AD_REWARDED_RESOURCES_RUBY_REFINERY},
+    {RefineryType::Sulphur, AdConfig::AD_REWARDED_RESOURCES_SULPHUR_REFINERY},
+    {RefineryType::Uranium, AdConfig::AD_REWARDED_RESOURCES_URANIUM_REFINERY},
+    {RefineryType::Diamond, AdConfig::AD_REWARDED_RESOURCES_DIAMOND_REFINERY},
+    {RefineryType::Marble, AdConfig::AD_REWARDED_RESOURCES_MARBLE_REFINERY},
+    {RefineryType::Ship, AdConfig::AD_REWARDED_RESOURCES_SHIP_REFINERY},
+    {RefineryType::HardPlank, AdConfig::AD_REWARDED_RESOURCES_HARDPLANK_REFINERY},
+    {RefineryType::HardRock, AdConfig::AD_REWARDED_RESOURCES_HARDROCK_REFINERY},
+    {RefineryType::Milk, AdConfig::AD_REWARDED_RESOURCES_COW_REFINERY},
+    {RefineryType::Coin, AdConfig::AD_REWARDED_RESOURCES_COIN_REFINERY},
+    {RefineryType::TraderWood, AdConfig::AD_REWARDED_RESOURCES_TRADER_WOOD},
+    {RefineryType::TraderRock, AdConfig::AD_REWARDED_RESOURCES_TRADER_ROCK},
+    {RefineryType::TraderAzurite, AdConfig::AD_REWARDED_RESOURCES_TRADER_AZURITE},
+    {RefineryType::TraderMeat, AdConfig::AD_REWARDED_RESOURCES_TRADER_MEAT},
+    {RefineryType::TraderDiamond, AdConfig::AD_REWARDED_RESOURCES_TRADER_DIAMOND},
+    {RefineryType::Cookie, AdConfig::AD_REWARDED_RESOURCES_COOKIE_REFINERY},
+    {RefineryType::CopperIngot, AdConfig::AD_REWARDED_RESOURCES_COPPERINGOT_REFINERY},
+    {RefineryType::Tofu, AdConfig::AD_REWARDED_RESOURCES_TOFU_REFINERY},
 }};
 
 bool OnHomePlanet() {
@@ -215,7 +216,7 @@ std::string RefineryData::GetRefineryAdsPlacement() const {
         Log::Error("Rewarded ad key missing: {} ", refineryType);
         return {};
     }
-    return fmt::format("ad_rewarded_resources_{}", found->second);
+    return std::string(found->second);
 }
 
 int RefineryData::GetRefineDuration(int tier) const {

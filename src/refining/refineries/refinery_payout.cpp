@@ -26,6 +26,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/armor_repository.h"
 #include "shell/repositories/repository_collection.h"
@@ -229,14 +230,14 @@ void RefineryCore::CheckAd() const {
     const RefineryData& data = *_refinery->Data();
     std::string placement;
     switch (data.toolType) {
-        case ToolType::Sword: placement = "ad_interstitial_sword_upgrade"; break;
-        case ToolType::Pickaxe: placement = "ad_interstitial_pickaxe_upgrade"; break;
-        case ToolType::Axe: placement = "ad_interstitial_axe_upgrade"; break;
+        case ToolType::Sword: placement = AdConfig::AD_INTERSTITIAL_SWORD_UPGRADE; break;
+        case ToolType::Pickaxe: placement = AdConfig::AD_INTERSTITIAL_PICKAXE_UPGRADE; break;
+        case ToolType::Axe: placement = AdConfig::AD_INTERSTITIAL_AXE_UPGRADE; break;
         default: break;
     }
     if (placement.empty() && !data.armorTypes.empty()) {
-        placement = data.armorTypes.front() == ArmorType::Helmet ? "ad_interstitial_helmet_upgrade"
-                                                                 : "ad_interstitial_chestplate_upgrade";
+        placement = data.armorTypes.front() == ArmorType::Helmet ? AdConfig::AD_INTERSTITIAL_HELMET_UPGRADE
+                                                                 : AdConfig::AD_INTERSTITIAL_CHESTPLATE_UPGRADE;
     }
     if (placement.empty() || !Remotes::InterstitialAvailable(placement)) return;
     Remotes::ShowInterstitial(placement, GameManager::NoAdsOffer());
