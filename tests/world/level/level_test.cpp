@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "audio_input/camera/virtual_camera.h"
+#include "characters/movement/pawn_movement.h"
+#include "characters/player/player.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
@@ -13,9 +15,11 @@
 #include "persistence/save_manager.h"
 #include "shell/levels/level_manager.h"
 #include "support/game/test_game.h"
+#include "travel/hub/hub_portal.h"
 #include "world/construction/construction.h"
 #include "world/decorations/decoratable_level_element.h"
 #include "world/decorations/decoration.h"
+#include "world/pickups/pickup.h"
 #include "world/tiles/ground_tile.h"
 
 namespace {
@@ -34,6 +38,41 @@ TEST(Level, LoadsDespiteRemotePickupsThatAreNoJson) {
     TestGame game(OnTestLevel(R"(, "remotePickups": "{oops")"));
     ASSERT_TRUE(game.RunUntilStarted());
     EXPECT_EQ(game.TakeErrors().size(), 1);
+}
+
+TEST(Level, OfTwoRemoteRecordsForAPileTheFirstHolds) {
+    TestGame game(
+        {.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestGather"]},
+        "remotePickups": "{\"p\": [)"
+                   R"({\"l\": \"TestGather\", \"i\": 10, \"a\": 9, \"c\": 5, \"p\": \"ProductDataResourceRock\"}, )"
+                   R"({\"l\": \"TestGather\", \"i\": 10, \"a\": 2, \"c\": 1, \"p\": \"ProductDataResourceRock\"}, )"
+                   R"({\"l\": \"Level1\", \"i\": 11, \"a\": 3, \"c\": 3, \"p\": \"ProductDataResourceRock\"}]}"})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_EQ(CurrentLevel().GetPickup(10)->RepeatAmount(), 5);
+    EXPECT_EQ(CurrentLevel().GetPickup(11)->RepeatAmount(), 1) << "a record of another level changes nothing";
+    EXPECT_TRUE(game.TakeErrors().empty());
+}
+
+TEST(Level, CallsOneDynamicPortalAndLeavesItWhereItIsWhileThePlayerIsOffTheGround) {
+    TestGame game(OnTestLevel());
+    ASSERT_TRUE(game.RunUntilStarted());
+    Level& level = CurrentLevel();
+    const auto portals = [&] { return level.GetComponentsInChildren<HubPortal>(true); };
+    level.SpawnDynamicPortal();
+    level.SpawnDynamicPortal();
+    game.Advance(0.5);
+    ASSERT_EQ(portals().size(), 1);
+    const Vector3 placed = portals().front()->GetTransform()->Position();
+
+    // High in the air, the player has no tile under him.
+    const Ref<Player> player = level.GetPlayer();
+    player->GetTransform()->SetPosition(player->GetTransform()->Position() * 3);
+    game.Step(2);
+    ASSERT_FALSE(player->Movement()->GetGroundTile());
+    level.SpawnDynamicPortal();
+    game.Advance(0.3);
+    EXPECT_EQ(portals().size(), 1);
+    EXPECT_EQ(portals().front()->GetTransform()->Position(), placed);
 }
 
 TEST(Level, LeavesTheMapModeWhenItHasNoMap) {
