@@ -104,6 +104,7 @@ void RefineryItemPopup::Refine() {
         return;
     }
     refineryPanel->RefineButton()->Disable(true);
+    UpdateRewardTexts();
     refinery->OnRefined().Remove(this, &RefineryItemPopup::OnRefined);
     refinery->OnRefined().Add(this, &RefineryItemPopup::OnRefined);
 }
