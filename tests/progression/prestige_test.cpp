@@ -204,6 +204,11 @@ TEST_F(PrestigeGame, SkillsKeepTheirShownValueAndStackOnThePlayerPerCount) {
 
     const Ref<Player> player = LevelManager::CurrentLevel->GetPlayer();
     const auto applied = [&] { return player->Prestige()->Skills().size(); };
+    const int health = player->Attributes()->Health().Value();
+    save->AddSkill("Tough", false);
+    EXPECT_GT(player->Attributes()->Health().Value(), health) << "a skill changes the player's attributes";
+    save->RemoveSkill("Tough", false);
+    EXPECT_EQ(player->Attributes()->Health().Value(), health);
     for (int i = 0; i < 3; ++i) save->AddSkill("Strong", false);
     EXPECT_EQ(applied(), 3u);
     save->RemoveSkill("Strong", false);
