@@ -11,9 +11,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text/text.h"
+#include "persistence/records/pet_save.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/save_manager.h"
+#include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
+#include "shell/levels/level_planet_data.h"
 #include "support/game/test_game.h"
 #include "travel/hub/hub_portal.h"
 #include "world/construction/construction.h"
@@ -73,6 +76,21 @@ TEST(Level, CallsOneDynamicPortalAndLeavesItWhereItIsWhileThePlayerIsOffTheGroun
     game.Advance(0.3);
     EXPECT_EQ(portals().size(), 1);
     EXPECT_EQ(portals().front()->GetTransform()->Position(), placed);
+}
+
+TEST(Level, StartsWithoutThePetOrTheMusicWhenTheyDoNotLoad) {
+    TestGame game(OnTestLevel());
+    ASSERT_TRUE(game.RunUntilStarted());
+    SaveManager::I->GetPetSave()->UnlockPet("PetThatIsNotShipped", true);
+    CurrentLevel().GetLevelPlanetData()->musicDataReference = {"Music/NotShipped.asset"};
+    const Ref<GameManager> before = GameManager::I;
+    before->ChangeLevel("TestLevel", -1);
+    ASSERT_TRUE(game.RunUntil([&] { return !before && TestGame::GameStarted(); }));
+    EXPECT_FALSE(CurrentLevel().GetPet());
+    const std::vector<std::string> errors = game.TakeErrors();
+    EXPECT_TRUE(
+        std::ranges::any_of(errors, [](const auto& error) { return error.find("music") != std::string::npos; }));
+    EXPECT_TRUE(std::ranges::any_of(errors, [](const auto& error) { return error.find("Pet") != std::string::npos; }));
 }
 
 TEST(Level, LeavesTheMapModeWhenItHasNoMap) {
