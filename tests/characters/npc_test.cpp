@@ -1,6 +1,8 @@
 #include "characters/npc/npc.h"
 
 #include "characters/behaviours/patrol_behaviour.h"
+#include "characters/bosses/boss_approach_behaviour.h"
+#include "characters/bosses/boss_special_attack_behaviour.h"
 #include "characters/combat/pawn_combat.h"
 #include "characters/effects/effect_entity.h"
 #include "characters/effects/effect_records.h"
@@ -12,6 +14,7 @@
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
 #include "support/game/character_game.h"
+#include "world/planet/planet.h"
 
 namespace {
 
@@ -112,6 +115,17 @@ TEST_F(NpcGame, APatrolTurnsOnWhoHitsItButNotOnAHitByNobody) {
     // The attack hands over to a chase at once, as the attacker stands beyond reach.
     sentry->Combat()->Damage(1, AttackType::Melee, player);
     EXPECT_EQ(sentry->CurrentBehaviourName(), "ApproachBehaviour");
+}
+
+TEST_F(NpcGame, ABossHitOnItsPathOpensItsSpecialAttackOnTheOneWhoHitIt) {
+    const Ref<NPC> boss = SpawnNpc("Whirler");
+    const Ref<Transform> far = LevelManager::CurrentLevel->GetPlanet()->GetTransform();
+    boss->SetBehaviour<BossApproachBehaviour>(std::vector{far}, Action<>{});
+    boss->Combat()->Damage(1, AttackType::Melee, player);
+    ASSERT_TRUE(game.RunUntil([&] { return boss->SpecialAttack(); }, 10)) << boss->CurrentBehaviourName();
+    const auto special = boss->CurrentBehaviour().As<BossSpecialAttackBehaviour>();
+    ASSERT_TRUE(special);
+    EXPECT_EQ(special->Target(), player.As<Pawn>());
 }
 
 TEST_F(NpcGame, AFleeingAnimalHandsOverToAWalkAndTheKilledOneLeavesNoState) {

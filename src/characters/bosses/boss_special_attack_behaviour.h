@@ -19,6 +19,7 @@ public:
 
     /// An attack prepared without a target, on a path walk, takes the one that the approach found since.
     void SetTarget(Ref<Pawn> target) { targetPawn = target; }
+    Ref<Pawn> Target() const { return targetPawn; }
     void Setup();
     void ResetBehaviour(AttackType attackType = AttackType::None);
     void SetStunned();
