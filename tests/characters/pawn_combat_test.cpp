@@ -6,6 +6,7 @@
 #include "characters/combat/pawn_protect_controller.h"
 #include "characters/pawn/pawn_state.h"
 #include "shell/events/event_manager.h"
+#include "shell/levels/level_data.h"
 #include "support/game/character_game.h"
 
 using Combat = CharacterGame;
@@ -27,6 +28,17 @@ TEST_F(Combat, RoundsDamageToEvenStunsAndRegeneratesEveryFrameAfterAQuietSpell) 
     EXPECT_EQ(pawn->Health()->HealthCurrent(), 60);
     pawn->Health()->AddHealth(std::numeric_limits<int>::max());
     EXPECT_EQ(pawn->Health()->HealthCurrent(), 100);
+}
+
+TEST_F(Combat, AKindWhoseRecordDoesNotLoadLivesOnTheDefaults) {
+    const auto kind = MakeShared<Data::Pawns::PawnData>(*TestKind());
+    kind->SetName("Nowhere");
+    const Ref<Pawn> pawn = SpawnPawn(kind);
+    EXPECT_EQ(game.TakeErrors().back(), "Failed to load Pawn's Record!");
+    ASSERT_TRUE(pawn->Initialized());
+    EXPECT_EQ(pawn->Health()->HealthCurrent(), 10);
+    pawn->Combat()->Damage(4, AttackType::Melee, player);
+    EXPECT_EQ(pawn->Health()->HealthCurrent(), 6);
 }
 
 TEST_F(Combat, FollowsANewMaximumOnlyAtFullHealth) {
@@ -110,4 +122,23 @@ TEST_F(Combat, ABossFightStopsThePlayersRegeneration) {
     EventManager::Events.OnBossFightEnded.Raise(true);
     game.Advance(1);
     EXPECT_TRUE(player->Health()->IsFullHealth());
+}
+
+TEST_F(Combat, APlayerRevivedInAChallengeOutlastsItsFirstHitsWhileInvincible) {
+    const Shared<LevelData>& data = LevelManager::CurrentLevel->GetData();
+    data->Initialize(data->Id(), LevelType::Challenge, {}, "", false);
+    player->Respawn(0);
+    ASSERT_TRUE(game.RunUntil([&] { return player->GodMode(); }, 1));
+    EXPECT_EQ(player->Health()->HealthCurrent(), 1);
+
+    const Ref<Pawn> attacker = SpawnPawn();
+    player->Combat()->Damage(30, AttackType::Melee, attacker);
+    player->Combat()->Damage(30, AttackType::Debuff, nullptr);
+    EXPECT_TRUE(player->Alive());
+    EXPECT_EQ(player->Health()->HealthCurrent(), 1);
+
+    ASSERT_TRUE(game.RunUntil([&] { return !player->GodMode(); }, 5));
+    EXPECT_TRUE(player->Health()->IsFullHealth());
+    player->Combat()->Damage(5, AttackType::Melee, attacker);
+    EXPECT_FALSE(player->Health()->IsFullHealth());
 }

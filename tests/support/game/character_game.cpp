@@ -17,13 +17,13 @@ void CharacterGame::SetUp() {
     ASSERT_TRUE(game.RunUntil([this] { return _body && _skin; }));
 }
 
-Ref<Pawn> CharacterGame::SpawnPawn() {
+Ref<Pawn> CharacterGame::SpawnPawn(Asset<Data::Pawns::PawnData> kind) {
     const Ref<Pawn> pawn = PoolManager::Spawn<Pawn>(_body);
     const Ref<Transform> beside = player->GetTransform();
     pawn->GetTransform()->SetParent(beside->Parent());
     pawn->GetTransform()->SetPose(beside->TransformPoint({0, 0, -6}), beside->Rotation());
     pawn->OnDeathEvent.Add(pawn, [this, pawn] { PoolManager::Return(_body, pawn); });
-    pawn->SetData(_kind);
+    pawn->SetData(kind ? kind : _kind);
     pawn->SetSkin(_skin, false);
     pawn->Initialize(LevelManager::CurrentLevel);
     game.RunUntil([pawn] { return pawn->Initialized(); });

@@ -15,8 +15,10 @@ protected:
     void SetUp() override;
 
     /// A bare character of the kind `Pawns/TestPawn.asset` (100 health), from its pool, a few steps from the player.
-    /// It goes back to the pool when it dies.
-    Ref<Pawn> SpawnPawn();
+    /// It goes back to the pool when it dies. `kind` stands in for that kind's configuration.
+    Ref<Pawn> SpawnPawn(Asset<Data::Pawns::PawnData> kind = nullptr);
+
+    const Asset<Data::Pawns::PawnData>& TestKind() const { return _kind; }
 
     TestGame game{{.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestYard"]}})"}};
     Ref<Player> player;
