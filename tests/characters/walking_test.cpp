@@ -6,10 +6,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "support/game/character_game.h"
+#include "support/game/world_game.h"
 #include "world/tiles/ground_tile.h"
 
-class Walking : public CharacterGame {
+class Walking : public WorldGame {
 protected:
     void PushStick(Vector2 direction) {
         InputFeed::PointerDown(0, Screen::Size() * 0.4f);
@@ -88,6 +88,24 @@ TEST_F(Walking, LavaBurnsWaterQuenchesAndDeathGroundKills) {
     TurnGroundInto("Death");
     game.Step(2);
     EXPECT_FALSE(player->Alive());
+}
+
+TEST_F(Walking, APlankThatLetsAKindThroughIsNoGroundForItButCarriesTheOthers) {
+    const char* plank = R"(
+name: Plank
+layer: Land
+BoxCollider: {size: [3, 0.6, 3], center: [0, 0.3, 0]}
+PawnMoveCollisionIgnore: {pawnIgnoreFilter: [Neutral]})";
+    Build(plank, {0, 0, -6});
+    Build(plank, {0, 0, 0});
+    const Ref<Pawn> pawn = SpawnPawn();
+    game.Advance(0.5);
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step();
+        ASSERT_TRUE(pawn->Movement()->Grounded()) << frame;
+        EXPECT_NEAR(Magnitude(pawn->GetTransform()->Position()), 28, 0.05f) << frame;
+        EXPECT_NEAR(Magnitude(Position()), 28.6f, 0.05f) << frame;
+    }
 }
 
 TEST_F(Walking, ABodyInsideThePlanetIsPutBackOnTop) {
