@@ -139,6 +139,24 @@ TEST_F(Records, LoadingBringsToolsAndRefineryTiersIntoStep) {
     }
 }
 
+TEST_F(Records, AnItemWithoutAConfigurationIsPassedOver) {
+    // Today's format, and one from before the renaming that the old record brings into step first.
+    for (const char* version : {"5.0.1", "3.0.1"}) {
+        Store("SaveData.json", R"({"savedVersion":"6.3.5"})");
+        Store("ItemSaveData.json", Format(R"({{"savedVersion":"{0}",
+            "t":[{{"k":"ToolDataAxe99","t":1}},{{"k":"ToolDataAxe3","t":1}}],"y":[{{"k":"ToolDataAxe99","t":1}}],
+            "a":[{{"k":"ArmorDataHelmet99","t":2}},{{"k":"ArmorDataHelmet1","t":2}}],
+            "s":[{{"k":"ArmorDataHelmet99","t":2}},{{"k":"ArmorDataHelmet1","t":2}}]}})",
+                                          version));
+        Start();
+        scene.Step(10);
+        EXPECT_EQ(hub->Game()->GetRefineryTierSaveData(RefineryType::Axe)->tierCurrent, 4) << version;
+        EXPECT_EQ(hub->Game()->GetRefineryTierSaveData(RefineryType::TailorHelmet)->tierCurrent, 2) << version;
+        EXPECT_TRUE(hub->Items()->IsArmorEquipped("ArmorDataHelmet1")) << version;
+        EXPECT_FALSE(scene.TakeErrors().empty());
+    }
+}
+
 TEST_F(Records, OnlyArmorThatIsWornRaisesTheTailor) {
     Start();
     const auto tier = hub->Game()->GetRefineryTierSaveData(RefineryType::TailorChestplate);
@@ -275,9 +293,11 @@ TEST_F(Records, AChallengeCooldownSetOfflineStartsWhenTheNetworkIsBack) {
 TEST_F(Records, TheTileStatisticSumsEachUnlockedLevelOnce) {
     Store("SaveData.json", R"({"savedVersion":"6.3.5","an":"Level1","un":["Level1","Level2","Level1","Gone"]})");
     Store("Levels/Level1.json", R"({"savedVersion":"6.1.0","ot":5})");
-    Store("Levels/Level2.json", R"({"savedVersion":"6.1.0","ot":2})");
-    Start();
-    EXPECT_EQ(hub->StatSave()->GetStatisticValue(StatisticType::Tiles), 7);
+    for (const auto& [tiles, sum] : {std::pair{2, 7}, {LARGEST, LARGEST}}) {
+        Store("Levels/Level2.json", Format(R"({{"savedVersion":"6.1.0","ot":{0}}})", tiles));
+        Start();
+        EXPECT_EQ(hub->StatSave()->GetStatisticValue(StatisticType::Tiles), sum);
+    }
 }
 
 TEST_F(Records, TilePassClaimsAreKeptByLevelRewardAndTrack) {
