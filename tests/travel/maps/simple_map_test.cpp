@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "audio_input/camera/camera_manager.h"
+#include "audio_input/camera/game_camera.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/transform.h"
 #include "shell/levels/level_manager.h"
 #include "support/game/test_game.h"
 #include "travel/maps/data/level_map_camera_data.h"
 #include "travel/maps/simple_map/simple_map.h"
 #include "travel/maps/simple_map/simple_map_camera.h"
+#include "ui/core/game_ui.h"
 #include "world/level/level.h"
 
 namespace {
@@ -55,4 +60,29 @@ TEST(SimpleMapCamera, GlidesOnAfterASwipeAndIgnoresZoomMeanwhile) {
     game.Advance(0.1);
     EXPECT_FALSE(rig.CameraMoving());
     EXPECT_LT(Distance(rig.GetTransform()->LocalPosition(), {-3, -4, 0}), 0.01f);
+}
+
+TEST(SimpleMapCamera, KeepsTheTilesTheirSizeWhenTheScreenTurns) {
+    TestGame game(OnTestYard());
+    ASSERT_TRUE(game.RunUntilStarted());
+    GameUI::I->OpenScreen(GameScreenType::SimpleMap, false, false, true);
+    game.Advance(2);
+    UI::SimpleMap::SimpleMapCamera& rig = Rig();
+    const Camera& lens = *CameraManager::I->WorldCamera()->GetCamera();
+    const float size = rig.Settings()->OrthoSizeRange().max;
+    rig.SetOrthoSize(size, true);
+    ASSERT_FLOAT_EQ(lens.orthographicSize, size);
+
+    // Sideways, the long side spans what the upright screen's long side spanned.
+    Screen::SetOrientation(Screen::Orientation::LandscapeLeft);
+    game.Advance(0.1);
+    EXPECT_NEAR(lens.orthographicSize * lens.Aspect(), size, 0.001f);
+    EXPECT_NEAR(rig.CurrentOrthoSize(), size, 0.001f);
+    rig.SetOrthoSize(size * 0.9f, false);
+    game.Advance(3);
+    EXPECT_NEAR(lens.orthographicSize * lens.Aspect(), size * 0.9f, 0.06f);
+
+    Screen::SetOrientation(Screen::Orientation::Portrait);
+    game.Advance(0.1);
+    EXPECT_NEAR(lens.orthographicSize, size * 0.9f, 0.06f);
 }

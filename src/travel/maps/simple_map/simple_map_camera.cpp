@@ -26,6 +26,12 @@ Camera& Lens(const Ref<GameCamera>& worldCamera) {
     return *worldCamera->GetCamera();
 }
 
+/// The sizes are tuned for a screen held upright. Held sideways, the long side shows what it shows upright, so that
+/// the tiles keep their size on the screen.
+float OrientationFactor(const Camera& lens) {
+    return std::min(1.0f, 1 / lens.Aspect());
+}
+
 }  // namespace
 
 void SimpleMapCamera::Describe(Fields& fields) {
@@ -59,7 +65,10 @@ Routine SimpleMapCamera::ZoomInAfterOpening(float size) {
 void SimpleMapCamera::SetOrthoSize(float size, bool setInstant) {
     if (_cameraMoving) return;
     size = settingsData->ClampOrthoSize(size);
-    if (setInstant) Lens(_worldCamera).orthographicSize = size;
+    if (setInstant) {
+        _lensFactor = OrientationFactor(Lens(_worldCamera));
+        Lens(_worldCamera).orthographicSize = size * _lensFactor;
+    }
     targetOrthoSize = size;
 }
 
@@ -67,6 +76,11 @@ void SimpleMapCamera::SetDefaultOrthoSize(bool setInstant) {
     const bool moving = std::exchange(_cameraMoving, false);
     SetOrthoSize(settingsData->OrthoSizeDefault(), setInstant);
     _cameraMoving = moving;
+}
+
+float SimpleMapCamera::CurrentOrthoSize() const {
+    const Camera& lens = Lens(_worldCamera);
+    return lens.orthographicSize / OrientationFactor(lens);
 }
 
 float SimpleMapCamera::GetZoomPercentage() const {
@@ -140,10 +154,14 @@ void SimpleMapCamera::OnFrame() {
     UpdateDragTarget();
     GetTransform()->SetLocalPosition(_targetPosition);
     Camera& lens = Lens(_worldCamera);
-    const float gap = targetOrthoSize - lens.orthographicSize;
+    if (const float factor = OrientationFactor(lens); factor != _lensFactor) {
+        // The screen has turned: the tiles keep their size on it.
+        lens.orthographicSize *= factor / std::exchange(_lensFactor, factor);
+    }
+    const float gap = targetOrthoSize - lens.orthographicSize / _lensFactor;
     if (std::abs(gap) <= SIZE_TOLERANCE) return;
     const float step = settingsData->OrthoSizeZoomSpeed() * Time::UnscaledDelta();
-    lens.orthographicSize += std::clamp(gap, -step, step);
+    lens.orthographicSize += std::clamp(gap, -step, step) * _lensFactor;
     _targetPosition = Clamped(_targetPosition);
 }
 

@@ -45,6 +45,8 @@ public:
     void FocusOnTarget(Vector3 position);
     /// 0 at the smallest size, 1 at the largest.
     float GetZoomPercentage() const;
+    /// Of the lens, in the units of the tuning whichever way the screen is held.
+    float CurrentOrthoSize() const;
     /// The zoom fraction of the target size, kept for the screen's slider.
     float TargetOrthoSize() const { return targetOrthoSize; }
     bool CameraMoving() const { return _cameraMoving; }
@@ -72,6 +74,7 @@ private:
     Vector3 _targetPosition;
     Tween _glide;
     bool _cameraMoving = false;
+    float _lensFactor = 1;  ///< The orientation factor that the lens size holds.
 };
 
 }  // namespace UI::SimpleMap

@@ -38,7 +38,7 @@ void SimpleMapControls::Holding(TouchData& touchData) {
     if (!_gameManager || !_simpleMapCamera || _gameManager->CurrentGameState() != GameState::Gameplay) return;
     OnTap.Raise();
     if (const auto pinch = MapInput::PinchChange()) {
-        const float size = worldCamera->orthographicSize - *pinch * ZoomSensitivity();
+        const float size = _simpleMapCamera->CurrentOrthoSize() - *pinch * ZoomSensitivity();
         ZoomAction(size);
         return;
     }
