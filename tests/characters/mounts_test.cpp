@@ -1,6 +1,9 @@
 #include "characters/mounts/mountable.h"
 #include "characters/mounts/mountable_spawner.h"
 #include "characters/player/player.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
@@ -88,4 +91,24 @@ TEST(Shipyard, ASpawnerFindsAShipWorkshopOnAPlanetWithoutRafts) {
     ASSERT_TRUE(workshop);
     EXPECT_EQ(workshop->Data()->refineryType, RefineryType::Ship);
     EXPECT_EQ(workshop->GetMountableSpawner(), spawner);
+}
+
+TEST_F(Mounts, TheSailSoundsOnceAsTheRaftSetsOffAndOnceAsItStops) {
+    spawner->SpawnMountable();
+    const Ref<Mountable> raft = Only();
+    raft->Activate(level->GetPlayer());
+    game.Advance(0.5);
+    const int sails = Audio::PlayCount("sail"), stops = Audio::PlayCount("swim");
+    InputFeed::PointerDown(0, Screen::Size() * 0.4f);
+    game.Step();
+    InputFeed::PointerMove(0, Screen::Size() * 0.4f + Vector2{0, 80});
+    const Vector3 from = raft->GetTransform()->Position();
+    game.Advance(2.5);
+    EXPECT_GT(Distance(from, raft->GetTransform()->Position()), 5);
+    EXPECT_EQ(Audio::PlayCount("sail") - sails, 1);
+    EXPECT_EQ(Audio::PlayCount("swim") - stops, 0);
+    InputFeed::PointerUp(0, {});
+    game.Advance(4);
+    EXPECT_EQ(Audio::PlayCount("sail") - sails, 1);
+    EXPECT_EQ(Audio::PlayCount("swim") - stops, 1);
 }

@@ -5,9 +5,12 @@
 #include "characters/pets/pet.h"
 #include "characters/pets/pet_abilities.h"
 #include "characters/pets/pet_ability.h"
+#include "characters/pets/pet_ability_ui.h"
 #include "characters/pets/pet_effects.h"
 #include "characters/pets/pet_records.h"
 #include "characters/pets/pet_repository.h"
+#include "characters/skin/pawn_particles.h"
+#include "engine/ui/graphics/image.h"
 #include "persistence/records/pet_save.h"
 #include "persistence/save_manager.h"
 #include "shell/events/event_manager.h"
@@ -151,4 +154,34 @@ TEST_F(Companions, AHealMendsByItsMultiplierTimesTheSwordButNeverADeadPlayer) {
     player->Kill(AttackType::None);
     cast();
     EXPECT_EQ(player->Health()->HealthCurrent(), 0);
+}
+
+TEST_F(Companions, TheChargeCircleShownAgainWithinTheHidingDelayStaysShown) {
+    const Ref<Pets::Pet> pet = Follow("PetCloudy", true);
+    ASSERT_TRUE(pet && pet->AbilityUI());
+    const Ref<PetAbilityUI> ui = pet->AbilityUI();
+    EventManager::Events.onPetAbilityCasting.Raise();
+    game.Advance(0.5);
+    EventManager::Events.onPetAbilityFinished.Raise();
+    game.Advance(2);
+    EXPECT_NEAR(ui->IconPivot()->LocalScale().x, 1, 1e-3);
+    for (const auto& part : ui->IconPivot()->GetObject()->GetComponentsInChildren<Image>(true)) {
+        EXPECT_TRUE(part->GetObject()->IsActive()) << part->GetObject()->Name();
+    }
+}
+
+TEST_F(Companions, ABoostOutsideTheSkinsEffectsPlaysNothingButTheEffectsStillGoOn) {
+    Asset<Data::Repositories::PetsRepository::PetRecord> record;
+    using Data::Repositories::PetsRepository::PetRecord;
+    AssetManager::LoadAsset<PetRecord>("PetRecords/PetCloudy.asset",
+                                       Action<Asset<PetRecord>>::Unowned([&](Asset<PetRecord> r) { record = r; }),
+                                       false);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(record); }));
+    const auto boosts = player->Skin()->GetPawnParticles()->PetBoostEffects();
+    record->ability->boostFxIndex = static_cast<int>(boosts.size());
+    const Ref<Pets::Pet> pet = Follow("PetCloudy", true);
+    ASSERT_TRUE(pet);
+    for (int volley = 0; volley < 6; ++volley) EventManager::Events.chargePetAbility.Raise();
+    game.Advance(1.5);
+    EXPECT_EQ(OwnerModifiers(), 1);
 }
