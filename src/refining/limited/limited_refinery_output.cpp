@@ -21,6 +21,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
+#include "ui/widgets/labels.h"
 #include "world/level/level.h"
 #include "world/pickups/pickup_object.h"
 
@@ -164,7 +165,7 @@ void ResourceLimitedRefineryOutput::SpawnPopup(int amount) {
                               const Ref<Level> level = LevelManager::CurrentLevel;
                               if (!level) return;
                               const Quaternion rotation = CameraManager::I->WorldCamera()->GetTransform()->Rotation();
-                              level->SpawnWorldPopup("+" + std::to_string(amount) + UI::SpriteTagOf(spriteName),
+                              level->SpawnWorldPopup("+" + std::to_string(amount) + Labels::SpriteTag(spriteName),
                                                      infoPopupPoint->Position(), {.rotation = rotation});
                           }});
 }

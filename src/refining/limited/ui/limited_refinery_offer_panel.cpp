@@ -1,6 +1,5 @@
 #include "refining/limited/ui/limited_refinery_offer_panel.h"
 
-#include <fmt/format.h>
 #include <cmath>
 
 #include "audio_input/haptics/vibration_manager.h"
@@ -18,16 +17,18 @@
 #include "persistence/save_manager.h"
 #include "platform/publisher/analytics.h"
 #include "refining/limited/limited_refinery_entity.h"
+#include "refining/refineries/labels/reward_choice.h"
 #include "refining/refineries/refinery_ads.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
+#include "travel/world_labels.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/info_popup.h"
-#include "ui/widgets/reward_button_ui.h"
+#include "ui/widgets/labels.h"
 #include "world/level/level.h"
 
 namespace Qivra::World::LimitedRefineries::UI {
@@ -35,9 +36,6 @@ namespace {
 
 using Analytics::AnalyticsTracker;
 
-const AnimatorId SHOW("Show");
-const AnimatorId HIDE("Hide");
-const AnimatorId VISIBLE("Visible");
 const AnimatorId POP("Pop");
 const AnimatorId AD_SELECTED("AdSelected");
 const AnimatorId TICKET_SELECTED("TicketSelected");
@@ -55,11 +53,9 @@ bool ActiveIn(const Ref<SceneObject>& object) {
     return object && object->ActiveInHierarchy();
 }
 
-/// Shows or hides a button's animator to match `visible`, when it differs.
+/// Shows or hides a shown button's animator to match `visible`.
 void Follow(const Ref<SceneObject>& button, const Ref<Animator>& animator, bool visible) {
-    if (!ActiveIn(button) || !animator || animator->GetBool(VISIBLE) == visible) return;
-    animator->SetBool(VISIBLE, visible);
-    animator->SetTrigger(visible ? SHOW : HIDE);
+    if (ActiveIn(button) && animator) WorldLabels::AnimateVisibility(*animator, visible);
 }
 
 }  // namespace
@@ -119,18 +115,13 @@ void ResourceLimitedRefineryOfferPanel::WriteButtonLabels() {
     const ResourceType kind = Resource();
     LoadResourceIcon(kind, {this, [this, kind](Asset<SpriteAsset>) {
                                 const std::string text =
-                                    MathExt::GetNumberWithSuffix(Amount()) + SpriteTagOf(ResourceIconName(kind));
+                                    MathExt::GetNumberWithSuffix(Amount()) + Labels::SpriteTag(ResourceIconName(kind));
                                 for (const auto& label : selectableButtonLabels) label->SetText(text);
                             }});
 }
 
 void ResourceLimitedRefineryOfferPanel::WriteTicketTexts() {
-    AssetManager::LoadSpriteAsset("SpriteAssets/UI/TicketOverlay.asset",
-                                  {this, [this](Asset<SpriteAsset>) {
-                                       const std::string text = SpriteTagOf(TicketSpriteName) + " " +
-                                                                std::to_string(Remotes::Config().adTicketPrice);
-                                       for (const auto& label : ticketAmountTexts) label->SetText(text);
-                                   }});
+    RewardChoice::WriteTicketPrice(this, ticketAmountTexts);
 }
 
 void ResourceLimitedRefineryOfferPanel::OnEnter() {
@@ -197,33 +188,20 @@ Routine ResourceLimitedRefineryOfferPanel::Countdown() {
             UpdateButton();
             co_return;
         }
-        const int seconds = static_cast<int>(remaining);
-        refineAdTimerText->SetText(fmt::format("{:02} : {:02}", seconds / 60, seconds % 60));
+        refineAdTimerText->SetText(MathExt::FloatToTime(static_cast<float>(remaining)));
         co_yield Wait::Seconds(1);
     }
 }
 
+// The authored selectors answer the other half's trigger.
 void ResourceLimitedRefineryOfferPanel::PlaySelectionAnimation() {
-    const bool tickets = TicketsChosen();
-    for (const auto& [button, selector] :
-         {std::pair{timed, selectableTimedAnimator}, std::pair{untimed, selectableUntimedAnimator}}) {
-        if (!ActiveIn(button)) continue;
-        if (const auto reward = button->GetComponentInChildren<RewardButtonUI>()) reward->UpdateTicketAvailability();
-        if (!selector) continue;
-        // The authored selectors answer the other half's trigger.
-        selector->SetTrigger(tickets ? AD_SELECTED : TICKET_SELECTED);
-        selector->ResetTrigger(tickets ? TICKET_SELECTED : AD_SELECTED);
-    }
+    RewardChoice::Signal({{timed, selectableTimedAnimator}, {untimed, selectableUntimedAnimator}}, TicketsChosen(),
+                         AD_SELECTED, TICKET_SELECTED, true);
 }
 
 void ResourceLimitedRefineryOfferPanel::PlaySelectingAnimation() {
-    const bool tickets = TicketsChosen();
-    for (const auto& [button, selector] :
-         {std::pair{timed, selectableTimedAnimator}, std::pair{untimed, selectableUntimedAnimator}}) {
-        if (!ActiveIn(button) || !selector) continue;
-        selector->SetTrigger(tickets ? SELECT_AD : SELECT_TICKET);
-        selector->ResetTrigger(tickets ? SELECT_TICKET : SELECT_AD);
-    }
+    RewardChoice::Signal({{timed, selectableTimedAnimator}, {untimed, selectableUntimedAnimator}}, TicketsChosen(),
+                         SELECT_AD, SELECT_TICKET, false);
 }
 
 void ResourceLimitedRefineryOfferPanel::SelectAd() {

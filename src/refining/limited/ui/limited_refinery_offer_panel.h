@@ -4,6 +4,7 @@
 
 #include "foundation/processes/process_handle.h"
 #include "refining/limited/ui/limited_refinery_part_ui.h"
+#include "refining/refineries/labels/reward_choice.h"
 
 class InfoPopup;
 class RewardButtonUI;
@@ -14,7 +15,7 @@ namespace Qivra::World::LimitedRefineries::UI {
 /// has made its first output. The advertisements share the cool-down of all refineries.
 class ResourceLimitedRefineryOfferPanel : public LimitedRefineryPartUIPanel {
 public:
-    static constexpr const char* TicketSpriteName = "TicketOverlay";
+    static constexpr const char* TicketSpriteName = RewardChoice::TICKET_SHEET;
 
     void Initialize(Shared<LimitedRefineryEntity> entity) override;
     void OnEnter() override;

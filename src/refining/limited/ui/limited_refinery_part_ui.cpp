@@ -28,6 +28,7 @@
 #include "shell/levels/level_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/labels.h"
 
 namespace Qivra::World::LimitedRefineries::UI {
 namespace {
@@ -68,10 +69,6 @@ std::string ResourceIconName(ResourceType type) {
 
 void LoadResourceIcon(ResourceType type, Action<Asset<SpriteAsset>> onLoaded) {
     AssetManager::LoadSpriteAsset("SpriteAssets/LevelResources/" + ResourceIconName(type) + ".asset", onLoaded);
-}
-
-std::string SpriteTagOf(const std::string& spriteName) {
-    return "<sprite=\"" + spriteName + "\" index=0>";
 }
 
 // The label.
@@ -267,7 +264,7 @@ void ResourceLimitedRefineryProgressPanel::Refresh() {
     progressText->GetObject()->SetActive(!full);
     const ResourceType input = _entity->InputResource();
     LoadResourceIcon(input, {this, [this, input](Asset<SpriteAsset>) {
-                                 progressText->SetText(SpriteTagOf(ResourceIconName(input)) +
+                                 progressText->SetText(Labels::SpriteTag(ResourceIconName(input)) +
                                                        MathExt::FormatNumber(_entity->InputAmount()) + "/" +
                                                        MathExt::FormatNumber(_entity->InputMaxAmount()));
                                  PunchPop(animator, progressText);
@@ -293,9 +290,9 @@ void ResourceLimitedRefineryRecipePanel::Initialize(Shared<LimitedRefineryEntity
 
 void ResourceLimitedRefineryRecipePanel::OnSpriteLoaded() {
     if (--_awaited != 0) return;
-    recipeText->SetText(SpriteTagOf(ResourceIconName(_entity->InputResource())) +
-                        std::to_string(_entity->RecipeInput().amount) + " " + SpriteTagOf(recipeSpriteName) + " " +
-                        SpriteTagOf(ResourceIconName(_entity->OutputResource())) +
+    recipeText->SetText(Labels::SpriteTag(ResourceIconName(_entity->InputResource())) +
+                        std::to_string(_entity->RecipeInput().amount) + " " + Labels::SpriteTag(recipeSpriteName) +
+                        " " + Labels::SpriteTag(ResourceIconName(_entity->OutputResource())) +
                         std::to_string(_entity->RecipeOutput().amount));
 }
 

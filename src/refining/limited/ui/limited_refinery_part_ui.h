@@ -232,7 +232,5 @@ private:
 /// The address of a resource's inline icon and the sprite name that its tag uses.
 std::string ResourceIconName(ResourceType type);
 void LoadResourceIcon(ResourceType type, Action<Asset<SpriteAsset>> onLoaded);
-/// "<sprite=\"NAME\" index=0>".
-std::string SpriteTagOf(const std::string& spriteName);
 
 }  // namespace Qivra::World::LimitedRefineries::UI

@@ -172,7 +172,7 @@ void LimitedRefineryUpgradePopUp::SetupSpriteIconsAndLabels() {
     Icons::Load(resourceIcon, entity->OutputResource());
     LoadIconName(entity->OutputResource(),
                  {this, [this, entity](std::string name) {
-                      const std::string tag = SpriteTagOf(name);
+                      const std::string tag = Labels::SpriteTag(name);
                       centredAmountLabel->SetText(tag + "  " + std::to_string(entity->OutputMaxAmount()));
                       inputLabel->SetText(tag + " " + std::to_string(entity->OutputMaxAmount()));
                       outputLabel->SetText(tag + " " + std::to_string(_nextLevel.outputMaxAmount));
@@ -182,7 +182,7 @@ void LimitedRefineryUpgradePopUp::SetupSpriteIconsAndLabels() {
     LoadIconName(price.resourceType,
                  {this, [this, price](std::string name) {
                       if (_isMax) return;
-                      priceButtonLabel->SetText(SpriteTagOf(name) + " " +
+                      priceButtonLabel->SetText(Labels::SpriteTag(name) + " " +
                                                 MathExt::FormatNumber(price.amount, RoundingType::Down));
                   }});
 }

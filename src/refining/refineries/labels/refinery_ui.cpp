@@ -22,6 +22,7 @@
 #include "persistence/save_manager.h"
 #include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
+#include "refining/refineries/labels/reward_choice.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_ads.h"
 #include "refining/refineries/refinery_core.h"
@@ -39,7 +40,6 @@
 #include "ui/widgets/grayscale_toggler.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/reward_button_ui.h"
 #include "world/level/level.h"
 
 REGISTER_COMPONENT(RefineryUI, WorldUI);
@@ -450,14 +450,7 @@ void RefineryUI::SetSelectableButtonLabels() {
 }
 
 void RefineryUI::SetTicketAmountTexts() {
-    AssetManager::LoadSpriteAsset("SpriteAssets/UI/TicketOverlay.asset",
-                                  {this, [this](Asset<SpriteAsset>) {
-                                       const std::string text = Labels::SpriteTag(TICKET_SPRITE_NAME) + " " +
-                                                                std::to_string(Remotes::Config().adTicketPrice);
-                                       for (const Ref<Text>& label : ticketAmountTexts) {
-                                           if (label) label->SetText(text);
-                                       }
-                                   }});
+    RewardChoice::WriteTicketPrice(this, ticketAmountTexts);
 }
 
 // The reward-obtain selector. Its triggers are named after the half that folds away, not the one that is chosen.
@@ -488,15 +481,8 @@ void RefineryUI::PlaySelectAnimation() {
 }
 
 void RefineryUI::SignalChoice(const char* forTicket, const char* forAdvertisement) {
-    const bool tickets = TicketsChosen();
-    for (const auto& [panel, selector] :
-         {std::pair(timed, selectableTimedAnimator), std::pair(untimed, selectableUntimedAnimator)}) {
-        if (!panel || !panel->ActiveInHierarchy()) continue;
-        if (const auto button = panel->GetComponentInChildren<RewardButtonUI>(true)) button->UpdateTicketAvailability();
-        if (!selector) continue;
-        selector->SetTrigger(tickets ? forTicket : forAdvertisement);
-        selector->ResetTrigger(tickets ? forAdvertisement : forTicket);
-    }
+    RewardChoice::Signal({{timed, selectableTimedAnimator}, {untimed, selectableUntimedAnimator}}, TicketsChosen(),
+                         forTicket, forAdvertisement, true);
 }
 
 // Presses.

@@ -25,7 +25,6 @@ class UIElementGrayscaleToggler;
 class RefineryUI : public WorldUI {
 public:
     using WorldUI::Initialize;
-    static constexpr const char* TICKET_SPRITE_NAME = "TicketOverlay";
 
     virtual void Initialize(Ref<Refinery> refinery, Action<> onInitialized = {});
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/animation/animator_id.h"
+#include "engine/core/ref.h"
+
+class Animator;
+class SceneObject;
+class Text;
+class Tracked;
+
+/// The choice between a video and tickets that a refinery's label and a limited refinery's offer share: two buttons,
+/// the one shown during the advertisement cool-down and the other, each with a selector that shows the chosen half.
+namespace RewardChoice {
+
+/// The sheet of the ticket icon in prices.
+constexpr const char* TICKET_SHEET = "TicketOverlay";
+
+struct Half {
+    Ref<SceneObject> button;
+    Ref<Animator> selector;
+};
+
+/// Fires on the selector of every shown half the trigger for the chosen half and resets the other. With
+/// `refreshTickets`, the halves' reward buttons first recheck whether the tickets suffice.
+void Signal(std::initializer_list<Half> halves, bool tickets, AnimatorId forTicket, AnimatorId forAdvertisement,
+            bool refreshTickets);
+
+/// Writes the ticket price of an offer and its icon into the labels, once the icon's sheet has loaded.
+void WriteTicketPrice(Tracked* owner, std::vector<Ref<Text>> labels);
+
+}  // namespace RewardChoice
