@@ -1,6 +1,13 @@
+#include "engine/core/text.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/playing_game.h"
+#include "ui/screens/loading/loading_screen.h"
+#include "ui/screens/pause/pause_screen_panels.h"
+#include "ui/screens/settings/setting_button_content.h"
 
 namespace {
 
@@ -62,7 +69,8 @@ TEST_F(ScreenQueue, UnloadsAClosedScreenAndLoadsItAgain) {
 
 TEST_F(ScreenBase, PausesAfterItsToggleAndSurvivesReopeningWhileClosing) {
     for (const char* yaml : {"{use: kit/screen, GameScreen: {pauseGame: true}}",
-                             "{use: kit/screen, GameScreen: {pauseGame: true, playCustomAnimations: true}, animator: animators/screen, AnimatorEventHandler: {}}"}) {
+                             "{use: kit/screen, GameScreen: {pauseGame: true, playCustomAnimations: true}, animator: "
+                             "animators/screen, AnimatorEventHandler: {}}"}) {
         SCOPED_TRACE(yaml);
         const auto screen = Build<GameScreen>(yaml);
         screen->Initialize(ui);
@@ -84,6 +92,66 @@ TEST_F(ScreenBase, PausesAfterItsToggleAndSurvivesReopeningWhileClosing) {
         game.Advance(0.5);
         EXPECT_FALSE(screen->IsActive());
     }
+}
+
+}  // namespace
+
+namespace {
+
+int Tokens() {
+    return SaveManager::I->Resources()->GetResourceAmount(ResourceType::Token);
+}
+
+template <class Panel>
+Ref<Panel> OpenPanel(TestGame& game, GameScreenType type) {
+    GameUI::I->OpenScreen(type);
+    EXPECT_TRUE(
+        game.RunUntil([&] { return GameUI::I->CurrentScreenIs(type) && GameUI::I->CurrentScreen()->Opened(); }));
+    return GameUI::I->CurrentScreen()->GetComponentInChildren<Panel>(true);
+}
+
+TEST(CommunityLink, PaysTheRemoteRewardOnceAndTheSettingsFallBackOnMalformedText) {
+    struct Case {
+        const char* remote;
+        int settingsPays, pausePays;
+    };
+    for (const Case& reward : {Case{"Token;5", 5, 5}, Case{"Token", 3, 0}, Case{"Token;5x", 3, 0},
+                               Case{"Token;-2", 3, 0}, Case{"Tokens;5", 3, 0}, Case{";", 3, 0}}) {
+        SCOPED_TRACE(reward.remote);
+        const std::string remote = Format(R"({{"mainMenuActive": 0, "discordInviteReward": "{0}"}})", reward.remote);
+        {
+            TestGame game({.remote = remote});
+            ASSERT_TRUE(game.RunUntilStarted());
+            const auto settings = OpenPanel<SettingButtonContent>(game, GameScreenType::Settings);
+            const int before = Tokens();
+            settings->JoinDiscord();
+            settings->JoinDiscord();
+            EXPECT_EQ(Tokens() - before, reward.settingsPays);
+            EXPECT_EQ(game.TakeErrors().empty(), reward.settingsPays == 5);
+        }
+        {
+            TestGame game({.remote = remote});
+            ASSERT_TRUE(game.RunUntilStarted());
+            const auto pause =
+                OpenPanel<UI::Screens::PauseScreen::PauseScreenSettingPanel>(game, GameScreenType::Pause);
+            const int before = Tokens();
+            pause->JoinDiscord();
+            EXPECT_EQ(Tokens() - before, reward.pausePays);
+            game.TakeErrors();  // the settings screen, loaded at the start, has read the text too
+        }
+    }
+}
+
+TEST_F(ScreenBase, ALoadingPictureThatFailsToLoadEndsTheWaitAndKeepsTheLastOne) {
+    const auto screen = Build<LoadingScreen>(
+        "{use: ui/screens/loading, LoadingScreen: {defaultBackgroundReference: sprites/menu/missing}}");
+    const Ref<Image> background = screen->GetObject()->Find("background")->GetComponent<Image>();
+    const Asset<Sprite> shown = background->GetSprite();
+    const RoutineToken loading = screen->StartRoutine(screen->SetBackground());
+    game.Advance(1);
+    EXPECT_FALSE(loading.Running());
+    EXPECT_FALSE(game.TakeErrors().empty());
+    EXPECT_EQ(background->GetSprite(), shown);
 }
 
 }  // namespace
