@@ -28,17 +28,20 @@ struct Group {
     }
 };
 
-std::vector<Group> GroupRenderers(SceneObject& root) {
+std::vector<Group> GroupRenderers(std::span<const Ref<SceneObject>> objects) {
     std::vector<Group> groups;
-    for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->Enabled() || !renderer->GetMesh() || renderer->Jointed()) continue;
-        auto group = std::ranges::find_if(groups, [&](const Group& each) { return each.Takes(*renderer); });
-        if (group == groups.end()) {
-            group = groups.insert(
-                groups.end(), {renderer->SharedMaterials(), renderer->GetPropertyBlock(), renderer->GetColor(),
-                               renderer->CastsShadows(), renderer->ReceivesShadows(), renderer->GetObject()->Layer()});
+    for (const Ref<SceneObject>& object : objects) {
+        if (!object) continue;
+        for (const Ref<MeshRenderer>& renderer : object->GetComponentsInChildren<MeshRenderer>()) {
+            if (!renderer->Enabled() || !renderer->GetMesh() || renderer->Jointed()) continue;
+            auto group = std::ranges::find_if(groups, [&](const Group& each) { return each.Takes(*renderer); });
+            if (group == groups.end()) {
+                group = groups.insert(groups.end(), {renderer->SharedMaterials(), renderer->GetPropertyBlock(),
+                                                     renderer->GetColor(), renderer->CastsShadows(),
+                                                     renderer->ReceivesShadows(), renderer->GetObject()->Layer()});
+            }
+            group->members.push_back(renderer);
         }
-        group->members.push_back(renderer);
     }
     return groups;
 }
@@ -82,9 +85,13 @@ void StaticBatcher::OnStarted() {
 }
 
 void StaticBatcher::Batch() {
-    SceneObject& root = batchRoot ? *batchRoot : *GetObject();
+    const Ref<SceneObject> root = batchRoot ? batchRoot : GetObject();
+    Combine({&root, 1}, *root);
+}
+
+void StaticBatcher::Combine(std::span<const Ref<SceneObject>> objects, SceneObject& root) {
     int number = 0;
-    for (const Group& group : GroupRenderers(root)) {
+    for (const Group& group : GroupRenderers(objects)) {
         if (group.members.size() > 1) Join(root, group, ++number);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/enum.h"
 #include "engine/scene/component.h"
 
@@ -12,6 +14,8 @@ public:
 
     /// Under `batchRoot`, or under its own object without one. Meshes that move later leave their batch behind.
     void Batch();
+    /// Joins the still meshes under `objects` into batches under `root`.
+    static void Combine(std::span<const Ref<SceneObject>> objects, SceneObject& root);
 
     void Describe(Fields& fields) override;
 

@@ -1,4 +1,5 @@
 #include "travel/maps/level_map/level_map.h"
+#include "travel/rendering/static_batcher.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "characters/movement/pawn_movement.h"
@@ -98,6 +99,7 @@ void LevelMap::Initialize(Ref<Level> level) {
     const Ref<SceneObject> rig = SceneObject::Create("LevelMapCamera", GetTransform());
     _mapCamera = rig->AddComponent<LevelMapCamera>();
     _mapCamera->Initialize(CameraManager::I->DefaultCameras().levelMap, this, cameraSettings);
+    StaticBatcher::Combine(cachedSceneObjects, *GetObject());
 
     EventManager::Events.OnFinishedPlayerSetting.Add(this, &LevelMap::SetupPlayerDependentObjects);
     EventManager::Events.OnActivateLevelMap.Add(this, &LevelMap::ActivateLevelMap);
