@@ -8,6 +8,7 @@
 #include "characters/effects/effect_records.h"
 #include "characters/npc/npc_data.h"
 #include "characters/pawn/pawn_state.h"
+#include "characters/pets/pet_target_validator.h"
 #include "characters/spawners/custom_pawn_spawner.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
@@ -134,6 +135,21 @@ TEST_F(NpcGame, AFleeingAnimalHandsOverToAWalkAndTheKilledOneLeavesNoState) {
     EXPECT_EQ(boar->CurrentBehaviourName(), "ApproachPointBehaviour");
     boar->Combat()->Damage(100, AttackType::Melee, player);
     EXPECT_EQ(boar->CurrentBehaviourName(), "");
+}
+
+TEST_F(NpcGame, APetShootsAtACreatureOnlyOnceItHasStirredAndNeverAtAFriend) {
+    const Ref<NPC> grunt = SpawnNpc("Grunt");
+    const Ref<NPC> villager = SpawnNpc("Villager");
+    const auto shootable = [](const Ref<NPC>& npc) {
+        return static_cast<bool>(Pets::PetTargetValidator::IsValidTarget(npc->Skin()->AttackableColliders().front()));
+    };
+    EXPECT_EQ(grunt->CurrentBehaviourName(), "IdleBehaviour");
+    EXPECT_FALSE(shootable(grunt));
+    grunt->Combat()->Damage(1, AttackType::Melee, player);
+    EXPECT_NE(grunt->CurrentBehaviourName(), "IdleBehaviour");
+    EXPECT_TRUE(shootable(grunt));
+    villager->Combat()->Damage(1, AttackType::Melee, player);
+    EXPECT_FALSE(shootable(villager));
 }
 
 class CreaturePlanet : public testing::Test {
