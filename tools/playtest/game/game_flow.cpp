@@ -1,5 +1,11 @@
 // The game's state and its levels.
 
+#include <cmath>
+
+#include "engine/core/text.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/quality.h"
+#include "engine/render/screen.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 #include "shell/game/game_manager.h"
@@ -24,6 +30,21 @@ const RegisterProbe STARTED("started", [](Session&, const std::string&) { return
 const RegisterProbe STATE("state", [](Session&, const std::string&) {
     return Session::GameStarted() ? EnumName(GameManager::I->CurrentGameState()) : "Loading";
 });
+/// `quality.level`, `quality.frameRate`, `quality.resolution` (a share of the native height) and `quality.fog` (where
+/// the fog ends).
+std::string ReadQuality(Session&, const std::string& what) {
+    if (what == "level") return ToText(Quality::Current().level);
+    if (what == "frameRate") return ToText(Quality::Current().targetFrameRate);
+    if (what == "resolution") {
+        const float share =
+            static_cast<float>(Screen::Resolution().y) / static_cast<float>(Screen::NativeResolution().y);
+        return ToText(std::round(share * 100) / 100);
+    }
+    if (what == "fog") return ToText(std::round(Atmosphere::Current().fogEndDistance));
+    throw Failure("quality has level, frameRate, resolution and fog");
+}
+
+const RegisterProbe QUALITY("quality", ReadQuality);
 const RegisterProbe CURRENT_LEVEL("level", [](Session&, const std::string&) { return LevelManager::CurrentLevelId(); });
 
 }  // namespace
