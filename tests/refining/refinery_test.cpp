@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/date_time.h"
 #include "engine/data/json.h"
 #include "persistence/records/game_save.h"
@@ -320,6 +322,22 @@ TEST_F(RefineryTest, WithoutAQueueOrRequirementsARefinePaysAtOnceAndEnds) {
     game.Advance(2);
     EXPECT_EQ(Held(ResourceType::Plank), 3);
     EXPECT_FALSE(refinery->Core()->RefineryActive());
+}
+
+TEST_F(RefineryTest, AQueuedRefineWhosePickupsCannotLoadStartsAtOnce) {
+    const Ref<Refinery> refinery = PlaceRefinery();
+    ASSERT_TRUE(game.RunUntil([&] { return refinery->Active(); }, 2));
+    Hold(ResourceType::Plank, 0);
+    // No pickup flies for a kind without a record, so nothing lands to start the queue: the start runs at once.
+    Hold(ResourceType::Relic, 4);
+    refinery->Core()->Refine(player, {{ResourceType::Relic, 2}}, 2);
+    EXPECT_EQ(Held(ResourceType::Relic), 0);
+    EXPECT_EQ(refinery->Core()->AmountQueued(), 2);
+    game.Advance(2 * 2 + 1.5);
+    EXPECT_EQ(Held(ResourceType::Plank), 2);
+    EXPECT_FALSE(refinery->Core()->RefineryActive());
+    EXPECT_TRUE(Queue()->productQueue.empty());
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("ResourceDataRelic")));
 }
 
 TEST_F(RefineryTest, AGatedTierWaitsForItsSiteAndAProductionTierSetsTheBonus) {
