@@ -9,6 +9,7 @@
 #include "travel/hexsphere/hexsphere.h"
 #include "travel/hexsphere/mobile_unit.h"
 #include "travel/hexsphere/navigation_manager.h"
+#include "travel/hexsphere/planet_generator.h"
 #include "travel/hexsphere/planet_tools.h"
 #include "travel/hexsphere/pointer.h"
 #include "travel/hexsphere/tile.h"
@@ -20,10 +21,12 @@ void NavigationDemo::Describe(Fields& fields) {
     fields("navigation", navigation);
     fields("tools", tools);
     fields("unit", unit);
+    fields.Optional("generator", generator);
 }
 
 void NavigationDemo::OnStarted() {
     Tile::OnTileClickedAction = {this, &NavigationDemo::OnTileClicked};
+    if (generator) generator->GeneratePlanet();
 }
 
 void NavigationDemo::OnFrame() {

@@ -5,10 +5,12 @@
 class Hexsphere;
 class MobileUnit;
 class NavigationManager;
+class PlanetGenerator;
 class PlanetTools;
 class Tile;
 
-/// Runs the workshop scene: touches reach the tiles, and a pressed tile is painted or, in the select mode, walked to.
+/// Runs the workshop scene: the planet is generated from its seed, touches reach the tiles, and a pressed tile is
+/// painted or, in the select mode, walked to.
 class NavigationDemo : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -23,6 +25,7 @@ private:
     Ref<NavigationManager> navigation;
     Ref<PlanetTools> tools;
     Ref<MobileUnit> unit;
+    Ref<PlanetGenerator> generator;  ///< Optional.
 
     Ref<Tile> _hovered;
 };
