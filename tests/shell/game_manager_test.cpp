@@ -57,6 +57,12 @@ TEST(GameManager, WithoutALevelSequenceStartUpStopsWithAnError) {
     EXPECT_THAT(game.TakeErrors(), ElementsAre("Failed to load level ()"));
 }
 
+TEST(GameManager, ARemoteInviteLevelThatIsNoSaveIdOpensNoFile) {
+    TestGame game({.remote = R"({"discordInviteLevel": "../SaveData"})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("discordInviteLevel is no save id: ../SaveData"));
+}
+
 TEST(GameManager, TravelDuringAWriteKeepsEverythingAndRenewsTheBus) {
     TestGame game(STRAIGHT_INTO_PLAY);
     ASSERT_TRUE(game.RunUntilStarted());
@@ -202,7 +208,10 @@ TEST(GameManager, AMilestoneMovesTheFurthestPointOnlyForwards) {
 
 TEST(DeviceInfo, AnyWeaknessMakesTheTierLow) {
     const auto tier = [](int memory, int graphicsMemory, const char* gpu, int apiLevel) {
-        return DeviceInfo::QualityTier({.apiLevel = apiLevel, .systemMemoryMegabytes = memory, .graphicsMemoryMegabytes = graphicsMemory, .graphicsDeviceName = gpu});
+        return DeviceInfo::QualityTier({.apiLevel = apiLevel,
+                                        .systemMemoryMegabytes = memory,
+                                        .graphicsMemoryMegabytes = graphicsMemory,
+                                        .graphicsDeviceName = gpu});
     };
     EXPECT_EQ(tier(2048, 768, "Fast", 28), QualityTierType::High);
     EXPECT_EQ(tier(2047, 768, "Fast", 28), QualityTierType::Low);
