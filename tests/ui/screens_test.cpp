@@ -6,6 +6,8 @@
 #include "shell/game/game_manager.h"
 #include "ui/playing_game.h"
 #include "ui/screens/loading/loading_screen.h"
+#include "ui/screens/pause/pause_screen_category_element.h"
+#include "ui/screens/pause/pause_screen_navigation_panel.h"
 #include "ui/screens/pause/pause_screen_panels.h"
 #include "ui/screens/settings/setting_button_content.h"
 
@@ -152,6 +154,33 @@ TEST_F(ScreenBase, ALoadingPictureThatFailsToLoadEndsTheWaitAndKeepsTheLastOne) 
     EXPECT_FALSE(loading.Running());
     EXPECT_FALSE(game.TakeErrors().empty());
     EXPECT_EQ(background->GetSprite(), shown);
+}
+
+}  // namespace
+
+namespace {
+
+using UI::Screens::PauseScreen::PauseScreenCategoryElement;
+using UI::Screens::PauseScreen::PauseScreenNavigationPanel;
+
+TEST_F(ScreenBase, APauseTabWithoutACategoryIsHiddenAndNeverSelected) {
+    ui->OpenScreen(Pause);
+    ASSERT_TRUE(game.RunUntil([&] { return ui->CurrentScreenIs(Pause) && ui->CurrentScreen()->Opened(); }));
+    const auto panel = Build<PauseScreenNavigationPanel>(R"({use: Pause, set: {navigationScrollRect/items: {children: [
+        {name: statisticsTab, use: ui/pause/tab}, {name: achievementsTab, use: ui/pause/tab}, {name: spareTab, use: ui/pause/tab},
+        {name: selectionRect, image: kit/shapes/pill, size: [200, 10], float: true, anchor: [0, 0]}]}}})");
+    const auto tabs = panel->GetComponentsInChildren<PauseScreenCategoryElement>(true);
+    ASSERT_EQ(tabs.size(), 3);
+    panel->GetObject()->SetActive(true);
+    panel->Initialize();
+    EXPECT_FALSE(tabs[2]->GetObject()->IsActive());
+
+    panel->SelectCategory(2);
+    EXPECT_FALSE(tabs[2]->IsSelected());
+    panel->SelectNextTab();
+    panel->SelectNextTab();
+    EXPECT_TRUE(tabs[0]->IsSelected());
+    EXPECT_FALSE(tabs[2]->IsSelected());
 }
 
 }  // namespace
