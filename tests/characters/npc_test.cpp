@@ -1,8 +1,11 @@
 #include "characters/npc/npc.h"
 
 #include "characters/behaviours/patrol_behaviour.h"
+#include "characters/bosses/boss.h"
 #include "characters/bosses/boss_approach_behaviour.h"
+#include "characters/bosses/boss_attack_behaviour.h"
 #include "characters/bosses/boss_special_attack_behaviour.h"
+#include "characters/bosses/boss_stunned_behaviour.h"
 #include "characters/combat/pawn_combat.h"
 #include "characters/effects/effect_entity.h"
 #include "characters/effects/effect_records.h"
@@ -150,6 +153,21 @@ TEST_F(NpcGame, APetShootsAtACreatureOnlyOnceItHasStirredAndNeverAtAFriend) {
     EXPECT_TRUE(shootable(grunt));
     villager->Combat()->Damage(1, AttackType::Melee, player);
     EXPECT_FALSE(shootable(villager));
+}
+
+TEST_F(NpcGame, ABossDistractedOnItsWayLetsGoOfItsFirstTargetWhenItsSwingEnds) {
+    const Ref<NPC> boss = SpawnNpc("Whirler");
+    const Ref<NPC> villager = SpawnNpc("Villager");
+    const Ref<Transform> beside = player->GetTransform();
+    boss->GetTransform()->SetPose(beside->TransformPoint({1.5f, 0, -1}), beside->Rotation());
+    villager->GetTransform()->SetPose(beside->TransformPoint({1.5f, 0, 0}), beside->Rotation());
+    game.Step();
+    boss.As<Boss>()->SetSpecialOnCooldown();
+    boss->SetBehaviour<BossAttackBehaviour>(player.As<Pawn>());
+    ASSERT_EQ(boss->CurrentBehaviourName(), "BossAttackBehaviour");
+    boss->SetBehaviour<BossStunnedBehaviour>();
+    player->Kill(AttackType::None);
+    EXPECT_EQ(boss->CurrentBehaviourName(), "BossStunnedBehaviour") << "the swing's state no longer listens";
 }
 
 class CreaturePlanet : public testing::Test {
