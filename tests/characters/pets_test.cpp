@@ -185,3 +185,13 @@ TEST_F(Companions, ABoostOutsideTheSkinsEffectsPlaysNothingButTheEffectsStillGoO
     game.Advance(1.5);
     EXPECT_EQ(OwnerModifiers(), 1);
 }
+
+TEST_F(Companions, APetWithoutAnIndicatorGoesAndComesBack) {
+    const Ref<Pets::Pet> pet = Follow("PetPebble", true);
+    ASSERT_TRUE(pet);
+    ASSERT_FALSE(pet->AbilityUI());
+    pet->Despawn(true);
+    EXPECT_FALSE(pet->Active());
+    pet->Spawn(true);
+    EXPECT_TRUE(pet->Active());
+}
