@@ -155,7 +155,7 @@ TEST_F(MusicTest, ABossFightCrossfadesToLayersThatFollowThePlayer) {
 }
 
 TEST(MusicInTheGame, FadesInOnlyAfterTheOpeningCutsceneAndReplaysItsTrackOnANewDevice) {
-    TestGame game;
+    TestGame game({}, TestGame::Opening::New);
     ASSERT_TRUE(game.RunUntilStarted());
     const Ref<AudioSource> track = Source("gameplayMusic");
     std::vector<std::string>& seen = SaveManager::I->Game()->CutscenesPlayed();

@@ -14,9 +14,19 @@
 ///     game.Advance(2.5);
 class TestGame : private Log::Capture, public Simulation {
 public:
-    explicit TestGame(LaunchOptions options = {}) : Simulation(std::move(options)) {}
+    /// With `Seen` the crash that opens the first planet on a new save counts as already watched, so that a test starts
+    /// where a returning player does: in the main menu.
+    enum class Opening { Seen, New };
+
+    explicit TestGame(LaunchOptions options = {}, Opening opening = Opening::Seen)
+        : Simulation(std::move(options)), _started(opening == Opening::New) {}
     ~TestGame() override;
 
     std::vector<std::string> TakeErrors() { return Take(Log::Severity::Error); }
     std::vector<std::string> TakeWarnings() { return Take(Log::Severity::Warning); }
+
+private:
+    void AfterFrame() override;
+
+    bool _started;
 };
