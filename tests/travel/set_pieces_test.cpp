@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "characters/player/player.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "shell/levels/level_manager.h"
+#include "support/game/test_game.h"
 #include "support/test_scene.h"
 #include "travel/gibs/gib_group.h"
 #include "travel/hub/hub_portal_ui.h"
 #include "travel/movers/arc_leg.h"
 #include "travel/set_pieces/rotatable_handle.h"
+#include "world/level/level.h"
 
 namespace {
 
@@ -75,6 +79,22 @@ TEST(RotatableHandle, SwingsBackExactlyWhateverTheStep) {
     EXPECT_FALSE(handle->Returning());
     EXPECT_NEAR(Yaw(handle), 50, 0.01f);
     Time::SetFixedDelta(usualStep);
+}
+
+TEST(RotatableHandle, WidensTheReachOfAnAuthoredArmWhileThePlayerPushesIt) {
+    TestGame game({.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestSetPieces"]}})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    Level& level = *LevelManager::CurrentLevel;
+    const Ref<SceneObject> capstan = level.GetObject()->Find("Capstan");
+    const auto handle = capstan->GetComponentInChildren<RotatableHandle>();
+    const auto reach = capstan->Find("handleCenterPoint")->GetComponent<SphereCollider>();
+    const float radius = reach->Radius();
+    ASSERT_GT(radius, 0);
+
+    handle->OnInteractionEnter(level.GetPlayer());
+    EXPECT_FLOAT_EQ(reach->Radius(), radius + 0.5f);
+    handle->OnInteractionExit(level.GetPlayer());
+    EXPECT_FLOAT_EQ(reach->Radius(), radius);
 }
 
 TEST(GibGroup, FreesItsPiecesAndEvensTheirScale) {
