@@ -7,6 +7,7 @@
 #include "travel/maps/level_map/level_map.h"
 #include "travel/maps/level_map/map_markers.h"
 #include "travel/maps/level_map/travel_waypoint.h"
+#include "travel/maps/level_map/waypoint_labels.h"
 #include "travel/maps/level_map_button.h"
 #include "travel/maps/panels/planet_pickup_panel.h"
 #include "ui/core/game_ui.h"
@@ -105,6 +106,17 @@ TEST(PlanetPickupPanel, HasNoSecretSlotWhereTheLevelHasNoSimpleMap) {
     const auto [kinds, secrets] = ZonePanelSlots(2);
     EXPECT_EQ(kinds, 2);
     EXPECT_EQ(secrets, 0);
+}
+
+TEST(LevelMapWaypointUI, OpensTheSimpleMapWhereTheLevelHasOnlyThat) {
+    TestGame game({.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestMaps"]}})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    ASSERT_TRUE(LevelManager::CurrentLevel->GetSimpleMap());
+    const Ref<SceneObject> waypoint = LevelManager::CurrentLevel->GetObject()->Find("BeachWaypoint");
+    ASSERT_TRUE(waypoint);
+    waypoint->GetComponentInChildren<UI::World::LevelMapWaypointUI>(true)->OpenMapButton();
+    game.Advance(1);
+    EXPECT_TRUE(GameUI::I->CurrentScreenIs(GameScreenType::SimpleMap));
 }
 
 TEST(LevelMapButton, StaysHiddenWithoutMapsWhateverTheMapState) {
