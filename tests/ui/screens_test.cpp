@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/image.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "platform/device/desktop_device.h"
 #include "shell/game/game_manager.h"
 #include "ui/playing_game.h"
 #include "ui/screens/loading/loading_screen.h"
@@ -112,7 +113,7 @@ Ref<Panel> OpenPanel(TestGame& game, GameScreenType type) {
     return GameUI::I->CurrentScreen()->GetComponentInChildren<Panel>(true);
 }
 
-TEST(CommunityLink, PaysTheRemoteRewardOnceAndTheSettingsFallBackOnMalformedText) {
+TEST(CommunityLink, PaysOnceOpensTheLinkAfterTheRewardAndFallsBackOnMalformedText) {
     struct Case {
         const char* remote;
         int settingsPays, pausePays;
@@ -125,9 +126,16 @@ TEST(CommunityLink, PaysTheRemoteRewardOnceAndTheSettingsFallBackOnMalformedText
             TestGame game({.remote = remote});
             ASSERT_TRUE(game.RunUntilStarted());
             const auto settings = OpenPanel<SettingButtonContent>(game, GameScreenType::Settings);
+            const auto& links = dynamic_cast<Platform::DesktopDevice&>(Platform::Device()).OpenedLinks();
             const int before = Tokens();
             settings->JoinDiscord();
+            game.Advance(0.9);
+            EXPECT_TRUE(links.empty()) << "the reward shows for a second before the link opens";
+            game.Advance(0.2);
+            EXPECT_EQ(links.size(), 1);
             settings->JoinDiscord();
+            game.Step(2);
+            EXPECT_EQ(links.size(), 2);
             EXPECT_EQ(Tokens() - before, reward.settingsPays);
             EXPECT_EQ(game.TakeErrors().empty(), reward.settingsPays == 5);
         }
