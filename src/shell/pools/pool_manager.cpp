@@ -21,16 +21,15 @@ PoolState& State() {
     return ProcessWide<PoolState>();
 }
 
-/// A snapshot: returning or destroying a copy may make new pools.
-std::vector<Shared<PoolManager::Pool>> AllPools() {
-    std::vector<Shared<PoolManager::Pool>> all;
-    for (const auto& [original, pool] : State().pools) all.push_back(pool);
-    return all;
-}
-
 const FrameHook FORGET_POOLS(FramePhase::Shutdown, [] { State() = {}; });
 
 }  // namespace
+
+std::vector<Shared<PoolManager::Pool>> PoolManager::AllPools() {
+    std::vector<Shared<Pool>> all;
+    for (const auto& [original, pool] : State().pools) all.push_back(pool);
+    return all;
+}
 
 void PoolManager::Pool::IncreasePoolSize(int amount) {
     for (int i = 0; i < amount; ++i) {

@@ -24,6 +24,7 @@ public:
 
         int ObjectCount() const { return static_cast<int>(_activeObjects.size() + _inactiveObjects.size()); }
         int InactiveCount() const { return static_cast<int>(_inactiveObjects.size()); }
+        int SizeMin() const { return _sizeMin; }
 
         void IncreasePoolSize(int amount);
         Ref<SceneObject> GetObject(int sizeIncreaseStep, bool activate);
@@ -57,7 +58,8 @@ public:
     template <class T>
     static Ref<T> Spawn(const Ref<T>& original, int sizeInitial = 1, int sizeIncreaseStep = 1, int sizeMin = 0,
                         bool activate = true) {
-        const Ref<SceneObject> instance = Validate(original, sizeInitial, sizeMin)->GetObject(sizeIncreaseStep, activate);
+        const Ref<SceneObject> instance =
+            Validate(original, sizeInitial, sizeMin)->GetObject(sizeIncreaseStep, activate);
         if constexpr (std::is_same_v<T, SceneObject>) {
             return instance;
         } else {
@@ -69,6 +71,8 @@ public:
     /// An instance whose template has no pool goes to the trash.
     static void Return(Ref<SceneEntity> original, Ref<SceneEntity> instance);
     static Shared<Pool> GetPool(Ref<SceneEntity> original);
+    /// A snapshot: returning or destroying a copy may make new pools.
+    static std::vector<Shared<Pool>> AllPools();
 
     static void ResetPool(Ref<SceneEntity> original);
     static void ResetPools();

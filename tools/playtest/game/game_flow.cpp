@@ -1,5 +1,6 @@
 // The game's state and its levels.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/text.h"
@@ -10,6 +11,7 @@
 #include "playtest/session.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
+#include "shell/pools/pool_manager.h"
 
 namespace Playtest {
 
@@ -45,6 +47,22 @@ std::string ReadQuality(Session&, const std::string& what) {
 }
 
 const RegisterProbe QUALITY("quality", ReadQuality);
+
+/// `pools.copies`: the copies that all pools hold, handed out or not; `pools.surplus`: the most inactive copies that
+/// any pool holds beyond its minimum.
+std::string ReadPools(Session&, const std::string& what) {
+    int copies = 0;
+    int surplus = 0;
+    for (const auto& pool : PoolManager::AllPools()) {
+        copies += pool->ObjectCount();
+        surplus = std::max(surplus, pool->InactiveCount() - pool->SizeMin());
+    }
+    if (what == "copies") return ToText(copies);
+    if (what == "surplus") return ToText(surplus);
+    throw Failure("pools has copies and surplus");
+}
+
+const RegisterProbe POOLS("pools", ReadPools);
 const RegisterProbe CURRENT_LEVEL("level", [](Session&, const std::string&) { return LevelManager::CurrentLevelId(); });
 
 }  // namespace
