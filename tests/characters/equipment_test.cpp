@@ -150,6 +150,7 @@ TEST_F(Equipment, TheCollectPopUpListsOnlyGainsAndClosesByItself) {
     };
     EXPECT_EQ(present(axe(1), axe(3)), "Axe upgraded!|Level 4|3|+5|1|+2|");
     EXPECT_EQ(present(nullptr, axe(0)), "Axe upgraded!|Level 1|0|+2|");
+    EXPECT_EQ(present(axe(56), axe(57)), "Axe upgraded!|Level 58|1.5K|+57|56|+1|");
 }
 
 TEST_F(Equipment, TimersShowOnlyTheUnitsThatTheyNeed) {
