@@ -17,6 +17,7 @@
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "refining/refineries/refinery_data.h"
+#include "refining/refineries/refinery_stock.h"
 #include "refining/upgrades/resource_requirement.h"
 #include "refining/upgrades/upgrade_payment.h"
 #include "shell/assets/asset_manager.h"
@@ -39,10 +40,6 @@ constexpr int MAX_PRESTIGE_PARTICLES = 10;
 constexpr float PRESTIGE_PARTICLE_SPACING = 0.015f;
 
 using Qivra::Data::UpgradeRequirement;
-
-bool Holds(const ResourceInfo& cost) {
-    return SaveManager::I->Resources()->GetResourceAmount(cost.resourceType) >= cost.amount;
-}
 
 }  // namespace
 
@@ -84,7 +81,7 @@ void RefineryUpgradeButton::SetUpgradeRequirements(const UpgradeRequirement* upg
         label->GetObject()->SetActive(shown);
         if (!shown) continue;
         const ResourceInfo cost = costs[i];
-        label->SetColor(Holds(cost) ? enoughResourcesColor : notEnoughResourcesColor);
+        label->SetColor(RefineryStock::Lacks(cost) ? notEnoughResourcesColor : enoughResourcesColor);
         const std::string amount = MathExt::FormatNumber(cost.amount, RoundingType::Up);
         label->SetText(amount);
         const auto display = AssetManager::Assets().GetResourceUIData(cost.resourceType);

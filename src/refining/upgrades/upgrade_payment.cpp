@@ -1,19 +1,15 @@
 #include "refining/upgrades/upgrade_payment.h"
 
-#include <algorithm>
-
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "refining/refineries/refinery_stock.h"
 
 namespace UpgradePayment {
 
 bool Missing(const Qivra::Data::UpgradeRequirement& requirement) {
-    const Shared<ResourceSave> resources = SaveManager::I->Resources();
-    const bool resourcesMissing = std::ranges::any_of(
-        requirement.resourceRequirements.resources,
-        [&](const ResourceInfo& cost) { return resources->GetResourceAmount(cost.resourceType) < cost.amount; });
-    return resourcesMissing || SaveManager::I->Game()->RewardTickets() < requirement.ticketRequirement;
+    return !RefineryStock::Covers(requirement.resourceRequirements.resources) ||
+           SaveManager::I->Game()->RewardTickets() < requirement.ticketRequirement;
 }
 
 bool Pay(const Qivra::Data::UpgradeRequirement& requirement) {
