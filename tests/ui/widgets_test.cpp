@@ -8,6 +8,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/playing_game.h"
+#include "ui/popups/pop_up_manager.h"
 #include "ui/previews/preview.h"
 #include "ui/previews/preview_scene.h"
 #include "ui/previews/template_preview.h"
@@ -58,7 +59,8 @@ TEST_F(Widgets, ATooltipCallsBackWhenItEndsOrIsCutShort) {
 }
 
 TEST_F(Widgets, AnExpandableButtonAppearsWideAndFoldsUp) {
-    const auto button = Build<ExpandableButton>(R"({size: 10, children: [{name: wide, alpha: 1}, {name: narrow, alpha: 1}, {name: iconCanvasGroup, alpha: 1}],
+    const auto button = Build<ExpandableButton>(
+        R"({size: 10, children: [{name: wide, alpha: 1}, {name: narrow, alpha: 1}, {name: iconCanvasGroup, alpha: 1}],
         ExpandableButton: {rectTransform: self, expandableCanvasGroup: wide, expandedGameObject: wide, collapsedCanvasGroup: narrow,
                            collapsedGameObject: narrow, expandedSize: [400, 100], collapsedSize: 100}})");
     button->ButtonAppear(0.5f);
@@ -69,7 +71,8 @@ TEST_F(Widgets, AnExpandableButtonAppearsWideAndFoldsUp) {
 }
 
 TEST_F(Widgets, ACarouselWrapsAroundAndTurnsOnePageAPress) {
-    const auto carousel = Build<SnapScroll>(R"({size: 600, ScrollView: {content: pages, vertical: false}, SnapScroll: {delay: 2}, children: [
+    const auto carousel = Build<SnapScroll>(
+        R"({size: 600, ScrollView: {content: pages, vertical: false}, SnapScroll: {delay: 2}, children: [
         {name: pages, size: 600, children: [{size: 600}, {size: 600}, {size: 600}, {size: 600}, {size: 600}]}, {name: nextButton, size: 10, Button: {}}]})");
     carousel->Initialize();
     carousel->Initialize();
@@ -93,7 +96,9 @@ TEST_F(Widgets, APreviewPlacesATemplateOnceAndGivesItsSlotBack) {
     const auto models = Build<TemplatePreview>("{use: ui/preview, size: [300.7, 200]}");
     const auto preview = models->GetComponent<Preview>();
     int placements = 0;
-    const auto show = [&] { models->SetupPreview("effects/glow", {}, Quat::IDENTITY, Vec3::ONE, {ui, [&] { ++placements; }}); };
+    const auto show = [&] {
+        models->SetupPreview("effects/glow", {}, Quat::IDENTITY, Vec3::ONE, {ui, [&] { ++placements; }});
+    };
     show();
     EXPECT_EQ(RectOf(preview)->Size(), Vector2(50));
     show();
@@ -145,6 +150,17 @@ TEST(UITypes, ThatAreNoJsonDoNotStopTheStart) {
     TestGame game({.remote = R"({"uiTypes": "[{"})"});
     ASSERT_TRUE(game.RunUntilStarted());
     EXPECT_EQ(game.TakeErrors().size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WhatsNew, WaitsForALevelThatExists) {
+    TestGame game({.remote = R"({"mainMenuActive": 0, "showWhatsNew": 1, "whatsNewAppearLevel": "Nowhere"})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    game.Advance(2);
+    EXPECT_FALSE(GameUI::I->popPopUpManager->PopUpOpened(PopUpType::WhatsNewPopUp));
 }
 
 }  // namespace
