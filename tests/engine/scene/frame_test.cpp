@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/tween.h"
+#include "engine/core/time.h"
+#include "support/test_scene.h"
+
+namespace {
+
+/// Notes each hook of the frame that it takes part in.
+class Stage : public Component {
+public:
+    static inline std::string journal;
+
+    Routine Each(Wait wait, std::string word) {
+        while (true) {
+            co_yield wait;
+            Note(word);
+        }
+    }
+    Routine StopsItself(RoutineToken& self, std::shared_ptr<int> guard) {
+        Note("begun");
+        co_yield Wait::NextFrame();
+        self.Stop();
+        Note("stopped");
+        co_yield Wait::NextFrame();
+        Note("resumed");
+    }
+    void Note(const std::string& word) { journal += (journal.empty() ? "" : " ") + word; }
+
+    int physicsSteps = 0;
+
+private:
+    void OnPhysicsStep() override {
+        ++physicsSteps;
+        Note("physics");
+    }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void Teardown() override { Note("teardown"); }
+};
+
+TEST(Frame, RunsItsStepsInOrderAndDestroysLast) {
+    TestScene scene;
+    auto stage = scene.Add<Stage>();
+    scene.Step();
+    stage->StartRoutine(stage->Each(Wait::EndOfFrame(), "end"));
+    stage->StartRoutine(stage->Each(Wait::NextFrame(), "routine"));
+    Tween::Number(0, 1, 10, {stage, [&](float) { stage->Note("tween"); }});
+    Destroy(stage->GetObject());
+    Stage::journal.clear();
+    scene.Step();
+    EXPECT_EQ(Stage::journal, "physics frame routine late tween end teardown");
+}
+
+TEST(Frame, TimeScaleZeroStopsPhysicsAndGameTimeOnlyAndTheStepMayChange) {
+    TestScene scene;
+    auto stage = scene.Add<Stage>();
+    scene.Advance(1s);
+    EXPECT_NEAR(stage->physicsSteps, 50, 1);
+
+    const float now = Time::Now();
+    const float unscaled = Time::Unscaled();
+    scene.AdvancePaused(1s);
+    EXPECT_NEAR(stage->physicsSteps, 50, 1);
+    EXPECT_EQ(Time::Now(), now);
+    EXPECT_NEAR(Time::Unscaled() - unscaled, 1, 0.05);
+
+    Time::SetFixedDelta(0.01f);
+    stage->physicsSteps = 0;
+    scene.Advance(1s);
+    EXPECT_NEAR(stage->physicsSteps, 100, 2);
+}
+
+TEST(Frame, ARoutineThatStopsItselfEndsAtOnceAndIsFreed) {
+    TestScene scene;
+    auto stage = scene.Add<Stage>();
+    const auto guard = std::make_shared<int>();
+    Stage::journal.clear();
+    RoutineToken token;
+    token = stage->StartRoutine(stage->StopsItself(token, guard));
+    ASSERT_TRUE(token.Running());
+    scene.Step(3);
+    EXPECT_FALSE(token.Running());
+    EXPECT_EQ(guard.use_count(), 1);
+    EXPECT_EQ(Stage::journal.find("resumed"), std::string::npos) << Stage::journal;
+    EXPECT_NE(Stage::journal.find("begun"), std::string::npos);
+}
+
+}  // namespace
