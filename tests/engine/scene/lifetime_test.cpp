@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/content.h"
+#include "engine/data/type_registry.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "probe.h"
 #include "support/test_scene.h"
+
+/// A probe whose hooks come before those of plain probes.
+class EarlyProbe : public Probe {
+protected:
+    int HookOrder() const override { return -10; }
+};
+REGISTER_COMPONENT(EarlyProbe);
 
 namespace {
 
@@ -126,6 +135,33 @@ children:
     EXPECT_EQ(x->LocalScale(), Vector3(0.5f));
     x->SetParent(nullptr, false);
     EXPECT_EQ(x->Position(), Vector3(0.75f, -1.25f, 0));
+}
+
+TEST_F(Lifetimes, ADeclaredOrderComesFirstAndTheApplicationsStateReachesActiveComponents) {
+    scene.Build("{name: a, Probe: , children: [{name: b, EarlyProbe: }, {name: c, EarlyProbe: , active: false}]}");
+    EXPECT_EQ(Probe::TakeJournal(), "b.created a.created b.on a.on");
+    scene.Step();
+    EXPECT_EQ(Probe::TakeJournal(), "b.started a.started");
+
+    Engine::SetPaused(true);
+    Engine::SetFocused(false);
+    Engine::RequestQuit();
+    EXPECT_TRUE(Engine::QuitRequested());
+    Engine::Shutdown();
+    EXPECT_EQ(Probe::TakeJournal(),
+              "b.paused a.paused b.unfocused a.unfocused b.quit a.quit b.off a.off a.teardown b.teardown");
+}
+
+TEST_F(Lifetimes, AnAdditiveLoadKeepsTheScenesThatAreThere) {
+    Content::AddText("test/room", "{children: [{name: p, Probe: }]}");
+    Scenes::Load("test/room");
+    scene.Step();
+    const auto load = Scenes::Load("test/room", Scenes::Mode::Additive);
+    scene.Step();
+    ASSERT_TRUE(load->Done() && load->scene);
+    EXPECT_EQ(Scenes::FindComponents<Probe>().size(), 2);
+    Scenes::Unload(load->scene);
+    EXPECT_EQ(Scenes::FindComponents<Probe>().size(), 1);
 }
 
 }  // namespace

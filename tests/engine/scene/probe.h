@@ -33,6 +33,9 @@ private:
     void OnStarted() override { Note("started"); }
     void OnDeactivated() override;
     void Teardown() override { Note("teardown"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
+    void OnApplicationQuit() override { Note("quit"); }
 
     static inline Ref<Probe> instance;
 };
