@@ -1,5 +1,7 @@
 #include "ui/popups/pop_up_manager.h"
 
+#include "engine/audio/audio.h"
+
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -20,7 +22,8 @@ protected:
 
 TEST_F(PopUps, ShowOneAtATimeWithAGapButNoneAfterAReward) {
     int fillings = 0;
-    for (const PopUpType type : {NewUIPopUp, RewardReceived, NewUIPopUp, CantSave}) Manager().AddPopUpToSequence(type, 1, {ui, [&] { ++fillings; }});
+    for (const PopUpType type : {NewUIPopUp, RewardReceived, NewUIPopUp, CantSave})
+        Manager().AddPopUpToSequence(type, 1, {ui, [&] { ++fillings; }});
     EXPECT_FALSE(OpensWithin(NewUIPopUp, 0.9));
     ASSERT_TRUE(OpensWithin(NewUIPopUp, 0.3));
     EXPECT_EQ(Manager().NextPopUpInSequence()->type, RewardReceived);
@@ -66,6 +69,16 @@ TEST_F(PopUps, QueueCopesWithEntriesThatGoWhileItWaits) {
     EXPECT_FALSE(Manager().AnyPopupOpened());
     Manager().Pause(false);
     EXPECT_TRUE(OpensWithin(RewardReceived, 0.3));
+}
+
+TEST_F(PopUps, ClosingTheLastQueuedOneLiftsTheMusicAgain) {
+    Manager().AddPopUpToSequence(NewUIPopUp, 0);
+    ASSERT_TRUE(OpensWithin(NewUIPopUp, 1));
+    const int lifted = Audio::PlayCount("hide");
+    Manager().CloseActivePopUp();
+    game.Advance(0.5);
+    EXPECT_FALSE(Manager().AnyPopupOpened());
+    EXPECT_EQ(Audio::PlayCount("hide"), lifted + 1);
 }
 
 TEST_F(PopUps, PutTheHeaderBackAsItWas) {
