@@ -33,6 +33,10 @@ void CameraShaker::ShakeData::Describe(Fields& fields) {
     fields("outroCurve", outroCurve);
 }
 
+void CameraShaker::Describe(Fields& fields) {
+    fields.Inspect("ShakePosition", _shakePosition);
+}
+
 void CameraShaker::Shake(const Asset<CameraShakeImpactData>& impactData, float influence) {
     if (!impactData) return;
     AddShakeInstance(impactData->shakeData, influence);

@@ -33,6 +33,8 @@ public:
     const Vector3& ShakePosition() const { return _shakePosition; }
     const Quaternion& ShakeRotation() const { return _shakeRotation; }
 
+    void Describe(Fields& fields) override;
+
 private:
     /// One running shake.
     class ShakeInstance {

@@ -10,6 +10,7 @@
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
+#include "ui/screens/hud/gameplay_screen.h"
 #include "world/level/level.h"
 
 namespace {
@@ -29,8 +30,9 @@ float TouchControls::SpeedMultiplier(float dragLength) {
 
 void TouchControls::Setup(Ref<ControlsManager> manager) {
     ControlsBase::Setup(manager);
-    if (const Ref<GameScreen> hud = GameUI::I ? GameUI::I->GetGameplayScreen<GameScreen>() : nullptr) {
-        _joystick = hud->GetComponentInChildren<UI::Joystick::Joystick>(true);
+    // The screen holds two joysticks and shows the one that the remote configuration chose.
+    if (const Ref<GameplayScreen> hud = GameUI::I ? GameUI::I->GetGameplayScreen<GameplayScreen>() : nullptr) {
+        _joystick = hud->GetJoystick();
     }
     const Ref<Level> level = LevelManager::CurrentLevel;
     if (level && level->GetPlayer()) _playerMovement = level->GetPlayer()->Movement();

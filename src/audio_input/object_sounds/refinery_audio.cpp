@@ -43,13 +43,13 @@ void RefineryAudio::PlayLimited(const Asset<SoundData>& sound) {
 
 void RefineryLoopAudio::Describe(Fields& fields) {
     RefineryAudio::Describe(fields);
-    fields("source", source);
+    fields.Optional("source", source);
     fields.Method("StartLoop", &RefineryLoopAudio::StartLoop);
     fields.Method("EndLoop", &RefineryLoopAudio::EndLoop);
 }
 
 void RefineryLoopAudio::StartLoop() {
-    if (!refineAction) return;
+    if (!refineAction || !source) return;
     source->SetClip(refineAction->GetNewRandomClip());
     source->Play();
 }
@@ -59,7 +59,7 @@ void RefineryLoopAudio::EndLoop() {
 }
 
 void RefineryLoopAudio::OnLateFrame() {
-    if (!refineAction || !source->IsPlaying()) return;
+    if (!refineAction || !source || !source->IsPlaying()) return;
     const float distance = Sound::PlayerDistance(GetTransform()->Position()).value_or(DISTANCE_WITHOUT_PLAYER);
     source->SetVolume(Sound::DistanceVolume(refineAction->sourceData, distance));
 }

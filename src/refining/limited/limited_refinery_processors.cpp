@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "audio_input/object_sounds/refinery_audio.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "refining/limited/limited_refinery_entity.h"
@@ -17,9 +17,9 @@ const AnimatorId SKIP("Skip");
 const AnimatorId REFINE("Refine");
 const AnimatorId REFINE_SEQUENCE_IN_PROGRESS("RefineSequenceInProgress");
 
-void PlayLoop(const Ref<AudioSource>& audio, bool play) {
+void PlayLoop(const Ref<RefineryLoopAudio>& audio, bool play) {
     if (!audio) return;
-    play ? audio->Play() : audio->Stop();
+    play ? audio->StartLoop() : audio->EndLoop();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "refining/limited/limited_refinery_part.h"
 
 class Animator;
-class AudioSource;
+class RefineryLoopAudio;
 
 namespace Qivra::World::LimitedRefineries {
 
@@ -73,7 +73,7 @@ private:
 
     Ref<Animator> animator;
     std::vector<ProcessorState> states;
-    Ref<AudioSource> refineryLoopAudio;
+    Ref<RefineryLoopAudio> refineryLoopAudio;
 
     std::map<ProcessorStateType, ProcessorState> _states;
     std::optional<ProcessorState> _currentState;
@@ -96,7 +96,7 @@ private:
     void Stopped();
 
     Ref<Animator> animator;
-    Ref<AudioSource> refineryLoopAudio;
+    Ref<RefineryLoopAudio> refineryLoopAudio;
 };
 
 }  // namespace Qivra::World::LimitedRefineries
