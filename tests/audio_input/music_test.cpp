@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio_input/music/music_data.h"
+#include "audio_input/music/music_sequencer.h"
 #include "audio_input/music/music_system.h"
 #include "characters/config/pawn_types.h"
 #include "engine/audio/audio.h"
@@ -152,6 +153,16 @@ TEST_F(MusicTest, ABossFightCrossfadesToLayersThatFollowThePlayer) {
     scene.Advance(0.34s);
     EXPECT_EQ(Parameter("MainLineVolume"), 0);
     EXPECT_FALSE(Source("mainLayer")->IsPlaying());
+}
+
+TEST(BossMusic, TheHealthFilterRunsAlongItsCurveFromTheLowestToTheHighestValue) {
+    TestScene scene;
+    const Ref<SoundManager> manager = scene.Spawn<SoundManager>("audio/sound_manager");
+    const FilterModData filter{.mixerParam = "BossLowPass"};
+    for (const auto& [health, hertz] : {std::pair{1.f, 16800.f}, {0.5f, 8715.f}, {0.f, 630.f}}) {
+        filter.RideParameter(*manager->Settings().masterMix, health);
+        EXPECT_FLOAT_EQ(Parameter("BossLowPass"), hertz) << health;
+    }
 }
 
 TEST(MusicInTheGame, FadesInOnlyAfterTheOpeningCutsceneAndReplaysItsTrackOnANewDevice) {

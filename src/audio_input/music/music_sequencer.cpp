@@ -74,8 +74,10 @@ void MusicSequencer::StartPlayback() {
     MusicSystem::I->ExecuteBossCrossfade(true);
     const std::array<Asset<AudioClip>, 3> clips = LayerClips();
     for (std::size_t layer = 0; layer < outputs.size(); ++layer) {
-        outputs[layer]->SetClip(clips[layer]);
-        outputs[layer]->Play();
+        if (outputs[layer]) outputs[layer]->SetClip(clips[layer]);
+    }
+    for (const Ref<AudioSource>& output : outputs) {
+        if (output && output->Clip()) output->Play();
     }
 }
 
@@ -84,6 +86,7 @@ void MusicSequencer::StopPlayback() {
     _player = nullptr;
     MusicSystem::I->ExecuteBossCrossfade(false);
     for (const Ref<AudioSource>& output : outputs) {
+        if (!output || !output->Clip()) continue;
         output->Stop();
         output->SetClip(nullptr);
     }
@@ -93,9 +96,9 @@ void MusicSequencer::OnFrame() {
     if (!_sequencerPlaying) return;
     movement.Ride();
     combat.Ride();
-    outputs[1]->SetVolume(movement.ModValue * playlist->Layer1.Volume);
-    outputs[2]->SetVolume(combat.ModValue * playlist->Layer2.Volume);
-    if (!_player) return;
+    if (outputs[1]) outputs[1]->SetVolume(movement.ModValue * playlist->Layer1.Volume);
+    if (outputs[2]) outputs[2]->SetVolume(combat.ModValue * playlist->Layer2.Volume);
+    if (!_player || playlist->mixerOverrides.empty()) return;
     playlist->mixerOverrides.at(0).RideParameter(*SoundManager::I->Settings().masterMix, GethealthModValue());
 }
 
