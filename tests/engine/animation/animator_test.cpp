@@ -182,6 +182,32 @@ animator:
     EXPECT_FALSE(animator->IsActive());
 }
 
+TEST(Animator, KeepsATriggerUntilATransitionTakesItAndIgnoresUnknownNames) {
+    TestScene scene;
+    auto animator = scene.Build<Animator>(R"(
+animator:
+  parameters: {Ready: bool, Go: trigger, Count: int}
+  states: {Rest: {loop: true, length: 1}, Run: {}}
+  transitions: {Rest -> Run: Go and Ready})");
+    animator->SetTrigger("Go");
+    animator->Update(2.5f);
+    EXPECT_TRUE(animator->GetBool("Go")) << "no transition could use it yet";
+    EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 2.5f);
+    animator->ResetTrigger(AnimatorId::Hash("Go"));
+    animator->SetBool("Ready", true);
+    animator->Update(0);
+    EXPECT_TRUE(animator->CurrentState().IsName("Rest"));
+
+    animator->SetTrigger(AnimatorId::Hash("Go"));
+    animator->SetInteger("Missing", 4);
+    animator->Play("Nowhere");
+    animator->Update(0);
+    EXPECT_TRUE(animator->CurrentState().IsName("Run"));
+    EXPECT_FALSE(animator->GetBool("Go"));
+    EXPECT_EQ(animator->GetInteger("Missing"), 0);
+    EXPECT_EQ(animator->GetFloat("Count"), 0);
+}
+
 TEST(Animator, ReportsFaultyNotation) {
     const std::pair<std::string, std::string> cases[] = {
         {"states: {A: {x.scal: 1}}", "unknown property 'scal'"},
