@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "audio_input/controls/controls_manager.h"
+#include "characters/player/player.h"
 #include "persistence/records/objective_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
@@ -102,12 +104,23 @@ TEST_F(ObjectiveChain, TheGuideArrowOfOneObjectiveLeavesTheTrackingOfTheNextFree
     manager->CompleteCurrentObjective();
     ASSERT_TRUE(game.RunUntil([this] { return Current() == 4; }, 5));
 
-    // Tracking the beach site turns the camera, which a flag left over would refuse.
+    // Tracking the beach site turns the camera, which a flag left over would refuse: 1.5 s toward the site, then
+    // 0.7 s back toward the player.
+    const auto level = LevelManager::CurrentLevel;
+    const Vector3 playerUp = level->GetPlayer()->GetTransform()->Up();
+    const auto lookingUp = [&level] { return level->CustomCameraOverride() * Vec3::UP; };
     manager->ToggleTracking();
-    game.Advance(0.1);
-    EXPECT_EQ(LevelManager::CurrentLevel->CameraMode(), LevelCameraMode::ObjectiveTransition);
-    game.Advance(2.5);
-    EXPECT_EQ(LevelManager::CurrentLevel->CameraMode(), LevelCameraMode::Touch)
-        << "the camera comes back after 1.5 + 0.7 s";
+    game.Advance(1.4);
+    EXPECT_EQ(level->CameraMode(), LevelCameraMode::ObjectiveTransition);
+    EXPECT_LT(Dot(lookingUp(), playerUp), 0.99f) << "the camera still looks at the site";
+    EXPECT_FALSE(ControlsManager::I->Enabled()) << "the controls are off while the camera moves";
+    game.Advance(0.2);
+    EXPECT_GT(Dot(lookingUp(), playerUp), 0.999f) << "after 1.5 s the camera turns back toward the player";
+    game.Advance(0.5);
+    EXPECT_EQ(level->CameraMode(), LevelCameraMode::ObjectiveTransition);
+    EXPECT_FALSE(ControlsManager::I->Enabled());
+    game.Advance(0.2);
+    EXPECT_EQ(level->CameraMode(), LevelCameraMode::Touch) << "the camera comes back after 1.5 + 0.7 s";
+    EXPECT_TRUE(ControlsManager::I->Enabled());
     game.TakeErrors();
 }
