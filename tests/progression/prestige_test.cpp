@@ -150,14 +150,19 @@ TEST_F(PrestigeGame, AFallWithdrawsWhatItNoLongerCoversAndStopsAtTheFirstRewardS
         std::fill(level.paidIntermediateClaimed.begin(), level.paidIntermediateClaimed.end(), true);
     }
     // Levels 1 and 2 were claimed: the free tile, the two skills of level 2 and its skill level reward.
+    const Ref<Player> player = LevelManager::CurrentLevel->GetPlayer();
+    const auto applied = [&player] { return player->Prestige()->Attributes().size(); };
+    ASSERT_EQ(applied(), 0u);
     table->PrestigeRewards()[2].LevelReward().FreeReward().GiveReward();
     table->PrestigeRewards()[2].IntermediateRewards()[1].FreeReward().GiveReward();
     ASSERT_EQ(SkillCount("Strong"), 2);
+    EXPECT_EQ(applied(), 2u) << "the player wears both claimed skills";
     save->AddPrestige(100, false);
 
     save->AddPrestige(-30, false);  // 70: level 2's reward at 100 and its 80 are no longer covered, its 60 is.
     EXPECT_FALSE(claims[2].rewardClaimed) << "a skill is taken back";
     EXPECT_EQ(SkillCount("Strong"), 1);
+    EXPECT_EQ(applied(), 1u) << "the player loses the skill taken back and keeps the one still covered";
     EXPECT_TRUE(claims[2].freeIntermediateClaimed[1]) << "the walk left level 2 at the reward still covered";
     EXPECT_TRUE(claims[1].rewardClaimed) << "level 1's reward at 30 is covered, and ends the walk";
     EXPECT_TRUE(claims[1].freeIntermediateClaimed[0]);
