@@ -75,6 +75,22 @@ TEST(Routine, AFailedNestedRoutineDoesNotHangItsParent) {
     EXPECT_EQ(scene.TakeErrors().size(), 1);
 }
 
+TEST(Routine, CanBeSteppedByHandShowingItsWaitAndRethrowingItsError) {
+    TestScene scene;
+    auto host = scene.Add<Host>();
+    Routine routine = host->After(Wait::Seconds(2), {host, [] { throw std::runtime_error("broken"); }});
+    ASSERT_TRUE(routine.Step());
+    EXPECT_EQ(routine.Current().GetKind(), Wait::Kind::Seconds);
+    EXPECT_EQ(routine.Current().Duration(), 2);
+    EXPECT_THROW(routine.Step(), std::runtime_error);
+    EXPECT_FALSE(routine.Step());
+
+    Routine orphan = host->Tick(Wait::NextFrame());
+    ASSERT_TRUE(orphan.Step());
+    DestroyNow(host);
+    EXPECT_FALSE(orphan.Step()) << "its object is gone";
+}
+
 TEST(Task, ContinuesOnTheNextFrameEvenAfterAJoinOrAFailure) {
     TestScene scene;
     auto host = scene.Add<Host>();
