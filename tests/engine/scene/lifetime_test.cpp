@@ -98,6 +98,12 @@ children:
     EXPECT_EQ(clone->other->other, At(root, "outside"));
     EXPECT_EQ(At(root, "outside")->total, 10);
     EXPECT_EQ(At(root, "inner")->total, 0);
+
+    const auto targets = clone->onPing.WiredTargets();
+    ASSERT_EQ(targets.size(), 3);
+    EXPECT_EQ(targets[0].object, clone->other->GetObject());
+    EXPECT_EQ(targets[1].object, root->Find("outside"));
+    EXPECT_EQ(targets[1].method + " " + targets[2].method, "Count SetActive");
 }
 
 TEST_F(Lifetimes, ASingleLoadClearsTheOldSceneFirstAndLateCallbacksAreSkipped) {
