@@ -65,6 +65,13 @@ void Animator::RequireEvents(std::initializer_list<std::string_view> names, std:
     Require("event", names, problems, [this](auto name) { return controller && controller->HasEvent(name); });
 }
 
+// Other components may set the animated nodes while this one is inactive (a button resets its scale when it comes
+// back); the kept state wins over them, as a fresh start would.
+void Animator::OnActivated() {
+    AnimationDriver::OnActivated();
+    _reposeDue = _machine != nullptr;
+}
+
 void Animator::OnDeactivated() {
     AnimationDriver::OnDeactivated();
     if (!keepState && !ActiveInHierarchy()) _machine.reset();
@@ -151,7 +158,8 @@ void Animator::Update(float deltaTime) {
 void Animator::Advance(float deltaTime) {
     if (!Machine()) return;
     StateMachine::Report report;
-    const bool moved = _machine->Advance(deltaTime, report);
+    const bool reposed = std::exchange(_reposeDue, false);
+    const bool moved = _machine->Advance(deltaTime, report) || reposed;
     if (!moved && report.Empty()) return;
 
     // From here on, hooks and listeners may reset this animator or swap its controller.

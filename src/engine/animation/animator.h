@@ -33,7 +33,8 @@ public:
 
 /// Runs a controller's state machine and poses the objects below it. See docs/engine/animation.md.
 ///
-/// Deactivating the object resets states and parameters; disabling the component only pauses it. Unknown parameters,
+/// Deactivating the object resets states and parameters; disabling the component only pauses it. With `keepState` the
+/// states survive deactivation, and the pose of the kept state is written again on reactivation. Unknown parameters,
 /// states and layers are ignored and read as zero.
 class Animator : public AnimationDriver {
 public:
@@ -88,6 +89,7 @@ public:
     void Validate(std::vector<std::string>& problems) override;
 
 private:
+    void OnActivated() override;
     void OnDeactivated() override;
     void Advance(float deltaTime) override;
     StateMachine* Machine() const;
@@ -103,4 +105,5 @@ private:
     mutable std::unique_ptr<StateMachine> _machine;
     std::unique_ptr<Pose> _pose;
     std::vector<std::pair<std::string, std::shared_ptr<StateBehaviour>>> _behaviours;
+    bool _reposeDue = false;  ///< A kept state is written again at the first update after reactivation.
 };

@@ -147,6 +147,25 @@ TEST(Animator, DeactivationResetsButWhatIsSetMeanwhileSurvives) {
     EXPECT_TRUE(animator->CurrentState().IsName("Jump"));
 }
 
+TEST(Animator, AKeptStateOutweighsWhatWasSetWhileInactive) {
+    TestScene scene;
+    auto animator = scene.Build<Animator>(R"(
+children: [{name: pivot}]
+Animator: {controller: {use: animators/world_button, with: {node: pivot}}, keepState: true}
+)");
+    scene.Step(5);
+    animator->SetActive(false);
+    Node(animator, "pivot")->SetLocalScale(Vec3::ONE);
+    animator->SetActive(true);
+    scene.Step();
+    EXPECT_EQ(Node(animator, "pivot")->LocalScale(), Vec3::ZERO);
+
+    // While it stays active, a resting animator still leaves its nodes to others.
+    Node(animator, "pivot")->SetLocalScale(Vec3::ONE);
+    scene.Step(5);
+    EXPECT_EQ(Node(animator, "pivot")->LocalScale(), Vec3::ONE);
+}
+
 TEST(Animator, TellsBehavioursOfKeyedStates) {
     struct Flight : StateBehaviour {
         void OnStateEnter() override { log += "enter "; }
