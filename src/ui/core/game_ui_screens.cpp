@@ -99,6 +99,7 @@ void GameUI::ShowScreen(Ref<GameScreen> screen, const ScreenData& request) {
 }
 
 void GameUI::ShowHeaderFor(GameScreenType type, bool animate) {
+    resourcePanel->Dock(type != GameScreenType::Gameplay && type != GameScreenType::HomeEditor);
     switch (type) {
         case GameScreenType::MainMenu:
             characterPanel->Show(false, false);

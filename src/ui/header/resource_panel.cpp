@@ -29,11 +29,13 @@ void ResourcePanel::Describe(Fields& fields) {
     fields("verticalLayoutData", verticalLayoutData);
     fields("defaultResources", defaultResources);
     fields("resourcePanelElements", resourcePanelElements);
+    fields("screenDrop", screenDrop);
     fields.Inspect("visibleResourceCount", _visibleResourceCount);
 }
 
 void ResourcePanel::Validate(std::vector<std::string>& problems) {
-    if (verticalLayoutData.layoutPivots.size() < resourcePanelElements.size()) problems.push_back("every counter needs a layout pivot");
+    if (verticalLayoutData.layoutPivots.size() < resourcePanelElements.size())
+        problems.push_back("every counter needs a layout pivot");
 }
 
 void ResourcePanel::Initialize() {
@@ -74,10 +76,10 @@ void ResourcePanel::SetResource(ResourceType type, int amount, bool animate) {
     }
     if (!_resourceQueue.insert(type).second) return;
     AssetManager::Assets().LoadResourceData(type, {this, [=, this](Asset<ResourceData> data) {
-        if (!data || !data->showInResourcePanel) return;
-        PushResource(type, amount, animate);
-        _resourceQueue.erase(type);
-    }});
+                                                       if (!data || !data->showInResourcePanel) return;
+                                                       PushResource(type, amount, animate);
+                                                       _resourceQueue.erase(type);
+                                                   }});
 }
 
 void ResourcePanel::Refresh(ResourceType type, bool animate) {
@@ -108,10 +110,17 @@ void ResourcePanel::ClearAllResources() {
 void ResourcePanel::UpdateLayout() {
     for (const auto& element : resourcePanelElements) {
         const Ref<Transform> counter = element->GetTransform();
-        if (counter->Parent() != verticalLayoutData.layoutParent) counter->SetParent(verticalLayoutData.layoutParent, false);
+        if (counter->Parent() != verticalLayoutData.layoutParent)
+            counter->SetParent(verticalLayoutData.layoutParent, false);
         MoveToSlot(*element, false);
     }
     UpdateResourcePanel(false);
+}
+
+void ResourcePanel::Dock(bool overScreen) {
+    const Ref<RectTransform> rect = RectOf(this);
+    if (!_playY) _playY = rect->AnchoredPosition().y;
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, *_playY - (overScreen ? screenDrop : 0)});
 }
 
 void ResourcePanel::MoveToSlot(ResourcePanelElement& element, bool animate) const {
@@ -119,14 +128,17 @@ void ResourcePanel::MoveToSlot(ResourcePanelElement& element, bool animate) cons
 }
 
 void ResourcePanel::UpdateResourcePanel(bool animate) {
-    const auto inUse = std::ranges::count_if(resourcePanelElements, [](const auto& element) { return element->ActiveInHierarchy(); });
+    const auto inUse =
+        std::ranges::count_if(resourcePanelElements, [](const auto& element) { return element->ActiveInHierarchy(); });
     const int visible = std::min(_maxResources, static_cast<int>(inUse));
     if (std::exchange(_visibleResourceCount, visible) == visible || visible <= 0) return;
 
     const Ref<RectTransform> body = verticalLayoutData.layoutParent;
-    const Vector2 size{body->SizeDelta().x, verticalLayoutData.panelPadding + verticalLayoutData.panelSizePerResource * visible};
+    const Vector2 size{body->SizeDelta().x,
+                       verticalLayoutData.panelPadding + verticalLayoutData.panelSizePerResource * visible};
     if (animate) {
-        CustomAnimator::Play(this, TransitionSizeDelta(body, ToggleDuration, body->SizeDelta(), size), _sizeRoutine, true);
+        CustomAnimator::Play(this, TransitionSizeDelta(body, ToggleDuration, body->SizeDelta(), size), _sizeRoutine,
+                             true);
     } else {
         _sizeRoutine.Stop();
         body->SetSizeDelta(size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "engine/core/shared.h"
@@ -28,6 +29,8 @@ public:
     void PreviewResources(const std::vector<ResourceType>& types);
     void ClearAllResources();
     void UpdateLayout();
+    /// Over a full screen the column starts below that screen's header bar; over play, below the tickets.
+    void Dock(bool overScreen);
 
     /// Where particles of a kind fly to.
     Ref<RectTransform> GetResourcePivot(ResourceType type) const;
@@ -57,9 +60,11 @@ private:
     LayoutData verticalLayoutData;
     std::vector<ResourceType> defaultResources;
     std::vector<Ref<ResourcePanelElement>> resourcePanelElements;
+    float screenDrop = 0;  ///< Reference units that the column moves down over a full screen.
 
     std::set<ResourceType> _resourceQueue;  ///< Kinds being loaded, and kinds that the panel never shows.
     int _visibleResourceCount = 0;
     int _maxResources = MaxResourceCount;
+    std::optional<float> _playY;  ///< The column's anchored height over play.
     RoutineToken _sizeRoutine;
 };
