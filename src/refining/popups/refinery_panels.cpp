@@ -184,6 +184,9 @@ void RefinerySliderPanel::Setup(Ref<Refinery> refinery) {
 void RefinerySliderPanel::UpdateInteractivity() {
     const int count = _refinery->Helper()->GetMaxProductCount();
     slider->SetInteractable(count > 0);
+    // With nothing affordable the handle goes back to one product, whose cost and time the texts then show; at the
+    // other end they would speak of none.
+    if (count < 1 && slider->Value() > slider->MinValue()) slider->SetValue(slider->MinValue());
     for (const Ref<Image>& visual : sliderVisuals) visual->SetMaterial(count < 1 ? grayScaleMaterial : nullptr);
 }
 
