@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/task.h"
 #include "support/test_scene.h"
 
@@ -107,6 +110,21 @@ TEST(Task, ContinuesOnTheNextFrameEvenAfterAJoinOrAFailure) {
     scene.Step();
     EXPECT_EQ(host->ticks, 2);
     EXPECT_EQ(failing.Error(), "broken");
+}
+
+TEST(Task, SkipsAContinuationWhoseOwnerIsGone) {
+    TestScene scene;
+    auto host = scene.Add<Host>();
+    std::atomic<bool> release = false;
+    const Task held = Task::Run([&](CancellationToken) {
+        while (!release) std::this_thread::yield();
+    });
+    held.Then({host, [] { FAIL() << "its owner is gone"; }});
+    host->StartRoutine(host->After(held, {host, [] { FAIL() << "its host is gone"; }}));
+    DestroyNow(host->GetObject());
+    release = true;
+    held.Join();
+    scene.Step(2);
 }
 
 }  // namespace
