@@ -1,0 +1,158 @@
+// Every remote key given values that a publisher's typing slip or a broken upload could send: the game still starts,
+// reaches play and keeps playing, and a bad key costs a line of error at start-up, never one a frame.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playtest/runner.h"
+#include "shell/game/game_manager.h"
+#include "support/game/test_game.h"
+
+namespace {
+
+enum class Kind { Number, Text };
+
+struct Key {
+    std::string_view name;
+    Kind kind;
+};
+
+template <class Type>
+constexpr Kind KindOf() {
+    return std::is_arithmetic_v<Type> ? Kind::Number : Kind::Text;
+}
+
+constexpr Key KEYS[] = {
+#define REMOTE_KEY(Type, key, builtIn) {#key, KindOf<Type>()},
+#include "shell/publisher/remote_keys.inc"
+#undef REMOTE_KEY
+};
+
+/// Without a level sequence there is no first level to open; that start-up stops with its own error is tested with
+/// the game manager.
+constexpr std::string_view NOT_FUZZED[] = {"levelSequence"};
+
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+struct BadValue {
+    std::string name;
+    Kind kind;
+    /// The JSON that stands for the key's value in the remote configuration.
+    std::string json;
+};
+
+const std::vector<BadValue>& BadValues() {
+    static const std::vector<BadValue> values{
+        // Text keys carry tables, lists and records written as JSON text, or plain lists and ids.
+        {"BrokenJson", Kind::Text, R"("{\"id\": [1, ")"},
+        {"NotJson", Kind::Text, R"("not json; at all,,")"},
+        {"Empty", Kind::Text, R"("")"},
+        {"Spaces", Kind::Text, R"("   ")"},
+        {"NumberForText", Kind::Text, "12"},
+        {"RawListForText", Kind::Text, R"([1, "a", null, true, {}])"},
+        {"ListOfWrongTypes", Kind::Text, R"("[1, \"a\", null, true, [], {}]")"},
+        {"RecordOfWrongTypes", Kind::Text,
+         R"j("{\"id\": [], \"key\": {}, \"amount\": \"many\", \"sequence\": 5, \"value\": null}")j"},
+        {"ListOfBadRecords", Kind::Text,
+         R"("[{\"id\": 7, \"k\": [], \"amount\": -1e308, \"levelId\": {}}, {\"id\": \"\", \"v\": 1e308}]")"},
+        {"ExtremeNumbers", Kind::Text, R"("[1e999, -1e999, 99999999999999999999, -2147483649]")"},
+        {"SemicolonGarbage", Kind::Text, R"(";;-1;abc;1e999;")"},
+        {"DeepText", Kind::Text, "\"" + Nested(100'000) + "\""},
+        {"DeepRaw", Kind::Text, Nested(100)},
+        // Numbers.
+        {"Letters", Kind::Number, R"("abc")"},
+        {"EmptyNumber", Kind::Number, R"("")"},
+        {"Overflow", Kind::Number, R"("1e999")"},
+        {"HugeInteger", Kind::Number, "99999999999999999999"},
+        {"MaxInteger", Kind::Number, "2147483647"},
+        {"MinInteger", Kind::Number, "-2147483648"},
+        {"Huge", Kind::Number, "1e308"},
+        {"Negative", Kind::Number, "-1"},
+        {"NotANumber", Kind::Number, R"("nan")"},
+        {"Infinity", Kind::Number, R"("inf")"},
+        {"ListForNumber", Kind::Number, "[1]"},
+        {"TableForNumber", Kind::Number, R"({"a": 1})"},
+        {"Zero", Kind::Number, "0"},
+    };
+    return values;
+}
+
+/// Every key of the value's kind set to it at once, laid over the shipped configuration.
+std::string RemoteWith(const BadValue& value, int& keys) {
+    std::string json = "{";
+    keys = 0;
+    for (const Key& key : KEYS) {
+        if (key.kind != value.kind || std::ranges::find(NOT_FUZZED, key.name) != std::end(NOT_FUZZED)) continue;
+        json += (keys++ == 0 ? "\"" : ", \"") + std::string(key.name) + "\": " + value.json;
+    }
+    return json + "}";
+}
+
+class RemoteValues : public testing::TestWithParam<BadValue> {};
+
+TEST_P(RemoteValues, StartAndPlayWithALineOfErrorAtMostPerKey) {
+    int keys = 0;
+    TestGame game({.remote = RemoteWith(GetParam(), keys)});
+    ASSERT_TRUE(game.RunUntilStarted());
+    if (!GameManager::I->GameStarted()) GameManager::I->StartGame();
+    ASSERT_TRUE(game.RunUntil([] { return GameManager::I && GameManager::I->GameStarted(); }, 10));
+    game.Advance(3);
+    const std::vector<std::string> atStart = game.TakeErrors();
+    EXPECT_LE(atStart.size(), 2u * keys) << testing::PrintToString(atStart);
+
+    // Whatever was wrong has been said once; play goes on without repeating it.
+    game.Advance(3);
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(GameManager::I->GameStarted());
+}
+
+// Through the opening, chopping a tree, walking on over a site into the sea, and a restart on the save so written. What
+// is logged was counted above; here nothing may crash, throw or stall.
+TEST_P(RemoteValues, WalkAndRestartWithoutAFault) {
+    int keys = 0;
+    std::string remote = RemoteWith(GetParam(), keys);
+    remote.back() = ',';
+    const std::vector<Playtest::Line> script = Playtest::ParseScript(R"(
+allow-error ""
+until started == true
+until visible.skipLabel == true within 3
+hold skipTracker 1
+until screen == Gameplay within 3
+until visible.transitionAnimator == false within 5
+press 0.5 0.4
+move 0.42 0.5
+wait 0.8
+lift
+wait 3
+press 0.5 0.4
+move 0.4 0.3
+wait 1
+lift
+wait 2
+press 0.5 0.4
+move 0.7 0.3
+wait 2.5
+lift
+wait 1
+restart
+until started == true
+until screen == Gameplay within 3
+press 0.5 0.35
+move 0.5 0.15
+wait 2
+lift
+wait 1)",
+                                                                     "remote_values");
+    EXPECT_TRUE(Playtest::RunScript(script, {.remote = remote + R"( "mainMenuActive": 0})"}, {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, RemoteValues, testing::ValuesIn(BadValues()),
+                         [](const testing::TestParamInfo<BadValue>& info) { return info.param.name; });
+
+}  // namespace
