@@ -143,6 +143,8 @@ void RefineryPopup::OnRefineButton() {
         tooltip->Show(Localize("missingResources"));
         return;
     }
+    // What an earlier press explained no longer holds.
+    tooltip->Clear();
     SoundManager::I->ThrowResource(false);
     Pellucor::Vibration::Vibrate(Pellucor::HapticTypes::LightImpact);
     Refine();

@@ -18,7 +18,7 @@ public:
     void Show(const std::string& text = {}, Action<> callback = {});
     void Show(Vector3 position, Quaternion rotation, Vector3 localScale, Ref<Transform> parent, const std::string& text,
               Action<> callback = {});
-    /// Makes the title invisible.
+    /// Makes the title invisible, cutting a showing short.
     void Clear();
 
     void Describe(Fields& fields) override;
