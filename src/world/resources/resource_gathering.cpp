@@ -127,8 +127,7 @@ void Resource::ShowResourceInfoPopup(ToolType toolType) {
     const int tier = resourceData->CurrentLevelData().toolTier;
     const auto show = [this, tier](Asset<SpriteAsset> icon) {
         if (!icon) return;
-        const std::string text = "<rotate=\"-45\"><line-height=50%><size=12>" + Labels::SpriteTag(icon->Name()) +
-                                 "</size></rotate><br><line-height=100%>" +
+        const std::string text = "<rotate=\"-45\">" + Labels::SpriteTag(icon->Name()) + "</rotate><br>" +
                                  Format("{0} {1}{2}", Localize("need"), Localize("lvl"), tier + 1);
         GetLevel()->SpawnWorldPopup(text, GetTransform()->Position() + GetTransform()->Up(),
                                     {.popupTemplate = AssetManager::Assets().infoPopupWorldOutline,
