@@ -130,7 +130,7 @@ void SimpleMap::UpdatePlayerLocation() {
 void SimpleMap::UpdateCameraLocation() {
     Vector3 target = mapPlayerTransform->LocalPosition();
     target.z = _mapCamera->GetTransform()->Position().z;
-    _mapCamera->SetTargetPosition(target + CameraOffsetFromPlayer, true);
+    _mapCamera->SetTargetPosition(target + _mapCamera->FramingOffset(CameraOffsetFromPlayer), true);
 }
 
 void SimpleMap::MoveCameraToPlayer() {

@@ -135,7 +135,12 @@ void SimpleMapCamera::SwipeWithInertia(Vector2 delta) {
 
 void SimpleMapCamera::FocusOnTarget(Vector3 position) {
     _glide.Kill();
-    Glide(position + FocusCameraOffset, FocusDuration);
+    Glide(position + FramingOffset(FocusCameraOffset), FocusDuration);
+}
+
+Vector3 SimpleMapCamera::FramingOffset(Vector3 upright) const {
+    const bool sideways = OrientationFactor(Lens(_worldCamera)) < 1;
+    return sideways ? Vector3{upright.x, -upright.y, upright.z} : upright;
 }
 
 void SimpleMapCamera::UpdateDragTarget() {

@@ -43,6 +43,9 @@ public:
     void StoppedDragging();
     void SwipeWithInertia(Vector2 delta);
     void FocusOnTarget(Vector3 position);
+    /// An offset from the player that is tuned upright. Upright the controls along the bottom push him a little above
+    /// the middle; sideways the header takes the top and the controls only the corners, so he goes as far below it.
+    Vector3 FramingOffset(Vector3 upright) const;
     /// 0 at the smallest size, 1 at the largest.
     float GetZoomPercentage() const;
     /// Of the lens, in the units of the tuning whichever way the screen is held.
