@@ -10,6 +10,7 @@
 
 #include "playtest/runner.h"
 #include "shell/game/game_manager.h"
+#include "shell/levels/level_manager.h"
 #include "support/game/test_game.h"
 
 namespace {
@@ -83,22 +84,23 @@ const std::vector<BadValue>& BadValues() {
     return values;
 }
 
-/// Every key of the value's kind set to it at once, laid over the shipped configuration.
-std::string RemoteWith(const BadValue& value, int& keys) {
+/// Every key of the value's kind set to it at once, laid over the shipped configuration, and then `more`.
+std::string RemoteWith(const BadValue& value, int& keys, std::string_view more = "") {
     std::string json = "{";
     keys = 0;
     for (const Key& key : KEYS) {
         if (key.kind != value.kind || std::ranges::find(NOT_FUZZED, key.name) != std::end(NOT_FUZZED)) continue;
         json += (keys++ == 0 ? "\"" : ", \"") + std::string(key.name) + "\": " + value.json;
     }
-    return json + "}";
+    return json + std::string(more) + "}";
 }
 
 class RemoteValues : public testing::TestWithParam<BadValue> {};
 
+// On the third planet, where the features gated by level are open; the first is played below.
 TEST_P(RemoteValues, StartAndPlayWithALineOfErrorAtMostPerKey) {
     int keys = 0;
-    TestGame game({.remote = RemoteWith(GetParam(), keys)});
+    TestGame game({.remote = RemoteWith(GetParam(), keys, R"(, "levelSequence": {"sequence": ["Level3"]})")});
     ASSERT_TRUE(game.RunUntilStarted());
     if (!GameManager::I->GameStarted()) GameManager::I->StartGame();
     ASSERT_TRUE(game.RunUntil([] { return GameManager::I && GameManager::I->GameStarted(); }, 10));
@@ -110,14 +112,13 @@ TEST_P(RemoteValues, StartAndPlayWithALineOfErrorAtMostPerKey) {
     game.Advance(3);
     EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
     EXPECT_TRUE(GameManager::I->GameStarted());
+    EXPECT_EQ(LevelManager::CurrentLevelId(), "Level3");
 }
 
 // Through the opening, chopping a tree, walking on over a site into the sea, and a restart on the save so written. What
 // is logged was counted above; here nothing may crash, throw or stall.
 TEST_P(RemoteValues, WalkAndRestartWithoutAFault) {
     int keys = 0;
-    std::string remote = RemoteWith(GetParam(), keys);
-    remote.back() = ',';
     const std::vector<Playtest::Line> script = Playtest::ParseScript(R"(
 allow-error ""
 until started == true
@@ -149,7 +150,7 @@ wait 2
 lift
 wait 1)",
                                                                      "remote_values");
-    EXPECT_TRUE(Playtest::RunScript(script, {.remote = remote + R"( "mainMenuActive": 0})"}, {}));
+    EXPECT_TRUE(Playtest::RunScript(script, {.remote = RemoteWith(GetParam(), keys, R"(, "mainMenuActive": 0)")}, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, RemoteValues, testing::ValuesIn(BadValues()),
