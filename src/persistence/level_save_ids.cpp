@@ -1,9 +1,9 @@
 #include "persistence/level_save_ids.h"
 
 #include "engine/core/text.h"
-#include "shell/repositories/repository_collection.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/repositories/level_repository.h"
+#include "shell/repositories/repository_collection.h"
 
 std::string SaveIdOfLevel(const std::string& levelId) {
     const auto level = AssetManager::Repositories().levelRepository->Get(levelId);

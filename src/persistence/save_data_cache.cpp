@@ -10,7 +10,9 @@ REGISTER_COMPONENT(SaveDataCache);
 
 namespace {
 
-Shared<LevelSave> LoadSave(const std::string& levelId) { return SaveManager::I->LoadLevelSave(SaveIdOfLevel(levelId), false); }
+Shared<LevelSave> LoadSave(const std::string& levelId) {
+    return SaveManager::I->LoadLevelSave(SaveIdOfLevel(levelId), false);
+}
 
 std::string LastLevelId() {
     const auto& sequence = LevelManager::I->GetLevelSequence().sequence;
@@ -33,10 +35,13 @@ Shared<LevelSave> SaveDataCache::GetLevelSave(const std::string& levelId) {
     return _levelSaves.at(levelId);
 }
 
-void SaveDataCache::CacheLastConstructionCompleted() { _lastConstructionCompleted = FinalPortalCompleted(LoadSave(LastLevelId())); }
+void SaveDataCache::CacheLastConstructionCompleted() {
+    _lastConstructionCompleted = FinalPortalCompleted(LoadSave(LastLevelId()));
+}
 
 void SaveDataCache::UpdateLastConstructionCompleted() {
-    if (LevelManager::CurrentLevelId() == LastLevelId()) _lastConstructionCompleted = FinalPortalCompleted(SaveManager::I->CurrentLevel());
+    if (LevelManager::CurrentLevelId() == LastLevelId())
+        _lastConstructionCompleted = FinalPortalCompleted(SaveManager::I->CurrentLevel());
 }
 
 bool SaveDataCache::FinalPortalCompleted(const Shared<LevelSave>& levelSave) const {

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "persistence/store/record_json.h"
 #include "persistence/records/level_save.h"
 #include "persistence/store/file_steps.h"
 #include "persistence/store/integrity.h"
+#include "persistence/store/record_json.h"
 
 bool ParseRecord(std::string_view text, SaveBase& record) {
     if (IsBlank(text)) {
@@ -21,7 +21,8 @@ void ValidateRecordText(const SaveBase& record, std::string_view text) {
     if (Core::Integrity::Whitelisted(className)) Core::Integrity::Validate(className, text);
 }
 
-bool ReadFileOrBackup(const SaveFileStore& files, const SaveFileInfo& fileInfo, std::string_view className, const std::function<bool(const std::string&)>& accept) {
+bool ReadFileOrBackup(const SaveFileStore& files, const SaveFileInfo& fileInfo, std::string_view className,
+                      const std::function<bool(const std::string&)>& accept) {
     const auto read = [&](const std::string& path, std::string_view failureFormat) {
         bool accepted = false;
         TryFileStep(failureFormat, className, [&] {

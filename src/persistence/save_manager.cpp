@@ -2,7 +2,6 @@
 
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
-#include "persistence/save_loading.h"
 #include "persistence/records/achievement_save.h"
 #include "persistence/records/challenge_save.h"
 #include "persistence/records/daily_activity_save.h"
@@ -24,6 +23,7 @@
 #include "persistence/records/statistic_save.h"
 #include "persistence/records/tile_pass_save.h"
 #include "persistence/records/time_save.h"
+#include "persistence/save_loading.h"
 #include "persistence/store/save_writer.h"
 #include "platform/device/device.h"
 #include "platform/settings.h"
@@ -37,7 +37,8 @@ SaveManager::~SaveManager() = default;
 void SaveManager::OnCreated() {
     if (!ClaimInstance(I)) return;
     const Platform::BuildSettings& settings = Platform::Settings();
-    _writer = std::make_unique<SaveWriter>(SaveFileStore(Platform::Device().DataFolder(), Cipher(settings.cipherKey, settings.cipherVector)));
+    _writer = std::make_unique<SaveWriter>(
+        SaveFileStore(Platform::Device().DataFolder(), Cipher(settings.cipherKey, settings.cipherVector)));
 }
 
 void SaveManager::OnFrame() {
@@ -46,17 +47,29 @@ void SaveManager::OnFrame() {
     CheckSave();
 }
 
-void SaveManager::OnApplicationQuit() { Flush(); }
+void SaveManager::OnApplicationQuit() {
+    Flush();
+}
 
-const SaveFileStore& SaveManager::Files() const { return _writer->Store(); }
+const SaveFileStore& SaveManager::Files() const {
+    return _writer->Store();
+}
 
-bool SaveManager::Saving() const { return _writer->Saving(); }
+bool SaveManager::Saving() const {
+    return _writer->Saving();
+}
 
-bool SaveManager::SaveReady() const { return _saveReady || _writer->HasQueuedFiles(); }
+bool SaveManager::SaveReady() const {
+    return _saveReady || _writer->HasQueuedFiles();
+}
 
-void SaveManager::WaitForFiles() { _writer->WaitForFiles(); }
+void SaveManager::WaitForFiles() {
+    _writer->WaitForFiles();
+}
 
-void SaveManager::QueueWrite(SaveBase& record) { _writer->Queue(record); }
+void SaveManager::QueueWrite(SaveBase& record) {
+    _writer->Queue(record);
+}
 
 void SaveManager::CheckSave() {
     const bool restarting = GameManager::I && GameManager::I->Restarting();
@@ -79,7 +92,28 @@ void SaveManager::StartSave() {
 
 std::vector<SaveBase*> SaveManager::Records() const {
     SaveBase* previousLevel = _previousLevelSaveLoaded ? _previousLevelSave.Get() : nullptr;
-    std::vector<SaveBase*> records{_gameSave.Get(), _timeSave.Get(), _settingsSave.Get(), _homeSave.Get(), _itemSave.Get(), _skinSave.Get(), _questSave.Get(), _objectiveSave.Get(), _resourceSave.Get(), _prestigeSave.Get(), _dailyActivitySave.Get(), _statisticSave.Get(), _dailyPuzzleSave.Get(), _seasonEventSave.Get(), _achievementSave.Get(), _stationSave.Get(), _limitedRefinerySave.Get(), _tilePassSave.Get(), _currentLevelSave.Get(), previousLevel, _petSave.Get(), _challengeSave.Get()};
+    std::vector<SaveBase*> records{_gameSave.Get(),
+                                   _timeSave.Get(),
+                                   _settingsSave.Get(),
+                                   _homeSave.Get(),
+                                   _itemSave.Get(),
+                                   _skinSave.Get(),
+                                   _questSave.Get(),
+                                   _objectiveSave.Get(),
+                                   _resourceSave.Get(),
+                                   _prestigeSave.Get(),
+                                   _dailyActivitySave.Get(),
+                                   _statisticSave.Get(),
+                                   _dailyPuzzleSave.Get(),
+                                   _seasonEventSave.Get(),
+                                   _achievementSave.Get(),
+                                   _stationSave.Get(),
+                                   _limitedRefinerySave.Get(),
+                                   _tilePassSave.Get(),
+                                   _currentLevelSave.Get(),
+                                   previousLevel,
+                                   _petSave.Get(),
+                                   _challengeSave.Get()};
     std::erase(records, nullptr);
     return records;
 }
@@ -122,7 +156,8 @@ void SaveManager::AddImportedResources(const std::vector<ResourceSaveData>& reso
         _heldResources = resources;
         return;
     }
-    for (const ResourceSaveData& resource : resources) _resourceSave->AddResource(resource.type, resource.amount, false, true, false);
+    for (const ResourceSaveData& resource : resources)
+        _resourceSave->AddResource(resource.type, resource.amount, false, true, false);
     _resourceSave->Save(true);
 }
 
@@ -134,22 +169,60 @@ void SaveManager::OverrideSave(Shared<T>& slot, Shared<T> record) {
     slot = std::move(record);
 }
 
-void SaveManager::OverrideGameSave(Shared<GameSave> record) { OverrideSave(_gameSave, std::move(record)); }
-void SaveManager::OverrideTimeSave(Shared<TimeSave> record) { OverrideSave(_timeSave, std::move(record)); }
-void SaveManager::OverrideItemSave(Shared<ItemSave> record) { OverrideSave(_itemSave, std::move(record)); }
-void SaveManager::OverrideSkinSave(Shared<SkinSave> record) { OverrideSave(_skinSave, std::move(record)); }
-void SaveManager::OverrideQuestSave(Shared<QuestSave> record) { OverrideSave(_questSave, std::move(record)); }
-void SaveManager::OverrideObjectiveSave(Shared<ObjectiveSave> record) { OverrideSave(_objectiveSave, std::move(record)); }
-void SaveManager::OverrideResourceSave(Shared<ResourceSave> record) { OverrideSave(_resourceSave, std::move(record)); }
-void SaveManager::OverridePrestigeSave(Shared<PrestigeSave> record) { OverrideSave(_prestigeSave, std::move(record)); }
-void SaveManager::OverridePetSave(Shared<PetSave> record) { OverrideSave(_petSave, std::move(record)); }
-void SaveManager::OverrideHomeSave(Shared<HomeSave> record) { OverrideSave(_homeSave, std::move(record)); }
-void SaveManager::OverrideChallengeSave(Shared<ChallengeSave> record) { OverrideSave(_challengeSave, std::move(record)); }
-void SaveManager::OverrideDailyActivitySave(Shared<DailyActivitySave> record) { OverrideSave(_dailyActivitySave, std::move(record)); }
-void SaveManager::OverrideStatisticSave(Shared<StatisticSave> record) { OverrideSave(_statisticSave, std::move(record)); }
-void SaveManager::OverrideDailyPuzzleSave(Shared<DailyPuzzleSave> record) { OverrideSave(_dailyPuzzleSave, std::move(record)); }
-void SaveManager::OverrideSeasonEventSave(Shared<SeasonEventSave> record) { OverrideSave(_seasonEventSave, std::move(record)); }
-void SaveManager::OverrideAchievementSave(Shared<AchievementSave> record) { OverrideSave(_achievementSave, std::move(record)); }
-void SaveManager::OverrideStationSave(Shared<StationSave> record) { OverrideSave(_stationSave, std::move(record)); }
-void SaveManager::OverrideLimitedRefinerySave(Shared<LimitedRefinerySave> record) { OverrideSave(_limitedRefinerySave, std::move(record)); }
-void SaveManager::OverrideTilePassSave(Shared<TilePassSave> record) { OverrideSave(_tilePassSave, std::move(record)); }
+void SaveManager::OverrideGameSave(Shared<GameSave> record) {
+    OverrideSave(_gameSave, std::move(record));
+}
+void SaveManager::OverrideTimeSave(Shared<TimeSave> record) {
+    OverrideSave(_timeSave, std::move(record));
+}
+void SaveManager::OverrideItemSave(Shared<ItemSave> record) {
+    OverrideSave(_itemSave, std::move(record));
+}
+void SaveManager::OverrideSkinSave(Shared<SkinSave> record) {
+    OverrideSave(_skinSave, std::move(record));
+}
+void SaveManager::OverrideQuestSave(Shared<QuestSave> record) {
+    OverrideSave(_questSave, std::move(record));
+}
+void SaveManager::OverrideObjectiveSave(Shared<ObjectiveSave> record) {
+    OverrideSave(_objectiveSave, std::move(record));
+}
+void SaveManager::OverrideResourceSave(Shared<ResourceSave> record) {
+    OverrideSave(_resourceSave, std::move(record));
+}
+void SaveManager::OverridePrestigeSave(Shared<PrestigeSave> record) {
+    OverrideSave(_prestigeSave, std::move(record));
+}
+void SaveManager::OverridePetSave(Shared<PetSave> record) {
+    OverrideSave(_petSave, std::move(record));
+}
+void SaveManager::OverrideHomeSave(Shared<HomeSave> record) {
+    OverrideSave(_homeSave, std::move(record));
+}
+void SaveManager::OverrideChallengeSave(Shared<ChallengeSave> record) {
+    OverrideSave(_challengeSave, std::move(record));
+}
+void SaveManager::OverrideDailyActivitySave(Shared<DailyActivitySave> record) {
+    OverrideSave(_dailyActivitySave, std::move(record));
+}
+void SaveManager::OverrideStatisticSave(Shared<StatisticSave> record) {
+    OverrideSave(_statisticSave, std::move(record));
+}
+void SaveManager::OverrideDailyPuzzleSave(Shared<DailyPuzzleSave> record) {
+    OverrideSave(_dailyPuzzleSave, std::move(record));
+}
+void SaveManager::OverrideSeasonEventSave(Shared<SeasonEventSave> record) {
+    OverrideSave(_seasonEventSave, std::move(record));
+}
+void SaveManager::OverrideAchievementSave(Shared<AchievementSave> record) {
+    OverrideSave(_achievementSave, std::move(record));
+}
+void SaveManager::OverrideStationSave(Shared<StationSave> record) {
+    OverrideSave(_stationSave, std::move(record));
+}
+void SaveManager::OverrideLimitedRefinerySave(Shared<LimitedRefinerySave> record) {
+    OverrideSave(_limitedRefinerySave, std::move(record));
+}
+void SaveManager::OverrideTilePassSave(Shared<TilePassSave> record) {
+    OverrideSave(_tilePassSave, std::move(record));
+}

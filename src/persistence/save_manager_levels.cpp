@@ -16,8 +16,10 @@ constexpr int NEW_ZORI_CONSTRUCTION_INDEX = 2425;
 
 /// The variant whose progress a first level without a file takes over; empty for any other level.
 std::string_view VariantOf(std::string_view levelSaveId) {
-    if (levelSaveId == LEVEL1_ZORI_REDESIGN_KEY || levelSaveId == LEVEL1_ZORI_REDESIGN_ALT1_KEY) return LEVEL1_ZORI_REDESIGN_ALT1_KEY;
-    if (levelSaveId == LEVEL1_KEY || levelSaveId == LEVEL1_CUTSCENE_KEY || levelSaveId == LEVEL1_CUTSCENE_ALT_KEY) return LEVEL1_CUTSCENE_ALT_KEY;
+    if (levelSaveId == LEVEL1_ZORI_REDESIGN_KEY || levelSaveId == LEVEL1_ZORI_REDESIGN_ALT1_KEY)
+        return LEVEL1_ZORI_REDESIGN_ALT1_KEY;
+    if (levelSaveId == LEVEL1_KEY || levelSaveId == LEVEL1_CUTSCENE_KEY || levelSaveId == LEVEL1_CUTSCENE_ALT_KEY)
+        return LEVEL1_CUTSCENE_ALT_KEY;
     return {};
 }
 
@@ -51,7 +53,8 @@ void SaveManager::LoadLevelSaves(const LevelData& currentLevelData, const LevelD
 
 void SaveManager::LoadOwnLevelSave(const std::string& levelSaveId, Shared<LevelSave>& slot) {
     if (LoadSaveFile(*this, LevelFile(levelSaveId), slot, true, true) || CheckOldSave(levelSaveId, slot, true)) return;
-    if (const std::string_view variant = VariantOf(levelSaveId); !variant.empty()) AdoptVariant(variant, levelSaveId, slot);
+    if (const std::string_view variant = VariantOf(levelSaveId); !variant.empty())
+        AdoptVariant(variant, levelSaveId, slot);
     if (!slot) slot = FreshLevelSave(levelSaveId);
 }
 
@@ -60,7 +63,8 @@ Shared<LevelSave> SaveManager::LoadLevelSave(const std::string& levelSaveId, boo
     WaitForFiles();
 
     Shared<LevelSave> record;
-    if (LoadSaveFile(*this, LevelFile(levelSaveId), record, true, false) || CheckOldSave(levelSaveId, record, false)) return record;
+    if (LoadSaveFile(*this, LevelFile(levelSaveId), record, true, false) || CheckOldSave(levelSaveId, record, false))
+        return record;
     const bool hadVariant = levelSaveId == LEVEL1_KEY || levelSaveId == LEVEL1_CUTSCENE_KEY;
     if (hadVariant && AdoptVariant(LEVEL1_CUTSCENE_ALT_KEY, levelSaveId, record)) return record;
     return instantiate ? FreshLevelSave(levelSaveId) : nullptr;
@@ -73,7 +77,8 @@ bool SaveManager::CheckOldSave(const std::string& levelSaveId, Shared<LevelSave>
     if (!LoadSaveFile(*this, FileInfoOf<LevelSave>(*this, index), levelSave, true, instantiate)) return false;
 
     // Both designs of the first level had the same index.
-    if (levelSave->ContainsConstruction(NEW_ZORI_CONSTRUCTION_INDEX) == ContainsText(levelSaveId, LEVEL1_ZORI_REDESIGN_KEY)) {
+    if (levelSave->ContainsConstruction(NEW_ZORI_CONSTRUCTION_INDEX) ==
+        ContainsText(levelSaveId, LEVEL1_ZORI_REDESIGN_KEY)) {
         levelSave->OverrideFileInfo(LevelFile(levelSaveId));
     } else {
         levelSave = FreshLevelSave(levelSaveId);
@@ -81,7 +86,8 @@ bool SaveManager::CheckOldSave(const std::string& levelSaveId, Shared<LevelSave>
     return true;
 }
 
-bool SaveManager::AdoptVariant(std::string_view variantSaveId, const std::string& levelSaveId, Shared<LevelSave>& levelSave) {
+bool SaveManager::AdoptVariant(std::string_view variantSaveId, const std::string& levelSaveId,
+                               Shared<LevelSave>& levelSave) {
     if (!LoadSaveFile(*this, LevelFile(variantSaveId), levelSave, true, false)) return false;
     levelSave->OverrideFileInfo(LevelFile(levelSaveId));
     return true;
@@ -93,7 +99,9 @@ Shared<LevelSave> SaveManager::FreshLevelSave(const std::string& fileName) {
     return record;
 }
 
-void SaveManager::OverrideCurrentLevelSave(const std::string& fileName) { _currentLevelSave = FreshLevelSave(fileName); }
+void SaveManager::OverrideCurrentLevelSave(const std::string& fileName) {
+    _currentLevelSave = FreshLevelSave(fileName);
+}
 
 void SaveManager::OverridePreviousLevelSave(const std::string& fileName) {
     _previousLevelSaveLoaded = !fileName.empty();

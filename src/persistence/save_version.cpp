@@ -20,5 +20,6 @@ bool VersionSmallerThan(std::string_view targetVersion, const std::vector<int>& 
 }
 
 bool StoredBefore(const std::optional<std::string>& storedVersion, std::string_view targetVersion) {
-    return storedVersion && !storedVersion->empty() && VersionSmallerThan(targetVersion, GetVersionNumbers(*storedVersion));
+    return storedVersion && !storedVersion->empty() &&
+           VersionSmallerThan(targetVersion, GetVersionNumbers(*storedVersion));
 }

@@ -13,7 +13,9 @@ protected:
     AssetCacheTest() { Start(); }
 
     void Request(const std::string& key, const std::string& who, bool dynamic = false) {
-        const auto note = [this, who](Asset<LevelRecord> record) { log.push_back(who + ":" + (record ? record->id : "-")); };
+        const auto note = [this, who](Asset<LevelRecord> record) {
+            log.push_back(who + ":" + (record ? record->id : "-"));
+        };
         AssetManager::LoadAsset<LevelRecord>(key, Action<Asset<LevelRecord>>::Unowned(note), dynamic);
     }
     static bool Cached(const std::string& key) { return AssetManager::GetAssetState(key) != LoadedAssetState::None; }
@@ -68,7 +70,8 @@ TEST_F(AssetCacheTest, UnloadingDuringALoadStillAnswersItsRequestersOnce) {
 }
 
 TEST_F(AssetCacheTest, AFailingRequesterDoesNotStrandTheOthers) {
-    AssetManager::LoadAsset<LevelRecord>("test/recordA", Action<Asset<LevelRecord>>::Unowned([] { throw std::runtime_error("oops"); }), false);
+    AssetManager::LoadAsset<LevelRecord>(
+        "test/recordA", Action<Asset<LevelRecord>>::Unowned([] { throw std::runtime_error("oops"); }), false);
     Request("test/recordA", "second");
     scene.Step(3);
     EXPECT_THAT(log, ElementsAre("second:A"));

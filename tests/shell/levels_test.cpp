@@ -12,7 +12,8 @@ using Data::Repositories::Level::LevelRepository;
 
 std::string Spell(const ResourceCollection& stage) {
     std::string text;
-    for (const ResourceInfo& resource : stage.resources) text += Format("{0}{1} ", resource.resourceType, resource.amount);
+    for (const ResourceInfo& resource : stage.resources)
+        text += Format("{0}{1} ", resource.resourceType, resource.amount);
     return text;
 }
 
@@ -75,8 +76,9 @@ TEST_F(LevelsTest, AnOverrideMovesALevelToAnotherSaveAndScene) {
 
 TEST_F(LevelsTest, AnUnsafeOrIncompleteOverrideIsIgnored) {
     Start();
-    for (const std::string rest : {R"("sc": "sceneB")", R"("s": "x")", R"("s": "x", "sc": "none")", R"("s": "..", "sc": "sceneB")",
-                                   R"("s": "../SaveData", "sc": "sceneB")", R"("s": "a\\b", "sc": "sceneB")", R"("s": "saveB", "sc": "sceneB")"}) {
+    for (const std::string rest : {R"("sc": "sceneB")", R"("s": "x")", R"("s": "x", "sc": "none")",
+                                   R"("s": "..", "sc": "sceneB")", R"("s": "../SaveData", "sc": "sceneB")",
+                                   R"("s": "a\\b", "sc": "sceneB")", R"("s": "saveB", "sc": "sceneB")"}) {
         SCOPED_TRACE(rest);
         SetRemote(R"({"levelOverrides": [{"id": "A", )" + rest + "}]}");
         const LevelRepository levels(AssetManager::Assets());
@@ -107,8 +109,11 @@ TEST_F(LevelsTest, TheCatalogueFindsGoodsByKindAndKey) {
     EXPECT_EQ(catalogue.GetProductDataResourceType("ProductDataResourceBrick"), ResourceType::Brick);
     EXPECT_EQ(catalogue.GetResourceUIData(ResourceType::Wood).value().spriteAsset, "Wood");
     EXPECT_FALSE(catalogue.GetResourceUIData(ResourceType::None));
-    for (const auto& [key, folder] : {std::pair{"Axe1", "Axes"}, {"Pickaxe1", "Pickaxes"}, {"EventChestpiece", "EventArmors"},
-                                      {"EventCoin", "EventLevelResources"}, {"Wood", "LevelResources"}}) {
+    for (const auto& [key, folder] : {std::pair{"Axe1", "Axes"},
+                                      {"Pickaxe1", "Pickaxes"},
+                                      {"EventChestpiece", "EventArmors"},
+                                      {"EventCoin", "EventLevelResources"},
+                                      {"Wood", "LevelResources"}}) {
         EXPECT_EQ(AssetData::GetType(key), folder);
     }
 }

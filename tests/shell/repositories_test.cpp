@@ -72,7 +72,8 @@ moduleTypes: [Achievements]
 template <class Entity>
 std::string Modifiers(const Shared<Entity>& entity) {
     std::string text;
-    for (const auto& modifier : entity->attributeModifiers) text += Format("{0}{1} ", modifier.type, modifier.valueRange.max);
+    for (const auto& modifier : entity->attributeModifiers)
+        text += Format("{0}{1} ", modifier.type, modifier.valueRange.max);
     return text;
 }
 
@@ -80,8 +81,14 @@ TEST_F(RepositoriesTest, UnusableRemoteTextsAndRecordsAreSkipped) {
     const struct {
         const char* text;
         int records, errors;
-    } cases[] = {{"", 0, 0}, {"{}", 0, 0}, {"null", 0, 0}, {"[]", 0, 0}, {"[{", 0, 1}, {R"({"id": "a"})", 0, 1},
-                 {R"([{"h": 1}, null, {"ID": "a"}])", 1, 2}, {R"([{"id": "a", "h": []}, {"id": "b"}])", 1, 1}};
+    } cases[] = {{"", 0, 0},
+                 {"{}", 0, 0},
+                 {"null", 0, 0},
+                 {"[]", 0, 0},
+                 {"[{", 0, 1},
+                 {R"({"id": "a"})", 0, 1},
+                 {R"([{"h": 1}, null, {"ID": "a"}])", 1, 2},
+                 {R"([{"id": "a", "h": []}, {"id": "b"}])", 1, 1}};
     for (const auto& [text, records, errors] : cases) {
         EXPECT_EQ(ReadRemoteTable<ToolsRepository::ToolRemoteRecord>(text).size(), records) << text;
         EXPECT_EQ(scene.TakeErrors().size(), errors) << text;
@@ -100,7 +107,8 @@ TEST_F(RepositoriesTest, RemoteStatsReplaceTheFirstModifierOfTheirKindInAFreshEn
 }
 
 TEST_F(RepositoriesTest, ARemotePawnChangesOnlyWhatItGivesAndLeavesUnknownToolsOut) {
-    Start(R"({"remotePawnsData": [{"n": "Ogre", "t": "Gone;Club;Gone;", "d": {"hrd": 5}, "c": {"kb0": 3, "kb1": 4, "kr1": 50}}]})");
+    Start(
+        R"({"remotePawnsData": [{"n": "Ogre", "t": "Gone;Club;Gone;", "d": {"hrd": 5}, "c": {"kb0": 3, "kb1": 4, "kr1": 50}}]})");
     const auto ogre = Get(All().pawn, "TestOgre");
     EXPECT_EQ(scene.TakeErrors().size(), 2);
     ASSERT_EQ(ogre->tools.size(), 1);
@@ -138,7 +146,8 @@ TEST_F(RepositoriesTest, PlainTablesAnswerTheirFirstMatchOrTheAuthoredValues) {
 }
 
 TEST_F(RepositoriesTest, ATraderIsPatchedOnlyForItsOwnPlanetAndIsShared) {
-    Start(R"({"coinTraders": [{"id": "Stall", "pi": 2, "mv": 500, "cb": [{"inputResources": [{"rt": 1, "tc": 5}]}]}]})");
+    Start(
+        R"({"coinTraders": [{"id": "Stall", "pi": 2, "mv": 500, "cb": [{"inputResources": [{"rt": 1, "tc": 5}]}]}]})");
     const auto trader = Get(All().tradersRepository, "Stall");
     EXPECT_EQ(trader->maxTradeCapacity, 500);
     EXPECT_EQ(trader->baseTradeCapacity, 100);

@@ -6,7 +6,9 @@ namespace {
 
 class Breadcrumbs : public testing::Test {
 protected:
-    Breadcrumbs() { tree.OnLeafValueChanged.Add(Action<>::Unowned([this] { ++changes; })); }
+    Breadcrumbs() {
+        tree.OnLeafValueChanged.Add(Action<>::Unowned([this] { ++changes; }));
+    }
 
     Vornack::Breadcrumbs::BreadcrumbSystem tree;
     int changes = 0;

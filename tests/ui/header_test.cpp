@@ -17,7 +17,8 @@ protected:
     std::string VisibleCounters() {
         std::map<int, std::string> slots;
         for (const auto& counter : ui->resourcePanel->GetComponentsInChildren<ResourcePanelElement>())
-            slots[counter->PivotIndex()] = EnumName(counter->GetResourceType()) + " " + counter->GetComponentInChildren<Text>()->GetText();
+            slots[counter->PivotIndex()] =
+                EnumName(counter->GetResourceType()) + " " + counter->GetComponentInChildren<Text>()->GetText();
         std::string text;
         for (int slot = 0; slot < ResourcePanel::MaxResourceCount; ++slot) text += (slot > 0 ? ", " : "") + slots[slot];
         return text;
@@ -61,9 +62,15 @@ TEST_F(Header, FlyingTicketsCountUpToTheSavedBalance) {
         int reward, maxParticles, landings;
         const char* start;
     };
-    for (const Case& flight : {Case{100, 40, 40, "0"}, Case{7, 40, 7, "93"}, Case{0, 40, 1, "100"}, Case{5, 0, 1, "95"}, Case{150, 10, 10, "0"}}) {
+    for (const Case& flight : {Case{100, 40, 40, "0"}, Case{7, 40, 7, "93"}, Case{0, 40, 1, "100"}, Case{5, 0, 1, "95"},
+                               Case{150, 10, 10, "0"}}) {
         int landings = 0;
-        TicketFlyAnimation::Fly({flight.reward, flight.maxParticles, {}, ParticleSettings(ui->ticketPanel->ParticlePivot()), {ui, [&] { ++landings; }}, {}});
+        TicketFlyAnimation::Fly({flight.reward,
+                                 flight.maxParticles,
+                                 {},
+                                 ParticleSettings(ui->ticketPanel->ParticlePivot()),
+                                 {ui, [&] { ++landings; }},
+                                 {}});
         EXPECT_EQ(counter->GetText(), flight.start);
         game.Advance(2.5);
         EXPECT_EQ(landings, flight.landings);

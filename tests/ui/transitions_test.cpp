@@ -50,7 +50,8 @@ TEST_F(Transitions, PingPongGoesThereAndBackInOneDuration) {
 
 TEST_F(Transitions, ADrivingCurveWritesOneAxisAndPingPongsOverItsFirstHalf) {
     target->SetLocalScale(Vector3(2));
-    CustomAnimator::Play(host, TransitionLocalScale(target, CustomTransition::Axis::Y, Curve::Linear(0, 0, 2, 10), {}, Type::PingPong));
+    CustomAnimator::Play(
+        host, TransitionLocalScale(target, CustomTransition::Axis::Y, Curve::Linear(0, 0, 2, 10), {}, Type::PingPong));
     float highest = 0;
     for (int frame = 0; frame < 200; ++frame) {
         scene.Step();

@@ -36,7 +36,8 @@ RangeF AttributeUtils::GetValue(Modifiers modifiers, AttributeModifierType type)
     return modifier ? modifier->Value() : RangeF();
 }
 
-void AttributeUtils::ReplaceWithFlat(std::vector<AttributeModifier>& modifiers, AttributeModifierType type, RangeF value) {
+void AttributeUtils::ReplaceWithFlat(std::vector<AttributeModifier>& modifiers, AttributeModifierType type,
+                                     RangeF value) {
     const auto found = std::ranges::find(modifiers, type, &AttributeModifier::type);
     if (found != modifiers.end()) modifiers.erase(found);
     modifiers.push_back({type, ::Core::ValueType::Flat, value});

@@ -15,7 +15,9 @@ struct BaseAttribute {
     /// A clamp of (0, 0) means none.
     BaseAttribute(RangeF valueRange, RangeF valueClamp = {},
                   AttributeAllowedValueType allowedValueType = AttributeAllowedValueType::Both)
-        : allowedValueType(allowedValueType), valueRange(valueRange), clampValue(valueClamp != RangeF()),
+        : allowedValueType(allowedValueType),
+          valueRange(valueRange),
+          clampValue(valueClamp != RangeF()),
           valueClamp(valueClamp) {}
 
     RangeF ValueClamp() const { return clampValue ? valueClamp : RangeF(); }
@@ -32,7 +34,9 @@ bool ReadValue(BaseAttribute& attribute, const DataNode& node, Reader& reader);
 /// The base values of a character kind.
 struct BaseAttributes {
     /// A share from 0 to 100 that takes percentages only.
-    static BaseAttribute Resistance(RangeF value = {}) { return {value, {0, 100}, AttributeAllowedValueType::Percentage}; }
+    static BaseAttribute Resistance(RangeF value = {}) {
+        return {value, {0, 100}, AttributeAllowedValueType::Percentage};
+    }
 
     /// Throws for a number that names no attribute.
     const BaseAttribute& GetBaseAttribute(AttributeModifierType type) const;

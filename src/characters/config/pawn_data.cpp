@@ -1,7 +1,7 @@
 #include "characters/config/pawn_data.h"
 
-#include "characters/equipment/tool_data.h"
 #include "characters/effects/effect_records.h"
+#include "characters/equipment/tool_data.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 

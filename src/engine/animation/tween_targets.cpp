@@ -25,7 +25,8 @@ Tween Drive(Ref<Target> target, Get get, Set set, float duration, Course course)
 
 template <class Target, class Get, class Set, class Value>
 Tween Towards(Ref<Target> target, Get get, Set set, Value to, float duration) {
-    return Drive(target, get, set, duration, [to](Value start, float progress) { return Between(start, to, progress); });
+    return Drive(target, get, set, duration,
+                 [to](Value start, float progress) { return Between(start, to, progress); });
 }
 
 Tween AnchoredMoveAlong(Ref<RectTransform> target, int axis, float to, float duration) {

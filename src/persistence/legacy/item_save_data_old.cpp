@@ -61,7 +61,8 @@ struct ItemSaveDataPre_3_0_0 : SaveDataPre_3_0_0 {
 
     void HandOverResources() {
         std::vector<ResourceSaveData> amounts;
-        for (const auto& resource : resources | std::views::reverse) amounts.push_back({.type = resource.type, .amount = resource.amount});
+        for (const auto& resource : resources | std::views::reverse)
+            amounts.push_back({.type = resource.type, .amount = resource.amount});
         SaveManager::I->AddImportedResources(amounts);
         resources.clear();
     }
@@ -75,7 +76,9 @@ struct ItemSaveDataPre_3_0_0 : SaveDataPre_3_0_0 {
 };
 
 /// Only the sword refinery was one tier ahead of its tool.
-int OldTierOf(const ToolData& tool) { return tool.level + (tool.type == ToolType::Sword ? 1 : 0); }
+int OldTierOf(const ToolData& tool) {
+    return tool.level + (tool.type == ToolType::Sword ? 1 : 0);
+}
 
 bool RaiseTierTo(const ToolData& tool) {
     if (!RaiseSavedTier(tool.refineryType, OldTierOf(tool))) return false;
@@ -110,13 +113,15 @@ void ItemSaveDataOld::SynchronizeTools() {
         Asset<ToolData>& best = (*firstTools)[tool->type];
         if (!best || best->level < tool->level) best = tool;
     };
-    for (const auto& tool : _lists->tools.unlocked | std::views::reverse) LoadTool(tool.type, tool.key, {this, collect});
+    for (const auto& tool : _lists->tools.unlocked | std::views::reverse)
+        LoadTool(tool.type, tool.key, {this, collect});
     for (const auto& [type, tool] : *firstTools) SynchronizeTool(*tool);
 }
 
 void ItemSaveDataOld::SynchronizeTool(const ToolData& tool) {
     const int savedTier = SavedTier(tool.refineryType);
-    if (!RaiseTierTo(tool) && OldTierOf(tool) + 1 < savedTier) LoadToolOfLevel(tool.type, savedTier - 1, {this, &ItemSaveDataOld::UnlockTool});
+    if (!RaiseTierTo(tool) && OldTierOf(tool) + 1 < savedTier)
+        LoadToolOfLevel(tool.type, savedTier - 1, {this, &ItemSaveDataOld::UnlockTool});
     _lists->tools.RekeyEquipped(tool.type, tool.Name());
 }
 

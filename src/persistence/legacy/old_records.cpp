@@ -87,7 +87,10 @@ struct LevelSaveDataPre_3_0_0 : SaveDataPre_3_0_0 {
 }  // namespace
 
 SettingsSaveDataOld::SettingsSaveDataOld()
-    : SaveDataOld(FORMAT), musicMuted(Remotes::Config().audioMusicEnabled == 0), soundMuted(Remotes::Config().audioSoundEnabled == 0), hapticsEnabled(Remotes::Config().hapticsEnabled != 0) {}
+    : SaveDataOld(FORMAT),
+      musicMuted(Remotes::Config().audioMusicEnabled == 0),
+      soundMuted(Remotes::Config().audioSoundEnabled == 0),
+      hapticsEnabled(Remotes::Config().hapticsEnabled != 0) {}
 
 void SettingsSaveDataOld::Describe(Fields& fields) {
     SaveDataOld::Describe(fields);
@@ -191,7 +194,8 @@ void LevelSaveDataOld::ImportOldestForm(std::string_view saveDataText) {
     mountableSpawners = oldest->mountableSpawners;
     pickups.clear();
     for (const auto& pickup : oldest->pickups) {
-        pickups.push_back(MakeShared<LevelSave::PickupSaveData>(LevelSave::PickupSaveData{pickup.levelElementIndex, pickup.completed}));
+        pickups.push_back(MakeShared<LevelSave::PickupSaveData>(
+            LevelSave::PickupSaveData{pickup.levelElementIndex, pickup.completed}));
     }
 }
 

@@ -27,4 +27,6 @@ void SaveDataOld::Save(bool queue, bool enqueueCloudUpdate) {
     SaveManagerOld::WriteSave(*this, _index, queue, AnnouncesWrites());
 }
 
-bool SaveDataOld::SavedBefore(std::string_view version) const { return StoredBefore(_savedVersion, version); }
+bool SaveDataOld::SavedBefore(std::string_view version) const {
+    return StoredBefore(_savedVersion, version);
+}

@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
-#include "persistence/store/record_json.h"
 #include "persistence/save_manager.h"
 #include "persistence/store/file_steps.h"
+#include "persistence/store/record_json.h"
 #include "persistence/store/save_file_store.h"
 #include "shell/events/event_manager.h"
 
@@ -15,7 +15,9 @@ namespace {
 
 constexpr float WRITE_INTERVAL = 5;
 
-const SaveFileStore& Files() { return SaveManager::I->Files(); }
+const SaveFileStore& Files() {
+    return SaveManager::I->Files();
+}
 
 /// A text from outside is JSON, or Base64 of enciphered JSON.
 std::string JsonOf(std::string_view saveDataText) {
@@ -31,15 +33,18 @@ bool WriteFile(SaveDataOld& saveData, const SaveFileInfo& file) {
         std::filesystem::create_directories(file.directory);
         CreateFileIfMissing(file.path);
     };
-    return TryFileStep("Couldnt save file in {0}! Exception 1: {1}", file.path, [&] { bytes = Files().AESEncryption(ToJson(saveData)); }) &&
+    return TryFileStep("Couldnt save file in {0}! Exception 1: {1}", file.path,
+                       [&] { bytes = Files().AESEncryption(ToJson(saveData)); }) &&
            TryFileStep("Couldnt save file in {0}! Exception 2: {1}", file.path, create) &&
-           TryFileStep("Couldnt save file in {0}! Exception 3: {1}", file.path, [&] { WriteTemporaryFile(file, bytes); }) &&
+           TryFileStep("Couldnt save file in {0}! Exception 3: {1}", file.path,
+                       [&] { WriteTemporaryFile(file, bytes); }) &&
            TryFileStep("Couldnt save file in {0}! Exception 4: {1}", file.path, [&] { ReplaceKeepingBackup(file); });
 }
 
 }  // namespace
 
-std::optional<std::string> SaveManagerOld::Read(const SaveFormat& format, std::string_view saveDataText, int index, const std::function<SaveDataOld&()>& makeRecord) {
+std::optional<std::string> SaveManagerOld::Read(const SaveFormat& format, std::string_view saveDataText, int index,
+                                                const std::function<SaveDataOld&()>& makeRecord) {
     const auto read = [&](const auto& source, std::string_view blankFormat, std::string_view failureFormat) {
         std::optional<std::string> parsed;
         TryFileStep(failureFormat, format.className, [&] {
@@ -53,13 +58,16 @@ std::optional<std::string> SaveManagerOld::Read(const SaveFormat& format, std::s
     };
 
     if (!saveDataText.empty()) {
-        return read([&] { return JsonOf(saveDataText); }, "Unable to read {0} JSON", "Couldn't load save {0} from text! Exception: {1}");
+        return read([&] { return JsonOf(saveDataText); }, "Unable to read {0} JSON",
+                    "Couldn't load save {0} from text! Exception: {1}");
     }
     const SaveFileInfo file = Files().GetFileInfo(format.fileDirectory, format.fileName, index);
-    if (auto text = read([&] { return Files().ReadText(file.path); }, "Unable to read {0} JSON", "Couldn't load save {0} from file! Exception: {1}")) {
+    if (auto text = read([&] { return Files().ReadText(file.path); }, "Unable to read {0} JSON",
+                         "Couldn't load save {0} from file! Exception: {1}")) {
         return text;
     }
-    return read([&] { return Files().ReadText(file.BackupPath()); }, "Unable to read {0} backup JSON", "Couldn't load save {0} from backup file! Exception: {1}");
+    return read([&] { return Files().ReadText(file.BackupPath()); }, "Unable to read {0} backup JSON",
+                "Couldn't load save {0} from backup file! Exception: {1}");
 }
 
 void SaveManagerOld::WriteSave(SaveDataOld& saveData, int index, bool enqueue, bool callEvent) {

@@ -15,4 +15,3 @@ void AchievementSave::Describe(Fields& fields) {
     fields("r", _records);
     fields("u", _retroactiveUpdatePerformed);
 }
-

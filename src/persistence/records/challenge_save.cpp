@@ -12,9 +12,15 @@ namespace {
 
 constexpr int SPENT_OFFLINE = -1;
 
-bool Online() { return Platform::Runtime().Reachable(); }
-std::int64_t Now() { return GameManager::I->ServerEpochTime(); }
-bool DebugPanelEnabled() { return Remotes::Config().debugPanelEnabled == 1; }
+bool Online() {
+    return Platform::Runtime().Reachable();
+}
+std::int64_t Now() {
+    return GameManager::I->ServerEpochTime();
+}
+bool DebugPanelEnabled() {
+    return Remotes::Config().debugPanelEnabled == 1;
+}
 
 }  // namespace
 
@@ -34,9 +40,13 @@ void ChallengeSave::Describe(Fields& fields) {
     fields("t", _nextSkipAvailableTime);
 }
 
-void ChallengeSave::ChallengeSaveData::AddProgress() { Increase(progress); }
+void ChallengeSave::ChallengeSaveData::AddProgress() {
+    Increase(progress);
+}
 
-bool ChallengeSave::ChallengeSaveData::ConfirmProgress() { return std::exchange(confirmedProgress, progress) != progress; }
+bool ChallengeSave::ChallengeSaveData::ConfirmProgress() {
+    return std::exchange(confirmedProgress, progress) != progress;
+}
 
 void ChallengeSave::ChallengeSaveData::SetStartCooldown(int seconds) {
     startAvailableTime = Saturate(Online() ? Now() + seconds : -std::int64_t{seconds});
@@ -82,7 +92,8 @@ void ChallengeSave::SetCurrentChallenge(int index) {
 void ChallengeSave::Skip() {
     if (_skipsAvailable < 1) return;
     --_skipsAvailable;
-    if (_nextSkipAvailableTime == 0) _nextSkipAvailableTime = Online() ? Saturate(Now() + Remotes::Config().challengeSkipCooldown) : SPENT_OFFLINE;
+    if (_nextSkipAvailableTime == 0)
+        _nextSkipAvailableTime = Online() ? Saturate(Now() + Remotes::Config().challengeSkipCooldown) : SPENT_OFFLINE;
     Save(true);
 }
 

@@ -27,9 +27,11 @@ void DailyActivitySave::Describe(Fields& fields) {
     fields("hp", _unlockedHomePrizes.Stored());
 }
 
-DailyActivities::DailyActivityStampCardSaveEntity::DailyActivityStampCardSaveEntity(std::string cardId, int generatedAt, const std::vector<std::string>& activityIds)
+DailyActivities::DailyActivityStampCardSaveEntity::DailyActivityStampCardSaveEntity(
+    std::string cardId, int generatedAt, const std::vector<std::string>& activityIds)
     : id(std::move(cardId)), epoch(generatedAt) {
-    for (const std::string& activityId : activityIds) activities.push_back(MakeShared<DailyActivitySaveEntity>(DailyActivitySaveEntity{activityId}));
+    for (const std::string& activityId : activityIds)
+        activities.push_back(MakeShared<DailyActivitySaveEntity>(DailyActivitySaveEntity{activityId}));
 }
 
 void DailyActivitySave::AddPoints(int amount) {

@@ -56,4 +56,6 @@ void DailyPuzzleSave::ClaimPuzzleReward(const std::string& key, int epoch) {
     Save(true);
 }
 
-Shared<DailyPuzzle::DailyPuzzleBookSaveEntity> DailyPuzzleSave::GetBookSave(const std::string& key) { return GetOrCreate(_puzzleBooks, key); }
+Shared<DailyPuzzle::DailyPuzzleBookSaveEntity> DailyPuzzleSave::GetBookSave(const std::string& key) {
+    return GetOrCreate(_puzzleBooks, key);
+}

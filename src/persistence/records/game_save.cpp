@@ -14,7 +14,9 @@
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
 
-int GameSave::RefineryUpgrade::GetProgressLevel() const { return SaturatingSum(progress, std::int64_t{MAX_PROGRESS} * tier); }
+int GameSave::RefineryUpgrade::GetProgressLevel() const {
+    return SaturatingSum(progress, std::int64_t{MAX_PROGRESS} * tier);
+}
 
 void GameSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) {
     SaveBase::Initialize(manager, fileInfo, data);
@@ -49,12 +51,17 @@ void GameSave::PadFixedArrays() {
     PadToLength(_firstCrateOfferBought, CRATE_OFFER_COUNT);
     PadToLength(_firstTicketOffersBought, TICKET_PACK_COUNT);
     PadToLength(_firstBucksOffersBought, BUCKS_PACK_COUNT);
-    for (const auto& collection : _limitedOffersData) PadToLength(collection->offers, LimitedOfferDataCollection::SLOT_COUNT);
+    for (const auto& collection : _limitedOffersData)
+        PadToLength(collection->offers, LimitedOfferDataCollection::SLOT_COUNT);
 }
 
-void GameSave::UnlockLevel(const std::string& levelSaveId) { AppendOnce(_unlockedLevelSaveIds, levelSaveId); }
+void GameSave::UnlockLevel(const std::string& levelSaveId) {
+    AppendOnce(_unlockedLevelSaveIds, levelSaveId);
+}
 
-bool GameSave::LevelUnlocked(const std::string& levelSaveId) const { return Holds(_unlockedLevelSaveIds, levelSaveId); }
+bool GameSave::LevelUnlocked(const std::string& levelSaveId) const {
+    return Holds(_unlockedLevelSaveIds, levelSaveId);
+}
 
 void GameSave::SetLevel(const std::string& levelKey) {
     const std::string saveId = SaveIdOfLevel(levelKey);
@@ -90,15 +97,31 @@ void GameSave::SetRewardObtainType(bool rewardForTicket) {
     EventManager::UI.OnOfferObtainTypeChanged.Raise();
 }
 
-void GameSave::AddSocialChecked(TypeOfSocial type) { AppendOnce(_socialsChecked, type); }
-void GameSave::AddComboOfferBought(Data::IAP::ComboOfferType type) { AppendOnce(_comboOffersBought, type); }
-void GameSave::AddSpecialOfferBought(SpecialOfferType type) { AppendOnce(_specialOffersBought, type); }
-void GameSave::AddHomePlanetOfferBought(HomePlanetOfferType type) { AppendOnce(_homePlanetOffersBought, type); }
+void GameSave::AddSocialChecked(TypeOfSocial type) {
+    AppendOnce(_socialsChecked, type);
+}
+void GameSave::AddComboOfferBought(Data::IAP::ComboOfferType type) {
+    AppendOnce(_comboOffersBought, type);
+}
+void GameSave::AddSpecialOfferBought(SpecialOfferType type) {
+    AppendOnce(_specialOffersBought, type);
+}
+void GameSave::AddHomePlanetOfferBought(HomePlanetOfferType type) {
+    AppendOnce(_homePlanetOffersBought, type);
+}
 
-bool GameSave::GetSocialChecked(TypeOfSocial type) const { return Holds(_socialsChecked, type); }
-bool GameSave::GetComboOfferBought(Data::IAP::ComboOfferType type) const { return Holds(_comboOffersBought, type); }
-bool GameSave::GetSpecialOfferBought(SpecialOfferType type) const { return Holds(_specialOffersBought, type); }
-bool GameSave::GetHomePlanetOfferBought(HomePlanetOfferType type) const { return Holds(_homePlanetOffersBought, type); }
+bool GameSave::GetSocialChecked(TypeOfSocial type) const {
+    return Holds(_socialsChecked, type);
+}
+bool GameSave::GetComboOfferBought(Data::IAP::ComboOfferType type) const {
+    return Holds(_comboOffersBought, type);
+}
+bool GameSave::GetSpecialOfferBought(SpecialOfferType type) const {
+    return Holds(_specialOffersBought, type);
+}
+bool GameSave::GetHomePlanetOfferBought(HomePlanetOfferType type) const {
+    return Holds(_homePlanetOffersBought, type);
+}
 
 Shared<GameSave::RefineryTiersSaveData> GameSave::GetRefineryTierSaveData(RefineryType refineryType) {
     return GetOrCreate(_refineryTiersData, refineryType);
@@ -114,7 +137,9 @@ void GameSave::IncreaseRefineryTier(RefineryType refineryType) {
     Save(true);
 }
 
-Shared<GameSave::RefineryUpgrade> GameSave::GetRefineryUpgrade(RefineryType type) { return GetOrCreate(_refineryUpgrades, type); }
+Shared<GameSave::RefineryUpgrade> GameSave::GetRefineryUpgrade(RefineryType type) {
+    return GetOrCreate(_refineryUpgrades, type);
+}
 
 void GameSave::RaiseRefineryUpgradeProgress(RefineryType refineryType) {
     RefineryUpgrade& upgrade = *GetRefineryUpgrade(refineryType);
@@ -144,7 +169,8 @@ void GameSave::AddDeferredSingleResourceOffer(Qivra::Storage::Objects::SingleRes
 }
 
 void GameSave::RemoveDefferedSingleResourceOffer(SpecialOfferType offerType) {
-    const auto offer = std::ranges::find(_deferredSingleResourceOffers, offerType, &Qivra::Storage::Objects::SingleResourceOfferStorageObject::Type);
+    const auto offer = std::ranges::find(_deferredSingleResourceOffers, offerType,
+                                         &Qivra::Storage::Objects::SingleResourceOfferStorageObject::Type);
     if (offer != _deferredSingleResourceOffers.end()) _deferredSingleResourceOffers.erase(offer);
 }
 
@@ -158,4 +184,6 @@ void GameSave::SimpleMapSecretClaimed(ResourceType resourceType) {
     Save(true);
 }
 
-bool GameSave::SecretClaimed(ResourceType resourceType) const { return Holds(_simpleMapSecretsClaimed, resourceType); }
+bool GameSave::SecretClaimed(ResourceType resourceType) const {
+    return Holds(_simpleMapSecretsClaimed, resourceType);
+}

@@ -30,7 +30,8 @@ void GameSave::Migrate(std::string_view) {
 
 void GameSave::MigrateTickets() {
     if (_rewardTickets < 1) _rewardTickets = _oldRewardTickets;
-    ReportSaveMigration({"GameSave", Format("Version: {0} => 6.0.0", *SavedVersion()), Format("CurrentValue: {0}", _oldRewardTickets), Format("NewValue: {0}", _rewardTickets)});
+    ReportSaveMigration({"GameSave", Format("Version: {0} => 6.0.0", *SavedVersion()),
+                         Format("CurrentValue: {0}", _oldRewardTickets), Format("NewValue: {0}", _rewardTickets)});
 }
 
 void GameSave::MigrateVipStatus() {
@@ -44,7 +45,8 @@ void GameSave::MigrateVipStatus() {
 
 void GameSave::MigrateLevelIndexes() {
     const auto& planetIndexes = AssetManager::I->PlanetIndexes();
-    for (int position = 0; position < std::ssize(planetIndexes) && planetIndexes[position] < _oldUnlockIndex; ++position) {
+    for (int position = 0; position < std::ssize(planetIndexes) && planetIndexes[position] < _oldUnlockIndex;
+         ++position) {
         const std::string saveId = SaveIdOfLevel(LevelManager::I->GetManualLevelId(position));
         if (!saveId.empty()) UnlockLevel(saveId);
     }

@@ -76,9 +76,13 @@ void HomeSave::Activate() {
     Save(true);
 }
 
-void HomeSave::SetTutorialStage(int stage) { SaveIf(std::exchange(_tutorialStage, stage) != stage); }
+void HomeSave::SetTutorialStage(int stage) {
+    SaveIf(std::exchange(_tutorialStage, stage) != stage);
+}
 
-bool HomeSave::GetOwnedItem(const std::string& key) const { return Holds(_ownedHomeShopItems, key); }
+bool HomeSave::GetOwnedItem(const std::string& key) const {
+    return Holds(_ownedHomeShopItems, key);
+}
 
 void HomeSave::AddOwnedItem(const std::string& key, bool select) {
     if (AppendOnce(_ownedHomeShopItems, key) && select) SelectItem(key);
@@ -108,7 +112,9 @@ void HomeSave::DeselectItem(std::string key) {
     if (std::vector<std::string>* selection = SelectionOf(key)) std::erase(*selection, key);
 }
 
-int HomeSave::GetBuiltItem(const std::string& key) const { return AmountOf(_builtHomeShopItems, key); }
+int HomeSave::GetBuiltItem(const std::string& key) const {
+    return AmountOf(_builtHomeShopItems, key);
+}
 
 void HomeSave::AddBuiltHomeShopItem(const std::string& key) {
     Increase(_builtHomeShopItems.FindOrAdd(key)->amount);
@@ -123,7 +129,9 @@ void HomeSave::RemoveBuiltItem(const std::string& key) {
     }
 }
 
-int HomeSave::GetItemAdditionalSupply(const std::string& key) const { return AmountOf(_itemsAdditionalSupply, key); }
+int HomeSave::GetItemAdditionalSupply(const std::string& key) const {
+    return AmountOf(_itemsAdditionalSupply, key);
+}
 
 void HomeSave::AddItemAdditionalSupply(const std::string& key, int amount) {
     AddOwnedItem(key, true);
@@ -176,7 +184,9 @@ void HomeSave::SkipQuest() {
     Save(true);
 }
 
-int HomeSave::GetQuestAmount(const std::string& key) const { return AmountOf(_quests, key); }
+int HomeSave::GetQuestAmount(const std::string& key) const {
+    return AmountOf(_quests, key);
+}
 
 bool HomeSave::QuestCompleted(const std::string& key) const {
     const auto quest = _quests.Find(key);

@@ -10,11 +10,26 @@
 namespace {
 
 constexpr const char* EVENT_DECORATIONS[] = {
-    "HomeDecorationDataSpookySkeltonTorch", "HomeDecorationDataSpookyPumpkinDecor", "HomeDecorationDataXmasLights", "HomeDecorationDataXmasBallDecor", "HomeDecorationDataXmasTree",
+    "HomeDecorationDataSpookySkeltonTorch", "HomeDecorationDataSpookyPumpkinDecor", "HomeDecorationDataXmasLights",
+    "HomeDecorationDataXmasBallDecor",      "HomeDecorationDataXmasTree",
 };
 
 constexpr const char* GHOST_OWNER_DECORATIONS[] = {
-    "HomeDecorationDataSpookySkeletonDecor", "HomeDecorationDataSpookyTree", "HomeDecorationDataSpookyWitchPot", "HomeDecorationDataSpookyWitchHut", "HomeDecorationDataSpookyGhostBig", "HomeDecorationDataSpookyEyeBall", "HomeDecorationDataXmasLantern", "HomeDecorationDataXmasCandyCane", "HomeDecorationDataXmasGiftDecor", "HomeDecorationDataXmasSnowBall", "HomeDecorationDataXmasSnowflakeDecor", "HomeDecorationDataXmasSnowMan", "HomeDecorationDataXmasIglu", "HomeDecorationDataXmasBellTower", "HomeDecorationDataXmasCandyHut",
+    "HomeDecorationDataSpookySkeletonDecor",
+    "HomeDecorationDataSpookyTree",
+    "HomeDecorationDataSpookyWitchPot",
+    "HomeDecorationDataSpookyWitchHut",
+    "HomeDecorationDataSpookyGhostBig",
+    "HomeDecorationDataSpookyEyeBall",
+    "HomeDecorationDataXmasLantern",
+    "HomeDecorationDataXmasCandyCane",
+    "HomeDecorationDataXmasGiftDecor",
+    "HomeDecorationDataXmasSnowBall",
+    "HomeDecorationDataXmasSnowflakeDecor",
+    "HomeDecorationDataXmasSnowMan",
+    "HomeDecorationDataXmasIglu",
+    "HomeDecorationDataXmasBellTower",
+    "HomeDecorationDataXmasCandyHut",
 };
 
 bool IsEventDecoration(const std::string& item) {
@@ -22,7 +37,9 @@ bool IsEventDecoration(const std::string& item) {
 }
 
 /// Resource nodes were once named by their address.
-bool IsAddress(const std::string& item) { return ContainsText(item, "LevelResources/"); }
+bool IsAddress(const std::string& item) {
+    return ContainsText(item, "LevelResources/");
+}
 
 }  // namespace
 

@@ -9,9 +9,13 @@
 
 namespace {
 
-void Load(const SavedItem<ToolType>& tool, Action<Asset<ToolData>> callback) { LoadTool(tool.type, tool.key, std::move(callback)); }
+void Load(const SavedItem<ToolType>& tool, Action<Asset<ToolData>> callback) {
+    LoadTool(tool.type, tool.key, std::move(callback));
+}
 
-void Load(const SavedItem<ArmorType>& armor, Action<Asset<ArmorData>> callback) { Data::Repositories::ArmorsRepository::ArmorRepository::LoadArmorData(armor.key, std::move(callback)); }
+void Load(const SavedItem<ArmorType>& armor, Action<Asset<ArmorData>> callback) {
+    Data::Repositories::ArmorsRepository::ArmorRepository::LoadArmorData(armor.key, std::move(callback));
+}
 
 template <typename Kind, typename Configuration>
 void LoadHighest(const std::vector<SavedItem<Kind>>& items, Action<std::map<Kind, Asset<Configuration>>> callback) {
@@ -34,15 +38,27 @@ void LoadHighest(const std::vector<SavedItem<Kind>>& items, Action<std::map<Kind
 
 }  // namespace
 
-void LoadTool(ToolType type, const std::string& key, Action<Asset<ToolData>> callback) { Data::Repositories::ToolsRepository::ToolRepository::LoadToolData(type, key, std::move(callback)); }
+void LoadTool(ToolType type, const std::string& key, Action<Asset<ToolData>> callback) {
+    Data::Repositories::ToolsRepository::ToolRepository::LoadToolData(type, key, std::move(callback));
+}
 
-void LoadToolOfLevel(ToolType type, int level, Action<Asset<ToolData>> callback) { Data::Repositories::ToolsRepository::ToolRepository::LoadToolData(type, level, std::move(callback)); }
+void LoadToolOfLevel(ToolType type, int level, Action<Asset<ToolData>> callback) {
+    Data::Repositories::ToolsRepository::ToolRepository::LoadToolData(type, level, std::move(callback));
+}
 
-void LoadArmorOfLevel(ArmorType type, int level, Action<Asset<ArmorData>> callback) { Data::Repositories::ArmorsRepository::ArmorRepository::LoadArmorData(type, level, std::move(callback)); }
+void LoadArmorOfLevel(ArmorType type, int level, Action<Asset<ArmorData>> callback) {
+    Data::Repositories::ArmorsRepository::ArmorRepository::LoadArmorData(type, level, std::move(callback));
+}
 
-void LoadHighestOfEachKind(std::vector<SavedItem<ToolType>> tools, Action<std::map<ToolType, Asset<ToolData>>> callback) { LoadHighest(tools, std::move(callback)); }
+void LoadHighestOfEachKind(std::vector<SavedItem<ToolType>> tools,
+                           Action<std::map<ToolType, Asset<ToolData>>> callback) {
+    LoadHighest(tools, std::move(callback));
+}
 
-void LoadHighestOfEachKind(std::vector<SavedItem<ArmorType>> armors, Action<std::map<ArmorType, Asset<ArmorData>>> callback) { LoadHighest(armors, std::move(callback)); }
+void LoadHighestOfEachKind(std::vector<SavedItem<ArmorType>> armors,
+                           Action<std::map<ArmorType, Asset<ArmorData>>> callback) {
+    LoadHighest(armors, std::move(callback));
+}
 
 RefineryType RefineryOf(ToolType type) {
     switch (type) {
@@ -66,7 +82,9 @@ int TierFor(const std::map<ArmorType, Asset<ArmorData>>& worn, ArmorType type) {
     return piece == worn.end() ? 0 : piece->second->level + 1;
 }
 
-int SavedTier(RefineryType refinery) { return SaveManager::I->Game()->GetRefineryTierSaveData(refinery)->tierCurrent; }
+int SavedTier(RefineryType refinery) {
+    return SaveManager::I->Game()->GetRefineryTierSaveData(refinery)->tierCurrent;
+}
 
 bool RaiseSavedTier(RefineryType refinery, int tier) {
     if (SavedTier(refinery) >= tier) return false;

@@ -26,7 +26,8 @@ void SavedItem<Kind>::Describe(Fields& fields) {
 template <typename Kind>
 std::vector<SavedItem<Kind>> ItemFamily<Kind>::UnlockedOf(Kind type) const {
     std::vector<Item> items;
-    std::copy_if(unlocked.rbegin(), unlocked.rend(), std::back_inserter(items), [&](const Item& item) { return item.type == type; });
+    std::copy_if(unlocked.rbegin(), unlocked.rend(), std::back_inserter(items),
+                 [&](const Item& item) { return item.type == type; });
     return items;
 }
 

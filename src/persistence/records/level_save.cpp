@@ -133,7 +133,8 @@ void LevelSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, s
     if (CloudUpdateEnqueued()) TryEnqueueCloudUpdate();
 
     const auto rebuild = [](auto&... lists) { (lists.RebuildCacheDroppingRepeats(), ...); };
-    rebuild(_pickups, _refineries, _constructions, _spawners, _mountables, _mountableSpawners, _movableObjects, _bools, _levelResources, _customTiles);
+    rebuild(_pickups, _refineries, _constructions, _spawners, _mountables, _mountableSpawners, _movableObjects, _bools,
+            _levelResources, _customTiles);
 }
 
 void LevelSave::CheckBackwardsCompatibility(std::string_view data) {
@@ -161,7 +162,9 @@ void LevelSave::Save(bool enqueueCloudUpdate) {
     SaveBase::Save(enqueueCloudUpdate);
 }
 
-void LevelSave::TryEnqueueCloudUpdate() const { ListUpdatedLevel(FileInfo().fileName); }
+void LevelSave::TryEnqueueCloudUpdate() const {
+    ListUpdatedLevel(FileInfo().fileName);
+}
 
 void LevelSave::OverrideFileInfo(SaveFileInfo fileInfo) {
     SetFileInfo(std::move(fileInfo));

@@ -16,7 +16,9 @@ void TakeFromHead(LevelSave::RefinerySaveData& refinery, int amount) {
 
 }  // namespace
 
-Shared<LevelSave::PickupSaveData> LevelSave::GetPickupSaveData(int levelElementIndex) { return GetOrCreate(_pickups, levelElementIndex); }
+Shared<LevelSave::PickupSaveData> LevelSave::GetPickupSaveData(int levelElementIndex) {
+    return GetOrCreate(_pickups, levelElementIndex);
+}
 
 void LevelSave::SetPickupSaveData(int levelElementIndex, bool completed, int repeatAmount) {
     const auto pickup = GetPickupSaveData(levelElementIndex);
@@ -25,7 +27,9 @@ void LevelSave::SetPickupSaveData(int levelElementIndex, bool completed, int rep
     Save(true);
 }
 
-Shared<LevelSave::RefinerySaveData> LevelSave::GetRefinerySaveData(int levelElementIndex) { return GetOrCreate(_refineries, levelElementIndex); }
+Shared<LevelSave::RefinerySaveData> LevelSave::GetRefinerySaveData(int levelElementIndex) {
+    return GetOrCreate(_refineries, levelElementIndex);
+}
 
 int LevelSave::RemoveRefinery(int levelElementIndex) {
     int remainingAmount = 0;
@@ -46,7 +50,9 @@ void LevelSave::EnqueueRefineryProducts(int levelElementIndex, int tier, int amo
     Save(true);
 }
 
-int LevelSave::DequeueRefineryProduct(int levelElementIndex) { return DequeueRefineryProduct(GetRefinerySaveData(levelElementIndex)); }
+int LevelSave::DequeueRefineryProduct(int levelElementIndex) {
+    return DequeueRefineryProduct(GetRefinerySaveData(levelElementIndex));
+}
 
 int LevelSave::DequeueRefineryProduct(const Shared<RefinerySaveData>& refinery) {
     if (refinery->productQueue.empty()) return -1;
@@ -70,12 +76,14 @@ void LevelSave::SetRefiningStarted(int levelElementIndex, int productsQueued) {
 
 int LevelSave::GetRemainingTime(int levelElementIndex, float refineDuration) {
     const auto refinery = GetRefinerySaveData(levelElementIndex);
-    const std::int64_t end = std::int64_t{refinery->activationEpochTime} + GetQueuedTime(levelElementIndex, refineDuration);
+    const std::int64_t end =
+        std::int64_t{refinery->activationEpochTime} + GetQueuedTime(levelElementIndex, refineDuration);
     return Saturate(end - refinery->timeSkipped - GameManager::I->CurrentServerTime());
 }
 
 int LevelSave::GetQueuedTime(int levelElementIndex, float refineDuration) {
-    return SaturatingTruncate(static_cast<float>(GetRefinerySaveData(levelElementIndex)->productsQueuedOnRefineStart) * refineDuration);
+    return SaturatingTruncate(static_cast<float>(GetRefinerySaveData(levelElementIndex)->productsQueuedOnRefineStart) *
+                              refineDuration);
 }
 
 void LevelSave::AddSkippedTime(int levelElementIndex, int skippedTime) {
@@ -83,9 +91,12 @@ void LevelSave::AddSkippedTime(int levelElementIndex, int skippedTime) {
     Save(true);
 }
 
-Shared<LevelSave::ConstructionSaveData> LevelSave::GetConstructionSaveData(int levelElementIndex) { return GetOrCreate(_constructions, levelElementIndex); }
+Shared<LevelSave::ConstructionSaveData> LevelSave::GetConstructionSaveData(int levelElementIndex) {
+    return GetOrCreate(_constructions, levelElementIndex);
+}
 
-void LevelSave::SetConstructionData(int levelElementIndex, int stage, std::vector<ConstructionResourceData> resources, bool save) {
+void LevelSave::SetConstructionData(int levelElementIndex, int stage, std::vector<ConstructionResourceData> resources,
+                                    bool save) {
     const auto site = GetConstructionSaveData(levelElementIndex);
     site->stage = stage;
     site->resources = std::move(resources);
@@ -104,7 +115,9 @@ void LevelSave::CompleteConstruction(int levelElementIndex, bool save) {
     SaveIf(save);
 }
 
-Shared<LevelSave::SpawnerSaveData> LevelSave::GetSpawnerSaveData(int levelElementIndex) { return GetOrCreate(_spawners, levelElementIndex); }
+Shared<LevelSave::SpawnerSaveData> LevelSave::GetSpawnerSaveData(int levelElementIndex) {
+    return GetOrCreate(_spawners, levelElementIndex);
+}
 
 void LevelSave::IncreaseSpawnerDeaths(int levelElementIndex) {
     Increase(GetSpawnerSaveData(levelElementIndex)->deaths);
@@ -116,7 +129,9 @@ void LevelSave::UnlockSpawner(int levelElementIndex) {
     Save(true);
 }
 
-Shared<LevelSave::MountableSaveData> LevelSave::GetMountableSaveData(int mountableIndex) { return GetOrCreate(_mountables, mountableIndex); }
+Shared<LevelSave::MountableSaveData> LevelSave::GetMountableSaveData(int mountableIndex) {
+    return GetOrCreate(_mountables, mountableIndex);
+}
 
 void LevelSave::UpdateMountable(int mountableIndex, Vector3 position, Quaternion rotation) {
     const auto mount = GetMountableSaveData(mountableIndex);
@@ -136,7 +151,9 @@ int LevelSave::GetHighestMountableIndex() const {
     return highest;
 }
 
-Shared<LevelSave::MountableSpawnerSaveData> LevelSave::GetMountableSpawnerSaveData(int levelElementIndex) { return GetOrCreate(_mountableSpawners, levelElementIndex); }
+Shared<LevelSave::MountableSpawnerSaveData> LevelSave::GetMountableSpawnerSaveData(int levelElementIndex) {
+    return GetOrCreate(_mountableSpawners, levelElementIndex);
+}
 
 void LevelSave::AddMountableSpawnerMountable(int levelElementIndex, int mountableIndex) {
     GetMountableSpawnerSaveData(levelElementIndex)->mountableIndexes.push_back(mountableIndex);
@@ -148,14 +165,18 @@ void LevelSave::RemoveMountableSpawnerMountable(int levelElementIndex, int mount
     Save(true);
 }
 
-Shared<LevelSave::MovableObjectSaveData> LevelSave::GetMovableObjectSaveData(int levelElementIndex) { return GetOrCreate(_movableObjects, levelElementIndex); }
+Shared<LevelSave::MovableObjectSaveData> LevelSave::GetMovableObjectSaveData(int levelElementIndex) {
+    return GetOrCreate(_movableObjects, levelElementIndex);
+}
 
 void LevelSave::UpdateMovableObject(int levelElementIndex, Vector3 scale, Vector3 position, Quaternion rotation) {
     *GetMovableObjectSaveData(levelElementIndex) = {levelElementIndex, scale, position, rotation};
     Save(true);
 }
 
-Shared<LevelSave::BoolSaveData> LevelSave::GetBoolSaveData(int levelElementIndex) { return GetOrCreate(_bools, levelElementIndex); }
+Shared<LevelSave::BoolSaveData> LevelSave::GetBoolSaveData(int levelElementIndex) {
+    return GetOrCreate(_bools, levelElementIndex);
+}
 
 void LevelSave::SetBoolSaveData(int levelElementIndex, bool active) {
     GetBoolSaveData(levelElementIndex)->value = active;
@@ -169,8 +190,10 @@ Shared<LevelSave::LevelResourceSaveData> LevelSave::GetLevelResourceSaveData(int
     return node;
 }
 
-void LevelSave::SetLevelResourceSaveData(int levelElementIndex, double regenerationDuration, double regenerationEndTime, float health, bool save) {
-    *GetOrCreate(_levelResources, levelElementIndex) = {levelElementIndex, health, regenerationDuration, regenerationEndTime};
+void LevelSave::SetLevelResourceSaveData(int levelElementIndex, double regenerationDuration, double regenerationEndTime,
+                                         float health, bool save) {
+    *GetOrCreate(_levelResources, levelElementIndex) = {levelElementIndex, health, regenerationDuration,
+                                                        regenerationEndTime};
     SaveIf(save);
 }
 

@@ -17,4 +17,3 @@ void LimitedRefinerySave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
     fields("lr", _limitedRefineries);
 }
-

@@ -6,8 +6,8 @@
 #include "persistence/stored_values.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
-#include "shell/levels/level_planet_data.h"
 #include "shell/levels/level_manager.h"
+#include "shell/levels/level_planet_data.h"
 
 void ObjectiveSaveData::Describe(Fields& fields) {
     fields("i", index);
@@ -60,25 +60,35 @@ std::string ObjectiveSave::CurrentObjectiveLevelSaveId() const {
     return SaveIdOfLevel(inDungeon ? AssetManager::Assets().GetParentLevelId(levelId) : levelId);
 }
 
-Shared<PlanetObjectiveSaveData> ObjectiveSave::GetPlanetObjectiveSaveData(const std::string& levelSaveId) { return GetOrCreate(_planets, levelSaveId); }
+Shared<PlanetObjectiveSaveData> ObjectiveSave::GetPlanetObjectiveSaveData(const std::string& levelSaveId) {
+    return GetOrCreate(_planets, levelSaveId);
+}
 
-Shared<PlanetObjectiveSaveData> ObjectiveSave::CurrentPlanet() { return GetPlanetObjectiveSaveData(CurrentObjectiveLevelSaveId()); }
+Shared<PlanetObjectiveSaveData> ObjectiveSave::CurrentPlanet() {
+    return GetPlanetObjectiveSaveData(CurrentObjectiveLevelSaveId());
+}
 
 void ObjectiveSave::ResetPlanetObjectiveSaveData(const std::string& levelSaveId) {
     _planets.Remove(levelSaveId);
     Save(true);
 }
 
-Shared<ObjectiveSaveData> ObjectiveSave::GetObjectiveSaveData(int objectiveIndex) { return GetOrCreate(CurrentPlanet()->objectives, objectiveIndex); }
+Shared<ObjectiveSaveData> ObjectiveSave::GetObjectiveSaveData(int objectiveIndex) {
+    return GetOrCreate(CurrentPlanet()->objectives, objectiveIndex);
+}
 
-int ObjectiveSave::GetCurrentObjectiveIndex() { return CurrentPlanet()->currentObjectiveIndex; }
+int ObjectiveSave::GetCurrentObjectiveIndex() {
+    return CurrentPlanet()->currentObjectiveIndex;
+}
 
 void ObjectiveSave::SetCurrentObjective(int objectiveIndex) {
     CurrentPlanet()->currentObjectiveIndex = objectiveIndex;
     Save(true);
 }
 
-int ObjectiveSave::GetObjectiveAmount(int objectiveIndex) { return GetObjectiveSaveData(objectiveIndex)->amount; }
+int ObjectiveSave::GetObjectiveAmount(int objectiveIndex) {
+    return GetObjectiveSaveData(objectiveIndex)->amount;
+}
 
 void ObjectiveSave::SetObjectiveAmount(int objectiveIndex, int newAmount) {
     GetObjectiveSaveData(objectiveIndex)->amount = newAmount;
@@ -90,13 +100,19 @@ void ObjectiveSave::AddObjectiveAmount(int objectiveIndex, int amountToAdd) {
     Save(true);
 }
 
-bool ObjectiveSave::IsObjectiveCompleted(int objectiveIndex) { return GetObjectiveSaveData(objectiveIndex)->completed; }
+bool ObjectiveSave::IsObjectiveCompleted(int objectiveIndex) {
+    return GetObjectiveSaveData(objectiveIndex)->completed;
+}
 
 void ObjectiveSave::SetObjectiveCompleted(int objectiveIndex) {
     GetObjectiveSaveData(objectiveIndex)->completed = true;
     Save(true);
 }
 
-bool ObjectiveSave::GetTriggerReached(int triggerIndex) { return Holds(CurrentPlanet()->reachedTriggerIndexes, triggerIndex); }
+bool ObjectiveSave::GetTriggerReached(int triggerIndex) {
+    return Holds(CurrentPlanet()->reachedTriggerIndexes, triggerIndex);
+}
 
-void ObjectiveSave::SetTriggerReached(int triggerIndex) { SaveIf(AppendOnce(CurrentPlanet()->reachedTriggerIndexes, triggerIndex)); }
+void ObjectiveSave::SetTriggerReached(int triggerIndex) {
+    SaveIf(AppendOnce(CurrentPlanet()->reachedTriggerIndexes, triggerIndex));
+}

@@ -41,7 +41,9 @@ void Qivra::Storage::Objects::SingleResourceOfferStorageObject::Describe(Fields&
 
 namespace Qivra::Storage::Objects {
 
-SingleResourceOfferStorageObject::SingleResourceOfferStorageObject(SpecialOfferType type, std::string inAppPurchaseId, int ticketAmount, const std::vector<ResourceInfo>& resources)
+SingleResourceOfferStorageObject::SingleResourceOfferStorageObject(SpecialOfferType type, std::string inAppPurchaseId,
+                                                                   int ticketAmount,
+                                                                   const std::vector<ResourceInfo>& resources)
     : _type(type), _inAppPurchaseId(std::move(inAppPurchaseId)), _ticketAmount(ticketAmount) {
     SetResources(resources);
 }

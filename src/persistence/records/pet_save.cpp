@@ -25,7 +25,9 @@ void PetSave::Describe(Fields& fields) {
     fields("b", _temporaryPetSave);
 }
 
-std::string PetSaveRecord::ToString() const { return "PetSaveRecord { id = " + id + " }"; }
+std::string PetSaveRecord::ToString() const {
+    return "PetSaveRecord { id = " + id + " }";
+}
 
 void TemporaryPetSave::ActivatePet() {
     if (freeActivationCount < Remotes::Config().petFreeActivationCount) ++freeActivationCount;
@@ -38,7 +40,8 @@ void TemporaryPetSave::SetPickupUsed(int id) {
 }
 
 int TemporaryPetSave::GetRemainingTime() const {
-    const std::int64_t now = GameManager::I->InternetIsOn() ? GameManager::I->CurrentServerTime() : DateTime::UtcNow().ToUnixSeconds();
+    const std::int64_t now =
+        GameManager::I->InternetIsOn() ? GameManager::I->CurrentServerTime() : DateTime::UtcNow().ToUnixSeconds();
     return SaturatingSum(petActivationEpochTime, Remotes::Config().petActiveDuration - now);
 }
 
@@ -57,7 +60,8 @@ void PetSave::Migrate(std::string_view) {
 
 void PetSave::CheckTemporaryPetOnLevelLoad() {
     EventManager::Events.LevelLoaded.RemoveOwner(this);
-    if (_temporaryPetSave.GetRemainingTime() < 1 && (!IsPetEquipped() || !IsPetUnlocked(_currentPetId))) DeletePet(_currentPetId);
+    if (_temporaryPetSave.GetRemainingTime() < 1 && (!IsPetEquipped() || !IsPetUnlocked(_currentPetId)))
+        DeletePet(_currentPetId);
 }
 
 void PetSave::UnlockPet(const std::string& id, bool equip) {

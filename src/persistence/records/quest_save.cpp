@@ -24,11 +24,19 @@ void QuestSave::Describe(Fields& fields) {
 }
 
 QuestSave::QuestProgress::QuestProgress(std::string key, Qivra::Data::Quests::QuestType type, int questDifficulty)
-    : name(std::move(key)), questType(type), status(QuestStatus::NotStarted), difficulty(questDifficulty), showProgressBar(true) {}
+    : name(std::move(key)),
+      questType(type),
+      status(QuestStatus::NotStarted),
+      difficulty(questDifficulty),
+      showProgressBar(true) {}
 
-void QuestSave::QuestProgress::AddProgress(int amount) { Increase(progress, amount); }
+void QuestSave::QuestProgress::AddProgress(int amount) {
+    Increase(progress, amount);
+}
 
-QuestSave::QuestSave() : HomePrizeSave(FORMAT) { FillSlots(); }
+QuestSave::QuestSave() : HomePrizeSave(FORMAT) {
+    FillSlots();
+}
 
 void QuestSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) {
     HomePrizeSave::Initialize(manager, fileInfo, data);

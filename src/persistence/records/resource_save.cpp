@@ -13,7 +13,8 @@
 namespace {
 
 void RaiseActiveChanged(ResourceType type) {
-    if (type != ResourceType::None && IsKnownResourceType(type)) EventManager::Events.OnActiveResourcesChanged.Raise({type});
+    if (type != ResourceType::None && IsKnownResourceType(type))
+        EventManager::Events.OnActiveResourcesChanged.Raise({type});
 }
 
 void RaiseChanged(ResourceType type) {
@@ -24,7 +25,9 @@ void RaiseRefresh(ResourceType type) {
     if (IsKnownResourceType(type)) EventManager::Events.RefreshResources[type].Raise();
 }
 
-void AddNotBelowZero(int& value, int amount) { value = std::max(0, SaturatingSum(value, amount)); }
+void AddNotBelowZero(int& value, int amount) {
+    value = std::max(0, SaturatingSum(value, amount));
+}
 
 }  // namespace
 
@@ -40,7 +43,9 @@ void ResourceSave::Describe(Fields& fields) {
     fields("sc", _softCurrencyAnalyticEventDatas.Stored());
 }
 
-void EnquedSoftCurrencyAnalyticEventData::IncreaseAmount(int income) { Increase(amount, income); }
+void EnquedSoftCurrencyAnalyticEventData::IncreaseAmount(int income) {
+    Increase(amount, income);
+}
 
 void ResourceSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) {
     SaveBase::Initialize(manager, fileInfo, data);
@@ -50,11 +55,13 @@ void ResourceSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo
 
 void ResourceSave::Migrate(std::string_view data) {
     if (HasLegacyFormat()) {
-        if (const auto old = SaveManagerOld::LoadSave<ResourcesSaveDataOld>(data, FileInfo().index)) _resources.Stored() = old->resources;
+        if (const auto old = SaveManagerOld::LoadSave<ResourcesSaveDataOld>(data, FileInfo().index))
+            _resources.Stored() = old->resources;
     }
     if (SavedBefore("5.0.0")) MigrateAmounts();
     if (SavedBefore("6.0.0")) {
-        for (const auto& entry : _resources) entry->obtained = entry->amount > 0 || entry->oldAmount > 0 || entry->total > 0;
+        for (const auto& entry : _resources)
+            entry->obtained = entry->amount > 0 || entry->oldAmount > 0 || entry->total > 0;
     }
     if (SavedBefore("6.1.0")) {
         for (const auto& entry : _resources) {
@@ -77,7 +84,9 @@ Shared<ResourceSaveData> ResourceSave::GetResource(ResourceType type, bool save)
     return save ? GetOrCreate(_resources, type) : _resources.FindOrAdd(type);
 }
 
-int ResourceSave::GetResourceAmount(ResourceType type) { return SaturatingSum(GetResource(type, true)->amount, GetQueuedResourcesAmount(type)); }
+int ResourceSave::GetResourceAmount(ResourceType type) {
+    return SaturatingSum(GetResource(type, true)->amount, GetQueuedResourcesAmount(type));
+}
 
 int ResourceSave::GetQueuedResourcesAmount(ResourceType type) const {
     std::int64_t sum = 0;
@@ -87,7 +96,9 @@ int ResourceSave::GetQueuedResourcesAmount(ResourceType type) const {
     return Saturate(sum);
 }
 
-int ResourceSave::GetTotal(ResourceType type) { return GetResource(type, true)->total; }
+int ResourceSave::GetTotal(ResourceType type) {
+    return GetResource(type, true)->total;
+}
 
 void ResourceSave::AddResource(ResourceType type, int amount, bool save, bool refreshResources, bool addToTotal) {
     const Shared<ResourceSaveData> entry = GetResource(type, false);
@@ -114,7 +125,9 @@ void ResourceSave::ClearResource(ResourceType type) {
     RaiseRefresh(type);
 }
 
-void ResourceSave::ClearResources() { ClearResourcesExcept(static_cast<ResourceType>(RESOURCE_TYPE_COUNT)); }
+void ResourceSave::ClearResources() {
+    ClearResourcesExcept(static_cast<ResourceType>(RESOURCE_TYPE_COUNT));
+}
 
 void ResourceSave::ClearResourcesExcept(ResourceType type) {
     for (int number = RESOURCE_TYPE_COUNT - 1; number >= 0; --number) {

@@ -9,4 +9,3 @@ void ResourceSaveData::Describe(Fields& fields) {
     fields("c", total);
     fields("o", obtained);
 }
-

@@ -22,4 +22,3 @@ void StationSave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
     fields("s", _stations);
 }
-

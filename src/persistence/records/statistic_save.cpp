@@ -11,8 +11,8 @@
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/repositories/repository_collection.h"
 #include "shell/repositories/level_repository.h"
+#include "shell/repositories/repository_collection.h"
 
 void StatisticSave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
@@ -96,4 +96,6 @@ int StatisticSave::GetCollectedResourcesTotal() const {
     return Saturate(sum);
 }
 
-int StatisticSave::UnlockedSkinCount() const { return static_cast<int>(Hub().Skins()->CharactersUnlocked().size()); }
+int StatisticSave::UnlockedSkinCount() const {
+    return static_cast<int>(Hub().Skins()->CharactersUnlocked().size());
+}

@@ -10,7 +10,7 @@
 namespace {
 
 template <typename Entry, typename Key>
-Entry& FindOrAppend(std::vector<Entry>& entries, Key Entry::*member, const Key& key) {
+Entry& FindOrAppend(std::vector<Entry>& entries, Key Entry::* member, const Key& key) {
     const auto found = std::ranges::find(entries, key, member);
     return found != entries.end() ? *found : entries.emplace_back(Entry{key});
 }
@@ -60,11 +60,17 @@ TilePassSave::TilePassItemSave TilePassSave::ClaimsOf(const std::string& levelId
     return {};
 }
 
-bool TilePassSave::FreeClaimed(const std::string& levelId, int rewardIndex) const { return ClaimsOf(levelId, rewardIndex).baseReward; }
+bool TilePassSave::FreeClaimed(const std::string& levelId, int rewardIndex) const {
+    return ClaimsOf(levelId, rewardIndex).baseReward;
+}
 
-bool TilePassSave::PremiumClaimed(const std::string& levelId, int rewardIndex) const { return ClaimsOf(levelId, rewardIndex).premiumReward; }
+bool TilePassSave::PremiumClaimed(const std::string& levelId, int rewardIndex) const {
+    return ClaimsOf(levelId, rewardIndex).premiumReward;
+}
 
-bool TilePassSave::LegendaryClaimed(const std::string& levelId, int rewardIndex) const { return ClaimsOf(levelId, rewardIndex).legendaryReward; }
+bool TilePassSave::LegendaryClaimed(const std::string& levelId, int rewardIndex) const {
+    return ClaimsOf(levelId, rewardIndex).legendaryReward;
+}
 
 bool TilePassSave::HasPremium(const std::string& levelId) const {
     const auto purchases = std::ranges::find(_iaps, levelId, &IapPurchases::levelId);

@@ -57,11 +57,15 @@ void TimeSave::Describe(Fields& fields) {
 }
 
 bool TimeSave::VipWasBought() const {
-    constexpr std::array<std::string_view, 4> VIP_PRODUCTS{"oravine.vip", "oravine.vipdiscount", "oravine.vipshort", "oravine.viprenewal"};
-    return std::ranges::any_of(_purchaseTimes, [&](const PurchaseTimes& purchase) { return std::ranges::count(VIP_PRODUCTS, purchase.purchaseID) > 0; });
+    constexpr std::array<std::string_view, 4> VIP_PRODUCTS{"oravine.vip", "oravine.vipdiscount", "oravine.vipshort",
+                                                           "oravine.viprenewal"};
+    return std::ranges::any_of(_purchaseTimes, [&](const PurchaseTimes& purchase) {
+        return std::ranges::count(VIP_PRODUCTS, purchase.purchaseID) > 0;
+    });
 }
 
 void TimeSave::Migrate(std::string_view data) {
     if (!HasLegacyFormat()) return;
-    if (const auto old = SaveManagerOld::LoadSave<GameTimeSaveDataOld>(data, FileInfo().index)) _goldenToolSecondsLeft = old->goldenToolSecondsLeft;
+    if (const auto old = SaveManagerOld::LoadSave<GameTimeSaveDataOld>(data, FileInfo().index))
+        _goldenToolSecondsLeft = old->goldenToolSecondsLeft;
 }

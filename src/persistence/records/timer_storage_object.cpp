@@ -14,4 +14,3 @@ void Qivra::Storage::Objects::TimerStorageObject::Describe(Fields& fields) {
     fields("completeAt", completeAt);
     fields("completedAt", completedAt);
 }
-

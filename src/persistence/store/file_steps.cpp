@@ -18,7 +18,9 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-[[noreturn]] void ThrowLastError() { throw std::system_error(errno, std::generic_category()); }
+[[noreturn]] void ThrowLastError() {
+    throw std::system_error(errno, std::generic_category());
+}
 
 File Open(const std::string& path, const char* mode) {
     File file(std::fopen(path.c_str(), mode), std::fclose);
@@ -86,4 +88,6 @@ bool LooksLikeJsonObject(std::string_view text) {
     return trimmed.starts_with('{') && trimmed.ends_with('}');
 }
 
-float StorageUtils::GetFreeStorage() { return Platform::Device().FreeStorageMegabytes(); }
+float StorageUtils::GetFreeStorage() {
+    return Platform::Device().FreeStorageMegabytes();
+}

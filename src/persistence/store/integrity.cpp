@@ -14,7 +14,8 @@ namespace Core {
 namespace {
 
 // The time record's class is TimeSave, so the last name matches nothing.
-constexpr std::array<std::string_view, 5> INTEGRITY_WHITELIST{"ResourceSave", "ItemSave", "HomeSave", "SkinSave", "GameTimeSave"};
+constexpr std::array<std::string_view, 5> INTEGRITY_WHITELIST{"ResourceSave", "ItemSave", "HomeSave", "SkinSave",
+                                                              "GameTimeSave"};
 
 /// FNV-1a, as signed decimal text.
 std::string HashOf(std::string_view data) {
@@ -23,11 +24,15 @@ std::string HashOf(std::string_view data) {
     return std::to_string(static_cast<std::int32_t>(hash));
 }
 
-std::string PreferenceKey(std::string_view key) { return Format("integrity_{0}", key); }
+std::string PreferenceKey(std::string_view key) {
+    return Format("integrity_{0}", key);
+}
 
 }  // namespace
 
-bool Integrity::Whitelisted(std::string_view className) { return std::ranges::count(INTEGRITY_WHITELIST, className) > 0; }
+bool Integrity::Whitelisted(std::string_view className) {
+    return std::ranges::count(INTEGRITY_WHITELIST, className) > 0;
+}
 
 void Integrity::Save(std::string_view key, std::string_view data) {
     Platform::Preferences().SetString(PreferenceKey(key), HashOf(data));

@@ -6,13 +6,16 @@
 namespace {
 
 bool HasNullListItem(const DataNode& node) {
-    return std::ranges::any_of(node.Items(), [](const DataNode& item) { return item.IsNull() || HasNullListItem(item); }) ||
+    return std::ranges::any_of(node.Items(),
+                               [](const DataNode& item) { return item.IsNull() || HasNullListItem(item); }) ||
            std::ranges::any_of(node.Entries(), HasNullListItem, &DataNode::Entry::value);
 }
 
 }  // namespace
 
-std::string ToJson(RecordView record) { return WriteJson(WriteRecord(record)); }
+std::string ToJson(RecordView record) {
+    return WriteJson(WriteRecord(record));
+}
 
 void ReadJson(std::string_view text, RecordView record) {
     const Parsed<DataNode> node = ParseJson(text);

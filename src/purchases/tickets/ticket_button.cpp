@@ -33,7 +33,8 @@ void TicketButton::OnCreated() {
     EventManager::Events.TicketCountChanged.Add(this, &TicketButton::UpdateInfo);
     UpdateInfo();
     RefreshActive();
-    if (Remotes::Config().ticketButtonType == AFTER_A_PURCHASE) EventManager::Events.OnPurchaseMade.Add(this, &TicketButton::RefreshActive);
+    if (Remotes::Config().ticketButtonType == AFTER_A_PURCHASE)
+        EventManager::Events.OnPurchaseMade.Add(this, &TicketButton::RefreshActive);
 }
 
 void TicketButton::Teardown() {

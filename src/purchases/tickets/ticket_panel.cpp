@@ -63,11 +63,13 @@ void TicketPanel::SetAmount(int amountToShow) {
 }
 
 void TicketPanel::Pop() {
-    CustomAnimator::Play(this, TransitionLocalScale(ticketText->GetTransform(), AssetManager::Curves().buttonPop), _scaleRoutine, true);
+    CustomAnimator::Play(this, TransitionLocalScale(ticketText->GetTransform(), AssetManager::Curves().buttonPop),
+                         _scaleRoutine, true);
 }
 
 void TicketPanel::Appear() {
-    CustomAnimator::Play(this, TransitionTextAlpha(ticketText, ToggleDuration, ticketText->Alpha(), 1), _alphaRoutine, true);
+    CustomAnimator::Play(this, TransitionTextAlpha(ticketText, ToggleDuration, ticketText->Alpha(), 1), _alphaRoutine,
+                         true);
 }
 
 void TicketPanel::Dock(bool overScreen) {
@@ -81,5 +83,6 @@ void TicketPanel::OpenTicketShopButton() {
 }
 
 bool TicketPanel::DrawOnTop() const {
-    return GameUI::I->CurrentScreenIs(GameScreenType::QuestScreen) || GameUI::I->CurrentScreenIs(GameScreenType::Challenges);
+    return GameUI::I->CurrentScreenIs(GameScreenType::QuestScreen) ||
+           GameUI::I->CurrentScreenIs(GameScreenType::Challenges);
 }

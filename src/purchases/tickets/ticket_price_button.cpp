@@ -46,7 +46,8 @@ void TicketPriceButton::Initialize() {
     button->Disable(false, true);
 }
 
-void TicketPriceButton::Show(Ref<RectTransform> targetRect, int tickets, Vector2 position, Action<> onSelect, float offset) {
+void TicketPriceButton::Show(Ref<RectTransform> targetRect, int tickets, Vector2 position, Action<> onSelect,
+                             float offset) {
     if (_targetRect && _targetRect == targetRect) {
         button->Pop();
         return;
@@ -57,10 +58,10 @@ void TicketPriceButton::Show(Ref<RectTransform> targetRect, int tickets, Vector2
         _targetRect = targetRect;
         Refresh();
         AssetManager::LoadSpriteAsset(TICKET_SPRITES, {this, [=, this] {
-            if (_targetRect != targetRect) return;
-            ShowPrice(position, offset);
-            button->Enable(true, true);
-        }});
+                                                           if (_targetRect != targetRect) return;
+                                                           ShowPrice(position, offset);
+                                                           button->Enable(true, true);
+                                                       }});
     });
     // A button that is already hidden, or on its way there, would never call back.
     if (_targetRect && button->Interactable()) {
@@ -79,7 +80,8 @@ void TicketPriceButton::UpdateTickets(int tickets, Vector2 position) {
 void TicketPriceButton::ShowPrice(Vector2 position, float offset) {
     Transform& own = *GetTransform();
     own.SetPosition({position.x, position.y + offset, own.Position().z});
-    titleText->SetText(Format("<color=#{0}>{1}</color>", ticketTextColor.ToHexRgb(), _amount) + Labels::SpriteTag("Ticket"));
+    titleText->SetText(Format("<color=#{0}>{1}</color>", ticketTextColor.ToHexRgb(), _amount) +
+                       Labels::SpriteTag("Ticket"));
 }
 
 void TicketPriceButton::Hide() {

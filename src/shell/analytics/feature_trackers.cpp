@@ -67,21 +67,29 @@ void AnalyticsHomePlanet::TrackPrestigeUpgrade(int prestigeLevel) {
 }
 
 void AnalyticsHomePlanet::TrackPrestigeReward(Text type, Text name, int amount) {
-    AnalyticsContext::TrackWithShortContext("prestige_reward_taken", JsonText().Add("type", type).Add("name", name).Add("amount", ToText(amount)).Text());
+    AnalyticsContext::TrackWithShortContext(
+        "prestige_reward_taken", JsonText().Add("type", type).Add("name", name).Add("amount", ToText(amount)).Text());
 }
 
 void AnalyticsHomePlanet::TrackHomePlanetBuild(int prestige, Text type, Text name, Text built) {
-    AnalyticsContext::TrackWithShortContext("build", JsonText().Add("type", type).Add("name", name).Add("built", built).Text());
+    AnalyticsContext::TrackWithShortContext("build",
+                                            JsonText().Add("type", type).Add("name", name).Add("built", built).Text());
 }
 
-void AnalyticsHomePlanet::TrackHomePlanetBuildingUpgrade(Text type, Text name, int upgrade, Text upgradeType, int level) {
+void AnalyticsHomePlanet::TrackHomePlanetBuildingUpgrade(Text type, Text name, int upgrade, Text upgradeType,
+                                                         int level) {
     JsonText building;
-    building.Add("type", type).Add("name", name).Add("upgrade_number", upgrade).Add("type_of_upgrade", upgradeType).Add("building_level", level);
+    building.Add("type", type)
+        .Add("name", name)
+        .Add("upgrade_number", upgrade)
+        .Add("type_of_upgrade", upgradeType)
+        .Add("building_level", level);
     AnalyticsContext::TrackWithShortContext("upgrade", building.Text());
 }
 
 void AnalyticsHomePlanet::TrackHomePlanetBuildingSold(Text type, Text name, int level) {
-    AnalyticsContext::TrackWithShortContext("building_sold", JsonText().Add("type", type).Add("name", name).Add("building_level", level).Text());
+    AnalyticsContext::TrackWithShortContext(
+        "building_sold", JsonText().Add("type", type).Add("name", name).Add("building_level", level).Text());
 }
 
 void AnalyticsHomePlanet::TrackOfflineBonus(const std::vector<ResourceInfo>& resources) {
@@ -91,7 +99,8 @@ void AnalyticsHomePlanet::TrackOfflineBonus(const std::vector<ResourceInfo>& res
 }
 
 void AnalyticsObjectives::TrackCurrentObjective(int index) {
-    AnalyticsContext::TrackWithShortContext("current_objective", index, SaveManager::I->Game()->NextMilestoneIndex(), LevelManager::CurrentLevelId());
+    AnalyticsContext::TrackWithShortContext("current_objective", index, SaveManager::I->Game()->NextMilestoneIndex(),
+                                            LevelManager::CurrentLevelId());
 }
 
 void AnalyticsObjectives::TrackObectiveStartTime(int index, const std::string& name, const std::string& planetKey) {
@@ -104,7 +113,7 @@ void AnalyticsObjectives::TrackObjectiveEndTime(int index, const std::string& na
 
 void AnalyticsQuest::TrackQuestStarted() {
     for (const auto& quest : SaveManager::I->Quests()->CurrentQuests()) {
-    Platform::Analytics().TrackEvent("quest_started", quest->name);
+        Platform::Analytics().TrackEvent("quest_started", quest->name);
     }
 }
 
@@ -116,7 +125,7 @@ void AnalyticsQuest::TrackQuestReroll() {
     using enum QuestSave::QuestStatus;
     std::vector<std::string> open;
     for (const auto& quest : SaveManager::I->Quests()->CurrentQuests()) {
-    if (quest->status != Completed && quest->status != Claimed) open.push_back(quest->name);
+        if (quest->status != Completed && quest->status != Claimed) open.push_back(quest->name);
     }
     Platform::Analytics().TrackEvent("quest_reroll", Join(",", open));
 }

@@ -95,7 +95,8 @@ const FrameHook FORGET_ASSETS(FramePhase::Shutdown, [] {
 
 /// Logs an empty key as a failure to do `what`.
 bool Valid(const AssetKey& key, std::string_view what, std::string_view reference = "asset reference") {
-    if (key.address.empty()) Log::Error("Failed to {}: please provide a valid {}", what, key.isReference ? reference : "address");
+    if (key.address.empty())
+        Log::Error("Failed to {}: please provide a valid {}", what, key.isReference ? reference : "address");
     return !key.address.empty();
 }
 

@@ -62,9 +62,8 @@ public:
 
     template <class T>
     static void LoadAsset(const AssetKey& key, AssetCallback<T> callback, bool dynamic) {
-        Request(key, typeid(T), nullptr, dynamic, Delivery::Unowned([callback](const Loaded& loaded) {
-                    callback(loaded.asset.template As<T>());
-                }));
+        Request(key, typeid(T), nullptr, dynamic,
+                Delivery::Unowned([callback](const Loaded& loaded) { callback(loaded.asset.template As<T>()); }));
     }
     /// Delivers the template's component of type `T`, or its root for `SceneObject`.
     template <class T>

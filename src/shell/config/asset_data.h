@@ -103,7 +103,9 @@ public:
     struct LayerMasks {
         void Describe(Fields& fields);
 
-        LayerMask gib, interactable, attackable, pawn, player, pawnSkin, ground, selectable, mountableFloor, xray, pathNodeBlockTriggers, pathNodeBlockColliders, lava, poison, land, water, hill, cave, vehiclePuzzle, puzzle, death, swamp, dungeon, vehicle, underwater, landMid, landHigh, bossWall;
+        LayerMask gib, interactable, attackable, pawn, player, pawnSkin, ground, selectable, mountableFloor, xray,
+            pathNodeBlockTriggers, pathNodeBlockColliders, lava, poison, land, water, hill, cave, vehiclePuzzle, puzzle,
+            death, swamp, dungeon, vehicle, underwater, landMid, landHigh, bossWall;
     };
 
     /// What the interface needs of a resource without loading its configuration.

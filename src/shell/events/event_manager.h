@@ -86,7 +86,8 @@ public:
         SceneEvent<> OnGamePaused;
         /// The game resumes with the earlier time scale.
         SceneEvent<> OnGameUnPaused;
-        /// The old-format save writer found less than 50 of free storage (as the platform's free-storage query reports) and wrote nothing.
+        /// The old-format save writer found less than 50 of free storage (as the platform's free-storage query reports)
+        /// and wrote nothing.
         SceneEvent<> OnOutOfSpace;
         /// The old-format save writer has written and replaced a save file, when its caller asked for the event.
         SceneEvent<> OnGameSaved;

@@ -1,6 +1,5 @@
 #include "shell/game/game_manager.h"
 
-#include "ui/screens/pause/pause_screen_manager.h"
 #include "audio_input/camera/camera_manager.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -20,10 +19,11 @@
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
-#include "world/carryables/movable_object_manager.h"
-#include "ui/core/game_ui.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
+#include "ui/core/game_ui.h"
 #include "ui/screens/hud/gameplay_screen.h"
+#include "ui/screens/pause/pause_screen_manager.h"
+#include "world/carryables/movable_object_manager.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -122,7 +122,8 @@ void GameManager::SetGameState(GameState gameState, bool setScreen, bool force) 
     _currentGameState = gameState;
     if (!setScreen) return;
     if (gameState == GameState::Gameplay) {
-        GameUI::I->OpenScreen(GameScreenType::Gameplay, force, false, true, {this, [] { GameUI::I->GetGameplayScreen()->CheckHomePlanet(); }});
+        GameUI::I->OpenScreen(GameScreenType::Gameplay, force, false, true,
+                              {this, [] { GameUI::I->GetGameplayScreen()->CheckHomePlanet(); }});
     } else if (gameState == GameState::MainMenu) {
         GameUI::I->OpenScreen(GameScreenType::MainMenu, force);
     }

@@ -32,7 +32,8 @@ float Hours(int epoch) {
 void GameManager::UpdateConnection() {
     if (Time::Unscaled() < _connectionCheckTime) return;
     _connectionCheckTime = Time::Unscaled() + CONNECTION_CHECK_INTERVAL;
-    _runtimeDataLoadProcess.Run(Remotes::GetRuntimeData({this, &GameManager::OnRuntimeAnswer}, {this, &GameManager::OnRuntimeFailure}));
+    _runtimeDataLoadProcess.Run(
+        Remotes::GetRuntimeData({this, &GameManager::OnRuntimeAnswer}, {this, &GameManager::OnRuntimeFailure}));
 }
 
 bool GameManager::LoadRuntimeData(const std::string& runtimeDataRaw) {
@@ -43,7 +44,8 @@ bool GameManager::LoadRuntimeData(const std::string& runtimeDataRaw) {
         return false;
     }
 
-    _serverEpochTime = DebugManager::ShouldUseLocalTime() ? static_cast<int>(DateTime::UtcNow().ToUnixSeconds()) : *stamp;
+    _serverEpochTime =
+        DebugManager::ShouldUseLocalTime() ? static_cast<int>(DateTime::UtcNow().ToUnixSeconds()) : *stamp;
     if (_serverEpochTimeOnLoad == 0) {
         // These two mean something only as a pair.
         _serverEpochTimeOnLoad = _serverEpochTime;

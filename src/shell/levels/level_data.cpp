@@ -23,7 +23,8 @@ ResourceCollection ParseStage(const std::string& text) {
 
 ConstructionOverrides ParseConstruction(const ConstructionStagesRemoteData& remote) {
     ConstructionOverrides construction{remote.elementID, remote.initiallyUnlockedStage};
-    for (const std::string& stage : remote.constructionStages) construction.stageRequirements.push_back(ParseStage(stage));
+    for (const std::string& stage : remote.constructionStages)
+        construction.stageRequirements.push_back(ParseStage(stage));
     return construction;
 }
 

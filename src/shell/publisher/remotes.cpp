@@ -139,11 +139,13 @@ void Remotes::TrackLevelStarted(int level) {
 }
 
 void Remotes::TrackLevelFailed(int level, int score) {
-    if (Admit("[Analytics] Level Failed ({0}, {1})", level, score)) Platform::Analytics().TrackLevelFailed(level, score);
+    if (Admit("[Analytics] Level Failed ({0}, {1})", level, score))
+        Platform::Analytics().TrackLevelFailed(level, score);
 }
 
 void Remotes::TrackLevelCompleted(int level, int score) {
-    if (Admit("[Analytics] Level Completed ({0}, {1})", level, score)) Platform::Analytics().TrackLevelCompleted(level, score);
+    if (Admit("[Analytics] Level Completed ({0}, {1})", level, score))
+        Platform::Analytics().TrackLevelCompleted(level, score);
 }
 
 void Remotes::TrackStageStarted(int stage) {
@@ -151,15 +153,18 @@ void Remotes::TrackStageStarted(int stage) {
 }
 
 void Remotes::TrackStageFailed(int stage, int score) {
-    if (Admit("[Analytics] Stage Failed ({0}, {1})", stage, score)) Platform::Analytics().TrackStageFailed(stage, score);
+    if (Admit("[Analytics] Stage Failed ({0}, {1})", stage, score))
+        Platform::Analytics().TrackStageFailed(stage, score);
 }
 
 void Remotes::TrackStageCompleted(int stage, int score) {
-    if (Admit("[Analytics] Stage Completed ({0}, {1})", stage, score)) Platform::Analytics().TrackStageCompleted(stage, score);
+    if (Admit("[Analytics] Stage Completed ({0}, {1})", stage, score))
+        Platform::Analytics().TrackStageCompleted(stage, score);
 }
 
 void Remotes::TrackChunkStarted(std::string_view chunkName, int chunkIndex) {
-    if (Admit("[Analytics] Chunk Started ({0}, {1})", chunkName, chunkIndex)) Platform::Analytics().TrackChunkStarted(chunkName, chunkIndex);
+    if (Admit("[Analytics] Chunk Started ({0}, {1})", chunkName, chunkIndex))
+        Platform::Analytics().TrackChunkStarted(chunkName, chunkIndex);
 }
 
 void Remotes::TrackChunkFailed(std::string_view chunkName, int chunkIndex) {
@@ -167,5 +172,6 @@ void Remotes::TrackChunkFailed(std::string_view chunkName, int chunkIndex) {
 }
 
 void Remotes::TrackChunkCompleted(std::string_view chunkName, int chunkIndex) {
-    if (Admit("[Analytics] Chunk Completed ({0}, {1})", chunkName, chunkIndex)) Platform::Analytics().TrackChunkCompleted();
+    if (Admit("[Analytics] Chunk Completed ({0}, {1})", chunkName, chunkIndex))
+        Platform::Analytics().TrackChunkCompleted();
 }

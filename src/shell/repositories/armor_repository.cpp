@@ -19,8 +19,12 @@ void ArmorRemoteRecord::Describe(Fields& fields) {
 }
 
 ArmorEntity::ArmorEntity(const Asset<ArmorData>& record)
-    : record(record), type(record->type), level(record->level), effects(record->effects),
-      attributeModifiers(record->attributeModifiers), _id(record->Id()) {
+    : record(record),
+      type(record->type),
+      level(record->level),
+      effects(record->effects),
+      attributeModifiers(record->attributeModifiers),
+      _id(record->Id()) {
     ApplyRecordOverride(*record);
 }
 

@@ -1,9 +1,9 @@
 #include "shell/repositories/challenge_repository.h"
 
 #include "debug/debug_manager.h"
+#include "engine/render/sprite.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/remote_table.h"
-#include "engine/render/sprite.h"
 
 namespace Data::Repositories::ChallengesRepository {
 namespace {
@@ -41,8 +41,13 @@ void ChallengeRecord::Describe(Fields& fields) {
 }
 
 ChallengeEntity::ChallengeEntity(const ChallengeRecord& localData)
-    : title(localData.title), sprite(localData.sprite), difficulty(localData.difficulty),
-      startCooldown(localData.startCooldown), levels(localData.levels), rewards(localData.rewards), _id(localData.Id()) {}
+    : title(localData.title),
+      sprite(localData.sprite),
+      difficulty(localData.difficulty),
+      startCooldown(localData.startCooldown),
+      levels(localData.levels),
+      rewards(localData.rewards),
+      _id(localData.Id()) {}
 
 ChallengeEntity::ChallengeEntity(const ChallengeRecord& localData, const ChallengeRemoteRecord& remoteData)
     : ChallengeEntity(localData) {

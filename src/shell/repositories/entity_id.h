@@ -28,7 +28,8 @@ public:
     /// From the text form; whatever follows a second separator is dropped.
     explicit EntityId(std::string_view id) : EntityId(FirstPiece(id), FirstPiece(Rest(id))) {}
     EntityId(std::string_view recordId, std::string_view instanceId)
-        : _recordId(recordId), _instanceId(instanceId),
+        : _recordId(recordId),
+          _instanceId(instanceId),
           _value(instanceId.empty() ? _recordId : _recordId + SEPARATOR + _instanceId) {}
 
     const std::string& Value() const { return _value; }

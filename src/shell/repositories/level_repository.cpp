@@ -12,7 +12,8 @@ void LevelRemoteRecord::Describe(Fields& fields) {
 
 bool IsSafeSaveId(std::string_view saveId) {
     constexpr std::string_view SEPARATORS_AND_NUL("/\\\0", 3);
-    return !saveId.empty() && saveId != "." && saveId != ".." && saveId.find_first_of(SEPARATORS_AND_NUL) == saveId.npos;
+    return !saveId.empty() && saveId != "." && saveId != ".." &&
+           saveId.find_first_of(SEPARATORS_AND_NUL) == saveId.npos;
 }
 
 namespace Data::Repositories::Level {
@@ -46,7 +47,8 @@ void LevelRepository::CacheEntities() {
             entity->saveId = remote->saveId;
             entity->sceneRecord = _assetData.FindSceneRecord(remote->sceneId);
         }
-        if (!_cacheSaveId.emplace(entity->saveId, entity).second) Log::Error("Save id {} is used twice", entity->saveId);
+        if (!_cacheSaveId.emplace(entity->saveId, entity).second)
+            Log::Error("Save id {} is used twice", entity->saveId);
     }
 }
 
@@ -57,7 +59,8 @@ std::map<std::string, LevelRemoteRecord> LevelRepository::GetRemotes() const {
         if (!_cacheId.contains(remote.id)) return true;
         const bool usable = IsSafeSaveId(remote.saveId) && _assetData.FindSceneRecord(remote.sceneId);
         if (!usable) {
-            Log::Error("Level override {} is ignored: save id \"{}\", scene \"{}\"", remote.id, remote.saveId, remote.sceneId);
+            Log::Error("Level override {} is ignored: save id \"{}\", scene \"{}\"", remote.id, remote.saveId,
+                       remote.sceneId);
         }
         return !usable;
     });
@@ -68,12 +71,15 @@ void LevelRepository::DropClashingRemotes(std::map<std::string, LevelRemoteRecor
     const auto clashes = [&](const auto& entry) {
         return std::ranges::any_of(_cacheId, [&](const auto& other) {
             const LevelRemoteRecord* remote = FindRemote(remotes, other.first);
-            return other.first != entry.first && (remote ? remote->saveId : other.second->saveId) == entry.second.saveId;
+            return other.first != entry.first &&
+                   (remote ? remote->saveId : other.second->saveId) == entry.second.saveId;
         });
     };
     // A level whose override goes takes its own save id back, which may clash with another override in turn.
-    for (auto clash = std::ranges::find_if(remotes, clashes); clash != remotes.end(); clash = std::ranges::find_if(remotes, clashes)) {
-        Log::Error("Level override {} is ignored: another level has the save id {}", clash->first, clash->second.saveId);
+    for (auto clash = std::ranges::find_if(remotes, clashes); clash != remotes.end();
+         clash = std::ranges::find_if(remotes, clashes)) {
+        Log::Error("Level override {} is ignored: another level has the save id {}", clash->first,
+                   clash->second.saveId);
         remotes.erase(clash);
     }
 }

@@ -52,7 +52,8 @@ void PauseScreenCategoryRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, "PauseScreen/Categories/" + id + ".asset", true, onLoad);
 }
 
-Shared<PauseScreenCategoryEntity> PauseScreenCategoryRepository::CreateEntity(const PauseScreenCategoryRecord& record) const {
+Shared<PauseScreenCategoryEntity> PauseScreenCategoryRepository::CreateEntity(
+    const PauseScreenCategoryRecord& record) const {
     return MakeShared<PauseScreenCategoryEntity>(record);
 }
 

@@ -37,11 +37,15 @@ void PawnRemoteRecord::Describe(Fields& fields) {
 }
 
 PawnEntity::PawnEntity(const Data::Pawns::PawnData& localRecord)
-    : isBoss(localRecord.isBoss), pawnTemplateReference(localRecord.pawnTemplateReference),
-      pawnSkinTemplateReference(localRecord.pawnSkinTemplateReference), tools(localRecord.toolsDefault),
-      baseAttributes(localRecord.baseAttributes), healthRegenerationRate(localRecord.healthRegenerationRate),
+    : isBoss(localRecord.isBoss),
+      pawnTemplateReference(localRecord.pawnTemplateReference),
+      pawnSkinTemplateReference(localRecord.pawnSkinTemplateReference),
+      tools(localRecord.toolsDefault),
+      baseAttributes(localRecord.baseAttributes),
+      healthRegenerationRate(localRecord.healthRegenerationRate),
       healthRegenerationDelay(localRecord.healthRegenerationDelay),
-      healthBarDisappearDelay(localRecord.healthBarDisappearDelay), _id(localRecord.pawnName) {}
+      healthBarDisappearDelay(localRecord.healthBarDisappearDelay),
+      _id(localRecord.pawnName) {}
 
 void PawnEntity::ApplyHealthRemotes(const PawnHealthRemoteRecord& remoteRecord) {
     if (remoteRecord.healthRange != RangeF()) baseAttributes->health = remoteRecord.healthRange;
@@ -55,7 +59,8 @@ void PawnEntity::ApplyCombatRemotes(const PawnCombatRemoteRecord& remoteRecord) 
     if (remoteRecord.knockbackUp != RangeF()) baseAttributes->knockbackUp = remoteRecord.knockbackUp;
     if (remoteRecord.knockbackBack != RangeF()) baseAttributes->knockbackBack = remoteRecord.knockbackBack;
     if (remoteRecord.knockbackResistance != RangeF()) {
-        baseAttributes->knockbackResistance = ::Pawns::Attributes::BaseAttributes::Resistance(remoteRecord.knockbackResistance);
+        baseAttributes->knockbackResistance =
+            ::Pawns::Attributes::BaseAttributes::Resistance(remoteRecord.knockbackResistance);
     }
 }
 

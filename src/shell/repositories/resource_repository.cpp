@@ -1,16 +1,17 @@
 #include "shell/repositories/resource_repository.h"
 
 #include "debug/debug_manager.h"
-#include "shell/publisher/remotes.h"
-#include "shell/repositories/remote_table.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
+#include "shell/publisher/remotes.h"
+#include "shell/repositories/remote_table.h"
 
 namespace Data::Repositories {
 namespace {
 
 RemoteResources ReadTable(const std::string& remoteText) {
-    return ReadRemoteObject<RemoteResources>(DebugData::Override(DebugManager::Profile().levelResourcesJSON, remoteText));
+    return ReadRemoteObject<RemoteResources>(
+        DebugData::Override(DebugManager::Profile().levelResourcesJSON, remoteText));
 }
 
 }  // namespace

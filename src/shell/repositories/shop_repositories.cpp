@@ -1,11 +1,11 @@
 #include "shell/repositories/shop_repositories.h"
 
 #include "debug/debug_manager.h"
-#include "shell/publisher/remotes.h"
-#include "shell/repositories/remote_table.h"
 #include "engine/render/sprite.h"
 #include "platform/texts/texts.h"
 #include "shell/levels/level_record.h"
+#include "shell/publisher/remotes.h"
+#include "shell/repositories/remote_table.h"
 
 namespace Data::ShopCategories {
 
@@ -83,7 +83,8 @@ void ShopCategoryRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, "IAP Shop/ShopCategories/" + id + ".asset", true, onLoad);
 }
 
-Shared<ShopCategoryEntity> ShopCategoryRepository::CreateEntity(const ShopCategories::ShopCategoryRecord& localRecord) const {
+Shared<ShopCategoryEntity> ShopCategoryRepository::CreateEntity(
+    const ShopCategories::ShopCategoryRecord& localRecord) const {
     const auto entity = MakeShared<ShopCategoryEntity>(localRecord);
     if (const auto* remote = FindRemote(_remotes, localRecord.Id())) {
         entity->moduleTypes = remote->moduleTypes;

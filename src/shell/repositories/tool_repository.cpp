@@ -27,9 +27,14 @@ void ToolRemoteRecord::Describe(Fields& fields) {
 }
 
 ToolEntity::ToolEntity(const Asset<ToolData>& record)
-    : record(record), type(record->type), hand(record->hand), level(record->level),
-      actionAnimationId(record->actionAnimationId), effects(record->effects),
-      attributeModifiers(record->attributeModifiers), _id(record->Id()) {
+    : record(record),
+      type(record->type),
+      hand(record->hand),
+      level(record->level),
+      actionAnimationId(record->actionAnimationId),
+      effects(record->effects),
+      attributeModifiers(record->attributeModifiers),
+      _id(record->Id()) {
     ApplyRecordOverride(*record);
 }
 
@@ -84,10 +89,11 @@ void ToolRepository::LoadToolsDataFromString(const std::string& toolsString,
                                              Action<const std::vector<Asset<ToolData>>&> callback) {
     const std::vector<std::string> names = Split(toolsString, ';');
     const auto arrived = MakeShared<std::vector<Asset<ToolData>>>();
-    const auto collect = Action<Asset<ToolData>>::Unowned([arrived, callback, count = names.size()](Asset<ToolData> tool) {
-        arrived->push_back(std::move(tool));
-        if (arrived->size() == count) callback(*arrived);
-    });
+    const auto collect =
+        Action<Asset<ToolData>>::Unowned([arrived, callback, count = names.size()](Asset<ToolData> tool) {
+            arrived->push_back(std::move(tool));
+            if (arrived->size() == count) callback(*arrived);
+        });
     for (const std::string& name : names) AssetManager::LoadAsset<ToolData>(SharedAddress(name), collect, true);
 }
 

@@ -26,8 +26,11 @@ void TraderRemoteRecord::Describe(Fields& fields) {
 }
 
 TraderEntity::TraderEntity(const TraderRecord& localRecord)
-    : planetIndex(localRecord.planetIndex), maxTradeCapacity(localRecord.maxTradeCapacity),
-      baseTradeCapacity(localRecord.maxTradeCapacity), tradeOffers(localRecord.tradeOffers), _id(localRecord.Id()) {}
+    : planetIndex(localRecord.planetIndex),
+      maxTradeCapacity(localRecord.maxTradeCapacity),
+      baseTradeCapacity(localRecord.maxTradeCapacity),
+      tradeOffers(localRecord.tradeOffers),
+      _id(localRecord.Id()) {}
 
 TraderEntity::TraderEntity(const TraderRecord& localRecord, const TraderRemoteRecord& remoteRecord)
     : TraderEntity(localRecord) {

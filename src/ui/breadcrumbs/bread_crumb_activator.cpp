@@ -24,7 +24,8 @@ void BreadCrumbActivator::OnCreated() {
 }
 
 void BreadCrumbActivator::OnActivated() {
-    if (_breadcrumbManager) _breadcrumbManager->GetBreadcrumbSystem().OnLeafValueChanged.Add(this, &BreadCrumbActivator::ToggleBreadcrumb);
+    if (_breadcrumbManager)
+        _breadcrumbManager->GetBreadcrumbSystem().OnLeafValueChanged.Add(this, &BreadCrumbActivator::ToggleBreadcrumb);
     ToggleBreadcrumb();
 }
 

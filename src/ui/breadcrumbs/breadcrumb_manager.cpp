@@ -14,7 +14,8 @@ namespace {
 bool FreeSpinDue() {
     const GameSave& game = *SaveManager::I->Game();
     const std::int64_t now = GameManager::I->ServerEpochTime();
-    return game.BonusModifierFreeAvailableTime() < now && IsBlank(game.BonusModifierKey()) && game.BonusModifierFinishTime() < now - Remotes::Config().boosterWheelCooldown;
+    return game.BonusModifierFreeAvailableTime() < now && IsBlank(game.BonusModifierKey()) &&
+           game.BonusModifierFinishTime() < now - Remotes::Config().boosterWheelCooldown;
 }
 
 }  // namespace

@@ -105,7 +105,9 @@ void GameScreen::StartToggle(bool open) {
         return;
     }
     const float start = open ? 0 : _canvasGroup->Alpha();
-    _toggleProcess.Run(TransitionCanvasGroupAlpha(_canvasGroup, ToggleDuration, start, open ? 1 : 0, Curves::easeOut).GetTransition(true), finish);
+    _toggleProcess.Run(TransitionCanvasGroupAlpha(_canvasGroup, ToggleDuration, start, open ? 1 : 0, Curves::easeOut)
+                           .GetTransition(true),
+                       finish);
 }
 
 void GameScreen::StopToggle() {

@@ -57,7 +57,9 @@ void GameUI::HideOverlay(bool animate, bool force) {
 
 void GameUI::FadeOverlay(float alpha, Action<> onComplete) {
     const Color color = overlayImage->GetColor();
-    _overlayProcess.Run(TransitionGraphicColor(overlayImage, overlayToggleDuration, color, color.WithAlpha(alpha)).GetTransition(true), std::move(onComplete));
+    _overlayProcess.Run(
+        TransitionGraphicColor(overlayImage, overlayToggleDuration, color, color.WithAlpha(alpha)).GetTransition(true),
+        std::move(onComplete));
 }
 
 void GameUI::HideOverlayNow() {
@@ -72,13 +74,16 @@ void GameUI::SeTutorialArrowOrderInLayer(int order) {
 void GameUI::MoveTutorialArrow(Vector2 worldPosition) {
     const Ref<RectTransform> arrow = tutorialArrowPreview->GetRectTransform();
     const Vector3 start = arrow->Position();
-    CustomAnimator::Play(this, TransitionPosition(arrow, ARROW_MOVE_DURATION, start, {worldPosition, start.z}), _tutorialArrowRoutine, true);
+    CustomAnimator::Play(this, TransitionPosition(arrow, ARROW_MOVE_DURATION, start, {worldPosition, start.z}),
+                         _tutorialArrowRoutine, true);
 }
 
 void GameUI::MoveTutorialArrowViewport(Vector2 viewportPosition) {
     const Ref<RectTransform> arrow = tutorialArrowPreview->GetRectTransform();
     const Vector2 target = viewportPosition * canvasRect->Size();
-    CustomAnimator::Play(this, TransitionAnchoredPosition(arrow, ARROW_MOVE_DURATION, arrow->AnchoredPosition(), target), _tutorialArrowRoutine, true);
+    CustomAnimator::Play(this,
+                         TransitionAnchoredPosition(arrow, ARROW_MOVE_DURATION, arrow->AnchoredPosition(), target),
+                         _tutorialArrowRoutine, true);
 }
 
 void GameUI::ReleaseTutorialArrow() {

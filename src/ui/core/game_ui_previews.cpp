@@ -18,7 +18,8 @@ constexpr Vector3 PREVIEW_STEP{0, 20, 0};
 }  // namespace
 
 Ref<PreviewScene> GameUI::GetPreviewTexture(Vector2 size, const Qivra::UI::Elements::PreviewSceneSettings& settings) {
-    const Ref<PreviewScene> scene = previewSceneTemplate ? PoolManager::Spawn<PreviewScene>(previewSceneTemplate) : nullptr;
+    const Ref<PreviewScene> scene =
+        previewSceneTemplate ? PoolManager::Spawn<PreviewScene>(previewSceneTemplate) : nullptr;
     if (!scene) {
         Log::Error("preview is null");
         if (!previewSceneTemplate) Log::Error("previewPrefab is null");
@@ -30,7 +31,8 @@ Ref<PreviewScene> GameUI::GetPreviewTexture(Vector2 size, const Qivra::UI::Eleme
     rig.SetLocalRotation(Quat::IDENTITY);
     rig.SetLocalPosition(FIRST_PREVIEW_POSITION + PREVIEW_STEP * static_cast<float>(_previewIndex++));
 
-    scene->Initialize(MakeShared<RenderTexture>(std::max(1, Math::ToInt(size.x)), std::max(1, Math::ToInt(size.y))), settings);
+    scene->Initialize(MakeShared<RenderTexture>(std::max(1, Math::ToInt(size.x)), std::max(1, Math::ToInt(size.y))),
+                      settings);
     _previews.push_back(scene);
     return scene;
 }

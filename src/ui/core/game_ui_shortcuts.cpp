@@ -1,14 +1,14 @@
 #include "ui/core/game_ui.h"
 
-#include "ui/screens/pause/pause_screen.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
-#include "shell/publisher/remotes.h"
 #include "refining/upgrades/refinery_upgrade_screen.h"
+#include "shell/publisher/remotes.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/screens/hud/gameplay_screen.h"
 #include "ui/screens/leaderboard/leaderboard_screen.h"
 #include "ui/screens/main_menu/main_menu_screen.h"
-#include "ui/screens/hud/gameplay_screen.h"
+#include "ui/screens/pause/pause_screen.h"
 
 namespace {
 
@@ -22,11 +22,13 @@ void GameUI::ShowPauseScreen(GameScreenType resumeScreenType) {
 }
 
 void GameUI::ShowRefineryUpgradeScreen(Ref<Refinery> refinery) {
-    OpenScreen(GameScreenType::RefineryUpgrade, false, false, true, {}, {this, [this, refinery] { GetRefineryUpgradeScreen()->Setup(refinery); }});
+    OpenScreen(GameScreenType::RefineryUpgrade, false, false, true, {},
+               {this, [this, refinery] { GetRefineryUpgradeScreen()->Setup(refinery); }});
 }
 
 void GameUI::ShowLeaderboard(LeaderboardGroupType group) {
-    OpenScreen(GameScreenType::Leaderboard, false, false, true, {}, {this, [this, group] { FindScreen<LeaderboardScreen>(GameScreenType::Leaderboard)->Setup(group); }});
+    OpenScreen(GameScreenType::Leaderboard, false, false, true, {},
+               {this, [this, group] { FindScreen<LeaderboardScreen>(GameScreenType::Leaderboard)->Setup(group); }});
 }
 
 void GameUI::ShowDailyRewards() {
@@ -39,7 +41,8 @@ void GameUI::ShowRateUs() {
 }
 
 void GameUI::ShowDiscordInvite(bool forced) {
-    if (forced || !SaveManager::I->Game()->GetSocialChecked(TypeOfSocial::Discord)) popPopUpManager->AddPopUpToSequence(PopUpType::DiscordInvite);
+    if (forced || !SaveManager::I->Game()->GetSocialChecked(TypeOfSocial::Discord))
+        popPopUpManager->AddPopUpToSequence(PopUpType::DiscordInvite);
 }
 
 void GameUI::ShowNoAds() {

@@ -68,7 +68,8 @@ Routine ScreenManager::ShowQueuedScreens(int generation) {
         Guarded("Opening a screen", [&] { ui->OpenNextScreen(request); });
 
         co_yield Wait::While([&] { return wanted() && !ui->CurrentScreenIs(request.screenType); });
-        co_yield Wait::While([&] { return wanted() && ui->CurrentScreenIs(request.screenType) && ui->CurrentScreen()->Opened(); });
+        co_yield Wait::While(
+            [&] { return wanted() && ui->CurrentScreenIs(request.screenType) && ui->CurrentScreen()->Opened(); });
         if (!wanted()) co_return;
         RemoveScreen();
     }

@@ -41,7 +41,9 @@ void HeaderPanel::HideAfterDelay(int hideIndex, float delay) {
 
 void HeaderPanel::FadeTo(float alpha, bool animate, Action<> onComplete) {
     if (animate) {
-        _visibilityProcess.Run(TransitionCanvasGroupAlpha(canvasGroup, ToggleDuration, canvasGroup->Alpha(), alpha).GetTransition(true), std::move(onComplete));
+        _visibilityProcess.Run(
+            TransitionCanvasGroupAlpha(canvasGroup, ToggleDuration, canvasGroup->Alpha(), alpha).GetTransition(true),
+            std::move(onComplete));
         return;
     }
     _visibilityProcess.Kill();

@@ -1,7 +1,5 @@
 #include "ui/header/resource_panel_element.h"
 
-#include "ui/screens/inventory/inventory_resource_module.h"
-#include "ui/screens/inventory/inventory_screen.h"
 #include "engine/data/fields.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
@@ -12,6 +10,8 @@
 #include "ui/core/game_ui.h"
 #include "ui/header/header_panel.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/screens/inventory/inventory_resource_module.h"
+#include "ui/screens/inventory/inventory_screen.h"
 #include "ui/transitions/custom_animator.h"
 #include "ui/transitions/transitions.h"
 #include "ui/widgets/labels.h"
@@ -54,13 +54,17 @@ void ResourcePanelElement::Clear() {
 }
 
 void ResourcePanelElement::Pop() {
-    CustomAnimator::Play(GameUI::I, TransitionLocalScale(GetTransform(), AssetManager::Curves().resourcePop), _scaleRoutine, true);
+    CustomAnimator::Play(GameUI::I, TransitionLocalScale(GetTransform(), AssetManager::Curves().resourcePop),
+                         _scaleRoutine, true);
 }
 
 void ResourcePanelElement::Move(Vector2 anchoredPosition, bool animate) {
     const Ref<RectTransform> rect = GetRectTransform();
     if (animate) {
-        CustomAnimator::Play(GameUI::I, TransitionAnchoredPosition(rect, HeaderPanel::ToggleDuration, rect->AnchoredPosition(), anchoredPosition), _movementRoutine, true);
+        CustomAnimator::Play(
+            GameUI::I,
+            TransitionAnchoredPosition(rect, HeaderPanel::ToggleDuration, rect->AnchoredPosition(), anchoredPosition),
+            _movementRoutine, true);
     } else {
         _movementRoutine.Stop();
         rect->SetAnchoredPosition(anchoredPosition);
@@ -71,6 +75,8 @@ void ResourcePanelElement::OpenInventoryButton() {
     GameUI& ui = *GameUI::I;
     const Ref<GameScreen> hud = ui.FindScreen(GameScreenType::Gameplay);
     if (!hud || !hud->Opened() || ui.popPopUpManager->AnyPopupOpened() || _resourceType == ResourceType::None) return;
-    const auto select = [type = _resourceType] { GameUI::I->GetInventoryScreen()->ResourceModule()->SelectResourceType(type); };
+    const auto select = [type = _resourceType] {
+        GameUI::I->GetInventoryScreen()->ResourceModule()->SelectResourceType(type);
+    };
     ui.OpenScreen(GameScreenType::InventoryScreen, false, false, true, {this, select});
 }

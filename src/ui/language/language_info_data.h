@@ -14,5 +14,5 @@ struct LanguageInfoData {
 
     TrelkitLanguage language = TrelkitLanguage::English;
     Asset<Sprite> icon;  ///< The flag.
-    std::string title;  ///< The key of the language's name.
+    std::string title;   ///< The key of the language's name.
 };

@@ -36,7 +36,8 @@ void CanvasScalerOrientationListener::Teardown() {
 }
 
 void CanvasScalerOrientationListener::AddOrientationSensitivesChild(Ref<IOrientationListener> listener) {
-    if (std::ranges::count(_cachedOrientationSensitives, listener) == 0) _cachedOrientationSensitives.push_back(listener);
+    if (std::ranges::count(_cachedOrientationSensitives, listener) == 0)
+        _cachedOrientationSensitives.push_back(listener);
 }
 
 void CanvasScalerOrientationListener::OnOrientationChanged(Screen::Orientation orientation) {
@@ -48,7 +49,9 @@ void CanvasScalerOrientationListener::OnOrientationChanged(Screen::Orientation o
     SetMatchWidthOrHeight(portrait || wide ? 1 : 0);
 
     for (const auto& listener : std::vector(_cachedOrientationSensitives)) {
-        if (listener) listener->OnOrientationChanged(portrait ? Screen::Orientation::Portrait : Screen::Orientation::LandscapeLeft);
+        if (listener)
+            listener->OnOrientationChanged(portrait ? Screen::Orientation::Portrait
+                                                    : Screen::Orientation::LandscapeLeft);
     }
 }
 

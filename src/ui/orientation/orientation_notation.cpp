@@ -9,7 +9,8 @@ namespace {
 
 DataNode PlacementData(const DataNode& keys, const DataNode& rotation) {
     const RectPlacement placement = RectPlacement::Read(keys);
-    return WriteData(RectTransformData{placement.anchoredPosition, placement.anchorMin, placement.anchorMax, placement.pivot, placement.sizeDelta, ReadContent<Vector3>(rotation)});
+    return WriteData(RectTransformData{placement.anchoredPosition, placement.anchorMin, placement.anchorMax,
+                                       placement.pivot, placement.sizeDelta, ReadContent<Vector3>(rotation)});
 }
 
 void RewriteOnly(const DataNode& value, DataNode& node) {
@@ -22,8 +23,11 @@ void RewriteLandscape(const DataNode& value, DataNode& node) {
     const DataNode portrait = value.Has("upright") ? value["upright"] : RectPlacement::KeysOf(node);
     DataNode landscape = portrait;
     landscape.Merge(value);
-    NodeShorthand::AddDefaults(node, "RectTransformOrientationListener",
-        DataNode::Map({{"portraitData", PlacementData(portrait, node["rotation"])}, {"landscapeData", PlacementData(landscape, value.Has("rotation") ? value["rotation"] : node["rotation"])}}));
+    NodeShorthand::AddDefaults(
+        node, "RectTransformOrientationListener",
+        DataNode::Map({{"portraitData", PlacementData(portrait, node["rotation"])},
+                       {"landscapeData",
+                        PlacementData(landscape, value.Has("rotation") ? value["rotation"] : node["rotation"])}}));
 }
 
 const NodeShorthand ONLY("only", &RewriteOnly);

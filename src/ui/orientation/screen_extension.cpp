@@ -1,16 +1,13 @@
 #include "ui/orientation/screen_extension.h"
 
-
 namespace UI::OrientationSwitch {
 
 std::optional<SimplifiedOrientation> ScreenExtension::Simplify(Screen::Orientation orientation) {
     switch (orientation) {
         case Screen::Orientation::Portrait:
-        case Screen::Orientation::PortraitUpsideDown:
-            return SimplifiedOrientation::Portrait;
+        case Screen::Orientation::PortraitUpsideDown: return SimplifiedOrientation::Portrait;
         case Screen::Orientation::LandscapeLeft:
-        case Screen::Orientation::LandscapeRight:
-            return SimplifiedOrientation::Landscape;
+        case Screen::Orientation::LandscapeRight: return SimplifiedOrientation::Landscape;
     }
     return std::nullopt;
 }

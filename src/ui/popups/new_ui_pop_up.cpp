@@ -49,7 +49,10 @@ void NewUIPopUp::Continue() {
     animator->SetTrigger(AnimHash::HIDE);
     const IGameplayButton::IconPlace place = _gameplayButton->Animate();
     Tween::Size(uiIconTransform, place.size, sizeDuration).SetEase(sizeCurve).SetUnscaled();
-    Tween::Move(uiIconTransform, place.position, movementDuration).SetEase(movementCurve).SetUnscaled().OnComplete({this, &NewUIPopUp::RevealButton});
+    Tween::Move(uiIconTransform, place.position, movementDuration)
+        .SetEase(movementCurve)
+        .SetUnscaled()
+        .OnComplete({this, &NewUIPopUp::RevealButton});
 }
 
 void NewUIPopUp::RevealButton() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/math/curve.h"
 #include "engine/math/vector.h"
 #include "ui/popups/pop_up.h"

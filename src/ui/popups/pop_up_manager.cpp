@@ -27,10 +27,12 @@ void PopUpManager::Describe(Fields& fields) {
 }
 
 void PopUpManager::AddPopUpToSequence(PopUpType type, float delay, OnLoaded onLoaded, int orderInLayer) {
-    const bool queued = std::ranges::any_of(_currentPopUpSequence, [type](const auto& entry) { return entry->type == type; });
+    const bool queued =
+        std::ranges::any_of(_currentPopUpSequence, [type](const auto& entry) { return entry->type == type; });
     if (queued && type != PopUpType::PrestigeCollectPopUp) return;
 
-    _currentPopUpSequence.push_back(MakeShared<PopUpSequenceData>(PopUpSequenceData{type, std::move(onLoaded), orderInLayer}));
+    _currentPopUpSequence.push_back(
+        MakeShared<PopUpSequenceData>(PopUpSequenceData{type, std::move(onLoaded), orderInLayer}));
     MuffleMusic(true);
     if (!std::exchange(_sequenceRunning, true)) _sequenceRoutine = GameUI::I->StartRoutine(ShowQueuedPopUps(delay));
 }
@@ -99,13 +101,14 @@ bool PopUpManager::IsFront(const Shared<PopUpSequenceData>& entry) const {
 bool PopUpManager::NeedsGapAfter(const Shared<PopUpSequenceData>& entry) const {
     if (entry->type == PopUpType::RewardReceived) return false;
     const auto next = std::ranges::find_if(_currentPopUpSequence, [&](const auto& other) { return other != entry; });
-    return next == _currentPopUpSequence.end() || ((*next)->type != PopUpType::VIPDaily && (*next)->type != entry->type);
+    return next == _currentPopUpSequence.end() ||
+           ((*next)->type != PopUpType::VIPDaily && (*next)->type != entry->type);
 }
 
 void PopUpManager::OpenPopUp(PopUpType type, Action<> onOpen, OnLoaded onLoaded, bool onTop, int orderInLayer) {
     Load(type, {this, [this, request = PopUpSequenceData{type, std::move(onLoaded), orderInLayer}, onTop, onOpen] {
-        if (OpenLoaded(request, onTop)) onOpen();
-    }});
+                    if (OpenLoaded(request, onTop)) onOpen();
+                }});
 }
 
 void PopUpManager::OpenPopUp(PopUpType type, PopUpOpenType openType) {
@@ -121,7 +124,8 @@ void PopUpManager::OpenPopUpOnTop(PopUpType type) {
 }
 
 void PopUpManager::OpenTicketPopUp(bool sequence, int orderInLayer) {
-    // TODO(purchases): in place of this notice, open TicketOfferExt at the order, or with `sequence` queue it and set its shop module type (BucksOffer when newTicketsPopup is 1, else RewardedTickets).
+    // TODO(purchases): in place of this notice, open TicketOfferExt at the order, or with `sequence` queue it and set
+    // its shop module type (BucksOffer when newTicketsPopup is 1, else RewardedTickets).
     constexpr float NOTICE_TIME = 1.2f;
     constexpr int NOTICE_ORDER = 150;
     GameUI::I->ShowInteractivityBlocker(NOTICE_TIME, Localize("ticketsShort"), NOTICE_ORDER);
@@ -132,10 +136,14 @@ void PopUpManager::Load(PopUpType type, Action<> onDone) {
         onDone();
         return;
     }
-    AssetManager::LoadTemplate<PopUp>(EnumName(type), {this, [this, type, onDone](Template<PopUp> original) {
-        if (!Find(type)) Guarded("Setting a popup up", [&] { Register(type, original); });
-        onDone();
-    }}, true);
+    AssetManager::LoadTemplate<PopUp>(EnumName(type),
+                                      {this,
+                                       [this, type, onDone](Template<PopUp> original) {
+                                           if (!Find(type))
+                                               Guarded("Setting a popup up", [&] { Register(type, original); });
+                                           onDone();
+                                       }},
+                                      true);
 }
 
 void PopUpManager::Register(PopUpType type, Template<PopUp> original) {

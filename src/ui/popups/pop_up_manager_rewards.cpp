@@ -15,18 +15,21 @@ namespace {
 template <class Setup>
 PopUpManager::OnLoaded Filling(PopUpManager* owner, Setup setup) {
     return {owner, [setup](Ref<PopUp> popUp) {
-        if (const auto reward = popUp.As<RewardReceivedPopUp>()) setup(reward);
-    }};
+                if (const auto reward = popUp.As<RewardReceivedPopUp>()) setup(reward);
+            }};
 }
 
 }  // namespace
 
 void PopUpManager::OpenRewardPopUp(Asset<Sprite> sprite, const std::string& title, float delay) {
-    AddPopUpToSequence(PopUpType::RewardReceived, delay, Filling(this, [=](Ref<RewardReceivedPopUp> popUp) { popUp->Setup(sprite, title); }));
+    AddPopUpToSequence(PopUpType::RewardReceived, delay,
+                       Filling(this, [=](Ref<RewardReceivedPopUp> popUp) { popUp->Setup(sprite, title); }));
 }
 
-void PopUpManager::OpenRewardPopUp(Asset<Sprite> sprite, const std::string& title, const std::string& extraText, float delay) {
-    const OnLoaded fill = Filling(this, [=](Ref<RewardReceivedPopUp> popUp) { popUp->Setup(sprite, title, extraText); });
+void PopUpManager::OpenRewardPopUp(Asset<Sprite> sprite, const std::string& title, const std::string& extraText,
+                                   float delay) {
+    const OnLoaded fill =
+        Filling(this, [=](Ref<RewardReceivedPopUp> popUp) { popUp->Setup(sprite, title, extraText); });
     if (delay != 0) {
         AddPopUpToSequence(PopUpType::RewardReceived, delay, fill);
     } else {
@@ -34,26 +37,34 @@ void PopUpManager::OpenRewardPopUp(Asset<Sprite> sprite, const std::string& titl
     }
 }
 
-void PopUpManager::OpenRewardPopUp(Asset<Sprite> ticketIcon, const std::string& title, int ticketAmount, int startValue, Asset<Sprite> particleSprite, float delay) {
+void PopUpManager::OpenRewardPopUp(Asset<Sprite> ticketIcon, const std::string& title, int ticketAmount, int startValue,
+                                   Asset<Sprite> particleSprite, float delay) {
     AddPopUpToSequence(PopUpType::RewardReceived, delay, Filling(this, [=](Ref<RewardReceivedPopUp> popUp) {
-        popUp->Setup(ticketIcon, title, ticketAmount, startValue, particleSprite);
-    }));
+                           popUp->Setup(ticketIcon, title, ticketAmount, startValue, particleSprite);
+                       }));
 }
 
-void PopUpManager::OpenRewardPopUp(Asset<ResourceData> resourceData, int resourceAmount, int startValue, Asset<Sprite> particleSprite, float delay) {
+void PopUpManager::OpenRewardPopUp(Asset<ResourceData> resourceData, int resourceAmount, int startValue,
+                                   Asset<Sprite> particleSprite, float delay) {
     AddPopUpToSequence(PopUpType::RewardReceived, delay, Filling(this, [=](Ref<RewardReceivedPopUp> popUp) {
-        resourceData->LoadOfferSprite({popUp, [=](Asset<Sprite> sprite) {
-            popUp->Setup(sprite, resourceData->title, resourceAmount, resourceData->type, resourceData->spriteAsset, startValue, particleSprite);
-        }});
-    }));
+                           resourceData->LoadOfferSprite(
+                               {popUp, [=](Asset<Sprite> sprite) {
+                                    popUp->Setup(sprite, resourceData->title, resourceAmount, resourceData->type,
+                                                 resourceData->spriteAsset, startValue, particleSprite);
+                                }});
+                       }));
 }
 
 void PopUpManager::OpenRewardPopUp(Asset<ArmorData> armorData, float delay) {
-    armorData->LoadSprite({this, [=, this](Asset<Sprite> sprite) { OpenEquipmentRewardPopUp(sprite, EnumName(armorData->type), armorData->level, delay); }});
+    armorData->LoadSprite({this, [=, this](Asset<Sprite> sprite) {
+                               OpenEquipmentRewardPopUp(sprite, EnumName(armorData->type), armorData->level, delay);
+                           }});
 }
 
 void PopUpManager::OpenRewardPopUp(Asset<ToolData> toolData, float delay) {
-    toolData->LoadSprite({this, [=, this](Asset<Sprite> sprite) { OpenEquipmentRewardPopUp(sprite, EnumName(toolData->type), toolData->level, delay); }});
+    toolData->LoadSprite({this, [=, this](Asset<Sprite> sprite) {
+                              OpenEquipmentRewardPopUp(sprite, EnumName(toolData->type), toolData->level, delay);
+                          }});
 }
 
 void PopUpManager::OpenRewardPopUp(Asset<CharacterData> characterData, float delay) {

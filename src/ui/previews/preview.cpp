@@ -71,7 +71,8 @@ void Preview::Hide() {
     GetRectTransform()->SetSize(Vector2(std::min(_defaultSize.x, _defaultSize.y) * LoadingIconScale));
     GetRawImage()->SetTexture(AssetManager::Assets().loadingSprite->texture);
     if (!ActiveInHierarchy()) return;
-    const TransitionLocalRotation spin(GetTransform(), CustomTransition::Axis::Z, AssetManager::Curves().rotatingClockwise, {}, CustomTransition::Type::Looping);
+    const TransitionLocalRotation spin(GetTransform(), CustomTransition::Axis::Z,
+                                       AssetManager::Curves().rotatingClockwise, {}, CustomTransition::Type::Looping);
     _iconProcess.Run(spin.GetTransition(true));
 }
 

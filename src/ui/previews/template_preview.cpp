@@ -18,21 +18,28 @@ void TemplatePreview::Describe(Fields& fields) {
     fields("preview", preview);
 }
 
-void TemplatePreview::SetupPreview(const AssetKey& key, Vector3 position, Quaternion rotation, Vector3 scale, Action<> callback) {
+void TemplatePreview::SetupPreview(const AssetKey& key, Vector3 position, Quaternion rotation, Vector3 scale,
+                                   Action<> callback) {
     preview->Setup();
-    AssetManager::LoadTemplate<SceneObject>(key, {this, [=, this](Template<SceneObject> original) { Place(original, position, rotation, scale, callback); }}, true);
+    AssetManager::LoadTemplate<SceneObject>(
+        key,
+        {this, [=, this](Template<SceneObject> original) { Place(original, position, rotation, scale, callback); }},
+        true);
 }
 
-void TemplatePreview::SetupSkinPreview(const Asset<Data::Pawns::PawnData>& pawnData, Vector3 position, Quaternion rotation, Vector3 scale, Action<> callback) {
+void TemplatePreview::SetupSkinPreview(const Asset<Data::Pawns::PawnData>& pawnData, Vector3 position,
+                                       Quaternion rotation, Vector3 scale, Action<> callback) {
     SetupPreview(pawnData->pawnSkinTemplateReference, position, rotation, scale, std::move(callback));
 }
 
-void TemplatePreview::SetupSkinPreview(Ref<SceneObject> pawnSkin, Vector3 position, Quaternion rotation, Vector3 scale, Action<> callback) {
+void TemplatePreview::SetupSkinPreview(Ref<SceneObject> pawnSkin, Vector3 position, Quaternion rotation, Vector3 scale,
+                                       Action<> callback) {
     preview->Setup();
     Place(pawnSkin, position, rotation, scale, callback);
 }
 
-void TemplatePreview::Place(Ref<SceneObject> original, Vector3 position, Quaternion rotation, Vector3 scale, const Action<>& callback) {
+void TemplatePreview::Place(Ref<SceneObject> original, Vector3 position, Quaternion rotation, Vector3 scale,
+                            const Action<>& callback) {
     // The preview may have been released while the template was loading.
     if (!original || !preview->GetScene() || preview->Show(original->Name())) return;
     _currentPreviewObject = GameUI::ConvertToPreviewObject(Instantiate(original));

@@ -15,20 +15,22 @@ namespace {
 
 /// Flies the particles, with `show` at the start and at each landing and `showSaved` after the last.
 void CountUp(ResourceFlySettings settings, int saved, const Action<int>& show, const Action<>& showSaved) {
-    const auto shown = std::make_shared<int>(std::max(0, saved - (settings.subtractAmountOnStart ? settings.rewardAmount : 0)));
+    const auto shown =
+        std::make_shared<int>(std::max(0, saved - (settings.subtractAmountOnStart ? settings.rewardAmount : 0)));
     show(*shown);
     settings.onUpdate = {GameUI::I, [own = settings.onUpdate, step = settings.Step(), shown, show] {
-        own();
-        show(*shown += step);
-    }};
+                             own();
+                             show(*shown += step);
+                         }};
     settings.onComplete = {GameUI::I, [own = settings.onComplete, showSaved] {
-        own();
-        showSaved();
-    }};
+                               own();
+                               showSaved();
+                           }};
     GameUI::I->ResourceFly(settings, false);
 }
 
-ResourceFlySettings UsualFlight(int amount, Vector3 from, Ref<RectTransform> target, Asset<Sprite> sprite, Action<> onComplete) {
+ResourceFlySettings UsualFlight(int amount, Vector3 from, Ref<RectTransform> target, Asset<Sprite> sprite,
+                                Action<> onComplete) {
     ResourceFlySettings settings;
     settings.rewardAmount = amount;
     settings.startWorldPosition = from;
@@ -43,22 +45,26 @@ void ResourceFlyAnimator::Fly(ResourceFlySettings settings, ResourceType type) {
     const Ref<ResourcePanel> panel = GameUI::I->resourcePanel;
     panel->Show(true);
     CountUp(std::move(settings), SaveManager::I->Resources()->GetResourceAmount(type),
-            {panel, [panel, type](int amount) { panel->SetResource(type, amount); }}, {panel, [panel, type] { panel->Refresh(type); }});
+            {panel, [panel, type](int amount) { panel->SetResource(type, amount); }},
+            {panel, [panel, type] { panel->Refresh(type); }});
 }
 
 void ResourceFlyAnimator::Fly(ResourceType type, int amount, Vector3 from, Action<> onComplete) {
     const Action<Asset<Sprite>> fly(GameUI::I, [=](Asset<Sprite> sprite) {
         Fly(UsualFlight(amount, from, GameUI::I->resourcePanel->GetResourcePivot(type), sprite, onComplete), type);
     });
-    AssetManager::Assets().LoadResourceData(type, {GameUI::I, [fly](Asset<ResourceData> data) { data->LoadParticleSprite(fly); }});
+    AssetManager::Assets().LoadResourceData(
+        type, {GameUI::I, [fly](Asset<ResourceData> data) { data->LoadParticleSprite(fly); }});
 }
 
 void TicketFlyAnimation::Fly(ResourceFlySettings settings) {
     const Ref<TicketPanel> panel = GameUI::I->ticketPanel;
     panel->Show(true);
-    CountUp(std::move(settings), SaveManager::I->Game()->RewardTickets(), {panel, &TicketPanel::SetAmount}, {panel, &TicketPanel::Refresh});
+    CountUp(std::move(settings), SaveManager::I->Game()->RewardTickets(), {panel, &TicketPanel::SetAmount},
+            {panel, &TicketPanel::Refresh});
 }
 
 void TicketFlyAnimation::Fly(int amount, Vector3 from, Action<> onComplete) {
-    Fly(UsualFlight(amount, from, GameUI::I->ticketPanel->ParticlePivot(), AssetManager::Assets().ticketSprite, std::move(onComplete)));
+    Fly(UsualFlight(amount, from, GameUI::I->ticketPanel->ParticlePivot(), AssetManager::Assets().ticketSprite,
+                    std::move(onComplete)));
 }

@@ -43,16 +43,22 @@ void RewardReceivedPopUp::Setup(Asset<Sprite> sprite, const std::string& name, c
     if (Opened()) GameUI::I->resourcePanel->Hide(true);
 }
 
-void RewardReceivedPopUp::Setup(Asset<Sprite> sprite, const std::string& name, int ticketAmount, int startAmount, Asset<Sprite> particleSprite) {
+void RewardReceivedPopUp::Setup(Asset<Sprite> sprite, const std::string& name, int ticketAmount, int startAmount,
+                                Asset<Sprite> particleSprite) {
     Setup(sprite, name, Labels::Tickets(ticketAmount));
     GameUI::I->ticketPanel->SetAmount(startAmount);
-    RoutineExt::StartDelayed(GameUI::I, {this, [=, this] { ReceiveTickets(ticketAmount, startAmount, particleSprite); }}, RECEIVE_DELAY, true);
+    RoutineExt::StartDelayed(GameUI::I,
+                             {this, [=, this] { ReceiveTickets(ticketAmount, startAmount, particleSprite); }},
+                             RECEIVE_DELAY, true);
 }
 
-void RewardReceivedPopUp::Setup(Asset<Sprite> sprite, const std::string& name, int resourceAmount, ResourceType type, const std::string& spriteAssetKey, int startAmount, Asset<Sprite> particleSprite) {
+void RewardReceivedPopUp::Setup(Asset<Sprite> sprite, const std::string& name, int resourceAmount, ResourceType type,
+                                const std::string& spriteAssetKey, int startAmount, Asset<Sprite> particleSprite) {
     SetRewardData(sprite, name, MathExt::FormatNumber(resourceAmount) + Labels::SpriteTag(spriteAssetKey));
     GameUI::I->resourcePanel->SetResource(type, startAmount);
-    RoutineExt::StartDelayed(GameUI::I, {this, [=, this] { ReceiveResources(type, resourceAmount, startAmount, particleSprite); }}, RECEIVE_DELAY, true);
+    RoutineExt::StartDelayed(GameUI::I,
+                             {this, [=, this] { ReceiveResources(type, resourceAmount, startAmount, particleSprite); }},
+                             RECEIVE_DELAY, true);
 }
 
 void RewardReceivedPopUp::SetRewardData(Asset<Sprite> sprite, const std::string& name, const std::string& extraText) {
@@ -69,10 +75,12 @@ void RewardReceivedPopUp::SetRewardData(Asset<Sprite> sprite, const std::string&
 void RewardReceivedPopUp::ReceiveTickets(int amount, int startAmount, Asset<Sprite> particleSprite) {
     const Ref<TicketPanel> panel = GameUI::I->ticketPanel;
     if (Opened()) panel->Show(true);
-    Burst(panel->ParticlePivot(), particleSprite, amount, startAmount, {panel, &TicketPanel::SetAmount}, {panel, &TicketPanel::Refresh});
+    Burst(panel->ParticlePivot(), particleSprite, amount, startAmount, {panel, &TicketPanel::SetAmount},
+          {panel, &TicketPanel::Refresh});
 }
 
-void RewardReceivedPopUp::ReceiveResources(ResourceType type, int amount, int startAmount, Asset<Sprite> particleSprite) {
+void RewardReceivedPopUp::ReceiveResources(ResourceType type, int amount, int startAmount,
+                                           Asset<Sprite> particleSprite) {
     const Ref<ResourcePanel> panel = GameUI::I->resourcePanel;
     // Once the popup has closed, a panel that shows belongs to the screen and stays as it is.
     const bool borrowed = Opened() || !panel->Active();
@@ -81,10 +89,12 @@ void RewardReceivedPopUp::ReceiveResources(ResourceType type, int amount, int st
         panel->Refresh(type);
         if (borrowed) panel->HideAfterDelay(showIndex, PANEL_LINGER);
     });
-    Burst(panel->GetResourcePivot(type), particleSprite, amount, startAmount, {panel, [panel, type](int shown) { panel->SetResource(type, shown); }}, finish);
+    Burst(panel->GetResourcePivot(type), particleSprite, amount, startAmount,
+          {panel, [panel, type](int shown) { panel->SetResource(type, shown); }}, finish);
 }
 
-void RewardReceivedPopUp::Burst(Ref<RectTransform> target, Asset<Sprite> sprite, int amount, int startAmount, Action<int> show, Action<> onComplete) {
+void RewardReceivedPopUp::Burst(Ref<RectTransform> target, Asset<Sprite> sprite, int amount, int startAmount,
+                                Action<int> show, Action<> onComplete) {
     ResourceFlySettings flight;
     flight.rewardAmount = amount;
     flight.startWorldPosition = rewardImage->GetTransform()->Position();

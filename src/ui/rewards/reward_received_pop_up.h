@@ -16,8 +16,10 @@ class Text;
 class RewardReceivedPopUp : public PopUp {
 public:
     void Setup(Asset<Sprite> sprite, const std::string& name, const std::string& extraText = {});
-    void Setup(Asset<Sprite> sprite, const std::string& name, int ticketAmount, int startAmount, Asset<Sprite> particleSprite);
-    void Setup(Asset<Sprite> sprite, const std::string& name, int resourceAmount, ResourceType type, const std::string& spriteAssetKey, int startAmount, Asset<Sprite> particleSprite);
+    void Setup(Asset<Sprite> sprite, const std::string& name, int ticketAmount, int startAmount,
+               Asset<Sprite> particleSprite);
+    void Setup(Asset<Sprite> sprite, const std::string& name, int resourceAmount, ResourceType type,
+               const std::string& spriteAssetKey, int startAmount, Asset<Sprite> particleSprite);
 
     void Open(bool onTop, int orderInLayer) override;
     void Close() override;
@@ -27,7 +29,8 @@ private:
     void SetRewardData(Asset<Sprite> sprite, const std::string& name, const std::string& extraText);
     void ReceiveTickets(int amount, int startAmount, Asset<Sprite> particleSprite);
     void ReceiveResources(ResourceType type, int amount, int startAmount, Asset<Sprite> particleSprite);
-    void Burst(Ref<RectTransform> target, Asset<Sprite> sprite, int amount, int startAmount, Action<int> show, Action<> onComplete);
+    void Burst(Ref<RectTransform> target, Asset<Sprite> sprite, int amount, int startAmount, Action<int> show,
+               Action<> onComplete);
 
     Ref<Animator> animator;
     Ref<Image> rewardImage;

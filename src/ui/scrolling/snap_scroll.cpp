@@ -43,7 +43,8 @@ void SnapScroll::Initialize() {
     _scrollRectComponent = GetComponent<ScrollView>();
     _content = _scrollRectComponent->GetContent();
     _horizontal = _scrollRectComponent->Horizontal() || !_scrollRectComponent->Vertical();
-    if (_scrollRectComponent->Horizontal() == _scrollRectComponent->Vertical()) Log::Warning("Confusing setting of horizontal/vertical direction. Default set to horizontal.");
+    if (_scrollRectComponent->Horizontal() == _scrollRectComponent->Vertical())
+        Log::Warning("Confusing setting of horizontal/vertical direction. Default set to horizontal.");
 
     _currentPage = startingPage;
     SetPagePositions();
@@ -148,14 +149,16 @@ void SnapScroll::AllowScrolling(bool allow) {
 
 void SnapScroll::InitPageSelection() {
     _pageSelectionImages.clear();
-    if (!unselectedPage || !selectedPage || !pageSelectionIcons || pageSelectionIcons->ChildCount() + 2 != PageCount()) return;
+    if (!unselectedPage || !selectedPage || !pageSelectionIcons || pageSelectionIcons->ChildCount() + 2 != PageCount())
+        return;
     for (const Ref<Transform>& dot : pageSelectionIcons->Children()) {
         if (const Ref<Image> image = dot->GetComponent<Image>()) _pageSelectionImages.push_back(image);
     }
 }
 
 void SnapScroll::SetPageSelection(int page) {
-    for (int dotPage = 1; const Ref<Image>& dot : _pageSelectionImages) dot->SetColor((dotPage++ == page ? selectedPage : unselectedPage)->GetColor());
+    for (int dotPage = 1; const Ref<Image>& dot : _pageSelectionImages)
+        dot->SetColor((dotPage++ == page ? selectedPage : unselectedPage)->GetColor());
 }
 
 void SnapScroll::StartSwapRoutine() {
@@ -187,7 +190,8 @@ void SnapScroll::OnEndDrag(const PointerEvent& event) {
     const Vector2 position = _content->AnchoredPosition();
     const float distance = _horizontal ? _startPosition.x - position.x : position.y - _startPosition.y;
     if (distance == 0) return;
-    _fastSwipe = Time::Unscaled() - _timeStamp < fastSwipeThresholdTime && std::abs(distance) > fastSwipeThresholdDistance && std::abs(distance) < _fastSwipeThresholdMaxLimit;
+    _fastSwipe = Time::Unscaled() - _timeStamp < fastSwipeThresholdTime &&
+                 std::abs(distance) > fastSwipeThresholdDistance && std::abs(distance) < _fastSwipeThresholdMaxLimit;
     LerpToPage(_currentPage + (distance > 0 ? 1 : -1), position);
 }
 

@@ -8,7 +8,8 @@ void CustomAnimator::Play(Ref<Component> behaviour, const CustomTransition& tran
     Play(behaviour, transition, untracked, unscaledTime);
 }
 
-void CustomAnimator::Play(Ref<Component> behaviour, const CustomTransition& transition, RoutineToken& running, bool unscaledTime) {
+void CustomAnimator::Play(Ref<Component> behaviour, const CustomTransition& transition, RoutineToken& running,
+                          bool unscaledTime) {
     if (!behaviour || !behaviour->ActiveInHierarchy()) return;
     running.Stop();
     running = behaviour->StartRoutine(transition.GetTransition(unscaledTime));

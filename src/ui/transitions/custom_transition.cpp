@@ -2,8 +2,14 @@
 
 #include "engine/core/time.h"
 
-CustomTransition::CustomTransition(Lifetime target, float duration, Curve curve, Action<> callback, Type type, Update update)
-    : _target(target), _duration(duration), _curve(std::move(curve)), _type(type), _callback(std::move(callback)), _update(std::move(update)) {}
+CustomTransition::CustomTransition(Lifetime target, float duration, Curve curve, Action<> callback, Type type,
+                                   Update update)
+    : _target(target),
+      _duration(duration),
+      _curve(std::move(curve)),
+      _type(type),
+      _callback(std::move(callback)),
+      _update(std::move(update)) {}
 
 CustomTransition::CustomTransition(Lifetime target, const Curve& curve, Action<> callback, Type type, Update update)
     : CustomTransition(target, curve.Duration(), curve, std::move(callback), type, std::move(update)) {

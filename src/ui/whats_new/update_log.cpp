@@ -68,7 +68,9 @@ void UpdateLog::Initialize(int whatsNewInfoAmount) {
         AddBlock()->Initialize("noNewContent", "");
         return;
     }
-    for (int number = 1; number <= whatsNewInfoAmount; ++number) AddBlock()->Initialize("whatsNewBlockTitle" + std::to_string(number), "whatsNewDescription" + std::to_string(number));
+    for (int number = 1; number <= whatsNewInfoAmount; ++number)
+        AddBlock()->Initialize("whatsNewBlockTitle" + std::to_string(number),
+                               "whatsNewDescription" + std::to_string(number));
     _isInitialized = true;
     StartAnimation();
     GameUI::I->StartRoutine(FitScrollArea());
@@ -84,7 +86,8 @@ void UpdateLog::StartAnimation() {
 }
 
 Routine UpdateLog::FitScrollArea() {
-    co_yield Wait::Until([this] { return std::ranges::all_of(_logFields, [](const auto& field) { return field->SizeSet(); }); });
+    co_yield Wait::Until(
+        [this] { return std::ranges::all_of(_logFields, [](const auto& field) { return field->SizeSet(); }); });
     co_yield Wait::EndOfFrame();
     UpdateCanvas();
 }
@@ -93,7 +96,8 @@ void UpdateLog::UpdateCanvas() {
     float height = LANDSCAPE_HEIGHT;
     if (ScreenExtension::IsPortrait()) {
         height = AdditionalSpace;
-        for (const Ref<UpdateBlock>& field : _logFields) height += field->GetRectTransform()->Size().y + SpacingBetweenBlocks;
+        for (const Ref<UpdateBlock>& field : _logFields)
+            height += field->GetRectTransform()->Size().y + SpacingBetweenBlocks;
         if (height > MaxHeight) return;
     }
     scrollAreaLayoutElement->SetPreferredHeight(height);

@@ -74,9 +74,9 @@ void CustomButton::Enable(bool animate, bool appear, Action<> callback) {
     }
     if (appear && _targetRect) _targetRect->SetLocalScale(Vec3::ZERO);
     AnimateTo(Vec3::ONE, _defaultColor, TOGGLE_DURATION, Curves::smooth, {this, [this, callback] {
-        ResumePulse();
-        callback();
-    }});
+                                                                              ResumePulse();
+                                                                              callback();
+                                                                          }});
 }
 
 void CustomButton::Disable(bool animate, bool hide, Action<> callback) {
@@ -115,17 +115,21 @@ void CustomButton::PulseAnimation() {
     const Curve& curve = pulseCurveOverride.keys.empty() ? AssetManager::Curves().buttonPulse : pulseCurveOverride;
     std::vector<Routine> pulses;
     for (const Ref<RectTransform>& rect : ScaledRects())
-        pulses.push_back(TransitionLocalScale(rect, curve, {}, CustomTransition::Type::Looping).GetTransition(unscaledTime));
+        pulses.push_back(
+            TransitionLocalScale(rect, curve, {}, CustomTransition::Type::Looping).GetTransition(unscaledTime));
     _animationProcess.Run(std::move(pulses));
 }
 
 void CustomButton::Pop() {
-    if (_targetRect) _animationProcess.Run(TransitionLocalScale(_targetRect, AssetManager::Curves().buttonPop).GetTransition(unscaledTime));
+    if (_targetRect)
+        _animationProcess.Run(
+            TransitionLocalScale(_targetRect, AssetManager::Curves().buttonPop).GetTransition(unscaledTime));
 }
 
 void CustomButton::OnPointerDown(const PointerEvent& event) {
     if (!_interactable || !ProcessManager::I) return;
-    AnimateTo(selectedScale, _defaultColor * selectedColor, selectDuration, scaleEase.Enabled() ? scaleEase.Value() : Curves::smooth);
+    AnimateTo(selectedScale, _defaultColor * selectedColor, selectDuration,
+              scaleEase.Enabled() ? scaleEase.Value() : Curves::smooth);
 }
 
 void CustomButton::OnPointerUp(const PointerEvent& event) {
@@ -155,7 +159,8 @@ std::vector<Ref<RectTransform>> CustomButton::ScaledRects() const {
 std::vector<Routine> CustomButton::ScaleTo(Vector3 scale, float duration, const Curve& ease) const {
     std::vector<Routine> routines;
     for (const Ref<RectTransform>& rect : ScaledRects())
-        routines.push_back(TransitionLocalScale(rect, duration, rect->LocalScale(), scale, ease).GetTransition(unscaledTime));
+        routines.push_back(
+            TransitionLocalScale(rect, duration, rect->LocalScale(), scale, ease).GetTransition(unscaledTime));
     return routines;
 }
 
@@ -165,6 +170,7 @@ void CustomButton::AnimateTo(Vector3 scale, Color color, float duration, const C
         return;
     }
     std::vector<Routine> routines = ScaleTo(scale, duration, ease);
-    routines.push_back(TransitionGraphicColor(targetGraphic, duration, targetGraphic->GetColor(), color).GetTransition(unscaledTime));
+    routines.push_back(
+        TransitionGraphicColor(targetGraphic, duration, targetGraphic->GetColor(), color).GetTransition(unscaledTime));
     _animationProcess.Run(std::move(routines), std::move(onComplete));
 }

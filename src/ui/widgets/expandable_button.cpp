@@ -32,7 +32,8 @@ void ExpandableButton::SetExpandedGraphics(bool expanded) {
 void ExpandableButton::SetExpanded(bool expanded, bool animate) {
     _sizeCoroutine.Stop();
     if (animate) {
-        _sizeCoroutine = GameUI::I->StartRoutine(SizeSequence(expanded ? collapsedSize : expandedSize, expanded, SIZE_CHANGE_DURATION, true));
+        _sizeCoroutine = GameUI::I->StartRoutine(
+            SizeSequence(expanded ? collapsedSize : expandedSize, expanded, SIZE_CHANGE_DURATION, true));
         return;
     }
     rectTransform->SetSizeDelta(expanded ? expandedSize : collapsedSize);
@@ -48,7 +49,8 @@ RoutineToken ExpandableButton::ButtonAppear(float appearDelay) {
 }
 
 Routine ExpandableButton::AppearSequence(float appearDelay) {
-    for (const Ref<CanvasGroup>& group : {iconCanvasGroup, expandableCanvasGroup, collapsedCanvasGroup}) group->SetAlpha(0);
+    for (const Ref<CanvasGroup>& group : {iconCanvasGroup, expandableCanvasGroup, collapsedCanvasGroup})
+        group->SetAlpha(0);
     const Vector2 startSize{0, expandedSize.y};
     rectTransform->SetSizeDelta(startSize);
     co_yield Wait::RealSeconds(appearDelay);
@@ -68,7 +70,9 @@ Routine ExpandableButton::SizeSequence(Vector2 startSize, bool expanded, float s
     if (withFadeOut) co_yield Fade(going, 1, 0, FADE_DURATION);
     going->SetActive(false);
     going->SetAlpha(0);
-    co_yield TransitionSizeDelta(rectTransform, sizeDuration, startSize, expanded ? expandedSize : collapsedSize, fadeCurve).GetTransition(true);
+    co_yield TransitionSizeDelta(rectTransform, sizeDuration, startSize, expanded ? expandedSize : collapsedSize,
+                                 fadeCurve)
+        .GetTransition(true);
     co_yield Fade(coming, 0, 1, FADE_DURATION);
 }
 

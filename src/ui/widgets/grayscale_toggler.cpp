@@ -29,7 +29,8 @@ void UIElementGrayscaleToggler::Toggle(bool toggle) {
     if (const auto& material = toggle ? assets.uiOverlayGrayscaleMaterial : assets.uiOverlayMaterial) {
         for (const Ref<Image>& image : images) image->SetMaterial(material);
     }
-    for (size_t i = 0; i < _textOriginalColors.size(); ++i) texts[i]->SetColor(toggle ? textGrayColor : _textOriginalColors[i]);
+    for (size_t i = 0; i < _textOriginalColors.size(); ++i)
+        texts[i]->SetColor(toggle ? textGrayColor : _textOriginalColors[i]);
 }
 
 }  // namespace UI::Elements

@@ -25,11 +25,11 @@ Action<Asset<Sprite>> NewestRequest(Ref<Image> image) {
     std::erase_if(pending, [](const auto& entry) { return !entry.first; });
     const int request = pending[image] = ++requestCount;
     return {image, [image, request](Asset<Sprite> sprite) {
-        const auto found = pending.find(image);
-        if (found == pending.end() || found->second != request) return;
-        pending.erase(found);
-        image->SetSprite(sprite);
-    }};
+                const auto found = pending.find(image);
+                if (found == pending.end() || found->second != request) return;
+                pending.erase(found);
+                image->SetSprite(sprite);
+            }};
 }
 
 }  // namespace
@@ -65,6 +65,6 @@ void Icons::Load(Ref<Image> image, const AssetReference& sprite) {
 
 void Icons::Load(Ref<Image> image, ResourceType type) {
     AssetManager::Assets().LoadResourceData(type, {image, [show = NewestRequest(image)](Asset<ResourceData> data) {
-        if (data) data->LoadSprite(show);
-    }});
+                                                       if (data) data->LoadSprite(show);
+                                                   }});
 }

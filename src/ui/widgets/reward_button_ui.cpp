@@ -29,7 +29,8 @@ void RewardButtonUI::Describe(Fields& fields) {
 }
 
 void RewardButtonUI::Validate(std::vector<std::string>& problems) {
-    if (pivotAnimator) pivotAnimator->RequireParameters({"AdSelected", "TicketSelected", "SelectAd", "SelectTicket"}, problems);
+    if (pivotAnimator)
+        pivotAnimator->RequireParameters({"AdSelected", "TicketSelected", "SelectAd", "SelectTicket"}, problems);
 }
 
 void RewardButtonUI::UpdateTicketAvailability() {

@@ -1,6 +1,7 @@
 #include "ui/world/world_ui.h"
 
 #include "audio_input/camera/camera_manager.h"
+#include "characters/player/player.h"
 #include "debug/debug_manager.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -11,7 +12,6 @@
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
 #include "world/level/level.h"
-#include "characters/player/player.h"
 
 REGISTER_COMPONENT(WorldUI);
 
@@ -37,9 +37,9 @@ void WorldUI::Initialize(Ref<Level> level, Action<> onInitialized) {
     InitializeFields();
     InitializeUIForDebug();
     LevelElement::Initialize(level, {this, [this, onInitialized] {
-        onInitialized();
-        InitializeEvents();
-    }});
+                                         onInitialized();
+                                         InitializeEvents();
+                                     }});
 }
 
 void WorldUI::InitializeFields() {

@@ -1,20 +1,20 @@
 // The open screen and popup, and the popups that no feature has to be set up for.
 
-#include "playtest/registry.h"
-#include "ui/core/game_ui.h"
-#include "ui/popups/pop_up_manager.h"
-#include "playtest/session.h"
 #include "engine/assets/assets.h"
 #include "engine/core/text.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "persistence/save_manager.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "playtest/registry.h"
+#include "playtest/session.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
+#include "ui/core/game_ui.h"
 #include "ui/popups/new_ui_pop_up.h"
+#include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/gameplay_button.h"
 
 namespace Playtest {
@@ -47,13 +47,16 @@ void Reward(Session&, const Line& line) {
     const int before = SaveManager::I->Resources()->GetResourceAmount(*type);
     SaveManager::I->Resources()->AddResource(*type, amount, true, false, true);
     AssetManager::Assets().LoadResourceData(*type, {&popUps, [=, &popUps](Asset<ResourceData> data) {
-        popUps.OpenRewardPopUp(data, amount, before, Assets::Find<Sprite>(data->spriteReference.address), 0);
-    }});
+                                                        popUps.OpenRewardPopUp(
+                                                            data, amount, before,
+                                                            Assets::Find<Sprite>(data->spriteReference.address), 0);
+                                                    }});
 }
 
 void Announce(Session&, const Line& line) {
     const Ref<GameplayButton> button = GameUI::I->GetObject()->Find(line.Text(0))->GetComponent<GameplayButton>();
-    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::NewUIPopUp, 0, {button, [button](Ref<PopUp> popUp) { popUp.As<NewUIPopUp>()->Setup(button); }});
+    GameUI::I->popPopUpManager->AddPopUpToSequence(
+        PopUpType::NewUIPopUp, 0, {button, [button](Ref<PopUp> popUp) { popUp.As<NewUIPopUp>()->Setup(button); }});
 }
 
 const RegisterCommand REWARD("reward KIND N", Reward);

@@ -113,7 +113,8 @@ void ControllerReader::ReadBlend(const DataNode& data, AnimatorState& state) {
     state.blendParameter = ParameterNamed(data["blend"].Text());
     for (const auto& [threshold, clip] : data["clips"].Entries()) {
         if (clip.IsNull()) continue;
-        state.motions.push_back({Words(threshold).TakeNumber(), ReadClip(clip.IsMap() ? state.name : clip.Text(), clip)});
+        state.motions.push_back(
+            {Words(threshold).TakeNumber(), ReadClip(clip.IsMap() ? state.name : clip.Text(), clip)});
     }
     if (state.motions.empty()) throw NotationError("a blend needs clips: {value: clip}");
     std::ranges::sort(state.motions, {}, &AnimatorState::Motion::threshold);

@@ -26,8 +26,8 @@ struct ColliderProxy : TransformObserver {
     bool trigger = false;
     bool dynamic = false;
 
-    bool stale = false;        ///< The shape has to be made anew.
-    bool bodyStale = true;     ///< And the body has to be looked up.
-    bool moved = false;        ///< Its pairs have to be tested in the next step.
+    bool stale = false;     ///< The shape has to be made anew.
+    bool bodyStale = true;  ///< And the body has to be looked up.
+    bool moved = false;     ///< Its pairs have to be tested in the next step.
     int touchCount = 0;
 };

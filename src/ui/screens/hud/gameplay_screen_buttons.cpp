@@ -22,7 +22,8 @@ void GameplayScreenButtons::Initialize() {
 }
 
 Ref<GameplayButton> GameplayScreenButtons::GetButtonData(GameScreenType screenType) const {
-    const auto found = std::ranges::find_if(gameplayButtons, [&](const auto& button) { return button->ScreenType() == screenType; });
+    const auto found =
+        std::ranges::find_if(gameplayButtons, [&](const auto& button) { return button->ScreenType() == screenType; });
     return found == gameplayButtons.end() ? nullptr : *found;
 }
 

@@ -97,11 +97,13 @@ void GameplayScreen::DailyRewardsButton() {
 }
 
 void GameplayScreen::DailyBonusButton() {
-    _gameUI->popPopUpManager->AddPopUpToSequence(PopUpType::DailyBonus, PopUpManager::DEFAULT_DELAY, {}, DAILY_POPUP_ORDER);
+    _gameUI->popPopUpManager->AddPopUpToSequence(PopUpType::DailyBonus, PopUpManager::DEFAULT_DELAY, {},
+                                                 DAILY_POPUP_ORDER);
 }
 
 void GameplayScreen::VipDailyOfferButton() {
-    _gameUI->popPopUpManager->AddPopUpToSequence(PopUpType::VIPDaily, PopUpManager::DEFAULT_DELAY, {}, DAILY_POPUP_ORDER);
+    _gameUI->popPopUpManager->AddPopUpToSequence(PopUpType::VIPDaily, PopUpManager::DEFAULT_DELAY, {},
+                                                 DAILY_POPUP_ORDER);
 }
 
 void GameplayScreen::DailyPuzzleButtonPressed() {

@@ -104,13 +104,15 @@ Routine LoadingScreen::FadeOutOfGameSequence() {
 }
 
 Routine LoadingScreen::SetPlanetBackground() {
-    const auto level = AssetManager::Repositories().levelRepository->GetWithSaveId(SaveManager::I->Game()->CurrentLevelSaveId());
+    const auto level =
+        AssetManager::Repositories().levelRepository->GetWithSaveId(SaveManager::I->Game()->CurrentLevelSaveId());
     if (!level) return SetBackground();
     const Asset<LevelPlanetData> planet = AssetManager::Assets().GetLevelPlanetData(level->id);
     return LoadBackground(GetBackgroundReference(planet, GetDungeonData(planet, level->id)));
 }
 
-AssetReference LoadingScreen::GetBackgroundReference(const Asset<LevelPlanetData>& planetData, const Asset<LevelPlanetData>& dungeonData) const {
+AssetReference LoadingScreen::GetBackgroundReference(const Asset<LevelPlanetData>& planetData,
+                                                     const Asset<LevelPlanetData>& dungeonData) const {
     for (const Asset<LevelPlanetData>& data : {dungeonData, planetData}) {
         if (data && data->loadingBackgroundReference) return data->loadingBackgroundReference;
     }

@@ -1,7 +1,7 @@
 #include "ui/screens/pause/pause_screen_category_element.h"
 
-#include "engine/core/text.h"
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
