@@ -45,6 +45,22 @@ TEST(Preferences, SurviveADamagedFileAndAFailedWrite) {
     EXPECT_EQ(FilePreferences(file).GetInt("count"), 1);
 }
 
+TEST(Preferences, TryAFailedWriteAgainWithTheNextSettingEvenOfTheSameValue) {
+    TestScene scene;
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.json";
+    FilePreferences preferences(file);
+    folder.Write("preferences.json.temp/in the way", "");
+    preferences.SetInt("count", 1);
+    scene.Step();
+    EXPECT_EQ(scene.TakeErrors().size(), 1);
+
+    std::filesystem::remove_all(file.string() + ".temp");
+    preferences.SetInt("count", 1);
+    scene.Step();
+    EXPECT_EQ(FilePreferences(file).GetInt("count"), 1);
+}
+
 TEST(Device, OpensOnlyWebAndMailAddresses) {
     TestServices services;
     for (const char* address :

@@ -34,7 +34,8 @@ std::string FilePreferences::GetString(std::string_view key, std::string_view fa
 
 void FilePreferences::SetString(std::string_view key, std::string_view value) {
     const std::scoped_lock lock(_mutex);
-    if (_values.Has(key) && _values[key].Text() == value) return;
+    // While a failed write waits, any setting tries again, even one that repeats a stored value.
+    if (!_changed && _values.Has(key) && _values[key].Text() == value) return;
     _values.Set(key, value);
     MarkChanged();
 }
