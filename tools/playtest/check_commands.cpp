@@ -45,6 +45,11 @@ const RegisterCommand EXPECT("expect PROBE OP VALUE", Expect);
 const RegisterCommand PRINT("print PROBE", [](Session& session, const Line& line) {
     fmt::print("{} = {}\n", line.Text(0), ReadProbe(session, line.Text(0)));
 });
+const RegisterProbe LOGGED("logged", [](Session& session, const std::string& text) {
+    session.CheckErrors();
+    return ToText(session.CountLogged(text));
+});
+
 const RegisterCommand ALLOW_ERROR("allow-error TEXT",
                                   [](Session& session, const Line& line) { session.AllowError(line.Text(0)); });
 

@@ -14,10 +14,17 @@ Session::~Session() {
 }
 
 void Session::CheckErrors() {
+    std::ranges::move(Take(Log::Severity::Warning), std::back_inserter(_logged));
     for (const std::string& error : Take(Log::Severity::Error)) {
+        _logged.push_back(error);
         const auto allows = [&](const std::string& text) { return ContainsText(error, text); };
         if (std::ranges::none_of(_allowedErrors, allows)) throw Failure("an error was logged: " + error);
     }
+}
+
+int Session::CountLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(_logged, [&](const std::string& line) { return ContainsText(line, text); }));
 }
 
 void Session::Finish() {

@@ -21,6 +21,8 @@ public:
     /// Errors that hold this text are expected from now on.
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
     void CheckErrors();
+    /// The errors and warnings logged since the game started that hold this text.
+    int CountLogged(std::string_view text) const;
     /// Quits the game, and fails if that logs an error or if a text was missing during the run.
     void Finish();
 
@@ -33,6 +35,7 @@ private:
 
     std::filesystem::path _shotsFolder;
     std::vector<std::string> _allowedErrors;
+    std::vector<std::string> _logged;
     std::unique_ptr<Window> _window;
 };
 

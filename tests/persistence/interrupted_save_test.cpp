@@ -1,0 +1,147 @@
+// The process dies at random moments while the hub writes its records: the next start loads every record, and each
+// holds its last or its previous write.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <fstream>
+#include <random>
+
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/records/level_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/saved_game.h"
+
+namespace {
+
+constexpr int KILLS = 200;
+/// A save of the four records below takes a few milliseconds; the kills fall over several of them.
+constexpr auto LONGEST_DELAY = std::chrono::microseconds(12'000);
+
+/// Records of different kinds and folders, each holding the number of the save that wrote it.
+constexpr std::size_t RECORDS = 4;
+using Numbers = std::array<int, RECORDS>;
+
+Numbers NumbersIn(SaveManager& hub) {
+    return {hub.Resources()->GetResourceAmount(ResourceType::Wood), hub.Game()->RewardTickets(),
+            hub.CurrentLevel()->OpennedTiles(), ParseInt(hub.Home()->PlanetName()).value_or(0)};
+}
+
+void Write(SaveManager& hub, int number) {
+    hub.Resources()->AddResource(ResourceType::Wood, number - hub.Resources()->GetResourceAmount(ResourceType::Wood),
+                                 true, false, false);
+    hub.Game()->SetRewardTickets(number);
+    hub.Game()->Save(true);
+    hub.CurrentLevel()->SetOpennedTiles(number);
+    hub.CurrentLevel()->Save(true);
+    hub.Home()->SetPlanetName(ToText(number));
+    hub.Home()->Save(true);
+    hub.Flush();
+}
+
+/// Fork copies only the calling thread, so a parent with others could leave the child a lock that no one releases.
+bool SingleThreaded() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) return ParseInt(Trim(line.substr(8))) == 1;
+    }
+    return false;
+}
+
+void Send(int pipe, int number) {
+    if (write(pipe, &number, sizeof number) != sizeof number) _exit(2);
+}
+
+/// The numbers of the saves that the child completed.
+std::vector<int> Received(int pipe) {
+    std::vector<int> numbers;
+    for (int number = 0; read(pipe, &number, sizeof number) == sizeof number;) numbers.push_back(number);
+    return numbers;
+}
+
+class InterruptedSave : public SavedGame {
+protected:
+    /// Loads what is stored, says so with the highest number found, then writes ever higher numbers and reports each
+    /// one that has been written.
+    [[noreturn]] void SaveOnAndOn(int pipe, bool once) {
+        try {
+            Start();
+            int number = std::ranges::max(NumbersIn(*hub));
+            if (once) {
+                Write(*hub, number);
+                _exit(0);
+            }
+            Send(pipe, number);
+            while (true) {
+                Write(*hub, ++number);
+                Send(pipe, number);
+            }
+        } catch (...) {
+            _exit(1);
+        }
+    }
+};
+
+TEST_F(InterruptedSave, LeavesEveryRecordAtItsLastOrPreviousWrite) {
+    Start();
+    std::mt19937 random(15);
+    std::uniform_int_distribution<int> delay(0, LONGEST_DELAY.count());
+    Numbers last = NumbersIn(*hub);
+    int interruptedWrites = 0;
+    int splitSaves = 0;
+
+    for (int round = 0; round <= KILLS; ++round) {
+        ASSERT_TRUE(SingleThreaded());
+        int pipes[2];
+        ASSERT_EQ(pipe(pipes), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        // The first round only writes every file once, so that each kill finds files that a save completed.
+        if (child == 0) SaveOnAndOn(pipes[1], round == 0);
+        close(pipes[1]);
+        int started = 0;
+        if (round > 0) {
+            ASSERT_EQ(read(pipes[0], &started, sizeof started), sizeof started);
+            usleep(delay(random));
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::vector<int> sent = Received(pipes[0]);
+        close(pipes[0]);
+        if (round == 0) {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            Start();
+            last = NumbersIn(*hub);
+            continue;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself in round " << round;
+
+        Start();
+        ASSERT_EQ(scene.TakeErrors(), std::vector<std::string>{}) << "round " << round;
+        // A kill between a record's snapshot and its file leaves the hash of text that never reached the disk.
+        scene.TakeWarnings();
+        const int written = sent.empty() ? started : sent.back();
+        const Numbers found = NumbersIn(*hub);
+        for (std::size_t i = 0; i < RECORDS; ++i) {
+            const int completed = written > started ? written : last[i];
+            EXPECT_TRUE(found[i] == completed || found[i] == written + 1)
+                << "record " << i << " holds " << found[i] << " in round " << round
+                << "; the last completed save wrote " << completed;
+            if (found[i] == written + 1) ++interruptedWrites;
+        }
+        if (std::ranges::min(found) != std::ranges::max(found)) ++splitSaves;
+        last = found;
+    }
+    // The kills fell between saves, after files were replaced and before the save was over, and between the files of
+    // one save.
+    EXPECT_GT(std::ranges::max(last), KILLS / 2);
+    EXPECT_GT(interruptedWrites, 0);
+    EXPECT_GT(splitSaves, 0);
+}
+
+}  // namespace
