@@ -2,7 +2,9 @@
 
 #include "app/command_line.h"
 #include "app/simulation.h"
+#include "content_check/play_scenes.h"
 #include "content_check/text_check.h"
+#include "engine/assets/content_folders.h"
 #include "engine/assets/content_validation.h"
 #include "engine/core/log.h"
 
@@ -10,9 +12,11 @@ namespace {
 
 constexpr std::string_view USAGE = R"(Usage: content_check [OPTION]... [PREFIX]
 Loads all content, or the addresses that start with PREFIX, and reports every fault.
-The texts are checked too, unless PREFIX is something other than "texts".
+The texts are checked too, unless PREFIX is something other than "texts". The whole check
+also loads what the play scripts of tests/play spawn, and fails when a component or asset
+class is used neither by content nor by those scenes.
 
-  --unused  name the component and asset classes that no content uses
+  --unused  name the component and asset classes that nothing uses
   --help    show this text
 )";
 
@@ -20,7 +24,10 @@ The texts are checked too, unless PREFIX is something other than "texts".
 int Check(const CommandLine& commandLine) {
     const std::string prefix = commandLine.Operands().empty() ? "" : commandLine.Operands().front();
     const Simulation emptyWorld({.firstScene = ""});
+    const std::vector<std::string> playScenes =
+        prefix.empty() ? AddPlayScenes(ContentFolders::Project() / "tests/play") : std::vector<std::string>{};
     std::size_t faults = ValidateContent(prefix).size();
+    faults += LoadPlayScenes(playScenes).size();
     if (prefix.empty() || prefix.starts_with("texts")) faults += CheckTexts().size();
 
     const std::vector<std::string> unused = TypesUnusedByContent();

@@ -14,7 +14,7 @@
 #include "shell/repositories/repository_collection.h"
 #include "shell/repositories/tool_repository.h"
 
-REGISTER_COMPONENT(PawnInventory);
+REGISTER_BASE_COMPONENT(PawnInventory);
 
 using Pawns::Attributes::AttributeModifierType;
 using Pawns::Attributes::AttributeUtils;

@@ -25,7 +25,7 @@
 #include "shell/events/event_manager.h"
 #include "world/level/level.h"
 
-REGISTER_COMPONENT(NPC, Pawn);
+REGISTER_BASE_COMPONENT(NPC, Pawn);
 REGISTER_COMPONENT(Enemy, NPC);
 REGISTER_COMPONENT(Friend, NPC);
 REGISTER_COMPONENT(NPCMovement, PawnMovement);

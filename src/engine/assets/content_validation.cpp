@@ -59,9 +59,24 @@ std::vector<std::string> ValidateContent(const std::string& prefix) {
 }
 
 std::vector<std::string> TypesUnusedByContent() {
+    const std::vector<const RegisteredType*> all = TypeRegistry::All();
+    // Instances of the used classes tell which bases they have.
+    std::vector<std::unique_ptr<Described>> usedInstances;
+    for (const RegisteredType* type : all) {
+        if (type->usedByContent) usedInstances.push_back(type->create());
+    }
+    const auto used = [&](const RegisteredType& type) {
+        if (type.usedByContent || *type.type == typeid(Transform)) return true;
+        if (const RegisteredType* maker = type.reach.maker ? TypeRegistry::Find(*type.reach.maker) : nullptr) {
+            if (maker->usedByContent) return true;
+        }
+        return type.reach.asBase && std::ranges::any_of(usedInstances, [&](const std::unique_ptr<Described>& instance) {
+                   return type.isInstance(*instance);
+               });
+    };
     std::vector<std::string> unused;
-    for (const RegisteredType* type : TypeRegistry::All()) {
-        if (!type->usedByContent && *type->type != typeid(Transform)) unused.push_back(type->qualifiedName);
+    for (const RegisteredType* type : all) {
+        if (!used(*type)) unused.push_back(type->qualifiedName);
     }
     return unused;
 }

@@ -17,10 +17,11 @@ struct Registry {
 
 }  // namespace
 
-bool Register(RegisteredType::Kind kind, const std::type_info& type, std::unique_ptr<Described> (*create)()) {
+bool Register(RegisteredType::Kind kind, const std::type_info& type, std::unique_ptr<Described> (*create)(),
+              bool (*isInstance)(const Described& object), RegisteredType::Reach reach) {
     Registry& registry = ProcessWide<Registry>();
-    const auto [entry, added] =
-        registry.byType.emplace(&type, RegisteredType{kind, &type, create, QualifiedTypeName(type), TypeName(type)});
+    const auto [entry, added] = registry.byType.emplace(
+        &type, RegisteredType{kind, &type, create, isInstance, reach, QualifiedTypeName(type), TypeName(type)});
     if (!added) return false;
     const RegisteredType& registered = entry->second;
     registry.byName.emplace(registered.qualifiedName, &registered);

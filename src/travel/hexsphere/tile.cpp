@@ -12,7 +12,7 @@
 #include "travel/hexsphere/hexsphere.h"
 #include "travel/hexsphere/pointer.h"
 
-REGISTER_COMPONENT(Tile);
+REGISTER_COMPONENT_MADE_BY(Tile, Hexsphere);
 
 namespace {
 

@@ -43,7 +43,7 @@ bool OfPlayerGang(const Ref<Pawn>& pawn) {
 
 }  // namespace
 
-REGISTER_COMPONENT(BasePortal);
+REGISTER_BASE_COMPONENT(BasePortal);
 
 void BasePortal::Describe(Fields& fields) {
     LevelElement::Describe(fields);

@@ -14,7 +14,7 @@
 
 using UI::OrientationSwitch::CanvasScalerOrientationListener;
 
-REGISTER_COMPONENT(GameScreen);
+REGISTER_BASE_COMPONENT(GameScreen);
 
 void GameScreen::Describe(Fields& fields) {
     fields("type", type);

@@ -13,7 +13,7 @@
 #include "ui/popups/pop_up_manager.h"
 #include "ui/screens/hud/gameplay_screen.h"
 
-REGISTER_COMPONENT(PopUp);
+REGISTER_BASE_COMPONENT(PopUp);
 
 void PopUp::Describe(Fields& fields) {
     fields("type", type);

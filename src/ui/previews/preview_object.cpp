@@ -6,9 +6,10 @@
 #include "engine/data/fields.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
+#include "ui/core/game_ui.h"
 #include "ui/previews/preview_scene.h"
 
-REGISTER_COMPONENT(PreviewObject);
+REGISTER_COMPONENT_MADE_BY(PreviewObject, GameUI);
 REGISTER_COMPONENT(PreviewRotator);
 
 namespace {

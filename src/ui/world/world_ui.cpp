@@ -13,7 +13,7 @@
 #include "shell/publisher/remotes.h"
 #include "world/level/level.h"
 
-REGISTER_COMPONENT(WorldUI);
+REGISTER_BASE_COMPONENT(WorldUI);
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 namespace World::LevelMap {
 
-REGISTER_COMPONENT(LevelMapCamera);
+REGISTER_COMPONENT_MADE_BY(LevelMapCamera, LevelMap);
 
 namespace {
 

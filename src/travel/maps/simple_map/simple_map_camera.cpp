@@ -15,7 +15,7 @@
 
 namespace UI::SimpleMap {
 
-REGISTER_COMPONENT(SimpleMapCamera);
+REGISTER_COMPONENT_MADE_BY(SimpleMapCamera, SimpleMap);
 
 namespace {
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// The scenes that play scripts set up with `spawn`, under a folder of scripts: the addresses that they clone, and the
+/// nodes that they write in place, which are added to the catalogue under "FILE:LINE" so that the check loads them
+/// with the rest. Gives the addresses of all of them.
+std::vector<std::string> AddPlayScenes(const std::filesystem::path& scripts);
+
+/// Loads the scenes of the scripts, so that the classes that they use count as used, and gives the faults.
+std::vector<std::string> LoadPlayScenes(const std::vector<std::string>& addresses);
