@@ -103,6 +103,7 @@ TEST(PlayScript, FailsOnWhatDoesNotHold) {
         {"call cover SceneObject.SetActive true\ntap add", "hidden or covered"},
         {"tap nothing", "no node 'nothing'"},
         {"tap complain", "sore thumb"},
+        {"call cover SceneObject.SetActive true\nmonkey 60 7", "input is dead"},
         {"expect nonsense == 1", "no probe 'nonsense'"},
         {"wait", "usage: wait S"},
         {"dance", "no such command"},

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/vector.h"
 
 class Simulation;
+class Transform;
 
 namespace Playtest {
 
@@ -24,5 +27,10 @@ private:
 /// Presses, moves evenly for a time and lifts. The game has seen the finger lift when this returns.
 void Stroke(Simulation& game, Vector2 from, Vector2 to, float seconds);
 void TapAt(Simulation& game, Vector2 position);
+
+/// A place where a press reaches no interface, and so steers; none when the interface covers the screen.
+std::optional<Vector2> FreePlaceOnScreen();
+/// The joystick drag that walks a body towards a point, turned by a detour: up the screen is away from the camera.
+Vector2 StickTowards(const Transform& body, Vector3 target, float detourDegrees = 0);
 
 }  // namespace Playtest

@@ -1,8 +1,5 @@
 // Getting the player's character somewhere.
 
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
-#include "engine/ui/events/pointers.h"
 #include "playtest/finger.h"
 #include "playtest/nodes.h"
 #include "playtest/registry.h"
@@ -14,8 +11,6 @@ namespace {
 
 constexpr float USUAL_REACH = 1.5f;
 constexpr double LONGEST_WALK_SECONDS = 60;
-/// In screen widths: well past full speed, and too far to count as a tap.
-constexpr float STICK_DEFLECTION = 0.15f;
 /// Progress is judged once a leg; with less than this, the next leg goes sideways around what is in the way.
 constexpr double LEG_SECONDS = 0.6;
 constexpr float LEAST_PROGRESS = 0.2f;
@@ -38,30 +33,13 @@ Ref<Transform> NearestNode(const std::string& path) {
     return nearest->GetTransform();
 }
 
-/// The drag that walks towards a point: up the screen is away from the camera.
-Vector2 StickTowards(const Transform& body, Vector3 target, float detourDegrees) {
-    const Vector3 up = body.Up();
-    const Vector3 ahead = Normalized(ProjectOnPlane(body.Position() - Camera::Main()->GetTransform()->Position(), up));
-    const Vector3 way = Quat::AngleAxis(detourDegrees, up) * (target - body.Position());
-    return Normalized(Vector2(Dot(way, Cross(up, ahead)), Dot(way, ahead))) * (STICK_DEFLECTION * Screen::Width());
-}
-
-/// A press on the interface does not steer.
-Vector2 FreePlaceOnScreen() {
-    for (const float height : {0.3f, 0.45f, 0.6f, 0.2f}) {
-        for (const float across : {0.5f, 0.35f, 0.65f}) {
-            const Vector2 place = Vector2(across, height) * Screen::Size();
-            if (!Pointers::Raycast(place)) return place;
-        }
-    }
-    throw Failure("the interface covers the screen, so nothing can steer");
-}
-
 /// Answers the distance that is left.
 float Steer(Session& session, const Ref<Transform>& body, const Ref<Transform>& target, float reach) {
     // What was walked to may vanish on the way, as a pickup does; and the level may end.
     const auto distance = [&] { return body && target ? Distance(body->Position(), target->Position()) : 0; };
-    const Vector2 origin = FreePlaceOnScreen();
+    const std::optional<Vector2> free = FreePlaceOnScreen();
+    if (!free) throw Failure("the interface covers the screen, so nothing can steer");
+    const Vector2 origin = *free;
     Finger finger(origin);
     session.Step();
 
