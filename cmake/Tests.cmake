@@ -34,3 +34,14 @@ endif()
 if(TARGET content_check)
     add_test(NAME ContentCheck COMMAND content_check)
 endif()
+
+if(TARGET oravine AND TARGET playtest)
+    # ./play builds this same program and runs it with the options that it was given.
+    add_test(NAME Window.play COMMAND tests/app/play_in_window.sh $<TARGET_FILE:oravine> $<TARGET_FILE:playtest>
+        ${PROJECT_BINARY_DIR}/shots/window WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    # It waits in real time, and draws on the processor.
+    set_tests_properties(Window.play PROPERTIES TIMEOUT 600 PROCESSORS 4)
+    if(ORAVINE_SANITIZE)
+        set_tests_properties(Window.play PROPERTIES ENVIRONMENT SLOWNESS=3)
+    endif()
+endif()

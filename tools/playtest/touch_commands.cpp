@@ -91,6 +91,12 @@ std::string ReadVisible(Session&, const std::string& path) {
     return ToText(std::ranges::any_of(FindNodes(path), visible));
 }
 
+/// Where a touch would reach the node, in screen units: what drives the game in a window from outside aims with this.
+std::string ReadPoint(Session& session, const std::string& path) {
+    const Vector2 point = AwaitPoint(session, path) / Screen::Size();
+    return fmt::format("{:.4f} {:.4f}", point.x, point.y);
+}
+
 std::string ReadText(Session&, const std::string& path) {
     for (const Ref<SceneObject>& node : FindNodes(path)) {
         const Ref<Text> text = node->GetComponentInChildren<Text>();
@@ -109,6 +115,7 @@ const RegisterCommand TYPE("type TEXT", TypeText);
 const RegisterCommand TREE("tree", [](Session&, const Line&) { fmt::print("{}", UiInspector::DescribeTree()); });
 
 const RegisterProbe VISIBLE("visible", ReadVisible);
+const RegisterProbe POINT("point", ReadPoint);
 const RegisterProbe TEXT("text", ReadText);
 
 }  // namespace
