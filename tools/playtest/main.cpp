@@ -2,9 +2,11 @@
 
 #include "app/command_line.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/data/data_node.h"
 #include "playtest/registry.h"
 #include "playtest/runner.h"
+#include "playtest/script.h"
 
 using namespace Playtest;
 
@@ -25,7 +27,9 @@ Plays a script (- for the standard input) without a window; docs/playtest.md has
 )";
 
 void PrintHelp() {
-    fmt::print("{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  restart\n  kill\n", USAGE);
+    fmt::print(
+        "{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  remote FILE\n  restart\n  kill\n",
+        USAGE);
     for (const auto& [name, command] : Command::All()) fmt::print("  {}\n", command.usage);
 }
 
@@ -36,6 +40,16 @@ std::vector<Line> ReadScript(const CommandLine& commandLine) {
     return ParseScript(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin");
 }
 
+/// `remote FILE`: the keys of the JSON object in FILE, over those set before.
+void LayRemoteFile(DataNode& remote, const Line& line) {
+    const std::string& file = line.Text(0);
+    const Parsed<DataNode> values = ParseJson(ReadScriptFile(file), file);
+    if (!values || !values->IsMap()) {
+        throw Failure(Format("{0}: {1} holds no JSON object{2}", line.place, file, values ? "" : ": " + values.error));
+    }
+    for (const DataNode::Entry& entry : values->Entries()) remote.Set(entry.key, entry.value);
+}
+
 /// Carries out and removes the lines that set the game up before it starts.
 void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
     DataNode remote = ParseJson(options.remote).value.value_or(DataNode::Map());
@@ -43,6 +57,8 @@ void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
         if (line.Command() == "start-on") {
             DataNode& sequence = remote.At("levelSequence").At("sequence") = DataNode::List();
             for (std::size_t i = 0; i < line.ArgumentCount(); ++i) sequence.Append(line.Text(i));
+        } else if (line.Command() == "remote" && line.ArgumentCount() == 1) {
+            LayRemoteFile(remote, line);
         } else if (line.Command() == "remote") {
             const std::string& value = line.Text(1);
             const bool yaml = value.starts_with('{') || value.starts_with('[');

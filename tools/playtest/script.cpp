@@ -24,6 +24,10 @@ void AppendLines(std::vector<Line>& lines, std::string_view text, const std::fil
         try {
             line.words = SplitWords(source);
             if (line.words.empty()) continue;
+            // A file of remote values is named from this script's folder, as an included script is.
+            if (line.Command() == "remote" && line.ArgumentCount() == 1) {
+                line.words[1] = (file.parent_path() / line.words[1]).string();
+            }
             if (line.Command() != "include") {
                 lines.push_back(std::move(line));
                 continue;
