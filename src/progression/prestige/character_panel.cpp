@@ -13,6 +13,7 @@
 #include "persistence/records/prestige_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "platform/texts/texts.h"
 #include "progression/prestige/character_avatar_icon.h"
 #include "progression/prestige/prestige.h"
@@ -136,7 +137,7 @@ void CharacterPanel::UpdatePrestige(bool animate, bool force) {
     }
 
     const int base = save->PrestigeLevelBaseExperience();
-    _prestigeExperienceRange = RangeI(base, base + Prestige::GetPrestigeLevelExperience(level));
+    _prestigeExperienceRange = RangeI(base, SaturatingSum(base, Prestige::GetPrestigeLevelExperience(level)));
     _prestigeExperienceCurrent = std::clamp(total, _prestigeExperienceRange.min, _prestigeExperienceRange.max);
     const int span = _prestigeExperienceRange.max - _prestigeExperienceRange.min;
     _prestigeProgress =
