@@ -50,6 +50,11 @@ const RegisterProbe LOGGED("logged", [](Session& session, const std::string& tex
     return ToText(session.CountLogged(text));
 });
 
+const RegisterProbe ERRORS("errors", [](Session& session, const std::string&) {
+    session.CheckErrors();
+    return ToText(session.ErrorCount());
+});
+
 const RegisterCommand ALLOW_ERROR("allow-error TEXT",
                                   [](Session& session, const Line& line) { session.AllowError(line.Text(0)); });
 

@@ -17,6 +17,7 @@ void Session::CheckErrors() {
     std::ranges::move(Take(Log::Severity::Warning), std::back_inserter(_logged));
     for (const std::string& error : Take(Log::Severity::Error)) {
         _logged.push_back(error);
+        ++_errorCount;
         const auto allows = [&](const std::string& text) { return ContainsText(error, text); };
         if (std::ranges::none_of(_allowedErrors, allows)) throw Failure("an error was logged: " + error);
     }

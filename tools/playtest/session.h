@@ -23,6 +23,7 @@ public:
     void CheckErrors();
     /// The errors and warnings logged since the game started that hold this text.
     int CountLogged(std::string_view text) const;
+    int ErrorCount() const { return _errorCount; }
     /// Quits the game, and fails if that logs an error or if a text was missing during the run.
     void Finish();
 
@@ -36,6 +37,7 @@ private:
     std::filesystem::path _shotsFolder;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _logged;
+    int _errorCount = 0;
     std::unique_ptr<Window> _window;
 };
 

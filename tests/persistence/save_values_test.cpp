@@ -1,0 +1,266 @@
+// Every save file given what a damaged disk, a hand-edited file or another build could leave in it: malformed text,
+// values of the wrong type, extreme numbers, huge lists and texts, missing and unknown fields, odd versions. The game
+// still starts, plays and restarts, and the only errors are those of the loads that found a file unreadable.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <limits>
+
+#include "engine/assets/content_folders.h"
+#include "engine/core/cipher.h"
+#include "engine/core/files.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/core/text.h"
+#include "engine/data/data_node.h"
+#include "persistence/store/save_file_store.h"
+#include "platform/settings.h"
+#include "playtest/runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A player who watched the crash, chopped the first tree, claimed the first objective and stood on a site.
+constexpr std::string_view PROGRESS = R"(
+until started == true
+until visible.skipLabel == true within 3
+hold skipTracker 1
+until screen == Gameplay within 3
+until visible.transitionAnimator == false within 5
+walk-to Tree1 1.8
+until resource.Wood >= 5 within 30
+until visible.claimButton == true within 5
+tap claimButton
+walk-to grove_site/interactable 0.5
+give Rock 4
+give tickets 3
+wait 4)";
+
+/// Starts on the damaged files, walks about long enough for saves to be written, and starts again on what they left.
+constexpr std::string_view PLAY_ON = R"(
+allow-error ""
+until started == true
+wait 2
+expect errors <= {0}
+press 0.5 0.4
+move 0.42 0.5
+wait 0.8
+lift
+wait 1
+press 0.5 0.4
+move 0.7 0.3
+wait 1.5
+lift
+wait 4
+expect errors <= {0}
+restart
+until started == true
+wait 1
+press 0.5 0.4
+move 0.5 0.15
+wait 1.5
+lift
+wait 4
+expect errors <= {0})";
+
+using Mutation = std::function<std::string(DataNode record)>;
+
+/// Applies `change` to every value below the record's top, its version aside, deepest first.
+DataNode EachValue(DataNode node, const std::function<void(DataNode&)>& change, bool top = true) {
+    for (DataNode& item : node.Items()) {
+        item = EachValue(std::move(item), change, false);
+        change(item);
+    }
+    for (auto& [key, value] : node.Entries()) {
+        if (top && key == "savedVersion") continue;
+        value = EachValue(std::move(value), change, false);
+        change(value);
+    }
+    return node;
+}
+
+Mutation Values(std::function<void(DataNode&)> change) {
+    return [change](DataNode record) { return WriteJson(EachValue(std::move(record), change)); };
+}
+
+Mutation Numbers(DataNode number) {
+    return Values([number](DataNode& value) {
+        if (value.IsNumber()) value = number;
+    });
+}
+
+Mutation Texts(std::string text) {
+    return Values([text](DataNode& value) {
+        if (value.IsString()) value = text;
+    });
+}
+
+Mutation Version(DataNode version) {
+    return [version](DataNode record) {
+        record.Set("savedVersion", version);
+        return WriteJson(record);
+    };
+}
+
+Mutation Text(std::string text) {
+    return [text](const DataNode&) { return text; };
+}
+
+struct BadSave {
+    std::string name;
+    Mutation mutation;
+};
+
+void PrintTo(const BadSave& save, std::ostream* out) {
+    *out << save.name;
+}
+
+/// The game goes from start-up straight to play, as it does for a returning player.
+const char* const REMOTE = R"({"mainMenuActive": 0})";
+
+const std::vector<BadSave>& BadSaves() {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    constexpr int SMALLEST = std::numeric_limits<int>::min();
+    static const std::vector<BadSave> saves{
+        // Malformed.
+        {"CutShort", [](const DataNode& record) { return WriteJson(record).substr(0, WriteJson(record).size() / 2); }},
+        {"NotJson", Text("not json; at all")},
+        {"Blank", Text("   ")},
+        {"List", Text("[1, 2, 3]")},
+        {"Null", Text("null")},
+        {"Deep",
+         Text(R"({"savedVersion": "6.1.0", "a": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}")},
+        // Wrong types.
+        {"WrongTypes", Values([](DataNode& value) {
+             if (value.IsNumber())
+                 value = "many";
+             else if (value.IsString())
+                 value = 12;
+             else if (value.IsBool())
+                 value = "yes";
+             else if (value.IsList())
+                 value = DataNode::Map({{"a", 1}});
+             else if (value.IsMap())
+                 value = DataNode::List({1});
+         })},
+        {"Nulls", Values([](DataNode& value) { value = DataNode(); })},
+        {"BoolsForNumbers", Numbers(true)},
+        // Extreme numbers.
+        {"Negative", Numbers(-1)},
+        {"Largest", Numbers(LARGEST)},
+        {"Smallest", Numbers(SMALLEST)},
+        {"BeyondInteger", Numbers(std::int64_t{1} << 40)},
+        {"Huge", Numbers(1e300)},
+        {"Fractions", Numbers(0.5)},
+        {"Zeros", Numbers(0)},
+        // Texts and lists.
+        {"EmptyTexts", Texts("")},
+        {"LongTexts", Texts(std::string(100'000, 'x'))},
+        {"OddTexts", Texts("../../\u00d1\n\"\\;,:{}[]%s{0}")},
+        {"LongLists",
+         [](DataNode record) {
+             // The record's own lists; theirs within keep their length, or the file would not fit in memory.
+             for (auto& [key, value] : record.Entries()) {
+                 if (!value.IsList() || value.Items().empty()) continue;
+                 const std::vector<DataNode> items = value.Items();
+                 while (value.Items().size() < 20'000)
+                     value.Items().push_back(items[value.Items().size() % items.size()]);
+             }
+             return WriteJson(record);
+         }},
+        {"EmptyLists", Values([](DataNode& value) {
+             if (value.IsList()) value = DataNode::List();
+         })},
+        // Fields.
+        {"NoFields",
+         [](const DataNode& record) { return WriteJson(DataNode::Map({{"savedVersion", record["savedVersion"]}})); }},
+        {"HalfTheFields", Values([](DataNode& value) {
+             if (!value.IsMap()) return;
+             std::vector<DataNode::Entry>& entries = value.Entries();
+             for (std::size_t i = 0; i < entries.size(); ++i) entries.erase(entries.begin() + i);
+         })},
+        {"UnknownFields",
+         [](const DataNode& record) {
+             DataNode changed = EachValue(record, [](DataNode& value) {
+                 if (value.IsMap()) value.Set("zz", DataNode::List({1, "a"}));
+             });
+             changed.Set("zz", DataNode::Map({{"a", 1}}));
+             return WriteJson(changed);
+         }},
+        // Versions.
+        {"NoVersion",
+         [](DataNode record) {
+             record.Take("savedVersion");
+             return WriteJson(record);
+         }},
+        {"FirstVersion", Version("4.0.0")},
+        {"FutureVersion", Version("99.0.0")},
+        {"VersionOfLetters", Version("x.y.z")},
+        {"VersionNumber", Version(6)},
+        {"OldFormatVersion", Version("3.0.1")},
+    };
+    return saves;
+}
+
+SaveFileStore StoreIn(const fs::path& data) {
+    const auto settings = Platform::BuildSettings::Load(ContentFolders::Project() / "settings.yaml", data);
+    return {data.string(), Cipher(settings.cipherKey, settings.cipherVector)};
+}
+
+/// Each game runs in a process of its own; this one has to stay free of threads for the next.
+bool PlayInChildProcess(std::string_view script, const fs::path& data) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool held =
+            Playtest::RunScript(Playtest::ParseScript(script, "progress"), {.dataFolder = data, .remote = REMOTE}, {});
+        _exit(held ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// At start the current level's file is read by the hub, the statistics, the start-up popups and the map.
+constexpr int LEVEL_FILE_READS = 4;
+
+/// The errors that a load of an unreadable file logs: its own line, and one for a backup that is still the empty
+/// file which the first write leaves.
+int LinesOfUnreadable(const fs::path& file) {
+    const fs::path backup = file.string() + ".bac";
+    return fs::exists(backup) && fs::file_size(backup) == 0 ? 2 : 1;
+}
+
+/// Rewrites every record file, backups aside, and answers how many errors their loads may log in all.
+int Spoil(const fs::path& data, const Mutation& mutation) {
+    const SaveFileStore store = StoreIn(data);
+    int lines = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+        const fs::path& path = entry.path();
+        if (path.extension() != ".json" || path.filename() == "preferences.json") continue;
+        const Parsed<DataNode> record = ParseJson(store.ReadText(path.string()).value());
+        if (!record) throw std::runtime_error("a save of the game itself is unreadable: " + path.string());
+        Files::ReplaceAtomically(path, store.AESEncryption(mutation(*record)));
+        lines += LinesOfUnreadable(path) * (path.parent_path().filename() == "Levels" ? LEVEL_FILE_READS : 1);
+    }
+    return lines;
+}
+
+class SaveValues : public testing::TestWithParam<BadSave> {};
+
+TEST_P(SaveValues, StartPlayAndRestartWithNoErrorsButThoseOfUnreadableFiles) {
+    const TemporaryFolder data;
+    ASSERT_TRUE(PlayInChildProcess(PROGRESS, data.Path()));
+    const int lines = Spoil(data.Path(), GetParam().mutation);
+    ASSERT_GT(lines, 20);
+    EXPECT_TRUE(Playtest::RunScript(Playtest::ParseScript(Format(PLAY_ON, lines), "play_on"),
+                                    {.dataFolder = data.Path(), .remote = REMOTE}, {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, SaveValues, testing::ValuesIn(BadSaves()),
+                         [](const testing::TestParamInfo<BadSave>& info) { return info.param.name; });
+
+}  // namespace
