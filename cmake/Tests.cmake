@@ -25,9 +25,18 @@ endforeach()
 if(TARGET playtest)
     # Scripts in sub-folders are pieces that these include.
     file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
+    # These play twice with one seed, and must end on the same printed hash.
+    set(replayed_scripts journey)
     foreach(script IN LISTS play_scripts)
         cmake_path(GET script STEM name)
-        add_test(NAME Play.${name} COMMAND playtest ${script} --shots ${PROJECT_BINARY_DIR}/shots/${name})
+        set(shots ${PROJECT_BINARY_DIR}/shots/${name})
+        if(name IN_LIST replayed_scripts)
+            add_test(NAME Play.${name}
+                COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE:playtest> -DSCRIPT=${script} -DSHOTS=${shots}
+                    -P ${PROJECT_SOURCE_DIR}/cmake/PlayTwice.cmake)
+        else()
+            add_test(NAME Play.${name} COMMAND playtest ${script} --shots ${shots})
+        endif()
     endforeach()
 endif()
 
