@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_inspector.h"
@@ -17,6 +19,7 @@
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/expandable_button.h"
 #include "ui/widgets/info_popup.h"
+#include "ui/widgets/labels.h"
 #include "ui/world/world_ui.h"
 #include "world/level/level.h"
 
@@ -150,6 +153,23 @@ TEST(UITypes, ThatAreNoJsonDoNotStopTheStart) {
     TestGame game({.remote = R"({"uiTypes": "[{"})"});
     ASSERT_TRUE(game.RunUntilStarted());
     EXPECT_EQ(game.TakeErrors().size(), 1);
+}
+
+TEST_F(Widgets, AResourceIconNeverShowsTheKindItStoodForBefore) {
+    const auto image = Build<Image>("{image: {sprite: none}, size: 76}");
+    Icons::Load(image, ResourceType::Cactus);
+    game.Advance(0.1);
+    const Asset<Sprite> cactus = image->GetSprite();
+    ASSERT_TRUE(cactus);
+    // Nothing on this planet has shown sulphur yet, so it arrives a frame later: until then the image shows nothing.
+    Icons::Load(image, ResourceType::Sulphur);
+    EXPECT_FALSE(image->GetSprite());
+    game.Advance(0.1);
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_NE(image->GetSprite(), cactus);
+    // A known icon is shown at once.
+    Icons::Load(image, ResourceType::Cactus);
+    EXPECT_EQ(image->GetSprite(), cactus);
 }
 
 }  // namespace

@@ -18,18 +18,31 @@ std::string Price(int price, int held) {
     return held < price ? "<color=#ff5a52>" + number + "</color>" : number;
 }
 
+/// The requests for icons that have not been shown yet: the newest for each image.
+std::unordered_map<Ref<Image>, int>& PendingIcons() {
+    static std::unordered_map<Ref<Image>, int> pending;
+    return pending;
+}
+
 /// Gives the callback that shows a sprite, unless a later request for the image has been made by then.
 Action<Asset<Sprite>> NewestRequest(Ref<Image> image) {
-    static std::unordered_map<Ref<Image>, int> pending;
     static int requestCount = 0;
+    auto& pending = PendingIcons();
     std::erase_if(pending, [](const auto& entry) { return !entry.first; });
     const int request = pending[image] = ++requestCount;
     return {image, [image, request](Asset<Sprite> sprite) {
-                const auto found = pending.find(image);
-                if (found == pending.end() || found->second != request) return;
-                pending.erase(found);
+                auto& waiting = PendingIcons();
+                const auto found = waiting.find(image);
+                if (found == waiting.end() || found->second != request) return;
+                waiting.erase(found);
                 image->SetSprite(sprite);
             }};
+}
+
+/// An icon seen for the first time arrives a frame later; meanwhile the image must not go on showing the icon of
+/// what it stood for before, such as another resource beside this one's amount.
+void ClearWhileLoading(const Ref<Image>& image) {
+    if (image && PendingIcons().contains(image)) image->SetSprite(nullptr);
 }
 
 }  // namespace
@@ -61,10 +74,12 @@ std::string Labels::ResourcePrice(ResourceType type, int price) {
 
 void Icons::Load(Ref<Image> image, const AssetReference& sprite) {
     AssetManager::LoadAsset<Sprite>(sprite, NewestRequest(image), true);
+    ClearWhileLoading(image);
 }
 
 void Icons::Load(Ref<Image> image, ResourceType type) {
     AssetManager::Assets().LoadResourceData(type, {image, [show = NewestRequest(image)](Asset<ResourceData> data) {
                                                        if (data) data->LoadSprite(show);
                                                    }});
+    ClearWhileLoading(image);
 }
