@@ -142,7 +142,7 @@ void CollectPopUp::SetUp(const PrestigeReward& reward, bool showBackground, floa
 }
 
 void CollectPopUp::ShowUpgradeTitle(std::string_view typeName, int level) {
-    typeText->SetText(Localize(typeName) + " " + Localize("upgraded") + "!");
+    typeText->SetText(Localize("upgraded", Localize(typeName)));
     levelText->SetText(Format("{0} {1}", Localize("level"), level + 1));
 }
 
