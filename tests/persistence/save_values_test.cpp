@@ -40,7 +40,8 @@ give Rock 4
 give tickets 3
 wait 4)";
 
-/// Starts on the damaged files, walks about long enough for saves to be written, and starts again on what they left.
+/// Starts on the damaged files, walks about, gains things and turns the device, long enough for saves to be written,
+/// and starts again on what they left.
 constexpr std::string_view PLAY_ON = R"(
 allow-error ""
 until started == true
@@ -55,6 +56,12 @@ press 0.5 0.4
 move 0.7 0.3
 wait 1.5
 lift
+give Wood 5
+give Rock 3
+give tickets 2
+orientation landscape
+wait 1
+orientation portrait
 wait 4
 expect errors <= {0}
 restart
