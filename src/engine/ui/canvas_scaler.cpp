@@ -3,7 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/ui/canvas.h"
 
-REGISTER_COMPONENT(CanvasScaler);
+REGISTER_BASE_COMPONENT(CanvasScaler);
 
 void CanvasScaler::Describe(Fields& fields) {
     fields("scaleMode", scaleMode);

@@ -4,7 +4,7 @@
 
 namespace Qivra::Economy::Items {
 
-REGISTER_ASSET(ItemRecord);
+REGISTER_BASE_ASSET(ItemRecord);
 REGISTER_ASSET(Gatherables::ResourceItemRecord, ItemRecord);
 
 void ItemRecord::Describe(Fields& fields) {
