@@ -13,8 +13,12 @@
 #include "characters/pawn/pawn_state.h"
 #include "characters/pets/pet_target_validator.h"
 #include "characters/spawners/custom_pawn_spawner.h"
+#include "characters/spawners/pawn_spawner.h"
+#include "engine/data/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
 #include "support/game/character_game.h"
@@ -211,4 +215,28 @@ TEST_F(CreaturePlanet, AGuardStandsLockedUntilFreedAndItsSpawnerLetsGoOfItAtItsD
     const Ref<Pawn> reused = PoolManager::Spawn<Pawn>(guard);
     post->Kill();
     EXPECT_TRUE(reused->ActiveInHierarchy());
+}
+
+TEST_F(CreaturePlanet, ASpawnerThatReachesPastWhereItsCreaturesVanishSpawnsOnlyWhereTheyStay) {
+    Ref<PawnSpawner> camp;
+    for (const Ref<PawnSpawner>& spawner : LevelManager::CurrentLevel->GetComponentsInChildren<PawnSpawner>(true)) {
+        if (spawner->GetObject()->Name() == "Camp") camp = spawner;
+    }
+    ASSERT_TRUE(camp);
+    // Squared, as the level's toggle distance of 300 is: the camp reaches some 32 units, its raiders stay within 17.
+    *FindField(*camp, "activationDistance").value().As<float>() = 1000;
+    const Ref<Transform> body = LevelManager::CurrentLevel->GetPlayer()->GetTransform();
+    const auto stand = [&](const Ref<Transform>& spot) {
+        body->SetPosition(spot->Position() + spot->Up() * 0.2f);
+        game.Step(2);
+    };
+    // Some 21 units from the camp: within its reach, beyond the raiders' toggle distance.
+    stand(LevelManager::CurrentLevel->GetObject()->Find("Signpost")->GetTransform());
+    game.Advance(2);
+    const int objects = Scenes::ObjectCount();
+    game.Advance(5);
+    EXPECT_LT(Scenes::ObjectCount() - objects, 20) << "raiders that vanish at once, each with its puff, pile up";
+
+    stand(camp->GetTransform());
+    EXPECT_TRUE(game.RunUntil([&] { return !camp->GetComponentsInChildren<NPC>().empty(); }, 5));
 }

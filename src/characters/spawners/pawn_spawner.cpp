@@ -286,7 +286,10 @@ void PawnSpawner::SetWave(int index) {
 bool PawnSpawner::SpawnAvailable() const {
     const Ref<Level> level = GetLevel();
     if (!ActiveInHierarchy() || !_constructionsCompleted || _completed || !level || !level->GetPlayer()) return false;
-    if (SqrDistance(level->PlayerPosition(), GetTransform()->Position()) > activationDistance) return false;
+    // Beyond the level's toggle distance a character vanishes as soon as it appears, and the spawner would send the
+    // next one in the following frame.
+    const float reach = std::min(activationDistance, level->PawnToggleDistanceSqr().Value());
+    if (SqrDistance(level->PlayerPosition(), GetTransform()->Position()) > reach) return false;
     if (_currentWave != 0 && _previousWaveData && !_previousWaveData->completed) return false;
     return Time::Now() >= _spawnAvailableTime;
 }
