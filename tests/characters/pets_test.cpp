@@ -156,6 +156,17 @@ TEST_F(Companions, AHealMendsByItsMultiplierTimesTheSwordButNeverADeadPlayer) {
     EXPECT_EQ(player->Health()->HealthCurrent(), 0);
 }
 
+TEST_F(Companions, ACastWhileThePlayerIsDeadPutsNothingOnTheOwnerAndHoldsNothingAsOn) {
+    const Ref<Pets::Pet> pet = Follow("PetCloudy", true);
+    ASSERT_TRUE(pet);
+    player->Kill(AttackType::None);
+    for (int volley = 0; volley < 6; ++volley) EventManager::Events.chargePetAbility.Raise();
+    game.Advance(1.5);
+    ASSERT_NE(pet->Ability()->AbilityBehaviour()->State, AbilityState::Charge) << "the cast went ahead";
+    EXPECT_EQ(OwnerModifiers(), 0);
+    EXPECT_FALSE(pet->Ability()->AbilityBehaviour()->EffectActive());
+}
+
 TEST_F(Companions, TheChargeCircleShownAgainWithinTheHidingDelayStaysShown) {
     const Ref<Pets::Pet> pet = Follow("PetCloudy", true);
     ASSERT_TRUE(pet && pet->AbilityUI());

@@ -104,6 +104,7 @@ Routine PetBaseAbility::BaseCast(Shared<PetAbilityEntity> abilityEntity, Ref<Pet
 
     if (CanReceive(player)) {
         Pets::PetEffects::PutOnOwner(*player, abilityEntity->EffectsToOwner());
+        _effectActive = true;
         const auto boosts = player->Skin()->GetPawnParticles()->PetBoostEffects();
         const int index = abilityEntity->BoostFxIndex();
         if (index >= 0 && index < static_cast<int>(boosts.size())) {
@@ -118,18 +119,18 @@ Routine PetBaseAbility::BaseCast(Shared<PetAbilityEntity> abilityEntity, Ref<Pet
 }
 
 Routine PetBaseAbility::EffectHandle(Ref<Pets::Pet> pet) {
-    _effectActive = true;
     for (int i = 0; i < WholeSeconds(_abilityEntity->AbilityTime()); ++i) co_yield Wait::Seconds(1);
     TakeOffOwnerEffects(pet);
     State = AbilityState::Charge;
 }
 
 void PetBaseAbility::TakeOffOwnerEffects(const Ref<Pets::Pet>& pet) {
-    if (!_effectActive || !_abilityEntity) return;
-    _effectActive = false;
+    if (!_abilityEntity) return;
+    // The pet's own boost is raised by every cast, the owner's effects only by a cast that a living player received.
     if (_abilityEntity->OnSelf() && _abilityEntity->EffectsToSelf() == PetEffect::Damage && pet) {
         pet->Combat()->SetAdditionalDamageMultiplier(0);
     }
+    if (!std::exchange(_effectActive, false)) return;
     if (const Ref<Player> player = Player::Current()) {
         Pets::PetEffects::TakeOffOwner(*player, _abilityEntity->EffectsToOwner());
     }

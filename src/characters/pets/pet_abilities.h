@@ -45,7 +45,7 @@ public:
 protected:
     Routine BaseCast(Shared<PetAbilityEntity> abilityEntity, Ref<Pets::Pet> pet, std::optional<PetTargets> targets);
     Routine EffectHandle(Ref<Pets::Pet> pet);
-    /// Takes the owner effects of the last cast off the player, once.
+    /// Ends the last cast: the pet's own boost, and the owner effects once, if a living player received them.
     void TakeOffOwnerEffects(const Ref<Pets::Pet>& pet);
 
     float _firstAttackDelay;
