@@ -31,6 +31,8 @@ namespace {
 
 constexpr std::size_t MAX_NEARBY_COLLIDERS = 20;
 constexpr int DEFAULT_PRIORITY = 100;
+/// How long after a respawn the player waits for a target to come in reach before showing the tool it starts with.
+constexpr float TOOL_AFTER_RESPAWN_SECONDS = 0.5f;
 constexpr std::array FRIENDLY_PAWN_TYPES{PawnType::Player, PawnType::Friend, PawnType::Neutral};
 
 /// By the class name that content uses, so a subclass is not covered. The lowest is served first.
@@ -97,6 +99,9 @@ void PlayerActions::OnFixedStep(float fixedDeltaTime) {
     SortNearbyInteractions();
     Interact();
     HandleInteractionExit();
+    if (_toolAfterRespawnUntil && !_player->Inventory()->Tools().empty() && _player->SkinSet()) {
+        TakeToolForWhatIsInReach();
+    }
 
     if (_nearbyTargets.empty() || !_actionAvailable || !_player->SkinSet()) return;
     if (const Ref<Collider> target = GetClosestTarget()) Attack(target->GetComponentInParents<IAttackable>());
@@ -208,10 +213,33 @@ ToolType PlayerActions::GetToolForTarget(Ref<IAttackable> target) {
     return node ? node->GetResourceData()->toolType : ToolType::Sword;
 }
 
+ToolType PlayerActions::OwnedToolFor(Ref<IAttackable> target) {
+    _currentToolType = GetToolForTarget(target);
+    return _player->Inventory()->HasTool(_currentToolType) ? _currentToolType : ToolType::Axe;
+}
+
+void PlayerActions::TakeToolAfterRespawn() {
+    _toolAfterRespawnUntil = Time::Now() + TOOL_AFTER_RESPAWN_SECONDS;
+}
+
+void PlayerActions::TakeToolForWhatIsInReach() {
+    const Ref<PawnInventory> inventory = _player->Inventory();
+    if (const Ref<Collider> target = _nearbyTargets.empty() ? nullptr : GetClosestTarget()) {
+        _toolAfterRespawnUntil.reset();
+        const ToolType type = OwnedToolFor(target->GetComponentInParents<IAttackable>());
+        if (inventory->EquippedToolType() != type) inventory->EquipTool(type);
+        return;
+    }
+    if (Time::Now() < *_toolAfterRespawnUntil) return;
+    _toolAfterRespawnUntil.reset();
+    // Shown, and put away at once as after a swing: the hand stays empty while there is nothing to use it on.
+    inventory->EquipTool(inventory->HasTool(_currentToolType) ? _currentToolType : ToolType::Axe);
+    inventory->EquipTool(ToolType::None);
+}
+
 void PlayerActions::Attack(Ref<IAttackable> target) {
     const Ref<PawnInventory> inventory = _player->Inventory();
-    _currentToolType = GetToolForTarget(target);
-    const ToolType type = inventory->HasTool(_currentToolType) ? _currentToolType : ToolType::Axe;
+    const ToolType type = OwnedToolFor(target);
     if (inventory->EquippedToolType() != type) inventory->EquipTool(type);
     if (!_player->Combat()->AttackHasCooldown(type)) inventory->UseTool(type);
 }

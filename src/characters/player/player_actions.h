@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/actions/pawn_actions.h"
 #include "characters/equipment/equipment_types.h"
 #include "engine/scene/layers.h"
@@ -21,6 +23,10 @@ public:
     bool InteractByDefault() const;
     static ToolType GetToolForTarget(Ref<Interfaces::IAttackable> target);
 
+    /// After a respawn: as soon as the tools are back, the tool for the closest target in reach goes to hand, or
+    /// with nothing in reach the best the actions start with is shown, instead of waiting for the next swing.
+    void TakeToolAfterRespawn();
+
     bool ManualActions() const { return manualActions; }
     void SetManualActions(bool manual) { manualActions = manual; }
 
@@ -36,6 +42,8 @@ private:
     void HandleInteractionExit();
     Ref<Collider> GetClosestTarget() const;
     void Attack(Ref<Interfaces::IAttackable> target);
+    ToolType OwnedToolFor(Ref<Interfaces::IAttackable> target);
+    void TakeToolForWhatIsInReach();
 
     bool manualActions = false;  ///< Builds only while `_holding`.
 
@@ -45,4 +53,5 @@ private:
     std::vector<Ref<IInteractable>> _nearbyInteractables;
     std::vector<Ref<Collider>> _nearbyTargets;
     bool _holding = false;
+    std::optional<float> _toolAfterRespawnUntil;  ///< Game time; targets come in reach a few steps after a respawn.
 };

@@ -5,6 +5,7 @@
 #include "characters/effects/pawn_effects.h"
 #include "characters/pets/pet.h"
 #include "characters/player/player.h"
+#include "characters/player/player_actions.h"
 #include "characters/player/player_movement.h"
 #include "characters/player/player_pet_follow_point.h"
 #include "persistence/records/skin_save.h"
@@ -127,6 +128,7 @@ void Player::PutCharacterBackOn(Action<> callback) {
 
 void Player::FinishRespawn(const Action<>& callback) {
     InitializeComponents();
+    _playerActions->TakeToolAfterRespawn();
     callback();
     EventManager::Events.OnPlayerRespawn.Raise();
     ShowInventoryButton(true);
