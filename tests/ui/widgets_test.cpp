@@ -133,6 +133,28 @@ TEST_F(Widgets, AWorldLabelShrinksAwayWithDistance) {
     }
 }
 
+// A hidden label far off is left alone until the player can have come near; it must still show on the step on which
+// the player, or the label itself, gets within range.
+TEST_F(Widgets, AFarLabelShowsOnTheStepThatBringsItInRange) {
+    const auto label = Build<WorldUI>("{use: kit/world_label, WorldUI: {defaultSize: 2}}");
+    label->GetTransform()->SetParent(nullptr);
+    label->Initialize(ui->GetLevel());
+    const Ref<Level> level = ui->GetLevel();
+    const Vector3 start = level->PlayerPosition();
+    label->GetTransform()->SetPosition(start + Vec3::RIGHT * 30);
+    for (float walked = 0; walked <= 25; walked += 0.5f) {
+        level->SetPlayerPosition(start + Vec3::RIGHT * walked);
+        label->OnFixedStep(0, false);
+        EXPECT_EQ(label->GetCanvas()->Enabled(), 30 - walked < 10) << walked << " units walked";
+    }
+    level->SetPlayerPosition(start);
+    label->OnFixedStep(0, false);
+    ASSERT_FALSE(label->GetCanvas()->Enabled());
+    label->GetTransform()->SetPosition(start + Vec3::FORWARD * 3);
+    label->OnFixedStep(0, false);
+    EXPECT_TRUE(label->GetCanvas()->Enabled());
+}
+
 TEST_F(Widgets, TheNewsLogSaysOnceThatThereIsNone) {
     EXPECT_EQ(UpdateBlock::VersionTag("V4.2.1 (181)"), "V421");
     const auto log = Build<UpdateLog>("{use: ui/update_log}");

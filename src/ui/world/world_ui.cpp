@@ -20,6 +20,9 @@ namespace {
 /// Brings the squared distance from the camera into the range of that from the player.
 constexpr float CAMERA_DISTANCE_SCALE = 0.042f;
 
+/// World units that a sleeping label keeps in hand against rounding.
+constexpr float SLEEP_MARGIN = 0.01f;
+
 }  // namespace
 
 void WorldUI::Describe(Fields& fields) {
@@ -49,6 +52,10 @@ void WorldUI::InitializeFields() {
     _minDistance = minDistanceOverride.Enabled() ? minDistanceOverride.Value() : config.worldUIMinRenderDistance;
     _maxDistance = maxDistanceOverride.Enabled() ? maxDistanceOverride.Value() : config.worldUIMaxRenderDistance;
     _distanceCurve = Curve::EaseInOut(_minDistance, defaultSize, _maxDistance, 0);
+    if (!_observedTransform) {
+        _observedTransform = GetTransform();
+        _observedTransform->AddObserver(this);
+    }
 }
 
 void WorldUI::InitializeUIForDebug() {
@@ -72,6 +79,7 @@ void WorldUI::Teardown() {
         EventManager::Events.OnPlayerMovableObjectChanged.RemoveOwner(this);
         EventManager::Debug.OnWorldUIToggle.RemoveOwner(this);
     }
+    if (Transform* transform = std::exchange(_observedTransform, nullptr).Get()) transform->RemoveObserver(this);
     LevelElement::Teardown();
 }
 
@@ -96,6 +104,7 @@ void WorldUI::RefreshUpdateBehaviour() {
 }
 
 void WorldUI::SetUpdateBehaviour(std::unique_ptr<WorldUIBehaviour> behaviour) {
+    _moved = true;
     _behaviour = std::move(behaviour);
     _behaviour->Initialize(*this);
 }
@@ -111,9 +120,24 @@ void WorldUI::ShowAtDistance(float sqrDistance) {
     canvas->SetEnabled(inRange);
 }
 
+void WorldUI::SleepWhileHidden(float sqrDistance) {
+    _moved = false;
+    const float gap = std::sqrt(sqrDistance) - std::sqrt(_maxDistance) - SLEEP_MARGIN;
+    _wakingTravel = GetLevel()->PlayerTravel() + gap;
+}
+
+bool WorldUI::Asleep() const {
+    return !_moved && GetLevel()->PlayerTravel() < _wakingTravel;
+}
+
+// A hidden label would only be hidden again, so one that the player cannot have reached since its last check is left
+// as it is; most of a planet's labels are far from the player at any time.
 void WorldUI::WorldUIBehaviour::OnUpdate() {
+    if (_worldUI->Asleep()) return;
     const Vector3 toPlayer = _worldUI->GetLevel()->PlayerPosition() - _worldUI->GetTransform()->Position();
-    _worldUI->ShowAtDistance(SqrMagnitude(toPlayer));
+    const float sqrDistance = SqrMagnitude(toPlayer);
+    _worldUI->ShowAtDistance(sqrDistance);
+    if (sqrDistance >= _worldUI->_maxDistance) _worldUI->SleepWhileHidden(sqrDistance);
 }
 
 void WorldUI::WorldUIBehaviourCamera::OnUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/curve.h"
+#include "engine/scene/transform.h"
 #include "foundation/utilities/optional.h"
 #include "world/level/level_element.h"
 
@@ -8,7 +9,7 @@ class Canvas;
 
 /// The base of every label that floats over something in a level. It shows only near the player and shrinks away with
 /// distance. Distances are squared. Overrides call the base.
-class WorldUI : public LevelElement, public IFixedStep {
+class WorldUI : public LevelElement, public IFixedStep, private TransformObserver {
 public:
     /// Sizes the label by its distance from the player.
     class WorldUIBehaviour {
@@ -40,7 +41,7 @@ public:
     virtual void RefreshUpdateBehaviour();
 
     Ref<Canvas> GetCanvas() const { return canvas; }
-    /// The value that last sized the label.
+    /// The value of the label's last check.
     float SqrDistance() const { return _sqrDistance; }
 
     void Describe(Fields& fields) override;
@@ -67,8 +68,15 @@ protected:
 private:
     void InitializeUIForDebug();
     void ShowAtDistance(float sqrDistance);
+    void OnTransformChanged() override { _moved = true; }
+    /// A hidden label far from the player stays hidden until the player has come the way between.
+    void SleepWhileHidden(float sqrDistance);
+    bool Asleep() const;
 
     float _sqrDistance = 0;
     Curve _distanceCurve;
     std::unique_ptr<WorldUIBehaviour> _behaviour;
+    Ref<Transform> _observedTransform;
+    bool _moved = true;        ///< Since the last check.
+    double _wakingTravel = 0;  ///< Of the level's player, at which a sleeping label checks again.
 };

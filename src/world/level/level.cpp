@@ -190,8 +190,13 @@ void Level::OnPhysicsStep() {
     _registry->fixedStepElements.Run(
         [deltaTime = Time::FixedDelta()](IFixedStep& element) { element.OnFixedStep(deltaTime, false); });
 
-    if (_player) _playerPosition = _player->GetTransform()->Position();
+    if (_player) SetPlayerPosition(_player->GetTransform()->Position());
     _activePawnsTree->UpdatePositions();
+}
+
+void Level::SetPlayerPosition(Vector3 position) {
+    _playerTravel += Magnitude(position - _playerPosition);
+    _playerPosition = position;
 }
 
 const std::string& Level::Id() const {

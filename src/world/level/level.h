@@ -138,7 +138,10 @@ public:
     void SetPlayer(Ref<Player> player) { _player = player; }
     /// As of the last physics step.
     Vector3 PlayerPosition() const { return _playerPosition; }
-    void SetPlayerPosition(Vector3 position) { _playerPosition = position; }
+    void SetPlayerPosition(Vector3 position);
+    /// How far `PlayerPosition` has moved since the level began, along its path and jumps included. Something that
+    /// stood d from the player stands at least d minus the travel since then from it.
+    double PlayerTravel() const { return _playerTravel; }
     const Asset<Data::Pawns::PawnData>& CustomPlayerData() const { return customPlayerData; }
     bool IgnoreCustomPlayerSkin() const { return ignoreCustomPlayerSkin; }
     /// Uses up the spawn point that the level manager or a finished challenge asked for.
@@ -297,6 +300,7 @@ private:
     float _nextPlayerPosSaveTime = 0;  ///< Game time.
     int _spawnPointIndex = 0;
     Vector3 _playerPosition;
+    double _playerTravel = 0;
     Ref<Transform> _skylightTransform;
     Ref<Player> _player;
     Ref<Pets::Pet> _pet;

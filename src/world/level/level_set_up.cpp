@@ -139,7 +139,7 @@ Routine LevelSetUp::SpawnPlayer(Vector3 position, Quaternion rotation) {
     _level._player = Instantiate(playerTemplate, position, rotation, _level.GetTransform());
     _level._player->SetData(kind);
     _level._player->Movement()->SetupOriginalRespawnPoint(_level.GetTransform(), position, rotation);
-    _level._playerPosition = position;
+    _level.SetPlayerPosition(position);
 }
 
 void LevelSetUp::TakeOverPlayer(Ref<Player> player, Vector3 position, Quaternion rotation) const {

@@ -4,10 +4,12 @@
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "shell/config/resource_data.h"
 #include "world/conditions/multiple_condition_event.h"
 #include "world/level/billboard.h"
 #include "world/level/level.h"
+#include "world/resources/resource_sway.h"
 #include "world/resources/resource_ui.h"
 
 REGISTER_COMPONENT(Resource);
@@ -77,6 +79,8 @@ void Resource::Initialize(Ref<Level> level, Action<> onInitialized) {
     if (resourceUI.Enabled()) resourceUI.Value()->Initialize(*this);
     if (savable) LoadState();
     if (billboard.Enabled()) billboard.Value()->SetActive(true);
+    _billboardIsLabel = billboard.Enabled() && resourceUI.Enabled() && billboard.Value() && resourceUI.Value() &&
+                        resourceUI.Value()->GetTransform() == billboard.Value();
     if (ActiveInHierarchy() && Full(IDLE_TOLERANCE)) IdleAnimation();
     LevelElement::Initialize(level, onInitialized);
 }
@@ -90,6 +94,7 @@ void Resource::OnActivated() {
 
 void Resource::OnDeactivated() {
     _animationProcess.Kill();
+    ResourceSway::Stop(*this);
     _buildProcess.Kill();
     if (_protectController) _onStopProtect.Raise(this);
     LevelElement::OnDeactivated();
@@ -104,7 +109,16 @@ void Resource::OnReturn() {
 }
 
 void Resource::OnLateStep(float deltaTime, bool force) {
-    if (billboard.Enabled() && billboard.Value()) TurnBillboard(*billboard.Value(), *GetTransform(), billboardLookAt);
+    if (!billboard.Enabled() || !billboard.Value() || BillboardHidden()) return;
+    TurnBillboard(*billboard.Value(), *GetTransform(), billboardLookAt);
+}
+
+// The label shows or hides in the physics step, before the late step of the same frame turns it, so a hidden label
+// need not follow the camera.
+bool Resource::BillboardHidden() const {
+    if (!_billboardIsLabel) return false;
+    const ResourceUI* label = resourceUI.Value().Get();
+    return label && !label->GetCanvas()->Enabled();
 }
 
 void Resource::RegisterMultipleConditionEventObject() {

@@ -82,12 +82,16 @@ public:
     void Validate(std::vector<std::string>& problems) override;
 
 private:
+    friend class ResourceSway;
+
     /// Who struck, which decides how the amount is labelled.
     enum class Gatherer { Character, Pet };
 
     void OnActivated() override;
     void OnDeactivated() override;
     bool Full(float tolerance) const;
+    /// Whether the billboard part is the node's label, and that is hidden.
+    bool BillboardHidden() const;
     Vector3 PickupPoint() const;
 
     // The hit.
@@ -154,6 +158,7 @@ private:
     float _healthTotal = 0;
     bool _healthLoaded = false;
     bool _gathered = false;
+    bool _billboardIsLabel = false;
     int _currentStage = 0;
     float _currentDrop = 0;  ///< The fraction carried from hit to hit.
     bool _regenerating = false;
@@ -165,6 +170,7 @@ private:
     ProtectEvent _onStartProtect;
     ProtectEvent _onStopProtect;
     RoutineToken _regenerationSequenceRoutine;  ///< On the level, so that it goes on while the node is inactive.
-    ProcessHandle _animationProcess{"Resource/Animation"};
+    ProcessHandle _animationProcess{"Resource/Animation"};  ///< All animations but the idle sway.
+    int _swaySlot = -1;                                     ///< Kept by `ResourceSway`.
     ProcessHandle _buildProcess{"Resource/Build"};
 };

@@ -3,6 +3,7 @@
 #include "shell/config/curve_data.h"
 #include "ui/transitions/transitions.h"
 #include "world/resources/resource.h"
+#include "world/resources/resource_sway.h"
 
 namespace {
 
@@ -61,16 +62,12 @@ void Resource::ResetFullResourceEffects() {
 
 void Resource::IdleAnimation() {
     if (!idleAnimation) return;
-    if (animationType != AnimationType::Wood) {
-        _animationProcess.Kill();
-        return;
-    }
-    const TransitionLocalRotation sway(content, Axis::Z, AssetManager::Curves().resourceWoodIdleRotationZ, {},
-                                       CustomTransition::Type::Looping);
-    _animationProcess.Run(sway.GetTransition());
+    _animationProcess.Kill();
+    if (animationType == AnimationType::Wood) ResourceSway::Start(*this, content);
 }
 
 void Resource::HitAnimation(Action<> callback) {
+    ResourceSway::Stop(*this);
     const CurveData& curves = AssetManager::Curves();
     if (animationType == AnimationType::Wood) {
         _animationProcess.Run(Routines(Scale(content, Axis::All, curves.resourceWoodHitScale),
@@ -87,6 +84,7 @@ void Resource::HitAnimation(Action<> callback) {
 }
 
 void Resource::RegenerateAnimation(Action<> callback) {
+    ResourceSway::Stop(*this);
     const CurveData& curves = AssetManager::Curves();
     if (animationType == AnimationType::Wood) {
         _animationProcess.Run(Routines(Scale(content, Axis::X, curves.resourceWoodRegenerateScaleX),

@@ -13,6 +13,7 @@
 #include "shell/repositories/tool_repository.h"
 #include "support/game/world_game.h"
 #include "world/conditions/resources_gathered_event.h"
+#include "world/planet/planet.h"
 #include "world/resources/resource_guide.h"
 #include "world/resources/resource_ui.h"
 
@@ -161,6 +162,29 @@ TEST_F(ResourceNode, TheGuideHidesWithoutASourceButStaysOnAFixedPoint) {
     game.Advance(0.3);
     EXPECT_TRUE(guide->Active());
     EXPECT_GT(Dot(guide->GetTransform()->Forward(), player->GetTransform()->Right()), 0.99f);
+}
+
+// Only what the camera can see needs to move; a node on the far side of the planet keeps time, and sways in step with
+// the others as soon as it comes into view.
+TEST_F(ResourceNode, SwaysWhereTheCameraSeesItAndInStepWithTheRest) {
+    const Ref<Resource> seen = Oak(1);
+    const Ref<Resource> hidden = Oak(2);
+    const auto sway = [](Ref<Resource> node) {
+        return node->GetObject()->Find("content")->GetTransform()->LocalRotation();
+    };
+    const Vector3 centre = LevelManager::CurrentLevel->GetPlanet()->GetTransform()->Position();
+    const Ref<Transform> far = hidden->GetTransform();
+    const Vector3 nearPosition = far->Position();
+    const Quaternion nearRotation = far->Rotation();
+    far->SetPose(centre - (nearPosition - centre), Quat::AngleAxis(180, far->Right()) * nearRotation);
+
+    game.Advance(1.3f);
+    EXPECT_GT(Quat::Angle(sway(seen), Quaternion{1, 0, 0, 0}), 0.5f);
+    EXPECT_EQ(sway(hidden), (Quaternion{1, 0, 0, 0}));
+
+    far->SetPose(nearPosition, nearRotation);
+    game.Advance(0.5f);
+    EXPECT_LT(Quat::Angle(sway(seen), sway(hidden)), 0.01f);
 }
 
 }  // namespace
