@@ -43,7 +43,10 @@ wait 4)";
 /// Starts on the damaged files, walks about, gains things and turns the device, long enough for saves to be written,
 /// and starts again on what they left.
 constexpr std::string_view PLAY_ON = R"(
-allow-error ""
+allow-error "Couldn't load save file of "
+allow-error "Couldn't load backup save file of "
+allow-error "Unable to read "
+allow-error "Failed to load asset: "
 until started == true
 wait 2
 expect errors <= {0}
