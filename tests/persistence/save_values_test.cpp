@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A player who watched the crash, chopped the first tree, claimed the first objective and stood on a site.
+/// A player who watched the crash, chopped the first tree, claimed the first objective, stood on a site and went on to
+/// the second planet, so that there are a current and a previous level.
 constexpr std::string_view PROGRESS = R"(
 until started == true
 until visible.skipLabel == true within 3
@@ -38,6 +39,8 @@ tap claimButton
 walk-to grove_site/interactable 0.5
 give Rock 4
 give tickets 3
+wait 4
+level Level2
 wait 4)";
 
 /// Starts on the damaged files, walks about, gains things and turns the device, long enough for saves to be written,
@@ -234,7 +237,7 @@ bool PlayInChildProcess(std::string_view script, const fs::path& data) {
     return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// At start the current level's file is read by the hub, the statistics, the start-up popups and the map.
+/// At start a level's file is read by the hub and by the statistics, the start-up popups and the map.
 constexpr int LEVEL_FILE_READS = 4;
 
 /// The errors that a load of an unreadable file logs: its own line, and one for a backup that is still the empty
