@@ -62,6 +62,7 @@ void SimpleMapScreen::Describe(Fields& fields) {
     fields("screenCanvasGroup", screenCanvasGroup);
     fields("zoomSlider", zoomSlider);
     fields("tutorial", tutorial);
+    fields("covers", covers);
     fields.Optional("legendIcons", legendIcons);
     fields("legendFadeDuration", legendFadeDuration);
     fields.Method("Exit", &SimpleMapScreen::Exit);
@@ -112,6 +113,7 @@ void SimpleMapScreen::Open(bool animate) {
     BindZoomAction(true);
     if (!_map) return;
     _map->MapCamera()->SetEnabled(true);
+    _map->SetCovers(covers);
     _map->RefreshTiles();
     _map->UpdatePlayerLocation();
     _map->UpdateCameraLocation();

@@ -7,6 +7,7 @@
 
 class CanvasGroup;
 class Image;
+class RectTransform;
 class ResourcePanel;
 class SimpleMapTutorial;
 class Slider;
@@ -56,6 +57,8 @@ private:
     Ref<CanvasGroup> screenCanvasGroup;
     Ref<Slider> zoomSlider;
     Ref<SimpleMapTutorial> tutorial;
+    /// What lies over the map at the top: the map's tooltips open clear of them.
+    std::vector<Ref<RectTransform>> covers;
     std::vector<Ref<Image>> legendIcons;
     float legendFadeDuration = 0.25f;  ///< Real seconds.
 

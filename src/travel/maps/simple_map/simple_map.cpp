@@ -1,5 +1,7 @@
 #include "travel/maps/simple_map/simple_map.h"
 
+#include <algorithm>
+
 #include "audio_input/camera/camera_manager.h"
 #include "characters/movement/pawn_movement.h"
 #include "characters/player/player.h"
@@ -8,7 +10,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_inspector.h"
 #include "foundation/utilities/math_ext.h"
 #include "foundation/utilities/transform_ext.h"
 #include "persistence/records/game_save.h"
@@ -40,6 +44,30 @@ const std::string TUTORIAL_BREADCRUMB = "SimpleMap.Tutorial";
 
 std::string SpriteTag(const std::string& name) {
     return Format("<sprite=\"{0}\" index=0>", name);
+}
+
+/// Mirrors a piece of a bubble top to bottom in its parent. A piece that is `turned` is rotated half round its pivot
+/// instead of having the pivot mirrored, which lands it on the same place, upside down.
+void Mirror(RectTransform& rect, bool turned) {
+    const auto mirrored = [](Vector2 point) { return Vector2(point.x, 1 - point.y); };
+    rect.SetAnchorMin(mirrored(rect.AnchorMin()));
+    rect.SetAnchorMax(mirrored(rect.AnchorMax()));
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, -rect.AnchoredPosition().y});
+    if (turned) {
+        rect.SetLocalEulerAngles({0, 0, rect.LocalEulerAngles().z + 180});
+    } else {
+        rect.SetPivot(mirrored(rect.Pivot()));
+    }
+}
+
+/// Puts a tooltip's bubble below its tile, or back above it, with its tail pointing at the tile.
+void HangBubble(const Ref<Transform>& bubble, bool below) {
+    const Ref<RectTransform> rect = bubble.As<RectTransform>();
+    if (!rect || (rect->Pivot().y > 0.5f) == below) return;
+    Mirror(*rect, false);
+    if (const Ref<SceneObject> tail = bubble->GetObject()->Find("tail")) {
+        if (const Ref<RectTransform> tailRect = tail->GetTransform().As<RectTransform>()) Mirror(*tailRect, true);
+    }
 }
 
 }  // namespace
@@ -89,6 +117,7 @@ void SimpleMap::Initialize(Ref<Level> level) {
 }
 
 void SimpleMap::Teardown() {
+    _bubbleProcess.Kill();
     EventManager::Events.OnActivateLevelMap.Remove(this, &SimpleMap::ActivateLevelMap);
     Component::Teardown();
 }
@@ -148,6 +177,7 @@ void SimpleMap::ShowResourceTooltip(Ref<SimpleMapTile> tile) {
         if (shown) LoadTooltipLabel(resourceLabels[i], entries[i]);
     }
     tooltipTransform->SetLocalPosition(tile->GetTransform()->LocalPosition());
+    _bubbleProcess.Run(PlaceBubble(tooltipContent));
 }
 
 void SimpleMap::LoadTooltipLabel(Ref<Text> label, ResourceInfo entry) {
@@ -173,6 +203,22 @@ void SimpleMap::ShowTraderTooltip(Ref<SimpleMapTile> tile) {
                                  Format("{0}", trade.ProductAmount));
     traderTooltipTransform->SetLocalPosition(tile->GetTransform()->LocalPosition());
     traderTooltipTransform->SetActive(true);
+    _bubbleProcess.Run(PlaceBubble(traderTooltipContent));
+}
+
+Routine SimpleMap::PlaceBubble(Ref<Transform> bubble) {
+    HangBubble(bubble, false);
+    // The bubble takes its size from its labels in the next layout.
+    co_yield Wait::NextFrame();
+    if (!bubble) co_return;
+    const auto area = UiInspector::ScreenRect(bubble->GetObject());
+    if (!area) co_return;
+    const auto covered = [&](const Ref<RectTransform>& cover) {
+        const auto rect = cover && cover->GetObject()->ActiveInHierarchy() ? UiInspector::ScreenRect(cover->GetObject())
+                                                                           : std::nullopt;
+        return rect && area->Overlaps(*rect);
+    };
+    if (std::ranges::any_of(_covers, covered)) HangBubble(bubble, true);
 }
 
 void SimpleMap::HideTooltip() {

@@ -5,10 +5,12 @@
 #include "engine/math/curve.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "foundation/processes/process_handle.h"
 #include "shell/config/resource_info.h"
 
 class Level;
 class LineRenderer;
+class RectTransform;
 class Text;
 namespace Data::LevelMap {
 class LevelMapCameraData;
@@ -40,6 +42,8 @@ public:
     void ShowResourceTooltip(Ref<SimpleMapTile> tile);
     void ShowTraderTooltip(Ref<SimpleMapTile> tile);
     void HideTooltip();
+    /// The panels of the screen that lie over the map, which a tooltip must not open under.
+    void SetCovers(std::vector<Ref<RectTransform>> covers) { _covers = std::move(covers); }
 
     const Asset<Data::LevelMap::LevelMapCameraData>& CameraSettings() const { return cameraSettings; }
     const Asset<Data::LevelMap::MapLegendData>& LegendData() const { return legendData; }
@@ -57,6 +61,8 @@ private:
     /// The tile of the area that the player stands in, or none.
     Ref<SimpleMapTile> PlayerTile() const;
     void LoadTooltipLabel(Ref<Text> label, ResourceInfo entry);
+    /// Shows the bubble above its tile, or below it when above it would lie under a cover.
+    Routine PlaceBubble(Ref<Transform> bubble);
 
     Ref<Transform> mapPlayerTransform;
     Asset<Data::LevelMap::LevelMapCameraData> cameraSettings;
@@ -74,6 +80,8 @@ private:
 
     Ref<Level> _level;
     Ref<SimpleMapCamera> _mapCamera;
+    std::vector<Ref<RectTransform>> _covers;
+    ProcessManagement::ProcessHandle _bubbleProcess{"SimpleMap/PlaceBubble"};
     bool _levelMapActive = false;
 };
 
