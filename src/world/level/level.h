@@ -78,6 +78,8 @@ public:
         std::optional<Vector3> scale;
         Ref<Transform> parent;
         Action<> callback;  ///< When the popup has ended.
+        /// Lifted above the stacked popups near it that still show, so that several shown at once stay readable.
+        bool stacked = false;
     };
 
     static constexpr float POOL_CLEANUP_COOLDOWN = 20;
@@ -250,6 +252,8 @@ private:
 
     void OnLateFrame() override;
     void OnPhysicsStep() override;
+    /// The lowest free place in the stack of popups shown near `base`, which it then takes.
+    Vector3 StackPopup(Vector3 base);
 
     Asset<LevelPlanetData> _levelPlanetData;
     Asset<SkyboxData> skybox;
@@ -286,6 +290,13 @@ private:
     std::unique_ptr<DynamicPortal> _dynamicPortal;
     std::unique_ptr<KdTree<Pawn>> _activePawnsTree;
     std::vector<Ref<Pawn>> _activePawns;
+    /// The stacked world popups that still show: where they were asked for, the step they took, and when.
+    struct StackedPopup {
+        Vector3 base;
+        int step = 0;
+        float shownAt = 0;  ///< Game time.
+    };
+    std::vector<StackedPopup> _stackedPopups;
 
     Shared<LevelData> _data;
     bool _initialized = false;

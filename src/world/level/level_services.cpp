@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "characters/pets/pet.h"
 #include "characters/pets/pet_records.h"
 #include "characters/pets/pet_repository.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/utilities/transform_ext.h"
 #include "persistence/records/game_save.h"
@@ -40,6 +43,7 @@ void Level::SpawnWorldPopup(const std::string& text, Vector3 position, const Pop
     const Template<InfoPopup> original =
         options.popupTemplate ? options.popupTemplate : AssetManager::Assets().infoPopupWorld;
     const Transform& authored = *original->GetTransform();
+    if (options.stacked) position = StackPopup(position);
     const Ref<InfoPopup> popup = PoolManager::Spawn(original);
     popup->Show(position, options.rotation.value_or(authored.LocalRotation()),
                 options.scale.value_or(authored.LocalScale()), options.parent, text,
@@ -47,6 +51,22 @@ void Level::SpawnWorldPopup(const std::string& text, Vector3 position, const Pop
                      callback();
                      PoolManager::Return(original, popup);
                  }});
+}
+
+Vector3 Level::StackPopup(Vector3 base) {
+    // A label of the plain world popup is about a unit high and shows for 1.35 s.
+    constexpr float STEP = 1.3f;
+    constexpr float NEAR = 1.5f;
+    constexpr float LIFETIME = 1.35f;
+    const float now = Time::Now();
+    std::erase_if(_stackedPopups, [now](const StackedPopup& shown) { return now - shown.shownAt > LIFETIME; });
+    int step = 0;
+    const auto taken = [&](const StackedPopup& shown) {
+        return shown.step == step && Distance(shown.base, base) < NEAR;
+    };
+    while (std::ranges::any_of(_stackedPopups, taken)) ++step;
+    _stackedPopups.push_back({base, step, now});
+    return base + Vec3::UP * (STEP * static_cast<float>(step));
 }
 
 void Level::SpawnPet() {
