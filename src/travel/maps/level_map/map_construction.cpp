@@ -1,5 +1,6 @@
 #include "travel/maps/level_map/map_construction.h"
 
+#include "audio_input/camera/camera_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -63,6 +64,11 @@ void MapConstruction::UpdateMapConstruction(bool updateInteractable) {
     GetObject()->SetActive(unlocked);
     content->SetActive(unlocked && _construction->Completed());
     if (updateInteractable) ToggleInteractable(unlocked && !_construction->Completed());
+}
+
+void MapConstruction::OnLateFrame() {
+    // The label faces the map's camera, also for a site low on the globe, whose own up points away from the screen.
+    if (billboard && CameraManager::I) billboard->SetRotation(CameraManager::I->WorldCameraRotation());
 }
 
 void MapConstruction::ToggleInteractable(bool toggle) {

@@ -39,6 +39,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnLateFrame() override;
+
     int elementIndex = 0;
     Ref<SceneObject> content;
     Ref<Transform> billboard;
