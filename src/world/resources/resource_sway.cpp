@@ -1,15 +1,15 @@
 #include "world/resources/resource_sway.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
-#include "audio_input/camera/camera_manager.h"
-#include "audio_input/camera/game_camera.h"
 #include "engine/core/immortal.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/curve_data.h"
@@ -35,29 +35,38 @@ std::vector<Swayer>& Swayers() {
     return ProcessWide<std::vector<Swayer>>();
 }
 
-/// What the world camera saw after its last move.
-struct WorldView {
-    bool known = false;
+/// What one camera that draws the world to the screen sees.
+struct Eye {
     Vector3 position;
-    std::optional<Frustum> frustum;
+    Frustum frustum;
+    LayerMask layers;
 };
 
-WorldView CurrentWorldView() {
-    WorldView view;
-    if (!CameraManager::I) return view;
-    view.known = true;
-    view.position = CameraManager::I->WorldCameraPosition();
-    const Ref<GameCamera> world = CameraManager::I->WorldCamera();
-    if (const Ref<Camera> camera = world ? world->GetCamera() : nullptr) view.frustum = camera->GetFrustum();
-    return view;
+/// Without a camera, as in tests of the game's rules, every node counts as seen.
+std::optional<std::vector<Eye>> CurrentEyes() {
+    std::vector<Camera*> cameras = Camera::Active();
+    if (cameras.empty()) return std::nullopt;
+    std::vector<Eye> eyes;
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture) {
+            eyes.push_back({camera->GetTransform()->Position(), camera->GetFrustum(), camera->cullingMask});
+        }
+    }
+    return eyes;
 }
 
-bool InView(const WorldView& view, const Resource& node) {
-    if (!view.known) return true;
+/// Above the node's horizon, and with the node in its field.
+bool Sees(const Eye& eye, const Transform& node, int layer) {
+    const Vector3 position = node.Position();
+    return eye.layers.Contains(layer) && Dot(eye.position - position, node.Up()) >= -HORIZON_MARGIN &&
+           eye.frustum.IntersectsSphere(position, CROWN_RADIUS);
+}
+
+bool InView(const std::optional<std::vector<Eye>>& eyes, const Resource& node) {
+    if (!eyes) return true;
     const Transform& transform = *node.GetTransform();
-    const Vector3 position = transform.Position();
-    if (Dot(view.position - position, transform.Up()) < -HORIZON_MARGIN) return false;
-    return !view.frustum || view.frustum->IntersectsSphere(position, CROWN_RADIUS);
+    const int layer = node.GetObject()->Layer();
+    return std::ranges::any_of(*eyes, [&](const Eye& eye) { return Sees(eye, transform, layer); });
 }
 
 }  // namespace
@@ -106,7 +115,7 @@ void ResourceSway::StepAll() {
     const float length = curve.Duration();
     const int frame = Time::Frame();
     const float now = Time::Now();
-    const WorldView view = CurrentWorldView();
+    const std::optional<std::vector<Eye>> eyes = CurrentEyes();
     for (std::size_t slot = 0; slot < swayers.size();) {
         Swayer& swayer = swayers[slot];
         // One out of sight is not even touched until its next look, which also finds it gone.
@@ -121,7 +130,7 @@ void ResourceSway::StepAll() {
             continue;
         }
         ++slot;
-        if (!InView(view, *node)) {
+        if (!InView(eyes, *node)) {
             swayer.nextLook = frame + OUT_OF_VIEW_FRAMES;
             continue;
         }

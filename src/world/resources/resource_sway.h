@@ -8,8 +8,8 @@ class Resource;
 class Transform;
 
 /// The idle sway of full wood nodes: each node's content turns about its z axis along the shared looping curve. All
-/// swaying nodes are stepped together once a frame; one that the world camera cannot see is left as it is and looked
-/// at again only every few frames, and sways on in step once it comes into view.
+/// swaying nodes are stepped together once a frame; one that no camera on the screen can see is left as it is and
+/// looked at again only every few frames, and sways on in step once it comes into view.
 class ResourceSway {
 public:
     /// Starts the node's sway, or starts it over, from the beginning of the curve.
