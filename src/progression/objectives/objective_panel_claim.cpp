@@ -65,6 +65,8 @@ void ObjectivePanel::OnCompletedCheckmarkShown() {
 void ObjectivePanel::OnCompletedTitleShown() {
     SoundManager::I->ObjectiveComplete(0);
     if (!DisplayObjectives() || !_objectiveManager || !_objectiveManager->NeedToShowTutorial()) return;
+    // Under another screen the claim button cannot be reached, and the blocker would hold every touch for good.
+    if (!GameUI::I->CurrentScreenIs(GameScreenType::Gameplay)) return;
     GameUI::I->ShowInteractivityBlocker("", TUTORIAL_BLOCKER_ORDER);
     canvas->SetOverrideSorting(true);
 }
