@@ -36,12 +36,14 @@ void Player::Teleport(Ref<Transform> destinationPoint, bool instant, Action<> on
 Routine Player::TeleportBehindTransition(Ref<Transform> destinationPoint, Action<> onComplete) {
     co_yield Wait::Seconds(SETTLE_SECONDS);
     GameUI::I->ShowTransition(false);
-    co_yield Wait::Seconds(SHUTTER_SECONDS);
+    // Behind the shutter the clock is the real one: a screen opened by a tap just before it closed stops game time,
+    // and the shutter, which covers that screen's close button, would never open again.
+    co_yield Wait::RealSeconds(SHUTTER_SECONDS);
     MoveTo(destinationPoint);
     TogglePhysics(true);
-    co_yield Wait::Seconds(CAMERA_TRAVEL_SECONDS);
+    co_yield Wait::RealSeconds(CAMERA_TRAVEL_SECONDS);
     GameUI::I->HideTransition(false);
-    co_yield Wait::Seconds(SHUTTER_SECONDS);
+    co_yield Wait::RealSeconds(SHUTTER_SECONDS);
     FinishTeleport(onComplete);
 }
 
@@ -61,6 +63,8 @@ void Player::FinishTeleport(const Action<>& onComplete) {
     state->SetTeleporting(false);
     TogglePet(true);
     onComplete();
+    // Another screen opened meanwhile keeps the header as it wants it; its closing brings the counters back.
+    if (!GameUI::I->CurrentScreenIs(GameScreenType::Gameplay)) return;
     GameUI::I->resourcePanel->Show(true);
     GameUI::I->ticketPanel->Show(true);
 }
