@@ -13,8 +13,7 @@ namespace {
 constexpr std::string_view USAGE = R"(Usage: content_check [OPTION]... [PREFIX]
 Loads all content, or the addresses that start with PREFIX, and reports every fault.
 The texts are checked too, unless PREFIX is something other than "texts". The whole check
-also loads what the play scripts of tests/play spawn, and fails when a component or asset
-class is used neither by content nor by those scenes.
+also loads what the play scripts of tests/play spawn, which counts as use for --unused.
 
   --unused  name the component and asset classes that nothing uses
   --help    show this text
