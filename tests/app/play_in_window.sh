@@ -112,19 +112,23 @@ last_shot() { ls "$shots"/*.png | tail -n 1; }
 # How much two screenshots differ, from 0 to 1.
 difference() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -E 's/.*\((.*)\)/\1/'; }
 
-# await_look REFERENCE X Y: waits until the window shows, round a point, what the script player drew there.
-await_look() {
-    local crop now
+# look_difference REFERENCE X Y: how much the window differs, round a point, from what the script player drew there.
+look_difference() {
+    local crop
     crop=$(awk -v x="$2" -v y="$3" -v w="$width" -v h="$height" 'BEGIN {
         left = int(x * w) - 60; top = int((1 - y) * h) - 30
         if (left < 0) left = 0; if (top < 0) top = 0
         if (left > w - 120) left = w - 120; if (top > h - 60) top = h - 60
         printf "120x60+%d+%d", left, top }')
+    import -window "$window" "$work/seen.png" 2>/dev/null || true
+    difference "$work/$1.png[$crop]" "$work/seen.png[$crop]"
+}
+
+# await_look REFERENCE X Y: waits until the window shows there what the script player drew.
+await_look() {
     local deadline=$((SECONDS + 60 * slowness))
     while ((SECONDS < deadline)); do
-        import -window "$window" "$work/seen.png" 2>/dev/null || true
-        now=$(difference "$work/$1.png[$crop]" "$work/seen.png[$crop]")
-        if awk -v now="$now" 'BEGIN { exit !(now < 0.1) }'; then
+        if awk -v now="$(look_difference "$@")" 'BEGIN { exit !(now < 0.1) }'; then
             pause 0.5
             return 0
         fi
@@ -199,7 +203,10 @@ xdotool click 1
 pause 3
 shot after_play
 change=$(difference "$menu" "$(last_shot)")
-awk -v change="$change" 'BEGIN { exit !(change > 0.05) }' || fail "clicking Play changed the view by only $change"
+gone=$(look_difference menu "$start_x" "$start_y")
+awk -v change="$change" -v gone="$gone" 'BEGIN { exit !(change > 0.1 && gone > 0.2) }' ||
+    fail "clicking Play did not leave the menu: the view changed by $change, and round Play by $gone"
+echo "play_in_window: clicking Play changed the view by $change, and round Play by $gone"
 walk second
 close_game
 
