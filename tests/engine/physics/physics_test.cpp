@@ -112,6 +112,21 @@ TEST_F(PhysicsTest, CastsAreSortedFilteredAndReportAStartOverlapAtTheOrigin) {
     EXPECT_FALSE(floor->Raycast({{0, -1, 0}, Vec3::UP})) << "from behind";
 }
 
+TEST_F(PhysicsTest, QueriesFindAColliderOnlyOnItsLayerAndFollowItToAnother) {
+    auto ball = scene.Build<Collider>("{SphereCollider: {}}");
+    auto box = scene.Build<Collider>("{position: [0, 0, 0.5], BoxCollider: {}}");
+    box->GetObject()->SetLayer(3);
+    const auto found = [](LayerMask mask) { return Physics::OverlapSphere(Vec3::ZERO, 1, mask).size(); };
+    EXPECT_EQ(found(LayerMask::Only(0)), 1u);
+    EXPECT_EQ(found(LayerMask::All()), 2u);
+
+    ball->GetObject()->SetLayer(20);
+    EXPECT_EQ(found(LayerMask::Only(0)), 0u);
+    EXPECT_EQ(found(LayerMask::Only(20)), 1u);
+    EXPECT_EQ(found(LayerMask::Only(3) | LayerMask::Only(20)), 2u);
+    EXPECT_TRUE(Physics::Raycast({{0, 5, 0}, Vec3::DOWN}, 9, LayerMask::Only(20))->collider == ball);
+}
+
 TEST_F(PhysicsTest, QueriesSeeAParentsMoveAndAScaleFromZeroAtOnce) {
     auto root = scene.Build("{scale: 0, children: [{name: rock, position: [1, 0, 0], BoxCollider: {}}]}");
     EXPECT_TRUE(Physics::OverlapSphere(Vec3::ZERO, 5).empty());

@@ -23,6 +23,7 @@ struct ColliderProxy : TransformObserver {
     Vector3 max;
     btDbvtNode* leaf = nullptr;  ///< Null while the shape is empty.
     int layer = 0;
+    int leafLayer = 0;  ///< Of the tree that holds the leaf.
     bool trigger = false;
     bool dynamic = false;
 

@@ -13,52 +13,60 @@ constexpr float MOVING_MARGIN = 0.3f;
 
 }  // namespace
 
-ColliderTree::ColliderTree() : _tree(std::make_unique<btDbvt>()) {}
+ColliderTree::ColliderTree() = default;
 ColliderTree::~ColliderTree() = default;
 
 void ColliderTree::Place(ColliderProxy& proxy) {
-    if (proxy.shape.Empty()) return Remove(proxy);
+    if (proxy.shape.Empty() || proxy.layer != proxy.leafLayer) Remove(proxy);
+    if (proxy.shape.Empty()) return;
 
     const Bounds bounds = proxy.shape.WorldBounds();
     proxy.min = bounds.Min() - NarrowPhase::SKIN;
     proxy.max = bounds.Max() + NarrowPhase::SKIN;
     btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(proxy.min), ToBullet(proxy.max));
+    LayerTree& layer = _layers.at(proxy.layer);
     if (proxy.leaf) {
-        _tree->update(proxy.leaf, volume, MOVING_MARGIN);
-    } else {
-        proxy.leaf = _tree->insert(volume, &proxy);
-        ++_addedSinceBalance;
+        layer.tree->update(proxy.leaf, volume, MOVING_MARGIN);
+        return;
     }
+    if (!layer.tree) layer.tree = std::make_unique<btDbvt>();
+    proxy.leaf = layer.tree->insert(volume, &proxy);
+    proxy.leafLayer = proxy.layer;
+    ++layer.addedSinceBalance;
 }
 
 void ColliderTree::Remove(ColliderProxy& proxy) {
-    if (proxy.leaf) _tree->remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.leaf) _layers.at(proxy.leafLayer).tree->remove(std::exchange(proxy.leaf, nullptr));
 }
 
 /// A level adds its colliders in an order that makes a lopsided tree.
-void ColliderTree::RebalanceAfterGrowth() {
+void ColliderTree::RebalanceAfterGrowth(LayerTree& layer) {
     constexpr int SMALLEST_SPLIT = 8;
-    if (_addedSinceBalance < Math::Max(64, _tree->m_leaves / 2)) return;
-    _tree->optimizeTopDown(SMALLEST_SPLIT);
-    _addedSinceBalance = 0;
+    if (layer.addedSinceBalance < Math::Max(64, layer.tree->m_leaves / 2)) return;
+    layer.tree->optimizeTopDown(SMALLEST_SPLIT);
+    layer.addedSinceBalance = 0;
 }
 
 template <class BoxTest>
 const std::vector<ColliderProxy*>& ColliderTree::Find(BoxTest touches, LayerMask mask) {
-    RebalanceAfterGrowth();
     _found.clear();
     const auto visit = [&](const auto& self, const btDbvtNode* node) -> void {
         while (touches(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()))) {
             if (node->isleaf()) {
                 auto* proxy = static_cast<ColliderProxy*>(node->data);
-                if (mask.Contains(proxy->layer) && touches(proxy->min, proxy->max)) _found.push_back(proxy);
+                if (touches(proxy->min, proxy->max)) _found.push_back(proxy);
                 return;
             }
             self(self, node->childs[0]);
             node = node->childs[1];
         }
     };
-    if (_tree->m_root) visit(visit, _tree->m_root);
+    for (int index = 0; index < Layers::COUNT; ++index) {
+        LayerTree& layer = _layers[index];
+        if (!mask.Contains(index) || !layer.tree || !layer.tree->m_root) continue;
+        RebalanceAfterGrowth(layer);
+        visit(visit, layer.tree->m_root);
+    }
     return _found;
 }
 

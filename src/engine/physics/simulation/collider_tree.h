@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -9,13 +10,15 @@
 struct ColliderProxy;
 struct btDbvt;
 
-/// Finds colliders by place, through Bullet's bounding-volume tree. The lists it gives hold until the next search.
+/// Finds colliders by place, through Bullet's bounding-volume trees, one for each layer: a search walks only the layers
+/// that it asks for, so the trees and rocks of a planet cost nothing to one that looks for characters. The lists it
+/// gives hold until the next search, in no particular order.
 class ColliderTree {
 public:
     ColliderTree();
     ~ColliderTree();
 
-    /// Follows a change of the proxy's shape.
+    /// Follows a change of the proxy's shape or layer.
     void Place(ColliderProxy& proxy);
     void Remove(ColliderProxy& proxy);
 
@@ -23,11 +26,15 @@ public:
     const std::vector<ColliderProxy*>& FindAlong(const Sweep& sweep, LayerMask mask);
 
 private:
+    struct LayerTree {
+        std::unique_ptr<btDbvt> tree;
+        int addedSinceBalance = 0;
+    };
+
     template <class BoxTest>
     const std::vector<ColliderProxy*>& Find(BoxTest touches, LayerMask mask);
-    void RebalanceAfterGrowth();
+    static void RebalanceAfterGrowth(LayerTree& layer);
 
-    std::unique_ptr<btDbvt> _tree;
-    int _addedSinceBalance = 0;
+    std::array<LayerTree, Layers::COUNT> _layers;
     std::vector<ColliderProxy*> _found;
 };

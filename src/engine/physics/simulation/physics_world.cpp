@@ -124,10 +124,14 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
         MarkMoved(proxy);
     }
     const int layer = collider.GetObject()->Layer();
-    if (std::exchange(proxy.layer, layer) != layer) MarkMoved(proxy);
+    const bool relayered = std::exchange(proxy.layer, layer) != layer;
+    if (relayered) MarkMoved(proxy);
 
     CollisionShape shape = PlacedShape(proxy);
-    if (shape.Matches(proxy.shape)) return;
+    if (shape.Matches(proxy.shape)) {
+        if (relayered) _tree.Place(proxy);
+        return;
+    }
     proxy.shape = std::move(shape);
     _tree.Place(proxy);
     MarkMoved(proxy);
