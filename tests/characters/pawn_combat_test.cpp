@@ -5,9 +5,11 @@
 #include "characters/combat/pawn_health.h"
 #include "characters/combat/pawn_protect_controller.h"
 #include "characters/pawn/pawn_state.h"
+#include "engine/ui/text/text.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_data.h"
 #include "support/game/character_game.h"
+#include "ui/widgets/info_popup.h"
 
 using Combat = CharacterGame;
 
@@ -141,4 +143,39 @@ TEST_F(Combat, APlayerRevivedInAChallengeOutlastsItsFirstHitsWhileInvincible) {
     EXPECT_TRUE(player->Health()->IsFullHealth());
     player->Combat()->Damage(5, AttackType::Melee, attacker);
     EXPECT_FALSE(player->Health()->IsFullHealth());
+}
+
+TEST_F(Combat, DamageNumbersOfQuickHitsGoUnderEachOtherAndStayUnderTheHealthBadge) {
+    const Ref<Pawn> attacker = SpawnPawn();
+    const Ref<Transform> billboard = player->Billboard();
+    ASSERT_TRUE(billboard);
+    // The shown numbers' heights over the badge, along its up, highest first.
+    const auto heights = [&] {
+        std::vector<float> found;
+        for (const Ref<Text>& text : billboard->GetObject()->GetComponentsInChildren<Text>())
+            if (text->GetTransform()->GetComponentInParents<InfoPopup>())
+                found.push_back(Dot(text->GetTransform()->Position() - billboard->Position(), billboard->Up()));
+        std::ranges::sort(found, std::greater{});
+        return found;
+    };
+    for (int hit = 0; hit < 3; ++hit) {
+        player->Combat()->Damage(1, AttackType::Melee, attacker);
+        game.Step();
+    }
+    std::vector<float> shown = heights();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown[0], -1.25f, 0.1f);
+    for (int below = 1; below < 3; ++below) EXPECT_GT(shown[below - 1] - shown[below], 0.55f) << below;
+
+    // A number rises a little, never into the badge, whose bar reaches 0.17 below its middle.
+    float highest = shown[0];
+    for (int frame = 0; frame < 90; ++frame, game.Step())
+        for (const float height : heights()) highest = std::max(highest, height);
+    EXPECT_LT(highest, -0.5f);
+    ASSERT_TRUE(heights().empty());
+    player->Combat()->Damage(1, AttackType::Melee, attacker);
+    game.Step();
+    shown = heights();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0], -1.25f, 0.1f) << "the place of a faded number is free again";
 }

@@ -20,6 +20,8 @@ public:
               Action<> callback = {});
     /// Makes the title invisible, cutting a showing short.
     void Clear();
+    /// Seconds from a show until the title has faded out.
+    float ShowDuration() const { return titleTextAlphaCurve.Duration(); }
 
     void Describe(Fields& fields) override;
 

@@ -78,8 +78,10 @@ public:
         std::optional<Vector3> scale;
         Ref<Transform> parent;
         Action<> callback;  ///< When the popup has ended.
-        /// Lifted above the stacked popups near it that still show, so that several shown at once stay readable.
+        /// Moved on by `stackStep` from each stacked popup near it that still shows, so that several shown at once
+        /// stay readable.
         bool stacked = false;
+        Vector3 stackStep = Vec3::UP * 1.3f;  ///< World units; the plain popup's label is about a unit high.
     };
 
     static constexpr float POOL_CLEANUP_COOLDOWN = 20;
@@ -252,8 +254,8 @@ private:
 
     void OnLateFrame() override;
     void OnPhysicsStep() override;
-    /// The lowest free place in the stack of popups shown near `base`, which it then takes.
-    Vector3 StackPopup(Vector3 base);
+    /// The first free place in the stack of popups shown near `base`, which it then takes for `showsFor` seconds.
+    Vector3 StackPopup(Vector3 base, const PopupOptions& options, float showsFor);
 
     Asset<LevelPlanetData> _levelPlanetData;
     Asset<SkyboxData> skybox;
@@ -290,11 +292,13 @@ private:
     std::unique_ptr<DynamicPortal> _dynamicPortal;
     std::unique_ptr<KdTree<Pawn>> _activePawnsTree;
     std::vector<Ref<Pawn>> _activePawns;
-    /// The stacked world popups that still show: where they were asked for, the step they took, and when.
+    /// The stacked world popups that still show: where they were asked for, the step they took, and until when.
     struct StackedPopup {
-        Vector3 base;
+        Ref<Transform> parent;  ///< What the popup moves with, if anything.
+        Vector3 base;           ///< In the parent's space when there is one.
         int step = 0;
-        float shownAt = 0;  ///< Game time.
+        float until = 0;       ///< Game time.
+        Vector3 Base() const;  ///< In the world, now.
     };
     std::vector<StackedPopup> _stackedPopups;
 

@@ -43,7 +43,7 @@ void Level::SpawnWorldPopup(const std::string& text, Vector3 position, const Pop
     const Template<InfoPopup> original =
         options.popupTemplate ? options.popupTemplate : AssetManager::Assets().infoPopupWorld;
     const Transform& authored = *original->GetTransform();
-    if (options.stacked) position = StackPopup(position);
+    if (options.stacked) position = StackPopup(position, options, original->ShowDuration());
     const Ref<InfoPopup> popup = PoolManager::Spawn(original);
     popup->Show(position, options.rotation.value_or(authored.LocalRotation()),
                 options.scale.value_or(authored.LocalScale()), options.parent, text,
@@ -53,20 +53,23 @@ void Level::SpawnWorldPopup(const std::string& text, Vector3 position, const Pop
                  }});
 }
 
-Vector3 Level::StackPopup(Vector3 base) {
-    // A label of the plain world popup is about a unit high and shows for 1.35 s.
-    constexpr float STEP = 1.3f;
+Vector3 Level::StackPopup(Vector3 base, const PopupOptions& options, float showsFor) {
     constexpr float NEAR = 1.5f;
-    constexpr float LIFETIME = 1.35f;
     const float now = Time::Now();
-    std::erase_if(_stackedPopups, [now](const StackedPopup& shown) { return now - shown.shownAt > LIFETIME; });
+    std::erase_if(_stackedPopups, [now](const StackedPopup& shown) { return now > shown.until; });
     int step = 0;
+    // A popup that moves with a character is compared where the character is now, not where it was hit.
     const auto taken = [&](const StackedPopup& shown) {
-        return shown.step == step && Distance(shown.base, base) < NEAR;
+        return shown.step == step && Distance(shown.Base(), base) < NEAR;
     };
     while (std::ranges::any_of(_stackedPopups, taken)) ++step;
-    _stackedPopups.push_back({base, step, now});
-    return base + Vec3::UP * (STEP * static_cast<float>(step));
+    const Ref<Transform>& parent = options.parent;
+    _stackedPopups.push_back({parent, parent ? parent->InverseTransformPoint(base) : base, step, now + showsFor});
+    return base + options.stackStep * static_cast<float>(step);
+}
+
+Vector3 Level::StackedPopup::Base() const {
+    return parent ? parent->TransformPoint(base) : base;
 }
 
 void Level::SpawnPet() {
