@@ -32,7 +32,7 @@ void Finger::MoveTo(Vector2 position) {
     _position = position;
 }
 
-void Stroke(Simulation& game, Vector2 from, Vector2 to, float seconds) {
+void Stroke(Simulation& game, Vector2 from, Vector2 to, float seconds, const std::function<void()>& eachFrame) {
     {
         Finger finger(from);
         game.Step();
@@ -40,6 +40,7 @@ void Stroke(Simulation& game, Vector2 from, Vector2 to, float seconds) {
         for (int frame = 1; frame <= frames; ++frame) {
             finger.MoveTo(Lerp(from, to, static_cast<float>(frame) / frames));
             game.Step();
+            if (eachFrame) eachFrame();
         }
     }
     game.Step(2);

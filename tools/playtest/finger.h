@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/math/vector.h"
@@ -24,8 +25,9 @@ private:
     Vector2 _position;
 };
 
-/// Presses, moves evenly for a time and lifts. The game has seen the finger lift when this returns.
-void Stroke(Simulation& game, Vector2 from, Vector2 to, float seconds);
+/// Presses, moves evenly for a time and lifts. The game has seen the finger lift when this returns. `eachFrame` runs
+/// after every frame that the finger is down.
+void Stroke(Simulation& game, Vector2 from, Vector2 to, float seconds, const std::function<void()>& eachFrame = {});
 void TapAt(Simulation& game, Vector2 position);
 
 /// A place where a press reaches no interface, and so steers; none when the interface covers the screen.

@@ -71,6 +71,8 @@ public:
     /// In play it mostly walks, to things that it could use above all; on a screen or a popup it mostly taps, and
     /// now and then leaves, so that it also sees the world.
     void Act() {
+        _body = PlayerBody();
+        _from = _body ? std::optional(_body->Position()) : std::nullopt;
         if (InPlay()) {
             ActInPlay(_random.Value());
         } else {
@@ -82,7 +84,8 @@ public:
     void WatchInput() {
         const std::string outlook = Outlook();
         const DateTime now = DateTime::UtcNow();
-        if (outlook != _lastOutlook) {
+        // A walk that ends where it began may still have gone somewhere, into the sea and back to the spawn point.
+        if (outlook != _lastOutlook || std::exchange(_moved, false)) {
             _lastOutlook = outlook;
             _lastChange = now;
         } else if ((now - _lastChange).TotalSeconds() > DEAD_INPUT_SECONDS) {
@@ -95,17 +98,17 @@ public:
     /// game has no play to come back to.
     void ComeBack() {
         if (!Session::GameStarted()) return;
-        const bool back = _session.RunUntil(
-            [&] {
-                if (InPlay()) return true;
-                TapToLeave();
-                _session.Advance(0.5);
-                return false;
-            },
-            COMING_BACK_SECONDS);
-        if (!back)
-            throw Failure(Format("no touches led back to play within {0} s; {1}", COMING_BACK_SECONDS, Outlook()));
-        if (!WalkMoves()) throw Failure("back in play, but a walk does not move the character; " + Outlook());
+        bool inPlay = false;
+        for (const DateTime end = DateTime::UtcNow().AddSeconds(COMING_BACK_SECONDS); DateTime::UtcNow() < end;) {
+            inPlay = InPlay();
+            // A screen that is closing, or a teleport under way, may still hold the character for a moment.
+            if (inPlay && WalkMoves()) return;
+            TapToLeave();
+            _session.Advance(0.5);
+        }
+        throw Failure(Format(inPlay ? "back in play, but for {0} s no walk moved the character; {1}"
+                                    : "no touches led back to play within {0} s; {1}",
+                             COMING_BACK_SECONDS, Outlook()));
     }
 
 private:
@@ -165,12 +168,16 @@ private:
     void Drag() {
         const Vector2 from = AnyPoint();
         const Vector2 to = AnyPoint();
-        Stroke(_session, from, to, _random.Range(0.05f, 0.5f));
+        Stroke(_session, from, to, _random.Range(0.05f, 0.5f), [this] { NoteMovement(); });
     }
 
     void Walk() {
         const Vector2 to = AnyPoint();
-        Stroke(_session, Screen::Size() / 2.0f, to, _random.Range(1.0f, 3.0f));
+        Stroke(_session, Screen::Size() / 2.0f, to, _random.Range(1.0f, 3.0f), [this] { NoteMovement(); });
+    }
+
+    void NoteMovement() {
+        if (_body && _from && Distance(_body->Position(), *_from) >= LEAST_STEP) _moved = true;
     }
 
     /// Steers towards something that the character could use, a pad, a pile or a portal, for a few seconds.
@@ -190,6 +197,7 @@ private:
         _session.RunUntil(
             [&] {
                 if (!body || !goal || Distance(body->Position(), goal->Position()) < 1) return true;
+                NoteMovement();
                 finger.MoveTo(*origin + StickTowards(*body, goal->Position()));
                 return false;
             },
@@ -253,6 +261,9 @@ private:
     Session& _session;
     RandomGenerator _random;
     std::string _lastOutlook;
+    Ref<Transform> _body;          ///< The character's, as the current action began.
+    std::optional<Vector3> _from;  ///< Where the character stood then.
+    bool _moved = false;           ///< The character has gone somewhere since the last look.
     DateTime _lastChange = DateTime::UtcNow();
 };
 
