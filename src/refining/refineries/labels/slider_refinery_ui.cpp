@@ -41,7 +41,6 @@ REGISTER_COMPONENT(SliderRefineryUI, RefineryUI);
 namespace {
 
 constexpr float HAPTIC_COOLDOWN = 0.05f;
-constexpr float SLIDER_START = 0.1f;
 
 float Lerp(const RangeF& range, float value) {
     return range.min + (range.max - range.min) * value;
@@ -194,10 +193,16 @@ void SliderRefineryUI::UpdateButtons(bool updateProductsForAd) {
     if (!ButtonsEnabled()) return;
     RefineryUI::UpdateButtons(updateProductsForAd);
     if (GetRewardKind() != RewardKind::Product) PlayAdButtonToggleAnimationBasedOnQueueAndSpeed();
-    UpdateDynamicAmount();
+    // With stock for one bake only the knob rests at the left end; once the stock pays for more it goes back to
+    // where the player left it, so that the amount follows what he holds.
     const bool several = maximumProducts > 1;
+    if (!several && !_pinned) chosenValue = slider->Value();
+    if (several && _pinned) slider->SetValueWithoutNotify(chosenValue);
     if (!several) slider->SetValueWithoutNotify(0);
+    _pinned = !several;
     slider->SetInteractable(several);
+    UpdateDynamicAmount();
+    UpdateSlider();
     for (const Ref<Image>& part : {sliderFillImage, sliderKnobImage}) {
         if (part) part->SetColor(several ? activeColor : inactiveColor);
     }

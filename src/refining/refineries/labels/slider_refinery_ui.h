@@ -33,6 +33,8 @@ protected:
     void SetSelectableButtonLabels() override;
 
 private:
+    static constexpr float SLIDER_START = 0.1f;  ///< Where a new label's knob stands.
+
     RewardKind GetRewardKind() const;
     void InitializeSlider();
     void UpdateDynamicAmount();
@@ -66,6 +68,8 @@ private:
     bool productSpritesLoaded = false;
     bool requirementSpritesLoaded = false;
     bool _initialized = false;
+    bool _pinned = false;              ///< The knob is held at the left end for want of stock.
+    float chosenValue = SLIDER_START;  ///< Where the knob stood when it was pinned.
     RoutineToken buttonRoutines;
     RoutineToken visiblityRoutines;
 };
