@@ -32,6 +32,12 @@ float OrientationFactor(const Camera& lens) {
     return std::min(1.0f, 1 / lens.Aspect());
 }
 
+/// Upright the controls along the bottom push the framed point a little above the middle; sideways the header takes
+/// the top and the controls only the corners, so it goes as far below it.
+Vector3 Framing(Vector3 upright, float orientationFactor) {
+    return orientationFactor < 1 ? Vector3{upright.x, -upright.y, upright.z} : upright;
+}
+
 }  // namespace
 
 void SimpleMapCamera::Describe(Fields& fields) {
@@ -90,8 +96,14 @@ float SimpleMapCamera::GetZoomPercentage() const {
 Vector3 SimpleMapCamera::Clamped(Vector3 position) const {
     const float f =
         MaxPaddingMultiplierByZoom - (MaxPaddingMultiplierByZoom - MinPaddingMultiplierByZoom) * GetZoomPercentage();
-    const Vector3 low = MinCameraPadding * f;
-    const Vector3 high = MaxCameraPadding * f;
+    Vector3 low = MinCameraPadding * f;
+    Vector3 high = MaxCameraPadding * f;
+    // The bounds are tuned upright. Held sideways the view is lower by the lens's factor, and so is the height over
+    // which it pans, around the sideways framing; otherwise a pan to the bottom would leave the tiles above the view.
+    const float factor = OrientationFactor(Lens(_worldCamera));
+    const float centre = (Framing(FocusCameraOffset, factor) - FocusCameraOffset).y;
+    low.y = centre + low.y * factor;
+    high.y = centre + high.y * factor;
     return {std::clamp(position.x, low.x, high.x), std::clamp(position.y, low.y, high.y), 0};
 }
 
@@ -139,8 +151,7 @@ void SimpleMapCamera::FocusOnTarget(Vector3 position) {
 }
 
 Vector3 SimpleMapCamera::FramingOffset(Vector3 upright) const {
-    const bool sideways = OrientationFactor(Lens(_worldCamera)) < 1;
-    return sideways ? Vector3{upright.x, -upright.y, upright.z} : upright;
+    return Framing(upright, OrientationFactor(Lens(_worldCamera)));
 }
 
 void SimpleMapCamera::UpdateDragTarget() {
@@ -156,18 +167,25 @@ void SimpleMapCamera::UpdateDragTarget() {
 
 void SimpleMapCamera::OnFrame() {
     if (_cameraMoving || !settingsData) return;
+    Camera& lens = Lens(_worldCamera);
+    if (const float factor = OrientationFactor(lens); factor != _lensFactor) Turned(lens, factor);
     UpdateDragTarget();
     GetTransform()->SetLocalPosition(_targetPosition);
-    Camera& lens = Lens(_worldCamera);
-    if (const float factor = OrientationFactor(lens); factor != _lensFactor) {
-        // The screen has turned: the tiles keep their size on it.
-        lens.orthographicSize *= factor / std::exchange(_lensFactor, factor);
-    }
     const float gap = targetOrthoSize - lens.orthographicSize / _lensFactor;
     if (std::abs(gap) <= SIZE_TOLERANCE) return;
     const float step = settingsData->OrthoSizeZoomSpeed() * Time::UnscaledDelta();
     lens.orthographicSize += std::clamp(gap, -step, step) * _lensFactor;
     _targetPosition = Clamped(_targetPosition);
+}
+
+void SimpleMapCamera::Turned(Camera& lens, float factor) {
+    // The tiles keep their size on the screen, what was framed stays framed clear of the header and the controls, and
+    // the view stays in its new bounds.
+    const float before = std::exchange(_lensFactor, factor);
+    lens.orthographicSize *= factor / before;
+    const Vector3 shift = Framing(FocusCameraOffset, factor) - Framing(FocusCameraOffset, before);
+    _cachedPosition += shift;
+    _targetPosition = Clamped(_targetPosition + shift);
 }
 
 void SimpleMapCamera::Teardown() {

@@ -4,6 +4,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
+class Camera;
 class GameCamera;
 class VirtualCamera;
 namespace Data::LevelMap {
@@ -43,8 +44,7 @@ public:
     void StoppedDragging();
     void SwipeWithInertia(Vector2 delta);
     void FocusOnTarget(Vector3 position);
-    /// An offset from the player that is tuned upright. Upright the controls along the bottom push him a little above
-    /// the middle; sideways the header takes the top and the controls only the corners, so he goes as far below it.
+    /// An offset from the player that is tuned upright, for the way the screen is held now.
     Vector3 FramingOffset(Vector3 upright) const;
     /// 0 at the smallest size, 1 at the largest.
     float GetZoomPercentage() const;
@@ -62,6 +62,8 @@ private:
     void OnFrame() override;
     void Teardown() override;
     Vector3 Clamped(Vector3 position) const;
+    /// The screen has turned; `factor` is the lens's new orientation factor.
+    void Turned(Camera& lens, float factor);
     void UpdateDragTarget();
     void Glide(Vector3 target, float duration);
     Routine ZoomInAfterOpening(float size);
