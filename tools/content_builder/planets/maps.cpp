@@ -17,6 +17,8 @@ constexpr float LARGEST_TILE = 2.8f;
 constexpr float TILE_GAP = 0.92f;
 /// The level map's globe, far above the planet.
 constexpr float GLOBE_HEIGHT = 5000;
+/// A planet's progress in the world, whose tracker the level map labels at the same place.
+constexpr std::string_view PLANET_PROGRESS = "elements/travel/planet_progress";
 
 /// A field of the expanded document at an address, or null.
 DataNode Looked(const std::string& address, std::initializer_list<std::string_view> path) {
@@ -159,7 +161,25 @@ DataNode MapWriter::LevelMap() const {
                 {"with", Map({{"legend", RecordAddress("MapLegendData", id)}})},
                 {"LevelMap", Map({{"spawnPosition", List({0, Number(GLOBE_HEIGHT), 0})}})},
                 {"set", Map({{"ground", Map({{"children", std::move(ground)}})},
-                             {"constructions", Map({{"children", std::move(constructions)}})}})}});
+                             {"constructions", Map({{"children", std::move(constructions)}})},
+                             {"trackers", Map({{"children", PlanetTrackers()}})}})}});
+}
+
+DataNode MapWriter::PlanetTrackers() const {
+    DataNode trackers = DataNode::List();
+    for (const Region& region : _layout.Regions()) {
+        for (const PlacedElement& element : region.elements) {
+            const DataNode& node = element.recipe->node;
+            if (!node.IsMap() || node["use"].Text() != PLANET_PROGRESS) continue;
+            const DataNode& tracker = node["with"]["tracker"];
+            if (!tracker.IsScalar()) continue;
+            trackers.Append(Posed(Map({{"name", "tracker_" + element.name},
+                                       {"use", "maps/map_planet_tracker"},
+                                       {"with", Map({{"tracker", tracker.Text()}})}}),
+                                  element.pose.Lifted(3)));
+        }
+    }
+    return trackers;
 }
 
 DataNode MapWriter::Legend() const {

@@ -22,6 +22,8 @@ private:
     std::pair<int, std::string> TileBinding(int region) const;
     std::string ResourceOf(const RegionRecipe& region) const;
     DataNode MapCell(int cell) const;
+    /// A progress label on the level map for each planet progress of the recipe.
+    DataNode PlanetTrackers() const;
 
     const Layout& _layout;
     Terrain _terrain;
