@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -24,9 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A player who watched the crash, chopped the first tree, claimed the first objective, stood on a site and went on to
-/// the second planet, so that there are a current and a previous level.
-constexpr std::string_view PROGRESS = R"(
+/// A player who watched the crash, chopped the first tree, claimed the first objective and stepped on the grove's site,
+/// which the wood held pays.
+const std::string TO_THE_GROVE = R"(
 until started == true
 until visible.skipLabel == true within 3
 hold skipTracker 1
@@ -36,20 +37,32 @@ walk-to Tree1 1.8
 until resource.Wood >= 5 within 30
 until visible.claimButton == true within 5
 tap claimButton
-walk-to grove_site/interactable 0.5
+walk-to grove_site/interactable 0.5)";
+
+/// Then went on to the second planet, so that there are a current and a previous level.
+const std::string PROGRESS = TO_THE_GROVE + R"(
 give Rock 4
 give tickets 3
 wait 4
 level Level2
 wait 4)";
 
-/// Starts on the damaged files, walks about, gains things and turns the device, long enough for saves to be written,
-/// and starts again on what they left.
-constexpr std::string_view PLAY_ON = R"(
+/// Or left the grove's claim untapped until the files were written: an objective saved as completed whose reward is
+/// not paid yet.
+const std::string CLAIM_PENDING = TO_THE_GROVE + R"(
+until visible.claimButton == true within 15
+wait 4)";
+
+/// The errors that loads of damaged files log.
+const std::string LOAD_ERRORS = R"(
 allow-error "Couldn't load save file of "
 allow-error "Couldn't load backup save file of "
 allow-error "Unable to read "
-allow-error "Failed to load asset: "
+allow-error "Failed to load asset: ")";
+
+/// Starts on the damaged files, walks about, gains things and turns the device, long enough for saves to be written,
+/// and starts again on what they left.
+const std::string PLAY_ON = LOAD_ERRORS + R"(
 until started == true
 wait 2
 expect errors <= {0}
@@ -78,6 +91,17 @@ move 0.5 0.15
 wait 1.5
 lift
 wait 4
+expect errors <= {0})";
+
+/// On the damaged files the pending claim is offered again, its tap lifts the veil of the first claims, and the
+/// character walks afterwards.
+const std::string CLAIM_ON = LOAD_ERRORS + R"(
+until started == true
+until visible.claimButton == true within 5
+tap claimButton
+until field.objectiveManager.ObjectiveManager.currentObjectiveIndex == 3 within 5
+expect visible.interactivityBlocker == false
+monkey 10 1
 expect errors <= {0})";
 
 using Mutation = std::function<std::string(DataNode record)>;
@@ -219,6 +243,10 @@ const std::vector<BadSave>& BadSaves() {
     return saves;
 }
 
+const BadSave& Named(std::string_view name) {
+    return *std::ranges::find(BadSaves(), name, &BadSave::name);
+}
+
 SaveFileStore StoreIn(const fs::path& data) {
     const auto settings = Platform::BuildSettings::Load(ContentFolders::Project() / "settings.yaml", data);
     return {data.string(), Cipher(settings.cipherKey, settings.cipherVector)};
@@ -274,6 +302,21 @@ TEST_P(SaveValues, StartPlayAndRestartWithNoErrorsButThoseOfUnreadableFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, SaveValues, testing::ValuesIn(BadSaves()),
+                         [](const testing::TestParamInfo<BadSave>& info) { return info.param.name; });
+
+class SaveValuesWithAClaimPending : public testing::TestWithParam<BadSave> {};
+
+TEST_P(SaveValuesWithAClaimPending, OfferTheClaimAgainAndWalkAfterIt) {
+    const TemporaryFolder data;
+    ASSERT_TRUE(PlayInChildProcess(CLAIM_PENDING, data.Path()));
+    const int lines = Spoil(data.Path(), GetParam().mutation);
+    EXPECT_TRUE(Playtest::RunScript(Playtest::ParseScript(Format(CLAIM_ON, lines), "claim_on"),
+                                    {.dataFolder = data.Path(), .remote = REMOTE}, {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OldOrMissingVersion, SaveValuesWithAClaimPending,
+                         testing::Values(Named("NoVersion"), Named("FirstVersion"), Named("OldFormatVersion"),
+                                         Named("VersionNumber"), Named("FutureVersion")),
                          [](const testing::TestParamInfo<BadSave>& info) { return info.param.name; });
 
 }  // namespace

@@ -239,6 +239,13 @@ void ObjectiveManager::CheckCurrentObjective() {
     if (!_hasActiveObjective || _rewardClaimAnimationActive || !_objectivePanel || !_objectivePanel->Active()) return;
     const ObjectiveData& objective = _currentObjectiveData;
     const auto objectives = SaveManager::I->Objectives();
+    // Saved as completed but not yet claimed: the game ended during the claim. Its claim is offered again even when
+    // the requirement no longer reads as met (resources spent or lost, a level save that lost the construction), or the
+    // panel would show a full bar with nothing to tap.
+    if (objectives->IsObjectiveCompleted(objective.objectiveIndex)) {
+        if (objective.requirementType == Requirement::Complete) HideObjectivePointer();
+        return CompleteCurrentObjective();
+    }
     switch (objective.requirementType) {
         case Requirement::Complete:
             if (_currentObjectiveLevelSave &&
