@@ -7,12 +7,14 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "playtest/nodes.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "ui/core/game_ui.h"
+#include "ui/orientation/canvas_scaler_orientation_listener.h"
 #include "ui/popups/new_ui_pop_up.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/gameplay_button.h"
@@ -59,7 +61,21 @@ void Announce(Session&, const Line& line) {
         PopUpType::NewUIPopUp, 0, {button, [button](Ref<PopUp> popUp) { popUp.As<NewUIPopUp>()->Setup(button); }});
 }
 
+/// A screen follows the orientation with the listeners that it had when it was set up; code that adds parts later hands
+/// theirs to the screen's scaler, and so does this for what a script spawned.
+void Adopt(Session& session, const Line& line) {
+    const Ref<SceneObject> node = GetNode(line.Text(0));
+    using namespace UI::OrientationSwitch;
+    const auto scaler = node->GetComponentInParents<CanvasScalerOrientationListener>(true);
+    if (!scaler) throw Failure(Format("no screen, popup or root above '{0}' follows the orientation", line.Text(0)));
+    for (const Ref<IOrientationListener>& listener : node->GetComponentsInChildren<IOrientationListener>(true)) {
+        if (listener.Get() != scaler.Get()) scaler->AddOrientationSensitivesChild(listener);
+    }
+    session.Step();
+}
+
 const RegisterCommand REWARD("reward KIND N", Reward);
+const RegisterCommand ADOPT("adopt NODE", Adopt);
 const RegisterCommand ANNOUNCE("announce NODE", Announce);
 const RegisterProbe SCREEN("screen", OpenScreen);
 const RegisterProbe POPUP("popup", OpenPopUps);
