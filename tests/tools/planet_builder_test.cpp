@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <sstream>
+
 #include "content_builder/planets/layout.h"
+#include "content_builder/planets/scene_writer.h"
+#include "engine/assets/content.h"
+#include "engine/assets/content_folders.h"
+#include "engine/core/files.h"
 
 namespace {
 
@@ -35,6 +42,48 @@ TEST(PlanetBuilder, ElementIndexesSurviveAnEditOfTheRecipe) {
     const Recipe before = Read(CAMP);
     const Recipe after = Read("- {name: camp, tiles: 12, elements: [{name: Rock}, {name: Tree, count: 3}]}");
     EXPECT_EQ(Layout(before).Regions()[0].elements[1].index, Layout(after).Regions()[0].elements[2].index);
+}
+
+/// Every site, and every element that is given an index, of the shipped planets, as `Level1 grove/AxeForge 704`: the
+/// keys of the saves that are out.
+std::map<std::string, int> ShippedIndexes() {
+    Content::Mount(ContentFolders::Authored().string());
+    std::map<std::string, int> indexes;
+    for (const std::string& address : Content::Addresses()) {
+        if (!address.starts_with("planets/level")) continue;
+        const Recipe recipe = Recipe::From(Content::Expand(*Content::Find(address)));
+        const Layout layout(recipe);
+        for (const Region& region : layout.Regions()) {
+            const std::string prefix = recipe.id + " " + region.recipe->name;
+            if (region.recipe->HasSite()) indexes[prefix] = region.recipe->index;
+            for (const PlacedElement& element : region.elements) {
+                if (TakesIndex(element.recipe->node)) indexes[prefix + "/" + element.name] = element.index;
+            }
+        }
+    }
+    return indexes;
+}
+
+TEST(PlanetBuilder, ShippedPlanetsKeepTheIndexesThatSavesHold) {
+    const std::map<std::string, int> now = ShippedIndexes();
+    ASSERT_TRUE(now.contains("Level1 camp/Lookout"));
+    const std::string listed = ContentFolders::Project() / "tests/tools/planet_indexes.txt";
+    std::istringstream lines(Files::Read(listed).value());
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::size_t cut = line.rfind(' ');
+        const std::string key = line.substr(0, cut);
+        const auto found = now.find(key);
+        ++count;
+        if (found == now.end()) {
+            ADD_FAILURE() << "'" << key << "' is gone; a save that holds its index " << line.substr(cut + 1)
+                          << " loses it. Delete its line from " << listed << " only if that is meant.";
+        } else {
+            EXPECT_EQ(std::to_string(found->second), line.substr(cut + 1)) << "'" << key << "' was renumbered";
+        }
+    }
+    EXPECT_GT(count, 100);
 }
 
 }  // namespace

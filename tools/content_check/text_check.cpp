@@ -1,5 +1,6 @@
 #include "content_check/text_check.h"
 
+#include <map>
 #include <set>
 
 #include "engine/assets/content.h"
@@ -13,6 +14,19 @@ using Platform::TextTable;
 namespace {
 
 constexpr std::string_view ENGLISH = "en";
+
+/// Texts that a language spells as English does: names, units and words that it shares. Any other text that reads
+/// the same in a translation was left untranslated.
+const std::map<std::string_view, std::set<std::string_view>> SPELT_AS_IN_ENGLISH = {
+    {"es",
+     {"Zori", "zoriTitle", "Kessa", "kessaTitle", "Sarune", "saruneTitle", "Nivara", "nivaraTitle", "secondsMinimized",
+      "minutesMinimized", "hoursMinimized", "rewardTickets", "cactus", "portal", "languageEnglish", "languageSpanish"}},
+};
+
+bool SpeltAsInEnglish(const std::string& language, const std::string& key) {
+    const auto shared = SPELT_AS_IN_ENGLISH.find(language);
+    return shared != SPELT_AS_IN_ENGLISH.end() && shared->second.contains(key);
+}
 
 std::set<std::string> Languages() {
     std::set<std::string> codes;
@@ -43,6 +57,8 @@ void CheckTranslation(const TextTable& english, const std::string& language) {
             Content::ReportError(text.location, Format("'{0}' has no English text", key));
         } else if (ArgumentsOf(text) != ArgumentsOf(original->second)) {
             Content::ReportError(text.location, Format("'{0}' has other arguments than in English", key));
+        } else if (!text.Text().empty() && text.Text() == original->second.Text() && !SpeltAsInEnglish(language, key)) {
+            Content::ReportError(text.location, Format("'{0}' is still in English in texts/{1}", key, language));
         }
     }
 }

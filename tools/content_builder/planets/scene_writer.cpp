@@ -9,11 +9,6 @@
 namespace Planets {
 namespace {
 
-bool TakesIndex(const DataNode& node) {
-    const DataNode* used = Content::Find(node["use"].Text());
-    return used && (*used)["params"].Has("index") && !node["with"].Has("index");
-}
-
 DataNode CostList(const RegionRecipe& recipe) {
     DataNode cost = DataNode::List();
     for (const auto& [kind, amount] : recipe.cost) cost.Append(List({kind, amount}));
@@ -21,6 +16,11 @@ DataNode CostList(const RegionRecipe& recipe) {
 }
 
 }  // namespace
+
+bool TakesIndex(const DataNode& node) {
+    const DataNode* used = Content::Find(node["use"].Text());
+    return used && (*used)["params"].Has("index") && !node["with"].Has("index");
+}
 
 std::string RecordAddress(std::string_view kind, std::string_view levelId) {
     return Format("Levels/{0}{1}.asset", kind, levelId);

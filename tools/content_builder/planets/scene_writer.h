@@ -26,6 +26,9 @@ private:
     std::vector<int> _tiles;
 };
 
+/// Whether an element's node is given the element's index, the key of what a save keeps of it.
+bool TakesIndex(const DataNode& node);
+
 /// The address of a generated record of a level: `RecordAddress("LevelRecord", "Level1")`.
 std::string RecordAddress(std::string_view kind, std::string_view levelId);
 
