@@ -28,8 +28,6 @@ namespace {
 
 constexpr float COMBAT_SECONDS = 2;
 constexpr float DAMAGE_NUMBER_DROP = 1.25f;
-/// How far a damage number goes down from one still showing: a little more than its text is high.
-constexpr float DAMAGE_NUMBER_STEP = 0.6f;
 /// What a golden tool deals to whatever has no full health to go by.
 constexpr float INSTANT_KILL_DAMAGE = 4071505;
 
