@@ -32,6 +32,7 @@ void SnapScroll::Describe(Fields& fields) {
     fields("fastSwipeThresholdTime", fastSwipeThresholdTime);
     fields("fastSwipeThresholdDistance", fastSwipeThresholdDistance);
     fields.Inspect("currentPage", _currentPage);
+    fields.Method("Initialize", &SnapScroll::Initialize);
 }
 
 void SnapScroll::Initialize() {

@@ -1,5 +1,6 @@
 #include "ui/widgets/countdown_label.h"
 
+#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
@@ -11,6 +12,7 @@ void CountdownLabel::Describe(Fields& fields) {
     fields("label", label);
     fields("style", style);
     fields("prefix", prefix);
+    fields.Method("FollowFor", &CountdownLabel::FollowFor);
 }
 
 void CountdownLabel::Follow(const Tracked* owner, std::function<double()> secondsLeft, Action<> onEnded) {
@@ -19,6 +21,11 @@ void CountdownLabel::Follow(const Tracked* owner, std::function<double()> second
     _onEnded = std::move(onEnded);
     _shownSeconds = -1;
     Refresh();
+}
+
+void CountdownLabel::FollowFor(float seconds) {
+    const float end = Time::Unscaled() + seconds;
+    Follow(this, [end] { return static_cast<double>(end - Time::Unscaled()); });
 }
 
 void CountdownLabel::Refresh() {

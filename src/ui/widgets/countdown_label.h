@@ -14,6 +14,8 @@ public:
 
     /// `secondsLeft` is asked every frame while `owner` lives. `onEnded` runs once, when it has reached 0.
     void Follow(const Tracked* owner, std::function<double()> secondsLeft, Action<> onEnded = {});
+    /// Counts `seconds` down on the real-time clock, for a label whose end is known only as a span.
+    void FollowFor(float seconds);
     void Stop() { _secondsLeft = nullptr; }
 
     void Describe(Fields& fields) override;

@@ -8,6 +8,7 @@ REGISTER_COMPONENT(CustomContentSizeFitter);
 void CustomContentSizeFitter::Describe(Fields& fields) {
     fields("horizontalFit", horizontalFit);
     fields("verticalFit", verticalFit);
+    fields.Method("UpdateSize", &CustomContentSizeFitter::UpdateSize);
 }
 
 void CustomContentSizeFitter::OnActivated() {

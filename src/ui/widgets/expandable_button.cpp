@@ -22,6 +22,9 @@ void ExpandableButton::Describe(Fields& fields) {
     fields("collapsedSize", collapsedSize);
     fields("expandedSize", expandedSize);
     fields("fadeCurve", fadeCurve);
+    fields.Method("ButtonAppear", &ExpandableButton::ButtonAppear);
+    fields.Method("Expand", &ExpandableButton::Expand);
+    fields.Method("Collapse", &ExpandableButton::Collapse);
 }
 
 void ExpandableButton::SetExpandedGraphics(bool expanded) {
