@@ -8,9 +8,10 @@
 
 REGISTER_ASSET(Mesh);
 
-void Mesh::SetData(MeshData data) {
-    static std::atomic<int> revisions = 0;
+namespace {
 
+/// Checks the triangles and fills whatever the geometry leaves out.
+void Prepare(MeshData& data, std::size_t jointCount) {
     std::size_t count = data.positions.size();
     if (std::ranges::any_of(data.triangles, [count](int index) { return index < 0 || index >= count; })) {
         throw std::out_of_range("A triangle names a vertex that the mesh does not have");
@@ -19,11 +20,28 @@ void Mesh::SetData(MeshData data) {
     if (data.normals.empty()) data.RecalculateNormals();
     data.Complete();
     if (data.blendShape.size() != count) data.blendShape.clear();
-    data.vertexJoints.resize(data.joints.empty() ? 0 : count, -1);
+    data.vertexJoints.resize(jointCount == 0 ? 0 : count, -1);
+}
 
+}  // namespace
+
+void Mesh::SetData(MeshData data) {
+    static std::atomic<int> revisions = 0;
+
+    Prepare(data, data.joints.size());
     _data = std::move(data);
+    _caster.reset();
     _revision = ++revisions;
     RecalculateBounds();
+}
+
+void Mesh::SetCaster(MeshData data) {
+    Prepare(data, _data.joints.size());
+    if (std::ranges::any_of(data.vertexJoints, [&](int joint) { return joint >= std::ssize(_data.joints); })) {
+        throw std::out_of_range("A vertex names a joint that the mesh does not have");
+    }
+    data.joints.clear();
+    _caster = std::make_shared<const MeshData>(std::move(data));
 }
 
 void Mesh::Describe(Fields& fields) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/asset.h"
 #include "engine/render/mesh_data.h"
 
@@ -15,6 +17,10 @@ public:
     void SetData(MeshData data);
     const std::vector<Vector3>& Vertices() const { return _data.positions; }
     const std::vector<int>& Triangles() const { return _data.triangles; }
+    /// A coarser form of the same geometry, on the same joints, that the shadow map draws in its place; without one the
+    /// geometry itself. `SetData` drops it. Throws as `SetData` does.
+    const MeshData& CasterData() const { return _caster ? *_caster : _data; }
+    void SetCaster(MeshData data);
     /// Changes with every `SetData`, and is never the same for two geometries.
     int Revision() const { return _revision; }
 
@@ -27,6 +33,7 @@ public:
 
 private:
     MeshData _data;
+    std::shared_ptr<const MeshData> _caster;
     Bounds _bounds;
     int _revision = 0;
 };

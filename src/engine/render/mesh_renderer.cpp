@@ -60,7 +60,8 @@ PosedMesh& MeshRenderer::Pose() {
     if (newMesh || moved || _pose.blend != blend || _pose.tint != color) {
         _pose.blend = blend;
         _pose.tint = color;
-        _pose.storeCurrent = false;
+        _pose.stored.current = false;
+        _pose.storedCaster.current = false;
         UpdateBounds();
     }
     return _pose;

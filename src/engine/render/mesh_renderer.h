@@ -12,11 +12,15 @@ struct PosedMesh {
     Bounds bounds;
     float radius = 0;  ///< Of a sphere around `bounds.center`.
 
-    /// Where the device keeps these vertices in world space. Any change of the pose clears `storeCurrent`.
-    int storeGeneration = 0;
-    int storeOffset = 0;
-    int storeCapacity = 0;
-    bool storeCurrent = false;
+    /// Where the device keeps vertices of the mesh in world space. Any change of the pose clears `current`.
+    struct StorePlace {
+        int generation = 0;
+        int offset = 0;
+        int capacity = 0;
+        bool current = false;
+    };
+    StorePlace stored;
+    StorePlace storedCaster;  ///< Of the mesh's shadow caster, when it has one of its own.
 };
 
 /// Draws a mesh. The limbs of a jointed mesh follow the descendants that have the names of its joints.

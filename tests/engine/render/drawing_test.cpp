@@ -116,6 +116,23 @@ TEST_F(Drawing, ShadowsFallAwayFromTheSun) {
     EXPECT_NEAR(PixelAt({3, 0, 3}).r, PixelAt({-3, 0, 3}).r, 2);
 }
 
+TEST_F(Drawing, AJointedModelCastsItsCoarseFormWhereverItsLimbGoes) {
+    scene.Build("{rotation: [0, 45, 0], Light: {}}");
+    Ref<MeshRenderer> floor = scene.Build<MeshRenderer>("{position: [0, 0, 3], model: {box: [10, 10, 0.2]}}");
+    Ref<MeshRenderer> figure = scene.Build<MeshRenderer>(
+        "{model: {joint: limb, parts: [{sphere: 1, sides: 24}]}, MeshRenderer: {material: materials/unlit}}");
+    const Mesh& mesh = *figure->GetMesh();
+    ASSERT_NE(&mesh.CasterData(), &mesh.Data());
+    EXPECT_LT(PixelAt({3, 0, 3}).r + 30, PixelAt({-3, 0, 3}).r);
+    // The view draws both meshes, the shadow map the floor and the figure's caster.
+    std::size_t floorTriangles = floor->GetMesh()->Triangles().size() / 3;
+    EXPECT_EQ(window.Stats().triangles,
+              2 * floorTriangles + (mesh.Triangles().size() + mesh.CasterData().triangles.size()) / 3);
+
+    figure->GetObject()->Find("limb")->GetTransform()->SetPosition({0, 3, 0});
+    EXPECT_LT(PixelAt({3, 3, 3}).r + 30, PixelAt({3, 0, 3}).r);
+}
+
 TEST_F(Drawing, OccludersOpenAroundThePlayerAndPiecesDissolve) {
     auto wall = AddBox({0, 2, -5}, Color::RED);
     auto shownPixels = [&] { return std::ranges::count(window.Capture().pixels, RED); };

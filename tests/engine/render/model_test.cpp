@@ -17,6 +17,10 @@ MeshData Compose(std::string_view yaml) {
     return ComposeModel(ParseYaml(yaml, "model.yaml")->front());
 }
 
+Asset<Mesh> ComposeMesh(std::string_view yaml) {
+    return ComposeModelMesh(ParseYaml(yaml, "model.yaml")->front());
+}
+
 /// Right only for a closed surface whose faces all point outwards.
 float Volume(const MeshData& mesh) {
     const Vector3 offCentre{3, 5, 7};
@@ -87,6 +91,33 @@ TEST(Models, MorphGivesTheBlendShape) {
     EXPECT_EQ(bag->GetBounds().Size(), Vec3::ONE);
     bag->SetBlendShapeWeight(100);
     EXPECT_EQ(bag->GetBounds().Size(), Vec3::ONE * 3);
+}
+
+TEST(Models, TheShadowCasterKeepsTheOutlineWithFewerTriangles) {
+    TestScene scene;
+    // A figure: a round body and a bevelled arm on a joint, and an eye that is small beside the whole.
+    Asset<Mesh> figure = ComposeMesh(R"(
+        - {sphere: 1, sides: 16}
+        - {sphere: 0.05, sides: 6, at: [0.3, 0.4, 0.9]}
+        - {joint: arm, at: [1.2, 0, 0], parts: [{box: [1.5, 0.4, 0.4], bevel: 0.1, at: [0.75, 0, 0]}]}
+        )");
+    const MeshData& caster = figure->CasterData();
+    ASSERT_NE(&caster, &figure->Data());
+    EXPECT_LT(caster.triangles.size() * 2, figure->Triangles().size());
+    EXPECT_NEAR(Volume(caster), Volume(figure->Data()), Volume(figure->Data()) * 0.25f);
+    Bounds outline = caster.CalculateBounds();
+    EXPECT_LT(Distance(outline.Min(), figure->GetBounds().Min()), 0.05f);
+    EXPECT_LT(Distance(outline.Max(), figure->GetBounds().Max()), 0.05f);
+    // The eye is gone, the arm still rides its joint.
+    EXPECT_FALSE(std::ranges::any_of(caster.positions,
+                                     [](Vector3 point) { return Distance(point, Vector3(0.3f, 0.4f, 0.9f)) < 0.1f; }));
+    ASSERT_EQ(caster.vertexJoints.size(), caster.positions.size());
+    EXPECT_EQ(std::ranges::count(caster.vertexJoints, 0),
+              std::ranges::count_if(caster.positions, [](Vector3 point) { return point.x > 1.1f; }));
+
+    // A tile keeps its bevels, which the next tile's shading relies on, and so has nothing to save.
+    Asset<Mesh> tile = ComposeMesh("{prism: [[0, 0], [2, 0], [1, 2]], height: 0.5, bevel: 0.1}");
+    EXPECT_EQ(&tile->CasterData(), &tile->Data());
 }
 
 TEST(Models, JointsCarryTheirLimbsAlsoAfterCloningAndSwapping) {

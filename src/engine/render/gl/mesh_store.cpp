@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/render/mesh_renderer.h"
-
 namespace Gl {
 namespace {
 
 constexpr int LEAST_CAPACITY = 500'000;
 
-int VertexCount(const PosedMesh& mesh) {
-    return static_cast<int>(mesh.mesh->Vertices().size());
+int VertexCount(const MeshData& data) {
+    return static_cast<int>(data.positions.size());
 }
 
 /// Never repeats, so that no mesh takes its place in an earlier store for one in this.
@@ -32,19 +30,21 @@ MeshStore::MeshStore(RenderStats& stats)
                stats),
       _generation(NextGeneration()) {}
 
-void MeshStore::Load(std::span<PosedMesh* const> meshes) {
-    MakeRoom(meshes);
+void MeshStore::Load(std::span<PosedMesh* const> meshes, bool casters) {
+    MakeRoom(meshes, casters);
     _indices.clear();
     _firstIndices.assign(1, 0);
     for (PosedMesh* mesh : meshes) {
-        if (!HasPlace(*mesh)) {
-            mesh->storeGeneration = _generation;
-            mesh->storeCapacity = VertexCount(*mesh);
-            mesh->storeOffset = std::exchange(_used, _used + mesh->storeCapacity);
-            mesh->storeCurrent = false;
+        Geometry geometry = GeometryOf(*mesh, casters);
+        PosedMesh::StorePlace& place = geometry.place;
+        if (!HasPlace(geometry)) {
+            place.generation = _generation;
+            place.capacity = VertexCount(geometry.data);
+            place.offset = std::exchange(_used, _used + place.capacity);
+            place.current = false;
         }
-        if (!mesh->storeCurrent) Write(*mesh);
-        AddIndices(*mesh);
+        if (!place.current) Write(*mesh, geometry);
+        AddIndices(*mesh, geometry);
         _firstIndices.push_back(_indices.size());
     }
     _buffers.SetIndices(_indices);
@@ -54,16 +54,25 @@ void MeshStore::Draw(std::size_t first, std::size_t end) {
     if (end > first) _buffers.Draw(_firstIndices[first], _firstIndices[end] - _firstIndices[first]);
 }
 
-bool MeshStore::HasPlace(const PosedMesh& mesh) const {
-    return mesh.storeGeneration == _generation && mesh.storeCapacity >= VertexCount(mesh);
+MeshStore::Geometry MeshStore::GeometryOf(PosedMesh& mesh, bool caster) {
+    const MeshData& data = mesh.mesh->Data();
+    const MeshData& casterData = mesh.mesh->CasterData();
+    // A mesh without a caster of its own casts with the vertices that the view wrote.
+    if (caster && &casterData != &data) return {casterData, mesh.storedCaster};
+    return {data, mesh.stored};
 }
 
-void MeshStore::MakeRoom(std::span<PosedMesh* const> meshes) {
+bool MeshStore::HasPlace(const Geometry& geometry) const {
+    return geometry.place.generation == _generation && geometry.place.capacity >= VertexCount(geometry.data);
+}
+
+void MeshStore::MakeRoom(std::span<PosedMesh* const> meshes, bool casters) {
     int total = 0;
     int missing = 0;
-    for (const PosedMesh* mesh : meshes) {
-        total += VertexCount(*mesh);
-        if (!HasPlace(*mesh)) missing += VertexCount(*mesh);
+    for (PosedMesh* mesh : meshes) {
+        Geometry geometry = GeometryOf(*mesh, casters);
+        total += VertexCount(geometry.data);
+        if (!HasPlace(geometry)) missing += VertexCount(geometry.data);
     }
     if (_used + missing <= _capacity) return;
 
@@ -73,8 +82,8 @@ void MeshStore::MakeRoom(std::span<PosedMesh* const> meshes) {
     _buffers.SetVertices(nullptr, _capacity);
 }
 
-void MeshStore::Write(PosedMesh& mesh) {
-    const MeshData& data = mesh.mesh->Data();
+void MeshStore::Write(const PosedMesh& mesh, const Geometry& geometry) {
+    const MeshData& data = geometry.data;
     bool blended = mesh.blend != 0 && !data.blendShape.empty();
     bool tinted = mesh.tint != Color::WHITE;
     int joint = -1;
@@ -91,15 +100,16 @@ void MeshStore::Write(PosedMesh& mesh) {
         _vertices[i] = {mesh.matrices[1 + joint] * Vector4(position, 1), normalMatrix * Vector4(data.normals[i], 0),
                         data.uvs[i], tinted ? data.colors[i].ToColor() * mesh.tint : data.colors[i], data.glow[i]};
     }
-    _buffers.WriteVertices(mesh.storeOffset, _vertices.data(), _vertices.size());
-    mesh.storeCurrent = true;
+    _buffers.WriteVertices(geometry.place.offset, _vertices.data(), _vertices.size());
+    geometry.place.current = true;
 }
 
-void MeshStore::AddIndices(const PosedMesh& mesh) {
-    const std::vector<int>& triangles = mesh.mesh->Triangles();
+void MeshStore::AddIndices(const PosedMesh& mesh, const Geometry& geometry) {
+    const std::vector<int>& triangles = geometry.data.triangles;
     std::size_t first = _indices.size();
     _indices.resize(first + triangles.size());
-    for (std::size_t i = 0; i < triangles.size(); ++i) _indices[first + i] = mesh.storeOffset + triangles[i];
+    int offset = geometry.place.offset;
+    for (std::size_t i = 0; i < triangles.size(); ++i) _indices[first + i] = offset + triangles[i];
     if (Mirrors(mesh.matrices[0])) std::reverse(_indices.begin() + first, _indices.end());
 }
 

@@ -4,8 +4,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/triangle_buffers.h"
-
-struct PosedMesh;
+#include "engine/render/mesh_renderer.h"
 
 namespace Gl {
 
@@ -15,8 +14,8 @@ class MeshStore {
 public:
     explicit MeshStore(RenderStats& stats);
 
-    /// Prepares to draw these meshes, in this order.
-    void Load(std::span<PosedMesh* const> meshes);
+    /// Prepares to draw these meshes, in this order: as they are seen, or with their shadow casters.
+    void Load(std::span<PosedMesh* const> meshes, bool casters = false);
     /// Draws the loaded meshes from `first` up to `end`.
     void Draw(std::size_t first, std::size_t end);
 
@@ -29,10 +28,17 @@ private:
         float glow;
     };
 
-    bool HasPlace(const PosedMesh& mesh) const;
-    void MakeRoom(std::span<PosedMesh* const> meshes);
-    void Write(PosedMesh& mesh);
-    void AddIndices(const PosedMesh& mesh);
+    /// The geometry that is drawn of a mesh, and where it is kept.
+    struct Geometry {
+        const MeshData& data;
+        PosedMesh::StorePlace& place;
+    };
+
+    static Geometry GeometryOf(PosedMesh& mesh, bool caster);
+    bool HasPlace(const Geometry& geometry) const;
+    void MakeRoom(std::span<PosedMesh* const> meshes, bool casters);
+    void Write(const PosedMesh& mesh, const Geometry& geometry);
+    void AddIndices(const PosedMesh& mesh, const Geometry& geometry);
 
     TriangleBuffers _buffers;
     int _generation = 0;

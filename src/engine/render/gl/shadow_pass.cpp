@@ -76,7 +76,7 @@ void ShadowPass::DrawCasters(const View& view, const DrawList& list, const Bound
     // Only the far sides cast, so that lit faces cannot shadow themselves.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    _store.Load(casters);
+    _store.Load(casters, true);
     _store.Draw(0, casters.size());
 }
 

@@ -11,6 +11,10 @@
 namespace {
 
 constexpr int MAX_NESTING = 24;
+/// A part smaller than this share of its model, such as an eye or a button, leaves no shadow of its own.
+constexpr float SMALL_PART = 0.1f;
+/// The share of the triangles that a caster may keep and still be kept.
+constexpr float CASTER_SHARE = 0.9f;
 constexpr std::string_view PART_KEYS[] = {
     "use",      "parts", "recolor", "icon",   "at",   "on",  "to",   "rotate", "scale", "color", "glow",
     "topColor", "vary",  "smooth",  "mirror", "ring", "arc", "axis", "repeat", "step",  "morph", "joint"};
@@ -79,7 +83,9 @@ void Paint(MeshData& mesh, const DataNode& part, const Surroundings& around) {
 /// Builds one pose of a model: at rest, or at the full weight of its blend shape.
 class Composer {
 public:
-    explicit Composer(bool morphed) : _morphed(morphed) {}
+    /// Collects the coarse pieces of a caster as well when it is given a list for them.
+    Composer(bool morphed, std::vector<MeshData>* casterPieces = nullptr)
+        : _morphed(morphed), _casterPieces(casterPieces) {}
 
     void Add(const DataNode& parts, const Surroundings& around) {
         if (parts.IsList()) {
@@ -135,8 +141,15 @@ private:
         if (const DataNode* recoloring = part.Find("recolor")) around.recolorings.push_back(recoloring);
         if (part.Has("joint")) around.joint = AddJoint(part["joint"], around);
 
-        if (std::optional<Shape> shape = ReadPartShape(part, static_cast<int>(_mesh.positions.size()))) {
+        int seed = static_cast<int>(_mesh.positions.size());
+        if (std::optional<Shape> shape = ReadPartShape(part, seed)) {
             AddShape(*shape, part, around);
+            if (_casterPieces) {
+                // A shape without its bevels would shade what meets its faces, such as the next tile; a limb meets
+                // nothing.
+                ShapeDetail detail = around.joint >= 0 ? ShapeDetail::Outline : ShapeDetail::Coarse;
+                AddCasterPiece(*ReadPartShape(part, seed, detail), part, around);
+            }
         }
         if (part.Has("use")) AddModel(part["use"], around);
         if (part.Has("parts")) Add(part["parts"], around);
@@ -173,6 +186,15 @@ private:
         _mesh.vertexJoints.resize(_mesh.positions.size(), around.joint);
     }
 
+    /// The shadow map shows outlines alone: a coarse shape, with shared vertices.
+    void AddCasterPiece(Shape shape, const DataNode& part, const Surroundings& around) {
+        if (part.Has("on") || part.Has("to")) shape.Translate(Vec3::DOWN * HeightRange(shape.points).x);
+        MeshData piece;
+        piece.Append(shape.ToMesh(true), around.matrix);
+        piece.vertexJoints.assign(piece.positions.size(), around.joint);
+        if (!piece.positions.empty()) _casterPieces->push_back(std::move(piece));
+    }
+
     void AddModel(const DataNode& address, const Surroundings& around) {
         if (const DataNode* model = Models::Definition(address.Text())) {
             Add(*model, around);
@@ -184,18 +206,52 @@ private:
     bool _morphed;
     bool _morphs = false;
     MeshData _mesh;
+    std::vector<MeshData>* _casterPieces;
 };
+
+/// The coarse pieces that are not small beside the whole model, and so leave a shadow of their own.
+MeshData JoinCasterPieces(const std::vector<MeshData>& pieces, const std::vector<MeshData>& morphedPieces,
+                          const MeshData& model) {
+    Vector3 size = model.CalculateBounds().Size();
+    float least = Math::Max(size.x, Math::Max(size.y, size.z)) * SMALL_PART;
+    bool morphs = morphedPieces.size() == pieces.size();
+    MeshData caster;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Vector3 pieceSize = pieces[i].CalculateBounds().Size();
+        if (Math::Max(pieceSize.x, Math::Max(pieceSize.y, pieceSize.z)) < least) continue;
+        caster.Append(pieces[i]);
+        caster.vertexJoints.insert(caster.vertexJoints.end(), pieces[i].vertexJoints.begin(),
+                                   pieces[i].vertexJoints.end());
+        if (morphs) {
+            caster.blendShape.insert(caster.blendShape.end(), morphedPieces[i].positions.begin(),
+                                     morphedPieces[i].positions.end());
+        }
+    }
+    if (!model.blendShape.empty() && caster.blendShape.size() != caster.positions.size()) return model;
+    return caster;
+}
 
 }  // namespace
 
-MeshData ComposeModel(const DataNode& model) {
-    Composer atRest(false);
+MeshData ComposeModel(const DataNode& model, MeshData* caster) {
+    std::vector<MeshData> pieces;
+    std::vector<MeshData> morphedPieces;
+    Composer atRest(false, caster ? &pieces : nullptr);
     atRest.Add(model, {});
     MeshData mesh = atRest.TakeMesh();
     if (atRest.Morphs()) {
-        Composer morphed(true);
+        Composer morphed(true, caster ? &morphedPieces : nullptr);
         morphed.Add(model, {});
         mesh.blendShape = morphed.TakeMesh().positions;
     }
+    if (caster) *caster = JoinCasterPieces(pieces, morphedPieces, mesh);
+    return mesh;
+}
+
+Asset<Mesh> ComposeModelMesh(const DataNode& model) {
+    MeshData caster;
+    auto mesh = MakeShared<Mesh>(ComposeModel(model, &caster));
+    // A caster that saves little is not worth its own vertices.
+    if (caster.triangles.size() < mesh->Triangles().size() * CASTER_SHARE) mesh->SetCaster(std::move(caster));
     return mesh;
 }

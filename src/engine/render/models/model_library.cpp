@@ -46,7 +46,7 @@ const ModelFile* FileAt(std::string_view address) {
 
 Asset<AssetObject> LoadMesh(const std::string& address) {
     const DataNode* model = Models::Definition(address.substr(MODEL_PREFIX.size()));
-    return model ? MakeShared<Mesh>(ComposeModel(*model)) : nullptr;
+    return model ? ComposeModelMesh(*model) : nullptr;
 }
 
 std::vector<std::string> ListMeshes() {

@@ -17,7 +17,7 @@ struct InlineMeshes : std::unordered_map<std::string, std::weak_ptr<Mesh>> {};
 Asset<Mesh> InlineMesh(const DataNode& model) {
     std::weak_ptr<Mesh>& known = ProcessWide<InlineMeshes>()[WriteJson(model)];
     Asset<Mesh> mesh = known.lock();
-    if (!mesh) mesh = MakeShared<Mesh>(ComposeModel(model));
+    if (!mesh) mesh = ComposeModelMesh(model);
     known = mesh.Pointer();
     return mesh;
 }

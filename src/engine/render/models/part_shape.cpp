@@ -10,8 +10,12 @@ namespace {
 
 /// A part with the value of its shape's key.
 struct ShapeData {
-    int Sides(int fallback) const { return Math::Clamp(part["sides"].Int(fallback), 3, 128); }
-    float Bevel() const { return part["bevel"].Float(); }
+    int Sides(int fallback) const {
+        int sides = Math::Clamp(part["sides"].Int(fallback), 3, 128);
+        // Two thirds of the sides, but no fewer than a square's, keep a round outline round in a shadow.
+        return detail != ShapeDetail::Full ? Math::Min(sides, Math::Max(4, (sides * 2 + 2) / 3)) : sides;
+    }
+    float Bevel() const { return detail == ShapeDetail::Outline ? 0 : part["bevel"].Float(); }
     float Radius() const { return value.IsList() ? value[0].Float() : ReadContent<float>(value); }
 
     float Height() const {
@@ -29,11 +33,12 @@ struct ShapeData {
     const DataNode& part;
     const DataNode& value;
     int seed;
+    ShapeDetail detail;
 };
 
 Shape Rock(const ShapeData& data) {
     int detail = Math::Clamp(data.part["detail"].Int(), 0, 5);
-    Shape shape = Shapes::Geosphere(0.5f, detail);
+    Shape shape = Shapes::Geosphere(0.5f, data.detail != ShapeDetail::Full ? Math::Max(detail - 1, 0) : detail);
     if (!data.part.Has("jitter")) shape.Jitter(0.06f / (1 + detail), data.seed);
     Vector3 size = ReadContent<Vector3>(data.value);
     // Tipped over, so that it rests on a face and no corner sticks up.
@@ -86,13 +91,13 @@ constexpr std::string_view OPTIONS[] = {"sides", "tubeSides", "bevel", "detail",
 
 }  // namespace
 
-std::optional<Shape> ReadPartShape(const DataNode& part, int seed) {
+std::optional<Shape> ReadPartShape(const DataNode& part, int seed, ShapeDetail detail) {
     auto kind = std::ranges::find_if(KINDS, [&](const ShapeKind& candidate) { return part.Has(candidate.key); });
     if (kind == std::end(KINDS)) return std::nullopt;
 
     try {
         seed = part["seed"].Int(seed);
-        Shape shape = kind->build({part, part[kind->key], seed});
+        Shape shape = kind->build({part, part[kind->key], seed, detail});
         if (part.Has("top")) shape.Taper(part["top"].Float());
         if (part.Has("jitter")) shape.Jitter(part["jitter"].Float(), seed);
         return shape;

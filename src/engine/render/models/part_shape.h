@@ -7,8 +7,15 @@
 
 class DataNode;
 
+/// How finely a shape is made: as written, or for where only its outline counts.
+enum class ShapeDetail {
+    Full,
+    Coarse,   ///< Fewer sides and a rougher rock.
+    Outline,  ///< Coarse and without bevels, which makes it a little larger.
+};
+
 /// The primitive that a part of a model describes, tapered and roughened but not yet placed. `seed` is used when the
 /// part gives none. Faults are logged with their place.
-std::optional<Shape> ReadPartShape(const DataNode& part, int seed);
+std::optional<Shape> ReadPartShape(const DataNode& part, int seed, ShapeDetail detail = ShapeDetail::Full);
 /// Whether a key of a part belongs to its shape.
 bool IsShapeKey(std::string_view key);
