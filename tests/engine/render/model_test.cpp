@@ -95,11 +95,13 @@ TEST(Models, MorphGivesTheBlendShape) {
 
 TEST(Models, TheShadowCasterKeepsTheOutlineWithFewerTriangles) {
     TestScene scene;
-    // A figure: a round body and a bevelled arm on a joint, and an eye that is small beside the whole.
+    // A figure: a round body with an eye that is small beside the whole, and a bevelled arm on a joint of its own.
     Asset<Mesh> figure = ComposeMesh(R"(
-        - {sphere: 1, sides: 16}
-        - {sphere: 0.05, sides: 6, at: [0.3, 0.4, 0.9]}
-        - {joint: arm, at: [1.2, 0, 0], parts: [{box: [1.5, 0.4, 0.4], bevel: 0.1, at: [0.75, 0, 0]}]}
+        joint: body
+        parts:
+          - {sphere: 1, sides: 16}
+          - {sphere: 0.05, sides: 6, at: [0.3, 0.4, 0.9]}
+          - {joint: arm, at: [1.2, 0, 0], parts: [{box: [1.5, 0.4, 0.4], bevel: 0.1, at: [0.75, 0, 0]}]}
         )");
     const MeshData& caster = figure->CasterData();
     ASSERT_NE(&caster, &figure->Data());
@@ -112,9 +114,18 @@ TEST(Models, TheShadowCasterKeepsTheOutlineWithFewerTriangles) {
     EXPECT_FALSE(std::ranges::any_of(caster.positions,
                                      [](Vector3 point) { return Distance(point, Vector3(0.3f, 0.4f, 0.9f)) < 0.1f; }));
     ASSERT_EQ(caster.vertexJoints.size(), caster.positions.size());
-    EXPECT_EQ(std::ranges::count(caster.vertexJoints, 0),
+    EXPECT_EQ(std::ranges::count(caster.vertexJoints, 1),
               std::ranges::count_if(caster.positions, [](Vector3 point) { return point.x > 1.1f; }));
 
+    // A tree that stands still casts a rougher crown, but keeps the sides of its trunk, so that no corner of the
+    // caster stands out of the trunk and shades it.
+    Asset<Mesh> tree = ComposeMesh("[{cylinder: [0.3, 2], sides: 7}, {rock: 2, detail: 1, at: [0, 2.5, 0]}]");
+    const MeshData& crown = tree->CasterData();
+    ASSERT_NE(&crown, &tree->Data());
+    EXPECT_LT(crown.triangles.size(), tree->Triangles().size());
+    for (Vector3 point : crown.positions) {
+        if (point.y < 1.01f) EXPECT_THAT(tree->Data().positions, testing::Contains(point));
+    }
     // A tile keeps its bevels, which the next tile's shading relies on, and so has nothing to save.
     Asset<Mesh> tile = ComposeMesh("{prism: [[0, 0], [2, 0], [1, 2]], height: 0.5, bevel: 0.1}");
     EXPECT_EQ(&tile->CasterData(), &tile->Data());

@@ -145,8 +145,8 @@ private:
         if (std::optional<Shape> shape = ReadPartShape(part, seed)) {
             AddShape(*shape, part, around);
             if (_casterPieces) {
-                // A shape without its bevels would shade what meets its faces, such as the next tile; a limb meets
-                // nothing.
+                // Where a coarse shape stands out of the fine one it shades the model's own faces and whatever meets
+                // them, such as the next tile. A limb moves, and its caster passes unseen.
                 ShapeDetail detail = around.joint >= 0 ? ShapeDetail::Outline : ShapeDetail::Coarse;
                 AddCasterPiece(*ReadPartShape(part, seed, detail), part, around);
             }

@@ -13,7 +13,7 @@ struct ShapeData {
     int Sides(int fallback) const {
         int sides = Math::Clamp(part["sides"].Int(fallback), 3, 128);
         // Two thirds of the sides, but no fewer than a square's, keep a round outline round in a shadow.
-        return detail != ShapeDetail::Full ? Math::Min(sides, Math::Max(4, (sides * 2 + 2) / 3)) : sides;
+        return detail == ShapeDetail::Outline ? Math::Min(sides, Math::Max(4, (sides * 2 + 2) / 3)) : sides;
     }
     float Bevel() const { return detail == ShapeDetail::Outline ? 0 : part["bevel"].Float(); }
     float Radius() const { return value.IsList() ? value[0].Float() : ReadContent<float>(value); }

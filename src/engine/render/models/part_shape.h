@@ -10,8 +10,8 @@ class DataNode;
 /// How finely a shape is made: as written, or for where only its outline counts.
 enum class ShapeDetail {
     Full,
-    Coarse,   ///< Fewer sides and a rougher rock.
-    Outline,  ///< Coarse and without bevels, which makes it a little larger.
+    Coarse,   ///< A rougher rock, which stays within the fine one.
+    Outline,  ///< Coarse, with fewer sides and without bevels, which stand out of the fine shape in places.
 };
 
 /// The primitive that a part of a model describes, tapered and roughened but not yet placed. `seed` is used when the
