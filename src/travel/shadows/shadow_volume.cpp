@@ -9,12 +9,24 @@
 
 REGISTER_COMPONENT(ShadowVolume);
 
+ShadowVolume::~ShadowVolume() {
+    if (ActiveAndEnabled()) OnDeactivated();
+}
+
 void ShadowVolume::Describe(Fields& fields) {
     materials.Describe(fields);
     fields.Optional("shadowMesh", shadowMesh);
     fields("isSimple", isSimple);
     fields("layer", layer);
     fields("isSkinned", isSkinned);
+}
+
+void ShadowVolume::OnActivated() {
+    ShadowVolumeRenderer::CountVolume(1);
+}
+
+void ShadowVolume::OnDeactivated() {
+    ShadowVolumeRenderer::CountVolume(-1);
 }
 
 void ShadowVolume::OnStarted() {

@@ -10,6 +10,8 @@ class SceneObject;
 /// Casts a hard shadow from a rigid object: its prepared shadow mesh is drawn into the shadow camera every frame.
 class ShadowVolume : public Component {
 public:
+    ~ShadowVolume() override;
+
     const Asset<Mesh>& ShadowMesh() const { return shadowMesh; }
     void SetShadowMesh(Asset<Mesh> mesh) { shadowMesh = std::move(mesh); }
     bool IsSimple() const { return isSimple; }
@@ -22,6 +24,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnStarted() override;
     void OnLateFrame() override;
 

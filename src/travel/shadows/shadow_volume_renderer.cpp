@@ -89,15 +89,19 @@ void ShadowVolumeRenderer::OnLateFrame() {
     shadowCam->fieldOfView = mainCam->fieldOfView;
     // The picture is read pixel for pixel, so it follows the screen when the device turns.
     FitTexture();
-    PublishLight();
-    DrawQuadMesh();
+    // Without a volume there is no shadow to count, and the ground's depth would be drawn for nothing.
+    const bool casting = activeVolumes > 0;
+    shadowCam->SetEnabled(casting);
+    PublishLight(casting);
+    if (casting) DrawQuadMesh();
 }
 
-void ShadowVolumeRenderer::PublishLight() const {
+void ShadowVolumeRenderer::PublishLight(bool casting) const {
     const Ref<Light> sun = Light::Current();
     if (!sun) return ShaderGlobals().SetVector(SHADOW_LIGHT, Vector4());
     const Vector3 towards = sun->GetTransform()->Rotation() * Vec3::BACK;
-    ShaderGlobals().SetVector(SHADOW_LIGHT, Vector4(towards, Math::Clamp01(sun->shadowStrength * 2)));
+    const float strength = casting ? Math::Clamp01(sun->shadowStrength * 2) : 0;
+    ShaderGlobals().SetVector(SHADOW_LIGHT, Vector4(towards, strength));
 }
 
 void ShadowVolumeRenderer::DrawQuadMesh() {

@@ -18,6 +18,8 @@ public:
     static void ResetInstance() { instance = nullptr; }
     /// Shared by all volumes; absent before a renderer has started.
     static Ref<Camera> ShadowCamera() { return shadowCam; }
+    /// Kept by the volumes, rigid and jointed, as they come and go. Without any the shadow camera draws nothing.
+    static void CountVolume(int change) { activeVolumes += change; }
 
     ShadowVolumeBackend Backend() const { return backend; }
     int Layer() const { return layer; }
@@ -34,7 +36,7 @@ private:
     void Teardown() override;
 
     void FitTexture();
-    void PublishLight() const;
+    void PublishLight(bool casting) const;
 
     Asset<Material> stencilClear;
     Asset<Material> blackScreen;
@@ -45,6 +47,7 @@ private:
 
     static inline Ref<ShadowVolumeRenderer> instance;
     static inline Ref<Camera> shadowCam;
+    static inline int activeVolumes = 0;
     Ref<Camera> mainCam;
     Ref<SceneObject> camObject;
     Asset<RenderTexture> shadowTex;

@@ -8,6 +8,18 @@
 
 REGISTER_COMPONENT(SkinnedShadowVolume);
 
+SkinnedShadowVolume::~SkinnedShadowVolume() {
+    if (ActiveAndEnabled()) OnDeactivated();
+}
+
+void SkinnedShadowVolume::OnActivated() {
+    ShadowVolumeRenderer::CountVolume(1);
+}
+
+void SkinnedShadowVolume::OnDeactivated() {
+    ShadowVolumeRenderer::CountVolume(-1);
+}
+
 void SkinnedShadowVolume::Describe(Fields& fields) {
     materials.Describe(fields);
     fields("isSimple", isSimple);

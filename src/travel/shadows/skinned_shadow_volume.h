@@ -7,6 +7,8 @@
 /// material, which it keeps after its first.
 class SkinnedShadowVolume : public Component {
 public:
+    ~SkinnedShadowVolume() override;
+
     bool IsSimple() const { return isSimple; }
     void SetIsSimple(bool simple);
 
@@ -17,6 +19,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnStarted() override { updateMaterials = true; }
     void OnLateFrame() override { SetShadowMaterials(); }
 

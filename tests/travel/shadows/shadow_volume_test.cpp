@@ -123,6 +123,17 @@ TEST_F(ShadowPicture, ABlockWithAVolumeCastsAHardShadowOnTheGroundAwayFromTheSun
 
     block->SetShadowMesh(nullptr);
     EXPECT_EQ(PixelAt({3, 0, 3}), lit);
+
+    // Without any volume the shadow camera rests, and the ground keeps no shadow from its last picture.
+    block->SetShadowMesh(ShadowMeshCreator::CalculateShadowMesh(*block->GetComponent<MeshRenderer>()->GetMesh(), 0));
+    EXPECT_EQ(PixelAt({3, 0, 3}), shaded);
+    const int drawn = window.Stats().triangles;
+    block->SetEnabled(false);
+    EXPECT_EQ(PixelAt({3, 0, 3}), lit);
+    EXPECT_FALSE(ShadowVolumeRenderer::ShadowCamera()->ActiveAndEnabled());
+    EXPECT_LT(window.Stats().triangles, drawn);
+    block->SetEnabled(true);
+    EXPECT_EQ(PixelAt({3, 0, 3}), shaded);
 }
 
 }  // namespace
