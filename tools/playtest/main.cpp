@@ -28,7 +28,8 @@ Plays a script (- for the standard input) without a window; docs/playtest.md has
 
 void PrintHelp() {
     fmt::print(
-        "{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  remote FILE\n  language CODE\n"
+        "{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  remote FILE\n  language CODE\n  "
+        "scene ADDRESS|none\n"
         "  restart\n  kill\n",
         USAGE);
     for (const auto& [name, command] : Command::All()) fmt::print("  {}\n", command.usage);
@@ -60,6 +61,8 @@ void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
             for (std::size_t i = 0; i < line.ArgumentCount(); ++i) sequence.Append(line.Text(i));
         } else if (line.Command() == "remote" && line.ArgumentCount() == 1) {
             LayRemoteFile(remote, line);
+        } else if (line.Command() == "scene") {
+            options.firstScene = line.Text(0) == "none" ? "" : line.Text(0);
         } else if (line.Command() == "language") {
             const TrelkitLanguage language = LanguageOfLocale(line.Text(0));
             if (language == TrelkitLanguage::Unknown) throw UsageError("language: no language '" + line.Text(0) + "'");
@@ -70,7 +73,8 @@ void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
             const auto parsed = ParseYaml(value);
             remote.Set(line.Text(0), yaml && parsed ? parsed->front() : DataNode::Scalar(value));
         }
-        return line.Command() == "start-on" || line.Command() == "remote" || line.Command() == "language";
+        return line.Command() == "start-on" || line.Command() == "remote" || line.Command() == "language" ||
+               line.Command() == "scene";
     });
     if (taken > 0) options.remote = WriteJson(remote);
 }
