@@ -174,6 +174,24 @@ TEST_F(RepositoriesTest, ARemoteRecordCountsWhatItLeavesOutAsZero) {
     EXPECT_FALSE(Get(All().pauseScreenCategoryRepository, "Feats")->available);
 }
 
+// The first record of a module type wins; a category keeps the known types of its list, in the list's order, and a
+// record that names an unknown type or none says so once and patches nothing.
+TEST_F(RepositoriesTest, ShopRemotesKeepOnlyWhatTheShopKnows) {
+    Start(R"({"enabledShopModules": [{"t": "vip", "l": "B"}, {"t": 10, "l": "D"}, {"t": 99, "l": "D"}, {"t": "Bogus"}],
+              "shopCategories": [{"i": "Deals", "l": "B", "m": [6, 99, "VIP", 0], "e": 1e30}]})");
+    EXPECT_THAT(scene.TakeErrors(),
+                ElementsAre("Duplicate remote found: VIP", HasSubstr("no id"), HasSubstr("can't be read"),
+                            "Unknown module types in the remote shop category Deals: 99, 0"));
+    const auto vip = Get(All().shopModuleRepository, "VIP");
+    EXPECT_EQ(vip->Id(), "VIP");
+    EXPECT_EQ(vip->type, ShopModuleType::VIP);
+    EXPECT_EQ(vip->levelId, "B");
+    const auto deals = Get(All().shopCategoryRepository, "Deals");
+    EXPECT_THAT(deals->moduleTypes, ElementsAre(ShopModuleType::DailyOffer, ShopModuleType::VIP));
+    EXPECT_TRUE(deals->enabled);
+    EXPECT_THAT(scene.TakeErrors(), IsEmpty());
+}
+
 TEST_F(RepositoriesTest, BoostTablesClampAndFallBackPieceByPiece) {
     EXPECT_EQ(ChallengeEntity::GetBoostPrice(1), 3);
     EXPECT_EQ(ChallengeEntity::GetBoostPrice(7), 10);

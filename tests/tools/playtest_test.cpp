@@ -32,7 +32,7 @@ class Tally : public Component {
 REGISTER_COMPONENT(Tally);
 
 /// Plays in a child process, as every stretch before a `restart` is.
-bool Plays(const std::string& script) {
+bool Plays(const std::string& script, const std::filesystem::path& file = "test") {
     Content::AddText("tally", R"(
 name: panel
 canvas: screen
@@ -41,7 +41,7 @@ children:
   - {name: add, image: solid, size: 200, at: [0, 400], Button: {}, tap: panel.Add(1), children: [{text: <b>More</b>}]}
   - {name: complain, image: solid, size: 200, at: [0, -400], Button: {}, tap: panel.Complain}
   - {name: cover, image: solid, blocks: true, active: false})");
-    const std::vector<Line> lines = ParseScript("wait 0.1\n" + script + "\nrestart", "test");
+    const std::vector<Line> lines = ParseScript("wait 0.1\n" + script + "\nrestart", file);
     return RunScript(lines, {.firstScene = "tally"}, {});
 }
 
@@ -94,6 +94,15 @@ TEST(PlayScript, KeepsWhatWasSavedAndTheClockOverARestartButLosesTheRestToAKill)
         expect field.panel.Tally.count == 6
         kill
         until field.*.Tally.count == 1 within 1)"));
+}
+
+// A script's content file is named from its folder, as an included script is, and the catalogue keeps it in the
+// processes that follow a restart.
+TEST(PlayScript, AddsContentForTheWholeRun) {
+    const TemporaryFolder folder;
+    folder.Write("scenes/lamp.yaml", "address: lamp\nname: lamp\ncanvas: screen\nchildren: [{name: glow, text: Lit}]");
+    EXPECT_TRUE(Plays("content scenes/lamp.yaml\nrestart\nwait 0.1\nspawn lamp\nexpect count.glow == 1",
+                      folder.Path() / "main.play"));
 }
 
 TEST(PlayScript, FailsOnWhatDoesNotHold) {

@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view USAGE = R"(Usage: content_check [OPTION]... [PREFIX]
 Loads all content, or the addresses that start with PREFIX, and reports every fault.
 The texts are checked too, unless PREFIX is something other than "texts". The whole check
-also loads what the play scripts of tests/play spawn, which counts as use for --unused.
+also loads what the play scripts of tests/play spawn or add with content, which counts as
+use for --unused.
 
   --unused  name the component and asset classes that nothing uses
   --help    show this text
@@ -23,9 +24,14 @@ also loads what the play scripts of tests/play spawn, which counts as use for --
 int Check(const CommandLine& commandLine) {
     const std::string prefix = commandLine.Operands().empty() ? "" : commandLine.Operands().front();
     const Simulation emptyWorld({.firstScene = ""});
-    const std::vector<std::string> playScenes =
-        prefix.empty() ? AddPlayScenes(ContentFolders::Project() / "tests/play") : std::vector<std::string>{};
-    std::size_t faults = ValidateContent(prefix).size();
+    std::vector<std::string> playScenes;
+    std::size_t faults = 0;
+    if (prefix.empty()) {
+        Log::Capture log;
+        playScenes = AddPlayScenes(ContentFolders::Project() / "tests/play");
+        faults = log.Take().size();
+    }
+    faults += ValidateContent(prefix).size();
     faults += LoadPlayScenes(playScenes).size();
     if (prefix.empty() || prefix.starts_with("texts")) faults += CheckTexts().size();
 

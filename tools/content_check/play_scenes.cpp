@@ -21,6 +21,12 @@ std::vector<std::string> AddPlayScenes(const std::filesystem::path& scripts) {
         for (const std::string& source : Split(Playtest::ReadScriptFile(file), '\n')) {
             ++number;
             const std::vector<std::string> words = Playtest::SplitWords(source);
+            if (words.size() == 2 && words.front() == "content") {
+                const std::filesystem::path documents = file.parent_path() / words[1];
+                Guarded(Format("{0}:{1}", name, number),
+                        [&] { Content::AddText(documents.string(), Playtest::ReadScriptFile(documents)); });
+                continue;
+            }
             if (words.size() < 2 || words.front() != "spawn") continue;
             if (!words[1].starts_with('{')) {
                 addresses.push_back(words[1]);

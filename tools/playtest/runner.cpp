@@ -20,9 +20,11 @@ bool EndsProcess(const Line& line) {
     return line.Command() == "restart" || line.Command() == "kill";
 }
 
-/// These describe the world outside the game, so they still hold after a restart.
+/// These describe the world outside the game, or the content that the build supplies, so they still hold after a
+/// restart.
 bool OutlastsProcess(const Line& line) {
-    return line.Command() == "network" || line.Command() == "ads" || line.Command() == "allow-error";
+    return line.Command() == "network" || line.Command() == "ads" || line.Command() == "allow-error" ||
+           line.Command() == "content";
 }
 
 void Report(const Line& line, std::string_view found) {

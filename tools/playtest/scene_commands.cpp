@@ -31,6 +31,11 @@ void Spawn(Session& session, const Line& line) {
     session.Step();
 }
 
+/// `content scenes/shop.yaml`: documents that the game's code loads by their address, such as a feature's records.
+void AddContent(Session&, const Line& line) {
+    Content::AddText(line.Text(0), ReadScriptFile(line.Text(0)));
+}
+
 void Call(Session&, const Line& line) {
     const MemberPath method(line.Text(1));
     std::vector<DataNode> arguments;
@@ -95,6 +100,7 @@ std::string ReadStatistic(Session& session, const std::string& name) {
 }
 
 const RegisterCommand SPAWN("spawn ADDRESS [PARENT]", Spawn);
+const RegisterCommand CONTENT("content FILE", AddContent);
 const RegisterCommand CALL("call NODE Type.Method [ARG...]", Call);
 const RegisterCommand NODES("nodes [NODE [DEPTH]]", PrintNodes);
 

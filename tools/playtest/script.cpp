@@ -24,8 +24,8 @@ void AppendLines(std::vector<Line>& lines, std::string_view text, const std::fil
         try {
             line.words = SplitWords(source);
             if (line.words.empty()) continue;
-            // A file of remote values is named from this script's folder, as an included script is.
-            if (line.Command() == "remote" && line.ArgumentCount() == 1) {
+            // A file of remote values or of content is named from this script's folder, as an included script is.
+            if ((line.Command() == "remote" || line.Command() == "content") && line.ArgumentCount() == 1) {
                 line.words[1] = (file.parent_path() / line.words[1]).string();
             }
             if (line.Command() != "include") {

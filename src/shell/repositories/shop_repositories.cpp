@@ -49,6 +49,27 @@ void ShopCategoryRemoteRecord::Describe(Fields& fields) {
     fields("e", enabled);
 }
 
+namespace {
+
+/// A remote category whose list names a module type that the game lacks keeps the types that it has: a shop cannot
+/// show a module without a record.
+std::map<std::string, ShopCategoryRemoteRecord> ReadRemoteCategories(const std::string& text) {
+    std::map<std::string, ShopCategoryRemoteRecord> table = ReadRemoteTable<ShopCategoryRemoteRecord>(text);
+    for (auto& [id, remote] : table) {
+        std::vector<std::string> unknown;
+        std::erase_if(remote.moduleTypes, [&](ShopModuleType type) {
+            if (EnumDefined(type)) return false;
+            unknown.push_back(EnumName(type));
+            return true;
+        });
+        if (!unknown.empty())
+            Log::Error("Unknown module types in the remote shop category {0}: {1}", id, Join(", ", unknown));
+    }
+    return table;
+}
+
+}  // namespace
+
 ShopCategoryEntity::ShopCategoryEntity(const ShopCategories::ShopCategoryRecord& localData)
     : levelId(localData.LevelId()), moduleTypes(localData.shopModules), _id(localData.Id()) {
     if (!IsBlank(localData.categoryTitleKey)) categoryTitle = Localize(localData.categoryTitleKey);
@@ -76,7 +97,7 @@ Shared<ShopModuleEntity> ShopModuleRepository::FailedToLoad(const std::string& i
 }
 
 ShopCategoryRepository::ShopCategoryRepository()
-    : _remotes(ReadRemoteTable<ShopCategoryRemoteRecord>(
+    : _remotes(ReadRemoteCategories(
           DebugData::Override(DebugManager::Profile().shopCategoriesJSON, Remotes::Config().shopCategories))) {}
 
 void ShopCategoryRepository::Get(const std::string& id, OnLoad onLoad) {
