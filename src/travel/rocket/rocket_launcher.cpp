@@ -30,6 +30,7 @@ REGISTER_COMPONENT(RocketLauncher);
 void RocketLauncher::Describe(Fields& fields) {
     fields("wayPoints", wayPoints);
     fields("rocketAnimator", rocketAnimator);
+    fields.Optional("climb", climb);
     fields("interactable", interactable);
     fields("onLaunchEvent", onLaunchEvent);
     fields.Method("Enable", &RocketLauncher::Enable);
@@ -63,6 +64,7 @@ Routine RocketLauncher::LaunchSequence() {
     rocketAnimator->SetTrigger(AnimHash::CLOSE);
     co_yield Wait::Seconds(HATCH_TIME);
     _player->Skin()->SetActive(false);
+    if (climb) Onlooker().lookAt = climb;
     RaiseInLevel(onLaunchEvent, "RocketLauncher's OnLaunch", *this);
 }
 
@@ -79,10 +81,14 @@ Routine RocketLauncher::WalkAboard() {
     }
 }
 
+VirtualCamera& RocketLauncher::Onlooker() const {
+    return *CameraManager::I->WorldCamera()->GetCameraStates().GetCameraState(GameState::LevelComplete)->camera;
+}
+
 void RocketLauncher::SetupRocketCamera() const {
     GameCamera& worldCamera = *CameraManager::I->WorldCamera();
     const Transform& present = *worldCamera.CurrentCameraState()->camera->GetTransform();
-    VirtualCamera& onlooker = *worldCamera.GetCameraStates().GetCameraState(GameState::LevelComplete)->camera;
+    VirtualCamera& onlooker = Onlooker();
     onlooker.GetTransform()->SetPose(present.Position(), present.Rotation());
     onlooker.lookAt = _player->SkinTransform();
     worldCamera.SetCameraState(GameState::LevelComplete);

@@ -5,6 +5,7 @@
 
 class Animator;
 class Player;
+class VirtualCamera;
 
 /// Walks the player into the home rocket and shuts the hatch. What follows is wired to `onLaunchEvent`.
 class RocketLauncher : public Component {
@@ -23,9 +24,13 @@ private:
     Routine LaunchSequence();
     Routine WalkAboard();
     void SetupRocketCamera() const;
+    /// The camera that watches the launch: it looks at the player while he boards, and at `climb` once it lifts off.
+    VirtualCamera& Onlooker() const;
 
     std::vector<Ref<Transform>> wayPoints;
     Ref<Animator> rocketAnimator;
+    /// Rises with the rocket without its wobble; absent, the camera keeps to the seat that the player left.
+    Ref<Transform> climb;
     Ref<SceneObject> interactable;
     SceneEvent<> onLaunchEvent;
 
