@@ -190,6 +190,18 @@ TEST_F(RepositoriesTest, ShopRemotesKeepOnlyWhatTheShopKnows) {
     EXPECT_THAT(deals->moduleTypes, ElementsAre(ShopModuleType::DailyOffer, ShopModuleType::VIP));
     EXPECT_TRUE(deals->enabled);
     EXPECT_THAT(scene.TakeErrors(), IsEmpty());
+
+    // Two requests that wait on one failed load are both answered, with an empty tab that nothing caches.
+    std::vector<Shared<Shop::ShopCategoryEntity>> answers;
+    const auto onLoad =
+        Action<Shared<Shop::ShopCategoryEntity>>::Unowned([&](auto entity) { answers.push_back(entity); });
+    All().shopCategoryRepository->Get("Gone", onLoad);
+    All().shopCategoryRepository->Get("Gone", onLoad);
+    scene.Step(6);
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_NE(answers[0], answers[1]);
+    EXPECT_TRUE(answers[0]->Id().empty() && answers[0]->enabled && answers[0]->moduleTypes.empty());
+    EXPECT_EQ(std::ranges::count(scene.TakeErrors(), std::string("Failed to load ShopCategory Record!")), 2);
 }
 
 TEST_F(RepositoriesTest, BoostTablesClampAndFallBackPieceByPiece) {
