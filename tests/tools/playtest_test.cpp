@@ -65,6 +65,20 @@ TEST(PlayScript, IncludesFromItsOwnFolderButNotWithoutEnd) {
     EXPECT_THAT([&] { ParseScript("include loop.play", loop); }, ThrowsMessage<Failure>(HasSubstr("without end")));
 }
 
+TEST(PlayScript, PlaysByTouchesOnlyWhenToldTo) {
+    const TemporaryFolder folder;
+    folder.Write("common/help.play", "tap add\ngive Wood 5");
+    std::vector<Line> free = ParseScript("include common/help.play\nlevel Level2", folder.Path() / "free.play");
+    TakeTouchesOnly(free);
+    EXPECT_EQ(free.size(), 3);
+    for (const char* cheat : {"give Wood 5", "level Level2", "place Tree1", "call * Tally.Add 1", "start-on Level3"}) {
+        std::vector<Line> touches = ParseScript(std::string("touches-only\ntap add\n") + cheat, "touches.play");
+        EXPECT_THAT([&] { TakeTouchesOnly(touches); }, ThrowsMessage<Failure>(HasSubstr("touches.play:3"))) << cheat;
+    }
+    std::vector<Line> included = ParseScript("touches-only\ninclude common/help.play", folder.Path() / "main.play");
+    EXPECT_THAT([&] { TakeTouchesOnly(included); }, ThrowsMessage<Failure>(HasSubstr("help.play:2")));
+}
+
 TEST(PlayScript, ComparesNumbersAsNumbersAndTextsAsTexts) {
     const std::tuple<const char*, const char*, const char*, bool> cases[] = {
         {"10", ">", "9", true},

@@ -30,7 +30,7 @@ void PrintHelp() {
     fmt::print(
         "{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  remote FILE\n  language CODE\n  "
         "scene ADDRESS|none\n"
-        "  restart\n  kill\n",
+        "  touches-only\n  restart\n  kill\n",
         USAGE);
     for (const auto& [name, command] : Command::All()) fmt::print("  {}\n", command.usage);
 }
@@ -85,6 +85,7 @@ bool Play(const CommandLine& commandLine) {
     if (!commandLine.Has("--verbose")) Log::SetPrintThreshold(Log::Severity::Warning);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<Line> script = ReadScript(commandLine);
+    TakeTouchesOnly(script);
     TakeLaunchLines(script, options);
     return RunScript(script, options, commandLine.Text("--shots").value_or("."));
 }

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int DEEPEST_INCLUDE = 16;
 
+/// What a script of touches alone may not do.
+constexpr std::string_view NOT_TOUCHES[] = {"give",     "level", "place", "call",    "equip",    "wear",   "reward",
+                                            "announce", "pet",   "spawn", "content", "start-on", "remote", "scene"};
+
 template <typename T>
 T Parsed(std::optional<T> number, std::string_view text) {
     if (!number) throw Failure(Format("'{0}' is not a number", text));
@@ -92,6 +96,15 @@ std::vector<Line> ParseScript(std::string_view text, const std::filesystem::path
     std::vector<Line> lines;
     AppendLines(lines, text, file, 0);
     return lines;
+}
+
+void TakeTouchesOnly(std::vector<Line>& script) {
+    if (std::erase_if(script, [](const Line& line) { return line.Command() == "touches-only"; }) == 0) return;
+    for (const Line& line : script) {
+        if (std::ranges::find(NOT_TOUCHES, line.Command()) == std::end(NOT_TOUCHES)) continue;
+        throw Failure(
+            Format("{0}: '{1}' is no touch, and this script plays by touches only", line.place, line.Command()));
+    }
 }
 
 std::string ReadScriptFile(const std::filesystem::path& file) {

@@ -39,4 +39,8 @@ std::vector<std::string> SplitWords(std::string_view text);
 std::vector<Line> ParseScript(std::string_view text, const std::filesystem::path& file);
 std::string ReadScriptFile(const std::filesystem::path& file);
 
+/// Takes out the line `touches-only`. A script that has it plays by touches alone, so it fails on the first line that
+/// gives, moves or sets up what a player reaches only by playing.
+void TakeTouchesOnly(std::vector<Line>& script);
+
 }  // namespace Playtest
