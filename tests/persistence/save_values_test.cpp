@@ -275,13 +275,20 @@ int LinesOfUnreadable(const fs::path& file) {
     return fs::exists(backup) && fs::file_size(backup) == 0 ? 2 : 1;
 }
 
-/// Rewrites every record file, backups aside, and answers how many errors their loads may log in all.
+/// Rewrites every record file, backups aside, and the preferences, and answers how many errors their loads may log in
+/// all. Damaged preferences start anew with a warning.
 int Spoil(const fs::path& data, const Mutation& mutation) {
     const SaveFileStore store = StoreIn(data);
     int lines = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
         const fs::path& path = entry.path();
-        if (path.extension() != ".json" || path.filename() == "preferences.json") continue;
+        if (path.extension() != ".json") continue;
+        if (path.filename() == "preferences.json") {
+            const Parsed<DataNode> preferences = ParseJson(Files::Read(path).value());
+            if (!preferences) throw std::runtime_error("the game's own preferences are unreadable");
+            Files::ReplaceAtomically(path, mutation(*preferences));
+            continue;
+        }
         const Parsed<DataNode> record = ParseJson(store.ReadText(path.string()).value());
         if (!record) throw std::runtime_error("a save of the game itself is unreadable: " + path.string());
         Files::ReplaceAtomically(path, store.AESEncryption(mutation(*record)));
