@@ -20,6 +20,8 @@ void main() {
     vec2 edge = vec2(falling - rising, rising + falling);
     edge = clamp(edge / (min(abs(edge.x), abs(edge.y)) + 0.02), -4.0, 4.0);
     edge /= max(1.0, length(edge) / 3.5);
-    pixel = vec4((Sample(edge * 0.36) + Sample(edge * -0.36) + Sample(edge * 0.12) + Sample(edge * -0.12)) * 0.25, 1.0);
+    // One tap to each side along the edge: each reads four texels, and on the software renderer each full-screen tap
+    // costs as much as a tenth of the world's own drawing.
+    pixel = vec4((Sample(edge * 0.24) + Sample(edge * -0.24)) * 0.5, 1.0);
 }
 #endif

@@ -30,6 +30,13 @@ GLenum BlendFactorOf(float number) {
     return BLEND_FACTORS[Math::Clamp(Math::ToInt(number), 0, static_cast<int>(std::size(BLEND_FACTORS)) - 1)];
 }
 
+const ShaderProperty STENCIL_SHADOW_LIGHT("_StencilShadowLight");
+
+/// The hard shadow of the volumes costs a read of their picture in every pixel, and has no strength while none casts.
+bool Shows(std::string_view keyword) {
+    return keyword != "STENCIL_SHADOWS" || ShaderGlobals().GetVector(STENCIL_SHADOW_LIGHT).w > 0;
+}
+
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
@@ -42,8 +49,8 @@ std::string Defines(const View& view, const DrawList::Look& look) {
                           Define("XRAY", look.blocksSight) + Define("DISSOLVE", look.GetFloat("_Visibility") < 1) +
                           Define("OUTLINE", look.GetFloat("_OutlineToggle") > 0) +
                           Define("TEXTURED", look.material->MainTexture() || look.block->GetTexture("_MainTex"));
-    for (const std::string& keyword : look.material->Keywords()) defines += Define(keyword);
-    for (const std::string& keyword : ShaderGlobals().Keywords()) defines += Define(keyword);
+    for (const std::string& keyword : look.material->Keywords()) defines += Define(keyword, Shows(keyword));
+    for (const std::string& keyword : ShaderGlobals().Keywords()) defines += Define(keyword, Shows(keyword));
     return defines;
 }
 
