@@ -1,11 +1,16 @@
 #include "characters/combat/pawn_combat.h"
 
+#include "audio_input/camera/camera_manager.h"
+#include "audio_input/camera/game_camera.h"
 #include "characters/actions/pawn_actions.h"
 #include "characters/attributes/pawn_attributes.h"
 #include "characters/combat/pawn_health.h"
 #include "characters/combat/pawn_protect_controller.h"
+#include "characters/labels/pawn_ui.h"
 #include "characters/pawn/pawn_state.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_inspector.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_data.h"
 #include "support/game/character_game.h"
@@ -178,4 +183,50 @@ TEST_F(Combat, DamageNumbersOfQuickHitsGoUnderEachOtherAndStayUnderTheHealthBadg
     shown = heights();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NEAR(shown[0], -1.25f, 0.1f) << "the place of a faded number is free again";
+}
+
+TEST_F(Combat, ADamageNumberGoesBelowTheBadgeOfACharacterInFrontOfItAndBackWhenTheBadgeHides) {
+    const Ref<Camera> camera = CameraManager::I->WorldCamera()->GetCamera();
+    const Ref<Transform> billboard = player->Billboard();
+    ASSERT_TRUE(camera && billboard);
+    const auto number = [&]() -> Ref<Text> {
+        for (const Ref<Text>& text : billboard->GetObject()->GetComponentsInChildren<Text>())
+            if (text->GetTransform()->GetComponentInParents<InfoPopup>()) return text;
+        return nullptr;
+    };
+    const auto centre = [&] { return UiInspector::ScreenRect(number()->GetObject()).value().Center(); };
+    player->Combat()->Damage(1, AttackType::Melee, nullptr);
+    game.Step();
+    ASSERT_TRUE(number());
+    const Vector2 alone = centre();
+
+    // Another character stands between the camera and the player where its badge covers the number: on the ground
+    // under the point of the line of sight that lies as high as its badge.
+    const Ref<Pawn> front = SpawnPawn();
+    const Ref<Transform> body = front->GetTransform();
+    const float ground = Magnitude(player->GetTransform()->Position());
+    const float badgeHeight = ground + Distance(front->Skin()->BillboardPoint()->Position(), body->Position());
+    const Vector3 eye = camera->GetTransform()->Position();
+    const Vector3 sight = number()->GetTransform()->Position() - eye;
+    // |eye + t sight| = badgeHeight, the root between the camera and the number.
+    const float a = Dot(sight, sight);
+    const float b = 2 * Dot(eye, sight);
+    const float c = Dot(eye, eye) - badgeHeight * badgeHeight;
+    const float t = (-b - std::sqrt(b * b - 4 * a * c)) / (2 * a);
+    ASSERT_GT(t, 0);
+    ASSERT_LT(t, 1);
+    body->SetPosition(Normalized(eye + sight * t) * ground);
+    front->UI()->ToggleHealthBar(true, false, true);
+    game.Step(3);
+    const std::optional<Rect> badge = front->UI()->ScreenArea();
+    ASSERT_TRUE(badge);
+    ASSERT_TRUE(badge->Contains(alone)) << "the badge lies where the number would be";
+    EXPECT_LT(centre().y, badge->y);
+    EXPECT_NEAR(centre().x, alone.x, 2);
+
+    front->UI()->ToggleHealthBar(false, false, true);
+    game.Step();
+    // The character's level may still show, above its bar.
+    EXPECT_FALSE(front->UI()->ScreenArea() && front->UI()->ScreenArea()->Contains(centre()));
+    EXPECT_NEAR(centre().y, alone.y, badge->height / 2) << "only its rise moves it now";
 }

@@ -14,8 +14,8 @@ class CharacterGame : public testing::Test {
 protected:
     void SetUp() override;
 
-    /// A bare character of the kind `Pawns/TestPawn.asset` (100 health), from its pool, a few steps from the player.
-    /// It goes back to the pool when it dies. `kind` stands in for that kind's configuration.
+    /// A bare character of the kind `Pawns/TestPawn.asset` (100 health, a creature's label), from its pool, a few steps
+    /// from the player. It goes back to the pool when it dies. `kind` stands in for that kind's configuration.
     Ref<Pawn> SpawnPawn(Asset<Data::Pawns::PawnData> kind = nullptr);
 
     const Asset<Data::Pawns::PawnData>& TestKind() const { return _kind; }
