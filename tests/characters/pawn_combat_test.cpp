@@ -131,25 +131,6 @@ TEST_F(Combat, ABossFightStopsThePlayersRegeneration) {
     EXPECT_TRUE(player->Health()->IsFullHealth());
 }
 
-TEST_F(Combat, APlayerRevivedInAChallengeOutlastsItsFirstHitsWhileInvincible) {
-    const Shared<LevelData>& data = LevelManager::CurrentLevel->GetData();
-    data->Initialize(data->Id(), LevelType::Challenge, {}, "", false);
-    player->Respawn(0);
-    ASSERT_TRUE(game.RunUntil([&] { return player->GodMode(); }, 1));
-    EXPECT_EQ(player->Health()->HealthCurrent(), 1);
-
-    const Ref<Pawn> attacker = SpawnPawn();
-    player->Combat()->Damage(30, AttackType::Melee, attacker);
-    player->Combat()->Damage(30, AttackType::Debuff, nullptr);
-    EXPECT_TRUE(player->Alive());
-    EXPECT_EQ(player->Health()->HealthCurrent(), 1);
-
-    ASSERT_TRUE(game.RunUntil([&] { return !player->GodMode(); }, 5));
-    EXPECT_TRUE(player->Health()->IsFullHealth());
-    player->Combat()->Damage(5, AttackType::Melee, attacker);
-    EXPECT_FALSE(player->Health()->IsFullHealth());
-}
-
 TEST_F(Combat, DamageNumbersOfQuickHitsGoUnderEachOtherAndStayUnderTheHealthBadge) {
     const Ref<Pawn> attacker = SpawnPawn();
     const Ref<Transform> billboard = player->Billboard();

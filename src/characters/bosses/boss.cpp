@@ -4,6 +4,7 @@
 #include "characters/npc/npc_data.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
+#include "progression/challenges/challenge_level.h"
 
 REGISTER_COMPONENT(Boss, Enemy);
 
@@ -48,5 +49,5 @@ void Boss::SetSpecialOnCooldown() {
 
 void Boss::Death(AttackType attackType, Ref<Pawn> killer) {
     Enemy::Death(attackType, killer);
-    // TODO(progression): in a challenge level, ChallengeLevel::EnemyKilled(true) counts a boss kill.
+    if (const Ref<ChallengeLevel> challenge = ChallengeLevel::Current()) challenge->EnemyKilled(true);
 }

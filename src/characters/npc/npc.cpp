@@ -22,6 +22,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "progression/challenges/challenge_level.h"
 #include "shell/events/event_manager.h"
 #include "world/level/level.h"
 
@@ -223,5 +224,9 @@ void Enemy::Death(AttackType attackType, Ref<Pawn> killer) {
     const bool byPlayer = killer.Is<Player>();
     NPC::Death(attackType, killer);
     if (byPlayer) EventManager::Events.OnTryDropPuzzlePiece.Raise(piecePosition);
-    // TODO(progression): in a challenge level, ChallengeLevel::EnemyKilled(false) unless the kind is a Boss.
+    // A boss reports itself as one.
+    if (const Ref<ChallengeLevel> challenge = ChallengeLevel::Current();
+        challenge && !dynamic_cast<const Boss*>(this)) {
+        challenge->EnemyKilled(false);
+    }
 }

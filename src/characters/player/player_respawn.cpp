@@ -11,6 +11,7 @@
 #include "persistence/records/skin_save.h"
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_manager.h"
+#include "progression/challenges/challenge_level.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -30,8 +31,7 @@ constexpr float RESPAWN_DELAY = 2;
 constexpr float SECOND_LIFE_LIFT = 2;
 
 bool IsChallenge(const Level& level) {
-    // TODO(progression): answer whether the level's class is exactly `ChallengeLevel`.
-    return level.GetData()->Type() == LevelType::Challenge;
+    return dynamic_cast<const ChallengeLevel*>(&level) != nullptr;
 }
 
 void ShowInventoryButton(bool show) {

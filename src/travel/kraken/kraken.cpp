@@ -12,6 +12,7 @@
 #include "foundation/animation/animator_event_handler.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
+#include "progression/challenges/challenge_level.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "travel/environment/shader_hash.h"
@@ -236,7 +237,7 @@ void Kraken::Death() {
 
 void Kraken::RecordKill() const {
     if (GetLevel()->GetLevelPlanetData()->type == PlanetType::Challenge) {
-        // TODO(progression): ChallengeLevel::EnemyKilled(true).
+        if (const Ref<ChallengeLevel> challenge = ChallengeLevel::Current()) challenge->EnemyKilled(true);
         return;
     }
     SaveManager::I->CurrentLevel()->SetKrakenKilled(true);

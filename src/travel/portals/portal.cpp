@@ -3,6 +3,9 @@
 #include "characters/pets/pet.h"
 #include "characters/player/player.h"
 #include "engine/data/fields.h"
+#include "progression/challenges/challenge_level.h"
+#include "progression/challenges/challenge_reward_screen.h"
+#include "progression/challenges/challenge_screen.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_manager.h"
@@ -73,7 +76,19 @@ Routine Portal::ShowScreen() {
 }
 
 void Portal::PortalPreSet() {
-    if (screenToShow.Value() == GameScreenType::PortalHub) GameUI::I->GetPortalHubScreen()->SetPortal(this);
-    // TODO(progression): for `Challenges`, ChallengeScreen::SetPortal(this); for `ChallengeRewards` in a challenge
-    // level, ChallengeRewardScreen::Setup with the level's challenge entity and its RewardBoost.
+    switch (screenToShow.Value()) {
+        case GameScreenType::PortalHub: GameUI::I->GetPortalHubScreen()->SetPortal(this); break;
+        case GameScreenType::Challenges:
+            if (const auto screen = GameUI::I->FindScreen<ChallengeScreen>(GameScreenType::Challenges)) {
+                screen->SetPortal(this);
+            }
+            break;
+        case GameScreenType::ChallengeRewards: {
+            const auto screen = GameUI::I->FindScreen<ChallengeRewardScreen>(GameScreenType::ChallengeRewards);
+            const Ref<ChallengeLevel> challenge = ChallengeLevel::Current();
+            if (screen && challenge) screen->Setup(challenge->GetChallengeEntity(), challenge->RewardBoost());
+            break;
+        }
+        default: break;
+    }
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/play_screen.h"
 
+#include "progression/challenges/confirm_pop_up.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 
@@ -9,6 +10,10 @@ void ReturnToPlayScreen() {
 }
 
 void ConfirmLeavingChallenge() {
-    // TODO(progression): once it has loaded, set the popup up so that confirming opens the Challenges screen.
-    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::ConfirmPopUp);
+    const auto setUp = [](Ref<PopUp> popUp) {
+        popUp.As<ConfirmPopUp>()->SetUp(
+            Action<>::Unowned([] { GameUI::I->OpenScreen(GameScreenType::Challenges, false, false, true); }));
+    };
+    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::ConfirmPopUp, PopUpManager::DEFAULT_DELAY,
+                                                   PopUpManager::OnLoaded::Unowned(setUp));
 }

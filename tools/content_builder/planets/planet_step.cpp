@@ -27,7 +27,7 @@ void BuildPlanet(BuildContext& context, const Recipe& recipe, DataNode& catalogu
     CheckProgression(recipe);
     const Layout layout(recipe);
     DataNode scene = SceneWriter(layout).Write();
-    DataNode& level = scene.At("Level");
+    DataNode& level = scene.At(recipe.levelClass);
     if (!level.Has("simpleMapTemplate")) level.Set("simpleMapTemplate", SimpleMapAddress(recipe.id));
     if (!level.Has("levelMapTemplate")) level.Set("levelMapTemplate", LevelMapAddress(recipe.id));
     WriteDocument(context, scene);

@@ -132,6 +132,7 @@ void Recipe::Describe(Fields& fields) {
     fields("detail", detail);
     fields("radius", radius);
     fields("scene", scene);
+    fields("levelClass", levelClass);
     fields("planet", planet);
     fields("ground", ground);
     fields("sea", sea);

@@ -102,6 +102,7 @@ struct Recipe {
     int detail = 3;
     float radius = 28;
     DataNode scene;
+    std::string levelClass = "Level";  ///< The class of the scene's root component, which the builder fills.
     DataNode planet;
     Ground ground;
     Sea sea;

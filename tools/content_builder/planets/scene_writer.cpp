@@ -42,14 +42,15 @@ DataNode SceneWriter::Write() const {
     world.Append(_terrain.SeaNode());
     for (DataNode& node : _terrain.SceneryNodes()) world.Append(std::move(node));
 
-    DataNode scene = Map({{"address", "Levels/" + recipe.id},
-                          {"name", recipe.id},
-                          {"Level", Map({{"levelPlanetData", RecordAddress("LevelPlanetData", recipe.id)},
-                                         {"playerSpawnTile", _layout.TileName(_tiles.front())},
-                                         {"playerSpawnPoints", SpawnPoints(_layout)},
-                                         {"groundTiles", tileNames},
-                                         {"preloadedLevelElements", "all"},
-                                         {"pathfinding", Map({{"pathNodes", BakeWalkingGraph(_layout, _tiles)}})}})}});
+    DataNode scene =
+        Map({{"address", "Levels/" + recipe.id},
+             {"name", recipe.id},
+             {recipe.levelClass, Map({{"levelPlanetData", RecordAddress("LevelPlanetData", recipe.id)},
+                                      {"playerSpawnTile", _layout.TileName(_tiles.front())},
+                                      {"playerSpawnPoints", SpawnPoints(_layout)},
+                                      {"groundTiles", tileNames},
+                                      {"preloadedLevelElements", "all"},
+                                      {"pathfinding", Map({{"pathNodes", BakeWalkingGraph(_layout, _tiles)}})}})}});
     scene.Merge(recipe.scene);
     scene.At("children").Append(Map({{"name", "planet"}, {"children", std::move(world)}}));
     return scene;

@@ -16,6 +16,7 @@
 #include "persistence/records/settings_save.h"
 #include "persistence/save_manager.h"
 #include "platform/device/preferences.h"
+#include "progression/challenges/challenge_panel.h"
 #include "progression/objectives/objective_panel.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
@@ -69,6 +70,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields("joystick", joystick);
     fields("joystickRedesigned", joystickRedesigned);
     fields("objectivePanel", objectivePanel);
+    fields("challengePanel", challengePanel);
     fields("inventoryItemPanel", inventoryItemPanel);
     fields("inventoryItemPanelLandscape", inventoryItemPanelLandscape);
     fields("inventoryButtonObject", inventoryButtonObject);
@@ -138,8 +140,9 @@ void GameplayScreen::InitializePanels() {
     } else {
         objectivePanel->Initialize();
     }
-    // TODO(progression): initialise the challenge panel in a challenge, else the quest panel; then the tile-pass button
-    // and the achievement-completed panel.
+    if (LevelIs(LevelType::Challenge)) challengePanel->Initialize(_gameUI);
+    // TODO(progression): outside a challenge the quest panel; then the tile-pass button and the achievement-completed
+    // panel.
     // TODO(home): initialise the home-quest panel on the home level.
     // TODO(purchases): initialise the tools-offer button.
     for (const auto& panel : {inventoryItemPanel, inventoryItemPanelLandscape}) {
@@ -215,7 +218,8 @@ void GameplayScreen::ShowPanels() {
     } else {
         objectivePanel->SetVisible(ObjectivePanel::DisplayObjectives(), 0.15f, true);
     }
-    // TODO(progression): show the challenge panel only in a challenge; set up the achievement-completed panel.
+    challengePanel->Toggle(LevelIs(LevelType::Challenge));
+    // TODO(progression): set up the achievement-completed panel.
 }
 
 void GameplayScreen::WhatsNewPopup() {
@@ -321,10 +325,6 @@ void GameplayScreen::RefineryUpgradeButton() {
 }
 
 void GameplayScreen::PauseButton() {
-    if (LevelIs(LevelType::Challenge)) {
-        Log::Info("TODO: Are you sure you want to exit? (POPUP)");
-        return;
-    }
     GameManager::I->Pause();
     _gameUI->ShowPauseScreen(GameScreenType::Gameplay);
 }

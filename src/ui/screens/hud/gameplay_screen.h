@@ -10,6 +10,7 @@ class GameplayScreenButtons;
 class GameplayScreenLandscapeControlBlock;
 class InventoryItemPanel;
 class ObjectivePanel;
+class ChallengePanel;
 class Level;
 class LevelMapButton;
 class RectTransform;
@@ -111,6 +112,7 @@ private:
     Ref<UI::Joystick::Joystick> joystick;
     Ref<UI::Joystick::Joystick> joystickRedesigned;
     Ref<ObjectivePanel> objectivePanel;
+    Ref<ChallengePanel> challengePanel;
     Ref<InventoryItemPanel> inventoryItemPanel;
     Ref<InventoryItemPanel> inventoryItemPanelLandscape;
     Ref<SceneObject> inventoryButtonObject;

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "characters/combat/pawn_combat.h"
+#include "characters/combat/pawn_health.h"
+#include "characters/player/player.h"
+#include "persistence/records/challenge_save.h"
+#include "persistence/records/statistic_save.h"
+#include "persistence/save_manager.h"
+#include "progression/challenges/challenge_level.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_data.h"
+#include "shell/levels/level_manager.h"
+#include "support/game/test_game.h"
+
+namespace {
+
+/// The game, restarted into a challenge as the challenge list starts one.
+class ChallengeRun : public testing::Test {
+protected:
+    Ref<ChallengeLevel> Start(const std::string& challengeId, const std::string& levelId) {
+        if (!game.RunUntilStarted()) return nullptr;
+        SaveManager::I->Challenges()->GetChallenge(challengeId)->rewardBoost = 2;
+        const auto data = MakeShared<LevelData>();
+        data->Initialize(levelId, LevelType::Challenge, {}, "", false);
+        ChallengeSave::SetCurrentChallengeData(challengeId);
+        GameManager::SetLevelOverride(data);
+        GameManager::I->RestartScene();
+        if (!game.RunUntil([] { return ChallengeLevel::Current() && ChallengeLevel::Current()->Initialized(); }))
+            return nullptr;
+        const Ref<ChallengeLevel> level = ChallengeLevel::Current();
+        EventManager::Events.OnChallengeProgress.Add(level, [this](float progress) { raised.push_back(progress); });
+        EventManager::Events.OnChallengeCompleted.Add(level, [this] { ++completions; });
+        return level;
+    }
+
+    static const ChallengeSave::ChallengeSaveData& Saved(const std::string& challengeId) {
+        return *SaveManager::I->Challenges()->GetChallenge(challengeId);
+    }
+
+    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
+    std::vector<float> raised;
+    int completions = 0;
+};
+
+}  // namespace
+
+TEST_F(ChallengeRun, ItsLastBossEndsItAtOnceAndLaterKillsOnlyReportProgress) {
+    const Ref<ChallengeLevel> level = Start("EmberGauntlet", "ChallengeEmber");  // six enemies, one of them a boss
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->RewardBoost(), 2);
+    level->EnemyKilled(false);
+    EXPECT_EQ(raised, (std::vector<float>{1 - 5.f / 6}));
+    EXPECT_FALSE(level->Completed());
+
+    level->EnemyKilled(true);
+    EXPECT_TRUE(level->Completed());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(raised.back(), 1) << "completion reports the whole bar";
+    EXPECT_EQ(Saved("EmberGauntlet").progress, 1);
+    EXPECT_EQ(Saved("EmberGauntlet").rewardBoost, 0) << "the save spends the boost";
+    EXPECT_EQ(level->RewardBoost(), 2) << "the level keeps it for the reward screen";
+    EXPECT_EQ(SaveManager::I->StatSave()->TotalChallengesCompleted(), 1);
+
+    level->EnemyKilled(false);
+    EXPECT_FLOAT_EQ(raised.back(), 0.5f) << "a kill after the boss still moves the bar";
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Saved("EmberGauntlet").progress, 1) << "but completes nothing again";
+}
+
+TEST_F(ChallengeRun, WithoutBossesEveryKillCountsTheSameAndNothingCountsAfterTheLast) {
+    const Ref<ChallengeLevel> level = Start("MeadowSkirmish", "ChallengeMeadow");  // six enemies, no boss
+    ASSERT_TRUE(level);
+    level->EnemyKilled(true);
+    EXPECT_FALSE(level->Completed()) << "with no bosses to count a boss is one enemy more";
+    for (int kill = 0; kill < 5; ++kill) level->EnemyKilled(false);
+    EXPECT_TRUE(level->Completed());
+    const std::size_t reported = raised.size();
+    level->EnemyKilled(false);
+    EXPECT_EQ(raised.size(), reported) << "a kill after the last enemy changes nothing";
+    EXPECT_EQ(Saved("MeadowSkirmish").progress, 1);
+    EXPECT_FLOAT_EQ(level->Progress(), 1);
+}
+
+TEST_F(ChallengeRun, GatheringIsKeptByKindForTheRewards) {
+    const Ref<ChallengeLevel> level = Start("MeadowSkirmish", "ChallengeMeadow");
+    ASSERT_TRUE(level);
+    EventManager::Events.OnChallengeGather.Raise({ResourceType::Wood, 2});
+    EventManager::Events.OnChallengeGather.Raise({ResourceType::Wood, 3});
+    EventManager::Events.OnChallengeGather.Raise({ResourceType::Rock, 1});
+    EXPECT_EQ(level->CollectedResources(),
+              (std::map<ResourceType, int>{{ResourceType::Wood, 5}, {ResourceType::Rock, 1}}));
+}
+
+TEST_F(ChallengeRun, ARevivedPlayerOutlastsItsFirstHitsWhileInvincible) {
+    const Ref<ChallengeLevel> level = Start("MeadowSkirmish", "ChallengeMeadow");
+    ASSERT_TRUE(level);
+    const Ref<Player> player = level->GetPlayer();
+    player->Respawn(0);
+    ASSERT_TRUE(game.RunUntil([&] { return player->GodMode(); }, 1));
+    EXPECT_EQ(player->Health()->HealthCurrent(), 1);
+
+    player->Combat()->Damage(30, AttackType::Melee, nullptr);
+    player->Combat()->Damage(30, AttackType::Debuff, nullptr);
+    EXPECT_TRUE(player->Alive());
+    EXPECT_EQ(player->Health()->HealthCurrent(), 1);
+
+    ASSERT_TRUE(game.RunUntil([&] { return !player->GodMode(); }, 5));
+    EXPECT_TRUE(player->Health()->IsFullHealth());
+    player->Combat()->Damage(5, AttackType::Melee, nullptr);
+    EXPECT_FALSE(player->Health()->IsFullHealth());
+}
