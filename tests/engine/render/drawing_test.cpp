@@ -107,6 +107,29 @@ TEST_F(Drawing, SpritesSortByOrderAndHideBehindMeshesAtEveryQuality) {
     Screen::SetResolution(0, 1170);
 }
 
+TEST_F(Drawing, TheEdgeFilterSoftensOnlySlantedEdgesAndKeepsTheBorderOfTheScreen) {
+    // A slab reaching past the left of the picture, with a slanted edge through its middle.
+    scene.Build(
+        "{position: [-4, 0, 0], rotation: [0, 0, 20], model: {box: [10, 30, 2], color: '#ff0000'},"
+        " MeshRenderer: {material: materials/unlit}}");
+    Quality::Current() = {0, 0};
+    const Bitmap plain = window.Capture();
+    Quality::Current() = {2, 0};
+    const Bitmap smoothed = window.Capture();
+
+    int softened = 0;
+    for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+        const Color32 before = plain.pixels[i], after = smoothed.pixels[i];
+        if (before == after) continue;
+        ++softened;
+        EXPECT_GT(after.r, 0) << "only pixels along the edge change, " << i;
+        EXPECT_LT(after.r, 255) << i;
+    }
+    EXPECT_GT(softened, Screen::Height() / 2);
+    EXPECT_LT(softened, Screen::Height() * 4);
+    for (int y = 0; y < Screen::Height(); ++y) EXPECT_EQ(smoothed.At(0, y), RED) << "the first column, row " << y;
+}
+
 TEST_F(Drawing, ShadowsFallAwayFromTheSun) {
     scene.Build("{rotation: [0, 45, 0], Light: {}}");
     scene.Build("{position: [0, 0, 3], model: {box: [10, 10, 0.2], color: grey}}");

@@ -84,7 +84,8 @@ void FrameRenderer::SmoothEdges(const View& view) {
     _screen->Bind();
     ShaderValues values;
     values.SetVector("_Texel", Vector3(1.0f / Vector2(_world->Size()), 0));
-    if (!_programs.Get("smooth_edges").Use(view, {&values})) return;
+    if (!_programs.Get("smooth_edges", Define("SAME_SIZE", _world->Size() == _screen->Size())).Use(view, {&values}))
+        return;
     glBindTexture(GL_TEXTURE_2D, _world->TextureId());
     glDisable(GL_DEPTH_TEST);
     DrawOverScreen();
