@@ -90,10 +90,10 @@ vec3 ShadowPoint(vec3 point, vec3 facing) {
 float Shadow(vec3 point) {
 #ifdef SHADOWS
 #ifdef SOFT_SHADOWS
-    vec3 across = vec3(1.0, -0.45, 0.0) * _Shadow.y;
-    vec3 offset = vec3(0.45, 1.0, 0.0) * _Shadow.y;
-    float lit = (texture(_ShadowMap, point + offset) + texture(_ShadowMap, point - offset) +
-                 texture(_ShadowMap, point + across) + texture(_ShadowMap, point - across)) * 0.25;
+    // Three filtered taps a texel away, around a triangle turned off the texel rows so that no edge steps.
+    float lit = (texture(_ShadowMap, point + vec3(0.45, 1.0, 0.0) * _Shadow.y) +
+                 texture(_ShadowMap, point + vec3(-1.09, -0.12, 0.0) * _Shadow.y) +
+                 texture(_ShadowMap, point + vec3(0.65, -0.89, 0.0) * _Shadow.y)) / 3.0;
 #else
     float lit = texture(_ShadowMap, point);
 #endif
