@@ -87,7 +87,7 @@ TEST_F(RepositoriesTest, UnusableRemoteTextsAndRecordsAreSkipped) {
                  {"[]", 0, 0},
                  {"[{", 0, 1},
                  {R"({"id": "a"})", 0, 1},
-                 {R"([{"h": 1}, null, {"ID": "a"}])", 1, 2},
+                 {R"([{"h": 1}, null, {"ID": "a"}])", 1, 1},
                  {R"([{"id": "a", "h": []}, {"id": "b"}])", 1, 1}};
     for (const auto& [text, records, errors] : cases) {
         EXPECT_EQ(ReadRemoteTable<ToolsRepository::ToolRemoteRecord>(text).size(), records) << text;
@@ -174,14 +174,15 @@ TEST_F(RepositoriesTest, ARemoteRecordCountsWhatItLeavesOutAsZero) {
     EXPECT_FALSE(Get(All().pauseScreenCategoryRepository, "Feats")->available);
 }
 
-// The first record of a module type wins; a category keeps the known types of its list, in the list's order, and a
-// record that names an unknown type or none says so once and patches nothing.
+// The first record of a module type wins; a category keeps the known types of its list, in the list's order; records
+// that name an unknown type or none patch nothing. Each kind of fault takes one line for the whole table.
 TEST_F(RepositoriesTest, ShopRemotesKeepOnlyWhatTheShopKnows) {
     Start(R"({"enabledShopModules": [{"t": "vip", "l": "B"}, {"t": 10, "l": "D"}, {"t": 99, "l": "D"}, {"t": "Bogus"}],
-              "shopCategories": [{"i": "Deals", "l": "B", "m": [6, 99, "VIP", 0], "e": 1e30}]})");
+              "shopCategories": [{"i": "Deals", "l": "B", "m": [6, 99, "VIP", 0], "e": 1e30}, {"i": "Old", "m": [31]}]})");
     EXPECT_THAT(scene.TakeErrors(),
-                ElementsAre("Duplicate remote found: VIP", HasSubstr("no id"), HasSubstr("can't be read"),
-                            "Unknown module types in the remote shop category Deals: 99, 0"));
+                ElementsAre("Duplicate remote found: VIP",
+                            R"(Remote record has no id: {"t":99,"l":"D"}; 2 records in all were skipped)",
+                            "Unknown module types in the remote shop categories: Deals (99, 0), Old (31)"));
     const auto vip = Get(All().shopModuleRepository, "VIP");
     EXPECT_EQ(vip->Id(), "VIP");
     EXPECT_EQ(vip->type, ShopModuleType::VIP);

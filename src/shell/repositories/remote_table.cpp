@@ -14,4 +14,9 @@ std::vector<DataNode> ParseRemoteList(const std::string& text) {
     return parsed->Items();
 }
 
+void LogUnusableRemotes(const std::string& firstFault, int count) {
+    if (count == 1) Log::Error("{}", firstFault);
+    if (count > 1) Log::Error("{0}; {1} records in all were skipped", firstFault, count);
+}
+
 }  // namespace Data::Repositories

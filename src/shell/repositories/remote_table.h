@@ -22,21 +22,30 @@ std::string RemoteId(const Remote& remote) {
     }
 }
 
-/// A list of records by their `id` or `Id()`. The first of an id wins; unusable records are logged and skipped.
+/// Logs the first of the records that a table skipped as unusable, with their number, in one line.
+void LogUnusableRemotes(const std::string& firstFault, int count);
+
+/// A list of records by their `id` or `Id()`. The first of an id wins, and each duplicate is logged; unusable records
+/// are skipped, with one line for all of them.
 template <class Remote>
 std::map<std::string, Remote> ReadRemoteTable(const std::string& text) {
     std::map<std::string, Remote> table;
+    std::string firstFault;
+    int unusable = 0;
     for (const DataNode& element : ParseRemoteList(text)) {
         Remote remote;
         Reader reader(Dialect::GeneralJson);
+        std::string fault;
         if (!ReadData(remote, element, reader) || !reader.firstError.empty()) {
-            Log::Error("Remote record can't be read: {}", reader.firstError);
+            fault = "Remote record can't be read: " + reader.firstError;
         } else if (const std::string id = RemoteId(remote); id.empty()) {
-            Log::Error("Remote record has no id: {}", WriteJson(element));
+            fault = "Remote record has no id: " + WriteJson(element);
         } else if (!table.emplace(id, std::move(remote)).second) {
             Log::Error("Duplicate remote found: {0}", id);
         }
+        if (!fault.empty() && unusable++ == 0) firstFault = std::move(fault);
     }
+    LogUnusableRemotes(firstFault, unusable);
     return table;
 }
 

@@ -52,9 +52,10 @@ void ShopCategoryRemoteRecord::Describe(Fields& fields) {
 namespace {
 
 /// A remote category whose list names a module type that the game lacks keeps the types that it has: a shop cannot
-/// show a module without a record.
+/// show a module without a record. One line names them all.
 std::map<std::string, ShopCategoryRemoteRecord> ReadRemoteCategories(const std::string& text) {
     std::map<std::string, ShopCategoryRemoteRecord> table = ReadRemoteTable<ShopCategoryRemoteRecord>(text);
+    std::vector<std::string> faults;
     for (auto& [id, remote] : table) {
         std::vector<std::string> unknown;
         std::erase_if(remote.moduleTypes, [&](ShopModuleType type) {
@@ -62,9 +63,9 @@ std::map<std::string, ShopCategoryRemoteRecord> ReadRemoteCategories(const std::
             unknown.push_back(EnumName(type));
             return true;
         });
-        if (!unknown.empty())
-            Log::Error("Unknown module types in the remote shop category {0}: {1}", id, Join(", ", unknown));
+        if (!unknown.empty()) faults.push_back(Format("{0} ({1})", id, Join(", ", unknown)));
     }
+    if (!faults.empty()) Log::Error("Unknown module types in the remote shop categories: {0}", Join(", ", faults));
     return table;
 }
 
