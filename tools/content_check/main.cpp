@@ -16,7 +16,8 @@ The texts are checked too, unless PREFIX is something other than "texts". The wh
 also loads what the play scripts of tests/play spawn or add with content, which counts as
 use for --unused.
 
-  --unused  name the component and asset classes that nothing uses
+  --unused  name the component and asset classes that nothing uses; the whole check
+            counts each of them as a fault
   --help    show this text
 )";
 
@@ -37,6 +38,11 @@ int Check(const CommandLine& commandLine) {
 
     const std::vector<std::string> unused = TypesUnusedByContent();
     if (commandLine.Has("--unused")) fmt::print("{}\n", Join("\n", unused));
+    // Only the whole check sees every user of a class.
+    if (prefix.empty() && !unused.empty()) {
+        Log::Error("Neither content nor a play script's scene uses {0}", Join(", ", unused));
+        faults += unused.size();
+    }
     fmt::print("content_check: {} faults, {} classes unused\n", faults, unused.size());
     return faults == 0 ? 0 : 1;
 }
