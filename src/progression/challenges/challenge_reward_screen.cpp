@@ -44,6 +44,11 @@ constexpr float PANEL_DELAY = 0.4f;
 constexpr float PANEL_SHOW = 0.25f;
 constexpr float PANEL_START_SCALE = 0.8f;
 
+/// Each card stands in a slot of the grid, which keeps its place while the card is hidden.
+void ShowSlot(const Ref<RewardCard>& card, bool shown) {
+    card->GetTransform()->Parent()->SetActive(shown);
+}
+
 }  // namespace
 
 void ChallengeRewardScreen::Describe(Fields& fields) {
@@ -224,6 +229,7 @@ void ChallengeRewardScreen::LayOutCards() {
         card->Initialize(assets.rarityCardSprites.Prestige(), assets.prestigeSprite, 1);
         card->Toggle(false);
         card->ToggleEffect(false);
+        ShowSlot(card, true);
         first = 1;
     }
     std::size_t next = 0;
@@ -231,6 +237,7 @@ void ChallengeRewardScreen::LayOutCards() {
         const Ref<RewardCard>& card = rewardCards[position];
         card->Toggle(false);
         card->ToggleEffect(false);
+        ShowSlot(card, position < _visibleCards);
         if (position >= _visibleCards) continue;
         if (next < _resourceRewardOrder.size()) {
             const ResourceType type = _resourceRewardOrder[next++];

@@ -24,8 +24,16 @@ void ConfirmPopUp::SetUp(Action<> onConfirm) {
     _onConfirm = std::move(onConfirm);
 }
 
+void ConfirmPopUp::Close() {
+    if (!Opened()) return;
+    PopUp::Close();
+    ToggleResourcePanel();
+    ToggleTicketPanel();
+    ToggleCharacterPanel();
+}
+
 void ConfirmPopUp::Confirm() {
-    Close();
+    PopUp::Close();
     _popUpManager->RemovePopUpFromSequence(PopUpType::RespawnPopUp);
     if (const Ref<ChallengeLevel> challenge = ChallengeLevel::Current()) {
         Analytics::AnalyticsChallenges::TrackChallengeFailed(challenge->GetChallengeEntity().title, challenge->Id());

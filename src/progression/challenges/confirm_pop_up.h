@@ -11,6 +11,8 @@ public:
     /// `onConfirm` runs when the player gives up.
     void SetUp(Action<> onConfirm);
     void Confirm();
+    /// Keeps fighting: the header that the popup hid comes back, which a confirmation leaves to the next screen.
+    void Close() override;
 
     void Describe(Fields& fields) override;
 
