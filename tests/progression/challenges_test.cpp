@@ -4,14 +4,20 @@
 #include "characters/combat/pawn_health.h"
 #include "characters/player/player.h"
 #include "persistence/records/challenge_save.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_manager.h"
 #include "progression/challenges/challenge_level.h"
+#include "progression/challenges/challenge_reward_screen.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_manager.h"
+#include "shell/repositories/repository_collection.h"
 #include "support/game/test_game.h"
+#include "ui/core/game_ui.h"
 
 namespace {
 
@@ -109,4 +115,52 @@ TEST_F(ChallengeRun, ARevivedPlayerOutlastsItsFirstHitsWhileInvincible) {
     EXPECT_TRUE(player->Health()->IsFullHealth());
     player->Combat()->Damage(5, AttackType::Melee, nullptr);
     EXPECT_FALSE(player->Health()->IsFullHealth());
+}
+
+TEST(ChallengeRewards, TheRunsBoostMultipliesEveryRewardAndTheLuckyBoostDoublesOneCard) {
+    using Entity = Data::Repositories::ChallengesRepository::ChallengeEntity;
+    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    Shared<const Entity> loaded;
+    AssetManager::Repositories().challenge->Get(
+        "MeadowSkirmish", Action<Shared<const Entity>>::Unowned([&](Shared<const Entity> entity) { loaded = entity; }));
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(loaded); }, 5));
+
+    // A prestige reward and five kinds make six cards: two rows of five, the last four of them empty places.
+    Entity entity = *loaded;
+    const std::vector<ResourceType> kinds{ResourceType::Wood, ResourceType::Rock, ResourceType::Plank,
+                                          ResourceType::Brick, ResourceType::Iron};
+    entity.rewards = {{.prestige = true, .amount = 2}};
+    for (const ResourceType kind : kinds) entity.rewards.push_back({.amount = 10, .resource = kind});
+    entity.rewards[2].amount = 3;  // rock
+    SaveManager::I->Challenges()->GetChallenge("MeadowSkirmish")->progress = 1;
+    ResourceSave& resources = *SaveManager::I->Resources();
+    std::map<ResourceType, int> before;
+    for (const ResourceType kind : kinds) before[kind] = resources.GetResourceAmount(kind);
+
+    GameUI::I->OpenScreen(
+        GameScreenType::ChallengeRewards, false, true, false, {}, Action<>::Unowned([&] {
+            GameUI::I->FindScreen<ChallengeRewardScreen>(GameScreenType::ChallengeRewards)->Setup(entity, 3);
+        }));
+    ASSERT_TRUE(game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::ChallengeRewards); }, 5));
+    const auto screen = GameUI::I->FindScreen<ChallengeRewardScreen>(GameScreenType::ChallengeRewards);
+    EXPECT_EQ(screen->VisibleCards(), 10);
+    EXPECT_EQ(screen->PrestigeReward(), 30) << "three boosts multiply by 1.5, 2 and 5";
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Wood), before[ResourceType::Wood] + 150);
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Rock), before[ResourceType::Rock] + 45);
+
+    std::map<ResourceType, int> paid;
+    for (const ResourceType kind : kinds) paid[kind] = resources.GetResourceAmount(kind);
+    SaveManager::I->Game()->AddTickets(1, true);
+    screen->BoostButton();
+    ASSERT_TRUE(game.RunUntil([&] { return screen->BoostFinished(); }, 5));
+    EXPECT_EQ(SaveManager::I->Game()->RewardTickets(), 0) << "the lucky boost costs a ticket";
+    int doubled = 0;
+    for (const ResourceType kind : kinds) {
+        const int extra = resources.GetResourceAmount(kind) - paid[kind];
+        if (extra == 0) continue;
+        ++doubled;
+        EXPECT_EQ(extra, paid[kind] - before[kind]) << "the winner's amount comes once more";
+    }
+    EXPECT_LE(doubled, 1) << "one card wins, the prestige card perhaps";
 }

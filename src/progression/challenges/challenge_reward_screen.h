@@ -52,6 +52,9 @@ public:
     /// The amount that each resource card shows, including what the run gathered.
     const std::map<ResourceType, int>& ResourceRewards() const { return _resourceRewards; }
     int PrestigeReward() const { return _prestigeReward; }
+    /// Cards and empty places, in whole rows.
+    int VisibleCards() const { return _visibleCards; }
+    bool BoostFinished() const { return _boostFinished; }
 
     void Describe(Fields& fields) override;
 
