@@ -156,4 +156,34 @@ wait 1)",
 INSTANTIATE_TEST_SUITE_P(EveryKey, RemoteValues, testing::ValuesIn(BadValues()),
                          [](const testing::TestParamInfo<BadValue>& info) { return info.param.name; });
 
+std::vector<std::string_view> TextKeys() {
+    std::vector<std::string_view> keys;
+    for (const Key& key : KEYS) {
+        if (key.kind == Kind::Text && std::ranges::find(NOT_FUZZED, key.name) == std::end(NOT_FUZZED)) {
+            keys.push_back(key.name);
+        }
+    }
+    return keys;
+}
+
+class RemoteKeyAlone : public testing::TestWithParam<std::string_view> {};
+
+// One key alone, given a table of which no record can be used, so that its lines are its own: one, or two where
+// start-up reads the key twice or a record that it names fails to load, with the asset manager's line and its own.
+TEST_P(RemoteKeyAlone, CostsALineOrTwoForAWholeTableOfBadRecords) {
+    const std::string table =
+        R"("[1, \"a\", null, true, {}, {\"id\": 7, \"k\": [], \"n\": {}, \"t\": \"x\", \"i\": []}]")";
+    TestGame game(
+        {.remote = Format(R"({{"{0}": {1}, "levelSequence": {{"sequence": ["Level3"]}}}})", GetParam(), table)});
+    ASSERT_TRUE(game.RunUntilStarted());
+    if (!GameManager::I->GameStarted()) GameManager::I->StartGame();
+    ASSERT_TRUE(game.RunUntil([] { return GameManager::I && GameManager::I->GameStarted(); }, 10));
+    game.Advance(3);
+    const std::vector<std::string> errors = game.TakeErrors();
+    EXPECT_LE(errors.size(), 2u) << testing::PrintToString(errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTextKey, RemoteKeyAlone, testing::ValuesIn(TextKeys()),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
+
 }  // namespace
