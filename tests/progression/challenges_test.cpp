@@ -4,10 +4,12 @@
 #include "characters/combat/pawn_health.h"
 #include "characters/player/player.h"
 #include "persistence/records/challenge_save.h"
+#include "engine/scene/scene_object.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_manager.h"
+#include "progression/challenges/challenge_card.h"
 #include "progression/challenges/challenge_level.h"
 #include "progression/challenges/challenge_reward_screen.h"
 #include "shell/assets/asset_manager.h"
@@ -163,4 +165,28 @@ TEST(ChallengeRewards, TheRunsBoostMultipliesEveryRewardAndTheLuckyBoostDoublesO
         EXPECT_EQ(extra, paid[kind] - before[kind]) << "the winner's amount comes once more";
     }
     EXPECT_LE(doubled, 1) << "one card wins, the prestige card perhaps";
+}
+
+TEST(ChallengeList, AVipRushCountsAWinWithoutPlayingAndSpendsASkip) {
+    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    SaveManager::I->Game()->SetVipActivated(true);
+    const auto save = SaveManager::I->Challenges()->GetChallenge("MeadowSkirmish");
+    save->rewardBoost = 1;
+    GameUI::I->OpenScreen(GameScreenType::Challenges);
+    ASSERT_TRUE(game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::Challenges); }, 5));
+    const auto screen = GameUI::I->FindScreen(GameScreenType::Challenges);
+    const auto cards = screen->GetObject()->GetComponentsInChildren<ChallengeCard>(true);
+    ASSERT_EQ(cards.size(), 2u);
+    ASSERT_TRUE(game.RunUntil([&] { return cards[0]->ActiveInHierarchy(); }, 5));
+
+    cards[0]->SkipButton();
+    EXPECT_EQ(save->progress, 1);
+    EXPECT_EQ(save->rewardBoost, 0) << "the rush spends the boost";
+    EXPECT_GT(save->startAvailableTime, 0) << "and starts the cooldown, as a start does";
+    EXPECT_EQ(SaveManager::I->Challenges()->SkipsAvailable(), 1);
+    EXPECT_EQ(SaveManager::I->StatSave()->TotalChallengesCompleted(), 0) << "a rush is no win of the statistic";
+    ASSERT_TRUE(game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::ChallengeRewards); }, 5));
+    const auto rewards = GameUI::I->FindScreen<ChallengeRewardScreen>(GameScreenType::ChallengeRewards);
+    EXPECT_EQ(rewards->PrestigeReward(), 30) << "the kept boost of 1.5 pays the record's 20 prestige";
 }
