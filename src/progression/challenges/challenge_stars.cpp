@@ -3,6 +3,7 @@
 #include "engine/math/curve.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/transitions/transitions.h"
 
 namespace ChallengeStars {
@@ -28,8 +29,12 @@ std::vector<Routine> FlyOnto(Ref<Image> flyingStar, Ref<Image> target, const Cur
     return flight;
 }
 
+// Behind the star, in its place, so that it follows the star when the screen turns.
 void PlaceOnto(Ref<Image> image, Ref<Image> target) {
-    image->GetTransform()->SetPosition(target->GetTransform()->Position());
+    const Ref<Transform> glow = image->GetTransform();
+    glow->SetParent(target->GetTransform()->Parent(), false);
+    glow->SetAsFirstSibling();
+    image->GetRectTransform()->SetAnchoredPosition(Vec2::ZERO);
 }
 
 }  // namespace ChallengeStars

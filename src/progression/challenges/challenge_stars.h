@@ -15,7 +15,7 @@ constexpr float FLIGHT_DURATION = 0.5f;  ///< Real seconds.
 
 /// Shows `flyingStar` and gives the transitions, to run together, that bring it onto `target`.
 std::vector<Routine> FlyOnto(Ref<Image> flyingStar, Ref<Image> target, const Curve& curve);
-/// Puts an image, such as a glow, where `target` stands.
+/// Puts an image, such as a glow, behind `target`, in the slot that holds it.
 void PlaceOnto(Ref<Image> image, Ref<Image> target);
 
 }  // namespace ChallengeStars
