@@ -93,15 +93,17 @@ void RespawnPopUp::SetUpButtons(int respawnUsed) {
     }
 }
 
+std::optional<int> RespawnPopUp::ParsedPrice(int respawnUsed) const {
+    if (respawnUsed < 0 || respawnUsed >= std::ssize(_currentPrice)) return std::nullopt;
+    return ParseInt(Trim(_currentPrice[respawnUsed]));
+}
+
 std::string RespawnPopUp::PriceText(int respawnUsed) const {
-    return respawnUsed < std::ssize(_currentPrice) ? _currentPrice[respawnUsed]
-                                                   : std::to_string(TicketPrice(respawnUsed));
+    return std::to_string(ParsedPrice(respawnUsed).value_or(1));
 }
 
 int RespawnPopUp::TicketPrice(int respawnUsed) const {
-    const std::optional<int> price =
-        respawnUsed < std::ssize(_currentPrice) ? ParseInt(Trim(_currentPrice[respawnUsed])) : std::nullopt;
-    if (price) return *price;
+    if (const std::optional<int> price = ParsedPrice(respawnUsed)) return *price;
     Log::Error("Revive Ticket price can't be parsed");
     return 1;
 }

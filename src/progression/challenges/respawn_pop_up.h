@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,11 @@ private:
     void Teardown() override;
 
     void SetUpButtons(int respawnUsed);
-    /// The price of the next revive; 1 when the remote text cannot be read.
+    /// The remote price of the revive after `respawnUsed` revives, when it can be read.
+    std::optional<int> ParsedPrice(int respawnUsed) const;
+    /// Charged: 1, and a log line, when the remote text cannot be read.
     int TicketPrice(int respawnUsed) const;
+    /// Shown: 1 too, without the log line, which the charge writes.
     std::string PriceText(int respawnUsed) const;
     void StopTimer();
     Routine Countdown();
