@@ -14,6 +14,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/animation/anim_hash.h"
 #include "shell/levels/level_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
 #include "world/level/guarded_event.h"
 #include "world/level/level.h"
 
@@ -64,6 +66,9 @@ Routine RocketLauncher::LaunchSequence() {
     rocketAnimator->SetTrigger(AnimHash::CLOSE);
     co_yield Wait::Seconds(HATCH_TIME);
     _player->Skin()->SetActive(false);
+    // The flight leaves the level: the buttons and counters make way for the view of the climb.
+    GameUI::I->CloseCurrentScreen(false);
+    GameUI::I->resourcePanel->Hide(true);
     if (climb) Onlooker().lookAt = climb;
     RaiseInLevel(onLaunchEvent, "RocketLauncher's OnLaunch", *this);
 }
