@@ -12,6 +12,7 @@
 #include "progression/challenges/challenge_card.h"
 #include "progression/challenges/challenge_level.h"
 #include "progression/challenges/challenge_reward_screen.h"
+#include "progression/challenges/reward_card.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -189,4 +190,34 @@ TEST(ChallengeList, AVipRushCountsAWinWithoutPlayingAndSpendsASkip) {
     ASSERT_TRUE(game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::ChallengeRewards); }, 5));
     const auto rewards = GameUI::I->FindScreen<ChallengeRewardScreen>(GameScreenType::ChallengeRewards);
     EXPECT_EQ(rewards->PrestigeReward(), 30) << "the kept boost of 1.5 pays the record's 20 prestige";
+}
+
+TEST(ChallengeList, ThreeBoostsCostOneThreeAndTenTicketsAndMultiplyTheCardsByFifteen) {
+    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    SaveManager::I->Game()->AddTickets(14, true);
+    GameUI::I->OpenScreen(GameScreenType::Challenges);
+    ASSERT_TRUE(game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::Challenges); }, 5));
+    const auto cards =
+        GameUI::I->FindScreen(GameScreenType::Challenges)->GetObject()->GetComponentsInChildren<ChallengeCard>(true);
+    ASSERT_FALSE(cards.empty());
+    const Ref<ChallengeCard> card = cards[0];
+    ASSERT_TRUE(game.RunUntil([&] { return card->ActiveInHierarchy(); }, 5));
+    const auto save = SaveManager::I->Challenges()->GetChallenge(card->ChallengeId());
+
+    for (const int ticketsLeft : {13, 10, 0}) {
+        card->BoostButton();
+        EXPECT_EQ(SaveManager::I->Game()->RewardTickets(), ticketsLeft);
+    }
+    EXPECT_EQ(save->rewardBoost, 3);
+    card->BoostButton();
+    EXPECT_EQ(save->rewardBoost, 3) << "three boosts at most";
+    EXPECT_EQ(SaveManager::I->Game()->RewardTickets(), 0);
+
+    game.Advance(1);
+    std::vector<int> amounts;
+    for (const Ref<RewardCard>& widget : card->GetObject()->GetComponentsInChildren<RewardCard>(true)) {
+        if (widget->Loaded() && widget->Amount() > 0) amounts.push_back(widget->Amount());
+    }
+    EXPECT_EQ(amounts, (std::vector<int>{300, 180, 600})) << "prestige first, then by rarity: 20, 12 and 40, each x15";
 }
