@@ -53,6 +53,8 @@ PosedMesh& MeshRenderer::Pose() {
     bool newMesh = std::exchange(_meshRevision, revision) != revision || _pose.matrices.empty();
     if (newMesh) {
         _pose.mesh = mesh;
+        _pose.form = 0;
+        _pose.casterForm = 0;
         BindJoints();
     }
     bool moved = UpdateMatrices();
@@ -100,6 +102,7 @@ void MeshRenderer::UpdateBounds() {
     _pose.bounds = local.Transformed(matrix);
     float largestScale = 0;
     for (int axis = 0; axis < 3; ++axis) largestScale = Math::Max(largestScale, Magnitude(Vector3(matrix[axis])));
+    _pose.scale = largestScale;
     _pose.radius = Math::Min(Magnitude(local.extents) * largestScale, Magnitude(_pose.bounds.extents));
     if (_joints.empty()) return;
 

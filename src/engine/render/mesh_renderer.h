@@ -11,9 +11,14 @@ struct PosedMesh {
     float blend = 0;  ///< Of the blend shape, 0 to 1.
     Bounds bounds;
     float radius = 0;  ///< Of a sphere around `bounds.center`.
+    float scale = 1;   ///< The largest of the object's scales, from the mesh's units to the world's.
+    /// Of the mesh's forms, those that the camera being drawn shows and casts: 0 for the mesh and its caster.
+    int form = 0;
+    int casterForm = 0;
 
     /// Where the device keeps vertices of the mesh in world space. Any change of the pose clears `current`.
     struct StorePlace {
+        const MeshData* data = nullptr;  ///< The form that is kept there.
         int generation = 0;
         int offset = 0;
         int capacity = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/models/shapes.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -147,13 +148,46 @@ TEST_F(Drawing, AJointedModelCastsItsCoarseFormWhereverItsLimbGoes) {
     const Mesh& mesh = *figure->GetMesh();
     ASSERT_NE(&mesh.CasterData(), &mesh.Data());
     EXPECT_LT(PixelAt({3, 0, 3}).r + 30, PixelAt({-3, 0, 3}).r);
-    // The view draws both meshes, the shadow map the floor and the figure's caster.
+    // The view draws both meshes, the shadow map the floor and the figure's caster, each in the form that its size on
+    // the screen allows.
     std::size_t floorTriangles = floor->GetMesh()->Triangles().size() / 3;
+    const PosedMesh& pose = figure->Pose();
     EXPECT_EQ(window.Stats().triangles,
-              2 * floorTriangles + (mesh.Triangles().size() + mesh.CasterData().triangles.size()) / 3);
+              2 * floorTriangles +
+                  (mesh.Form(pose.form).triangles.size() + mesh.Caster(pose.casterForm).triangles.size()) / 3);
 
     figure->GetObject()->Find("limb")->GetTransform()->SetPosition({0, 3, 0});
     EXPECT_LT(PixelAt({3, 3, 3}).r + 30, PixelAt({3, 0, 3}).r);
+}
+
+TEST_F(Drawing, AMeshIsDrawnInTheLightestFormThatStraysAPixelAndAHalfAtMost) {
+    camera->GetObject()->SetActive(false);
+    scene.Build<Camera>("{position: [0, 0, -1], Camera: {fieldOfView: 60, clear: SolidColor}}");
+    // Pixels that a unit takes a unit in front of the camera.
+    const float lens = Screen::Resolution().y / (2 * std::tan(30 * Math::DEG_TO_RAD));
+    auto ball = [](int sides) { return Shapes::Sphere(0.01f, sides).ToMesh(); };
+    auto mesh = MakeShared<Mesh>(ball(24));
+    mesh->AddForm(ball(12), 1.5f / lens * 1.5f);
+    mesh->AddForm(ball(6), 1.5f / lens * 15);
+    const int triangles[] = {static_cast<int>(mesh->Triangles().size() / 3),
+                             static_cast<int>(mesh->Form(1).triangles.size() / 3),
+                             static_cast<int>(mesh->Form(2).triangles.size() / 3)};
+    auto figure = scene.Build<MeshRenderer>("MeshRenderer: {material: materials/unlit}");
+    figure->SetMesh(mesh);
+
+    // In turn, so that a form in use is kept while it strays by less than a fifth more than allowed.
+    const struct {
+        float distance;
+        float scale;
+        int form;
+    } cases[] = {{1, 1, 0},  {1.4f, 1, 0}, {1.6f, 1, 1}, {1.6f, 2, 0}, {14, 1, 1},  {16, 1, 2},
+                 {14, 1, 2}, {12, 1, 1},   {16, 3, 1},   {100, 3, 2},  {1, 0.5f, 1}};
+    for (auto [distance, scale, form] : cases) {
+        figure->GetTransform()->SetPosition({0, 0, distance - 1});
+        figure->GetTransform()->SetLocalScale(Vec3::ONE * scale);
+        window.DrawFrame();
+        EXPECT_EQ(window.Stats().triangles, triangles[form]) << distance << " units away at a scale of " << scale;
+    }
 }
 
 TEST_F(Drawing, OccludersOpenAroundThePlayerAndPiecesDissolve) {

@@ -3,6 +3,7 @@
 #include "engine/data/data_node.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models/model_composer.h"
+#include "engine/render/models/model_forms.h"
 #include "engine/render/models/model_library.h"
 #include "engine/render/models/palette.h"
 #include "engine/render/sprite.h"
@@ -129,6 +130,59 @@ TEST(Models, TheShadowCasterKeepsTheOutlineWithFewerTriangles) {
     // A tile keeps its bevels, which the next tile's shading relies on, and so has nothing to save.
     Asset<Mesh> tile = ComposeMesh("{prism: [[0, 0], [2, 0], [1, 2]], height: 0.5, bevel: 0.1}");
     EXPECT_EQ(&tile->CasterData(), &tile->Data());
+}
+
+TEST(Models, LighterFormsStayWithinTheirStrayingOnTheSameJoints) {
+    TestScene scene;
+    for (const char* address : {"creatures/villager", "nature/oak", "nature/pine"}) {
+        Asset<Mesh> model = Models::Find(address);
+        const MeshData& fine = model->Data();
+        ASSERT_FALSE(model->Forms().empty()) << address;
+        std::size_t heavier = fine.triangles.size();
+        float finer = 0;
+        for (const MeshForm& form : model->Forms()) {
+            const MeshData& lighter = *form.data;
+            EXPECT_LE(lighter.triangles.size(), heavier * 0.9f) << address;
+            EXPECT_GT(form.error, finer) << address;
+            // Every corner of the form lies within its straying of the model, and so do its bounds.
+            EXPECT_LE(Straying(lighter, fine), form.error + 1e-4f) << address;
+            Bounds bounds = lighter.CalculateBounds();
+            EXPECT_LE(Distance(ComponentMax(bounds.Max(), model->GetBounds().Max()), model->GetBounds().Max()),
+                      form.error + 1e-4f)
+                << address;
+            EXPECT_LE(Distance(ComponentMin(bounds.Min(), model->GetBounds().Min()), model->GetBounds().Min()),
+                      form.error + 1e-4f)
+                << address;
+            // Each limb keeps its place on its joint.
+            ASSERT_EQ(lighter.vertexJoints.size(), fine.joints.empty() ? 0 : lighter.positions.size());
+            for (int joint = 0; joint < std::ssize(fine.joints); ++joint) {
+                std::optional<Bounds> limb;
+                for (std::size_t i = 0; i < fine.positions.size(); ++i) {
+                    if (fine.vertexJoints[i] != joint) continue;
+                    if (!limb) limb = Bounds(fine.positions[i], Vec3::ZERO);
+                    limb->Encapsulate(fine.positions[i]);
+                }
+                for (std::size_t i = 0; i < lighter.positions.size(); ++i) {
+                    if (lighter.vertexJoints[i] != joint) continue;
+                    ASSERT_TRUE(limb) << address << " " << fine.joints[joint].name;
+                    EXPECT_LE(Distance(limb->ClosestPoint(lighter.positions[i]), lighter.positions[i]),
+                              form.error + 1e-4f)
+                        << address << " " << fine.joints[joint].name;
+                }
+            }
+            heavier = lighter.triangles.size();
+            finer = form.error;
+        }
+        // Far casters cast lighter still.
+        if (!model->CasterForms().empty()) {
+            EXPECT_LE(model->CasterForms().front().data->triangles.size(), model->CasterData().triangles.size() * 0.9f);
+        }
+    }
+
+    // A model with a blend shape keeps it in every form.
+    Asset<Mesh> bag = ComposeMesh("[{sphere: 1, sides: 12, morph: {scale: 2}}, {box: 0.2, at: [0, 1, 0]}]");
+    ASSERT_FALSE(bag->Forms().empty());
+    for (const MeshForm& form : bag->Forms()) EXPECT_EQ(form.data->blendShape.size(), form.data->positions.size());
 }
 
 TEST(Models, JointsCarryTheirLimbsAlsoAfterCloningAndSwapping) {

@@ -11,6 +11,8 @@ namespace {
 
 /// Around the line of sight to the player: as far as the lit shader clears anything away.
 constexpr float SEE_THROUGH_REACH = 3.5f;
+/// How far on the screen a lighter form may stray from its mesh, in pixels of the picture.
+constexpr float FORM_PIXELS = 1.5f;
 
 const ShaderProperty VISIBILITY("_Visibility");
 const ShaderProperty OUTLINE_DASHED("_OutlineDashToggle");
@@ -47,6 +49,8 @@ void DrawList::AddRenderer(MeshRenderer& renderer) {
     if (renderer.CastsShadows() && !look.material->Transparent() && visibility > 0.5f) _casters.push_back(&mesh);
     if (visibility <= 0 || !_view.frustum.IntersectsSphere(mesh.bounds.center, mesh.radius)) return;
 
+    float pixels = _view.PixelsPerUnit(mesh.bounds.center, mesh.radius) * mesh.scale;
+    mesh.form = mesh.mesh->FormWithin(FORM_PIXELS / pixels, mesh.form);
     look.blocksSight = BlocksSight(mesh);
     if (look.GetFloat(OUTLINE_DASHED) > 0) look.position = mesh.bounds.center;
     Add(mesh, look);

@@ -37,6 +37,10 @@ void MeshStore::Load(std::span<PosedMesh* const> meshes, bool casters) {
     for (PosedMesh* mesh : meshes) {
         Geometry geometry = GeometryOf(*mesh, casters);
         PosedMesh::StorePlace& place = geometry.place;
+        if (place.data != &geometry.data) {
+            place.data = &geometry.data;
+            place.current = false;
+        }
         if (!HasPlace(geometry)) {
             place.generation = _generation;
             place.capacity = VertexCount(geometry.data);
@@ -55,11 +59,11 @@ void MeshStore::Draw(std::size_t first, std::size_t end) {
 }
 
 MeshStore::Geometry MeshStore::GeometryOf(PosedMesh& mesh, bool caster) {
-    const MeshData& data = mesh.mesh->Data();
-    const MeshData& casterData = mesh.mesh->CasterData();
-    // A mesh without a caster of its own casts with the vertices that the view wrote.
-    if (caster && &casterData != &data) return {casterData, mesh.storedCaster};
-    return {data, mesh.stored};
+    const MeshData& seen = mesh.mesh->Form(mesh.form);
+    const MeshData& cast = mesh.mesh->Caster(mesh.casterForm);
+    // A mesh that casts the form in view casts with the vertices that the view wrote.
+    if (caster && &cast != &seen) return {cast, mesh.storedCaster};
+    return {seen, mesh.stored};
 }
 
 bool MeshStore::HasPlace(const Geometry& geometry) const {

@@ -11,6 +11,9 @@ constexpr int RESOLUTIONS[Quality::LEVEL_COUNT] = {768, 1024, 1024};
 constexpr float MARGIN = 2;         // Around the middles of the meshes in view.
 constexpr float CASTER_REACH = 20;  // Towards the light.
 constexpr float LARGE_MESH = 12;    // A sea or a floor says nothing about where the eye is looking.
+/// How far on the screen a lighter caster may stray from its mesh, in pixels of the picture: the soft edge of a
+/// shadow is wider.
+constexpr float CASTER_FORM_PIXELS = 2.5f;
 
 /// The box around the middles of the meshes in view, in the light's space.
 std::optional<Bounds> Receivers(const View& view, const DrawList& list) {
@@ -63,6 +66,8 @@ void ShadowPass::DrawCasters(const View& view, const DrawList& list, const Bound
         Vector3 middle = mesh->bounds.center;
         if (view.frustum.IntersectsSphere(middle + shadowWay * mesh->radius * 0.6f, mesh->radius * 1.6f) &&
             box.Intersects({toLight * middle, Vec3::ONE * mesh->radius * 2})) {
+            float pixels = view.PixelsPerUnit(middle, mesh->radius) * mesh->scale;
+            mesh->casterForm = mesh->mesh->CasterWithin(CASTER_FORM_PIXELS / pixels, mesh->casterForm);
             casters.push_back(mesh);
         }
     }

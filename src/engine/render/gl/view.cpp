@@ -4,6 +4,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/screen.h"
 #include "engine/scene/transform.h"
 
 namespace Gl {
@@ -28,12 +29,19 @@ View::View(const Camera& viewer)
       viewProjection(viewer.ProjectionMatrix() * viewer.ViewMatrix()),
       frustum(viewProjection),
       showsWorld(viewer.ClearsColor() && !viewer.targetTexture),
-      upsideDown(viewer.targetTexture) {
+      upsideDown(viewer.targetTexture),
+      _forward(viewer.GetTransform()->Forward()),
+      _pixelHeight(showsWorld ? Screen::Resolution().y : viewer.PixelSize().y) {
     if (upsideDown) viewProjection = Mat4::Scale({1, -1, 1}) * viewProjection;
     SetEyeValues();
     showsWorld ? SetWorldLight() : SetStudioLight();
     values.SetVector("_LightDirection", lightRotation * Vec3::BACK);
     SetSkyValues();
+}
+
+float View::PixelsPerUnit(Vector3 centre, float radius) const {
+    float depth = Math::Max(Dot(centre - eye, _forward) - radius, camera.nearClip);
+    return _pixelHeight / Math::Max(2 * camera.HalfSizeAt(depth).y, 1e-6f);
 }
 
 void View::SetEyeValues() {

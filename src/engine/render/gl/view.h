@@ -26,11 +26,18 @@ struct View {
     GLuint shadowMap = 0;  ///< 0 when there are no shadows.
     Matrix4 shadowMatrix;
 
+    /// How many pixels of the picture a length of one unit takes across the line of sight, at the nearest point of a
+    /// sphere.
+    float PixelsPerUnit(Vector3 centre, float radius = 0) const;
+
 private:
     void SetEyeValues();
     void SetWorldLight();
     void SetStudioLight();
     void SetSkyValues();
+
+    Vector3 _forward;
+    float _pixelHeight = 0;  ///< Of the picture.
 };
 
 }  // namespace Gl

@@ -4,6 +4,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/data/fields.h"
+#include "engine/render/models/model_forms.h"
 #include "engine/render/models/model_library.h"
 #include "engine/render/models/palette.h"
 #include "engine/render/models/part_shape.h"
@@ -15,6 +16,19 @@ constexpr int MAX_NESTING = 24;
 constexpr float SMALL_PART = 0.1f;
 /// The share of the triangles that a caster may keep and still be kept.
 constexpr float CASTER_SHARE = 0.9f;
+/// The lighter ways of making a part, of which each form of a model takes the lightest that strays little enough.
+constexpr ShapeDetail LIGHTER_WAYS[] = {
+    {.sides = 0.8f},
+    {.sides = 2.0f / 3},
+    {.sides = 0.5f},
+    {.bevels = false},
+    {.sides = 0.8f, .bevels = false},
+    {.sides = 2.0f / 3, .bevels = false, .roughRocks = true},
+    {.sides = 0.5f, .bevels = false, .roughRocks = true},
+    {.roughRocks = true},
+};
+/// A part with more triangles, such as a sea, is only ever drawn as written or left out.
+constexpr std::size_t MOST_RESHAPED_TRIANGLES = 256;
 constexpr std::string_view PART_KEYS[] = {
     "use",      "parts", "recolor", "icon",   "at",   "on",  "to",   "rotate", "scale", "color", "glow",
     "topColor", "vary",  "smooth",  "mirror", "ring", "arc", "axis", "repeat", "step",  "morph", "joint"};
@@ -83,9 +97,9 @@ void Paint(MeshData& mesh, const DataNode& part, const Surroundings& around) {
 /// Builds one pose of a model: at rest, or at the full weight of its blend shape.
 class Composer {
 public:
-    /// Collects the coarse pieces of a caster as well when it is given a list for them.
-    Composer(bool morphed, std::vector<MeshData>* casterPieces = nullptr)
-        : _morphed(morphed), _casterPieces(casterPieces) {}
+    /// Collects the coarse pieces of a caster and the ways of making each part as well when it is given lists for them.
+    Composer(bool morphed, std::vector<MeshData>* casterPieces = nullptr, std::vector<PartForms>* partForms = nullptr)
+        : _morphed(morphed), _casterPieces(casterPieces), _partForms(partForms) {}
 
     void Add(const DataNode& parts, const Surroundings& around) {
         if (parts.IsList()) {
@@ -143,11 +157,13 @@ private:
 
         int seed = static_cast<int>(_mesh.positions.size());
         if (std::optional<Shape> shape = ReadPartShape(part, seed)) {
-            AddShape(*shape, part, around);
+            MeshData faces = Faces(*shape, part, around);
+            if (!faces.positions.empty()) AppendPart(_mesh, faces);
+            if (_partForms) AddPartForms(std::move(faces), *shape, part, seed, around);
             if (_casterPieces) {
                 // Where a coarse shape stands out of the fine one it shades the model's own faces and whatever meets
                 // them, such as the next tile. A limb moves, and its caster passes unseen.
-                ShapeDetail detail = around.joint >= 0 ? ShapeDetail::Outline : ShapeDetail::Coarse;
+                ShapeDetail detail = around.joint >= 0 ? ShapeDetail::OUTLINE : ShapeDetail::COARSE;
                 AddCasterPiece(*ReadPartShape(part, seed, detail), part, around);
             }
         }
@@ -177,22 +193,78 @@ private:
         return static_cast<int>(_mesh.joints.size()) - 1;
     }
 
-    void AddShape(Shape& shape, const DataNode& part, const Surroundings& around) {
-        if (part.Has("on") || part.Has("to")) shape.Translate(Vec3::DOWN * HeightRange(shape.points).x);
-        MeshData piece = shape.ToMesh(around.smooth);
-        if (piece.positions.empty()) return;
-        Paint(piece, part, around);
-        _mesh.Append(piece, around.matrix);
-        _mesh.vertexJoints.resize(_mesh.positions.size(), around.joint);
-    }
-
     /// The shadow map shows outlines alone: a coarse shape, with shared vertices.
     void AddCasterPiece(Shape shape, const DataNode& part, const Surroundings& around) {
-        if (part.Has("on") || part.Has("to")) shape.Translate(Vec3::DOWN * HeightRange(shape.points).x);
-        MeshData piece;
-        piece.Append(shape.ToMesh(true), around.matrix);
-        piece.vertexJoints.assign(piece.positions.size(), around.joint);
+        MeshData piece = Outline(shape, part, around);
         if (!piece.positions.empty()) _casterPieces->push_back(std::move(piece));
+    }
+
+    /// The part as written, each lighter way of making it that has fewer triangles, and the part left out.
+    void AddPartForms(MeshData faces, const Shape& shape, const DataNode& part, int seed, const Surroundings& around) {
+        PartForms& ways = _partForms->emplace_back();
+        ways.push_back({std::move(faces), Outline(shape, part, around)});
+        std::vector<ShapeMaking> made{MakingOf(part, ShapeDetail::FULL)};
+        // Measuring how far a way strays takes time that grows with the square of the triangles.
+        bool large = ways[0].faces.triangles.size() > MOST_RESHAPED_TRIANGLES * 3;
+        for (ShapeDetail detail : LIGHTER_WAYS) {
+            if (large) break;
+            ShapeMaking making = MakingOf(part, detail);
+            if (std::ranges::find(made, making) != made.end()) continue;
+            made.push_back(making);
+            if (std::optional<Shape> lighter = ReadPartShape(part, seed, detail)) {
+                ways.push_back({Faces(*lighter, part, around), Outline(*lighter, part, around)});
+            }
+        }
+        ways.emplace_back();
+        if (!_morphed) MeasureStraying(ways, ShapeKey(part, seed), around.matrix);
+    }
+
+    /// Names the shape of a part before it is posed.
+    static std::string ShapeKey(const DataNode& part, int seed) {
+        // Only rocks and roughened shapes depend on the seed.
+        std::string key = part.Has("rock") || part.Has("jitter") ? std::to_string(seed) : "";
+        for (const auto& [name, value] : part.Entries()) {
+            if (!IsShapeKey(name) && name != "on" && name != "to") continue;
+            key += ';' + name + '=';
+            AppendText(value, key);
+        }
+        return key;
+    }
+
+    static void AppendText(const DataNode& value, std::string& text) {
+        text += value.IsList() ? '[' : value.IsMap() ? '{' : '\'';
+        text += value.Text();
+        for (const DataNode& item : value.Items()) AppendText(item, text);
+        for (const auto& [name, item] : value.Entries()) {
+            text += name;
+            AppendText(item, text);
+        }
+        text += value.IsList() ? ']' : value.IsMap() ? '}' : '\'';
+    }
+
+    /// The shape posed, painted and faceted as the part asks.
+    static MeshData Faces(Shape shape, const DataNode& part, const Surroundings& around) {
+        StandOnItsBase(shape, part);
+        MeshData piece = shape.ToMesh(around.smooth);
+        if (piece.positions.empty()) return piece;
+        Paint(piece, part, around);
+        MeshData posed;
+        posed.Append(piece, around.matrix);
+        posed.vertexJoints.assign(posed.positions.size(), around.joint);
+        return posed;
+    }
+
+    /// The shape posed, with shared vertices.
+    static MeshData Outline(Shape shape, const DataNode& part, const Surroundings& around) {
+        StandOnItsBase(shape, part);
+        MeshData posed;
+        posed.Append(shape.ToMesh(true), around.matrix);
+        posed.vertexJoints.assign(posed.positions.size(), around.joint);
+        return posed;
+    }
+
+    static void StandOnItsBase(Shape& shape, const DataNode& part) {
+        if (part.Has("on") || part.Has("to")) shape.Translate(Vec3::DOWN * HeightRange(shape.points).x);
     }
 
     void AddModel(const DataNode& address, const Surroundings& around) {
@@ -207,6 +279,7 @@ private:
     bool _morphs = false;
     MeshData _mesh;
     std::vector<MeshData>* _casterPieces;
+    std::vector<PartForms>* _partForms;
 };
 
 /// The coarse pieces that are not small beside the whole model, and so leave a shadow of their own.
@@ -219,13 +292,7 @@ MeshData JoinCasterPieces(const std::vector<MeshData>& pieces, const std::vector
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Vector3 pieceSize = pieces[i].CalculateBounds().Size();
         if (Math::Max(pieceSize.x, Math::Max(pieceSize.y, pieceSize.z)) < least) continue;
-        caster.Append(pieces[i]);
-        caster.vertexJoints.insert(caster.vertexJoints.end(), pieces[i].vertexJoints.begin(),
-                                   pieces[i].vertexJoints.end());
-        if (morphs) {
-            caster.blendShape.insert(caster.blendShape.end(), morphedPieces[i].positions.begin(),
-                                     morphedPieces[i].positions.end());
-        }
+        AppendPart(caster, pieces[i], morphs ? &morphedPieces[i] : nullptr);
     }
     if (!model.blendShape.empty() && caster.blendShape.size() != caster.positions.size()) return model;
     return caster;
@@ -233,14 +300,14 @@ MeshData JoinCasterPieces(const std::vector<MeshData>& pieces, const std::vector
 
 }  // namespace
 
-MeshData ComposeModel(const DataNode& model, MeshData* caster) {
+MeshData ComposeModel(const DataNode& model, MeshData* caster, ModelParts* parts) {
     std::vector<MeshData> pieces;
     std::vector<MeshData> morphedPieces;
-    Composer atRest(false, caster ? &pieces : nullptr);
+    Composer atRest(false, caster ? &pieces : nullptr, parts ? &parts->atRest : nullptr);
     atRest.Add(model, {});
     MeshData mesh = atRest.TakeMesh();
     if (atRest.Morphs()) {
-        Composer morphed(true, caster ? &morphedPieces : nullptr);
+        Composer morphed(true, caster ? &morphedPieces : nullptr, parts ? &parts->morphed : nullptr);
         morphed.Add(model, {});
         mesh.blendShape = morphed.TakeMesh().positions;
     }
@@ -250,8 +317,10 @@ MeshData ComposeModel(const DataNode& model, MeshData* caster) {
 
 Asset<Mesh> ComposeModelMesh(const DataNode& model) {
     MeshData caster;
-    auto mesh = MakeShared<Mesh>(ComposeModel(model, &caster));
+    ModelParts parts;
+    auto mesh = MakeShared<Mesh>(ComposeModel(model, &caster, &parts));
     // A caster that saves little is not worth its own vertices.
     if (caster.triangles.size() < mesh->Triangles().size() * CASTER_SHARE) mesh->SetCaster(std::move(caster));
+    AddLighterForms(*mesh, parts.atRest, parts.morphed);
     return mesh;
 }
