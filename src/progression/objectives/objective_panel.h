@@ -33,6 +33,8 @@ class TemplatePreview;
 /// the claim animation that flies the reward into the header.
 class ObjectivePanel : public UiComponent {
 public:
+    /// The row of the objective's resources under the card.
+    Ref<ObjectiveResourcePanel> ResourceRows() const { return objectiveResourcePanel; }
     /// Never listed as construction requirements.
     static const std::vector<ResourceType> ExceptionResources;
 

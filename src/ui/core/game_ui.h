@@ -5,6 +5,7 @@
 
 #include "audio_input/sound/sound_manager.h"
 #include "engine/core/shared.h"
+#include "engine/math/geometry.h"
 #include "engine/math/vector.h"
 #include "engine/ui/ui_component.h"
 #include "ui/core/game_screen.h"
@@ -167,6 +168,11 @@ public:
     /// Without `fromWorldPoint`, the start is the position of a node of the interface.
     void ResourceFly(const ResourceFlySettings& settings, bool fromWorldPoint);
     Ref<RectTransform> GetPrestigeParticlePoint() const;
+
+    /// The pixels that the shown panels of the header and the gameplay screen's objective card cover, which world
+    /// labels keep clear of.
+    std::vector<Rect> HeaderAreas() const;
+
     /// Where the position of an interface node, or a point in the world, lies on the root canvas.
     Vector2 InterfaceToCanvas(Vector3 position) const;
     Vector2 WorldToCanvas(Vector3 position) const;

@@ -1,0 +1,26 @@
+#include "engine/ui/ui_inspector.h"
+#include "progression/objectives/objective_panel.h"
+#include "progression/objectives/objective_resource_panel.h"
+#include "progression/prestige/character_panel.h"
+#include "purchases/tickets/ticket_panel.h"
+#include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
+#include "ui/screens/hud/gameplay_screen.h"
+
+std::vector<Rect> GameUI::HeaderAreas() const {
+    std::vector<Ref<SceneEntity>> parts{resourcePanel, ticketPanel, characterPanel};
+    if (const Ref<GameplayScreen> hud = GetGameplayScreen<GameplayScreen>()) {
+        if (const Ref<ObjectivePanel> objective = hud->GetObjectivePanel()) {
+            parts.emplace_back(objective);
+            parts.emplace_back(objective->ResourceRows());
+        }
+    }
+    std::vector<Rect> areas;
+    for (const Ref<SceneEntity>& part : parts) {
+        const Ref<SceneObject> node = part ? part->GetObject() : nullptr;
+        if (!node || !node->ActiveInHierarchy()) continue;
+        const std::optional<Rect> area = UiInspector::ScreenRect(node);
+        if (area && area->width > 0 && area->height > 0) areas.push_back(*area);
+    }
+    return areas;
+}
