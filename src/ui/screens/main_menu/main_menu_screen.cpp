@@ -10,6 +10,7 @@
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "platform/device/preferences.h"
+#include "platform/texts/texts.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_manager.h"
@@ -49,7 +50,17 @@ void MainMenuScreen::Open(bool animate) {
     if (Opened()) return;
     GameScreen::Open(animate);
     const bool atHome = _gameUI->CurrentLevelData()->Type() == LevelType::Home;
-    levelText->SetText(atHome ? SaveManager::I->Home()->PlanetName() : LevelManager::CurrentPlanetData()->title);
+    if (atHome) {
+        levelText->SetText(SaveManager::I->Home()->PlanetName());
+    } else {
+        // A planet's title is a text key where its name differs between languages, as a challenge's does.
+        const std::string& title = LevelManager::CurrentPlanetData()->title;
+        if (Platform::Texts().Has(title)) {
+            levelText->SetKey(title);
+        } else {
+            levelText->SetText(title);
+        }
+    }
     SceneObjectExt::TrySetActive(iapButton, Remotes::Config().reviewButtons == 1);
     SceneObjectExt::TrySetActive(
         dailyRewardsButton, Remotes::Config().rewardDailyEnabled == 1 && SaveManager::I->Game()->DailyRewardUnlocked());
