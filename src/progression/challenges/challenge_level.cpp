@@ -44,8 +44,10 @@ Routine ChallengeLevel::Initialize(Shared<LevelData> levelData) {
     _challengeId = ChallengeSave::CurrentChallengeId();
     _challengeSaveData = _saveManager->Challenges()->GetChallenge(_challengeId);
 
-    AssetManager::Repositories().challenge->Get(
-        _challengeId, {this, [this](Shared<const ChallengeEntity> entity) { _challengeEntity = *entity; }});
+    if (!_challengeId.empty()) {
+        AssetManager::Repositories().challenge->Get(
+            _challengeId, {this, [this](Shared<const ChallengeEntity> entity) { _challengeEntity = *entity; }});
+    }
 
     _rewardBoost = _challengeSaveData ? _challengeSaveData->rewardBoost : 0;
     enemyCount = std::max(enemyCount, 1);
