@@ -42,7 +42,11 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 void FrameRenderer::DrawWorld(View& view, const DrawList& list) {
     const Quality& quality = Quality::Current();
     _shadows.Draw(view, list);
-    DrawScene(view, list, Fit(_world, Screen::Resolution(), quality.antiAliasing));
+    Framebuffer& world = Fit(_world, Screen::Resolution(), quality.antiAliasing);
+    // Labels over the world test its depth: where the screen can, it draws into the world's own.
+    bool sharesDepth = world.Samples() == 0 && world.Size() == _screen->Size();
+    _screen->ShareDepth(sharesDepth ? &world : nullptr);
+    DrawScene(view, list, world);
     bool overlaysNeedDepth = _overlays.Collect(view.camera);
 
     if (quality.antiAliasing > 0) {
@@ -55,7 +59,7 @@ void FrameRenderer::DrawWorld(View& view, const DrawList& list) {
 
     // Labels come after the filter, which would blur their text.
     quality.level > 0 ? SmoothEdges(view) : _world->CopyTo(*_screen, GL_COLOR_BUFFER_BIT);
-    if (overlaysNeedDepth) _world->CopyTo(*_screen, DEPTH_AND_STENCIL);
+    if (overlaysNeedDepth && !sharesDepth) _world->CopyTo(*_screen, DEPTH_AND_STENCIL);
     _screen->Bind();
     _overlays.Draw(view);
 }

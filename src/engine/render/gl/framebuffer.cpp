@@ -52,6 +52,13 @@ GLuint Framebuffer::AttachRenderbuffer(GLenum format, GLenum attachment) const {
     return buffer;
 }
 
+void Framebuffer::ShareDepth(const Framebuffer* other) {
+    // Attached again each time: the other may have been made anew under the name of its last depth buffer.
+    glBindFramebuffer(GL_FRAMEBUFFER, _id);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              other ? other->_depth : _depth);
+}
+
 void Framebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _id);
     glViewport(0, 0, _size.x, _size.y);

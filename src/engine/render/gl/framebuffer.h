@@ -26,6 +26,9 @@ public:
     void CopyTo(const Framebuffer& target, GLbitfield buffers) const { CopyTo(target._id, target._size, buffers); }
     /// As an opaque picture.
     Bitmap Read() const;
+    /// Draws into the depth and stencil of `other`, of the same size and samples, or into its own again when it is
+    /// null. Sharing them spares copying them, for which the software renderer waits until the other is drawn.
+    void ShareDepth(const Framebuffer* other);
 
 private:
     void Create();
