@@ -79,7 +79,7 @@ TEST_F(Companions, TheRepositoryMakesANewEntityForEveryRequestFromOneRecord) {
     EXPECT_FALSE(Entity("PetEmber")->IsPermanent());
 
     EXPECT_FALSE(Entity("PetNobody")) << "a missing record answers nothing, so that callers go on";
-    EXPECT_EQ(game.TakeErrors().size(), 2u);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre("Failed to load Pet's Record!"));
 }
 
 TEST_F(Companions, FiveVolleysFillTheChargeAndTheSixthCasts) {

@@ -78,12 +78,14 @@ SavedGame::SavedGame() {
     const auto game = scene.Add<GameManager>();
     game->SetEnabled(false);
     FieldOf<int>(*game, "serverEpochTime") = SERVER_TIME;
-    scene.Add<LevelManager>()->Initialize();
+    const auto levels = scene.Add<LevelManager>();
 
     const auto assets = scene.Add<AssetManager>();
     FieldOf<Asset<AssetData>>(*assets, "assetData") = MakeCatalogue();
     FieldOf<std::vector<int>>(*assets, "planetIndexes") = {0, 1};
     FieldOf<std::vector<LevelIndexes>>(*assets, "levelIndexes") = {{"Level1", 0}, {"Level2", 1}};
+    // The sequence is checked against the catalogue.
+    levels->Initialize();
     assets->Initialize();
 }
 

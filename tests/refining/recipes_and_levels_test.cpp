@@ -78,9 +78,11 @@ TEST_F(RecipesAndLevels, ContainersAndIds) {
 
 TEST_F(RecipesAndLevels, ARemoteLevelCatalogReplacesTheLevelsUnlessItHasNone) {
     SetRemote(
-        R"({"limitedRefineryLevelCatalogs": "[{\"id\": \"Steps\", \"levels\": [{\"outputMaxAmount\": 8}, {\"outputMaxAmount\": 9, \"availableIfConstructionCompleted\": true, \"priceResourceType\": 1, \"priceAmount\": 40}]}, {\"id\": \"Steps\", \"levels\": []}, {\"id\": \"Empty\", \"levels\": []}]"})");
+        R"({"limitedRefineryLevelCatalogs": "[{\"id\": \"Steps\", \"levels\": [{\"outputMaxAmount\": 8}, {\"outputMaxAmount\": 9, \"availableIfConstructionCompleted\": true, \"priceResourceType\": 1, \"priceAmount\": 40}]}, {\"id\": \"Steps\", \"levels\": [{}]}, {\"id\": \"Empty\", \"levels\": []}, {\"id\": \"Bare\"}]"})");
     LimitedRefineryLevelCatalogRepository repository(assets);
-    ExpectErrors({"Duplicate remote found: Steps", "Remote level catalog without levels ignored: Empty"});
+    // The catalogs without levels are skipped with the table's one line.
+    ExpectErrors({"Duplicate remote found: Steps",
+                  "Remote level catalog without levels ignored: Empty; 2 records in all were skipped"});
 
     const auto steps = repository.Get(LimitedRefineryLevelCatalogId("Steps"));
     EXPECT_EQ(repository.Get(LimitedRefineryLevelCatalogId("Steps")), steps);

@@ -50,11 +50,16 @@ TEST(GameManager, AFreshStartUnlocksTheFirstLevelAndWaitsInTheMainMenu) {
     EXPECT_EQ(*starts, 1);
 }
 
-TEST(GameManager, WithoutALevelSequenceStartUpStopsWithAnError) {
-    TestGame game({.remote = R"({"levelSequence": "{}"})"});
+// Half of the sequence is good, but a game that would lead to a planet that is not there plays the built-in one.
+TEST(GameManager, AnUnusableLevelSequenceStartsOnTheBuiltInFirstLevelWithOneLine) {
+    TestGame game({.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["Level2", "Nowhere"]}})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_EQ(LevelManager::CurrentLevelId(), "Level1");
+    EXPECT_EQ(LevelManager::I->GetNextLevelId(), "Level2");
     game.Advance(2);
-    EXPECT_FALSE(game.GameStarted());
-    EXPECT_THAT(game.TakeErrors(), ElementsAre("Failed to load level ()"));
+    EXPECT_THAT(
+        game.TakeErrors(),
+        ElementsAre("Level sequence can't be used, the built-in one takes its place: there is no level Nowhere"));
 }
 
 TEST(GameManager, ARemoteInviteLevelThatIsNoSaveIdOpensNoFile) {

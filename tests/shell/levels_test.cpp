@@ -9,6 +9,8 @@ namespace {
 
 using LevelsTest = ShellTest;
 using Data::Repositories::Level::LevelRepository;
+using testing::AllOf;
+using testing::StartsWith;
 
 std::string Spell(const ResourceCollection& stage) {
     std::string text;
@@ -58,6 +60,43 @@ TEST_F(LevelsTest, TheDeveloperProfileWinsOverTheRemoteTextsAndTheLevelAskedFor)
     LevelManager::I->Initialize();
     EXPECT_EQ(LevelManager::I->GetFirstLevelId(), "H");
     EXPECT_EQ(LevelManager::I->GetLevelData("A")->Name(), "DebugLevel_D");
+}
+
+// Start-up reads the level texts twice; a bad one is said once, and a bad sequence gives way to the built-in one whole.
+TEST_F(LevelsTest, ABadLevelTextIsLoggedOnceAndABadSequenceGivesWayToTheBuiltInOne) {
+    Start(R"({"levelSequence": {"sequence": ["B", "A"]}})");
+    const std::vector<std::string> builtIn{"Level1", "Level2", "Level3", "Level4"};
+    const std::string cantBeUsed = "Level sequence can't be used, the built-in one takes its place: ";
+    for (const auto& [sequence, fault] : {std::pair{R"("{}")", "it names no level"},
+                                          {R"("")", "it names no level"},
+                                          {R"({"sequence": []})", "it names no level"},
+                                          {R"({"sequence": "A"})", "it names no level"},
+                                          {R"({"sequence": ["A", "Nowhere"]})", "there is no level Nowhere"},
+                                          {R"({"sequence": ["A", ""]})", "there is no level "},
+                                          {"12", "expected"},
+                                          {R"([1, "a"])", "expected"},
+                                          {R"("{\"sequence\": [")", "parse error"}}) {
+        SCOPED_TRACE(sequence);
+        SetRemote(Format(R"({{"levelSequence": {0}}})", sequence));
+        LevelManager::I->Initialize();
+        LevelManager::I->Initialize();
+        EXPECT_EQ(LevelManager::I->GetLevelSequence().sequence, builtIn);
+        EXPECT_THAT(scene.TakeErrors(), ElementsAre(AllOf(StartsWith(cantBeUsed), HasSubstr(fault))));
+    }
+
+    SetRemote(R"({"levelSequence": {"sequence": ["B", "D"]},
+                  "planetConstructionRequirements": "[{\"k\": \"A\"}]", "remoteDisabledGangs": 7})");
+    for (int read = 0; read < 2; ++read) LevelManager::I->Initialize();
+    EXPECT_EQ(LevelManager::I->GetFirstLevelId(), "B");
+    EXPECT_THAT(scene.TakeErrors(),
+                ElementsAre(HasSubstr("Remote text can't be read"), HasSubstr("Remote text can't be read")));
+
+    // A text that comes back after a good one is said again.
+    SetRemote(R"({"levelSequence": "{}", "planetConstructionRequirements": "{}", "remoteDisabledGangs": "{}"})");
+    LevelManager::I->Initialize();
+    SetRemote(R"({"levelSequence": 7, "remoteDisabledGangs": 7})");
+    LevelManager::I->Initialize();
+    EXPECT_EQ(scene.TakeErrors().size(), 3);
 }
 
 TEST_F(LevelsTest, RemoteDungeonsReplaceTheAuthoredOnes) {

@@ -33,9 +33,8 @@ constexpr Key KEYS[] = {
 #undef REMOTE_KEY
 };
 
-/// Without a level sequence there is no first level to open; that start-up stops with its own error is tested with
-/// the game manager.
-constexpr std::string_view NOT_FUZZED[] = {"levelSequence"};
+/// The third planet, where the features gated by level are open.
+constexpr std::string_view ON_THE_THIRD_PLANET = R"("levelSequence": {"sequence": ["Level3"]})";
 
 std::string Nested(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
@@ -84,29 +83,34 @@ const std::vector<BadValue>& BadValues() {
     return values;
 }
 
-/// Every key of the value's kind set to it at once, laid over the shipped configuration, and then `more`.
+std::string Quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
+
+/// Every key of the value's kind set to it at once, laid over the shipped configuration, but for those that `more`
+/// sets to good values.
 std::string RemoteWith(const BadValue& value, int& keys, std::string_view more = "") {
     std::string json = "{";
     keys = 0;
     for (const Key& key : KEYS) {
-        if (key.kind != value.kind || std::ranges::find(NOT_FUZZED, key.name) != std::end(NOT_FUZZED)) continue;
-        json += (keys++ == 0 ? "\"" : ", \"") + std::string(key.name) + "\": " + value.json;
+        if (key.kind != value.kind || more.find(Quoted(key.name)) != more.npos) continue;
+        json += (keys++ == 0 ? "" : ", ") + Quoted(key.name) + ": " + value.json;
     }
-    return json + std::string(more) + "}";
+    return json + (more.empty() ? "" : ", " + std::string(more)) + "}";
 }
 
 class RemoteValues : public testing::TestWithParam<BadValue> {};
 
-// On the third planet, where the features gated by level are open; the first is played below.
+// On the third planet; the first is played below, where a bad level sequence gives way to the built-in one.
 TEST_P(RemoteValues, StartAndPlayWithALineOfErrorAtMostPerKey) {
     int keys = 0;
-    TestGame game({.remote = RemoteWith(GetParam(), keys, R"(, "levelSequence": {"sequence": ["Level3"]})")});
+    TestGame game({.remote = RemoteWith(GetParam(), keys, ON_THE_THIRD_PLANET)});
     ASSERT_TRUE(game.RunUntilStarted());
     if (!GameManager::I->GameStarted()) GameManager::I->StartGame();
     ASSERT_TRUE(game.RunUntil([] { return GameManager::I && GameManager::I->GameStarted(); }, 10));
     game.Advance(3);
     const std::vector<std::string> atStart = game.TakeErrors();
-    EXPECT_LE(atStart.size(), 2u * keys) << testing::PrintToString(atStart);
+    EXPECT_LE(atStart.size(), 1u * keys) << testing::PrintToString(atStart);
 
     // Whatever was wrong has been said once; play goes on without repeating it.
     game.Advance(3);
@@ -150,7 +154,7 @@ wait 2
 lift
 wait 1)",
                                                                      "remote_values");
-    EXPECT_TRUE(Playtest::RunScript(script, {.remote = RemoteWith(GetParam(), keys, R"(, "mainMenuActive": 0)")}, {}));
+    EXPECT_TRUE(Playtest::RunScript(script, {.remote = RemoteWith(GetParam(), keys, R"("mainMenuActive": 0)")}, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, RemoteValues, testing::ValuesIn(BadValues()),
@@ -159,28 +163,29 @@ INSTANTIATE_TEST_SUITE_P(EveryKey, RemoteValues, testing::ValuesIn(BadValues()),
 std::vector<std::string_view> TextKeys() {
     std::vector<std::string_view> keys;
     for (const Key& key : KEYS) {
-        if (key.kind == Kind::Text && std::ranges::find(NOT_FUZZED, key.name) == std::end(NOT_FUZZED)) {
-            keys.push_back(key.name);
-        }
+        if (key.kind == Kind::Text) keys.push_back(key.name);
     }
     return keys;
 }
 
 class RemoteKeyAlone : public testing::TestWithParam<std::string_view> {};
 
-// One key alone, given a table of which no record can be used, so that its lines are its own: one, or two where
-// start-up reads the key twice or a record that it names fails to load, with the asset manager's line and its own.
-TEST_P(RemoteKeyAlone, CostsALineOrTwoForAWholeTableOfBadRecords) {
+// One key alone, given a table of which no record can be used, so that its line is its own, however often start-up
+// reads the key and however many records or loads it spoils. The game starts on the third planet, or on the built-in
+// first one when it is the level sequence that is bad.
+TEST_P(RemoteKeyAlone, CostsALineAtMostForAWholeTableOfBadRecords) {
     const std::string table =
         R"("[1, \"a\", null, true, {}, {\"id\": 7, \"k\": [], \"n\": {}, \"t\": \"x\", \"i\": []}]")";
-    TestGame game(
-        {.remote = Format(R"({{"{0}": {1}, "levelSequence": {{"sequence": ["Level3"]}}}})", GetParam(), table)});
+    const bool sequence = GetParam() == "levelSequence";
+    TestGame game({.remote = Format(R"({{{0}: {1}{2}}})", Quoted(GetParam()), table,
+                                    sequence ? "" : ", " + std::string(ON_THE_THIRD_PLANET))});
     ASSERT_TRUE(game.RunUntilStarted());
     if (!GameManager::I->GameStarted()) GameManager::I->StartGame();
     ASSERT_TRUE(game.RunUntil([] { return GameManager::I && GameManager::I->GameStarted(); }, 10));
     game.Advance(3);
     const std::vector<std::string> errors = game.TakeErrors();
-    EXPECT_LE(errors.size(), 2u) << testing::PrintToString(errors);
+    EXPECT_LE(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_EQ(LevelManager::CurrentLevelId(), sequence ? "Level1" : "Level3");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTextKey, RemoteKeyAlone, testing::ValuesIn(TextKeys()),

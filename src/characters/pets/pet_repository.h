@@ -9,7 +9,8 @@ namespace Data::Repositories::PetsRepository {
 /// Makes a new pet entity for every request, from the record at "PetRecords/ID.asset". Pets have no remote records.
 class PetRepository : public IRepository<PetEntity> {
 public:
-    /// Nothing happens for an empty id. A failed load is logged and answers no entity, so that waiting callers go on.
+    /// Nothing happens for an empty id. An id without a record, and a failed load, are logged and answer no entity, so
+    /// that waiting callers go on.
     void Get(const std::string& id, OnLoad onLoad) override;
     Shared<PetEntity> CreateEntity(const Asset<PetRecord>& record) const;
 

@@ -87,16 +87,11 @@ const std::string& LimitedRefineryLevelCatalogRepository::GetRemotes() {
 }
 
 void LimitedRefineryLevelCatalogRepository::InitializeRemotes() {
-    _remotes = Data::Repositories::ReadRemoteTable<LimitedRefineryLevelCatalogRemoteRecord>(GetRemotes());
     // Every refinery needs a level, so a remote catalog without one would leave it nothing to read.
-    for (auto entry = _remotes.begin(); entry != _remotes.end();) {
-        if (!entry->second.levels.empty()) {
-            ++entry;
-            continue;
-        }
-        Log::Error("Remote level catalog without levels ignored: {}", entry->first);
-        entry = _remotes.erase(entry);
-    }
+    const auto faultOf = [](const LimitedRefineryLevelCatalogRemoteRecord& remote) {
+        return remote.levels.empty() ? "Remote level catalog without levels ignored: " + remote.id : std::string();
+    };
+    _remotes = Data::Repositories::ReadRemoteTable<LimitedRefineryLevelCatalogRemoteRecord>(GetRemotes(), faultOf);
 }
 
 Shared<LimitedRefineryLevelCatalogEntity> LimitedRefineryLevelCatalogRepository::Get(

@@ -8,6 +8,7 @@
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_planet_data.h"
+#include "shell/levels/level_record.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/remote_table.h"
@@ -26,6 +27,29 @@ LevelType LevelTypeOf(const std::string& levelId) {
     if (planet && planet->type == PlanetType::Home) return LevelType::Home;
     if (planet && planet->type == PlanetType::Challenge) return LevelType::Challenge;
     return LevelType::Manual;
+}
+
+bool IsLevelId(const std::string& id) {
+    if (!AssetManager::I) return false;
+    return std::ranges::any_of(AssetManager::Assets().levelRecords,
+                               [&id](const Asset<LevelRecord>& record) { return record && record->id == id; });
+}
+
+/// The sequence of a text that names levels of the catalogue and nothing else, or why the text is none.
+Parsed<LevelSequence> UsableSequence(const std::string& text) {
+    Parsed<LevelSequence> read = Data::Repositories::ParseRemoteObject<LevelSequence>(text);
+    if (!read) return read;
+    if (read->sequence.empty()) return {std::nullopt, "it names no level"};
+    const auto unknown = std::ranges::find_if_not(read->sequence, IsLevelId);
+    if (unknown != read->sequence.end()) return {std::nullopt, "there is no level " + *unknown};
+    return read;
+}
+
+/// The sequence that the game is built with, for a remote one that cannot be used.
+const LevelSequence& BuiltInSequence() {
+    static const LevelSequence sequence =
+        Data::Repositories::ParseRemoteObject<LevelSequence>(RemoteGameConfig().levelSequence).value.value();
+    return sequence;
 }
 
 void BeginWith(const std::string& levelId) {
@@ -50,20 +74,35 @@ void LevelManager::Teardown() {
 }
 
 void LevelManager::Initialize() {
-    using Data::Repositories::ReadRemoteObject;
     const DebugData& profile = DebugManager::Profile();
     const RemoteGameConfig& remote = Remotes::Config();
 
-    _levelSequence =
-        ReadRemoteObject<LevelSequence>(DebugData::Override(profile.manualLevelJSON, remote.levelSequence));
+    ReadLevelSequence(DebugData::Override(profile.manualLevelJSON, remote.levelSequence));
 
-    const auto planets = ReadRemoteObject<PlanetData>(
+    const auto planets = ReadRemote<PlanetData>(
+        "planetConstructionRequirements",
         DebugData::Override(profile.constructionRequirementsJSON, remote.planetConstructionRequirements));
     if (planets.planetConstructionRequirements) _remoteLevelConstructionsData = *planets.planetConstructionRequirements;
 
-    const auto gangs = ReadRemoteObject<DisabledGangData>(
-        DebugData::Override(profile.disabledEnemyGangsJson, remote.remoteDisabledGangs));
+    const auto gangs = ReadRemote<DisabledGangData>(
+        "remoteDisabledGangs", DebugData::Override(profile.disabledEnemyGangsJson, remote.remoteDisabledGangs));
     if (gangs.remoteDisabledGangs) _remoteDisabledGangsData = *gangs.remoteDisabledGangs;
+}
+
+void LevelManager::ReadLevelSequence(const std::string& text) {
+    // Without a level to start on the game cannot start, so one bad value must not leave it without.
+    Parsed<LevelSequence> read = UsableSequence(text);
+    if (_faults.IsNew("levelSequence", text, !read)) {
+        Log::Error("Level sequence can't be used, the built-in one takes its place: {}", read.error);
+    }
+    _levelSequence = read ? std::move(*read) : BuiltInSequence();
+}
+
+template <class Record>
+Record LevelManager::ReadRemote(std::string_view key, const std::string& text) {
+    Parsed<Record> read = Data::Repositories::ParseRemoteObject<Record>(text);
+    if (_faults.IsNew(key, text, !read)) Data::Repositories::LogUnreadableRemote(read.error);
+    return read ? std::move(*read) : Record{};
 }
 
 Shared<LevelData> LevelManager::GetLevelData(std::string levelId) const {

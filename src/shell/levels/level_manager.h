@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "shell/levels/level_remote_data.h"
+#include "shell/publisher/remote_faults.h"
 
 class GameSave;
 class Level;
@@ -28,7 +29,8 @@ public:
     /// The level left last in this process; empty after a cold start.
     static inline Shared<LevelData> PreviousLevelData;
 
-    /// Reads the remote level tables.
+    /// Reads the remote level tables. A sequence that names no level, or one that the catalogue lacks, gives way to
+    /// the built-in one. Start-up calls this twice: a bad text is logged the first time.
     void Initialize();
 
     /// An empty id stands for the first level, which it makes current and unlocks.
@@ -63,9 +65,14 @@ private:
     void OnCreated() override;
     void Teardown() override;
 
+    void ReadLevelSequence(const std::string& text);
+    template <class Record>
+    Record ReadRemote(std::string_view key, const std::string& text);
+
     LevelSequence _levelSequence;
     std::vector<LevelConstructionsRemoteData> _remoteLevelConstructionsData;
     std::vector<RemoteDisabledGangs> _remoteDisabledGangsData;
     Ref<Tracked> _levelScene;
     Shared<LevelData> _currentLevelData;
+    RemoteFaults _faults;
 };

@@ -6,12 +6,16 @@ std::vector<DataNode> ParseRemoteList(const std::string& text) {
     if (text.empty()) return {};
     const Parsed<DataNode> parsed = ParseJson(text);
     if (!parsed) {
-        Log::Error("Remote text can't be read: {}", parsed.error);
+        LogUnreadableRemote(parsed.error);
         return {};
     }
     const bool emptyTable = parsed->IsNull() || (parsed->IsMap() && parsed->Entries().empty());
     if (!parsed->IsList() && !emptyTable) Log::Error("Remote text is not a list: {}", text);
     return parsed->Items();
+}
+
+void LogUnreadableRemote(const std::string& fault) {
+    Log::Error("Remote text can't be read: {}", fault);
 }
 
 void LogUnusableRemotes(const std::string& firstFault, int count) {

@@ -26,9 +26,10 @@ std::string RemoteId(const Remote& remote) {
 void LogUnusableRemotes(const std::string& firstFault, int count);
 
 /// A list of records by their `id` or `Id()`. The first of an id wins, and each duplicate is logged; unusable records
-/// are skipped, with one line for all of them.
-template <class Remote>
-std::map<std::string, Remote> ReadRemoteTable(const std::string& text) {
+/// are skipped, with one line for all of them. `faultOf` tells why a record that was read cannot be used, or gives the
+/// empty text.
+template <class Remote, class FaultOf>
+std::map<std::string, Remote> ReadRemoteTable(const std::string& text, FaultOf faultOf) {
     std::map<std::string, Remote> table;
     std::string firstFault;
     int unusable = 0;
@@ -40,6 +41,8 @@ std::map<std::string, Remote> ReadRemoteTable(const std::string& text) {
             fault = "Remote record can't be read: " + reader.firstError;
         } else if (const std::string id = RemoteId(remote); id.empty()) {
             fault = "Remote record has no id: " + WriteJson(element);
+        } else if (std::string why = faultOf(std::as_const(remote)); !why.empty()) {
+            fault = std::move(why);
         } else if (!table.emplace(id, std::move(remote)).second) {
             Log::Error("Duplicate remote found: {0}", id);
         }
@@ -47,6 +50,11 @@ std::map<std::string, Remote> ReadRemoteTable(const std::string& text) {
     }
     LogUnusableRemotes(firstFault, unusable);
     return table;
+}
+
+template <class Remote>
+std::map<std::string, Remote> ReadRemoteTable(const std::string& text) {
+    return ReadRemoteTable<Remote>(text, [](const Remote&) { return std::string(); });
 }
 
 template <class Remote>
@@ -64,13 +72,22 @@ std::optional<Record> FindFirst(const std::optional<std::vector<Record>>& list, 
     return found == list->end() ? std::nullopt : std::optional(*found);
 }
 
-/// An object whose keys are field names. An empty text gives the empty record; so does a malformed one, logged.
+/// An object whose keys are field names, or why the text holds none. An empty text gives the empty record.
+template <class Record>
+Parsed<Record> ParseRemoteObject(const std::string& text) {
+    if (IsBlank(text)) return {Record{}, {}};
+    return Json::Read<Record>(text);
+}
+
+/// The line for a text that `ParseRemoteObject` cannot read.
+void LogUnreadableRemote(const std::string& fault);
+
+/// `ParseRemoteObject`, with the empty record, logged, for a malformed text.
 template <class Record>
 Record ReadRemoteObject(const std::string& text) {
-    if (IsBlank(text)) return {};
-    Parsed<Record> record = Json::Read<Record>(text);
+    Parsed<Record> record = ParseRemoteObject<Record>(text);
     if (record) return std::move(*record);
-    Log::Error("Remote text can't be read: {}", record.error);
+    LogUnreadableRemote(record.error);
     return {};
 }
 
