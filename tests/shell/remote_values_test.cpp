@@ -110,7 +110,7 @@ TEST_P(RemoteValues, StartAndPlayWithALineOfErrorAtMostPerKey) {
     ASSERT_TRUE(game.RunUntil([] { return GameManager::I && GameManager::I->GameStarted(); }, 10));
     game.Advance(3);
     const std::vector<std::string> atStart = game.TakeErrors();
-    EXPECT_LE(atStart.size(), 1u * keys) << testing::PrintToString(atStart);
+    EXPECT_LE(atStart.size(), static_cast<std::size_t>(keys)) << testing::PrintToString(atStart);
 
     // Whatever was wrong has been said once; play goes on without repeating it.
     game.Advance(3);
