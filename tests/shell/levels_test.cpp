@@ -126,6 +126,12 @@ TEST_F(LevelsTest, AnUnsafeOrIncompleteOverrideIsIgnored) {
         EXPECT_EQ(levels.GetWithSaveId("saveB")->id, "B");
         EXPECT_THAT(scene.TakeErrors(), ElementsAre(HasSubstr("Level override A is ignored")));
     }
+
+    SetRemote(R"({"levelOverrides": [{"id": "A", "s": "..", "sc": "sceneB"}, {"id": "B", "s": "x", "sc": "none"}]})");
+    const LevelRepository levels(AssetManager::Assets());
+    EXPECT_EQ(levels.Get("B")->saveId, "saveB");
+    EXPECT_THAT(scene.TakeErrors(), ElementsAre(AllOf(StartsWith("Level override A is ignored"),
+                                                      HasSubstr("2 records in all were skipped"))));
 }
 
 TEST_F(LevelsTest, ALevelWhoseSceneDoesNotLoadEndsWithoutAnAnswer) {

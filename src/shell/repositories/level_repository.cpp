@@ -53,17 +53,14 @@ void LevelRepository::CacheEntities() {
 }
 
 std::map<std::string, LevelRemoteRecord> LevelRepository::GetRemotes() const {
-    auto remotes = ReadRemoteTable<LevelRemoteRecord>(Remotes::Config().levelOverrides);
-    std::erase_if(remotes, [this](const auto& entry) {
-        const LevelRemoteRecord& remote = entry.second;
-        if (!_cacheId.contains(remote.id)) return true;
+    const auto faultOf = [this](const LevelRemoteRecord& remote) {
         const bool usable = IsSafeSaveId(remote.saveId) && _assetData.FindSceneRecord(remote.sceneId);
-        if (!usable) {
-            Log::Error("Level override {} is ignored: save id \"{}\", scene \"{}\"", remote.id, remote.saveId,
-                       remote.sceneId);
-        }
-        return !usable;
-    });
+        if (usable || !_cacheId.contains(remote.id)) return std::string();
+        return Format("Level override {0} is ignored: save id \"{1}\", scene \"{2}\"", remote.id, remote.saveId,
+                      remote.sceneId);
+    };
+    auto remotes = ReadRemoteTable<LevelRemoteRecord>(Remotes::Config().levelOverrides, faultOf);
+    std::erase_if(remotes, [this](const auto& entry) { return !_cacheId.contains(entry.first); });
     return remotes;
 }
 
