@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -37,6 +38,8 @@ bool HudClearance::UnderHeader() const {
     if (!GameUI::I || !area->ActiveInHierarchy() || (canvas && !canvas->Enabled())) return false;
     const std::optional<Rect> label = UiInspector::ScreenRect(area->GetObject());
     if (!label || label->width <= 0 || label->height <= 0) return false;
+    // One cut by the top of the screen, as those of sites beyond the horizon are, goes the same way.
+    if (label->YMax() > static_cast<float>(Screen::Height())) return true;
     const std::vector<Rect> header = GameUI::I->HeaderAreas();
     return std::ranges::any_of(header, [&](const Rect& part) { return part.Overlaps(*label); });
 }

@@ -6,7 +6,7 @@ class CanvasGroup;
 class RectTransform;
 
 /// Fades a world label out while it lies under the header or the objective card, where the two would be read as one
-/// jumble, and back in once it is clear of them.
+/// jumble, or reaches past the top of the screen, and back in once it is clear of them.
 class HudClearance : public Component {
 public:
     void Describe(Fields& fields) override;
