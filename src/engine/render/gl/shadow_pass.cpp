@@ -11,9 +11,10 @@ constexpr int RESOLUTIONS[Quality::LEVEL_COUNT] = {768, 1024, 1024};
 constexpr float MARGIN = 2;         // Around the middles of the meshes in view.
 constexpr float CASTER_REACH = 20;  // Towards the light.
 constexpr float LARGE_MESH = 12;    // A sea or a floor says nothing about where the eye is looking.
-/// How far on the screen a lighter caster may stray from its mesh, in pixels of the picture: the soft edge of a
-/// shadow is wider.
+/// How far a lighter caster may stray from its mesh: on the screen, in pixels of the picture, as the soft edge of a
+/// shadow is wider; or in texels of the map, as an edge is filtered over two of them.
 constexpr float CASTER_FORM_PIXELS = 2.5f;
+constexpr float CASTER_FORM_TEXELS = 1.5f;
 
 /// The box around the middles of the meshes in view, in the light's space.
 std::optional<Bounds> Receivers(const View& view, const DrawList& list) {
@@ -41,7 +42,7 @@ void ShadowPass::Draw(View& view, const DrawList& list) {
     Vector3 min = box.Min(), max = box.Max();
     view.shadowMatrix =
         Mat4::Orthographic(min.x, max.x, min.y, max.y, min.z, max.z) * Mat4::Rotate(Quat::Inverse(view.lightRotation));
-    DrawCasters(view, list, box);
+    DrawCasters(view, list, box, _width / resolution);
 
     view.shadowMap = _map->TextureId();
     view.values.SetVector("_Shadow", Vector3(view.shadowStrength, 1.0f / resolution, _width / resolution));
@@ -57,7 +58,7 @@ Bounds ShadowPass::Frame(const Bounds& receivers, int resolution) {
     return {middle, {_width, _width, receivers.Size().z + CASTER_REACH * 2}};
 }
 
-void ShadowPass::DrawCasters(const View& view, const DrawList& list, const Bounds& box) {
+void ShadowPass::DrawCasters(const View& view, const DrawList& list, const Bounds& box, float texel) {
     Quaternion toLight = Quat::Inverse(view.lightRotation);
     Vector3 shadowWay = view.lightRotation * Vec3::FORWARD;
     std::vector<PosedMesh*> casters;
@@ -66,8 +67,9 @@ void ShadowPass::DrawCasters(const View& view, const DrawList& list, const Bound
         Vector3 middle = mesh->bounds.center;
         if (view.frustum.IntersectsSphere(middle + shadowWay * mesh->radius * 0.6f, mesh->radius * 1.6f) &&
             box.Intersects({toLight * middle, Vec3::ONE * mesh->radius * 2})) {
-            float pixels = view.PixelsPerUnit(middle, mesh->radius) * mesh->scale;
-            mesh->casterForm = mesh->mesh->CasterWithin(CASTER_FORM_PIXELS / pixels, mesh->casterForm);
+            float allowed =
+                Math::Max(CASTER_FORM_PIXELS / view.PixelsPerUnit(middle, mesh->radius), CASTER_FORM_TEXELS * texel);
+            mesh->casterForm = mesh->mesh->CasterWithin(allowed / mesh->scale, mesh->casterForm);
             casters.push_back(mesh);
         }
     }

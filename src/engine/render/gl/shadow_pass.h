@@ -21,7 +21,8 @@ public:
 private:
     /// A box in the light's space, square across the light.
     Bounds Frame(const Bounds& receivers, int resolution);
-    void DrawCasters(const View& view, const DrawList& list, const Bounds& box);
+    /// `texel` is the width of a texel of the map in the world.
+    void DrawCasters(const View& view, const DrawList& list, const Bounds& box, float texel);
 
     ProgramCache& _programs;
     MeshStore& _store;

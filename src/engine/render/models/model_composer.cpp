@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int MAX_NESTING = 24;
-/// A part smaller than this share of its model, such as an eye or a button, leaves no shadow of its own.
-constexpr float SMALL_PART = 0.1f;
 /// The share of the triangles that a caster may keep and still be kept.
 constexpr float CASTER_SHARE = 0.9f;
 /// The lighter ways of making a part, of which each form of a model takes the lightest that strays little enough.
@@ -157,15 +155,13 @@ private:
 
         int seed = static_cast<int>(_mesh.positions.size());
         if (std::optional<Shape> shape = ReadPartShape(part, seed)) {
+            // Where a coarse shape stands out of the fine one it shades the model's own faces and whatever meets
+            // them, such as the next tile. A limb moves, and its caster passes unseen.
+            ShapeDetail casterDetail = around.joint >= 0 ? ShapeDetail::OUTLINE : ShapeDetail::COARSE;
             MeshData faces = Faces(*shape, part, around);
             if (!faces.positions.empty()) AppendPart(_mesh, faces);
-            if (_partForms) AddPartForms(std::move(faces), *shape, part, seed, around);
-            if (_casterPieces) {
-                // Where a coarse shape stands out of the fine one it shades the model's own faces and whatever meets
-                // them, such as the next tile. A limb moves, and its caster passes unseen.
-                ShapeDetail detail = around.joint >= 0 ? ShapeDetail::OUTLINE : ShapeDetail::COARSE;
-                AddCasterPiece(*ReadPartShape(part, seed, detail), part, around);
-            }
+            if (_partForms) AddPartForms(std::move(faces), *shape, part, seed, around, MakingOf(part, casterDetail));
+            if (_casterPieces) AddCasterPiece(*ReadPartShape(part, seed, casterDetail), part, around);
         }
         if (part.Has("use")) AddModel(part["use"], around);
         if (part.Has("parts")) Add(part["parts"], around);
@@ -200,10 +196,12 @@ private:
     }
 
     /// The part as written, each lighter way of making it that has fewer triangles, and the part left out.
-    void AddPartForms(MeshData faces, const Shape& shape, const DataNode& part, int seed, const Surroundings& around) {
+    void AddPartForms(MeshData faces, const Shape& shape, const DataNode& part, int seed, const Surroundings& around,
+                      ShapeMaking cast) {
         PartForms& ways = _partForms->emplace_back();
         ways.push_back({std::move(faces), Outline(shape, part, around)});
         std::vector<ShapeMaking> made{MakingOf(part, ShapeDetail::FULL)};
+        ways[0].cast = made[0] == cast;
         // Measuring how far a way strays takes time that grows with the square of the triangles.
         bool large = ways[0].faces.triangles.size() > MOST_RESHAPED_TRIANGLES * 3;
         for (ShapeDetail detail : LIGHTER_WAYS) {
@@ -212,7 +210,7 @@ private:
             if (std::ranges::find(made, making) != made.end()) continue;
             made.push_back(making);
             if (std::optional<Shape> lighter = ReadPartShape(part, seed, detail)) {
-                ways.push_back({Faces(*lighter, part, around), Outline(*lighter, part, around)});
+                ways.push_back({Faces(*lighter, part, around), Outline(*lighter, part, around), 0, making == cast});
             }
         }
         ways.emplace_back();

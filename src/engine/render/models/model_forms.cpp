@@ -13,7 +13,7 @@ namespace {
 /// Seen on the screen, the first of a model 200 pixels tall strays by a pixel and a half.
 constexpr float VIEW_STRAYING[] = {1.0f / 128, 1.0f / 64, 1.0f / 32, 1.0f / 16, 1.0f / 8};
 /// The same for the shadow map, whose edges are soft.
-constexpr float CASTER_STRAYING[] = {1.0f / 32, 1.0f / 16, 1.0f / 8, 1.0f / 4};
+constexpr float CASTER_STRAYING[] = {1.0f / 64, 1.0f / 32, 1.0f / 16, 1.0f / 8, 1.0f / 4};
 /// The share of the triangles of the next finer form that a form may keep and still be kept.
 constexpr float LIGHTER = 0.9f;
 /// A model with fewer triangles has too little to gain.
@@ -79,20 +79,26 @@ struct Choice {
     int triangles = 0;
 };
 
-Choice Choose(const std::vector<PartForms>& parts, float allowed) {
+/// Each part may also stray as far as `least` allows it, which the straying of the choice leaves out.
+Choice Choose(const std::vector<PartForms>& parts, float allowed, const std::vector<float>& least = {}) {
     Choice choice;
-    for (const PartForms& ways : parts) {
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        const PartForms& ways = parts[part];
+        float reach = least.empty() ? allowed : Math::Max(allowed, least[part]);
         int chosen = 0;
         for (int way = 1; way < std::ssize(ways); ++way) {
             int triangles = TriangleCount(ways[way].faces);
             int best = TriangleCount(ways[chosen].faces);
-            if (ways[way].straying <= allowed &&
+            if (ways[way].straying <= reach &&
                 (triangles < best || (triangles == best && ways[way].straying < ways[chosen].straying))) {
                 chosen = way;
             }
         }
         choice.ways.push_back(chosen);
-        choice.straying = Math::Max(choice.straying, ways[chosen].straying);
+        // What a part may stray anyhow is not counted.
+        if (least.empty() || ways[chosen].straying > least[part]) {
+            choice.straying = Math::Max(choice.straying, ways[chosen].straying);
+        }
         choice.triangles += TriangleCount(ways[chosen].faces);
     }
     return choice;
@@ -132,9 +138,16 @@ void AddLighterForms(Mesh& mesh, const std::vector<PartForms>& parts, const std:
         lightest = choice.triangles;
         mesh.AddForm(Join(choice, parts, morphed, &PartForm::faces), choice.straying);
     }
+    // A lighter caster makes each part at least as lightly as the caster does.
+    std::vector<float> cast;
+    for (const PartForms& ways : parts) {
+        bool small = Largest(ways[0].outline.CalculateBounds().Size()) < size * SMALL_PART;
+        auto caster = std::ranges::find(ways, true, &PartForm::cast);
+        cast.push_back(small ? ways.back().straying : caster != ways.end() ? caster->straying : 0);
+    }
     lightest = TriangleCount(mesh.CasterData());
     for (float share : CASTER_STRAYING) {
-        Choice choice = Choose(parts, size * share);
+        Choice choice = Choose(parts, size * share, cast);
         if (choice.triangles > lightest * LIGHTER) continue;
         lightest = choice.triangles;
         mesh.AddCasterForm(Join(choice, parts, morphed, &PartForm::outline), choice.straying);

@@ -11,7 +11,11 @@ struct PartForm {
     MeshData faces;
     MeshData outline;
     float straying = 0;  ///< From the part as written, in the model's units; its whole size for a part left out.
+    bool cast = false;   ///< Whether the model's shadow caster makes the part so, unless the part is small.
 };
+
+/// A part smaller than this share of its model, such as an eye or a button, leaves no shadow of its own.
+constexpr float SMALL_PART = 0.1f;
 
 /// The ways of making one part of a model, the part as written first.
 using PartForms = std::vector<PartForm>;
