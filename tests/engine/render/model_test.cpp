@@ -134,18 +134,21 @@ TEST(Models, TheShadowCasterKeepsTheOutlineWithFewerTriangles) {
 
 TEST(Models, LighterFormsStayWithinTheirStrayingOnTheSameJoints) {
     TestScene scene;
-    for (const char* address : {"creatures/villager", "nature/oak", "nature/pine"}) {
+    for (const char* address : {"creatures/villager", "creatures/grunt", "creatures/sentry"}) {
         Asset<Mesh> model = Models::Find(address);
-        const MeshData& fine = model->Data();
+        // As written, faces hidden inside other parts and all.
+        const MeshData fine = ComposeModel(*Models::Definition(address));
         ASSERT_FALSE(model->Forms().empty()) << address;
-        std::size_t heavier = fine.triangles.size();
+        std::size_t heavier = model->Triangles().size();
         float finer = 0;
         for (const MeshForm& form : model->Forms()) {
             const MeshData& lighter = *form.data;
             EXPECT_LE(lighter.triangles.size(), heavier * 0.9f) << address;
             EXPECT_GT(form.error, finer) << address;
-            // Every corner of the form lies within its straying of the model, and so do its bounds.
-            EXPECT_LE(Straying(lighter, fine), form.error + 1e-4f) << address;
+            // Every corner of the form lies within its straying of the model as written, every corner that the model
+            // shows lies as near the form, and so do the form's bounds.
+            EXPECT_LE(FarthestCorner(lighter, fine), form.error + 1e-4f) << address;
+            EXPECT_LE(FarthestCorner(model->Data(), lighter), form.error + 1e-4f) << address;
             Bounds bounds = lighter.CalculateBounds();
             EXPECT_LE(Distance(ComponentMax(bounds.Max(), model->GetBounds().Max()), model->GetBounds().Max()),
                       form.error + 1e-4f)
@@ -180,9 +183,25 @@ TEST(Models, LighterFormsStayWithinTheirStrayingOnTheSameJoints) {
     }
 
     // A model with a blend shape keeps it in every form.
-    Asset<Mesh> bag = ComposeMesh("[{sphere: 1, sides: 12, morph: {scale: 2}}, {box: 0.2, at: [0, 1, 0]}]");
+    Asset<Mesh> bag = ComposeMesh(
+        "{joint: bag, parts: [{sphere: 1, sides: 12, smooth: true, morph: {scale: 2}}, {box: 0.2, at: [0, 1, 0]}]}");
     ASSERT_FALSE(bag->Forms().empty());
     for (const MeshForm& form : bag->Forms()) EXPECT_EQ(form.data->blendShape.size(), form.data->positions.size());
+}
+
+TEST(Models, FacesInsideAnotherPartOfTheSameLimbAreLeftOut) {
+    TestScene scene;
+    // The small box's lower face lies inside the large one; the limb's upper face does too, but the limb moves.
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"[{box: 1}, {box: 0.5, at: [0, 0.5, 0]}, {joint: arm, parts: [{box: 0.5, at: [0, -0.5, 0]}]}]", 34},
+        {"[{box: 1}, {box: 0.5, at: [0, 0.75, 0]}]", 24},                    // touching faces stay
+        {"[{box: 1, morph: {scale: 2}}, {box: 0.5, at: [0, 0.5, 0]}]", 24},  // a blend shape moves them
+    };
+    for (auto [yaml, triangles] : cases) {
+        Asset<Mesh> model = ComposeMesh(yaml);
+        EXPECT_EQ(model->Triangles().size() / 3, triangles) << yaml;
+        EXPECT_EQ(model->GetBounds().Size(), Compose(yaml).CalculateBounds().Size()) << yaml;
+    }
 }
 
 TEST(Models, JointsCarryTheirLimbsAlsoAfterCloningAndSwapping) {

@@ -202,19 +202,21 @@ private:
         ways.push_back({std::move(faces), Outline(shape, part, around)});
         std::vector<ShapeMaking> made{MakingOf(part, ShapeDetail::FULL)};
         ways[0].cast = made[0] == cast;
-        // Measuring how far a way strays takes time that grows with the square of the triangles.
-        bool large = ways[0].faces.triangles.size() > MOST_RESHAPED_TRIANGLES * 3;
+        // Only limbs are made more lightly. The flat faces of what stands still, a tile, a tree or a stone, are drawn
+        // large and each turn of a side shows, while the thousand tiles of a planet would pay for the measuring. That
+        // takes time that grows with the square of the triangles, so a large part is left as written as well.
+        bool reshaped = around.joint >= 0 && ways[0].faces.triangles.size() <= MOST_RESHAPED_TRIANGLES * 3;
         for (ShapeDetail detail : LIGHTER_WAYS) {
-            if (large) break;
+            if (!reshaped) break;
             ShapeMaking making = MakingOf(part, detail);
             if (std::ranges::find(made, making) != made.end()) continue;
             made.push_back(making);
             if (std::optional<Shape> lighter = ReadPartShape(part, seed, detail)) {
-                ways.push_back({Faces(*lighter, part, around), Outline(*lighter, part, around), 0, making == cast});
+                ways.push_back({Faces(*lighter, part, around), Outline(*lighter, part, around), 0, 0, making == cast});
             }
         }
         ways.emplace_back();
-        if (!_morphed) MeasureStraying(ways, ShapeKey(part, seed), around.matrix);
+        if (!_morphed) MeasureStraying(ways, ShapeKey(part, seed), around.matrix, !around.smooth);
     }
 
     /// Names the shape of a part before it is posed.
@@ -286,12 +288,18 @@ MeshData JoinCasterPieces(const std::vector<MeshData>& pieces, const std::vector
     Vector3 size = model.CalculateBounds().Size();
     float least = Math::Max(size.x, Math::Max(size.y, size.z)) * SMALL_PART;
     bool morphs = morphedPieces.size() == pieces.size();
-    MeshData caster;
+    std::vector<MeshData> kept;
+    std::vector<MeshData> morphedKept;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Vector3 pieceSize = pieces[i].CalculateBounds().Size();
         if (Math::Max(pieceSize.x, Math::Max(pieceSize.y, pieceSize.z)) < least) continue;
-        AppendPart(caster, pieces[i], morphs ? &morphedPieces[i] : nullptr);
+        kept.push_back(pieces[i]);
+        if (morphs) morphedKept.push_back(morphedPieces[i]);
     }
+    // A blend shape moves the pieces, and what one hides at rest may show.
+    if (model.blendShape.empty()) HideInnerFaces(kept);
+    MeshData caster;
+    for (std::size_t i = 0; i < kept.size(); ++i) AppendPart(caster, kept[i], morphs ? &morphedKept[i] : nullptr);
     if (!model.blendShape.empty() && caster.blendShape.size() != caster.positions.size()) return model;
     return caster;
 }
@@ -316,7 +324,14 @@ MeshData ComposeModel(const DataNode& model, MeshData* caster, ModelParts* parts
 Asset<Mesh> ComposeModelMesh(const DataNode& model) {
     MeshData caster;
     ModelParts parts;
-    auto mesh = MakeShared<Mesh>(ComposeModel(model, &caster, &parts));
+    MeshData composed = ComposeModel(model, &caster, &parts);
+    // A blend shape moves the parts, and what one hides at rest may show.
+    if (composed.blendShape.empty()) {
+        MeshData seen = HideInnerFaces(parts.atRest);
+        seen.joints = std::move(composed.joints);
+        composed = std::move(seen);
+    }
+    auto mesh = MakeShared<Mesh>(std::move(composed));
     // A caster that saves little is not worth its own vertices.
     if (caster.triangles.size() < mesh->Triangles().size() * CASTER_SHARE) mesh->SetCaster(std::move(caster));
     AddLighterForms(*mesh, parts.atRest, parts.morphed);
