@@ -216,7 +216,9 @@ private:
             }
         }
         ways.emplace_back();
-        if (!_morphed) MeasureStraying(ways, ShapeKey(part, seed), around.matrix, !around.smooth);
+        if (_morphed) return;
+        // Left out or as written, nothing needs measuring.
+        reshaped ? MeasureStraying(ways, ShapeKey(part, seed), around.matrix, !around.smooth) : MeasureLeftOut(ways);
     }
 
     /// Names the shape of a part before it is posed.

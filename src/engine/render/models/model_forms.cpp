@@ -75,6 +75,12 @@ float TurnedWidth(const MeshData& a, const MeshData& b) {
     return Math::Max(WidestTurned(a, b), WidestTurned(b, a));
 }
 
+/// A part left out is missed by its whole size: where it meets the rest of the model, none of it lies farther from the
+/// rest than the diagonal of its box.
+float LeftOutStraying(const PartForms& ways) {
+    return Magnitude(ways[0].outline.CalculateBounds().Size());
+}
+
 int TriangleCount(const MeshData& mesh) {
     return static_cast<int>(mesh.triangles.size() / 3);
 }
@@ -265,7 +271,11 @@ void HideInnerFaces(std::vector<MeshData>& pieces) {
 
 void AddLighterForms(Mesh& mesh, const std::vector<PartForms>& parts, const std::vector<PartForms>& morphed) {
     bool morphs = !mesh.Data().blendShape.empty();
-    if (TriangleCount(mesh.Data()) < LEAST_TRIANGLES || (morphs && morphed.size() != parts.size())) return;
+    // A model that stands still has only its parts left out to offer, which shows wherever it is large enough to
+    // matter.
+    if (mesh.Data().joints.empty() || TriangleCount(mesh.Data()) < LEAST_TRIANGLES ||
+        (morphs && morphed.size() != parts.size()))
+        return;
     float size = Largest(mesh.GetBounds().Size());
 
     int lightest = TriangleCount(mesh.Data());
@@ -289,6 +299,10 @@ void AddLighterForms(Mesh& mesh, const std::vector<PartForms>& parts, const std:
         lightest = choice.triangles;
         mesh.AddCasterForm(Join(choice, parts, morphed, &PartForm::outline), choice.straying);
     }
+}
+
+void MeasureLeftOut(PartForms& ways) {
+    ways.back().straying = ways.back().change = LeftOutStraying(ways);
 }
 
 void MeasureStraying(PartForms& ways, const std::string& shapeKey, const Matrix4& matrix, bool flat) {
@@ -315,9 +329,7 @@ void MeasureStraying(PartForms& ways, const std::string& shapeKey, const Matrix4
     std::vector<float> measured;
     for (PartForm& way : ways) {
         if (way.outline.positions.empty()) {
-            // A part left out is missed by its whole size: where it meets the rest of the model, none of it lies
-            // farther from the rest than the diagonal of its box.
-            way.straying = way.change = Magnitude(ways[0].outline.CalculateBounds().Size());
+            way.straying = way.change = LeftOutStraying(ways);
         } else {
             way.straying = Straying(way.outline, ways[0].outline);
             way.change = flat ? Math::Max(way.straying, TurnedWidth(way.faces, ways[0].faces)) : way.straying;

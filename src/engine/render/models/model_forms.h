@@ -37,6 +37,8 @@ float Straying(const MeshData& a, const MeshData& b);
 /// depend only on the part's shape, its flat or smooth faces and the lengths and angles of its matrix, so `shapeKey`,
 /// which must name the shape, keeps them for the next part that has the same.
 void MeasureStraying(PartForms& ways, const std::string& shapeKey, const Matrix4& matrix, bool flat);
+/// The same for a part that is only ever as written or left out, the last way.
+void MeasureLeftOut(PartForms& ways);
 /// Leaves out of each part as written the faces that lie inside another part on the same joint, where nothing can see
 /// them, and answers the model made of what is left.
 MeshData HideInnerFaces(std::vector<PartForms>& parts);
