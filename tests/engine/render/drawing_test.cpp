@@ -160,15 +160,15 @@ TEST_F(Drawing, AJointedModelCastsItsCoarseFormWhereverItsLimbGoes) {
     EXPECT_LT(PixelAt({3, 3, 3}).r + 30, PixelAt({3, 0, 3}).r);
 }
 
-TEST_F(Drawing, AMeshIsDrawnInTheLightestFormThatStraysAPixelAndAHalfAtMost) {
+TEST_F(Drawing, AMeshIsDrawnInTheLightestFormThatStraysHalfAPixelAtMost) {
     camera->GetObject()->SetActive(false);
     scene.Build<Camera>("{position: [0, 0, -1], Camera: {fieldOfView: 60, clear: SolidColor}}");
     // Pixels that a unit takes a unit in front of the camera.
     const float lens = Screen::Resolution().y / (2 * std::tan(30 * Math::DEG_TO_RAD));
     auto ball = [](int sides) { return Shapes::Sphere(0.01f, sides).ToMesh(); };
     auto mesh = MakeShared<Mesh>(ball(24));
-    mesh->AddForm(ball(12), 1.5f / lens * 1.5f);
-    mesh->AddForm(ball(6), 1.5f / lens * 15);
+    mesh->AddForm(ball(12), 0.5f / lens * 1.5f);
+    mesh->AddForm(ball(6), 0.5f / lens * 15);
     const int triangles[] = {static_cast<int>(mesh->Triangles().size() / 3),
                              static_cast<int>(mesh->Form(1).triangles.size() / 3),
                              static_cast<int>(mesh->Form(2).triangles.size() / 3)};

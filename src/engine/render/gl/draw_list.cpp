@@ -11,8 +11,10 @@ namespace {
 
 /// Around the line of sight to the player: as far as the lit shader clears anything away.
 constexpr float SEE_THROUGH_REACH = 3.5f;
-/// How far on the screen a lighter form may stray from its mesh, in pixels of the picture.
-constexpr float FORM_PIXELS = 1.5f;
+/// How far on the screen a lighter form may stray from its mesh, in pixels of the picture. A thin part that stands
+/// out of another by less, a hat's band say, may vanish into it in a lighter form, and a whole crowd of such changes
+/// shows even where each is a pixel.
+constexpr float FORM_PIXELS = 0.5f;
 
 const ShaderProperty VISIBILITY("_Visibility");
 const ShaderProperty OUTLINE_DASHED("_OutlineDashToggle");

@@ -16,14 +16,14 @@ constexpr int MAX_NESTING = 24;
 constexpr float CASTER_SHARE = 0.9f;
 /// The lighter ways of making a part, of which each form of a model takes the lightest that strays little enough.
 constexpr ShapeDetail LIGHTER_WAYS[] = {
-    {.sides = 0.8f},
-    {.sides = 2.0f / 3},
-    {.sides = 0.5f},
-    {.bevels = false},
-    {.sides = 0.8f, .bevels = false},
-    {.sides = 2.0f / 3, .bevels = false, .roughRocks = true},
-    {.sides = 0.5f, .bevels = false, .roughRocks = true},
-    {.roughRocks = true},
+    {.sides = 0.8f, .keepsArea = true},
+    {.sides = 2.0f / 3, .keepsArea = true},
+    {.sides = 0.5f, .keepsArea = true},
+    {.bevels = false, .keepsArea = true},
+    {.sides = 0.8f, .bevels = false, .keepsArea = true},
+    {.sides = 2.0f / 3, .bevels = false, .roughRocks = true, .keepsArea = true},
+    {.sides = 0.5f, .bevels = false, .roughRocks = true, .keepsArea = true},
+    {.roughRocks = true, .keepsArea = true},
 };
 /// A part with more triangles, such as a sea, is only ever drawn as written or left out.
 constexpr std::size_t MOST_RESHAPED_TRIANGLES = 256;

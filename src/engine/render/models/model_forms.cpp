@@ -11,7 +11,6 @@
 namespace {
 
 /// How far a part of a form may stray, as a share of the model's size: each a form of its own, the finest first.
-/// Seen on the screen, the first of a model 200 pixels tall strays by a pixel and a half.
 constexpr float VIEW_STRAYING[] = {1.0f / 128, 1.0f / 64, 1.0f / 32, 1.0f / 16, 1.0f / 8};
 /// The same for the shadow map, whose edges are soft.
 constexpr float CASTER_STRAYING[] = {1.0f / 64, 1.0f / 32, 1.0f / 16, 1.0f / 8, 1.0f / 4};

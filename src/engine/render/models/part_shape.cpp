@@ -21,6 +21,21 @@ int RockDivisions(const DataNode& part, ShapeDetail detail) {
     return detail.roughRocks ? Math::Max(divisions - 1, 0) : divisions;
 }
 
+/// The area of a shape of so many sides whose corners lie on the unit circle.
+float PolygonArea(int sides) {
+    return sides * std::sin(2 * Math::PI / sides) / 2;
+}
+
+/// Widens a round shape of fewer sides about its axis to the area of the shape as written.
+void KeepArea(Shape& shape, const DataNode& part, int fallback, ShapeDetail detail) {
+    int written = SidesOf(part, fallback, ShapeDetail::FULL);
+    int kept = SidesOf(part, fallback, detail);
+    if (kept >= written) return;
+    float widening = std::sqrt(PolygonArea(written) / PolygonArea(kept));
+    // Every round shape turns about y, the torus lying flat as well.
+    for (Vector3& point : shape.points) point = {point.x * widening, point.y, point.z * widening};
+}
+
 /// A part with the value of its shape's key.
 struct ShapeData {
     int Sides() const { return SidesOf(part, fallbackSides, detail); }
@@ -123,6 +138,7 @@ std::optional<Shape> ReadPartShape(const DataNode& part, int seed, ShapeDetail d
     try {
         seed = part["seed"].Int(seed);
         Shape shape = kind->build({part, part[kind->key], seed, detail, kind->sides});
+        if (detail.keepsArea && kind->sides > 0) KeepArea(shape, part, kind->sides, detail);
         if (part.Has("top")) shape.Taper(part["top"].Float());
         if (part.Has("jitter")) shape.Jitter(part["jitter"].Float(), seed);
         return shape;

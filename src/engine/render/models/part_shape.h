@@ -12,6 +12,9 @@ struct ShapeDetail {
     float sides = 1;  ///< The share of a round shape's sides that is kept, but no fewer than a square's.
     bool bevels = true;
     bool roughRocks = false;  ///< A rock one division rougher, which stays within the fine one.
+    /// A round shape of fewer sides is widened to the area across of the shape as written, so that it strays outwards
+    /// as well as inwards and does not look smaller.
+    bool keepsArea = false;
 
     bool operator==(const ShapeDetail&) const = default;
 
