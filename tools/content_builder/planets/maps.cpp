@@ -1,6 +1,8 @@
 #include "content_builder/planets/maps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "content_builder/planets/nodes.h"
 #include "content_builder/planets/scene_writer.h"
@@ -10,11 +12,13 @@
 namespace Planets {
 namespace {
 
-/// The simple map's camera pans over about ±15 by ±7. The tiles keep within a narrow part of that, which an upright
-/// phone sees whole.
-constexpr Vector2 MAP_EXTENT{3.4f, 6.5f};
-constexpr float LARGEST_TILE = 2.8f;
-constexpr float TILE_GAP = 0.92f;
+/// The simple map lays its areas out as a honeycomb of equal tiles, each as near as it can be to where its area lies
+/// seen from above the spawn. `TILE_SIZE` is the tile sprite's side; its hexagon stands on a point, with a thin line
+/// of sea between neighbours.
+constexpr float TILE_SIZE = 2.5f;
+constexpr Vector2 TILE_PITCH{TILE_SIZE * 0.78125f * 1.05f, TILE_SIZE * 0.68f * 1.05f};
+/// The part of the camera's pan that the areas keep within, so that every tile can be brought to the middle.
+constexpr Vector2 MAP_EXTENT{7, 9};
 /// The level map's globe, far above the planet.
 constexpr float GLOBE_HEIGHT = 5000;
 /// A planet's progress in the world, whose tracker the level map labels at the same place.
@@ -95,25 +99,91 @@ DataNode MapWriter::SimpleTile(int number, Vector2 place, float size) const {
                               {"icon", resource == "None" ? DataNode() : ResourceIcon(resource)}})}});
 }
 
-DataNode MapWriter::SimpleMap() const {
-    const auto& regions = _layout.Regions();
-    std::vector<Vector2> places;
-    for (const Region& region : regions) places.push_back(Projected(region));
-    const Vector2 start = places.front();
-    Vector2 reach{0.001f, 0.001f};
-    float closest = Math::INFINITE;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        places[i] -= start;
-        reach = {std::max(reach.x, std::abs(places[i].x)), std::max(reach.y, std::abs(places[i].y))};
-        for (std::size_t j = 0; j < i; ++j) closest = std::min(closest, Distance(places[i], places[j]));
-    }
-    // The planet's spread is fitted to the map, the spawn area in the middle.
-    const float scale = std::min(MAP_EXTENT.x / reach.x, MAP_EXTENT.y / reach.y);
-    const float size = std::isfinite(closest) ? std::min(LARGEST_TILE, closest * scale * TILE_GAP) : LARGEST_TILE;
+namespace {
 
+/// The honeycomb cell nearest to a point, in axial coordinates (column, row), and back.
+Vector2 HoneycombPlace(int column, int row) {
+    return {TILE_PITCH.x * (column + row * 0.5f), TILE_PITCH.y * row};
+}
+
+std::pair<int, int> NearestHoneycombCell(Vector2 point) {
+    const int row = static_cast<int>(std::round(point.y / TILE_PITCH.y));
+    const int column = static_cast<int>(std::round(point.x / TILE_PITCH.x - row * 0.5f));
+    return {column, row};
+}
+
+bool Neighbours(std::pair<int, int> a, std::pair<int, int> b) {
+    const int dc = b.first - a.first;
+    const int dr = b.second - a.second;
+    return std::abs(dc) + std::abs(dr) + std::abs(dc + dr) == 2;
+}
+
+}  // namespace
+
+std::vector<Vector2> MapWriter::SimpleMapPlaces() const {
+    const auto& regions = _layout.Regions();
+    std::vector<Vector2> wanted;
+    for (const Region& region : regions) wanted.push_back(Projected(region));
+    const Vector2 start = wanted.front();
+    Vector2 reach{0.001f, 0.001f};
+    for (Vector2& place : wanted) {
+        place -= start;
+        reach = {std::max(reach.x, std::abs(place.x)), std::max(reach.y, std::abs(place.y))};
+    }
+    // Spread so that the nearest areas lie about a tile apart, but no further than the map holds.
+    std::vector<float> nearest;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        float closest = Math::INFINITE;
+        for (std::size_t j = 0; j < wanted.size(); ++j) {
+            if (i != j) closest = std::min(closest, Distance(wanted[i], wanted[j]));
+        }
+        if (std::isfinite(closest) && closest > 0) nearest.push_back(closest);
+    }
+    float scale = std::min(MAP_EXTENT.x / reach.x, MAP_EXTENT.y / reach.y);
+    if (!nearest.empty()) {
+        std::nth_element(nearest.begin(), nearest.begin() + nearest.size() / 2, nearest.end());
+        scale = std::min(scale, TILE_PITCH.x / nearest[nearest.size() / 2]);
+    }
+
+    // Nearest the middle first, each area takes the free cell closest to where it lies, next to the area that it opens
+    // from where such a cell is about as close.
+    std::vector<int> order(regions.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return Magnitude(wanted[a]) < Magnitude(wanted[b]); });
+    std::vector<std::pair<int, int>> cells(regions.size());
+    std::set<std::pair<int, int>> taken;
+    std::vector<bool> placed(regions.size(), false);
+    for (int number : order) {
+        const Vector2 target = wanted[number] * scale;
+        const auto [column, row] = NearestHoneycombCell(target);
+        const int parent = regions[number].parent;
+        std::pair<int, int> best{column, row};
+        float bestCost = Math::INFINITE;
+        constexpr int SEARCH = 4;
+        for (int dr = -SEARCH; dr <= SEARCH; ++dr) {
+            for (int dc = -SEARCH; dc <= SEARCH; ++dc) {
+                const std::pair<int, int> cell{column + dc, row + dr};
+                if (taken.contains(cell)) continue;
+                float cost = Distance(HoneycombPlace(cell.first, cell.second), target);
+                if (parent != NONE && placed[parent] && !Neighbours(cell, cells[parent])) cost += TILE_PITCH.x * 0.75f;
+                if (cost < bestCost) bestCost = cost, best = cell;
+            }
+        }
+        cells[number] = best;
+        taken.insert(best);
+        placed[number] = true;
+    }
+    std::vector<Vector2> places;
+    for (const auto& [column, row] : cells) places.push_back(HoneycombPlace(column, row));
+    return places;
+}
+
+DataNode MapWriter::SimpleMap() const {
+    const std::vector<Vector2> places = SimpleMapPlaces();
     DataNode tiles = DataNode::List();
-    for (int number = 0; number < static_cast<int>(regions.size()); ++number) {
-        tiles.Append(SimpleTile(number, places[number] * scale, size));
+    for (int number = 0; number < static_cast<int>(places.size()); ++number) {
+        tiles.Append(SimpleTile(number, places[number], TILE_SIZE));
     }
     const std::string& id = _layout.GetRecipe().id;
     return Map({{"address", SimpleMapAddress(id)},

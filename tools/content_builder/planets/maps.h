@@ -17,6 +17,8 @@ public:
 private:
     /// Where a region's tile lies on the simple map, before fitting.
     Vector2 Projected(const Region& region) const;
+    /// Where each region's tile lies on the simple map: on a honeycomb around the start, in the regions' order.
+    std::vector<Vector2> SimpleMapPlaces() const;
     DataNode SimpleTile(int region, Vector2 place, float size) const;
     /// The element index and kind of a region's tile.
     std::pair<int, std::string> TileBinding(int region) const;
