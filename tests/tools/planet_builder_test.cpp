@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content_builder/planets/layout.h"
+#include "content_builder/planets/maps.h"
 #include "content_builder/planets/scene_writer.h"
 #include "engine/assets/content.h"
 #include "engine/assets/content_folders.h"
@@ -84,6 +85,38 @@ TEST(PlanetBuilder, ShippedPlanetsKeepTheIndexesThatSavesHold) {
         }
     }
     EXPECT_GT(count, 100);
+}
+
+TEST(PlanetBuilder, SimpleMapsShowEveryAreaAsItsOwnLargeTileWithinThePan) {
+    Content::Mount(ContentFolders::Authored().string());
+    int planets = 0;
+    for (const std::string& address : Content::Addresses()) {
+        if (!address.starts_with("planets/level")) continue;
+        const Recipe recipe = Recipe::From(Content::Expand(*Content::Find(address)));
+        const Layout layout(recipe);
+        const DataNode map = MapWriter(layout).SimpleMap();
+        std::vector<std::pair<std::string, Vector2>> tiles;
+        for (const DataNode& tile : map["set"]["tiles"]["children"].Items()) {
+            const DataNode& at = tile["position"];
+            tiles.emplace_back(tile["name"].Text(), Vector2(at[0].Float(), at[1].Float()));
+            // Large enough for an icon, a site's hammer and a finger.
+            EXPECT_GE(tile["with"]["size"].Float(), 2.4) << address << " " << tiles.back().first;
+        }
+        ASSERT_EQ(tiles.size(), layout.Regions().size()) << address;
+        EXPECT_EQ(tiles.front().second, Vector2(0, 0)) << address << ": the start is where the map opens";
+        const float width = map["set"]["tiles"]["children"][0]["with"]["size"].Float() * 0.78f;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            // The camera pans over ±9.75 by ±4.55 at its widest; an area further out could never be framed.
+            EXPECT_LE(std::abs(tiles[i].second.x), 9.75f) << address << " " << tiles[i].first;
+            EXPECT_LE(std::abs(tiles[i].second.y), 9.0f) << address << " " << tiles[i].first;
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_GE(Distance(tiles[i].second, tiles[j].second), width)
+                    << address << ": " << tiles[i].first << " overlaps " << tiles[j].first;
+            }
+        }
+        ++planets;
+    }
+    EXPECT_GE(planets, 4);
 }
 
 }  // namespace
