@@ -7,6 +7,8 @@
 #include "characters/hud/pet_timer_panel.h"
 #include "characters/inventory/player_inventory.h"
 #include "engine/core/text.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "persistence/records/item_save.h"
 #include "persistence/records/skin_save.h"
@@ -132,25 +134,31 @@ TEST_F(Equipment, TheUniversalToolLevelsAllToolsAndStandsInOnlyInItsFirstMode) {
 }
 
 TEST_F(Equipment, TheCollectPopUpListsOnlyGainsAndClosesByItself) {
-    const auto axe = [this](int level) {
-        return MakeShared<Tool::ToolEntity>(Load<ToolData>(Format("Axes/ToolDataAxe{0}.asset", level)));
+    const auto tool = [this](std::string_view type, int level) {
+        return MakeShared<Tool::ToolEntity>(Load<ToolData>(Format("{0}s/ToolData{0}{1}.asset", type, level)));
     };
+    const auto axe = [&](int level) { return tool("Axe", level); };
+    // The texts, then the icon of each line shown: a gathering tool's strength is not a blade's.
     const auto present = [this](Shared<Tool::ToolEntity> owned, Shared<Tool::ToolEntity> upgrade) {
         const Ref<PopUpManager> popUps = GameUI::I->popPopUpManager;
         const auto setUp = [=](Ref<PopUp> popUp) { popUp.As<CollectPopUp>()->SetUp(owned, upgrade); };
         popUps->AddPopUpToSequence(PopUpType::CollectPopUp, 0.1f, {player, setUp});
         game.Advance(2.4);
         std::string shown;
-        for (const auto& text : popUps->Find(PopUpType::CollectPopUp)->GetComponentsInChildren<Text>()) {
-            shown += text->PlainText() + "|";
+        const Ref<PopUp> popUp = popUps->Find(PopUpType::CollectPopUp);
+        for (const auto& text : popUp->GetComponentsInChildren<Text>()) shown += text->PlainText() + "|";
+        for (const auto& image : popUp->GetComponentsInChildren<Image>()) {
+            if (image->Name() == "statIcon" && image->GetSprite()) shown += image->GetSprite()->Name() + "|";
         }
         game.Advance(1);
         EXPECT_FALSE(popUps->AnyPopupOpened());
         return shown;
     };
-    EXPECT_EQ(present(axe(1), axe(3)), "Axe upgraded!|Level 4|3|+5|1|+2|");
-    EXPECT_EQ(present(nullptr, axe(0)), "Axe upgraded!|Level 1|0|+2|");
-    EXPECT_EQ(present(axe(56), axe(57)), "Axe upgraded!|Level 58|1.5K|+57|56|+1|");
+    EXPECT_EQ(present(axe(1), axe(3)), "Axe upgraded!|Level 4|3|+5|1|+2|axe|heart|");
+    EXPECT_EQ(present(nullptr, axe(0)), "Axe upgraded!|Level 1|0|+2|axe|");
+    EXPECT_EQ(present(axe(56), axe(57)), "Axe upgraded!|Level 58|1.5K|+57|56|+1|axe|heart|");
+    EXPECT_EQ(present(tool("Pickaxe", 1), tool("Pickaxe", 2)), "Pickaxe upgraded!|Level 3|3|+2|1|+1|pickaxe|heart|");
+    EXPECT_EQ(present(tool("Sword", 1), tool("Sword", 2)), "Sword upgraded!|Level 3|3|+2|3|+3|sword|heart|");
 }
 
 TEST_F(Equipment, TimersShowOnlyTheUnitsThatTheyNeed) {
