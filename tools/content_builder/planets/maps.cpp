@@ -42,6 +42,52 @@ std::string BiomeColour(const std::string& biome) {
     return colour.IsScalar() ? colour.Text() : "grass";
 }
 
+/// The symbols that the map legend explains, for the elements of an area that show them, at most two, first found
+/// first; drawn on the tile once the area is open.
+std::vector<std::string> LegendSymbols(const Region& region) {
+    static const std::pair<std::string_view, std::string_view> SYMBOLS[] = {
+        {"elements/travel/dungeon_entrance", "glyphs/skull"},
+        {"elements/travel/challenge_portal", "glyphs/trophy"},
+        {"elements/travel/portal_site", "glyphs/portal"},
+        {"elements/travel/rocket", "glyphs/portal"},
+        {"elements/trading/stall", "glyphs/trade"},
+        {"elements/refineries/axe_forge", "glyphs/axe"},
+        {"elements/refineries/pickaxe_forge", "glyphs/pickaxe"},
+        {"elements/refineries/sword_forge", "glyphs/sword"},
+        {"elements/refineries/", "glyphs/factory"},
+        {"elements/limited/", "glyphs/factory"},
+    };
+    constexpr std::size_t MOST = 2;
+    std::vector<std::string> found;
+    for (const PlacedElement& element : region.elements) {
+        const DataNode& node = element.recipe->node;
+        if (!node.IsMap() || !node["use"].IsScalar()) continue;
+        const std::string use = node["use"].Text();
+        for (const auto& [prefix, glyph] : SYMBOLS) {
+            if (!use.starts_with(prefix)) continue;
+            if (std::find(found.begin(), found.end(), glyph) == found.end()) found.emplace_back(glyph);
+            break;
+        }
+        if (found.size() == MOST) break;
+    }
+    return found;
+}
+
+DataNode LegendBadges(const std::vector<std::string>& symbols) {
+    constexpr float BADGE_SIZE = 0.8f;
+    constexpr float BADGE_SPACING = 0.84f;
+    constexpr float BADGE_HEIGHT = -0.62f;
+    DataNode badges = DataNode::List();
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const float x = (static_cast<float>(i) - (symbols.size() - 1) * 0.5f) * BADGE_SPACING;
+        badges.Append(Map(
+            {{"name", Format("symbol{0}", i + 1)},
+             {"position", List({Number(x), Number(BADGE_HEIGHT), 0})},
+             {"SpriteRenderer", Map({{"sprite", symbols[i]}, {"size", Number(BADGE_SIZE)}, {"sortingOrder", 3}})}}));
+    }
+    return badges;
+}
+
 DataNode ResourceIcon(const std::string& kind) {
     const DataNode icon = Looked(Format("LevelResources/ResourceData{0}.asset", kind), {"spriteReference"});
     return icon.IsScalar() ? DataNode(icon.Text()) : DataNode();
@@ -88,6 +134,13 @@ DataNode MapWriter::SimpleTile(int number, Vector2 place, float size) const {
     const Region& region = _layout.Regions()[number];
     const auto [index, kind] = TileBinding(number);
     const std::string resource = ResourceOf(*region.recipe);
+    // An area that yields nothing is known by the first of its symbols, which it shows even before it is open.
+    std::vector<std::string> symbols = LegendSymbols(region);
+    DataNode icon = resource == "None" ? DataNode() : ResourceIcon(resource);
+    if (icon.IsNull() && !symbols.empty()) {
+        icon = DataNode(symbols.front());
+        symbols.erase(symbols.begin());
+    }
     return Map({{"name", "tile_" + region.recipe->name},
                 {"use", "maps/simple_map_tile"},
                 {"position", List({Number(place.x), Number(place.y), 0})},
@@ -96,7 +149,8 @@ DataNode MapWriter::SimpleTile(int number, Vector2 place, float size) const {
                               {"resource", resource},
                               {"color", BiomeColour(region.recipe->ground.biome)},
                               {"size", Number(size)},
-                              {"icon", resource == "None" ? DataNode() : ResourceIcon(resource)}})}});
+                              {"icon", std::move(icon)}})},
+                {"set", Map({{"open", Map({{"children", LegendBadges(symbols)}})}})}});
 }
 
 namespace {
