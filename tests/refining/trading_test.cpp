@@ -31,7 +31,14 @@ TEST(TradeRules, LimitsASaleToWholeLotsOfWhatIsHeldAndWhatTheTraderTakes) {
         EXPECT_EQ(maximum.input, c.maxInput) << c.held << " " << c.limit;
         EXPECT_EQ(maximum.output, c.maxOutput) << c.held << " " << c.limit;
     }
-    EXPECT_EQ(TradeRules::OutputFor(35, 10, 100), 350);
+    // The output follows the slider, exactly for whole amounts: 4.7 has no exact float, but 47 wood are 470 coins.
+    for (const auto& [value, in, out, output] : {std::tuple{35.0f, 10, 100, 350},
+                                                 {47.0f, 10, 100, 470},
+                                                 {25.0f, 5, 60, 300},
+                                                 {7.0f, 3, 1, 2},
+                                                 {35.0f, 0, 100, 0}}) {
+        EXPECT_EQ(TradeRules::OutputFor(value, in, out), output) << value << " " << in << " " << out;
+    }
 }
 
 TEST(TradeRules, SellingAllTakesOnlyWhatItPaysFor) {

@@ -34,7 +34,8 @@ Maximum MaxTrade(int held, int limit, int in, int out, float rate) {
 
 int OutputFor(float value, int in, int out) {
     if (in == 0) return 0;
-    return static_cast<int>(std::floor(value / static_cast<float>(in) * static_cast<float>(out)));
+    // Multiplied first and in double precision, so that 47 wood at 10 for 100 coins are 470 and not 469.
+    return static_cast<int>(std::floor(static_cast<double>(value) * out / in));
 }
 
 Lot WholeLots(int output, int in, int out) {
