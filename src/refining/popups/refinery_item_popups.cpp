@@ -29,6 +29,7 @@
 #include "shell/repositories/armor_repository.h"
 #include "shell/repositories/repository_collection.h"
 #include "shell/repositories/tool_repository.h"
+#include "ui/screens/inventory/inventory_screen.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/labels.h"
 #include "world/level/level.h"
@@ -38,7 +39,6 @@ REGISTER_COMPONENT(RefineryArmorPopup, PopUp);
 
 namespace {
 
-constexpr char DAMAGE_SHEET[] = "SpriteAssets/Skills/Damage.asset";
 constexpr char HEALTH_SHEET[] = "SpriteAssets/Skills/Healthy.asset";
 
 using Pawns::Attributes::AttributeModifierType;
@@ -182,20 +182,22 @@ void RefineryToolPopup::UpdateInfoPanelTexts() {
                       const float health =
                           tool ? AttributeUtils::GetValue(tool->attributeModifiers, AttributeModifierType::Health).min
                                : 0;
+                      const ToolType type = tool ? tool->type : ToolType::None;
                       AssetManager::LoadSpriteAsset(
-                          DAMAGE_SHEET, {this, [this, damage, health](Asset<SpriteAsset>) {
-                                             const std::string stat = Labels::SpriteTag("Damage") + "<color=#FFB728>" +
-                                                                      Stat(damage) + "</color>";
-                                             if (health == 0) {
-                                                 refineryPanel->InfoPanel()->UpdateTexts(stat);
-                                                 return;
-                                             }
-                                             AssetManager::LoadSpriteAsset(
-                                                 HEALTH_SHEET, {this, [this, stat, health](Asset<SpriteAsset>) {
-                                                                    refineryPanel->InfoPanel()->UpdateTexts(
-                                                                        stat + " " + HealthText(health));
-                                                                }});
-                                         }});
+                          InventoryScreen::PowerSpriteAssetPath(type),
+                          {this, [this, damage, health, type](Asset<SpriteAsset>) {
+                               const std::string stat = Labels::SpriteTag(InventoryScreen::PowerSpriteKey(type)) +
+                                                        "<color=#FFB728>" + Stat(damage) + "</color>";
+                               if (health == 0) {
+                                   refineryPanel->InfoPanel()->UpdateTexts(stat);
+                                   return;
+                               }
+                               AssetManager::LoadSpriteAsset(
+                                   HEALTH_SHEET,
+                                   {this, [this, stat, health](Asset<SpriteAsset>) {
+                                        refineryPanel->InfoPanel()->UpdateTexts(stat + " " + HealthText(health));
+                                    }});
+                           }});
                   }});
          }});
 }
