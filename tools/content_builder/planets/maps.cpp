@@ -134,12 +134,19 @@ DataNode MapWriter::SimpleTile(int number, Vector2 place, float size) const {
     const Region& region = _layout.Regions()[number];
     const auto [index, kind] = TileBinding(number);
     const std::string resource = ResourceOf(*region.recipe);
-    // An area that yields nothing is known by the first of its symbols, which it shows even before it is open.
+    // An area that yields nothing is known by the first of its symbols, which it shows even before it is open...
     std::vector<std::string> symbols = LegendSymbols(region);
     DataNode icon = resource == "None" ? DataNode() : ResourceIcon(resource);
     if (icon.IsNull() && !symbols.empty()) {
         icon = DataNode(symbols.front());
         symbols.erase(symbols.begin());
+    }
+    // Or else by what its piles hold.
+    for (const PlacedElement& element : region.elements) {
+        if (!icon.IsNull()) break;
+        const DataNode& node = element.recipe->node;
+        if (!node.IsMap() || !node["use"].IsScalar() || !node["use"].Text().starts_with("elements/piles/")) continue;
+        if (node["with"].IsMap() && node["with"]["kind"].IsScalar()) icon = ResourceIcon(node["with"]["kind"].Text());
     }
     return Map({{"name", "tile_" + region.recipe->name},
                 {"use", "maps/simple_map_tile"},
@@ -200,7 +207,7 @@ std::vector<Vector2> MapWriter::SimpleMapPlaces() const {
     }
 
     // Nearest the middle first, each area takes the free cell closest to where it lies, next to the area that it opens
-    // from where such a cell is about as close.
+    // from where such a cell is about as close, or apart from the land where the area lies across the water.
     std::vector<int> order(regions.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     std::stable_sort(order.begin(), order.end(),
@@ -220,7 +227,14 @@ std::vector<Vector2> MapWriter::SimpleMapPlaces() const {
                 const std::pair<int, int> cell{column + dc, row + dr};
                 if (taken.contains(cell)) continue;
                 float cost = Distance(HoneycombPlace(cell.first, cell.second), target);
-                if (parent != NONE && placed[parent] && !Neighbours(cell, cells[parent])) cost += TILE_PITCH.x * 0.75f;
+                if (regions[number].recipe->gap > 0) {
+                    // An area across the water keeps a line of sea between it and the land.
+                    for (const auto& other : taken) {
+                        if (Neighbours(cell, other)) cost += TILE_PITCH.x;
+                    }
+                } else if (parent != NONE && placed[parent] && !Neighbours(cell, cells[parent])) {
+                    cost += TILE_PITCH.x * 0.75f;
+                }
                 if (cost < bestCost) bestCost = cost, best = cell;
             }
         }
