@@ -228,6 +228,9 @@ void ObjectiveManager::BecomeCurrent(int positionInChain) {
         _objectivePanel->SetObjective(_currentObjectiveData);
         _objectivePanel->Show();
         _objectivePanel->SetVisible(ObjectivePanel::DisplayObjectives(), 0, true);
+        const auto& chain = _planetObjectiveData->ObjectiveData();
+        if (positionInChain + 1 < static_cast<int>(chain.size()))
+            _objectivePanel->PreloadReward(chain[positionInChain + 1]);
     }
     CheckCurrentObjective();
     UpdateEventListeners();

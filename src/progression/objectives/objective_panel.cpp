@@ -77,6 +77,7 @@ void ObjectivePanel::Describe(Fields& fields) {
     fields("rewardText", rewardText);
     fields("animator", animator);
     fields("ticketSprite", ticketSprite);
+    fields("exitDungeonSprite", exitDungeonSprite);
     fields("animatorEventHandler", animatorEventHandler);
     fields.Optional("preview", preview);
     fields.Optional("previewIcon", previewIcon);
@@ -142,6 +143,10 @@ bool ObjectivePanel::OnObjectiveLevel() const {
     return _currentObjectiveData.requirementLevelKey == LevelManager::CurrentLevelId();
 }
 
+bool ObjectivePanel::LeavingDungeon() const {
+    return !OnObjectiveLevel() && !IsDungeonLevel(_currentObjectiveData.requirementLevelKey);
+}
+
 bool ObjectivePanel::IsDungeonLevel(const std::string& levelKey) {
     const auto planet = AssetManager::Assets().GetLevelPlanetData(levelKey);
     return planet && planet->type == PlanetType::Dungeon;
@@ -170,6 +175,7 @@ void ObjectivePanel::SetObjective(const ObjectiveData& objective) {
 }
 
 void ObjectivePanel::UpdateRequirements() {
+    if (LeavingDungeon()) return ShowWayOut();
     const ObjectiveData& objective = _currentObjectiveData;
     switch (objective.requirementType) {
         case Requirement::Complete:
@@ -236,6 +242,15 @@ void ObjectivePanel::UpdateRequirements() {
                                                       true);
         }
     }
+}
+
+/// Neither the objective's icon nor what it needs has anything to do down here; a gather objective's count would
+/// even read as something to gather before leaving.
+void ObjectivePanel::ShowWayOut() {
+    SetTitleText({});
+    objectiveResourcePanel->SetActive(false);
+    requirementIcon->SetSprite(exitDungeonSprite);
+    PopRequirementIcon();
 }
 
 void ObjectivePanel::ShowEnemyPreview() {
@@ -321,11 +336,14 @@ void ObjectivePanel::ShowConstructionResourcesWhenUnlocked(int elementIndex) {
 
 void ObjectivePanel::PopRequirementIcon() {
     const Requirement type = _currentObjectiveData.requirementType;
+    const bool leaving = LeavingDungeon();
+    const bool tool = type == Requirement::UpgradeTool && !leaving;
+    const bool enemy = type == Requirement::Kill && !leaving;
     const auto iconRect = requirementIcon->GetRectTransform();
-    iconRect->SetSizeDelta(type == Requirement::UpgradeTool ? toolIconSize : otherIconSize);
-    iconRect->SetLocalEulerAngles({0, 0, type == Requirement::UpgradeTool ? -45.0f : 0.0f});
-    requirementIcon->SetEnabled(type != Requirement::Kill);
-    if (previewIcon) previewIcon->SetEnabled(type == Requirement::Kill);
+    iconRect->SetSizeDelta(tool ? toolIconSize : otherIconSize);
+    iconRect->SetLocalEulerAngles({0, 0, tool ? -45.0f : 0.0f});
+    requirementIcon->SetEnabled(!enemy);
+    if (previewIcon) previewIcon->SetEnabled(enemy);
     _iconPopProcess.Run(
         TransitionLocalScale(requirementIconPanel, AssetManager::Curves().objectiveIconPop).GetTransition(true));
 }
@@ -338,6 +356,16 @@ void ObjectivePanel::UpdateReward() {
         case ObjectiveData::RewardType::Prestige: return rewardIcon->SetSprite(AssetManager::Assets().prestigeSprite);
         case ObjectiveData::RewardType::Resource: return Icons::Load(rewardIcon, objective.rewardResourceType);
     }
+}
+
+void ObjectivePanel::PreloadReward(const ObjectiveData& upcoming) {
+    if (upcoming.rewardType != ObjectiveData::RewardType::Resource) return;
+    // A first load of a resource's icon takes a moment; the level's cache keeps it once asked for, so that the
+    // card's own request later answers at once instead of leaving the reward blank.
+    AssetManager::Assets().LoadResourceData(upcoming.rewardResourceType,
+                                            {this, [this](Asset<ResourceData> data) {
+                                                 if (data) data->LoadSprite({this, [](Asset<Sprite>) {}});
+                                             }});
 }
 
 void ObjectivePanel::UpdateProgressText(bool animate) {

@@ -60,6 +60,8 @@ public:
     bool ShowAmount() const;
     bool NeedToHideTutorial() const;
     static bool IsDungeonLevel(const std::string& levelKey);
+    /// Keeps the reward icon of an objective to come at hand, so that the card shows it the moment it turns over.
+    void PreloadReward(const ObjectiveData& upcoming);
 
     void Describe(Fields& fields) override;
     void Validate(std::vector<std::string>& problems) override;
@@ -81,6 +83,9 @@ private:
     template <class PieceData>
     void ShowRefineryRequirements(const std::string& pieceAddress);
     bool OnObjectiveLevel() const;
+    /// In a dungeon, with the objective up on the planet: the card only shows the way out.
+    bool LeavingDungeon() const;
+    void ShowWayOut();
 
     // The claim, in the order of the animator's events.
     Routine ClaimRoutine();
@@ -104,6 +109,7 @@ private:
     Ref<Text> rewardText;
     Ref<Animator> animator;
     Asset<Sprite> ticketSprite;
+    Asset<Sprite> exitDungeonSprite;
     Ref<AnimatorEventHandler> animatorEventHandler;
     Ref<Qivra::UI::Elements::TemplatePreview> preview;
     Ref<RawImage> previewIcon;
