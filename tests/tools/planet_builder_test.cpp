@@ -87,6 +87,45 @@ TEST(PlanetBuilder, ShippedPlanetsKeepTheIndexesThatSavesHold) {
     EXPECT_GT(count, 100);
 }
 
+TEST(PlanetBuilder, SimpleMapKeepsIslandsApartAndShowsWhatStandsInAnArea) {
+    Content::Mount(ContentFolders::Authored().string());
+    const Recipe recipe = Read(std::string(CAMP) + R"(
+- {name: shore, from: camp, index: 1, cost: {Wood: 1}, elements: [{name: Tree, gives: [Wood]},
+    {name: Mill, use: elements/refineries/sawmill}]}
+- {name: gate, from: camp, heading: 90, index: 2, cost: {Wood: 1}, elements: [{name: Way, use: elements/travel/portal_site}]}
+- {name: isle, from: camp, heading: 180, gap: 1, elements: [{name: Cave, use: elements/travel/dungeon_entrance}]}
+)");
+    const Layout layout(recipe);
+    const DataNode map = MapWriter(layout).SimpleMap();
+    std::map<std::string, const DataNode*> tiles;
+    for (const DataNode& tile : map["set"]["tiles"]["children"].Items()) tiles[tile["name"].Text()] = &tile;
+    ASSERT_EQ(tiles.size(), 4u);
+    const auto place = [&](const std::string& name) {
+        const DataNode& at = (*tiles.at(name))["position"];
+        return Vector2(at[0].Float(), at[1].Float());
+    };
+    const auto symbols = [&](const std::string& name) {
+        std::vector<std::string> sprites;
+        for (const DataNode& badge : (*tiles.at(name))["set"]["open"]["children"].Items()) {
+            sprites.push_back(badge["SpriteRenderer"]["sprite"].Text());
+        }
+        return sprites;
+    };
+    const float width = (*tiles.at("tile_camp"))["with"]["size"].Float() * 0.78f;
+    // The shore is land next to the camp; the isle has sea all round.
+    EXPECT_LT(Distance(place("tile_shore"), place("tile_camp")), width * 1.2f);
+    for (const auto& [name, tile] : tiles) {
+        if (name != "tile_isle") EXPECT_GT(Distance(place(name), place("tile_isle")), width * 1.5f) << name;
+    }
+    // A resource's icon, with the refinery's symbol at the tile's foot; an area that yields nothing is known by its
+    // symbol.
+    EXPECT_EQ((*tiles.at("tile_shore"))["with"]["icon"].Text(), "icons/resources/wood");
+    EXPECT_THAT(symbols("tile_shore"), testing::ElementsAre("glyphs/factory"));
+    EXPECT_EQ((*tiles.at("tile_gate"))["with"]["icon"].Text(), "glyphs/portal");
+    EXPECT_THAT(symbols("tile_gate"), testing::IsEmpty());
+    EXPECT_EQ((*tiles.at("tile_isle"))["with"]["icon"].Text(), "glyphs/skull");
+}
+
 TEST(PlanetBuilder, SimpleMapsShowEveryAreaAsItsOwnLargeTileWithinThePan) {
     Content::Mount(ContentFolders::Authored().string());
     int planets = 0;
