@@ -21,6 +21,7 @@
 #include "shell/repositories/repository_collection.h"
 #include "support/game/test_game.h"
 #include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
 
 namespace {
 
@@ -166,6 +167,15 @@ TEST(ChallengeRewards, TheRunsBoostMultipliesEveryRewardAndTheLuckyBoostDoublesO
         EXPECT_EQ(extra, paid[kind] - before[kind]) << "the winner's amount comes once more";
     }
     EXPECT_LE(doubled, 1) << "one card wins, the prestige card perhaps";
+
+    // Leaving flies the first cards' kinds into the header: wood and rock count up there, and a counter that the run
+    // had shown before does not stand beside them.
+    const Ref<ResourcePanel> panel = RewardCard::GetResourcePanel();
+    ASSERT_TRUE(panel);
+    panel->SetResource(ResourceType::Coin, 5, false);
+    screen->Exit();
+    game.Advance(0.5f);
+    EXPECT_EQ(panel->MaxResources(), 2);
 }
 
 TEST(ChallengeList, AVipRushCountsAWinWithoutPlayingAndSpendsASkip) {

@@ -69,14 +69,12 @@ void ChallengeCard::Describe(Fields& fields) {
     fields("skipButtonTitleText", skipButtonTitleText);
     fields("skipInfoText", skipInfoText);
     fields("skipDescriptionText", skipDescriptionText);
-    fields("skipCountdown", skipCountdown);
     fields("skipAvailableSprite", skipAvailableSprite);
     fields("skipUnavailableSprite", skipUnavailableSprite);
     fields("startButton", startButton);
     fields("startButtonImage", startButtonImage);
     fields("startButtonTitleText", startButtonTitleText);
     fields("startDescriptionText", startDescriptionText);
-    fields("startCountdown", startCountdown);
     fields("startAvailableSprite", startAvailableSprite);
     fields("startUnavailableSprite", startUnavailableSprite);
     fields("overlayImage", overlayImage);
@@ -305,8 +303,8 @@ void ChallengeCard::OnDeactivated() {
     _overlayHideProcess.Kill();
     _refreshCardsProcess.Kill();
     _appearProcess.Kill();
-    skipCountdown->Stop();
-    startCountdown->Stop();
+    _skipCountdownProcess.Kill();
+    _startCountdownProcess.Kill();
     EventManager::Events.OnInternetAvailable.RemoveOwner(this);
     EventManager::Events.OnInternetUnavailable.RemoveOwner(this);
     UiComponent::OnDeactivated();

@@ -12,7 +12,6 @@
 
 class CanvasGroup;
 class ChallengeScreen;
-class CountdownLabel;
 class CustomButton;
 class Image;
 class RectTransform;
@@ -74,6 +73,10 @@ private:
     /// Whether the skip button may show at all: rushing is for VIP players.
     bool SkipOffered() const;
     static bool Online();
+    /// "<sprite=0> 4m 10s", or hours and minutes from an hour on.
+    static std::string CountdownText(std::int64_t seconds);
+    /// Shows the time left until the server time `endEpoch` on `label` once a second of real time, until none is left.
+    Routine Countdown(Ref<Text> label, std::int64_t endEpoch);
 
     Ref<Text> titleText;
     Color grayscaleColor{0.55f, 0.55f, 0.6f, 1};
@@ -99,14 +102,12 @@ private:
     Ref<Text> skipButtonTitleText;
     Ref<Text> skipInfoText;
     Ref<Text> skipDescriptionText;
-    Ref<CountdownLabel> skipCountdown;
     Asset<Sprite> skipAvailableSprite;
     Asset<Sprite> skipUnavailableSprite;
     Ref<CustomButton> startButton;
     Ref<Image> startButtonImage;
     Ref<Text> startButtonTitleText;
     Ref<Text> startDescriptionText;
-    Ref<CountdownLabel> startCountdown;
     Asset<Sprite> startAvailableSprite;
     Asset<Sprite> startUnavailableSprite;
     Ref<Image> overlayImage;
@@ -145,4 +146,6 @@ private:
     ProcessHandle _overlayHideProcess{"ChallengeCard/Overlay Hide Animation"};
     ProcessHandle _refreshCardsProcess{"ChallengeCard/Refresh Cards"};
     ProcessHandle _appearProcess{"ChallengeCard/Appear"};
+    ProcessHandle _skipCountdownProcess{"ChallengeCard/Skip Countdown"};
+    ProcessHandle _startCountdownProcess{"ChallengeCard/Start Countdown"};
 };

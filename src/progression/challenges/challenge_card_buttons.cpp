@@ -22,7 +22,6 @@
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/labels.h"
 
@@ -142,7 +141,7 @@ bool ChallengeCard::SkipOffered() const {
 }
 
 void ChallengeCard::RefreshSkipButton() {
-    skipCountdown->Stop();
+    _skipCountdownProcess.Kill();
     for (const Ref<SceneEntity> part :
          {skipButton.As<SceneEntity>(), skipInfoText.As<SceneEntity>(), skipDescriptionText.As<SceneEntity>()}) {
         part->SetActive(SkipOffered());
@@ -170,8 +169,7 @@ void ChallengeCard::RefreshSkipButton() {
         skipDescriptionText->SetText("");
         return;
     }
-    skipCountdown->Follow(this, [next] { return static_cast<double>(SecondsUntil(next)); },
-                          {this, &ChallengeCard::RefreshSkipButton});
+    _skipCountdownProcess.Run(Countdown(skipDescriptionText, next), {this, &ChallengeCard::RefreshSkipButton});
 }
 
 void ChallengeCard::SkipButton() {
@@ -200,7 +198,7 @@ void ChallengeCard::SkipButton() {
 // Starting
 
 void ChallengeCard::RefreshStartButton() {
-    startCountdown->Stop();
+    _startCountdownProcess.Kill();
     ChallengeSave::ChallengeSaveData& save = *_challengeSaveData;
     if (save.CheckStartCooldown()) SaveManager::I->Challenges()->Save(false);
     startButtonTitleText->SetText(Localize("challengeCardStartDefault"));
@@ -222,8 +220,7 @@ void ChallengeCard::RefreshStartButton() {
         RefreshStartButton();
         return;
     }
-    startCountdown->Follow(this, [end] { return static_cast<double>(SecondsUntil(end)); },
-                           {this, &ChallengeCard::RefreshStartButton});
+    _startCountdownProcess.Run(Countdown(startDescriptionText, end), {this, &ChallengeCard::RefreshStartButton});
 }
 
 void ChallengeCard::StartButton() {
@@ -246,4 +243,21 @@ void ChallengeCard::StartButton() {
     Analytics::AnalyticsChallenges::TrackChallengeStarted(_challengeEntity->title, levelId);
     GameManager::SetLevelOverride(levelData);
     GameManager::I->RestartScene();
+}
+
+// Countdowns of the skip and start buttons
+
+std::string ChallengeCard::CountdownText(std::int64_t seconds) {
+    const std::int64_t hours = seconds / 3600;
+    const std::int64_t minutes = seconds % 3600 / 60;
+    if (hours == 0) return "<sprite=0> " + Localize("minuteSecondTimer", minutes, seconds % 60);
+    return "<sprite=0> " + Localize("hourMinuteTimer", hours, minutes);
+}
+
+Routine ChallengeCard::Countdown(Ref<Text> label, std::int64_t endEpoch) {
+    // The time left is read anew at each step, so a clock put forward or time spent in the background counts too.
+    for (std::int64_t left = SecondsUntil(endEpoch); left > 0; left = SecondsUntil(endEpoch)) {
+        label->SetText(CountdownText(left));
+        co_yield Wait::RealSeconds(timerStep);
+    }
 }

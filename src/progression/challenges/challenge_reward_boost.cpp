@@ -184,9 +184,15 @@ Routine ChallengeRewardScreen::ExitSequence() {
 
     const Ref<ResourcePanel> panel = RewardCard::GetResourcePanel();
     panel->ClearAllResources();
-    for (int i = 0; i < HEADER_COUNTERS && i < std::ssize(rewardCards); ++i) rewardCards[i]->SetResource();
+    // The header shows the counters of these cards alone, and none that the run had shown before.
+    int counters = 0;
+    for (int i = 0; i < HEADER_COUNTERS && i < std::ssize(rewardCards); ++i) {
+        if (rewardCards[i]->GetResourceType() == ResourceType::None) continue;
+        rewardCards[i]->SetResource();
+        ++counters;
+    }
     co_yield Wait::RealSeconds(BEFORE_FLIGHT);
-    panel->Show(true, HEADER_COUNTERS);
+    panel->Show(true, counters);
     const int hideIndex = panel->ShowIndex();
     for (const Ref<RewardCard>& card : rewardCards) {
         if (!card->ActiveInHierarchy()) continue;

@@ -73,8 +73,11 @@ Routine PopUpManager::ShowQueuedPopUps(float delay) {
         co_yield ShowEntry(entry);
         MuffleMusic(false);
         muffled = false;
-        if (NeedsGapAfter(entry)) co_yield Wait::RealSeconds(GAP);
+        // The shown entry leaves the queue before the gap, so that the same popup asked for again meanwhile is queued
+        // anew rather than taken for the one that has just closed.
+        const bool gap = NeedsGapAfter(entry);
         std::erase(_currentPopUpSequence, entry);
+        if (gap) co_yield Wait::RealSeconds(GAP);
     }
     if (muffled) MuffleMusic(false);
     _sequenceRunning = false;
