@@ -103,6 +103,7 @@ void ChallengeScreen::SetUpPreview() {
              preview->SetupSkinPreview(character, pose.Offset(), pose.Rotation(), pose.Scale(),
                                        {this, [this] {
                                             for (const Ref<Animator>& animator : preview->GetAllPreviewAnimators()) {
+                                                animator->SetUnscaledTime(true);
                                                 animator->SetEnabled(true);
                                             }
                                         }});
