@@ -190,6 +190,15 @@ protected:
         return nullptr;
     }
 
+    /// The component on the level object of that name.
+    template <class T>
+    Ref<T> Named(const std::string& name) const {
+        for (const Ref<T>& found : LevelManager::CurrentLevel->GetComponentsInChildren<T>(true)) {
+            if (found->GetObject()->Name() == name) return found;
+        }
+        return nullptr;
+    }
+
     TestGame game{{.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestCreatures"]}})"}};
 };
 
@@ -218,10 +227,7 @@ TEST_F(CreaturePlanet, AGuardStandsLockedUntilFreedAndItsSpawnerLetsGoOfItAtItsD
 }
 
 TEST_F(CreaturePlanet, ASpawnerThatReachesPastWhereItsCreaturesVanishSpawnsOnlyWhereTheyStay) {
-    Ref<PawnSpawner> camp;
-    for (const Ref<PawnSpawner>& spawner : LevelManager::CurrentLevel->GetComponentsInChildren<PawnSpawner>(true)) {
-        if (spawner->GetObject()->Name() == "Camp") camp = spawner;
-    }
+    const Ref<PawnSpawner> camp = Named<PawnSpawner>("Camp");
     ASSERT_TRUE(camp);
     // Squared, as the level's toggle distance of 300 is: the camp reaches some 32 units, its raiders stay within 17.
     *FindField(*camp, "activationDistance").value().As<float>() = 1000;
@@ -239,4 +245,49 @@ TEST_F(CreaturePlanet, ASpawnerThatReachesPastWhereItsCreaturesVanishSpawnsOnlyW
 
     stand(camp->GetTransform());
     EXPECT_TRUE(game.RunUntil([&] { return !camp->GetComponentsInChildren<NPC>().empty(); }, 5));
+}
+
+TEST_F(CreaturePlanet, RaidersThatVanishMidWaveBringTheWavesBackFromTheFirstInTheirOrder) {
+    const Ref<PawnSpawner> camp = Named<PawnSpawner>("Camp");
+    ASSERT_TRUE(camp);
+    // Three one-shot waves told apart by their size.
+    *FindField(*camp, "looping").value().As<bool>() = false;
+    auto& waves = *FindField(*camp, "waves").value().As<std::vector<PawnSpawner::WaveData>>();
+    waves.resize(3, waves.front());
+    for (int index = 0; index < 3; ++index) {
+        waves[index].pawns = {index + 2, index + 2};
+        waves[index].pawnsTotal = index + 2;
+        waves[index].delay = {0.6f, 0.6f};
+        waves[index].cooldown = {0, 0};
+    }
+    camp->ResetToInitialState();
+    const Ref<Player> player = LevelManager::CurrentLevel->GetPlayer();
+    player->State()->SetInvincible(true);
+    const auto stand = [&](const Ref<Transform>& spot) {
+        player->GetTransform()->SetPosition(spot->Position() + spot->Up() * 0.2f);
+        game.Step(2);
+    };
+    const auto raiders = [&] { return camp->GetComponentsInChildren<NPC>(); };
+
+    stand(camp->GetTransform());
+    ASSERT_TRUE(game.RunUntil([&] { return camp->CurrentWaveData()->pawnsSpawned == 1; }, 5));
+    // Walking off in the middle of the first wave takes its raider away.
+    stand(LevelManager::CurrentLevel->GetObject()->Find("Signpost")->GetTransform());
+    ASSERT_TRUE(game.RunUntil([&] { return raiders().empty(); }, 3));
+    EXPECT_EQ(camp->CurrentWave(), 0);
+    EXPECT_EQ(camp->CurrentWaveData()->pawnsTotal, 2) << "the first wave again, not the one after it";
+
+    // Back at the camp every wave comes in turn, each once, until the last one is beaten.
+    stand(camp->GetTransform());
+    std::vector<std::pair<int, int>> started;
+    for (int step = 0; step < 120 && !camp->Completed(); ++step) {
+        if (const Shared<PawnSpawner::WaveData>& wave = camp->CurrentWaveData();
+            wave && wave->pawnsSpawned > 0 && (started.empty() || started.back().first != camp->CurrentWave())) {
+            started.emplace_back(camp->CurrentWave(), wave->pawnsTotal);
+        }
+        for (const Ref<NPC>& raider : raiders()) raider->Kill(AttackType::None);
+        game.Advance(0.25f);
+    }
+    EXPECT_TRUE(camp->Completed());
+    EXPECT_EQ(started, (std::vector<std::pair<int, int>>{{0, 2}, {1, 3}, {2, 4}}));
 }

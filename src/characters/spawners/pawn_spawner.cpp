@@ -306,13 +306,10 @@ void PawnSpawner::AllWavesComplete() {
 }
 
 void PawnSpawner::WaveDespawned() {
-    // A one-shot spawner whose last wave was spawned has no pending wave: it starts over from a fresh first wave, so
-    // that it spawns again and can still complete.
-    if (!_nextWaveData && !looping) {
-        ResetWaves();
-    } else {
-        SetWave(0);
-    }
+    // The waves start over from a fresh first wave, so that the wave that spawns is the one the counter names and the
+    // waves after it follow in their order; a one-shot spawner whose last wave was spawned spawns again and can still
+    // complete.
+    ResetWaves();
     _previousWaveData = nullptr;
     _spawnAvailableTime = Time::Now();
 }
