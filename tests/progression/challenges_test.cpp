@@ -3,12 +3,17 @@
 #include "characters/combat/pawn_combat.h"
 #include "characters/combat/pawn_health.h"
 #include "characters/player/player.h"
+#include "engine/assets/content_folders.h"
+#include "engine/core/cipher.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/scene/scene_object.h"
 #include "persistence/records/challenge_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/store/save_file_store.h"
+#include "platform/settings.h"
 #include "progression/challenges/challenge_card.h"
 #include "progression/challenges/challenge_level.h"
 #include "progression/challenges/challenge_reward_screen.h"
@@ -200,6 +205,26 @@ TEST(ChallengeList, AVipRushCountsAWinWithoutPlayingAndSpendsASkip) {
     ASSERT_TRUE(game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::ChallengeRewards); }, 5));
     const auto rewards = GameUI::I->FindScreen<ChallengeRewardScreen>(GameScreenType::ChallengeRewards);
     EXPECT_EQ(rewards->PrestigeReward(), 30) << "the kept boost of 1.5 pays the record's 20 prestige";
+}
+
+// A file with no skip left and no time to regrow one: the card must not leave a blank countdown under its button.
+TEST(ChallengeList, NoSkipLeftAndNoneRegrowingHidesTheSkipCountdown) {
+    const TemporaryFolder data;
+    const auto settings = Platform::BuildSettings::Load(ContentFolders::Project() / "settings.yaml", data.Path());
+    const SaveFileStore store{data.Path().string(), Cipher(settings.cipherKey, settings.cipherVector)};
+    data.Write("ChallengeSaveData.json", store.AESEncryption(R"({"savedVersion":"1.0.0","s":0,"t":0})"));
+    TestGame game{{.dataFolder = data.Path(), .remote = R"({"mainMenuActive": 0})"}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    SaveManager::I->Game()->SetVipActivated(true);
+    GameUI::I->OpenScreen(GameScreenType::Challenges);
+    ASSERT_TRUE(game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::Challenges); }, 5));
+    const auto cards =
+        GameUI::I->FindScreen(GameScreenType::Challenges)->GetObject()->GetComponentsInChildren<ChallengeCard>(true);
+    ASSERT_FALSE(cards.empty());
+    ASSERT_TRUE(game.RunUntil([&] { return cards[0]->ActiveInHierarchy(); }, 5));
+    ASSERT_EQ(SaveManager::I->Challenges()->SkipsAvailable(), 0);
+    EXPECT_TRUE(cards[0]->GetObject()->Find("buttons/skip/skipButton")->ActiveInHierarchy());
+    EXPECT_FALSE(cards[0]->GetObject()->Find("buttons/skip/skipDescription")->ActiveInHierarchy());
 }
 
 TEST(ChallengeList, ThreeBoostsCostOneThreeAndTenTicketsAndMultiplyTheCardsByFifteen) {

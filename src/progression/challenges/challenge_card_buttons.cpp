@@ -166,7 +166,13 @@ void ChallengeCard::RefreshSkipButton() {
     }
     const std::int64_t next = challenges.NextSkipAvailableTime();
     if (SecondsUntil(next) < 1) {
-        skipDescriptionText->SetText("");
+        // A regeneration time that has come round gives a skip back at once, so the refresh starts over; with no time
+        // set at all nothing will regrow, and the countdown is hidden rather than left blank.
+        if (next != 0) {
+            RefreshSkipButton();
+            return;
+        }
+        skipDescriptionText->SetActive(false);
         return;
     }
     _skipCountdownProcess.Run(Countdown(skipDescriptionText, next), {this, &ChallengeCard::RefreshSkipButton});
