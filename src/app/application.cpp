@@ -12,6 +12,7 @@
 
 LaunchOptions LaunchOptions::From(const CommandLine& commandLine) {
     return {.dataFolder = commandLine.Text("--data").value_or(""),
+            .userFolder = commandLine.Text("--user").value_or(""),
             .screenSize = commandLine.Size("--size"),
             .language = commandLine.Language("--language"),
             .remote = commandLine.FileText("--remote").value_or("{}"),
@@ -25,7 +26,7 @@ void Application::MountContent() {
 }
 
 Application::Application(const LaunchOptions& options, Platform::DeviceFacts device)
-    : _services(options.dataFolder, std::move(device)) {
+    : _services(options.dataFolder, options.userFolder, std::move(device)) {
     MountContent();
     if (options.seed) Random::Seed(*options.seed);
     if (options.screenSize) Screen::SetSize(options.screenSize->x, options.screenSize->y);

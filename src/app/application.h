@@ -11,11 +11,13 @@ class CommandLine;
 
 /// What a run of the game starts from, with or without a window.
 struct LaunchOptions {
-    /// Reads `--data`, `--size`, `--language`, `--remote`, `--offline` and `--seed`.
+    /// Reads `--data`, `--user`, `--size`, `--language`, `--remote`, `--offline` and `--seed`.
     static LaunchOptions From(const CommandLine& commandLine);
 
     /// Empty for the usual one: the user's own in a window, a temporary one in a simulation.
     std::filesystem::path dataFolder;
+    /// The machine user's folder that several devices share; empty as the data folder is.
+    std::filesystem::path userFolder;
     std::optional<Vector2Int> screenSize;
     /// In place of the system's.
     std::optional<TrelkitLanguage> language;

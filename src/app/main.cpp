@@ -23,6 +23,7 @@ void Play(const CommandLine& commandLine) {
     if (!commandLine.Operands().empty()) throw UsageError("unknown option '" + commandLine.Operands().front() + "'");
     LaunchOptions options = LaunchOptions::From(commandLine);
     if (options.dataFolder.empty()) options.dataFolder = Platform::DesktopDevice::DefaultDataFolder();
+    if (options.userFolder.empty()) options.userFolder = Platform::DesktopDevice::DefaultUserFolder();
 
     // It opens at the size that the application chooses, and outlives the objects that it draws.
     std::optional<Window> window;

@@ -17,6 +17,7 @@ int FramesIn(double seconds) {
 
 Simulation::Simulation(LaunchOptions options, DateTime start) {
     if (options.dataFolder.empty()) options.dataFolder = _temporaryData.emplace().Path();
+    if (options.userFolder.empty()) options.userFolder = _temporaryUser.emplace().Path();
     options.seed = options.seed.value_or(USUAL_SEED);
     DeviceClock::Simulate(start);
     Task::SetLockStep(true);

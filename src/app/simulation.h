@@ -35,5 +35,6 @@ private:
     virtual void AfterFrame() {}
 
     std::optional<TemporaryFolder> _temporaryData;
+    std::optional<TemporaryFolder> _temporaryUser;
     std::optional<Application> _application;
 };

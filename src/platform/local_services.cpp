@@ -11,8 +11,9 @@ constexpr const char* DEVICE_IDENTIFIER = "device.identifier";
 
 }  // namespace
 
-LocalServices::LocalServices(const std::filesystem::path& dataFolder, DeviceFacts facts)
-    : device(dataFolder, std::move(facts)),
+LocalServices::LocalServices(const std::filesystem::path& dataFolder, const std::filesystem::path& userFolder,
+                             DeviceFacts facts)
+    : device(dataFolder, userFolder, std::move(facts)),
       settings(BuildSettings::Load(ContentFolders::Project() / "settings.yaml", device.DataFolder())),
       preferences(device.DataFolder() / "preferences.json"),
       runtime(settings.runtimeAddress, settings.runtimeToken),

@@ -19,8 +19,8 @@ namespace Platform {
 /// The local implementation of every service, installed for as long as this object lives.
 class LocalServices {
 public:
-    /// Throws when the data folder cannot be made or the settings are bad.
-    LocalServices(const std::filesystem::path& dataFolder, DeviceFacts facts);
+    /// Throws when a folder cannot be made or the settings are bad.
+    LocalServices(const std::filesystem::path& dataFolder, const std::filesystem::path& userFolder, DeviceFacts facts);
     ~LocalServices();
 
     DesktopDevice device;

@@ -73,7 +73,7 @@ TEST(Device, OpensOnlyWebAndMailAddresses) {
 TEST(Device, KeepsItsIdentifierFromRunToRun) {
     const TemporaryFolder folder;
     const auto identifier = [&](const char* name) {
-        return LocalServices(folder.Path() / name, {}).device.Facts().uniqueIdentifier;
+        return LocalServices(folder.Path() / name, folder.Path() / "user", {}).device.Facts().uniqueIdentifier;
     };
     EXPECT_EQ(identifier("one"), identifier("one"));
     EXPECT_NE(identifier("one"), identifier("two"));
@@ -81,8 +81,9 @@ TEST(Device, KeepsItsIdentifierFromRunToRun) {
 
 TEST(BuildSettings, TakeOverridesFromTheDataFolderAndKeepSecretsOutOfErrors) {
     const TemporaryFolder folder;
+    const TemporaryFolder user;
     folder.Write("settings.yaml", "cipherVector: 0000111122223333\nlinks: {store: 'https://other.example'}");
-    const BuildSettings settings = LocalServices(folder.Path(), {}).settings;
+    const BuildSettings settings = LocalServices(folder.Path(), user.Path(), {}).settings;
     EXPECT_EQ(settings.cipherVector, "0000111122223333");
     EXPECT_EQ(settings.cipherKey.size(), 32);
     EXPECT_EQ(settings.Link("store"), "https://other.example");
@@ -90,7 +91,7 @@ TEST(BuildSettings, TakeOverridesFromTheDataFolderAndKeepSecretsOutOfErrors) {
 
     for (const char* bad : {"cipherKey: hunter2", "cipherKey: [hunter2", "hunter2"}) {
         folder.Write("settings.yaml", bad);
-        EXPECT_THAT([&] { LocalServices(folder.Path(), {}); },
+        EXPECT_THAT([&] { LocalServices(folder.Path(), user.Path(), {}); },
                     testing::ThrowsMessage<std::runtime_error>(Not(HasSubstr("hunter2"))));
     }
 }

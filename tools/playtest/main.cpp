@@ -16,6 +16,7 @@ constexpr std::string_view USAGE = R"(Usage: playtest SCRIPT [OPTION]...
 Plays a script (- for the standard input) without a window; docs/playtest.md has the details.
 
   --data DIR       keep the saves in DIR (default: a fresh temporary folder)
+  --user DIR       the machine user's folder that devices share (default: a fresh temporary folder)
   --seed N         seed the random numbers (default: 1)
   --remote FILE    lay a JSON object over the shipped remote configuration
   --shots DIR      where screenshots go (default: the current folder)
@@ -30,7 +31,7 @@ void PrintHelp() {
     fmt::print(
         "{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  remote FILE\n  language CODE\n  "
         "scene ADDRESS|none\n"
-        "  touches-only\n  restart\n  kill\n",
+        "  touches-only\n  restart\n  kill\n  device N\n",
         USAGE);
     for (const auto& [name, command] : Command::All()) fmt::print("  {}\n", command.usage);
 }

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include <map>
+
+#include "engine/core/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
@@ -17,7 +20,14 @@ namespace {
 constexpr TimeSpan RESTART_GAP(0, 0, 1);
 
 bool EndsProcess(const Line& line) {
-    return line.Command() == "restart" || line.Command() == "kill";
+    return line.Command() == "restart" || line.Command() == "kill" || line.Command() == "device";
+}
+
+/// `device N`: the number of the device that the game goes on as, from 1.
+std::optional<int> DeviceNumber(const Line& line) {
+    if (line.Command() != "device" || line.ArgumentCount() != 1) return std::nullopt;
+    const std::optional<int> number = ParseInt(line.Text(0));
+    return number && *number >= 1 ? number : std::nullopt;
 }
 
 /// These describe the world outside the game, or the content that the build supplies, so they still hold after a
@@ -32,6 +42,10 @@ void Report(const Line& line, std::string_view found) {
 }
 
 bool IsWellFormed(const Line& line) {
+    if (line.Command() == "device" && !DeviceNumber(line)) {
+        Report(line, "usage: device N, a number from 1");
+        return false;
+    }
     if (EndsProcess(line)) return true;
     const Command* command = Command::Find(line.Command());
     if (command && command->Accepts(line)) return true;
@@ -112,7 +126,12 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
     if (!std::ranges::all_of(script, IsWellFormed)) return false;
 
     std::optional<TemporaryFolder> temporaryData;
+    std::optional<TemporaryFolder> temporaryUser;
     if (options.dataFolder.empty()) options.dataFolder = temporaryData.emplace().Path();
+    if (options.userFolder.empty()) options.userFolder = temporaryUser.emplace().Path();
+    // Device 1 plays on the first data folder, every other one on a folder of its own beside the same user folder.
+    std::map<int, std::filesystem::path> deviceFolders{{1, options.dataFolder}};
+    std::optional<TemporaryFolder> otherDevices;
     Stretch stretch{.options = std::move(options), .shotsFolder = shotsFolder};
 
     for (auto first = script.begin();;) {
@@ -124,6 +143,13 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
         const std::optional<DateTime> endedAt = PlayInChildProcess(stretch, *ending);
         if (!endedAt) return false;
         stretch.start = *endedAt + RESTART_GAP;
+        if (const std::optional<int> device = DeviceNumber(*ending)) {
+            if (!deviceFolders.contains(*device)) {
+                if (!otherDevices) otherDevices.emplace();
+                deviceFolders[*device] = otherDevices->Path() / Format("device-{0}", *device);
+            }
+            stretch.options.dataFolder = deviceFolders[*device];
+        }
         // With the same seed the new process would hand out the same identifiers again.
         stretch.options.seed = stretch.options.seed.value_or(1) ^ static_cast<int>(ending - script.begin() + 1) << 16;
         first = ending + 1;

@@ -42,11 +42,20 @@ bool IsSafeLink(std::string_view address) {
     return known && std::ranges::none_of(address, [](unsigned char character) { return character < ' '; });
 }
 
+/// The user's data directory.
+fs::path UserDataDirectory() {
+    const fs::path chosen = Environment("XDG_DATA_HOME");
+    return chosen.is_absolute() ? chosen : fs::path(Environment("HOME")) / ".local/share";
+}
+
 }  // namespace
 
 fs::path DesktopDevice::DefaultDataFolder() {
-    const fs::path chosen = Environment("XDG_DATA_HOME");
-    return (chosen.is_absolute() ? chosen : fs::path(Environment("HOME")) / ".local/share") / "oravine";
+    return UserDataDirectory() / "oravine";
+}
+
+fs::path DesktopDevice::DefaultUserFolder() {
+    return UserDataDirectory() / "oravine-user";
 }
 
 DeviceFacts DesktopDevice::MachineFacts() {
@@ -66,9 +75,10 @@ DeviceFacts DesktopDevice::SimulatedFacts() {
             .graphicsMemoryMegabytes = 2048};
 }
 
-DesktopDevice::DesktopDevice(const fs::path& dataFolder, DeviceFacts facts)
-    : _dataFolder(fs::absolute(dataFolder)), _facts(std::move(facts)) {
+DesktopDevice::DesktopDevice(const fs::path& dataFolder, const fs::path& userFolder, DeviceFacts facts)
+    : _dataFolder(fs::absolute(dataFolder)), _userFolder(fs::absolute(userFolder)), _facts(std::move(facts)) {
     fs::create_directories(_dataFolder);
+    fs::create_directories(_userFolder);
 }
 
 float DesktopDevice::FreeStorageMegabytes() const {

@@ -13,18 +13,21 @@ class DesktopDevice final : public DeviceService {
 public:
     /// `oravine` in the user's data directory.
     static std::filesystem::path DefaultDataFolder();
+    /// `oravine-user` in the user's data directory.
+    static std::filesystem::path DefaultUserFolder();
     /// What this machine is; all but the identifier and the graphics device's name.
     static DeviceFacts MachineFacts();
     /// A capable English device, so that tests run alike everywhere.
     static DeviceFacts SimulatedFacts();
 
-    /// Creates the folder; throws when that is impossible.
-    DesktopDevice(const std::filesystem::path& dataFolder, DeviceFacts facts);
+    /// Creates both folders; throws when that is impossible.
+    DesktopDevice(const std::filesystem::path& dataFolder, const std::filesystem::path& userFolder, DeviceFacts facts);
 
     const DeviceFacts& Facts() const override { return _facts; }
     DeviceFacts& EditFacts() { return _facts; }
 
     std::filesystem::path DataFolder() const override { return _dataFolder; }
+    std::filesystem::path UserFolder() const override { return _userFolder; }
     float FreeStorageMegabytes() const override;
     /// For tests: reports this in place of what the disk has.
     void SimulateFreeStorage(float megabytes) { _simulatedFreeStorage = megabytes; }
@@ -38,6 +41,7 @@ public:
 private:
     std::optional<float> _simulatedFreeStorage;
     std::filesystem::path _dataFolder;
+    std::filesystem::path _userFolder;
     DeviceFacts _facts;
     std::string _clipboard;
     std::vector<std::string> _openedLinks;

@@ -31,6 +31,10 @@ public:
 
     /// Where the game keeps its saves. It exists. Safe on any thread, as is the free storage.
     virtual std::filesystem::path DataFolder() const = 0;
+    /// What belongs to the machine's user rather than to this device: the platform's accounts, the game server's
+    /// database, the store's ledger and the achievements. Two data folders beside one user folder are two devices
+    /// of one player. It exists, lies outside the data folder and is safe on any thread.
+    virtual std::filesystem::path UserFolder() const = 0;
     virtual float FreeStorageMegabytes() const = 0;
 
     virtual std::string Clipboard() const = 0;
