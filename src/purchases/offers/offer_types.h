@@ -26,3 +26,15 @@ ENUM(PrestigePassType, None, PrestigePass1);
 
 /// The pieces of equipment that an upgrade offer can raise.
 ENUM(UpgradeType, Axe, Pickaxe, Sword, Chestplate, Helmet);
+
+/// The coin packs.
+ENUM(CoinOfferType, Small, Medium, Big);
+
+/// How a coin pack is paid.
+ENUM(CoinPurchaseType, Free, Resource, Tickets);
+
+/// The two sizes of the rewards for watching an advertisement.
+ENUM(AdRewardOfferType, Main, Small);
+
+/// What watching an advertisement gives.
+ENUM(AdRewardType, Resource, Ticket, Skin);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "foundation/animation/orientation.h"
+#include "purchases/offers/iap_offer_data.h"
+#include "purchases/offers/offer_types.h"
+
+class CharacterData;
+class SceneObject;
+
+namespace Data::IAP {
+
+/// A pack of character skins sold together.
+class ComboOfferData : public IAPOfferData {
+public:
+    /// Loads "OfferPreviews/" and the preview address.
+    void GetPreviewTemplate(Action<Ref<SceneObject>> callback) const;
+
+    void GetOfferSprite(Action<Asset<Sprite>> callback) const override;
+    void GetAdditionalSprites(Action<std::vector<Asset<Sprite>>> callback) const override;
+    void GetPriceString(Action<std::string> callback) const override;
+    /// Not bought yet.
+    bool IsRewardEligible() const override;
+    void Describe(Fields& fields) override;
+
+    ComboOfferType type = ComboOfferType::None;
+    std::vector<Asset<CharacterData>> characters;
+    std::string title;
+    std::string description;
+    Asset<Sprite> offerSprite;
+    std::string previewAddress;
+    Asset<Sprite> previewValueSprite;
+    Orientation previewOrientation;
+};
+
+}  // namespace Data::IAP
