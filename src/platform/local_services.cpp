@@ -18,8 +18,9 @@ LocalServices::LocalServices(const std::filesystem::path& dataFolder, const std:
       preferences(device.DataFolder() / "preferences.json"),
       runtime(settings.runtimeAddress, settings.runtimeToken),
       analytics(device.DataFolder() / "analytics.jsonl", preferences),
-      _installation(
-          {settings, device, preferences, vibrator, core, runtime, texts, analytics, advertisements, publisher}) {
+      signIn(device, settings.applicationIdentifier),
+      _installation({settings, device, preferences, vibrator, core, runtime, texts, analytics, advertisements,
+                     publisher, signIn}) {
     if (!preferences.HasKey(DEVICE_IDENTIFIER)) preferences.SetString(DEVICE_IDENTIFIER, Guid::New().ToString());
     device.EditFacts().uniqueIdentifier = preferences.GetString(DEVICE_IDENTIFIER);
 }

@@ -12,6 +12,7 @@
 #include "platform/runtime/http_runtime_endpoint.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/signin/local_sign_in.h"
 #include "platform/texts/local_texts.h"
 
 namespace Platform {
@@ -33,6 +34,7 @@ public:
     FileAnalytics analytics;
     LocalAdvertisements advertisements;
     LocalPublisher publisher;
+    LocalSignIn signIn;
 
 private:
     ServiceInstallation _installation;

@@ -13,6 +13,7 @@
 #include "platform/runtime/runtime_endpoint.h"
 #include "platform/services_core.h"
 #include "platform/settings.h"
+#include "platform/signin/sign_in.h"
 #include "platform/texts/texts.h"
 
 namespace Platform {
@@ -86,6 +87,10 @@ AdvertisementService& Advertisements() {
 
 PublisherService& Publisher() {
     return Installed().publisher;
+}
+
+SignInService& SignIn() {
+    return Installed().signIn;
 }
 
 }  // namespace Platform

@@ -9,6 +9,7 @@ class PreferenceStore;
 class PublisherService;
 class RuntimeEndpoint;
 class ServicesCore;
+class SignInService;
 class TextService;
 class VibratorService;
 struct BuildSettings;
@@ -25,6 +26,7 @@ struct ServiceSet {
     AnalyticsService& analytics;
     AdvertisementService& advertisements;
     PublisherService& publisher;
+    SignInService& signIn;
 };
 
 /// Makes a set the one that `Publisher()`, `Device()` and the others answer, for as long as it lives.

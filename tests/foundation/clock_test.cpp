@@ -68,9 +68,9 @@ protected:
 
     TestServices services;
     HeldNetwork network;
-    Platform::ServiceInstallation installation{{services.settings, services.device, services.preferences,
-                                                services.vibrator, services.core, network, services.texts,
-                                                services.analytics, services.advertisements, services.publisher}};
+    Platform::ServiceInstallation installation{
+        {services.settings, services.device, services.preferences, services.vibrator, services.core, network,
+         services.texts, services.analytics, services.advertisements, services.publisher, services.signIn}};
     TestScene scene;
     Ref<SceneObject> root;
     Ref<Satellite> satellite;
