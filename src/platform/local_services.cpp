@@ -19,8 +19,9 @@ LocalServices::LocalServices(const std::filesystem::path& dataFolder, const std:
       runtime(settings.runtimeAddress, settings.runtimeToken),
       analytics(device.DataFolder() / "analytics.jsonl", preferences),
       signIn(device, settings.applicationIdentifier),
+      notifications(device.DataFolder() / "reminders.json"),
       _installation({settings, device, preferences, vibrator, core, runtime, texts, analytics, advertisements,
-                     publisher, signIn}) {
+                     publisher, signIn, notifications}) {
     if (!preferences.HasKey(DEVICE_IDENTIFIER)) preferences.SetString(DEVICE_IDENTIFIER, Guid::New().ToString());
     device.EditFacts().uniqueIdentifier = preferences.GetString(DEVICE_IDENTIFIER);
 }

@@ -6,6 +6,7 @@
 #include "platform/device/file_preferences.h"
 #include "platform/device/local_vibrator.h"
 #include "platform/local_services_core.h"
+#include "platform/notifications/local_notifications.h"
 #include "platform/publisher/file_analytics.h"
 #include "platform/publisher/local_advertisements.h"
 #include "platform/publisher/local_publisher.h"
@@ -35,6 +36,7 @@ public:
     LocalAdvertisements advertisements;
     LocalPublisher publisher;
     LocalSignIn signIn;
+    LocalNotifications notifications;
 
 private:
     ServiceInstallation _installation;

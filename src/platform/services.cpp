@@ -7,6 +7,7 @@
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "platform/device/vibrator.h"
+#include "platform/notifications/notifications.h"
 #include "platform/publisher/advertisements.h"
 #include "platform/publisher/analytics.h"
 #include "platform/publisher/publisher.h"
@@ -91,6 +92,10 @@ PublisherService& Publisher() {
 
 SignInService& SignIn() {
     return Installed().signIn;
+}
+
+NotificationService& Notifications() {
+    return Installed().notifications;
 }
 
 }  // namespace Platform

@@ -5,6 +5,7 @@ namespace Platform {
 class AdvertisementService;
 class AnalyticsService;
 class DeviceService;
+class NotificationService;
 class PreferenceStore;
 class PublisherService;
 class RuntimeEndpoint;
@@ -27,6 +28,7 @@ struct ServiceSet {
     AdvertisementService& advertisements;
     PublisherService& publisher;
     SignInService& signIn;
+    NotificationService& notifications;
 };
 
 /// Makes a set the one that `Publisher()`, `Device()` and the others answer, for as long as it lives.

@@ -29,6 +29,20 @@ struct BuildSettings {
     /// The whole address, "/runtime" included; empty for the server inside the game.
     std::string runtimeAddress;
     std::map<std::string, std::string, std::less<>> links;
+
+    /// Which sign-in and reminder services the game uses: "PlayGames" (with the phone's reminders), "GameCenter" or
+    /// "Editor" (the development ones).
+    std::string signInService = "PlayGames";
+
+    /// Where the game server listens. An address on this machine that does not answer is started by the game.
+    struct GameServer {
+        std::string scheme = "http";
+        std::string host = "127.0.0.1";
+        int port = 0;
+        /// Authentication requests carry it.
+        std::string key;
+        int timeout = 60;
+    } gameServer;
 };
 
 const BuildSettings& Settings();

@@ -68,9 +68,10 @@ protected:
 
     TestServices services;
     HeldNetwork network;
-    Platform::ServiceInstallation installation{
-        {services.settings, services.device, services.preferences, services.vibrator, services.core, network,
-         services.texts, services.analytics, services.advertisements, services.publisher, services.signIn}};
+    Platform::ServiceInstallation installation{{services.settings, services.device, services.preferences,
+                                                services.vibrator, services.core, network, services.texts,
+                                                services.analytics, services.advertisements, services.publisher,
+                                                services.signIn, services.notifications}};
     TestScene scene;
     Ref<SceneObject> root;
     Ref<Satellite> satellite;

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "online/misc/version_validator.h"
+#include "online/notifications/notification_manager.h"
+#include "platform/device/preferences.h"
+#include "support/test_scene.h"
+#include "support/test_services.h"
+
+using namespace Notifications;
+
+TEST(NotificationManager, KeepsOneReminderAGroupDueFromTheLastRequest) {
+    TestServices services;
+    TestScene scene;
+    const Ref<NotificationManager> manager = scene.Add<NotificationManager>();
+    scene.Step();
+    ASSERT_TRUE(manager->Enabled());
+
+    manager->Schedule(NotificationBuilder::CreateGoldenToolsNotification());
+    const int first = std::stoi(manager->Scheduled().front().Id);
+    DeviceClock::Advance(TimeSpan::FromMinutes(3));
+    manager->Schedule(NotificationBuilder::CreateGoldenToolsNotification());
+    manager->Schedule(NotificationBuilder::CreateTestNotification());
+
+    ASSERT_EQ(manager->Scheduled().size(), 2);
+    const Notification& golden = manager->Scheduled().front();
+    EXPECT_EQ(golden.Group, NotificationGroup::GoldenTools);
+    EXPECT_EQ(golden.ScheduledAt - golden.CreatedAt, TimeSpan::FromHours(12) + TimeSpan::FromMinutes(5));
+    EXPECT_EQ(services.notifications.Status(first), Platform::ReminderStatus::Unknown);
+    EXPECT_EQ(services.notifications.Reminders().size(), 2);
+
+    const auto stored = NotificationManager::Parse(Platform::Preferences().GetString(NotificationManager::StorageKey));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), 2);
+    EXPECT_EQ(stored->front().ScheduledAt, golden.ScheduledAt);
+    for (const char* bad : {"", "{}", "[1]", "[{\"Id\": \"1\"}", "nonsense"}) {
+        EXPECT_FALSE(NotificationManager::Parse(bad)) << bad;
+    }
+}
+
+TEST(NotificationManager, ADeliveredReminderIsTakenBackWhenItsGroupComesAgain) {
+    TestServices services;
+    {
+        TestScene scene;
+        const Ref<NotificationManager> manager = scene.Add<NotificationManager>();
+        scene.Step();
+        manager->Schedule(NotificationBuilder::CreateTestNotification());
+        scene.Step();
+    }
+    const int id = services.notifications.Reminders().front().id;
+    EXPECT_EQ(services.notifications.Status(id), Platform::ReminderStatus::Scheduled);
+    DeviceClock::Advance(TimeSpan::FromMinutes(2));
+    // A later start finds it delivered while the game was closed.
+    Platform::LocalNotifications later(services.Path() / "reminders.json");
+    EXPECT_EQ(later.Status(id), Platform::ReminderStatus::Delivered);
+
+    TestScene scene;
+    const Ref<NotificationManager> manager = scene.Add<NotificationManager>();
+    scene.Step();
+    ASSERT_EQ(manager->Scheduled().size(), 1) << "the list outlives the run";
+    manager->Schedule(NotificationBuilder::CreateTestNotification());
+    EXPECT_EQ(services.notifications.Status(id), Platform::ReminderStatus::Unknown);
+    EXPECT_EQ(manager->Scheduled().size(), 1);
+}
+
+TEST(VersionValidator, ComparesPartByPartAndReadsBadPartsAsZero) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool newer;
+    };
+    for (const Case& test :
+         {Case{"1.10.0", "1.9.9", true}, Case{"1.2.0", "1.2", true}, Case{"1.2", "1.2.0", false},
+          Case{"1.0.0", "1.0.0", false}, Case{"2.0", "1.99.99", true}, Case{"", "0", false}, Case{"1.x", "1.0", false},
+          Case{"1. 3", "1.2", true}, Case{"1.99999999999", "1.1", false}}) {
+        EXPECT_EQ(Misc::VersionValidator::IsVersionNewer(test.a, test.b), test.newer) << test.a << " " << test.b;
+    }
+    EXPECT_THAT(Misc::VersionValidator::GetVersionInt("1..2"), testing::ElementsAre(1, 0, 2));
+}
