@@ -39,9 +39,10 @@ using Requirement = ObjectiveData::RequirementType;
 
 namespace {
 
+/// What the player holds of a kind, counting what is on its way to a site as gone (the resource save's amount already
+/// holds the queued deliveries).
 int HeldAmount(ResourceType type) {
-    const auto& resources = SaveManager::I->Resources();
-    return resources->GetResourceAmount(type) + resources->GetQueuedResourcesAmount(type);
+    return SaveManager::I->Resources()->GetResourceAmount(type);
 }
 
 std::string ChainName(const Asset<PlanetObjectiveData>& chain) {

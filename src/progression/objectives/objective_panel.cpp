@@ -303,8 +303,10 @@ std::vector<ObjectiveResourceRecord> ObjectivePanel::ConstructionRecords(const C
     std::vector<ObjectiveResourceRecord> records;
     for (const auto& [type, required] : construction.CurrentResources()) {
         if (Excepted(type)) continue;
+        // What is in the air has left the bag and counts as sent, so the row neither jumps while it flies nor waits
+        // for it to land.
         records.push_back(
-            {_currentObjectiveData.requirementType, type, static_cast<double>(required.RemainingAmountConfirmed())});
+            {_currentObjectiveData.requirementType, type, static_cast<double>(required.RemainingAmountCurrent())});
     }
     return records;
 }

@@ -67,9 +67,8 @@ void ObjectiveResourceElement::UpdateAmount() {
     if (!_hasRecord || (_refineryCore && _refineryCore->RefineryActive())) return;
     double needed = _objectiveResourceRecord.ResourcesNeeded;
     if (_objectiveResourceRecord.RequirementType != ObjectiveData::RequirementType::Gather) {
-        const auto resources = SaveManager::I->Resources();
-        const ResourceType type = _objectiveResourceRecord.ResourceType;
-        needed -= resources->GetResourceAmount(type) + resources->GetQueuedResourcesAmount(type);
+        // The held amount already counts the queued deliveries, which have left the bag.
+        needed -= SaveManager::I->Resources()->GetResourceAmount(_objectiveResourceRecord.ResourceType);
     }
     SetCompleted(needed <= 0);
     amountText->SetText(MathExt::FormatNumber(std::max(needed, 0.0), RoundingType::Down));

@@ -97,7 +97,12 @@ void Construction::CompleteStage() {
     OnUpdateRequirements.Raise(elementIndex);
     SpawnEffects(stageCompleteEffects);
     SaveProgress();
-    if (ObjectiveManager::I) ObjectiveManager::I->CheckCurrentObjective();
+    if (ObjectiveManager::I) {
+        ObjectiveManager::I->CheckCurrentObjective();
+        // The objective's rows follow the site to its next stage's needs.
+        if (ObjectiveManager::I->IsConstructionObjective(*this))
+            ObjectiveManager::I->UpdateResourcePanelOnConstructionInteraction(this);
+    }
     ApplyQueuedResources();
 }
 
