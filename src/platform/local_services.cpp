@@ -20,8 +20,9 @@ LocalServices::LocalServices(const std::filesystem::path& dataFolder, const std:
       analytics(device.DataFolder() / "analytics.jsonl", preferences),
       signIn(device, settings.applicationIdentifier),
       notifications(device.DataFolder() / "reminders.json"),
+      achievements(device.UserFolder()),
       _installation({settings, device, preferences, vibrator, core, runtime, texts, analytics, advertisements,
-                     publisher, signIn, notifications}) {
+                     publisher, signIn, notifications, achievements}) {
     if (!preferences.HasKey(DEVICE_IDENTIFIER)) preferences.SetString(DEVICE_IDENTIFIER, Guid::New().ToString());
     device.EditFacts().uniqueIdentifier = preferences.GetString(DEVICE_IDENTIFIER);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/achievements/local_achievements.h"
 #include "platform/device/desktop_device.h"
 #include "platform/device/file_preferences.h"
 #include "platform/device/local_vibrator.h"
@@ -37,6 +38,7 @@ public:
     LocalPublisher publisher;
     LocalSignIn signIn;
     LocalNotifications notifications;
+    LocalAchievements achievements;
 
 private:
     ServiceInstallation _installation;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ui/text/translator.h"
+#include "platform/achievements/achievements.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "platform/device/vibrator.h"
@@ -52,6 +53,10 @@ ServiceInstallation::~ServiceInstallation() {
 
 const BuildSettings& Settings() {
     return Installed().settings;
+}
+
+AchievementService& Achievements() {
+    return Installed().achievements;
 }
 
 DeviceService& Device() {

@@ -2,6 +2,7 @@
 
 namespace Platform {
 
+class AchievementService;
 class AdvertisementService;
 class AnalyticsService;
 class DeviceService;
@@ -29,6 +30,7 @@ struct ServiceSet {
     PublisherService& publisher;
     SignInService& signIn;
     NotificationService& notifications;
+    AchievementService& achievements;
 };
 
 /// Makes a set the one that `Publisher()`, `Device()` and the others answer, for as long as it lives.

@@ -10,9 +10,18 @@
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
+#include "progression/achievements/achievement_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
+
+namespace {
+
+const Ref<Qivra::Achievements::AchievementManager>& Manager() {
+    return Qivra::Achievements::AchievementManager::I;
+}
+
+}  // namespace
 
 void StatisticSave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
@@ -63,7 +72,8 @@ int StatisticSave::GetStatisticValue(StatisticType type) {
         case StatisticType::Tiles: return GetUnlockedTiles();
         case StatisticType::Skins: return UnlockedSkinCount();
         case StatisticType::Prestige: return Hub().Prestige()->PrestigeLevel();
-        // TODO(progression): AchievementsCompleted and AchievementTotalScore come from the achievement manager.
+        case StatisticType::AchievementsCompleted: return Manager() ? Manager()->GetCompletedAmount() : 0;
+        case StatisticType::AchievementTotalScore: return Manager() ? Manager()->GetTotalScore() : 0;
         default: break;
     }
     const int* counter = CounterOf(type);

@@ -18,6 +18,7 @@
 #include "persistence/save_manager.h"
 #include "platform/publisher/advertisements.h"
 #include "platform/services_core.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/objectives/objective_manager.h"
 #include "progression/prestige/prestige_decrease_tracker.h"
 #include "shell/analytics/analytics_tracker.h"
@@ -194,7 +195,7 @@ void StartUpSequence::InitializeFeatures() {
     _game.ApplyLanguage();
     LevelManager::I->Initialize();
     SaveDataCache::I->CacheData();
-    // TODO(progression): initialise the achievement manager.
+    Qivra::Achievements::AchievementManager::I->Initialize();
     GameUI::I->Initialize(_levelData);
     GameUI::I->loadingScreen->SetProgress(0.2f);
     _game._checkRefineryAdCooldownProcess.Run(CheckRefineryAdCooldown());

@@ -19,6 +19,7 @@
 #include "persistence/records/level_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "progression/achievements/achievement_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/product_data.h"
@@ -43,6 +44,11 @@ using Platform::ItemSource;
 namespace {
 
 constexpr float SINK_SECONDS = 0.25f;
+
+/// Every resource that lands from a pile counts towards the achievements that list the pickups.
+void CountPickedUpResource() {
+    Qivra::Achievements::AchievementManager::Execute({"ResourcePickupPickedUp", 1});
+}
 constexpr float SHRINK_DELAY = 0.85f;
 constexpr float SHRINK_SECONDS = 0.15f;
 constexpr float REWARD_THROW_FORCE = 10;
@@ -204,7 +210,7 @@ void Pickup::LandItem(Collection& collection, std::size_t index) {
     }
     RaiseGuarded(onComplete, "Pickup's OnComplete");
     RaiseGuarded(onCompleted, "Pickup's OnCompleted");
-    // TODO(progression): for a resource, if AchievementManager::UpdateAllowed, add 1 to "ResourcePickupPickedUp".
+    if (data.resourceData) CountPickedUpResource();
 
     pickupObj[index]->SetActive(false);
     ResetItem(index);
