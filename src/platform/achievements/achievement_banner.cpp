@@ -27,7 +27,8 @@ void ShowIcon(const Ref<Image>& image, const AssetReference& icon) {
 }  // namespace
 
 void AchievementBanner::Show(const AchievementListing::Entry& entry, float seconds) {
-    const Ref<AchievementBanner> banner = Instantiate(Assets::GetTemplate<AchievementBanner>("platform/achievement_banner"));
+    const Ref<AchievementBanner> banner =
+        Instantiate(Assets::GetTemplate<AchievementBanner>("platform/achievement_banner"));
     banner->GetObject()->KeepAcrossScenes();
     banner->_secondsLeft = seconds;
     banner->title->SetText(Localize(entry.titleKey));
@@ -56,8 +57,9 @@ void AchievementCardRow::Show(const AchievementListing::Entry& entry, const Plat
     ShowIcon(icon, entry.icon);
     const double percent = held ? held->percentCompleted : 0;
     progress->SetText(Localize("serviceAchievementProgress", static_cast<int>(std::floor(percent))));
-    date->SetText(held && held->unlocked ? Localize("serviceAchievementUnlockedOn", held->unlocked->ToString("yyyy-MM-dd"))
-                                         : Localize("serviceAchievementLocked"));
+    date->SetText(held && held->unlocked
+                      ? Localize("serviceAchievementUnlockedOn", held->unlocked->ToString("yyyy-MM-dd"))
+                      : Localize("serviceAchievementLocked"));
 }
 
 void AchievementsCard::Describe(Fields& fields) {

@@ -12,7 +12,7 @@ namespace Platform {
 /// One achievement as the platform keeps it for the signed-in account.
 struct PlatformAchievement {
     std::string id;
-    double percentCompleted = 0;    ///< 0 to 100.
+    double percentCompleted = 0;       ///< 0 to 100.
     std::optional<DateTime> unlocked;  ///< UTC; none until it reached 100.
 };
 

@@ -69,8 +69,7 @@ std::map<std::string, LocalAchievements::Account>& LocalAchievements::Accounts()
     if (!text) return *_accounts;
     const Parsed<StoredFile> stored = Json::Read<StoredFile>(*text);
     if (!stored) {
-        Log::Warning("The platform achievements in {0} are damaged and start empty: {1}", _file.string(),
-                     stored.error);
+        Log::Warning("The platform achievements in {0} are damaged and start empty: {1}", _file.string(), stored.error);
         return *_accounts;
     }
     for (const StoredAccount& account : stored->accounts) {

@@ -72,9 +72,9 @@ Vornack::Achievements::IAchievementSystem& AchievementManager::System() const {
 
 void AchievementManager::Initialize() {
     const auto storage = MakeShared<Storage::AchievementStorage>(SaveManager::I->Achievements());
-    _system = MakeShared<AchievementSystem>(MakeShared<AchievementRepository>(storage),
-                                            MakeShared<AchievementTimeProvider>(),
-                                            MakeShared<AchievementEventHandler>());
+    _system =
+        MakeShared<AchievementSystem>(MakeShared<AchievementRepository>(storage), MakeShared<AchievementTimeProvider>(),
+                                      MakeShared<AchievementEventHandler>());
     for (const auto& record : data->Records) _system->Get(record);
     _system->EventHandler().AddOnCompleted({this, &AchievementManager::OnCompleted});
     for (const auto& updater : updaters) updater->Initialize();

@@ -21,7 +21,8 @@ void AchievementStorage::Save(LibraryEntity& entity) {
     auto& records = _save->Records();
     if (const auto found = std::ranges::find(records, entity.Id(), &SaveRecord::id); found != records.end())
         records.erase(found);
-    records.push_back({entity.Id(), entity.Value(), entity.Completed(), entity.CompletedAt().Ticks(), entity.Claimed()});
+    records.push_back(
+        {entity.Id(), entity.Value(), entity.Completed(), entity.CompletedAt().Ticks(), entity.Claimed()});
     _save->Save(true);
 }
 
@@ -29,9 +30,10 @@ Shared<LibraryEntity> AchievementStorage::Load(const Vornack::Achievements::Achi
     const auto& records = _save->Records();
     const auto found = std::ranges::find(records, record.Id(), &SaveRecord::id);
     if (found == records.end()) return MakeShared<LibraryEntity>(0.0f, false, DateTime(), false);
-    if (found->completedAt < 0) Log::Warning("Achievement {0} was completed before year 1; it reads as year 1", record.Id());
-    return MakeShared<LibraryEntity>(found->value, found->completed, DateTime(std::max<std::int64_t>(found->completedAt, 0)),
-                                     found->claimed);
+    if (found->completedAt < 0)
+        Log::Warning("Achievement {0} was completed before year 1; it reads as year 1", record.Id());
+    return MakeShared<LibraryEntity>(found->value, found->completed,
+                                     DateTime(std::max<std::int64_t>(found->completedAt, 0)), found->claimed);
 }
 
 }  // namespace Storage

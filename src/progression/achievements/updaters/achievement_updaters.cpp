@@ -49,9 +49,8 @@ void AchievementUpdater::SetToMax() {
 
 void AllChallengesCompletedAchievementUpdater::ExecuteUpdate() {
     const auto& challenges = SaveManager::I->Challenges()->Challenges();
-    Set(static_cast<float>(std::ranges::count_if(challenges, [](const auto& challenge) {
-        return challenge->confirmedProgress > 2;
-    })));
+    Set(static_cast<float>(
+        std::ranges::count_if(challenges, [](const auto& challenge) { return challenge->confirmedProgress > 2; })));
 }
 
 void AllMaxedOutAchievementUpdater::Tool::Describe(Fields& fields) {

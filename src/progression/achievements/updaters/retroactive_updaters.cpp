@@ -104,7 +104,7 @@ void MultipleLevelElementAchievementRetroactiveUpdater::Describe(Fields& fields)
 }
 
 bool MultipleLevelElementAchievementRetroactiveUpdater::GroupCompleted(const LevelElementGroup& group,
-                                                                      const Shared<LevelSave>& levelSave) {
+                                                                       const Shared<LevelSave>& levelSave) {
     using Checker = RetroactiveCheckers::CustomPawnSpawnerMultipleLevelElementAchievementRetroactiveChecker;
     return std::ranges::all_of(group.LevelElements, [&](const LevelElement& element) {
         return element.Type == LevelElementType::CustomPawnSpawner && Checker(levelSave, element.Index).Completed();
