@@ -20,7 +20,7 @@ LocalServices::LocalServices(const std::filesystem::path& dataFolder, const std:
       analytics(device.DataFolder() / "analytics.jsonl", preferences),
       signIn(device, settings.applicationIdentifier),
       notifications(device.DataFolder() / "reminders.json"),
-      achievements(device.UserFolder()),
+      achievements(device),
       _installation({settings, device, preferences, vibrator, core, runtime, texts, analytics, advertisements,
                      publisher, signIn, notifications, achievements}) {
     if (!preferences.HasKey(DEVICE_IDENTIFIER)) preferences.SetString(DEVICE_IDENTIFIER, Guid::New().ToString());

@@ -1,6 +1,7 @@
 #include "platform/achievements/local_achievements.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/files.h"
@@ -10,7 +11,9 @@
 #include "engine/data/json.h"
 #include "platform/achievements/achievement_banner.h"
 #include "platform/achievements/achievement_listing.h"
+#include "platform/device/device.h"
 #include "platform/publisher/service_card.h"
+#include "platform/signin/sign_in.h"
 
 namespace Platform {
 
@@ -47,11 +50,14 @@ struct StoredFile {
 
 }  // namespace
 
-LocalAchievements::LocalAchievements(std::filesystem::path userFolder) : _file(std::move(userFolder) / FILE_NAME) {}
+std::filesystem::path LocalAchievements::File() const {
+    return _device.UserFolder() / FILE_NAME;
+}
 
 std::optional<std::string> LocalAchievements::SignedInUser() const {
-    // TODO(online): the user id of the account that `SignIn()` reports; until then every player is signed out.
-    return std::nullopt;
+    const std::optional<PlatformAccount> account = SignIn().SignedIn();
+    if (!account) return std::nullopt;
+    return account->userId;
 }
 
 bool LocalAchievements::IsConnected() const {
@@ -62,18 +68,20 @@ const AchievementListing& LocalAchievements::Listing() const {
     return *Assets::Get<AchievementListing>(AchievementListing::ADDRESS);
 }
 
-std::map<std::string, LocalAchievements::Account>& LocalAchievements::Accounts() const {
-    if (_accounts) return *_accounts;
-    _accounts.emplace();
-    const std::optional<std::string> text = Files::Read(_file);
-    if (!text) return *_accounts;
+std::map<std::string, LocalAchievements::Account> LocalAchievements::Read() const {
+    std::map<std::string, Account> accounts;
+    const std::optional<std::string> text = Files::Read(File());
+    if (!text) return accounts;
     const Parsed<StoredFile> stored = Json::Read<StoredFile>(*text);
     if (!stored) {
-        Log::Warning("The platform achievements in {0} are damaged and start empty: {1}", _file.string(), stored.error);
-        return *_accounts;
+        if (!std::exchange(_damageLogged, true)) {
+            Log::Warning("The platform achievements in {0} are damaged and start empty: {1}", File().string(),
+                         stored.error);
+        }
+        return accounts;
     }
     for (const StoredAccount& account : stored->accounts) {
-        Account& kept = (*_accounts)[account.user];
+        Account& kept = accounts[account.user];
         for (const StoredAchievement& achievement : account.achievements) {
             PlatformAchievement& entry = kept[achievement.id];
             entry.id = achievement.id;
@@ -81,12 +89,12 @@ std::map<std::string, LocalAchievements::Account>& LocalAchievements::Accounts()
             if (achievement.unlocked > 0) entry.unlocked = DateTime::FromUnixSeconds(achievement.unlocked);
         }
     }
-    return *_accounts;
+    return accounts;
 }
 
-void LocalAchievements::Write() const {
+void LocalAchievements::Write(const std::map<std::string, Account>& accounts) const {
     StoredFile stored;
-    for (const auto& [user, account] : Accounts()) {
+    for (const auto& [user, account] : accounts) {
         StoredAccount& written = stored.accounts.emplace_back();
         written.user = user;
         for (const auto& [id, achievement] : account) {
@@ -95,22 +103,23 @@ void LocalAchievements::Write() const {
         }
     }
     Guarded("Writing the platform achievements", [&] {
-        std::filesystem::create_directories(_file.parent_path());
-        Files::ReplaceAtomically(_file, Json::Write(stored, true));
+        std::filesystem::create_directories(File().parent_path());
+        Files::ReplaceAtomically(File(), Json::Write(stored, true));
     });
 }
 
 bool LocalAchievements::Record(const std::string& id, double percent) {
     const std::optional<std::string> user = SignedInUser();
     if (!user || !Listing().Find(id)) return false;
-    PlatformAchievement& achievement = Accounts()[*user][id];
+    std::map<std::string, Account> accounts = Read();
+    PlatformAchievement& achievement = accounts[*user][id];
     achievement.id = id;
     const double reached = std::clamp(percent, 0.0, 100.0);
     if (reached <= achievement.percentCompleted) return true;
     achievement.percentCompleted = reached;
     const bool unlocks = reached >= 100 && !achievement.unlocked;
     if (unlocks) achievement.unlocked = DateTime::UtcNow();
-    Write();
+    Write(accounts);
     if (unlocks) ShowBanner(id);
     return true;
 }
@@ -123,7 +132,10 @@ void LocalAchievements::ReportProgress(const std::string& id, double percent, Ac
 void LocalAchievements::LoadAchievements(Action<std::vector<PlatformAchievement>> onLoaded) {
     std::vector<PlatformAchievement> achievements;
     if (const auto user = SignedInUser()) {
-        for (const auto& [id, achievement] : Accounts()[*user]) achievements.push_back(achievement);
+        const auto accounts = Read();
+        if (const auto held = accounts.find(*user); held != accounts.end()) {
+            for (const auto& [id, achievement] : held->second) achievements.push_back(achievement);
+        }
     }
     MainThread::Post({this, [onLoaded, achievements] { onLoaded(achievements); }});
 }
@@ -131,7 +143,10 @@ void LocalAchievements::LoadAchievements(Action<std::vector<PlatformAchievement>
 std::optional<double> LocalAchievements::Progress(const std::string& id) const {
     const auto user = SignedInUser();
     if (!user) return std::nullopt;
-    const Account& account = Accounts()[*user];
+    const std::map<std::string, Account> accounts = Read();
+    const auto held = accounts.find(*user);
+    if (held == accounts.end()) return std::nullopt;
+    const Account& account = held->second;
     const auto found = account.find(id);
     return found == account.end() ? std::nullopt : std::optional(found->second.percentCompleted);
 }

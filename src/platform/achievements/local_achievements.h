@@ -11,16 +11,18 @@
 namespace Platform {
 
 class AchievementListing;
+class DeviceService;
 
-/// The achievements of the machine user's local platform accounts, in one JSON file in the user's folder beside the
-/// accounts, outside any game's data folder. The first report of 100 for an id shows a banner over the game.
+/// The achievements of the machine user's local platform accounts (those of `SignIn()`), in one JSON file in the
+/// user's folder beside the accounts, outside any game's data folder. The first report of 100 for an id shows a banner
+/// over the game.
 class LocalAchievements final : public AchievementService, public Tracked {
 public:
-    static constexpr char FILE_NAME[] = "platform_achievements.json";
+    static constexpr char FILE_NAME[] = "platform-achievements.json";
     static constexpr float BANNER_SECONDS = 3;  ///< Real time.
 
-    /// The file is read at its first use.
-    explicit LocalAchievements(std::filesystem::path userFolder);
+    /// The user folder comes from the device service when first needed.
+    explicit LocalAchievements(const DeviceService& device) : _device(device) {}
 
     bool IsConnected() const override;
     void ReportProgress(const std::string& id, double percent, Action<bool> onReported) override;
@@ -38,13 +40,17 @@ private:
     std::optional<std::string> SignedInUser() const;
     /// Answers whether the report was taken.
     bool Record(const std::string& id, double percent);
-    std::map<std::string, Account>& Accounts() const;
-    void Write() const;
+    /// As the file holds them now: another device of the user may have written it.
+    std::map<std::string, Account> Read() const;
+    void Write(const std::map<std::string, Account>& accounts) const;
     void ShowBanner(const std::string& id);
     const AchievementListing& Listing() const;
 
-    std::filesystem::path _file;
-    mutable std::optional<std::map<std::string, Account>> _accounts;
+    std::filesystem::path File() const;
+
+    const DeviceService& _device;
+    /// A damaged file is logged once.
+    mutable bool _damageLogged = false;
     int _bannersShown = 0;
 };
 
