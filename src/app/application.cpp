@@ -10,6 +10,18 @@
 #include "engine/scene/scenes.h"
 #include "shell/publisher/trelkit_app.h"
 
+namespace {
+
+std::optional<DateTime> DateOption(const CommandLine& commandLine) {
+    const std::optional<std::string> text = commandLine.Text("--date");
+    if (!text) return std::nullopt;
+    const std::optional<DateTime> date = LaunchOptions::ParseDate(*text);
+    if (!date) throw UsageError("--date needs a day such as 2026-07-15 or \"2026-07-15 08:30\", not '" + *text + "'");
+    return date;
+}
+
+}  // namespace
+
 LaunchOptions LaunchOptions::From(const CommandLine& commandLine) {
     return {.dataFolder = commandLine.Text("--data").value_or(""),
             .userFolder = commandLine.Text("--user").value_or(""),
@@ -17,7 +29,14 @@ LaunchOptions LaunchOptions::From(const CommandLine& commandLine) {
             .language = commandLine.Language("--language"),
             .remote = commandLine.FileText("--remote").value_or("{}"),
             .offline = commandLine.Has("--offline"),
-            .seed = commandLine.Integer("--seed")};
+            .seed = commandLine.Integer("--seed"),
+            .date = DateOption(commandLine)};
+}
+
+std::optional<DateTime> LaunchOptions::ParseDate(std::string_view text) {
+    const std::optional<DateTime> moment = DateTime::Parse(text);
+    if (!moment || text.find(':') != std::string_view::npos) return moment;
+    return moment->AddHours(12);
 }
 
 void Application::MountContent() {
@@ -34,6 +53,8 @@ Application::Application(const LaunchOptions& options, Platform::DeviceFacts dev
     _services.texts.SetLanguage(_services.device.Facts().systemLanguage);
     _services.publisher.Override(options.remote);
     _services.runtime.SetReachable(!options.offline);
+    // One offset moves the device's clock and the time stamps of the local runtime server alike.
+    if (options.date) DeviceClock::Advance(*options.date - DateTime::UtcNow());
 
     TrelkitApp::Initialize();
     if (options.firstScene.empty()) return;

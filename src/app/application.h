@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/date_time.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +13,10 @@ class CommandLine;
 
 /// What a run of the game starts from, with or without a window.
 struct LaunchOptions {
-    /// Reads `--data`, `--user`, `--size`, `--language`, `--remote`, `--offline` and `--seed`.
+    /// Reads `--data`, `--user`, `--size`, `--language`, `--remote`, `--offline`, `--seed` and `--date`.
     static LaunchOptions From(const CommandLine& commandLine);
+    /// "2026-07-15" or "2026-07-15 08:30", UTC; a day without a time starts at noon, far from the midnight resets.
+    static std::optional<DateTime> ParseDate(std::string_view text);
 
     /// Empty for the usual one: the user's own in a window, a temporary one in a simulation.
     std::filesystem::path dataFolder;
@@ -27,6 +31,8 @@ struct LaunchOptions {
     std::optional<int> seed;
     /// Empty for a world with nothing in it.
     std::string firstScene = "LoadingScene";
+    /// Where the device's clock and the server's time stamps start, so that any day of the calendar can be played.
+    std::optional<DateTime> date;
 };
 
 /// One run of the game: its content, its services and its scenes. Whoever owns it steps the `Engine`.

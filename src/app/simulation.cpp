@@ -19,7 +19,9 @@ Simulation::Simulation(LaunchOptions options, DateTime start) {
     if (options.dataFolder.empty()) options.dataFolder = _temporaryData.emplace().Path();
     if (options.userFolder.empty()) options.userFolder = _temporaryUser.emplace().Path();
     options.seed = options.seed.value_or(USUAL_SEED);
-    DeviceClock::Simulate(start);
+    // The simulated clock starts at the date itself, so the application has nothing left to move.
+    DeviceClock::Simulate(options.date.value_or(start));
+    options.date.reset();
     Task::SetLockStep(true);
     _application.emplace(options, Platform::DesktopDevice::SimulatedFacts());
 }

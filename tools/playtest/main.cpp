@@ -23,6 +23,7 @@ Plays a script (- for the standard input) without a window; docs/playtest.md has
   --size WxH       size of the screen in pixels
   --language CODE  the device's language (default: en)
   --scene ADDRESS  start in this scene instead of the game; "none" for an empty world
+  --date DAY       start the clocks on DAY (UTC), such as 2026-07-15 or "2026-07-15 08:30"
   --verbose        print the whole log, not only warnings and errors
   --help           show this text
 )";
@@ -30,7 +31,7 @@ Plays a script (- for the standard input) without a window; docs/playtest.md has
 void PrintHelp() {
     fmt::print(
         "{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  remote FILE\n  language CODE\n  "
-        "scene ADDRESS|none\n"
+        "scene ADDRESS|none\n  date YYYY-MM-DD [HH:MM]\n"
         "  touches-only\n  restart\n  kill\n  device N\n",
         USAGE);
     for (const auto& [name, command] : Command::All()) fmt::print("  {}\n", command.usage);
@@ -64,6 +65,11 @@ void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
             LayRemoteFile(remote, line);
         } else if (line.Command() == "scene") {
             options.firstScene = line.Text(0) == "none" ? "" : line.Text(0);
+        } else if (line.Command() == "date") {
+            std::string text = line.Text(0);
+            if (line.ArgumentCount() > 1) text += " " + line.Text(1);
+            options.date = LaunchOptions::ParseDate(text);
+            if (!options.date) throw UsageError("date: no day '" + text + "'; write YYYY-MM-DD [HH:MM]");
         } else if (line.Command() == "language") {
             const TrelkitLanguage language = LanguageOfLocale(line.Text(0));
             if (language == TrelkitLanguage::Unknown) throw UsageError("language: no language '" + line.Text(0) + "'");
@@ -75,7 +81,7 @@ void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
             remote.Set(line.Text(0), yaml && parsed ? parsed->front() : DataNode::Scalar(value));
         }
         return line.Command() == "start-on" || line.Command() == "remote" || line.Command() == "language" ||
-               line.Command() == "scene";
+               line.Command() == "scene" || line.Command() == "date";
     });
     if (taken > 0) options.remote = WriteJson(remote);
 }

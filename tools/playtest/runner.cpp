@@ -132,7 +132,10 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
     // Device 1 plays on the first data folder, every other one on a folder of its own beside the same user folder.
     std::map<int, std::filesystem::path> deviceFolders{{1, options.dataFolder}};
     std::optional<TemporaryFolder> otherDevices;
-    Stretch stretch{.options = std::move(options), .shotsFolder = shotsFolder};
+    // The first process starts on the date; each later one where the one before it ended.
+    const DateTime start = options.date.value_or(Simulation::USUAL_START);
+    options.date.reset();
+    Stretch stretch{.options = std::move(options), .shotsFolder = shotsFolder, .start = start};
 
     for (auto first = script.begin();;) {
         const auto ending = std::find_if(first, script.end(), EndsProcess);

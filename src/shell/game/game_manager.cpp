@@ -11,6 +11,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "season_events/manager/season_event_manager.h"
 #include "platform/runtime/runtime_endpoint.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/milestone_manager.h"
@@ -49,7 +50,7 @@ void GameManager::Describe(Fields& fields) {
     // TODO(progression): hold questManager and the tile-pass manager.
     // TODO(shop): hold shopManager.
     // TODO(daily): hold offlineResourceManager, dailyActivityManager, dailyPuzzleManager and goldenToolController.
-    // TODO(season_events): hold seasonEventManager.
+    fields("seasonEventManager", seasonEventManager);
     // TODO(online): hold remoteAutoSave.
     fields.Inspect("paused", _paused);
     fields.Inspect("gameStarted", _gameStarted);

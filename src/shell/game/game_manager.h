@@ -12,6 +12,7 @@ class LevelData;
 class MilestoneManager;
 class MovableObjectManager;
 class ResourceAdManager;
+class SeasonEventManager;
 class StartUpSequence;
 
 namespace Qivra::Clockwork {
@@ -97,6 +98,7 @@ public:
     Ref<BreadcrumbManager> breadcrumbManager;
     Ref<UI::Screens::PauseScreen::PauseScreenManager> pauseScreenManager;
     Ref<MovableObjectManager> movableObjectManager;
+    Ref<SeasonEventManager> seasonEventManager;
     Ref<Vornack::Clockwork::Satellite> satellite;
     Ref<Vornack::Clockwork::Timers::Supervisor> supervisor;
     Shared<ResourceAdManager> resourceAdManager;

@@ -21,6 +21,7 @@
 #include "progression/achievements/achievement_manager.h"
 #include "progression/objectives/objective_manager.h"
 #include "progression/prestige/prestige_decrease_tracker.h"
+#include "season_events/manager/season_event_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
@@ -227,6 +228,7 @@ void StartUpSequence::DressLevel() {
 
     GameSave& game = *SaveManager::I->Game();
     if (game.LevelUnlocked("Level1")) game.SetSingleResourceOfferEnabled(true);
+    _game.seasonEventManager->Initialize();
 }
 
 void StartUpSequence::EnterLevel() {

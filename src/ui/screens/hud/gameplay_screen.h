@@ -64,7 +64,8 @@ public:
     /// Shows the calendar's button as soon as there is a reward to open.
     Routine WaitForDailyRewards();
     void VipSorry();
-    // TODO(season_events): TryOpenSeasonEventPopups: queue the starting or ended popup that is due.
+    /// Queues the season event's starting or ended popup when one is due.
+    void TryOpenSeasonEventPopups();
 
     // The home planet
     void CheckHomePlanet();

@@ -1,0 +1,140 @@
+#include "season_events/manager/season_event_shop_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/records/pet_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/records/season_event_save.h"
+#include "persistence/records/skin_save.h"
+#include "persistence/save_manager.h"
+#include "season_events/manager/season_reward_candidates.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
+
+namespace {
+
+/// What a resource item gives, whatever its items per buy; tokens excepted.
+constexpr int RESOURCE_ITEM_AMOUNT = 500;
+
+using namespace SeasonRewardCandidates;
+
+}  // namespace
+
+void SeasonEventShopManager::Initialize(Shared<SeasonEventSave> seasonSave, Shared<SeasonEventData> eventData) {
+    _seasonSave = std::move(seasonSave);
+    _currentEventData = std::move(eventData);
+}
+
+const EventShopItem* SeasonEventShopManager::GetShopItem(const std::string& key) const {
+    if (!_currentEventData) return nullptr;
+    const auto& items = _currentEventData->ShopItems();
+    const auto found = std::ranges::find(items, key, &EventShopItem::ItemKey);
+    return found == items.end() ? nullptr : &*found;
+}
+
+int SeasonEventShopManager::GetShopItemAmount(const std::string& key) const {
+    return _seasonSave ? _seasonSave->GetShopAmountLeft(key) : -1;
+}
+
+std::pair<std::string, bool> SeasonEventShopManager::GetAvailableShopReward(const EventShopItem& item) const {
+    return Available(item.type, item.key, false);
+}
+
+int SeasonEventShopManager::GetResourceAmount(const EventShopItem& item) {
+    if (item.resourceType != ResourceType::Token) return RESOURCE_ITEM_AMOUNT;
+    const int amount = static_cast<int>(std::trunc(item.itemsPerBuy));
+    return amount == 0 ? RESOURCE_ITEM_AMOUNT : amount;
+}
+
+void SeasonEventShopManager::BuyShopItem(const std::string& key) {
+    const EventShopItem* item = GetShopItem(key);
+    if (!item) return;
+    ResourceSave& resources = *SaveManager::I->Resources();
+    if (resources.GetResourceAmount(ResourceType::EventCoin) < item->price) return;
+    if (GetShopItemAmount(key) == 0 || !Grant(*item)) return;
+    resources.AddResource(ResourceType::EventCoin, -item->price, true, true, false);
+    if (GameUI::I && GameUI::I->resourcePanel) GameUI::I->resourcePanel->Refresh(ResourceType::EventCoin);
+    Analytics::AnalyticsTracker::TrackSeasonEventShopItemPurchase(item->ItemKey(), item->type);
+    EventManager::Events.OnSeasonShopPurchased.Raise();
+}
+
+bool SeasonEventShopManager::Grant(const EventShopItem& item) {
+    using enum SeasonEventRewardType;
+    SaveManager& saves = *SaveManager::I;
+    const std::vector<std::string> candidates = Split(item.key);
+    switch (item.type) {
+        case Resource: saves.Resources()->AddResource(item.resourceType, GetResourceAmount(item), true, false, true); break;
+        case Tickets: saves.Game()->AddTickets(static_cast<int>(std::trunc(item.itemsPerBuy)), true); break;
+        case Skin:
+            if (const auto skin = FirstUnownedSkin(candidates)) {
+                saves.Skins()->UnlockCharacter(*SkinName(*skin), false, true);
+                break;
+            }
+            // Every skin is owned: a pet listed before the first skin may still be given.
+            for (const std::string& candidate : candidates) {
+                if (candidate.find("Character") != std::string::npos) return false;
+                if (PetOwned(candidate)) continue;
+                saves.GetPetSave()->UnlockPet(candidate, false);
+                if (GetShopItemAmount(item.ItemKey()) != -1) RecordStock(item);
+                return true;
+            }
+            return false;
+        case Pets:
+            if (const auto pet = FirstUnownedPet(candidates)) {
+                saves.GetPetSave()->UnlockPet(*pet, false);
+            } else if (const auto skin = FirstUnownedSkin(candidates)) {
+                saves.Skins()->UnlockCharacter(*SkinName(*skin), false, true);
+            } else {
+                return false;
+            }
+            break;
+        case Building:
+            if (candidates.empty()) return false;
+            saves.Home()->AddItemAdditionalSupply(candidates.front(), static_cast<int>(std::trunc(item.itemsPerBuy)));
+            break;
+        case SpinChest:
+            // TODO(daily): open the booster wheel's chest spin popup (43) at once, order 30, set up with the gameplay
+            // screen's booster button.
+            return false;
+        case Attribute:
+        case Effect: return GiveBuff(item);
+        case None:
+        case UpgradeTool:
+        case GoldenTools: return false;
+    }
+    RecordStock(item);
+    return true;
+}
+
+void SeasonEventShopManager::RecordStock(const EventShopItem& item) {
+    auto& stock = _seasonSave->ShopItems();
+    const auto found = std::ranges::find(stock, item.ItemKey(), [](const auto& record) { return record->key; });
+    if (found != stock.end()) {
+        if ((*found)->amountLeft != -1) --(*found)->amountLeft;
+    } else {
+        stock.push_back(MakeShared<ShopItemsSave>(
+            ShopItemsSave{.key = item.ItemKey(), .amountLeft = item.amount == -1 ? -1 : item.amount - 1}));
+    }
+    _seasonSave->Save(true);
+}
+
+bool SeasonEventShopManager::GiveBuff(const EventShopItem& item) {
+    const int now = GameManager::I->ServerEpochTime();
+    const int seconds = static_cast<int>(std::trunc(item.itemsPerBuy));
+    const bool running = !_seasonSave->BuffKey().empty() && _seasonSave->BuffEpochFinish() >= now;
+    if (running && _seasonSave->BuffKey() != item.ItemKey()) return false;
+    if (running) {
+        _seasonSave->SetBuffEpochFinish(_seasonSave->BuffEpochFinish() + seconds);
+    } else {
+        _seasonSave->SetBuffKey(item.ItemKey());
+        _seasonSave->SetBuffEpochFinish(now + seconds);
+    }
+    _seasonSave->Save(true);
+    return true;
+}
