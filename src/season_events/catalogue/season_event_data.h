@@ -155,7 +155,9 @@ public:
     const std::vector<EventShopItem>& ShopItems() const { return seasonPassShop.shopItems; }
     const std::vector<EventActivity>& Activities() const { return seasonActivies.activities; }
     const std::vector<SeasonEventChests>& ChestRewards() const { return seasonChestRewards.chestRewards; }
-    const std::vector<SeasonEventInfoElementRecord>& InfoElementRecords() const { return seasonEventInfoElementRecords; }
+    const std::vector<SeasonEventInfoElementRecord>& InfoElementRecords() const {
+        return seasonEventInfoElementRecords;
+    }
     const std::string& ResourceIconSpriteName() const { return resourceIconSpriteName; }
     const std::string& BackgroundSpriteName() const { return backgroundSpriteName; }
     int TotalMainLevelsAmount() const { return totalMainLevelsAmount; }

@@ -189,9 +189,7 @@ E EnumOfName(const std::string& name, const std::string& member) {
 }
 
 AttributeModifier Modifier(AttributeModifierType type, int valueType, float value) {
-    return {.type = type,
-            .valueType = EnumOfValue<::Core::ValueType>(valueType, "vt"),
-            .valueRange = RangeF(value)};
+    return {.type = type, .valueType = EnumOfValue<::Core::ValueType>(valueType, "vt"), .valueRange = RangeF(value)};
 }
 
 EventReward ToReward(const SeasonPassRewardRemote& remote) {
@@ -200,9 +198,7 @@ EventReward ToReward(const SeasonPassRewardRemote& remote) {
     reward.amount = remote.a;
     reward.key = remote.k;
     switch (reward.type) {
-        case SeasonEventRewardType::Resource:
-            reward.resourceType = EnumOfName<ResourceType>(remote.k, "r.k");
-            break;
+        case SeasonEventRewardType::Resource: reward.resourceType = EnumOfName<ResourceType>(remote.k, "r.k"); break;
         case SeasonEventRewardType::Attribute:
             reward.attribute = Modifier(EnumOfName<AttributeModifierType>(remote.k, "r.k"), remote.vt, remote.a);
             break;
@@ -297,7 +293,8 @@ Shared<SeasonEventData> ToEvent(const SeasonEventRemoteData& remote) {
         table->rewards.push_back(ToChestReward(entry));
     }
     for (const auto& info : ReadMember<std::vector<InfoRemote>>(remote.i, "i")) {
-        event->seasonEventInfoElementRecords.push_back({.spriteAddress = info.s, .textColor = info.t, .parameters = info.p});
+        event->seasonEventInfoElementRecords.push_back(
+            {.spriteAddress = info.s, .textColor = info.t, .parameters = info.p});
     }
     event->resourceIconSpriteName = remote.rs;
     event->backgroundSpriteName = remote.bs;

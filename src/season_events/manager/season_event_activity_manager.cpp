@@ -107,17 +107,16 @@ bool SeasonEventActivityManager::ProgressActivity(SeasonEventDailyActivityType t
 
 void SeasonEventActivityManager::ShowFeedback(int amount, Ref<Transform> resourceFlyPivot) {
     const std::string spriteName = _currentEventData->ResourceIconSpriteName();
-    AssetManager::LoadSpriteAsset(
-        spriteName + "Overlay.asset", {this, [spriteName, amount](Asset<SpriteAsset>) {
-                                           const Ref<Level> level = LevelManager::CurrentLevel;
-                                           if (!level || !level->GetPlayer()) return;
-                                           const Ref<Transform> player = level->GetPlayer()->GetTransform();
-                                           level->SpawnWorldPopup(
-                                               Format("<color=#00FFFF>+{0}</color>", amount) +
-                                                   Labels::SpriteTag(SheetName(spriteName) + "Overlay"),
-                                               player->Position() + player->Up(),
-                                               {.rotation = CameraManager::I->WorldCameraRotation()});
-                                       }});
+    AssetManager::LoadSpriteAsset(spriteName + "Overlay.asset",
+                                  {this, [spriteName, amount](Asset<SpriteAsset>) {
+                                       const Ref<Level> level = LevelManager::CurrentLevel;
+                                       if (!level || !level->GetPlayer()) return;
+                                       const Ref<Transform> player = level->GetPlayer()->GetTransform();
+                                       level->SpawnWorldPopup(Format("<color=#00FFFF>+{0}</color>", amount) +
+                                                                  Labels::SpriteTag(SheetName(spriteName) + "Overlay"),
+                                                              player->Position() + player->Up(),
+                                                              {.rotation = CameraManager::I->WorldCameraRotation()});
+                                   }});
     if (resourceFlyPivot) _manager.ResourceFly(ResourceType::EventCoin, resourceFlyPivot->Position(), amount, true);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/shared.h"
 #include "engine/core/tracked.h"
-#include "engine/core/routine.h"
-#include "engine/core/ref.h"
 #include "foundation/processes/process_handle.h"
 #include "season_events/catalogue/season_event_data.h"
 

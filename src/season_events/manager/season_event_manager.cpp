@@ -1,6 +1,7 @@
 #include "season_events/manager/season_event_manager.h"
 
 #include "engine/data/fields.h"
+#include "engine/render/sprite.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/records/season_event_save.h"
 #include "persistence/records/skin_save.h"
@@ -19,7 +20,6 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_planet_data.h"
-#include "engine/render/sprite.h"
 #include "shell/publisher/remotes.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
@@ -244,21 +244,20 @@ void SeasonEventManager::ResetActivities() {
 
 void SeasonEventManager::ResourceFly(ResourceType type, Vector3 startPosition, int amount, bool subtractAmountOnStart) {
     if (!GameUI::I || !GameUI::I->resourcePanel) return;
-    AssetManager::Assets().LoadResourceData(type, {this, [this, type, startPosition, amount, subtractAmountOnStart](
-                                                 Asset<ResourceData> data) {
-                                           if (!data) return;
-                                           data->LoadSprite({this, [=](Asset<Sprite> sprite) {
-                                                                 ResourceFlySettings settings;
-                                                                 settings.rewardAmount = amount;
-                                                                 settings.maxObjectCount = 40;
-                                                                 settings.startWorldPosition = startPosition;
-                                                                 settings.particleSettings = ParticleSettings(
-                                                                     GameUI::I->resourcePanel->GetResourcePivot(type),
-                                                                     sprite);
-                                                                 settings.subtractAmountOnStart = subtractAmountOnStart;
-                                                                 ResourceFlyAnimator::Fly(settings, type);
-                                                             }});
-                                       }});
+    AssetManager::Assets().LoadResourceData(
+        type, {this, [this, type, startPosition, amount, subtractAmountOnStart](Asset<ResourceData> data) {
+                   if (!data) return;
+                   data->LoadSprite({this, [=](Asset<Sprite> sprite) {
+                                         ResourceFlySettings settings;
+                                         settings.rewardAmount = amount;
+                                         settings.maxObjectCount = 40;
+                                         settings.startWorldPosition = startPosition;
+                                         settings.particleSettings =
+                                             ParticleSettings(GameUI::I->resourcePanel->GetResourcePivot(type), sprite);
+                                         settings.subtractAmountOnStart = subtractAmountOnStart;
+                                         ResourceFlyAnimator::Fly(settings, type);
+                                     }});
+               }});
 }
 
 void SeasonEventManager::TicketFly(Vector3 startPosition, int amount) {
@@ -301,4 +300,3 @@ void SeasonEventManager::OnDeactivated() {
     _activityManager->Teardown();
     _seasonEventModifier->Teardown();
 }
-

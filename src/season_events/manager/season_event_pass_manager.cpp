@@ -198,18 +198,19 @@ void SeasonEventPassManager::Grant(const EventReward& reward, bool premium, int 
             break;
         }
         case SpinChest:
-            // TODO(season_events): open the chest spin popup (51) at once, order 41, with chest type `amount`, the level,
-            // the key and the track; it takes the reward when it is left.
+            // TODO(season_events): open the chest spin popup (51) at once, order 41, with chest type `amount`, the
+            // level, the key and the track; it takes the reward when it is left.
             (void)level;
             (void)premium;
             break;
         case UpgradeTool:
-            // TODO(season_events): queue the tool-upgrade popup (56) with the key, level and track; choosing the upgrade
-            // takes the reward.
+            // TODO(season_events): queue the tool-upgrade popup (56) with the key, level and track; choosing the
+            // upgrade takes the reward.
             break;
         case GoldenTools:
             if (LevelManager::CurrentLevel && LevelManager::CurrentLevel->GetPlayer()) {
-                LevelManager::CurrentLevel->GetPlayer()->GetPlayerInventory()->EnableGoldenTools(static_cast<float>(amount), true);
+                LevelManager::CurrentLevel->GetPlayer()->GetPlayerInventory()->EnableGoldenTools(
+                    static_cast<float>(amount), true);
             }
             break;
         case Attribute:
@@ -255,7 +256,7 @@ std::pair<bool, int> SeasonEventPassManager::AreOverlevelRewardsUncollected(bool
 }
 
 std::pair<std::string, bool> SeasonEventPassManager::GetAvailablePassReward(const EventReward& reward,
-                                                                             bool isTaken) const {
+                                                                            bool isTaken) const {
     return SeasonRewardCandidates::Available(reward.type, reward.key, isTaken);
 }
 

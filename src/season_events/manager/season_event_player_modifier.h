@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/routine.h"
 #include "engine/core/shared.h"
 #include "engine/core/tracked.h"
-#include "engine/core/routine.h"
 #include "foundation/processes/process_handle.h"
 
 class Player;

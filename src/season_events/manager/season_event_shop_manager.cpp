@@ -69,7 +69,9 @@ bool SeasonEventShopManager::Grant(const EventShopItem& item) {
     SaveManager& saves = *SaveManager::I;
     const std::vector<std::string> candidates = Split(item.key);
     switch (item.type) {
-        case Resource: saves.Resources()->AddResource(item.resourceType, GetResourceAmount(item), true, false, true); break;
+        case Resource:
+            saves.Resources()->AddResource(item.resourceType, GetResourceAmount(item), true, false, true);
+            break;
         case Tickets: saves.Game()->AddTickets(static_cast<int>(std::trunc(item.itemsPerBuy)), true); break;
         case Skin:
             if (const auto skin = FirstUnownedSkin(candidates)) {

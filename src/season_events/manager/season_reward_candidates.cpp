@@ -38,8 +38,8 @@ std::optional<std::size_t> PetPosition(const std::string& candidate) {
 using Position = std::optional<std::size_t> (*)(const std::string&);
 
 /// The most recently unlocked owned candidate of a kind before the first unowned one of that kind.
-std::optional<std::string> LatestOwnedBefore(const std::vector<std::string>& candidates, bool (*isKind)(const std::string&),
-                                             Position position) {
+std::optional<std::string> LatestOwnedBefore(const std::vector<std::string>& candidates,
+                                             bool (*isKind)(const std::string&), Position position) {
     std::optional<std::string> latest;
     std::size_t latestPosition = 0;
     for (const std::string& candidate : candidates) {
@@ -113,9 +113,11 @@ std::pair<std::string, bool> Available(SeasonEventRewardType type, const std::st
     const auto latestPet = [&] { return LatestOwnedBefore(candidates, IsPet, PetPosition); };
     switch (type) {
         case SeasonEventRewardType::Skin:
-            return taken ? Shown(latestSkin(), latestPet()) : Shown(FirstUnownedSkin(candidates), FirstUnownedPet(candidates));
+            return taken ? Shown(latestSkin(), latestPet())
+                         : Shown(FirstUnownedSkin(candidates), FirstUnownedPet(candidates));
         case SeasonEventRewardType::Pets:
-            return taken ? Shown(latestPet(), latestSkin()) : Shown(FirstUnownedPet(candidates), FirstUnownedSkin(candidates));
+            return taken ? Shown(latestPet(), latestSkin())
+                         : Shown(FirstUnownedPet(candidates), FirstUnownedSkin(candidates));
         case SeasonEventRewardType::Building: {
             if (!taken) {
                 const auto found = std::ranges::find_if(candidates, [](const auto& c) { return !BuildingOwned(c); });

@@ -2,10 +2,10 @@
 
 #include "audio_input/sound/sound_manager.h"
 #include "characters/effects/effect_records.h"
-#include "engine/data/fields.h"
-#include "engine/scene/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/data/fields.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -31,9 +31,6 @@
 #include "ui/popups/pop_up_manager.h"
 #include "ui/screens/hud/gameplay_screen.h"
 #include "ui/widgets/info_popup.h"
-
-REGISTER_COMPONENT(SeasonEventButton);
-REGISTER_COMPONENT(SeasonEventModifierCard);
 
 namespace {
 
@@ -156,9 +153,7 @@ void SeasonEventButton::OpenEventPassScreenButton() {
         case SeasonEventStatusType::Preevent:
             GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::SeasonEventStartingPopup);
             return;
-        default:
-            GameUI::I->OpenScreen(GameScreenType::SeasonEventScreen);
-            SoundManager::I->EventPassScreen();
+        default: GameUI::I->OpenScreen(GameScreenType::SeasonEventScreen); SoundManager::I->EventPassScreen();
     }
 }
 
@@ -223,12 +218,13 @@ void SeasonEventModifierCard::SetActive() {
         value = item->effect->Value();
     }
     AssetManager::LoadAsset<Data::ModifierInfoRecord>(Data::ModifierInfoRecord::AddressOf(name),
-                                                {this, [this](Asset<Data::ModifierInfoRecord> record) {
-                                                     if (!record) return;
-                                                     activeCardIcon->SetSprite(record->icon);
-                                                     label->SetText(Localize(record->title));
-                                                 }},
-                                                false);
+                                                      {this,
+                                                       [this](Asset<Data::ModifierInfoRecord> record) {
+                                                           if (!record) return;
+                                                           activeCardIcon->SetSprite(record->icon);
+                                                           label->SetText(Localize(record->title));
+                                                       }},
+                                                      false);
     if (!cardData.empty()) {
         const auto rarity = static_cast<std::size_t>(item->rarity);
         const CardData& look = cardData[rarity < cardData.size() ? rarity : 0];
