@@ -38,11 +38,15 @@ protected:
     Ref<Camera> camera;
 };
 
-TEST_F(WorldLabel, FadesWhileUnderTheHeaderOrCutByTheTopOfTheScreenAndShowsAgainWhenClear) {
+TEST_F(WorldLabel, FadesWhileUnderTheHeaderOrAButtonOrCutByTheTopOfTheScreenAndShowsAgainWhenClear) {
     const std::vector<Rect> header = ui->HeaderAreas();
     ASSERT_FALSE(header.empty());
     const Vector2 screen = Screen::Size();
     const Vector2 middle = screen / 2.0f;
+    // The gameplay screen's buttons follow the header's panels in the list.
+    const std::vector<Rect>& hud = ui->HudAreas();
+    ASSERT_GT(hud.size(), header.size());
+    const Rect button = hud.back();
     const struct {
         const char* place;
         Vector2 pixel;
@@ -52,6 +56,7 @@ TEST_F(WorldLabel, FadesWhileUnderTheHeaderOrCutByTheTopOfTheScreenAndShowsAgain
         {"under a panel of the header", header.front().Center(), 0},
         {"back in the middle", middle, 1},
         {"cut by the top of the screen", {middle.x, screen.y - 2}, 0},
+        {"over a button of the gameplay screen", button.Center(), 0},
         {"clear again", middle, 1},
     };
     for (const auto& [place, pixel, alpha] : cases) EXPECT_EQ(AlphaAt(pixel), alpha) << place;

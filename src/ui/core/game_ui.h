@@ -172,6 +172,9 @@ public:
     /// The pixels that the shown panels of the header and the gameplay screen's objective card cover, which world
     /// labels keep clear of.
     std::vector<Rect> HeaderAreas() const;
+    /// The header areas and the shown buttons of the gameplay screen: what no world label may lie over. Measured once
+    /// a frame.
+    const std::vector<Rect>& HudAreas() const;
 
     /// Where the position of an interface node, or a point in the world, lies on the root canvas.
     Vector2 InterfaceToCanvas(Vector3 position) const;
@@ -249,4 +252,6 @@ private:
     RoutineToken _blockerRoutine;
     RoutineToken _tutorialArrowRoutine;
     ProcessHandle _overlayProcess{"GameUI/Overlay"};
+    mutable std::vector<Rect> _hudAreas;
+    mutable int _hudAreasFrame = -1;
 };

@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/ui/ui_inspector.h"
 #include "progression/objectives/objective_panel.h"
 #include "progression/objectives/objective_resource_panel.h"
@@ -6,6 +7,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "ui/screens/hud/gameplay_screen.h"
+#include "ui/widgets/custom_button.h"
 
 std::vector<Rect> GameUI::HeaderAreas() const {
     std::vector<Ref<SceneEntity>> parts{resourcePanel, ticketPanel, characterPanel};
@@ -23,4 +25,18 @@ std::vector<Rect> GameUI::HeaderAreas() const {
         if (area && area->width > 0 && area->height > 0) areas.push_back(*area);
     }
     return areas;
+}
+
+const std::vector<Rect>& GameUI::HudAreas() const {
+    if (_hudAreasFrame == Time::Frame()) return _hudAreas;
+    _hudAreasFrame = Time::Frame();
+    _hudAreas = HeaderAreas();
+    const Ref<GameplayScreen> hud = GetGameplayScreen<GameplayScreen>();
+    if (!hud || !hud->GetObject()->ActiveInHierarchy()) return _hudAreas;
+    for (const Ref<CustomButton>& button : hud->GetComponentsInChildren<CustomButton>()) {
+        if (!button->Enabled()) continue;
+        const std::optional<Rect> area = UiInspector::ScreenRect(button->GetObject());
+        if (area && area->width > 0 && area->height > 0) _hudAreas.push_back(*area);
+    }
+    return _hudAreas;
 }

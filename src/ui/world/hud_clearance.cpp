@@ -15,35 +15,50 @@
 REGISTER_COMPONENT(HudClearance);
 
 void HudClearance::Describe(Fields& fields) {
-    fields("group", group);
+    fields.Optional("group", group);
     fields("area", area);
     fields("fadeSeconds", fadeSeconds);
     fields.Optional("lower", lower);
     fields.Optional("gap", gap);
+    fields.Optional("together", together);
     fields.Inspect("covered", _covered);
 }
 
 void HudClearance::OnDeactivated() {
     _covered = false;
-    group->SetAlpha(1);
+    if (group) group->SetAlpha(1);
     if (lower && _restingPosition) lower->SetAnchoredPosition(*_restingPosition);
+    for (size_t i = 0; i < _togetherResting.size(); ++i) together[i]->SetAnchoredPosition(_togetherResting[i]);
 }
 
 void HudClearance::OnLateFrame() {
     if (lower) return Lower();
     _covered = UnderHeader();
+    if (!group) return;
     const float step = fadeSeconds > 0 ? Time::UnscaledDelta() / fadeSeconds : 1;
     const float alpha = group->Alpha();
     group->SetAlpha(_covered ? std::max(alpha - step, 0.0f) : std::min(alpha + step, 1.0f));
 }
 
+std::optional<Rect> HudClearance::PartOnScreen(const Ref<RectTransform>& part) const {
+    if (!part || !part->ActiveInHierarchy()) return std::nullopt;
+    const std::optional<Rect> rect = UiInspector::ScreenRect(part->GetObject());
+    if (!rect || rect->width <= 0 || rect->height <= 0) return std::nullopt;
+    return rect;
+}
+
 std::optional<Rect> HudClearance::AreaOnScreen() const {
     // A label whose canvas is off shows nothing, whatever lies over it.
     const Ref<Canvas> canvas = GetComponent<Canvas>();
-    if (!GameUI::I || !area->ActiveInHierarchy() || (canvas && !canvas->Enabled())) return std::nullopt;
-    const std::optional<Rect> label = UiInspector::ScreenRect(area->GetObject());
-    if (!label || label->width <= 0 || label->height <= 0) return std::nullopt;
-    return label;
+    if (!GameUI::I || (canvas && !canvas->Enabled())) return std::nullopt;
+    std::optional<Rect> whole = PartOnScreen(area);
+    for (const Ref<RectTransform>& part : together) {
+        const std::optional<Rect> rect = PartOnScreen(part);
+        if (!rect) continue;
+        whole =
+            whole ? Rect::FromMinMax(glm::min(whole->Min(), rect->Min()), glm::max(whole->Max(), rect->Max())) : rect;
+    }
+    return whole;
 }
 
 bool HudClearance::UnderHeader() const {
@@ -51,14 +66,19 @@ bool HudClearance::UnderHeader() const {
     if (!label) return false;
     // One cut by the top of the screen, as those of sites beyond the horizon are, goes the same way.
     if (label->YMax() > static_cast<float>(Screen::Height())) return true;
-    const std::vector<Rect> header = GameUI::I->HeaderAreas();
-    return std::ranges::any_of(header, [&](const Rect& part) { return part.Overlaps(*label); });
+    const std::vector<Rect>& hud = GameUI::I->HudAreas();
+    return std::ranges::any_of(hud, [&](const Rect& part) { return part.Overlaps(*label); });
 }
 
 float HudClearance::DropBelowHeader(Rect label) const {
     const float top = label.YMax();
     label.y = std::min(label.y, static_cast<float>(Screen::Height()) - label.height);
-    const std::vector<Rect> header = GameUI::I->HeaderAreas();
+    // What hangs from the top of the screen: the header, the objective card and the buttons under it. Moving down
+    // clears none of those at the bottom.
+    std::vector<Rect> header;
+    for (const Rect& part : GameUI::I->HudAreas()) {
+        if (part.Center().y > static_cast<float>(Screen::Height()) / 2) header.push_back(part);
+    }
     // Each pass clears one more part, and the area only goes down, so the passes end.
     for (size_t pass = 0; pass <= header.size(); ++pass) {
         const auto covering = std::ranges::find_if(header, [&](const Rect& part) { return part.Overlaps(label); });
@@ -69,9 +89,13 @@ float HudClearance::DropBelowHeader(Rect label) const {
 }
 
 void HudClearance::Lower() {
-    if (!_restingPosition) _restingPosition = lower->AnchoredPosition();
+    if (!_restingPosition) {
+        _restingPosition = lower->AnchoredPosition();
+        for (const Ref<RectTransform>& part : together) _togetherResting.push_back(part->AnchoredPosition());
+    }
     // Measured where the label itself puts it, since the label and the camera move from frame to frame.
     lower->SetAnchoredPosition(*_restingPosition);
+    for (size_t i = 0; i < _togetherResting.size(); ++i) together[i]->SetAnchoredPosition(_togetherResting[i]);
     const std::optional<Rect> label = AreaOnScreen();
     const float drop = label ? DropBelowHeader(*label) : 0;
     _covered = drop > 0;
@@ -81,5 +105,8 @@ void HudClearance::Lower() {
     const Vector3 middle = lower->Position();
     const Vector3 up = camera->GetTransform()->Up();
     const float pixelsPerUnit = camera->WorldToScreenPoint(middle + up).y - camera->WorldToScreenPoint(middle).y;
-    if (pixelsPerUnit > 0) lower->SetPosition(middle - up * (drop / pixelsPerUnit));
+    if (pixelsPerUnit <= 0) return;
+    const Vector3 shift = up * (drop / pixelsPerUnit);
+    lower->SetPosition(middle - shift);
+    for (const Ref<RectTransform>& part : together) part->SetPosition(part->Position() - shift);
 }

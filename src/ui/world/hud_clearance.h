@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
@@ -8,9 +9,9 @@
 class CanvasGroup;
 class RectTransform;
 
-/// Fades a world label out while it lies under the header or the objective card, where the two would be read as one
-/// jumble, or reaches past the top of the screen, and back in once it is clear of them. A label with buttons, which
-/// must stay in reach, moves down the screen instead until it is clear.
+/// Fades a world label out while it lies under the header, the objective card or a button of the gameplay screen, where
+/// the two would be read as one jumble, or reaches past the top of the screen, and back in once it is clear of them. A
+/// label with buttons, which must stay in reach, moves down the screen instead until it is clear of the header.
 class HudClearance : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -20,16 +21,21 @@ private:
     void OnDeactivated() override;
     bool UnderHeader() const;
     std::optional<Rect> AreaOnScreen() const;
-    /// How far down the screen, in pixels, the area must go to clear the header and the top of the screen.
+    std::optional<Rect> PartOnScreen(const Ref<RectTransform>& part) const;
+    /// How far down the screen, in pixels, the area must go to clear the header, the buttons under it and the top of
+    /// the screen.
     float DropBelowHeader(Rect label) const;
     void Lower();
 
-    Ref<CanvasGroup> group;   ///< Fades the whole label.
+    Ref<CanvasGroup> group;   ///< Fades the whole label; a label that moves down in place of the fade needs none.
     Ref<RectTransform> area;  ///< What has to keep clear.
     float fadeSeconds = 0.15f;
     Ref<RectTransform> lower;  ///< When given, this moves down the screen in place of the fade.
     float gap = 0.1f;          ///< Between the header and the area when lowered, as a share of the area's height.
+    /// Parts shown above or beside `lower` that keep clear and move down with it, such as a reward card over buttons.
+    std::vector<Ref<RectTransform>> together;
 
     bool _covered = false;
     std::optional<Vector2> _restingPosition;  ///< The anchored position of `lower` as authored.
+    std::vector<Vector2> _togetherResting;    ///< Those of `together`.
 };

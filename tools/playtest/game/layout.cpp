@@ -1,10 +1,13 @@
 // Where things lie on the screen relative to each other.
 
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/ui_inspector.h"
 #include "playtest/nodes.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
+#include "ui/core/game_ui.h"
 
 namespace Playtest {
 
@@ -47,7 +50,35 @@ std::string ReadRect(Session&, const std::string& path) {
                   rect.height / screen.y);
 }
 
+/// `hudCovered`: the world labels that show something over the header, the objective card or a button of the gameplay
+/// screen, by the rectangles of their shown graphics; `none` when all are clear. A faded one shows nothing.
+std::string ReadHudCovered(Session&, const std::string&) {
+    if (!GameUI::I) return "none";
+    const std::vector<Rect>& hud = GameUI::I->HudAreas();
+    std::vector<std::string> covered;
+    for (const UiInspector::VisibleNode& node : UiInspector::VisibleTree()) {
+        const Ref<Canvas> root = Canvas::RootOf(node.object->GetTransform());
+        const Ref<Graphic> graphic = node.object->GetComponent<Graphic>();
+        if (!root || root->GetMode() != Canvas::Mode::WorldSpace || !graphic || !graphic->Enabled() ||
+            graphic->Alpha() <= 0.01f)
+            continue;
+        const std::optional<Rect> rect = UiInspector::ScreenRect(node.object);
+        if (!rect || rect->width <= 0 || rect->height <= 0) continue;
+        // A pixel or two of anti-aliased edge is no overlap that a player reads.
+        const auto over = [&](const Rect& area) {
+            const Rect common = area.Intersection(*rect);
+            return common.width > 2 && common.height > 2;
+        };
+        if (std::ranges::any_of(hud, over)) covered.push_back(node.object->Path());
+    }
+    if (covered.empty()) return "none";
+    std::string list;
+    for (const std::string& path : covered) list += (list.empty() ? "" : ", ") + path;
+    return list;
+}
+
 const RegisterProbe RECT("rect", ReadRect);
+const RegisterProbe HUD_COVERED("hudCovered", ReadHudCovered);
 const RegisterProbe OVERLAP("overlap", ReadOverlap);
 const RegisterProbe INSIDE("inside", ReadInside);
 
