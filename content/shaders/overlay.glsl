@@ -3,6 +3,7 @@ uniform sampler2D _MainTex;
 uniform float _Greyscale;
 uniform float _Additive;
 uniform float _Fogged;
+uniform float _Blur;  // Pixels that a sideways smear reaches to each side; 0 for none.
 
 varying vec4 tint;
 varying vec3 texturePoint;  // z: the threshold of a distance field, or 0 for a picture.
@@ -15,10 +16,29 @@ void main() {
     texturePoint = vec3(uv, extra);
 }
 #else
+// A picture's texel, or the coverage of a distance field cut at its edge.
+vec4 Shade(vec4 texel, float edgeWidth) {
+    float cut = clamp((texel.a - texturePoint.z) / edgeWidth + 0.5, 0.0, 1.0);
+    return texturePoint.z > 0.0 ? vec4(cut) : texel;
+}
+
 void main() {
     vec4 texel = texture(_MainTex, texturePoint.xy, -0.45);
-    float cut = clamp((texel.a - texturePoint.z) / max(fwidth(texel.a), 0.004) + 0.5, 0.0, 1.0);
-    pixel = tint * (texturePoint.z > 0.0 ? vec4(cut) : texel);
+    float edgeWidth = max(fwidth(texel.a), 0.004);
+    vec4 shade = Shade(texel, edgeWidth);
+    // One pixel of the picture to the right, in the texture.
+    vec2 across = dFdx(texturePoint.xy);
+    // Text stays sharp: a smear across a glyph sheet would pick up the neighbouring glyphs.
+    if (_Blur > 0.0 && texturePoint.z <= 0.0) {
+        const int TAPS = 6;
+        for (int tap = 1; tap <= TAPS; ++tap) {
+            vec2 offset = across * (_Blur * float(tap) / float(TAPS));
+            shade += Shade(texture(_MainTex, texturePoint.xy + offset, -0.45), edgeWidth) +
+                     Shade(texture(_MainTex, texturePoint.xy - offset, -0.45), edgeWidth);
+        }
+        shade /= float(2 * TAPS + 1);
+    }
+    pixel = tint * shade;
     pixel.rgb = mix(pixel.rgb, vec3(Luminance(pixel.rgb)), _Greyscale);
 }
 #endif

@@ -6,6 +6,7 @@
 #include "engine/data/fields.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "foundation/utilities/time_parser.h"
 #include "persistence/records/pet_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
@@ -39,10 +40,5 @@ void PetTimerPanel::UpdateRemainingTime() {
 }
 
 std::string PetTimerPanel::ConvertTime(int seconds) {
-    constexpr int HOUR = 3600;
-    constexpr int DAY = 24 * HOUR;
-    seconds = std::max(seconds, 0);
-    if (seconds >= DAY) return Localize("nDays", seconds / DAY);
-    if (seconds < HOUR) return Format("{0:D1}:{1:D2}", seconds / 60, seconds % 60);
-    return Format("{0:D1}:{1:D2}:{2:D2}", seconds / HOUR, seconds / 60 % 60, seconds % 60);
+    return TimeParser::DurationText(seconds);
 }

@@ -8,6 +8,7 @@
 #include "characters/player/player_movement.h"
 #include "characters/player/player_pet_follow_point.h"
 #include "characters/skin/pawn_skin.h"
+#include "daily/booster_wheel/player_booster_wheel_modifier.h"
 #include "engine/data/fields.h"
 #include "progression/prestige/player_prestige.h"
 #include "shell/events/event_manager.h"
@@ -50,7 +51,9 @@ void Player::Initialize(Ref<::Level> level, Action<> onInitialized) {
 void Player::CompleteInitialization() {
     TogglePhysics(true);
     RenewPrestige();
-    // TODO(daily): create `BoosterWheelModifier`, a PlayerBoosterWheelModifier, and initialise it with this player.
+    if (_boosterWheelModifier) _boosterWheelModifier->Destoy();
+    _boosterWheelModifier = MakeShared<PlayerBoosterWheelModifier>();
+    _boosterWheelModifier->Initialize(this);
     SetStartingCharacter();
 }
 
@@ -128,5 +131,8 @@ void Player::Release() {
         _prestige->Teardown();
         _prestige = nullptr;
     }
-    // TODO(daily): PlayerBoosterWheelModifier::Destoy of `BoosterWheelModifier`.
+    if (_boosterWheelModifier) {
+        _boosterWheelModifier->Destoy();
+        _boosterWheelModifier = nullptr;
+    }
 }

@@ -6,6 +6,7 @@
 class CharacterData;
 class InteractableTeleport;
 class PlayerActions;
+class PlayerBoosterWheelModifier;
 class PlayerInventory;
 class PlayerMovement;
 class PlayerPetFollowPoint;
@@ -113,6 +114,7 @@ private:
 
     Ref<ResourceGuide> resourceGuide;
     Shared<Pawns::Player::PlayerPrestige> _prestige;
+    Shared<PlayerBoosterWheelModifier> _boosterWheelModifier;
     Ref<PlayerPetFollowPoint> playerPetFollowPoint;
 
     Ref<PlayerActions> _playerActions;

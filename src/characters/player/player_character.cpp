@@ -7,6 +7,7 @@
 #include "characters/effects/pawn_effects.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
+#include "daily/booster_wheel/player_booster_wheel_modifier.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
 #include "progression/prestige/player_prestige.h"
@@ -87,7 +88,7 @@ void Player::TakeBonusesOf(const Asset<CharacterData>& character) {
     _character = character;
     effects->Add(character->effects);
     attributes->Add(SkinAttributeModifierKey, character->attributeModifiers);
-    // TODO(daily): PlayerBoosterWheelModifier::ApplyBonus of `BoosterWheelModifier`.
+    if (_boosterWheelModifier) _boosterWheelModifier->ApplyBonus();
     RenewPrestige();
 }
 

@@ -13,7 +13,7 @@ std::vector<OverlaySource*>& Sources() {
 
 bool LookAlike(const OverlayBatch& a, const OverlayBatch& b) {
     return a.texture == b.texture && a.grey == b.grey && a.depthTest == b.depthTest && a.additive == b.additive &&
-           a.fogged == b.fogged;
+           a.fogged == b.fogged && a.blur == b.blur;
 }
 
 }  // namespace

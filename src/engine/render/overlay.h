@@ -26,6 +26,7 @@ struct OverlayBatch {
     float distance = 0;  ///< Within a sorting order the farther comes first, and equal ones in the order added.
     bool additive = false;
     bool fogged = false;
+    float blur = 0;  ///< Reach of a sideways smear, as a share of the picture's width.
 };
 
 /// What one camera draws over its meshes in one frame. Neighbours that look alike become one draw.

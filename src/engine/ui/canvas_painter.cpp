@@ -50,6 +50,7 @@ private:
         batch.grey = graphic.Grey();
         batch.additive = graphic.GetMaterial() && graphic.GetMaterial()->additive;
         batch.sortingOrder = shown.sortingOrder;
+        batch.blur = shown.blur;
         const std::vector<HalfPlane> edges = shown.ClipEdges();
         for (const GraphicPatch& patch : graphic.GetMesh()) {
             if (patch.texture != batch.texture) Submit(batch, list);

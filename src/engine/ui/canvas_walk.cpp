@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/motion_blur.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ namespace {
 struct Inherited {
     int sortingOrder = 0;
     float alpha = 1;
+    float blur = 0;
     bool groupsBlock = true;
     bool canvasTakesTouches = true;
     bool handled = false;
@@ -46,13 +48,14 @@ void Walk(const Transform& node, Inherited state, WalkPurpose purpose, std::vect
         EnterCanvas(*canvas, state);
     }
     if (const auto* group = EnabledComponent<CanvasGroup>(node)) EnterGroup(*group, state);
+    if (const auto* blur = EnabledComponent<MotionBlur>(node)) state.blur = blur->Amount();
     if (purpose == WalkPurpose::Touching && !state.handled) state.handled = HandlesPointers(node);
 
     if (const auto* rect = dynamic_cast<const RectTransform*>(&node)) {
         if (auto* graphic = EnabledComponent<Graphic>(node)) {
             const bool catches = graphic->RaycastTarget().value_or(state.handled);
             const bool hittable = catches && state.groupsBlock && state.canvasTakesTouches;
-            shown.push_back({graphic, state.sortingOrder, state.alpha, hittable, state.clips});
+            shown.push_back({graphic, state.sortingOrder, state.alpha, state.blur, hittable, state.clips});
         }
         if (EnabledComponent<RectClip>(node)) state.clips.push_back(rect);
     }

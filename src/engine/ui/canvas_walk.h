@@ -16,6 +16,7 @@ struct ShownGraphic {
     Graphic* graphic = nullptr;
     int sortingOrder = 0;
     float alpha = 1;  ///< Of its groups.
+    float blur = 0;   ///< Of the nearest enabled `MotionBlur` at or above it.
     bool hittable = false;
     std::vector<const RectTransform*> clips;
 };

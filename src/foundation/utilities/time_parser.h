@@ -14,5 +14,7 @@ namespace TimeParser {
 
 /// The two largest units: "45s", "2m 30s", "1h 1m", "2h". Empty below one second.
 std::string ParseTime(int seconds);
+/// A time left: "3 days" from a day on, "4:05" under an hour, else "1:02:03". Negative reads as 0.
+std::string DurationText(int seconds);
 
 }  // namespace TimeParser

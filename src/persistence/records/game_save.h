@@ -316,6 +316,9 @@ public:
     /// "bf"
     int BonusModifierFreeAvailableTime() const { return _bonusModifierFreeAvailableTime; }
     void SetBonusModifierFreeAvailableTime(int value) { _bonusModifierFreeAvailableTime = value; }
+    /// "bp": a booster-wheel spin was paid for and its card not granted yet, so the next opening offers it again.
+    bool BonusModifierSpinPaid() const { return _bonusModifierSpinPaid; }
+    void SetBonusModifierSpinPaid(bool value) { _bonusModifierSpinPaid = value; }
     /// "lMT"
     bool LevelMapTutorial() const { return _levelMapTutorial; }
     void SetLevelMapTutorial(bool value) { _levelMapTutorial = value; }
@@ -508,6 +511,7 @@ private:
     std::string _bonusModifierKey;
     int _bonusModifierFinishTime = -1;
     int _bonusModifierFreeAvailableTime = -1;
+    bool _bonusModifierSpinPaid = false;
     bool _levelMapTutorial = false;
     int _seasonEventLimitedOfferEpoch = -1;
     int _eventLevelWhenSeasonEventLimitedOfferShown = -1;

@@ -150,6 +150,7 @@ void GameSave::Describe(Fields& fields) {
     fields("sro", _deferredSingleResourceOffers);
     fields("sre", _simpleMapSecretEpoch);
     fields("sr", _simpleMapSecretsClaimed);
+    fields("bp", _bonusModifierSpinPaid);
 }
 
 DataNode GameSave::Snapshot() {

@@ -4,6 +4,7 @@
 #include "characters/config/pawn_data.h"
 #include "characters/effects/effect_records.h"
 #include "characters/pets/pet_records.h"
+#include "daily/booster_wheel/bonus_modifier_card_data.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content.h"
 #include "engine/render/material.h"
@@ -53,7 +54,7 @@ void AssetData::Initialize() {
     repositories.Initialize();
     CacheGoods();
     // TODO(home): index the home-planet offers by type.
-    // TODO(daily): set up the booster cards.
+    if (bonusModifiersData) bonusModifiersData->Setup();
 }
 
 void AssetData::CachePlanetOverrides() {

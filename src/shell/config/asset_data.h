@@ -15,6 +15,7 @@
 #include "shell/repositories/repository_collection.h"
 #include "ui/language/language_info_data.h"
 
+class BonusModifierCardData;
 class CharacterCollectionData;
 class CharacterData;
 class GraphicMaterial;
@@ -163,7 +164,6 @@ public:
     bool ContainsLanguage(TrelkitLanguage language) const;
     // TODO(home): `homeQuestCollectionData` with `AllHomePlanetQuestsComplete`; `planetOffers` with `PlanetOffersHash`.
     // TODO(progression): `tilePassLevelRewards` with `GetTilePassLevelRewards`.
-    // TODO(daily): `bonusModifiersData`.
 
     void Describe(Fields& fields) override;
 
@@ -180,6 +180,7 @@ public:
     std::vector<Asset<RPMData>> rpmData;
     std::vector<PickupMeshData> pickupMeshes;
     Asset<CharacterCollectionData> characterCollectionData;
+    Asset<BonusModifierCardData> bonusModifiersData;  ///< The booster wheel's reward table.
     std::vector<Asset<PetRecord>> permanentPets;
     std::vector<std::string> objectiveTrackBlockingBiomeIds;
     /// Once this cutscene was seen, the home planet counts as reached.

@@ -1,6 +1,7 @@
 #include "characters/config/character_data.h"
 #include "characters/effects/effect_records.h"
 #include "characters/pets/pet_records.h"
+#include "daily/booster_wheel/bonus_modifier_card_data.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/graphic.h"
@@ -12,6 +13,8 @@
 #include "refining/refineries/refinery_data.h"
 #include "refining/stations/station_entity.h"
 #include "shell/config/asset_data.h"
+
+#include "daily/booster_wheel/bonus_modifier_card_data.h"
 #include "shell/levels/level_planet_data.h"
 #include "ui/widgets/info_popup.h"
 
@@ -105,6 +108,7 @@ void AssetData::Describe(Fields& fields) {
 
     fields("playerReference", playerReference);
     fields("characterCollectionData", characterCollectionData);
+    fields("bonusModifiersData", bonusModifiersData);
     fields("defaultDebuffEffects", defaultDebuffEffects);
     fields.Optional("permanentPets", permanentPets);
 

@@ -1,3 +1,4 @@
+#include "daily/booster_wheel/bonus_modifier_button.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/transform.h"
 #include "foundation/animation/anim_hash.h"
@@ -13,6 +14,8 @@
 #include "shell/game/game_manager.h"
 #include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
+#include "ui/core/game_ui.h"
+#include "ui/screens/hud/gameplay_screen.h"
 #include "world/buildings/interactable.h"
 #include "world/construction/construction.h"
 #include "world/construction/construction_ui.h"
@@ -48,6 +51,17 @@ void CheckDailyPuzzleConstruction(SiteId site) {
     }
 }
 
+void CheckBoosterWheelConstruction(SiteId site) {
+    const RemoteGameConfig& remote = Remotes::Config();
+    if (remote.boosterWheelEnabled != 1 || !GameUI::I || !GameUI::I->CurrentScreenIs(GameScreenType::Gameplay)) return;
+    if (site != SiteId{remote.boosterWheelEnabledFromPlanet, remote.boosterWheelEnabledFromIndex}) return;
+    const Ref<GameplayScreen> gameplay = GameUI::I->GetGameplayScreen<GameplayScreen>();
+    if (const Ref<BonusModifierButton> button = gameplay ? gameplay->BonusModifierButton() : nullptr) {
+        button->SetActive(true);
+        button->Setup(true);
+    }
+}
+
 /// Either map: the level map too is activated in play, not only at the next load.
 void CheckLevelMapConstruction(SiteId site) {
     const RemoteGameConfig& remote = Remotes::Config();
@@ -68,9 +82,7 @@ void CheckFastTravelConstruction(SiteId site) {
 /// Some features open when a chosen site is built.
 void OpenFeatures(SiteId site) {
     // TODO(progression): TilePassManager::UpdateAvailability().
-    // TODO(daily): with boosterWheelEnabled 1, at the site {boosterWheelEnabledFromPlanet,
-    // boosterWheelEnabledFromIndex} and on the gameplay screen, switch the HUD's BonusModifierButton on and
-    // Setup(true).
+    CheckBoosterWheelConstruction(site);
     CheckDailyActivity(site);
     CheckDailyPuzzleConstruction(site);
     CheckLevelMapConstruction(site);

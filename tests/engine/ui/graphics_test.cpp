@@ -65,3 +65,19 @@ TEST_F(UiGraphics, AreDrawnClippedFadedAndInSortingOrder) {
     }
     EXPECT_NEAR(rightmost, 550, 0.1f);
 }
+
+TEST_F(UiGraphics, AMotionBlurSmearsWhatLiesBelowItAndKeepsItApartFromSharpGraphics) {
+    Show(R"({name: strip, MotionBlur: {amount: 0.02}, children: [{image: solid, size: 10}, {image: solid, size: 20}]},
+            {name: still, MotionBlur: {amount: 0.5, enabled: false}, children: [{image: solid, size: 30}]},
+            {image: solid, size: 40})");
+    const Ref<Camera> camera = root->GetComponent<Canvas>()->ViewCamera();
+    OverlayList list;
+    for (OverlaySource* source : OverlaySource::Listed()) source->Draw(*camera, list);
+    const std::vector<OverlayList::Run>& runs = list.Finish();
+
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_FLOAT_EQ(runs[0].batch.blur, 0.02f);
+    EXPECT_EQ(runs[0].count, 12u);
+    EXPECT_FLOAT_EQ(runs[1].batch.blur, 0);
+    EXPECT_EQ(runs[1].count, 12u);
+}

@@ -37,11 +37,14 @@ void OverlayPass::Draw(const View& view) {
     glDepthFunc(GL_LEQUAL);
 
     const Program& program = _programs.Get("overlay");
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
     ShaderValues values;
     for (const auto& [batch, first, count] : _runs) {
         values.SetFloat("_Greyscale", batch.grey);
         values.SetFloat("_Additive", batch.additive);
         values.SetFloat("_Fogged", batch.fogged);
+        values.SetFloat("_Blur", batch.blur * static_cast<float>(viewport[2]));
         if (!program.Use(view, {&values})) return;
         BindTexture(batch.texture);
         batch.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);

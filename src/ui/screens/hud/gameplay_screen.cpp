@@ -5,6 +5,7 @@
 #include "audio_input/joystick/joystick.h"
 #include "characters/config/pawn_data.h"
 #include "characters/hud/inventory_item_panel.h"
+#include "daily/booster_wheel/bonus_modifier_button.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -98,6 +99,8 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("specialOfferButton", specialOfferButton);
     fields.Optional("iapButton", iapButton);
     fields.Optional("iapButtonLandscape", iapButtonLandscape);
+    fields.Optional("bonusButtonPortrait", bonusButtonPortrait);
+    fields.Optional("bonusButtonLandscape", bonusButtonLandscape);
     fields.Optional("homePanel", homePanel);
     fields.Optional("hubPanel", hubPanel);
     fields.Optional("levelMapButton", levelMapButton);
@@ -201,8 +204,10 @@ void GameplayScreen::ShowUnlockedButtons() {
     TrySetActive(iapButtonLandscape, reviewButtons);
     inventoryButtonObject->SetActive(!SaveManager::I->Game()->UnlockedLevelSaveIds().empty());
     TrySetActive(dailyActivityButton, SaveManager::I->DailyActivity()->DailyActivityAvailable());
-    // TODO(daily): show `dailyPuzzleButton` while the puzzle's event is active. Hide the booster-wheel button unless
-    // `boosterWheelEnabled` is 1, and set it up without forcing.
+    // TODO(daily): show `dailyPuzzleButton` while the puzzle's event is active.
+    for (const Ref<::BonusModifierButton>& button : {bonusButtonPortrait, bonusButtonLandscape}) {
+        if (button) button->Setup(false);
+    }
     TrySetActive(shopButtonObject, SaveManager::I->Game()->CanShowShop());
     if (levelMapButton) levelMapButton->Setup(_level);
     TrySetActive(specialOfferButton, false);
@@ -335,4 +340,8 @@ void GameplayScreen::ExitButton() {
 
 void GameplayScreen::InventoryButton() {
     _gameUI->OpenScreen(GameScreenType::InventoryScreen);
+}
+
+Ref<::BonusModifierButton> GameplayScreen::BonusModifierButton() const {
+    return UI::OrientationSwitch::ScreenExtension::IsPortrait() ? bonusButtonPortrait : bonusButtonLandscape;
 }

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "ui/core/game_screen.h"
 
+class BonusModifierButton;
 class CustomButton;
 class ExpandableButton;
 class GameplayScreenButtons;
@@ -42,7 +43,8 @@ public:
     Ref<ObjectivePanel> GetObjectivePanel() const { return objectivePanel; }
     Ref<LevelMapButton> GetLevelMapButton() const { return levelMapButton; }
     // TODO(home): `_homeQuestPanel` with HomeQuestPanel(), and `homeEditorButtonIconRect`.
-    // TODO(daily): `bonusButtonPortrait` and `bonusButtonLandscape` with BonusModifierButton().
+    /// The booster-wheel button of the current orientation; absent in a layout without one.
+    Ref<::BonusModifierButton> BonusModifierButton() const;
 
     // The player's character
     /// Enables or disables the inventory button.
@@ -137,6 +139,7 @@ private:
     Ref<SceneObject> dailyRewardsButton, dailyActivityButton, dailyPuzzleButton;
     Ref<SceneObject> noAdsButtonObject, shopButtonObject, characterButtonObject, specialOfferButton;
     Ref<SceneObject> iapButton, iapButtonLandscape;
+    Ref<::BonusModifierButton> bonusButtonPortrait, bonusButtonLandscape;
     Ref<SceneObject> homePanel, hubPanel;
     Ref<ExpandableButton> dailyOfferButton, vipDailyOfferButton;
 

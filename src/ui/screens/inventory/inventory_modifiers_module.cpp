@@ -3,12 +3,17 @@
 #include "characters/config/character_data.h"
 #include "characters/effects/effect_entity.h"
 #include "characters/player/player.h"
+#include "daily/booster_wheel/bonus_modifier_card_data.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
 #include "progression/prestige/player_prestige.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
 #include "ui/screens/inventory/inventory_modifier_item.h"
 
 namespace UI::Screens::InventoryScreen::ResourceModule {
@@ -60,7 +65,15 @@ void InventoryModifiersModule::CollectModifiers() {
             Add(UIModifierEntity(modifier), ModifierSourceType::Prestige);
         for (const auto& effect : prestige->Effects()) Add(UIModifierEntity(*effect), ModifierSourceType::Prestige);
     }
-    // TODO(daily): add the modifier or the running effect of the active booster-wheel card.
+    const Asset<BonusModifierCardData>& wheel = AssetManager::Assets().bonusModifiersData;
+    const auto card = wheel ? wheel->GetModifierCard(SaveManager::I->Game()->BonusModifierKey()) : nullptr;
+    if (card && card->IsPlayerBonus()) {
+        if (card->ModifyType == Data::ModifierType::Effect) {
+            if (card->Effect) Add(UIModifierEntity(*card->Effect), ModifierSourceType::BoosterWheel);
+        } else {
+            Add(UIModifierEntity(card->AttributeModifier), ModifierSourceType::BoosterWheel);
+        }
+    }
 }
 
 void InventoryModifiersModule::Add(const UIModifierEntity& modifier, ModifierSourceType source) {

@@ -1,0 +1,528 @@
+#include "daily/booster_wheel/bonus_modifier_chest_spin_pop_up.h"
+
+#include <algorithm>
+
+#include "audio_input/sound/sound_manager.h"
+#include "characters/config/character_data.h"
+#include "characters/effects/effect_records.h"
+#include "characters/inventory/player_inventory.h"
+#include "daily/booster_wheel/bonus_modifier_button.h"
+#include "daily/booster_wheel/bonus_modifier_card_data.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/sprite_asset.h"
+#include "engine/ui/text/text.h"
+#include "foundation/animation/anim_hash.h"
+#include "foundation/animation/animator_event_handler.h"
+#include "foundation/utilities/curves.h"
+#include "foundation/utilities/time_parser.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/skin_save.h"
+#include "persistence/save_manager.h"
+#include "platform/publisher/analytics.h"
+#include "platform/texts/texts.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/publisher/ad_config.h"
+#include "shell/publisher/remotes.h"
+#include "ui/breadcrumbs/breadcrumb_manager.h"
+#include "ui/modifiers/modifier_info_record.h"
+#include "ui/modifiers/ui_modifier_entity.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/custom_button.h"
+#include "ui/widgets/reward_button_ui.h"
+
+REGISTER_COMPONENT(BonusModifierCard);
+REGISTER_COMPONENT(BonusModifierChestSpinPopUp, PopUp);
+
+namespace {
+
+constexpr int TICKET_OFFER_ORDER = 40;
+constexpr char FREE_SPIN_DOT[] = "BoosterWheelFreeSpin.FreeSpin";
+constexpr float GLOW_DURATION = 1.2f;      ///< Seconds of unscaled time.
+constexpr float CARD_POP_DURATION = 0.1f;  ///< Seconds of unscaled time.
+constexpr float CARD_POP_SCALE = 1.1f;
+
+bool IsGoldenTools(BonusRewardType type) {
+    return type == BonusRewardType::GoldenTools || type == BonusRewardType::GrandGoldenTools;
+}
+
+/// A strength as a percentage in the shortest form: 0.25 reads "25", 0.125 "12.5".
+std::string PercentText(float strength) {
+    return Format("{0}", strength * 100);
+}
+
+}  // namespace
+
+// ---- The card view ----
+
+void BonusModifierCard::Describe(Fields& fields) {
+    fields("rect", rect);
+    fields("contentRect", contentRect);
+    fields("iconRect", iconRect);
+    fields("backgroundImage", backgroundImage);
+    fields("iconImage", iconImage);
+    fields("infoText", infoText);
+    fields("titleText", titleText);
+}
+
+void BonusModifierCard::Setup(Ref<BonusModifierChestSpinPopUp> popup, int index) {
+    _popup = popup;
+    _index = index;
+    _data = nullptr;
+    contentRect->SetLocalScale(Vector3(1));
+    SetIconAndLabels();
+}
+
+void BonusModifierCard::SetData(Shared<BonusModifierEntity> entity) {
+    if (entity == _data && entity) return;
+    _data = std::move(entity);
+    SetIconAndLabels();
+}
+
+void BonusModifierCard::SetIconAndLabels() {
+    if (!_data) {
+        backgroundImage->SetSprite(_popup->HiddenCardSprite());
+        iconImage->SetEnabled(false);
+        infoText->SetText("");
+        titleText->SetText("");
+        return;
+    }
+    const BonusModifierEntity& card = *_data;
+    const auto rarity = static_cast<int>(card.Rarity);
+    backgroundImage->SetSprite(rarity >= 0 && rarity <= 3 ? _popup->GetCardRarityTier(rarity).sprite
+                                                          : _popup->HiddenCardSprite());
+    titleText->SetText(card.Title.empty() ? "" : Localize(card.Title));
+    infoText->SetText("");
+    using enum BonusRewardType;
+    switch (card.BonusRewardType) {
+        case GoldenTools:
+        case GrandGoldenTools: {
+            const int seconds = static_cast<int>(card.BonusStrange);
+            infoText->SetText(Format("{0:D1}:{1:D2}", seconds / 60, seconds % 60));
+            ShowIcon(_popup->GoldenToolSprite());
+            return;
+        }
+        case Skin:
+            if (const Asset<CharacterData> character = AssetManager::Assets().GetCharacter(_popup->SkinName())) {
+                ShowIcon(character->characterSprite);
+                titleText->SetText(Localize(character->title));
+            } else {
+                ShowIcon(nullptr);
+            }
+            return;
+        case PoisonImmunity:
+        case FireImmunity:
+        case Pacifist: ShowIcon(_popup->IconOf(card.BonusRewardType)); return;
+        default:
+            ShowIcon(_popup->IconOf(card.BonusRewardType));
+            if (iconImage->Enabled()) infoText->SetText(PercentText(card.BonusStrange) + "%");
+            return;
+    }
+}
+
+void BonusModifierCard::ShowIcon(const Asset<Sprite>& sprite) {
+    iconImage->SetEnabled(static_cast<bool>(sprite));
+    if (!sprite) return;
+    iconImage->SetSprite(sprite);
+    iconRect->SetSizeDelta(Vector2(DefaultIconWidthHeight));
+}
+
+// ---- The popup ----
+
+void BonusModifierChestSpinPopUp::CardIcon::Describe(Fields& fields) {
+    fields("type", type);
+    fields("icon", icon);
+}
+
+void BonusModifierChestSpinPopUp::CardRarityTier::Describe(Fields& fields) {
+    fields("color", color);
+    fields("sprite", sprite);
+    fields("effects", effects);
+}
+
+void BonusModifierChestSpinPopUp::Describe(Fields& fields) {
+    PopUp::Describe(fields);
+    fields("strip", strip);
+    fields("cards", cards);
+    fields("hiddenCardSprite", hiddenCardSprite);
+    fields("goldenToolSprite", goldenToolSprite);
+    fields("cardRarityTiers", cardRarityTiers);
+    fields("cardIcons", cardIcons);
+    fields("spinButtonEffects", spinButtonEffects);
+    fields("clockSpriteAsset", clockSpriteAsset);
+    fields("animator", animator);
+    fields("animatorEventHandler", animatorEventHandler);
+    fields("grandPrizeAnimator", grandPrizeAnimator);
+    fields("paidButtons", paidButtons);
+    fields("freeSpinButton", freeSpinButton);
+    fields("skipButton", skipButton);
+    fields("closeButton", closeButton);
+    fields("closeBackground", closeBackground);
+    fields("continueButton", continueButton);
+    fields("descriptionText", descriptionText);
+    fields("rewardDescriptionText", rewardDescriptionText);
+    fields("rewardTimeText", rewardTimeText);
+    fields("freeSpinTimerText", freeSpinTimerText);
+    fields("winGlow", winGlow);
+    fields("grandPrizeImage", grandPrizeImage);
+    fields("grandPrizeDescription", grandPrizeDescription);
+    fields("effectHolder", effectHolder);
+    fields.Method("FreeSpinButton", &BonusModifierChestSpinPopUp::FreeSpinButton);
+    fields.Method("WatchAdButton", &BonusModifierChestSpinPopUp::WatchAdButton);
+    fields.Method("TicketButton", &BonusModifierChestSpinPopUp::TicketButton);
+    fields.Method("SpinButton", &BonusModifierChestSpinPopUp::SpinButton);
+    fields.Method("SkipButton", &BonusModifierChestSpinPopUp::SkipButton);
+    fields.Method("PanelButton", &BonusModifierChestSpinPopUp::PanelButton);
+    fields.Method("ContinueButton", &BonusModifierChestSpinPopUp::ContinueButton);
+    fields.Method("SwitchToAd", &BonusModifierChestSpinPopUp::SwitchToAd);
+    fields.Method("SwitchToTicket", &BonusModifierChestSpinPopUp::SwitchToTicket);
+    fields.Method("ShowGrandDecription", &BonusModifierChestSpinPopUp::ShowGrandDecription);
+    fields.Method("ShowGrandCard", &BonusModifierChestSpinPopUp::ShowGrandCard);
+}
+
+void BonusModifierChestSpinPopUp::Validate(std::vector<std::string>& problems) {
+    if (cardRarityTiers.size() != 4) problems.push_back("cardRarityTiers needs one tier per rarity");
+    if (static_cast<int>(cards.size()) != strip->CardCount()) problems.push_back("cards and the strip differ");
+    if (animator) animator->RequireStates({"Close"}, problems);
+    if (grandPrizeAnimator) grandPrizeAnimator->RequireParameters({"ToDescription", "ToCard"}, problems);
+}
+
+void BonusModifierChestSpinPopUp::Initialize(Ref<PopUpManager> popUpManager) {
+    PopUp::Initialize(popUpManager);
+    _cardData = AssetManager::Assets().bonusModifiersData;
+    strip->SetOwner(this);
+}
+
+const BonusModifierChestSpinPopUp::CardRarityTier& BonusModifierChestSpinPopUp::GetCardRarityTier(int rarity) const {
+    const bool known = rarity >= 0 && rarity < static_cast<int>(cardRarityTiers.size());
+    return cardRarityTiers.at(known ? rarity : 0);
+}
+
+Asset<Sprite> BonusModifierChestSpinPopUp::IconOf(BonusRewardType type) const {
+    const auto found = std::ranges::find(cardIcons, type, &CardIcon::type);
+    return found == cardIcons.end() ? nullptr : found->icon;
+}
+
+void BonusModifierChestSpinPopUp::Open(bool onTop, int orderInLayer) {
+    GameManager::I->Pause();
+    PopUp::Open(onTop, orderInLayer);
+    _closing = false;
+    const GameSave& game = *SaveManager::I->Game();
+    const bool free = game.BonusModifierSpinPaid() || game.BonusModifierFreeAvailableTime() < BoosterWheelNow();
+    OfferSpin(free);
+    if (!free) _freeSpinTimerProcess.Run(FreeSpinTimer());
+}
+
+void BonusModifierChestSpinPopUp::OfferSpin(bool free) {
+    paidButtons->SetActive(!free);
+    freeSpinButton->SetActive(free);
+    freeSpinTimerText->SetActive(!free);
+}
+
+Routine BonusModifierChestSpinPopUp::FreeSpinTimer() {
+    while (BoosterWheelNow() < SaveManager::I->Game()->BonusModifierFreeAvailableTime()) {
+        const int left = SaveManager::I->Game()->BonusModifierFreeAvailableTime() - BoosterWheelNow();
+        freeSpinTimerText->SetText(Localize("freeSpinAvailable", TimeParser::DurationText(left)));
+        co_yield Wait::NextFrame();
+    }
+    if (!_spinStarted) OfferSpin(true);
+}
+
+void BonusModifierChestSpinPopUp::Setup(Ref<BonusModifierButton> bonusModifierButton) {
+    rewardTimeText->SetActive(false);
+    paidButtons->ShowChoice(false);
+    paidButtons->PivotAnimator()->SetTrigger(AnimHash::TICKET_SELECTED);
+    _skinName = _cardData ? _cardData->GrandSkinKey() : "";
+    _bonusModifierButton = bonusModifierButton;
+    SoundManager::I->EnterCasino();
+
+    winGlow->SetActive(false);
+    for (int index = 0; index < static_cast<int>(cards.size()); ++index) cards.at(index)->Setup(this, index);
+    strip->Lay();
+
+    descriptionText->SetText(Localize("spinWheel"));
+    rewardDescriptionText->SetText("");
+    skipButton->SetActive(false);
+    continueButton->SetActive(false);
+    closeButton->SetActive(true);
+    closeBackground->SetActive(false);
+    paidButtons->SetActive(true);
+    _spinStarted = false;
+    _rewardCard = nullptr;
+    effectHolder->SetLocalScale(Vector3(1));
+    SetupGrandPrize();
+}
+
+void BonusModifierChestSpinPopUp::ShowDrawnCard(int index) {
+    cards.at(index)->SetData(_cardData ? _cardData->GetRandomData() : nullptr);
+}
+
+bool BonusModifierChestSpinPopUp::CardHoldsReward(int index) const {
+    return static_cast<bool>(cards.at(index)->Data());
+}
+
+void BonusModifierChestSpinPopUp::OnStripSpinStarted() {
+    skipButton->SetActive(true);
+    closeButton->SetActive(false);
+    continueButton->SetActive(false);
+}
+
+// ---- Paying ----
+
+void BonusModifierChestSpinPopUp::FreeSpinButton() {
+    GameSave& game = *SaveManager::I->Game();
+    // A spin paid for before the game was left is given again, and costs nothing more.
+    if (!game.BonusModifierSpinPaid()) {
+        game.SetBonusModifierFreeAvailableTime(BoosterWheelNow() + Remotes::Config().boosterWheelFreeSpinCooldown);
+        game.Save(true);
+        GameManager::I->breadcrumbManager->Decrement(FREE_SPIN_DOT);
+        // TODO(online): schedule the free booster-wheel spin reminder, due after boosterWheelFreeSpinCooldown seconds.
+    }
+    SpinButton();
+}
+
+void BonusModifierChestSpinPopUp::WatchAdButton() {
+    Remotes::ShowRewarded(AdConfig::AD_REWARDED_BOOSTER_WHEEL, {this, [this] {
+                                                                    MarkPaid();
+                                                                    SpinButton();
+                                                                }});
+}
+
+void BonusModifierChestSpinPopUp::TicketButton() {
+    GameSave& game = *SaveManager::I->Game();
+    if (game.RewardTickets() < 1) {
+        _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
+        return;
+    }
+    SoundManager::I->UseTicket();
+    Analytics::AnalyticsTracker::TrackHardOutcome(1, AdConfig::AD_REWARDED_BOOSTER_WHEEL);
+    game.RemoveTickets(1);
+    MarkPaid();
+    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_BOOSTER_WHEEL,
+                                     std::to_string(game.RewardTickets()));
+    SpinButton();
+}
+
+void BonusModifierChestSpinPopUp::MarkPaid() {
+    GameSave& game = *SaveManager::I->Game();
+    game.SetBonusModifierSpinPaid(true);
+    game.Save(true);
+}
+
+void BonusModifierChestSpinPopUp::SpinButton() {
+    _spinProcess.Kill();
+    _freeSpinTimerProcess.Kill();
+    freeSpinTimerText->SetActive(false);
+    freeSpinButton->SetActive(false);
+    SoundManager::I->AdBreakSpinButton(0);
+    if (spinButtonEffects.Enabled()) EffectManager::Play(spinButtonEffects.Value());
+    paidButtons->SetActive(false);
+    Spin();
+}
+
+void BonusModifierChestSpinPopUp::Spin() {
+    if (_spinStarted) return;
+    closeBackground->SetActive(false);
+    descriptionText->SetText("");
+    rewardDescriptionText->SetText("");
+    _spinStarted = true;
+    winGlow->SetActive(false);
+    _spinProcess.Run(strip->Spin(), {this, &BonusModifierChestSpinPopUp::OnSpinEnded});
+}
+
+void BonusModifierChestSpinPopUp::OnSpinEnded() {
+    if (const std::optional<int> stop = strip->StoppedCard()) {
+        SpinFinishSequence(cards.at(*stop));
+        return;
+    }
+    _spinStarted = false;
+    SpinButton();
+}
+
+void BonusModifierChestSpinPopUp::SkipButton() {
+    if (strip->Skip()) SoundManager::I->AdBreakSpinButton(0);
+}
+
+void BonusModifierChestSpinPopUp::PanelButton() {
+    if (strip->Spinning()) SkipButton();
+}
+
+void BonusModifierChestSpinPopUp::SwitchToAd() {
+    paidButtons->PivotAnimator()->SetTrigger(AnimHash::SELECT_TICKET);
+}
+
+void BonusModifierChestSpinPopUp::SwitchToTicket() {
+    paidButtons->PivotAnimator()->SetTrigger(AnimHash::SELECT_AD);
+}
+
+void BonusModifierChestSpinPopUp::ShowGrandDecription() {
+    grandPrizeAnimator->SetTrigger("ToDescription");
+}
+
+void BonusModifierChestSpinPopUp::ShowGrandCard() {
+    grandPrizeAnimator->SetTrigger("ToCard");
+}
+
+// ---- The win ----
+
+void BonusModifierChestSpinPopUp::SpinFinishSequence(Ref<BonusModifierCard> card) {
+    skipButton->SetActive(false);
+    const BonusModifierEntity& data = *card->Data();
+    const auto rarity = static_cast<int>(data.Rarity);
+    SoundManager::I->AdBreakRewardPop(std::clamp(rarity, 0, 3));
+    const CardRarityTier& tier = GetCardRarityTier(rarity);
+    if (!tier.effects.empty()) EffectManager::Play(tier.effects);
+    winGlow->SetActive(true);
+    winGlow->SetColor(tier.color.WithAlpha(0));
+    _rewardBarProcess.Run(RewardBar(card, tier.color));
+
+    _rewardCard = card;
+    const std::string value =
+        IsGoldenTools(data.BonusRewardType) ? Format("{0}", data.BonusStrange) : PercentText(data.BonusStrange);
+    const bool timed = data.IsPlayerBonus();
+    rewardTimeText->SetActive(timed);
+    if (timed) {
+        rewardTimeText->SetText(PreLoadedSpriteString +
+                                TimeParser::DurationText(Remotes::Config().boosterWheelRewardTime));
+    }
+    rewardDescriptionText->SetText(data.Description.empty() ? "" : Localize(data.Description, value, ""));
+
+    continueButton->SetActive(true);
+    continueButton->EnablePulse();
+    paidButtons->SetActive(false);
+    closeBackground->SetActive(true);
+    _spinStarted = false;
+}
+
+Routine BonusModifierChestSpinPopUp::RewardBar(Ref<BonusModifierCard> card, Color color) {
+    const Color from = color.WithAlpha(0);
+    const float startScale = card->ContentRect()->LocalScale().x;
+    for (float elapsed = 0; elapsed < GLOW_DURATION;) {
+        co_yield Wait::NextFrame();
+        elapsed += Time::UnscaledDelta();
+        const float glow = Curves::smooth.Evaluate(std::min(1.0f, elapsed / GLOW_DURATION));
+        const float pop = Curves::smooth.Evaluate(std::min(1.0f, elapsed / CARD_POP_DURATION));
+        winGlow->SetColor(Lerp(from, color.WithAlpha(1), glow));
+        card->ContentRect()->SetLocalScale(Vector3(startScale + (CARD_POP_SCALE - startScale) * pop));
+    }
+}
+
+// ---- The grand prize ----
+
+void BonusModifierChestSpinPopUp::SetupGrandPrize() {
+    _grandDescription.clear();
+    if (SaveManager::I->Skins()->CharacterUnlocked(_skinName)) {
+        grandPrizeDescription->SetSpriteAsset(clockSpriteAsset);
+        grandPrizeDescription->SetAlignment(TextAlignment::Center);
+        grandPrizeDescription->SetText(Localize(GrandGoldenToolsDescriptionKey));
+        grandPrizeImage->SetSprite(goldenToolSprite);
+        return;
+    }
+    grandPrizeDescription->SetAlignment(TextAlignment::Left);
+    grandPrizeDescription->SetText("");
+    const Asset<CharacterData> character = AssetManager::Assets().GetCharacter(_skinName);
+    if (!character) return;
+    grandPrizeImage->SetSprite(character->characterSprite);
+    AddGrandSkinLines(character);
+}
+
+void BonusModifierChestSpinPopUp::AddGrandSkinLines(const Asset<CharacterData>& character) {
+    std::vector<UI::UIModifierEntity> bonuses;
+    for (const auto& effect : character->effects) bonuses.emplace_back(effect);
+    for (const auto& modifier : character->attributeModifiers) bonuses.emplace_back(modifier);
+    for (const UI::UIModifierEntity& bonus : bonuses) {
+        const auto onInfo = [this, bonus](Asset<Data::ModifierInfoRecord> info) {
+            if (!info) return;
+            const std::string value = Format("{0}", bonus.FormattedValue()) + (bonus.IsPercentageValue() ? "%" : "");
+            std::string sprite = info->spriteAsset + "Overlay";
+            std::string line;
+            using namespace EffectRecords;
+            if (bonus.effect.Is<GatherIncreaseEffectRecord>()) {
+                sprite = EnumName(bonus.effect.As<GatherIncreaseEffectRecord>()->resourceType) + "Overlay";
+                AssetManager::LoadSpriteAsset("SpriteAssets/LevelResources/" + sprite + ".asset");
+                line = " +</size>" + value;
+            } else if (bonus.effect.Is<SecondLifeEffectRecord>()) {
+                line = " +1</size>";
+            } else if (bonus.effect.Is<ImmunityEffectRecord>() || bonus.effect.Is<PacifistEffectRecord>()) {
+                line = " " + Localize(info->title) + "</size>";
+            } else if (bonus.effect) {
+                line = " </size>+" + value;
+            } else {
+                line = " +" + value + "</size>";
+            }
+            AssetManager::LoadSpriteAsset(
+                "SpriteAssets/Skills/" + info->spriteAsset + "Overlay.asset",
+                {this, [this, sprite, line](Asset<SpriteAsset>) {
+                     AppendDescriptionLine(Format("<size=56><sprite=\"{0}\" index=0>", sprite) + line + "\n");
+                 }});
+        };
+        AssetManager::LoadAsset<Data::ModifierInfoRecord>(Data::ModifierInfoRecord::AddressOf(bonus.Id()),
+                                                          {this, onInfo}, false);
+    }
+}
+
+void BonusModifierChestSpinPopUp::AppendDescriptionLine(const std::string& line) {
+    _grandDescription += line;
+    grandPrizeDescription->SetText(_grandDescription);
+}
+
+// ---- Closing ----
+
+void BonusModifierChestSpinPopUp::Close() {
+    if (!Opened() || _closing) return;
+    _closing = true;
+    animator->SetTrigger(AnimHash::CLOSE);
+    animatorEventHandler->ResetEvents();
+    animatorEventHandler->AddStateEvent(AnimHash::CLOSE, {this, &BonusModifierChestSpinPopUp::FinishClose}, 1, 0);
+}
+
+void BonusModifierChestSpinPopUp::FinishClose() {
+    _freeSpinTimerProcess.Kill();
+    if (!_rewardCard || !_rewardCard->Data()) {
+        if (_bonusModifierButton) _bonusModifierButton->Setup(false);
+        GameManager::I->Unpause();
+        PopUp::Close();
+        return;
+    }
+    const Shared<BonusModifierEntity> card = _rewardCard->Data();
+    Grant(*card);
+    GameSave& game = *SaveManager::I->Game();
+    game.SetBonusModifierFinishTime(BoosterWheelNow() + Remotes::Config().boosterWheelRewardTime);
+    game.SetBonusModifierKey(card->Key);
+    game.SetBonusModifierSpinPaid(false);
+    game.Save(true);
+    EventManager::Events.OnBonusModifierStart.Raise();
+    PopUp::Close();
+    GameManager::I->Unpause();
+    if (_bonusModifierButton) _bonusModifierButton->Setup(false);
+    EventManager::Events.OnBoosterWheelTimerAdjusted.Raise();
+    _rewardCard = nullptr;
+}
+
+void BonusModifierChestSpinPopUp::Grant(const BonusModifierEntity& card) {
+    if (IsGoldenTools(card.BonusRewardType)) {
+        if (const Ref<PlayerInventory> inventory = PlayerInventory::Current()) {
+            inventory->EnableGoldenTools(card.BonusStrange, true);
+        }
+    } else if (card.BonusRewardType == BonusRewardType::Skin) {
+        SkinSave& skins = *SaveManager::I->Skins();
+        if (!skins.CharacterUnlocked(_skinName)) skins.UnlockCharacter(_skinName, false, true);
+    }
+}
+
+void BonusModifierChestSpinPopUp::OnDeactivated() {
+    _freeSpinTimerProcess.Kill();
+    _spinProcess.Kill();
+    _rewardBarProcess.Kill();
+    PopUp::OnDeactivated();
+}
