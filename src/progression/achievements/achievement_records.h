@@ -99,5 +99,8 @@ private:
 inline AchievementEntity& GameEntity(Vornack::Achievements::AchievementEntity& entity) {
     return dynamic_cast<AchievementEntity&>(entity);
 }
+inline const AchievementEntity& GameEntity(const Vornack::Achievements::AchievementEntity& entity) {
+    return dynamic_cast<const AchievementEntity&>(entity);
+}
 
 }  // namespace Qivra::Achievements

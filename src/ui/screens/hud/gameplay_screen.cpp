@@ -17,6 +17,7 @@
 #include "persistence/records/settings_save.h"
 #include "persistence/save_manager.h"
 #include "platform/device/preferences.h"
+#include "progression/achievements/achievement_completed_panel.h"
 #include "progression/challenges/challenge_panel.h"
 #include "progression/objectives/objective_panel.h"
 #include "refining/refineries/refinery.h"
@@ -72,6 +73,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields("joystickRedesigned", joystickRedesigned);
     fields("objectivePanel", objectivePanel);
     fields("challengePanel", challengePanel);
+    fields("achievementCompletedPanel", achievementCompletedPanel);
     fields("inventoryItemPanel", inventoryItemPanel);
     fields("inventoryItemPanelLandscape", inventoryItemPanelLandscape);
     fields("inventoryButtonObject", inventoryButtonObject);
@@ -144,8 +146,8 @@ void GameplayScreen::InitializePanels() {
         objectivePanel->Initialize();
     }
     if (LevelIs(LevelType::Challenge)) challengePanel->Initialize(_gameUI);
-    // TODO(progression): outside a challenge the quest panel; then the tile-pass button and the achievement-completed
-    // panel.
+    // TODO(progression): outside a challenge the quest panel; then the tile-pass button.
+    achievementCompletedPanel->Initialize();
     // TODO(home): initialise the home-quest panel on the home level.
     // TODO(purchases): initialise the tools-offer button.
     for (const auto& panel : {inventoryItemPanel, inventoryItemPanelLandscape}) {
@@ -224,7 +226,7 @@ void GameplayScreen::ShowPanels() {
         objectivePanel->SetVisible(ObjectivePanel::DisplayObjectives(), 0.15f, true);
     }
     challengePanel->Toggle(LevelIs(LevelType::Challenge));
-    // TODO(progression): set up the achievement-completed panel.
+    achievementCompletedPanel->Setup();
 }
 
 void GameplayScreen::WhatsNewPopup() {

@@ -21,6 +21,9 @@ class VerticalLayout;
 namespace Data::Pawns {
 class PawnData;
 }
+namespace UI::Elements {
+class AchievementCompletedPanel;
+}
 namespace UI::Joystick {
 class Joystick;
 }
@@ -116,6 +119,7 @@ private:
     Ref<UI::Joystick::Joystick> joystickRedesigned;
     Ref<ObjectivePanel> objectivePanel;
     Ref<ChallengePanel> challengePanel;
+    Ref<UI::Elements::AchievementCompletedPanel> achievementCompletedPanel;
     Ref<InventoryItemPanel> inventoryItemPanel;
     Ref<InventoryItemPanel> inventoryItemPanelLandscape;
     Ref<SceneObject> inventoryButtonObject;

@@ -5,6 +5,8 @@
 #include "foundation/utilities/collection_ext.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
+#include "progression/achievements/achievement_pause_screen_module.h"
+#include "progression/statistics/statistic_pause_screen_module.h"
 #include "shell/game/game_manager.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/screens/pause/pause_screen_module.h"
@@ -29,13 +31,23 @@ void PauseScreenManager::OnUpdate() {
     for (const auto& [type, controller] : _moduleControllers) controller->OnUpdate();
 }
 
+Shared<PauseScreenModuleController> PauseScreenManager::MakeController(
+    const Shared<Data::Repositories::PauseScreenRepository::PauseScreenModuleEntity>& module) const {
+    switch (module->type) {
+        case PauseScreenModuleType::Achievements:
+            return MakeShared<Modules::AchievementPauseScreenModuleController>(data, module->type, module);
+        case PauseScreenModuleType::Statistics:
+            return MakeShared<Modules::StatisticPauseScreenModuleController>(data, module->type, module);
+        default: return MakeShared<PauseScreenModuleController>(data, module->type, module);
+    }
+}
+
 void PauseScreenManager::OnBuild(const CategoryEntityList& categoryEntities) {
     _categoryEntities = categoryEntities;
     for (const auto& category : _categoryEntities) {
         for (const auto& module : category->moduleEntities) {
             if (_moduleControllers.contains(module->type)) continue;
-            // TODO(progression): Statistics and Achievements get their own controllers.
-            _moduleControllers[module->type] = MakeShared<PauseScreenModuleController>(data, module->type, module);
+            _moduleControllers[module->type] = MakeController(module);
         }
     }
     SetBreadcrumbsOnStart();

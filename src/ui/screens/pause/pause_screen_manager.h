@@ -36,6 +36,8 @@ public:
 
 private:
     void OnBuild(const CategoryEntityList& categoryEntities);
+    Shared<Modules::PauseScreenModuleController> MakeController(
+        const Shared<Data::Repositories::PauseScreenRepository::PauseScreenModuleEntity>& module) const;
     void SetBreadcrumbsOnStart();
     bool IsNew(Modules::PauseScreenModuleType type) const;
 

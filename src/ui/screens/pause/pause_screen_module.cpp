@@ -7,7 +7,7 @@
 
 namespace UI::Screens::PauseScreen::Modules {
 
-REGISTER_COMPONENT(PauseScreenModule);
+REGISTER_BASE_COMPONENT(PauseScreenModule);
 
 PauseScreenModuleController::ItemDatas PauseScreenModuleController::GetDatasByType() const {
     return _moduleType == PauseScreenModuleType::Statistics ? _data->statistics : ItemDatas{};
