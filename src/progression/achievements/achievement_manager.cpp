@@ -43,6 +43,7 @@ void AchievementManager::Describe(Fields& fields) {
     fields.Method("OpenSystemAchievements", &AchievementManager::OpenSystemAchievements);
     fields.Method("CompleteNextAchievement", &AchievementManager::CompleteNextAchievement);
     fields.Method("ExecuteAdditiveRetroactiveUpdate", &AchievementManager::ExecuteAdditiveRetroactiveUpdate);
+    fields.Method("Set", &AchievementManager::Set);
 }
 
 void AchievementManager::OnCreated() {

@@ -213,6 +213,8 @@ void AchievementPauseScreenModuleItem::ClaimRewardButton() {
     }
     GrantReward(*entity);
     entity->Claim();
+    // The reward and the claim are written together at once, so that no quit can keep one without the other.
+    SaveManager::I->CheckSave();
     Refresh();
     animator->SetTrigger("Claim");
 }
