@@ -12,8 +12,9 @@ namespace {
 constexpr int DEEPEST_INCLUDE = 16;
 
 /// What a script of touches alone may not do.
-constexpr std::string_view NOT_TOUCHES[] = {"give",     "level", "place", "call",    "equip",    "wear",   "reward",
-                                            "announce", "pet",   "spawn", "content", "start-on", "remote", "scene"};
+constexpr std::string_view NOT_TOUCHES[] = {"give",  "home-stage", "level",    "place",    "call",
+                                            "equip", "wear",       "reward",   "announce", "pet",
+                                            "spawn", "content",    "start-on", "remote",   "scene"};
 
 template <typename T>
 T Parsed(std::optional<T> number, std::string_view text) {

@@ -1,4 +1,5 @@
 #include "audio_input/controls/controls_manager.h"
+#include "home/editor/home_edit_controls.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
@@ -26,7 +27,8 @@ Shared<ControlsBase> CreateMode(ControlsType type) {
         case ControlsType::SkipCutscene: return MakeShared<SkipCutsceneControl>();
         case ControlsType::LevelMap: return MakeShared<Controls::LevelMapControls>();
         case ControlsType::SimpleMap: return MakeShared<Controls::SimpleMapControls>();
-        // TODO(home): `HomeEdit` makes `HomeEditControls`; `HomeShop` makes `HomeShopControls`, a `TabSwipeControls`.
+        case ControlsType::HomeEdit: return MakeShared<HomeEditControls>();
+        // TODO(home): `HomeShop` makes `HomeShopControls`, a `TabSwipeControls`.
         // TODO(shop): `SkinShop` and `ShopScreen` make two `TabSwipeControls`: `SkinShopControls`, with the preview,
         // and `ShopScreenControls`, which ignores swipes while the home decoration module is being dragged.
         default: return nullptr;

@@ -95,8 +95,8 @@ void GameUI::Initialize(Shared<LevelData> levelData) {
     resourcePanel->Show(true);
     RefreshNoAds();
     if (_currentLevelData->Type() == LevelType::Home) {
-        using enum GameScreenType;
-        for (const GameScreenType type : {HomeShop, HomeEditor, HomeResources, PlanetRename}) PreLoadUI(type);
+        PreLoadUI(GameScreenType::HomeEditor);
+        // TODO(home): preload HomeShop, HomeResources and PlanetRename as well.
     }
 
     EventManager::Events.OnOutOfSpace.Add(this, &GameUI::ShowCantSavePopUp);

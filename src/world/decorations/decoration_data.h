@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/asset.h"
+#include "home/items/home_item_data.h"
 
 /// The looks of a decoration over the prestige levels.
-// TODO(home): derive from HomeItemData.
-class DecorationData : public AssetObject {
+class DecorationData : public HomeItemData {
 public:
     struct DecorationLevel {
         /// The index wraps round.

@@ -1,4 +1,5 @@
 #include "world/level/level_set_up.h"
+#include "home/planet/home_planet.h"
 
 #include "audio_input/music/music_data.h"
 #include "audio_input/music/music_system.h"
@@ -71,7 +72,7 @@ Routine LevelSetUp::Run() {
     ApplySurface();
     _level.skybox->Apply();
     ChooseSkylight();
-    // TODO(home): _level._homePlanet = _level.planet.As<HomePlanet>().
+    _level._homePlanet = _level.planet.As<HomePlanet>();
     _level.planet->Initialize(&_level);
     const PlanetType planetType = _level._levelPlanetData->type;
     if (planetType == PlanetType::Home || planetType == PlanetType::Hub) AssetManager::Assets().LoadPrestigeRewards();

@@ -1,4 +1,5 @@
 #include "content_builder/build_step.h"
+#include "content_builder/planets/home_writer.h"
 #include "content_builder/planets/maps.h"
 #include "content_builder/planets/nodes.h"
 #include "content_builder/planets/scene_writer.h"
@@ -31,6 +32,12 @@ void BuildPlanet(BuildContext& context, const Recipe& recipe, DataNode& catalogu
     if (!level.Has("simpleMapTemplate")) level.Set("simpleMapTemplate", SimpleMapAddress(recipe.id));
     if (!level.Has("levelMapTemplate")) level.Set("levelMapTemplate", LevelMapAddress(recipe.id));
     WriteDocument(context, scene);
+    if (recipe.home) {
+        const HomeWriter home(layout);
+        for (int stage = 0; stage < recipe.home->stages; ++stage) {
+            context.Write(Format("models/HomePlanet/Stage{0}.json", stage), WriteJson(home.StageModels(stage)));
+        }
+    }
     const MapWriter maps(layout);
     WriteDocument(context, maps.SimpleMap());
     WriteDocument(context, maps.LevelMap());

@@ -140,6 +140,20 @@ void Recipe::Describe(Fields& fields) {
     fields("walls", walls);
     fields("brings", brings);
     fields("regions", regions);
+    fields("home", home);
+}
+
+void HomeRecipe::Describe(Fields& fields) {
+    fields("starting", starting);
+    fields("depth", depth);
+    fields("stageHeight", stageHeight);
+    fields("stages", stages);
+    fields("firstElementIndex", firstElementIndex);
+    fields("tile", tile);
+    fields("startingTile", startingTile);
+    fields("planet", planet);
+    fields("namedTiles", namedTiles);
+    fields("core", core);
 }
 
 Recipe Recipe::From(DataNode document) {

@@ -91,6 +91,23 @@ struct Islets {
     std::vector<std::string> models;
 };
 
+/// A planet of player-built tiles: every cell of the sphere is a tile of its own, hidden until built next to others.
+struct HomeRecipe {
+    void Describe(Fields& fields);
+
+    int starting = 7;          ///< The cells from the spawn outwards that stand from the start.
+    float depth = 3;           ///< From a tile's bottom to its top at the lowest stage.
+    float stageHeight = 0.5f;  ///< What each stage adds.
+    int stages = 5;
+    int firstElementIndex = 1000;  ///< Of the first cell; the others follow in cell order.
+    DataNode tile;                 ///< Overrides of every tile's node.
+    DataNode startingTile;         ///< And of the starting tiles'.
+    DataNode planet;               ///< Of the planet's node.
+    /// Named tiles of the planet, by their number from the spawn outwards: `{tutorialTileFirst: 9}`.
+    OrderedMap<std::string, int> namedTiles;
+    std::string core;  ///< The colour of the rock below the tiles.
+};
+
 struct Recipe {
     /// Reads an expanded document. Throws `RecipeError`.
     static Recipe From(DataNode document);
@@ -110,6 +127,7 @@ struct Recipe {
     std::string walls;
     std::vector<std::string> brings;
     std::vector<RegionRecipe> regions;
+    std::optional<HomeRecipe> home;
 };
 
 /// The value of `unlockedBy` for a site that the objective chain opens.

@@ -1,5 +1,6 @@
 #include "content_builder/planets/scene_writer.h"
 
+#include "content_builder/planets/home_writer.h"
 #include "content_builder/planets/nodes.h"
 #include "content_builder/planets/set_pieces.h"
 #include "content_builder/planets/walking_graph.h"
@@ -35,12 +36,14 @@ DataNode SceneWriter::Write() const {
     DataNode tileNames = DataNode::List();
     for (int cell : _tiles) tileNames.Append(_layout.TileName(cell));
 
-    DataNode world = RaisedNodes(NONE, {});
-    for (int region = 0; region < _layout.Regions().size(); ++region) {
-        if (_layout.Regions()[region].recipe->HasSite()) world.Append(SiteNode(region));
+    DataNode world = recipe.home ? HomeElementNodes() : RaisedNodes(NONE, {});
+    if (!recipe.home) {
+        for (int region = 0; region < _layout.Regions().size(); ++region) {
+            if (_layout.Regions()[region].recipe->HasSite()) world.Append(SiteNode(region));
+        }
+        world.Append(_terrain.SeaNode());
+        for (DataNode& node : _terrain.SceneryNodes()) world.Append(std::move(node));
     }
-    world.Append(_terrain.SeaNode());
-    for (DataNode& node : _terrain.SceneryNodes()) world.Append(std::move(node));
 
     DataNode scene =
         Map({{"address", "Levels/" + recipe.id},
@@ -52,8 +55,22 @@ DataNode SceneWriter::Write() const {
                                       {"preloadedLevelElements", "all"},
                                       {"pathfinding", Map({{"pathNodes", BakeWalkingGraph(_layout, _tiles)}})}})}});
     scene.Merge(recipe.scene);
+    if (recipe.home) {
+        DataNode planet = HomeWriter(_layout).PlanetNode();
+        for (DataNode& node : world.Items()) planet.At("children").Append(std::move(node));
+        scene.At("children").Append(std::move(planet));
+        return scene;
+    }
     scene.At("children").Append(Map({{"name", "planet"}, {"children", std::move(world)}}));
     return scene;
+}
+
+DataNode SceneWriter::HomeElementNodes() const {
+    DataNode nodes = DataNode::List();
+    for (const Region& region : _layout.Regions()) {
+        for (const PlacedElement& element : region.elements) nodes.Append(ElementNode(region, element, {}));
+    }
+    return nodes;
 }
 
 DataNode SceneWriter::RaisedNodes(int site, const Pose& space) const {

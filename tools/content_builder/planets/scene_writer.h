@@ -17,6 +17,8 @@ private:
     DataNode ElementNode(const Region& region, const PlacedElement& element, const Pose& space) const;
     /// The tiles and elements that come with a region's site, or for `NONE` those that are there from the start.
     DataNode RaisedNodes(int site, const Pose& space) const;
+    /// On a home planet the tiles are the player's, and only the elements stand on them from the start.
+    DataNode HomeElementNodes() const;
     /// The listeners that open the sites which wait for a region or an element.
     void AddUnlocks(DataNode& node, const std::function<bool(int region)>& waits) const;
     bool OpenFromTheStart(int region) const;

@@ -24,8 +24,10 @@ public:
     /// The islets and the walls.
     std::vector<DataNode> SceneryNodes() const;
 
-private:
+    /// The cell's corners at a height over the ground, clockwise, as x and z in a space.
     DataNode Outline(int cell, const Pose& space, float height, float scale) const;
+
+private:
     bool OnCoast(int cell) const;
     DataNode Foam(int cell, const Pose& space, float scale) const;
     void AddDressing(int cell, DataNode& parts) const;

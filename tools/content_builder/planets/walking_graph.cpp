@@ -9,6 +9,8 @@ namespace Planets {
 namespace {
 
 constexpr int SPHERE_SAMPLES = 8000;
+/// The radius for which that many samples are meant; smaller planets take fewer, as far apart.
+constexpr float SAMPLED_RADIUS = 28;
 /// What those samples come to on a planet of the usual size.
 constexpr float FLAT_SAMPLE_SPACING = 1.1f;
 constexpr float NODE_RADIUS = 0.3f;
@@ -19,11 +21,13 @@ struct Node {
     Vector3 position;
 };
 
-std::vector<Vector3> SpherePoints() {
+std::vector<Vector3> SpherePoints(float radius) {
     const float goldenAngle = std::numbers::pi_v<float> * (3 - std::sqrt(5.0f));
+    const float share = std::min(1.0f, radius * radius / (SAMPLED_RADIUS * SAMPLED_RADIUS));
+    const int samples = std::max(1, static_cast<int>(std::lround(SPHERE_SAMPLES * share)));
     std::vector<Vector3> points;
-    for (int i = 0; i < SPHERE_SAMPLES; ++i) {
-        const float y = 1 - (2.0f * i + 1) / SPHERE_SAMPLES;
+    for (int i = 0; i < samples; ++i) {
+        const float y = 1 - (2.0f * i + 1) / samples;
         const float ring = std::sqrt(1 - y * y);
         points.emplace_back(std::cos(goldenAngle * i) * ring, y, std::sin(goldenAngle * i) * ring);
     }
@@ -54,7 +58,7 @@ bool Blocked(const Layout& layout, Vector3 position) {
 std::vector<Node> DropNodes(const Layout& layout, const std::vector<int>& tiles) {
     const Grid& grid = layout.GetGrid();
     std::vector<Node> nodes;
-    for (const Vector3& sample : grid.Round() ? SpherePoints() : PlanePoints(grid, tiles)) {
+    for (const Vector3& sample : grid.Round() ? SpherePoints(layout.GetRecipe().radius) : PlanePoints(grid, tiles)) {
         const int cell = grid.Nearest(grid.AtHeight(sample, 0));
         const Vector3 position = grid.AtHeight(sample, layout.HeightAt(cell));
         if (layout.RegionAt(cell) != NONE && !Blocked(layout, position)) nodes.push_back({cell, position});

@@ -1,6 +1,7 @@
 // What the player owns, and the hash of the whole state.
 
 #include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "playtest/nodes.h"
@@ -31,6 +32,12 @@ void Give(Session& session, const Line& line) {
     session.Step();
 }
 
+/// Where the home planet's tutorial stands: 0 and 1 while it runs, 2 when it is done.
+void HomeStage(Session& session, const Line& line) {
+    Saves().Home()->SetTutorialStage(line.Integer(0));
+    session.Step();
+}
+
 std::string ReadHash(Session&, const std::string&) {
     std::string state;
     if (SaveManager::I && SaveManager::I->Game()) {
@@ -46,6 +53,7 @@ std::string ReadHash(Session&, const std::string&) {
 }
 
 const RegisterCommand GIVE("give KIND N", Give);
+const RegisterCommand HOME_STAGE("home-stage STAGE", HomeStage);
 
 const RegisterProbe HASH("hash", ReadHash);
 const RegisterProbe RESOURCE("resource", [](Session&, const std::string& kind) {

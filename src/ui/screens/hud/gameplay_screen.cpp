@@ -110,6 +110,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("vipDailyOfferButton", vipDailyOfferButton);
 
     fields.Method("PauseButton", &GameplayScreen::PauseButton);
+    fields.Method("HomeEditButton", &GameplayScreen::HomeEditButton);
     fields.Method("ExitButton", &GameplayScreen::ExitButton);
     fields.Method("InventoryButton", &GameplayScreen::InventoryButton);
     fields.Method("NoAdsButton", &GameplayScreen::NoAdsButton);

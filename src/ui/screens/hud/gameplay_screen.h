@@ -112,7 +112,8 @@ private:
     void VipDailyOfferButton();
     void DailyPuzzleButtonPressed();
     void RefineryUpgradeButton();
-    // TODO(home): HomeEditButton and HomeMoreButton.
+    void HomeEditButton();
+    // TODO(home): HomeMoreButton.
     // TODO(purchases): ExtraOfferButton.
 
     Ref<UI::Joystick::Joystick> joystick;

@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/utilities/collection_ext.h"
 #include "foundation/utilities/object_ext.h"
+#include "home/planet/home_planet.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
@@ -63,6 +64,12 @@ void GameplayScreen::ShowHomeControls(bool show) {
     (ScreenExtension::IsPortrait() ? inventoryItemPanelRect : inventoryItemPanelRectLandscape)->SetActive(show);
     inventoryButtonRect->SetActive(show);
     controlPanelRect->SetActive(show);
+}
+
+void GameplayScreen::HomeEditButton() {
+    const Ref<HomePlanet> planet = LevelManager::CurrentLevel ? LevelManager::CurrentLevel->GetHomePlanet() : nullptr;
+    if (!planet || planet->EditMode() != HomePlanet::EditModeType::None || _gameUI->ScreenLoading()) return;
+    planet->SetEditMode(HomePlanet::EditModeType::Build);
 }
 
 void GameplayScreen::ToggleHomePanel(bool enable, bool force) {

@@ -1,0 +1,11 @@
+#include "characters/workers/slave_data.h"
+
+#include "engine/data/fields.h"
+
+// TODO(home): register once workers stand on home tiles: REGISTER_ASSET(SlaveData, NPCData);
+
+void SlaveData::Describe(Fields& fields) {
+    NPCData::Describe(fields);
+    fields("slaveType", slaveType);
+    fields("bagTemplateAddress", bagTemplateAddress);
+}

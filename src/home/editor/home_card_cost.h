@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "shell/config/resource_info.h"
+
+class HomeEditorScreen;
+class Text;
+struct RequirementTier;
+
+/// The price of what an editor card sells: resources with an optional ticket alternative, or tickets alone. Whether
+/// it can be paid is worked out from what the player holds at once; only the text waits for the icons.
+class HomeCardCost {
+public:
+    void Set(const RequirementTier* price);
+    void Set(std::vector<ResourceInfo> resources, int tickets);
+    void Clear() { Set({}, 0); }
+
+    const std::vector<ResourceInfo>& Requirements() const { return requirements; }
+    int RequiredTickets() const { return requiredTickets; }
+    bool HasResources() const { return !requirements.empty(); }
+    bool Free() const { return requirements.empty() && requiredTickets <= 0; }
+    /// Whether the player holds it now.
+    bool Affordable() const;
+
+    /// Writes one coloured line per resource, or the ticket price, once the icons have loaded.
+    void WriteText(Ref<HomeEditorScreen> screen, Ref<Text> text, Action<> onWritten) const;
+    /// Takes the resources, or without any the tickets; false when the player no longer holds them.
+    bool Pay(const std::string& place) const;
+
+    /// Calls `refresh` whenever one of its resources, or for a ticket price the ticket count, changes.
+    void Subscribe(Tracked* owner, Action<> refresh);
+    void Unsubscribe(Tracked* owner);
+
+private:
+    std::vector<ResourceInfo> requirements;
+    int requiredTickets = 0;
+    std::vector<ResourceType> _subscribed;
+    bool _tickets = false;
+};

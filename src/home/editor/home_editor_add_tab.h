@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "home/editor/home_card_cost.h"
+#include "home/editor/home_editor_category.h"
+#include "home/editor/home_editor_tab.h"
+
+class CustomButton;
+class GroundTileData;
+class HomeItemData;
+class Image;
+class InfoPopup;
+class RectTransform;
+class Text;
+
+/// One blueprint on an add tab: what it gives and costs; pressing it pays and places the item on the selected tile.
+class HomeEditorAddTabCard : public Component {
+public:
+    void Setup(Ref<HomeEditorScreen> screen, Asset<HomeItemData> data, HomeEditorCategory category);
+    void Clear();
+    void Refresh();
+    void SelectButton();
+    void Select();
+    void OnTicketButtonSelect();
+    bool Available() const { return _available; }
+    bool OutOfStock() const { return _outOfStock; }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnDeactivated() override;
+
+private:
+    void UpdateAvailability();
+    void Paint();
+
+    Ref<RectTransform> rect;
+    Ref<CustomButton> button;
+    Ref<InfoPopup> infoPopup;
+    Ref<Image> backgroundImage;
+    Ref<Image> iconImage;
+    Ref<Text> titleText;
+    Ref<SceneObject> prestigeHolder;
+    Ref<Image> prestigeBackgroundImage;
+    Ref<Text> prestigeTitleText;
+    Ref<SceneObject> requirementHolder;
+    Ref<Image> requirementBackgroundImage;
+    Ref<Text> requirementsTitleText;
+    Ref<SceneObject> supplyHolder;
+    Ref<Image> supplyBackgroundImage;
+    Ref<Text> supplyTitleText;
+
+    Ref<HomeEditorScreen> _homeEditorScreen;
+    Asset<HomeItemData> _data;
+    HomeEditorCategory _category = HomeEditorCategory::None;
+    HomeCardCost _cost;
+    bool _available = false;
+    bool _outOfStock = false;
+};
+
+/// The blueprints of one category that the player chose last, to place on an empty tile of that category.
+class HomeEditorAddTab : public HomeEditorTab {
+public:
+    void Setup(bool fromShop) override;
+    void Describe(Fields& fields) override;
+
+private:
+    const std::vector<std::string>& Keys() const;
+    std::string Folder() const;
+
+    HomeEditorCategory category = HomeEditorCategory::Decoration;
+    Asset<GroundTileData> title;  ///< The kind of tile whose title the tab shows.
+    std::vector<Ref<HomeEditorAddTabCard>> cards;
+    Ref<SceneObject> emptyLabel;
+};
+
+/// What stands on a decorated tile.
+class HomeEditorDecorationUpgradeTab : public HomeEditorTab {
+public:
+    void Setup(bool fromShop) override;
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<Image> iconImage;
+    Ref<RectTransform> iconRect;
+    Ref<Text> descriptionText;
+};

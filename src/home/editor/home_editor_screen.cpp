@@ -1,0 +1,269 @@
+#include "home/editor/home_editor_screen.h"
+
+#include "audio_input/controls/controls_manager.h"
+#include "audio_input/sound/sound_manager.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "home/editor/home_editor_tab.h"
+#include "home/items/ground_tile_data.h"
+#include "home/tiles/home_ground_tile.h"
+#include "persistence/records/home_save.h"
+#include "persistence/save_manager.h"
+#include "purchases/tickets/ticket_price_button.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/curve_data.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
+#include "ui/transitions/custom_animator.h"
+#include "ui/transitions/transitions.h"
+#include "world/level/level.h"
+
+REGISTER_COMPONENT(HomeEditorScreen, GameScreen);
+
+namespace {
+
+constexpr float UNLOAD_DELAY = 3;  ///< Real seconds.
+
+bool IsAddTab(HomeEditorTabType type) {
+    using enum HomeEditorTabType;
+    return type == DecorationAdd || type == ResourceAdd || type == SlaveAdd || type == RefineryAdd;
+}
+
+}  // namespace
+
+void HomeEditorScreen::Describe(Fields& fields) {
+    GameScreen::Describe(fields);
+    fields("actionPanel", actionPanel);
+    fields("progressBar", progressBar);
+    fields("progressBarFillImage", progressBarFillImage);
+    fields("progressBarText", progressBarText);
+    fields("exitButton", exitButton);
+    fields("ticketPriceButton", ticketPriceButton);
+    fields("hexagonTileData", hexagonTileData);
+    fields("pentagonTileData", pentagonTileData);
+    fields("decorationTileData", decorationTileData);
+    fields("resourceTileData", resourceTileData);
+    fields("slaveTileData", slaveTileData);
+    fields("refineryTileData", refineryTileData);
+    fields("tabs", tabs);
+    fields("tabTitleText", tabTitleText);
+    fields("tabBackButton", tabBackButton);
+    fields("tabCloseButton", tabCloseButton);
+    fields("backgroundPrimaryAvailable", backgroundPrimaryAvailable);
+    fields("backgroundPrimaryUnavailable", backgroundPrimaryUnavailable);
+    fields("backgroundSecondaryAvailable", backgroundSecondaryAvailable);
+    fields("backgroundSecondaryUnavailable", backgroundSecondaryUnavailable);
+    fields("availableColor", availableColor);
+    fields("unavailableColor", unavailableColor);
+    fields("inStockColor", inStockColor);
+    fields("outOfStockColor", outOfStockColor);
+    fields("tabOpenNextCurve", tabOpenNextCurve);
+    fields("tabCloseNextCurve", tabCloseNextCurve);
+    fields("tabOpenPreviousCurve", tabOpenPreviousCurve);
+    fields("tabClosePreviousCurve", tabClosePreviousCurve);
+    fields("cardAppearCurve", cardAppearCurve);
+    fields.Inspect("currentTabType", _currentTabType);
+    fields.Method("BackTabButton", &HomeEditorScreen::BackTabButton);
+    fields.Method("CloseTabButton", &HomeEditorScreen::CloseTabButton);
+    fields.Method("DestroyButton", &HomeEditorScreen::DestroyButton);
+}
+
+const Asset<GroundTileData>& HomeEditorScreen::DefaultTileData(GroundTileType type) const {
+    return type == GroundTileType::Pentagon ? pentagonTileData : hexagonTileData;
+}
+
+void HomeEditorScreen::Initialize(Ref<GameUI> gameUI) {
+    GameScreen::Initialize(gameUI);
+    exitButton->SetActive(false);
+    ticketPriceButton->Initialize();
+    // TODO(home): destroy the editor's own quest panel and use the gameplay screen's home-quest panel.
+    for (const Ref<HomeEditorTab>& tab : tabs) tab->Initialize(this);
+    _onTileBuild.Add(this, &HomeEditorScreen::RefreshProgressBar);
+    _onTileDestroy.Add(this, &HomeEditorScreen::RefreshProgressBar);
+}
+
+void HomeEditorScreen::Teardown() {
+    _onTileBuild.Remove(this, &HomeEditorScreen::RefreshProgressBar);
+    _onTileDestroy.Remove(this, &HomeEditorScreen::RefreshProgressBar);
+    GameScreen::Teardown();
+}
+
+void HomeEditorScreen::Open(bool animate) {
+    if (Opened()) return;
+    GameScreen::Open(animate);
+    _homePlanet = LevelManager::CurrentLevel ? LevelManager::CurrentLevel->GetHomePlanet() : nullptr;
+    // TODO(home): move the home-quest panel under `actionPanel`.
+    _cachedTabs.clear();
+    _assetUnloadingProcess.Kill();
+    RefreshProgressBar();
+    if (!_selectedTile) {
+        const bool destroy = _homePlanet && _homePlanet->EditMode() == HomePlanet::EditModeType::Destroy;
+        OpenTab(destroy ? HomeEditorTabType::Destroy : HomeEditorTabType::Main, true, false, false, {});
+    }
+    _tutorial = SaveManager::I->Home()->IsTutorial();
+    if (_tutorial) {
+        if (ControlsManager::I) ControlsManager::I->Toggle(true);
+        if (_gameUI->resourcePanel) _gameUI->resourcePanel->Hide(true);
+        progressBar->SetActive(false);
+        tabBackButton->SetActive(false);
+        tabCloseButton->SetActive(false);
+        // TODO(home): at the tutorial step ShowBuildButtonArrow move on to ShowFirstTileArrow.
+    } else {
+        // TODO(home): show the close button only once the tutorial's current step is Completed.
+        tabCloseButton->SetActive(true);
+    }
+}
+
+void HomeEditorScreen::Close(bool animate) {
+    if (!Opened()) return;
+    GameManager::InterstitialTime("ad_interstitial_home_exit_build_menu");
+    ticketPriceButton->Hide();
+    GameScreen::Close(animate);
+    _gameUI->StartRoutine(ReleaseAssets());
+}
+
+Routine HomeEditorScreen::ReleaseAssets() {
+    co_yield Wait::RealSeconds(UNLOAD_DELAY);
+    if (Opened()) co_return;
+    for (const auto& [address, count] : _assetsLoaded) AssetManager::ReleaseAssetInstances(address, count);
+    _assetsLoaded.clear();
+}
+
+void HomeEditorScreen::LogAssetLoad(const std::string& address) {
+    ++_assetsLoaded[address];
+}
+
+// Tabs
+
+bool HomeEditorScreen::OpenTab(HomeEditorTabType tabType, bool force, bool animate, bool fromShop, Action<> callback) {
+    if (SoundManager::I) SoundManager::I->TabNavigate(tabType);
+    ticketPriceButton->Hide();
+    const HomeEditorTabType previous = _currentTabType;
+    if (tabType == previous && !force) {
+        if (_currentTab) _currentTab->Setup(fromShop);
+        callback();
+        return true;
+    }
+    _currentTabType = tabType;
+    AdjustFrame(tabType);
+    const bool next = previous < tabType;
+    for (const Ref<HomeEditorTab>& tab : tabs) {
+        if (tab->TabType() == tabType) {
+            _currentTab = tab;
+            tab->Toggle(true, force, animate, next, fromShop, callback);
+        } else if (tab->Active() || force) {
+            tab->SetActiveFlag(false);
+            tab->Close(animate, next, callback);
+        }
+    }
+    _cachedTabs.insert(tabType);
+    return false;
+}
+
+void HomeEditorScreen::AdjustFrame(HomeEditorTabType tabType) {
+    const bool backShown = SaveManager::I->Home()->TutorialStage() > HomeSave::TUTORIAL_STAGE_RESOURCES;
+    switch (tabType) {
+        case HomeEditorTabType::Main:
+            tabBackButton->SetActive(false);
+            progressBar->SetActive(true);
+            SetTitle("");
+            break;
+        case HomeEditorTabType::Destroy:
+        case HomeEditorTabType::Build:
+            tabBackButton->SetActive(backShown);
+            progressBar->SetActive(true);
+            SetTitle("");
+            break;
+        default:
+            tabBackButton->SetActive(backShown);
+            progressBar->SetActive(false);
+            break;
+    }
+}
+
+void HomeEditorScreen::SetTitle(const std::string& title) {
+    tabTitleText->SetText(title);
+}
+
+void HomeEditorScreen::SetEditMode(HomePlanet::EditModeType mode, bool force) {
+    if (mode == _editMode && !force) return;
+    _editMode = mode;
+    _selectedTile = nullptr;
+    switch (mode) {
+        case HomePlanet::EditModeType::Destroy:
+            if (SoundManager::I) SoundManager::I->DemolishMode();
+            OpenTab(HomeEditorTabType::Destroy, false, true, false, {});
+            break;
+        case HomePlanet::EditModeType::Build:
+            if (SoundManager::I) SoundManager::I->EditModeToggle(true);
+            OpenTab(HomeEditorTabType::Main, false, true, false, {});
+            break;
+        case HomePlanet::EditModeType::None:
+            if (SoundManager::I) SoundManager::I->EditModeToggle(false);
+            break;
+    }
+}
+
+void HomeEditorScreen::SelectTile(Ref<HomeGroundTile> tile) {
+    if (tile == _selectedTile) return;
+    _selectedTile = tile;
+    // TODO(home): during the tutorial its current step decides, for the steps that wait for a selection.
+    OpenTab(tile->GetEditorTabType(), false, true, false, {});
+}
+
+// Building and destroying
+
+void HomeEditorScreen::BuildSelectedTile(Asset<GroundTileData> data, bool increaseTileCount, int stage) {
+    if (!_selectedTile) return;
+    _selectedTile->BuildTile(data, stage);
+    if (increaseTileCount && _homePlanet) _homePlanet->AddTilesBuilt(1);
+    _onTileBuild.Raise();
+}
+
+void HomeEditorScreen::DestroyTile() {
+    if (_homePlanet) _homePlanet->AddTilesBuilt(-1);
+    _onTileDestroy.Raise();
+}
+
+void HomeEditorScreen::RefreshProgressBar() {
+    if (!_homePlanet) return;
+    const int built = _homePlanet->TileCountBuilt();
+    const int maximum = _homePlanet->TileCountMax();
+    progressBarFillImage->SetFillAmount(maximum > 0 ? static_cast<float>(built) / static_cast<float>(maximum) : 0);
+    progressBarText->SetText(fmt::format("{0}/{1}", built, maximum));
+}
+
+void HomeEditorScreen::ProgressBarTextPopAnimation() {
+    CustomAnimator::Play(this, TransitionLocalScale(progressBarText->GetTransform(), AssetManager::Curves().buttonPop),
+                         _progressTextPop);
+}
+
+// Buttons
+
+void HomeEditorScreen::BackTabButton() {
+    if (!_homePlanet || _homePlanet->EditMode() == HomePlanet::EditModeType::None) return;
+    if (_currentTabType == HomeEditorTabType::Destroy) return _homePlanet->SetEditMode(HomePlanet::EditModeType::Build);
+    if (IsAddTab(_currentTabType)) {
+        BuildSelectedTile(hexagonTileData, false, -1);
+        OpenTab(HomeEditorTabType::Category, false, true, false, {});
+        return;
+    }
+    _selectedTile = nullptr;
+    _homePlanet->DeselectGroundTile();
+    OpenTab(HomeEditorTabType::Main, false, true, false, {});
+}
+
+void HomeEditorScreen::CloseTabButton() {
+    if (!_homePlanet || _homePlanet->EditMode() == HomePlanet::EditModeType::None) return;
+    if (SoundManager::I) SoundManager::I->PopUpHide();
+    _homePlanet->SetEditMode(HomePlanet::EditModeType::None);
+}
+
+void HomeEditorScreen::DestroyButton() {
+    if (_homePlanet) _homePlanet->SetEditMode(HomePlanet::EditModeType::Destroy);
+}

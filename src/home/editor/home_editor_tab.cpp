@@ -1,0 +1,66 @@
+#include "home/editor/home_editor_tab.h"
+
+#include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "home/editor/home_editor_screen.h"
+#include "ui/transitions/custom_animator.h"
+#include "ui/transitions/transitions.h"
+
+REGISTER_BASE_COMPONENT(HomeEditorTab);
+
+void HomeEditorTab::Describe(Fields& fields) {
+    fields("tabType", tabType);
+    fields("tabRect", tabRect);
+    fields("tabCanvasGroup", tabCanvasGroup);
+    fields.Inspect("active", _active);
+}
+
+void HomeEditorTab::Initialize(Ref<HomeEditorScreen> screen) {
+    _homeEditorScreen = screen;
+    _active = false;
+    Close(false, true, {});
+}
+
+void HomeEditorTab::Toggle(bool activate, bool force, bool animate, bool nextTab, bool fromShop, Action<> callback) {
+    if (activate != _active || force) {
+        _active = activate;
+        if (activate) return Open(animate, nextTab, fromShop, std::move(callback));
+        return Close(animate, nextTab, std::move(callback));
+    }
+    if (!activate) return;
+    Setup(fromShop);
+    callback();
+}
+
+void HomeEditorTab::Open(bool animate, bool nextTab, bool fromShop, Action<> callback) {
+    GetObject()->SetActive(true);
+    Setup(fromShop);
+    const Action<> done(this, [this, callback] {
+        tabCanvasGroup->SetInteractable(true);
+        tabCanvasGroup->SetBlocksRaycasts(true);
+        callback();
+    });
+    const Curve& curve = nextTab ? _homeEditorScreen->TabOpenNextCurve() : _homeEditorScreen->TabOpenPreviousCurve();
+    if (animate) return Slide(curve, done);
+    const Vector2 at = tabRect->AnchoredPosition();
+    tabRect->SetAnchoredPosition({curve.keys.empty() ? 0 : curve.keys.back().value, at.y});
+    done();
+}
+
+void HomeEditorTab::Close(bool animate, bool nextTab, Action<> callback) {
+    tabCanvasGroup->SetInteractable(false);
+    tabCanvasGroup->SetBlocksRaycasts(false);
+    const Action<> done(this, [this, callback] {
+        GetObject()->SetActive(false);
+        callback();
+    });
+    if (!animate || !GetObject()->ActiveInHierarchy()) return done();
+    Slide(nextTab ? _homeEditorScreen->TabCloseNextCurve() : _homeEditorScreen->TabClosePreviousCurve(), done);
+}
+
+void HomeEditorTab::Slide(const Curve& curve, Action<> callback) {
+    CustomAnimator::Play(this, TransitionAnchoredPosition(tabRect, CustomTransition::Axis::X, curve, callback), _slide,
+                         true);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/curve.h"
+#include "engine/scene/component.h"
+#include "home/editor/home_editor_tab_type.h"
+
+class CanvasGroup;
+class HomeEditorScreen;
+class RectTransform;
+
+/// The base of the home editor's tabs: one shows at a time, sliding in and out by the order of the tab types.
+class HomeEditorTab : public Component {
+public:
+    virtual void Initialize(Ref<HomeEditorScreen> screen);
+    virtual void Open(bool animate, bool nextTab, bool fromShop, Action<> callback);
+    virtual void Close(bool animate, bool nextTab, Action<> callback);
+    virtual void Setup(bool fromShop) { _fromShop = fromShop; }
+    void Toggle(bool activate, bool force, bool animate, bool nextTab, bool fromShop, Action<> callback);
+
+    HomeEditorTabType TabType() const { return tabType; }
+    bool Active() const { return _active; }
+    void SetActiveFlag(bool value) { _active = value; }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    Ref<HomeEditorScreen> _homeEditorScreen;
+    bool _fromShop = false;
+
+private:
+    void Slide(const Curve& curve, Action<> callback);
+
+    HomeEditorTabType tabType = HomeEditorTabType::None;
+    Ref<RectTransform> tabRect;
+    Ref<CanvasGroup> tabCanvasGroup;
+    bool _active = false;
+    RoutineToken _slide;
+};

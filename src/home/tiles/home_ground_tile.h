@@ -1,0 +1,243 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ordered_map.h"
+#include "engine/math/color.h"
+#include "foundation/animation/orientation.h"
+#include "foundation/processes/process_handle.h"
+#include "foundation/utilities/optional.h"
+#include "home/editor/home_editor_tab_type.h"
+#include "home/planet/home_planet.h"
+#include "persistence/records/level_save.h"
+#include "shell/pools/effect_manager.h"
+#include "world/tiles/ground_tile.h"
+
+class CameraManager;
+class GroundTileData;
+class HomeDecoration;
+class HomeDecorationData;
+class HomeEditorScreen;
+class HomeGroundTileUI;
+class HomeItemData;
+class HomeLevel;
+class Renderer;
+struct ExtraContent;
+
+/// One editable tile of the home planet. It is hidden while locked, a translucent outline once it borders solid
+/// ground, and once built carries a kind, a height stage from 0 to 4 and at most one kind of content.
+class HomeGroundTile : public GroundTile, public ISetup, public ILateStep, public ISavableElement {
+public:
+    NESTED_ENUM(StateType, None, Locked, Unlocked, Built, Unavailable);
+
+    /// A decoration that a starting tile comes with.
+    struct StartingDecorationData {
+        void Describe(Fields& fields);
+
+        Asset<HomeDecorationData> decorationData;
+        Orientation orientation;
+    };
+
+    static constexpr int LAST_STAGE = 4;
+    static constexpr int BUILT_STAGE = 1;
+    static constexpr int DEFAULT_STAGE = 0;
+    static constexpr int SKIP_UNDER_CONSTRUCTION_PRICE = 1;
+    static constexpr int SKIP_UNDER_CONSTRUCTION_DURATION = 1800;
+    static constexpr float TILE_BASE_HEIGHT = 3.0f;
+    static constexpr float TILE_STAGE_HEIGHT = 0.5f;
+    static constexpr float HEXAGON_REFERENCE_SIZE = 23.15152931213379f;
+    static constexpr float PENTAGON_REFERENCE_SIZE = 9.62556266784668f;
+    static constexpr float HEXAGON_SCALE_FACTOR_MULTIPLIER = 0.6f;
+    static constexpr float PENTAGON_SCALE_FACTOR_MULTIPLIER = 0.6f;
+
+    int ExecutionOrder() const override { return -95; }
+    void Initialize(Ref<Level> level, Action<> onInitialized = {}) override;
+    void Setup() override;
+    void OnLateStep(float deltaTime, bool force) override;
+    int ElementIndex() const override { return elementIndex; }
+    void SetElementIndex(int value) override { elementIndex = value; }
+    void UpdatePathNodes() override;
+    void OnPlayerEnterTile() override;
+    void OnPlayerExitTile() override;
+    void SetSurfaceMaterial(const Asset<Material>& material) override;
+    void UpdateSurface() override;
+
+    // State, stage and look.
+    StateType State() const { return _state; }
+    int Stage() const { return _stage; }
+    const Asset<GroundTileData>& Data() const { return _data; }
+    bool Selected() const { return _selected; }
+    bool StartingTile() const { return startingTile; }
+    bool Solid() const { return _state == StateType::Built || _state == StateType::Unavailable; }
+    int Index() const { return index; }
+    void SetData(Asset<GroundTileData> data, bool force, Action<> callback = {});
+    void SetState(StateType state, bool force);
+    bool GetUnlockedState() const;
+    void UpdateNeighbourStates();
+    void SetStage(int stage, bool force, Action<> callback = {});
+    void LoadGroundTileMesh(int stage, Action<bool> callback);
+    void LoadGroundTileMesh(Action<bool> callback) { LoadGroundTileMesh(_stage, std::move(callback)); }
+    void IncreaseStage();
+    void DecreaseStage();
+    void EditModeChanged(HomePlanet::EditModeType mode, HomePlanet::EditModeType previousMode);
+    void UpdateCollider();
+    void UpdateOutline(bool force);
+    void UpdatePlusIcon(bool force);
+    void ToggleOutlineDash(bool enable);
+    void ToggleTransparency(bool enable);
+    bool SelectionEnabledOverride() const { return _selectionEnabledOverride; }
+    bool SelectionDisabledOverride() const { return _selectionDisabledOverride; }
+    void SetSelectionEnabledOverride(bool value) { _selectionEnabledOverride = value; }
+    void SetSelectionDisabledOverride(bool value) { _selectionDisabledOverride = value; }
+    float TileScaleFactor() const { return _tileScaleFactor; }
+
+    // Selection, asked for by the planet only.
+    bool Select();
+    void Deselect();
+    void SetSelectionCameraOverride();
+
+    // The world-space panel.
+    /// Runs the callback with the panel, spawning it when the tile is near enough; drops it otherwise.
+    void ValidateUI(Action<> callback);
+    void RefreshUI();
+    void HideUI();
+    void ReturnUI();
+    bool UIVisible(float additionalDistance) const;
+    Ref<HomeGroundTileUI> UI() const { return _ui; }
+
+    // Contents.
+    bool DecorationAdded() const { return _decorationAdded; }
+    const OrderedMap<Asset<HomeDecorationData>, std::vector<Ref<HomeDecoration>>>& CurrentDecorations() const {
+        return _currentDecorations;
+    }
+    int CurrentVariantIndex() const { return _currentVariantIndex; }
+    bool ResourceAdded() const { return false; }  // TODO(home): resource nodes on home tiles.
+    bool SlaveAdded() const { return false; }     // TODO(home): workers on home tiles.
+    bool RefineryAdded() const { return false; }  // TODO(home): refineries on home tiles.
+    bool ExtraAdded() const { return _extraContent != nullptr; }
+    bool HasContent() const { return _decorationAdded || ResourceAdded() || SlaveAdded() || RefineryAdded(); }
+    /// The item on the tile: the first decoration kind, else the node, worker or refinery. Null for none.
+    Asset<HomeItemData> GetCurrentHomeItemData() const;
+    std::string GetCurrentContentKey() const;
+    std::span<const ExtraContent> GetCurrentExtraContents() const;
+    HomeEditorTabType GetEditorTabType() const;
+    float TileDestroyRefundMultiplier() const;
+    int UnderConstructionEndTime() const { return _underConstructionEndTime; }
+    bool UnderConstruction() const { return _underConstructionEndTime != 0; }
+
+    void BuildTile(Asset<GroundTileData> data, int stage);
+    void AddDecoration(Asset<HomeDecorationData> data, bool force, bool addPrestige);
+    void SpawnDecoration(Asset<HomeDecorationData> data, std::optional<Orientation> orientation, Action<> onInitialized,
+                         bool loading);
+    void UpdateDecorations(int prestigeLevel, bool force);
+    bool PassDecorationClaimed(const HomeDecorationData& data) const;
+    void SpawnNextVariant();
+    bool HasMultipleVariants() const;
+    void SpawnCurrentExtraContent();
+    void SpawnNextExtraContent();
+    void DestroyCurrentExtraContent();
+    /// An angle of 0 means 30 degrees.
+    void RotateTileContent(float angle, bool callback, bool addAngle);
+    void ValidateContentRotation();
+    void AddPrestige(int amount);
+    /// True when only the contents went and the tile stays built.
+    bool DestroyTile();
+    SceneEvent<>& OnContentRotated() { return onContentRotated; }
+
+    void LogAssetLoad(const std::string& address);
+    void DiscoveredBySlave(int order);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnDeactivated() override;
+    void Teardown() override;
+
+private:
+    /// The record is looked up at each use, as a whole-tile removal deletes it.
+    Shared<LevelSave::CustomTileSaveData> Record() const;
+    void SetupContents();
+    void LoadSavedContents();
+    void ApplyStagePosition();
+    void RecomputeScaleFactor();
+    void SetOutline(float position, float thickness, Color color, float duration, bool force);
+    void SetPlusIcon(Color color, float duration, bool force);
+    void EnsureOwnMaterial();
+    void PlayEffects(const Optional<std::vector<Effect>>& effects) const;
+    void SpawnUI(Action<> callback);
+    void SpawnExtraContent(const ExtraContent& entry);
+    void PlaceDecoration(Template<HomeDecoration> original, Asset<HomeDecorationData> data, int decorationLevel,
+                         std::optional<Orientation> orientation, Action<> onInitialized, bool loading, bool updating);
+    void DestroyCurrentDecorations();
+    void RemoveContents();
+    void RemoveWholeTile();
+    int PrestigeOfContents() const;
+    void Refund();
+    Routine AssetUnloadingSequence();
+    Routine OutlineTransition(float position, float thickness, Color color, float duration);
+    Routine Discovery(float delay);
+    Ref<HomeEditorScreen> EditorScreen() const;
+
+    int index = 0;
+    int elementIndex = 0;
+    Ref<Transform> billboard;
+    Ref<Renderer> plusIconRenderer;
+    bool startingTile = false;
+    int startingStage = BUILT_STAGE;
+    Asset<GroundTileData> startingData;
+    std::vector<StartingDecorationData> startingDecorationDatas;
+    std::vector<Ref<Transform>> resourceSpawnPoints;
+    Template<HomeGroundTileUI> UIAsset;
+    float UILoadDistanceSqrPlayer = 40;
+    float UILoadDistanceSqrCamera = 1200;
+    float discoveryEffectDelay = 0.04f;
+    Color dashedOutlineColor{1, 1, 1, 1};
+    Optional<std::vector<Effect>> tileBuildEffects;
+    Optional<std::vector<Effect>> tileSelectionEffects;
+    Optional<std::vector<Effect>> tileDestroyEffects;
+    Optional<std::vector<Effect>> tileContentDestroyEffects;
+    Optional<std::vector<Effect>> decorationSpawnEffects;
+    Optional<std::vector<Effect>> discoveredBySlaveEffects;
+    SceneEvent<> onContentRotated;
+
+    StateType _state = StateType::None;
+    int _stage = -1;
+    Asset<GroundTileData> _data;
+    bool _selected = false;
+    bool _selectionEnabledOverride = false;
+    bool _selectionDisabledOverride = false;
+    HomePlanet::EditModeType _editMode = HomePlanet::EditModeType::None;
+    Ref<HomeLevel> _homeLevel;
+    Ref<HomePlanet> _homePlanet;
+    Ref<CameraManager> _cameraManager;
+    Ref<HomeGroundTileUI> _ui;
+    bool _spawningUI = false;
+    std::deque<Action<>> _uiCallbacks;
+    float _tileScaleFactor = 1;
+    bool _ownMaterial = false;
+    bool _dashedOutline = false;
+    std::string _lastExtraContentKey;
+    std::string _currentMeshAddress;
+    bool _setupRequired = false;
+    bool _setupCompleted = false;
+    int _underConstructionEndTime = 0;
+    Vector3 _billboardPosition;
+    std::map<std::string, int> _assetLoads;
+
+    bool _decorationAdded = false;
+    OrderedMap<Asset<HomeDecorationData>, std::vector<Ref<HomeDecoration>>> _currentDecorations;
+    int _currentVariantIndex = 0;
+    int _currentExtraContentIndex = -1;
+    Ref<SceneObject> _extraContent;
+    Template<SceneObject> _extraContentTemplate;
+    int _extraContentRequest = 0;
+
+    RoutineToken _outlineRoutine;
+    RoutineToken _plusIconRoutine;
+    ProcessHandle _stageChangeProcess{"HomeGroundTile/Stage Change Animation"};
+    ProcessHandle _assetUnloadingProcess{"HomeGroundTile/Asset Unloading"};
+};
