@@ -333,25 +333,21 @@ void HomeGroundTile::LoadGroundTileMesh(int stage, Action<bool> callback) {
 }
 
 void HomeGroundTile::IncreaseStage() {
-    const int before = _stage;
-    SetStage(_stage + 1, false,
-             {this, [this] {
-                  if (billboard) billboard->SetLocalPosition(billboard->LocalPosition() - Vec3::UP * TILE_STAGE_HEIGHT);
-              }});
-    if (_stage != before) _billboardPosition -= Vec3::UP * TILE_STAGE_HEIGHT;
-    SaveManager::I->Home()->SetTileContentData(GetCurrentContentKey(), -1, _stage);
-    SaveManager::I->Home()->Save(true);
-    Record()->stage = _stage;
-    SaveManager::I->CurrentLevel()->Save(true);
+    StepStage(1);
 }
 
 void HomeGroundTile::DecreaseStage() {
+    StepStage(-1);
+}
+
+void HomeGroundTile::StepStage(int step) {
+    // The panel rides on the billboard and stays where it stood over the tile.
+    const Vector3 shift = Vec3::UP * (-TILE_STAGE_HEIGHT * static_cast<float>(step));
     const int before = _stage;
-    SetStage(_stage - 1, false,
-             {this, [this] {
-                  if (billboard) billboard->SetLocalPosition(billboard->LocalPosition() + Vec3::UP * TILE_STAGE_HEIGHT);
-              }});
-    if (_stage != before) _billboardPosition += Vec3::UP * TILE_STAGE_HEIGHT;
+    SetStage(_stage + step, false, {this, [this, shift] {
+                                        if (billboard) billboard->SetLocalPosition(billboard->LocalPosition() + shift);
+                                    }});
+    if (_stage != before) _billboardPosition += shift;
     SaveManager::I->Home()->SetTileContentData(GetCurrentContentKey(), -1, _stage);
     SaveManager::I->Home()->Save(true);
     Record()->stage = _stage;

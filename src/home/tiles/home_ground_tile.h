@@ -162,6 +162,8 @@ private:
     Shared<LevelSave::CustomTileSaveData> Record() const;
     void SetupContents();
     void LoadSavedContents();
+    /// Raises or lowers by one stage and remembers the height for the tile and its kind of content.
+    void StepStage(int step);
     void ApplyStagePosition();
     void RecomputeScaleFactor();
     void SetOutline(float position, float thickness, Color color, float duration, bool force);
