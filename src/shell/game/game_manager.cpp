@@ -13,6 +13,7 @@
 #include "persistence/save_manager.h"
 #include "season_events/manager/season_event_manager.h"
 #include "platform/runtime/runtime_endpoint.h"
+#include "progression/quests/quest_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/milestone_manager.h"
 #include "shell/events/event_manager.h"
@@ -47,7 +48,8 @@ void GameManager::Describe(Fields& fields) {
     fields("movableObjectManager", movableObjectManager);
     fields("breadcrumbManager", breadcrumbManager);
     fields("pauseScreenManager", pauseScreenManager);
-    // TODO(progression): hold questManager and the tile-pass manager.
+    fields("questManager", questManager);
+    // TODO(progression): hold the tile-pass manager.
     // TODO(shop): hold shopManager.
     // TODO(daily): hold offlineResourceManager, dailyActivityManager, dailyPuzzleManager and goldenToolController.
     fields("seasonEventManager", seasonEventManager);

@@ -14,6 +14,9 @@ class MovableObjectManager;
 class ResourceAdManager;
 class SeasonEventManager;
 class StartUpSequence;
+namespace Qivra::QuestSystem {
+class QuestManager;
+}
 
 namespace Qivra::Clockwork {
 class SuspendSupervisorService;
@@ -99,6 +102,7 @@ public:
     Ref<UI::Screens::PauseScreen::PauseScreenManager> pauseScreenManager;
     Ref<MovableObjectManager> movableObjectManager;
     Ref<SeasonEventManager> seasonEventManager;
+    Ref<Qivra::QuestSystem::QuestManager> questManager;
     Ref<Vornack::Clockwork::Satellite> satellite;
     Ref<Vornack::Clockwork::Timers::Supervisor> supervisor;
     Shared<ResourceAdManager> resourceAdManager;

@@ -21,6 +21,7 @@
 #include "progression/achievements/achievement_manager.h"
 #include "progression/objectives/objective_manager.h"
 #include "progression/prestige/prestige_decrease_tracker.h"
+#include "progression/quests/quest_manager.h"
 #include "season_events/manager/season_event_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
@@ -148,7 +149,7 @@ void StartUpSequence::InitializeServices() {
     _game.resourceAdManager = MakeShared<ResourceAdManager>();
     _game.resourceAdManager->Initialize();
     SaveManager::I->LoadMainSaves();
-    // TODO(progression): initialise the quest manager.
+    if (_game.questManager) _game.questManager->Initialize();
     OverrideStartingLevel();
     StartClock();
 }

@@ -12,6 +12,12 @@ class CharacterData;
 class ResourceData;
 class Sprite;
 class ToolData;
+namespace Qivra::Data::Quests {
+class GrandPrizeRewardPoolData;
+}
+namespace Qivra::QuestSystem {
+struct GrandReward;
+}
 
 /// Loads popups by type, keeps them for reuse, and shows the queued ones one at a time. Reach it through
 /// `GameUI::I->popPopUpManager`.
@@ -49,7 +55,9 @@ public:
     void OpenPopUpOnTop(PopUpType type);
     /// For a player who is short of tickets.
     void OpenTicketPopUp(bool sequence, int orderInLayer = DEFAULT_ORDER);
-    // TODO(progression): OpenGrandPrizePopUp(type, pool, reward): open at once, order 30, with the popup's Setup.
+    /// Opens a chest's reward or info popup at once, set up with the pool and the reward; nothing while it is open.
+    void OpenGrandPrizePopUp(PopUpType type, Asset<Qivra::Data::Quests::GrandPrizeRewardPoolData> rewardPool,
+                             const Qivra::QuestSystem::GrandReward& reward);
 
     /// The reward-received popup. With an `extraText` and no delay it opens at once; all others queue.
     void OpenRewardPopUp(Asset<Sprite> sprite, const std::string& title, float delay);

@@ -6,6 +6,8 @@
 #include "engine/core/text.h"
 #include "engine/render/sprite.h"
 #include "platform/texts/texts.h"
+#include "progression/grand_prize/grand_prize_info_pop_up.h"
+#include "progression/grand_prize/grand_prize_reward_pop_up.h"
 #include "shell/config/resource_data.h"
 #include "ui/rewards/reward_received_pop_up.h"
 
@@ -73,4 +75,18 @@ void PopUpManager::OpenRewardPopUp(Asset<CharacterData> characterData, float del
 
 void PopUpManager::OpenEquipmentRewardPopUp(Asset<Sprite> sprite, const std::string& kind, int level, float delay) {
     OpenRewardPopUp(sprite, kind, Format("{0} {1}", Localize("lvl"), level + 1), delay);
+}
+
+void PopUpManager::OpenGrandPrizePopUp(PopUpType type, Asset<Qivra::Data::Quests::GrandPrizeRewardPoolData> rewardPool,
+                                       const Qivra::QuestSystem::GrandReward& reward) {
+    using namespace Qivra::UI::PopUps::GrandPrizePopUps;
+    if (PopUpOpened(type)) return;
+    OpenPopUp(type, {},
+              {this,
+               [rewardPool, reward](Ref<PopUp> popUp) {
+                   if (const auto info = popUp.As<GrandPrizeInfoPopUp>()) info->Setup(rewardPool);
+                   if (const auto rewardPopUp = popUp.As<GrandPrizeRewardPopUp>())
+                       rewardPopUp->Setup(rewardPool, reward);
+               }},
+              false, DEFAULT_ORDER);
 }

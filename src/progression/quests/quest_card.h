@@ -1,0 +1,135 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+#include "progression/quests/quest_type.h"
+
+class Animator;
+class AnimatorEventHandler;
+class Image;
+class InfoPopup;
+class LevelPlanetData;
+class Sprite;
+class Text;
+
+namespace Qivra::UI::Elements {
+class TemplatePreview;
+}
+
+namespace Qivra::UI::Screens::QuestScreen {
+
+/// The colours and pictures of the cards of one quest type.
+struct QuestCardGraphics {
+    Data::Quests::QuestType QuestType = Data::Quests::QuestType::Delivery;
+    Color TitleColor = Color::WHITE;
+    Color ProgressColor = Color::WHITE;
+    Asset<Sprite> ClosedBackground, NonSelectedBackground, SelectedBackground, ClaimedBackground, IconBackground,
+        IconBackgroundSmall, Icon;
+
+    void Describe(Fields& fields);
+};
+
+/// Hides or shows a slot's progress bar on the HUD.
+class QuestVisibilityToggle : public Component {
+public:
+    void Setup(int questIndex);
+    void Refresh();
+    void Pressed();
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<InfoPopup> visibilityInfoPopUp;
+    Ref<SceneObject> toggleOnObject;
+    Ref<SceneObject> toggleOffObject;
+
+    int _questIndex = 0;
+};
+
+/// One quest slot on the quest screen: closed until started, then open with its progress, reward and difficulty;
+/// an open one can be selected, a completed one claimed.
+class QuestCard : public Component {
+public:
+    using OnIndex = Action<int>;
+
+    void Initialize();
+    void Setup(const QuestCardGraphics& graphics, int questIndex, OnIndex onSelect, Action<> onDeselect,
+               OnIndex onReroll);
+    void OpenCard();
+    void CloseCard();
+    void RefreshCard();
+    void SetupStatusRelatedContent();
+    void RefreshSelection();
+    void ResetAnimatorToDefaultState();
+    void DeSelect();
+    void ReleasePreview();
+
+    void SelectButton();
+    void ClaimButton();
+    void OnReroll();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Teardown() override;
+    void SetupVisuals();
+    void RefreshProgress();
+    void RefreshReward();
+    void SetupIcon();
+
+    Ref<QuestVisibilityToggle> visibilityToggle;
+    Ref<Animator> animator;
+    Ref<AnimatorEventHandler> animatorEventHandler;
+    Ref<SceneObject> closedContent, openedContent, claimedContent, iconContent, checkmarkContent, iconObject,
+        completeButton, visibilityToggleObject, nonSelectedBackgroundObject, selectedBackgroundObject;
+    Color activeSkullColor = Color::WHITE;
+    Color notActiveSkullColor = Color::GRAY;
+    Ref<Image> closedBackground, nonSelectedBackground, selectedBackground, claimedBackground, iconBackgroundSmall,
+        progressFill, resourceIcon;
+    std::vector<Ref<Image>> iconBackgrounds;
+    std::vector<Ref<Image>> icons;
+    std::vector<Ref<Image>> skulls;
+    Ref<Text> coloredTypeLabel, progressAmountLabel, rewardAmountLabel, coloredDoneLabel, completeButtonLabel;
+    std::vector<Ref<Text>> typeLabels;
+    Ref<Qivra::UI::Elements::TemplatePreview> templatePreview;
+
+    int _questIndex = 0;
+    bool _selected = false;
+    OnIndex _onSelect;
+    Action<> _onDeselect;
+    OnIndex _onReroll;
+    QuestCardGraphics _cardGraphics;
+    int _iconSerial = 0;
+};
+
+/// The details of the selected quest, with the best planet for it and a way there.
+class QuestInfo : public Component {
+public:
+    void Setup();
+    void Show(int questIndex);
+    void Hide();
+    void TravelButtonPressed();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Teardown() override;
+
+    Ref<SceneObject> infoContent;
+    Ref<SceneObject> bestLocationContent;
+    std::vector<Ref<Image>> bestLocationIcon;
+    Ref<Image> progressFill;
+    Ref<Image> infoResourceIcon;
+    Ref<Text> bestLocationTitle;
+    Ref<Text> infoTitle;
+    Ref<Text> infoProgressLabel;
+    Ref<Qivra::UI::Elements::TemplatePreview> templatePreview;
+
+    Asset<LevelPlanetData> _bestPlanet;
+    int _serial = 0;
+};
+
+}  // namespace Qivra::UI::Screens::QuestScreen
