@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_inspector.h"
 #include "ui/core/game_ui.h"
+#include "ui/world/player_view.h"
 
 REGISTER_COMPONENT(HudClearance);
 
@@ -21,6 +22,7 @@ void HudClearance::Describe(Fields& fields) {
     fields.Optional("lower", lower);
     fields.Optional("gap", gap);
     fields.Optional("together", together);
+    fields.Optional("clearsPlayer", clearsPlayer);
     fields.Inspect("covered", _covered);
 }
 
@@ -33,7 +35,7 @@ void HudClearance::OnDeactivated() {
 
 void HudClearance::OnLateFrame() {
     if (lower) return Lower();
-    _covered = UnderHeader();
+    _covered = UnderHeader() || (clearsPlayer && OverPlayer());
     if (!group) return;
     const float step = fadeSeconds > 0 ? Time::UnscaledDelta() / fadeSeconds : 1;
     const float alpha = group->Alpha();
@@ -68,6 +70,15 @@ bool HudClearance::UnderHeader() const {
     if (label->YMax() > static_cast<float>(Screen::Height())) return true;
     const std::vector<Rect>& hud = GameUI::I->HudAreas();
     return std::ranges::any_of(hud, [&](const Rect& part) { return part.Overlaps(*label); });
+}
+
+bool HudClearance::OverPlayer() const {
+    const std::optional<Rect> label = AreaOnScreen();
+    const std::optional<Rect> player = PlayerView::OnScreen();
+    if (!label || !player || player->width <= 0 || player->height <= 0) return false;
+    const Rect common = label->Intersection(*player);
+    // A bubble that only touches an arm or the head's top still lets the character be seen.
+    return common.width * common.height > 0.25f * player->width * player->height;
 }
 
 float HudClearance::DropBelowHeader(Rect label) const {

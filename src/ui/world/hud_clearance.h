@@ -20,6 +20,7 @@ private:
     void OnLateFrame() override;
     void OnDeactivated() override;
     bool UnderHeader() const;
+    bool OverPlayer() const;
     std::optional<Rect> AreaOnScreen() const;
     std::optional<Rect> PartOnScreen(const Ref<RectTransform>& part) const;
     /// How far down the screen, in pixels, the area must go to clear the header, the buttons under it and the top of
@@ -30,8 +31,9 @@ private:
     Ref<CanvasGroup> group;   ///< Fades the whole label; a label that moves down in place of the fade needs none.
     Ref<RectTransform> area;  ///< What has to keep clear.
     float fadeSeconds = 0.15f;
-    Ref<RectTransform> lower;  ///< When given, this moves down the screen in place of the fade.
-    float gap = 0.1f;          ///< Between the header and the area when lowered, as a share of the area's height.
+    Ref<RectTransform> lower;   ///< When given, this moves down the screen in place of the fade.
+    bool clearsPlayer = false;  ///< It fades out too while it hides much of the player's character.
+    float gap = 0.1f;           ///< Between the header and the area when lowered, as a share of the area's height.
     /// Parts shown above or beside `lower` that keep clear and move down with it, such as a reward card over buttons.
     std::vector<Ref<RectTransform>> together;
 
