@@ -33,6 +33,13 @@ void AchievementCompletedPanel::Describe(Fields& fields) {
     fields.Inspect("state", state);
 }
 
+void AchievementCompletedPanel::Validate(std::vector<std::string>& problems) {
+    if (!animator) return;
+    animator->RequireParameters({"Show", "Hide", "Idle"}, problems);
+    // Without them the sequence never moves on.
+    animator->RequireEvents({"OnShown", "OnHidden"}, problems);
+}
+
 void AchievementCompletedPanel::Initialize() {
     animatorEventHandler->AddCustomEvent("OnShown", {this, [this] { state = State::Shown; }});
     animatorEventHandler->AddCustomEvent("OnHidden", {this, [this] { state = State::Hidden; }});

@@ -38,6 +38,7 @@ public:
 private:
     void OnDeactivated() override;
     void Teardown() override;
+    void Validate(std::vector<std::string>& problems) override;
 
     void OnCompleted(Vornack::Achievements::AchievementEntity& entity);
     Routine ShowAfterDelay();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/assets/assets.h"
+#include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/scene/engine.h"
 #include "persistence/records/achievement_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
+#include "platform/achievements/achievement_listing.h"
 #include "progression/achievements/achievement_repository.h"
 #include "progression/achievements/achievement_store_services.h"
 #include "progression/achievements/library/achievement_system.h"
@@ -44,6 +47,18 @@ void AchievementManager::Describe(Fields& fields) {
     fields.Method("CompleteNextAchievement", &AchievementManager::CompleteNextAchievement);
     fields.Method("ExecuteAdditiveRetroactiveUpdate", &AchievementManager::ExecuteAdditiveRetroactiveUpdate);
     fields.Method("Set", &AchievementManager::Set);
+}
+
+void AchievementManager::Validate(std::vector<std::string>& problems) {
+    if (!data) return;
+    const auto listing = Assets::Get<Platform::AchievementListing>(Platform::AchievementListing::ADDRESS);
+    for (const auto& record : data->Records) {
+        const auto& id = record->GooglePlayGamesId();
+        if (!listing || !listing->Find(id)) {
+            problems.push_back(
+                Format("Achievement {0} is reported as {1}, which the platform's listing lacks", record->Id(), id));
+        }
+    }
 }
 
 void AchievementManager::OnCreated() {

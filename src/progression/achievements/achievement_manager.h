@@ -63,6 +63,8 @@ public:
 private:
     void OnCreated() override;
     void Teardown() override;
+    /// Every record's reported id must be one that the platform's listing knows.
+    void Validate(std::vector<std::string>& problems) override;
 
     void RunRetroactiveUpdate();
     void RunUpdaters();

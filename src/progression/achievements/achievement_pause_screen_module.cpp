@@ -115,6 +115,10 @@ Shared<AchievementEntity> AchievementPauseScreenModuleItem::Entity() const {
     return AchievementManager::I ? AchievementManager::I->Get(_id) : nullptr;
 }
 
+void AchievementPauseScreenModuleItem::Validate(std::vector<std::string>& problems) {
+    if (animator) animator->RequireParameters({"Locked", "Completed", "Claimed", "Claim"}, problems);
+}
+
 void AchievementPauseScreenModuleItem::OnDeactivated() {
     _fill.Kill();
 }

@@ -56,6 +56,7 @@ public:
 
 private:
     void OnDeactivated() override;
+    void Validate(std::vector<std::string>& problems) override;
 
     void ShowRarity(const Qivra::Achievements::AchievementEntity& entity) const;
     void ShowTexts(const Qivra::Achievements::AchievementEntity& entity) const;

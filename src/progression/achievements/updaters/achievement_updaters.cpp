@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/text.h"
+#include "engine/core/type_name.h"
 #include "engine/data/fields.h"
 #include "persistence/records/challenge_save.h"
 #include "persistence/records/game_save.h"
@@ -31,6 +32,10 @@ void AchievementUpdater::Describe(Fields& fields) {
 
 Shared<AchievementEntity> AchievementUpdater::Entity() const {
     return AchievementManager::I->Get(id);
+}
+
+void AchievementUpdater::Validate(std::vector<std::string>& problems) {
+    if (id.empty()) problems.push_back("No Id for " + TypeName(typeid(*this)));
 }
 
 void AchievementUpdater::UpdateAchievement() {
@@ -73,17 +78,20 @@ void AllMaxedOutAchievementUpdater::Initialize() {
     _itemSave = SaveManager::I->Items();
 }
 
-std::string AllMaxedOutAchievementUpdater::CheckAuthoring() const {
+void AllMaxedOutAchievementUpdater::Validate(std::vector<std::string>& problems) {
+    AchievementUpdater::Validate(problems);
     const std::string className = "AllMaxedOutAchievementUpdater";
-    if (tools.empty()) return "Tools collection of " + className + " is empty";
-    if (armors.empty()) return "Armors collection of " + className + " is empty";
-    for (const Tool& tool : tools) {
-        if (tool.Key.empty()) return Format("No tool key for type {0} of {1}", tool.Type, className);
+    const auto tool = std::ranges::find(tools, "", &Tool::Key);
+    const auto armor = std::ranges::find(armors, "", &Armor::Key);
+    if (tools.empty()) {
+        problems.push_back("Tools collection of " + className + " is empty");
+    } else if (armors.empty()) {
+        problems.push_back("Armors collection of " + className + " is empty");
+    } else if (tool != tools.end()) {
+        problems.push_back(Format("No tool key for type {0} of {1}", tool->Type, className));
+    } else if (armor != armors.end()) {
+        problems.push_back(Format("No armor key for type {0} of {1}", armor->Type, className));
     }
-    for (const Armor& armor : armors) {
-        if (armor.Key.empty()) return Format("No armor key for type {0} of {1}", armor.Type, className);
-    }
-    return {};
 }
 
 void AllMaxedOutAchievementUpdater::ExecuteUpdate() {

@@ -30,6 +30,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    void Validate(std::vector<std::string>& problems) override;
     virtual void ExecuteUpdate() {}
     void Set(float value);
     void SetToMax();
@@ -60,10 +61,9 @@ public:
 
     void Initialize() override;
     void Describe(Fields& fields) override;
-    /// The first fault of the authored lists, or the empty text.
-    std::string CheckAuthoring() const;
 
 protected:
+    void Validate(std::vector<std::string>& problems) override;
     void ExecuteUpdate() override;
 
 private:

@@ -49,14 +49,16 @@ void LevelElementAchievementRetroactiveUpdater::Describe(Fields& fields) {
     fields("levelElements", levelElements);
 }
 
-std::string LevelElementAchievementRetroactiveUpdater::CheckAuthoring() const {
-    if (levelElements.empty()) return "Level Elements collection of " + ClassName() + " is empty";
-    for (const LevelElement& element : levelElements) {
-        if (!element.Id.empty()) continue;
-        return "No achievement id for level record with id " + (element.LevelRecord ? element.LevelRecord->id : "") +
-               ". " + Format("Level element index {0} of {1}", element.LevelElementIndex, ClassName());
+void LevelElementAchievementRetroactiveUpdater::Validate(std::vector<std::string>& problems) {
+    if (levelElements.empty()) {
+        problems.push_back("Level Elements collection of " + ClassName() + " is empty");
+        return;
     }
-    return {};
+    const auto element = std::ranges::find(levelElements, "", &LevelElement::Id);
+    if (element == levelElements.end()) return;
+    problems.push_back("No achievement id for level record with id " +
+                       (element->LevelRecord ? element->LevelRecord->id : "") + ". " +
+                       Format("Level element index {0} of {1}", element->LevelElementIndex, ClassName()));
 }
 
 void LevelElementAchievementRetroactiveUpdater::ExecuteUpdate() {

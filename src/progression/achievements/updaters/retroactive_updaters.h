@@ -40,10 +40,9 @@ public:
     };
 
     void Describe(Fields& fields) override;
-    /// The first fault of the authored list, or the empty text.
-    std::string CheckAuthoring() const;
 
 protected:
+    void Validate(std::vector<std::string>& problems) override;
     void ExecuteUpdate() override;
     virtual bool Completed(const LevelElement& levelElement, LevelSave& levelSave) const = 0;
     virtual std::string ClassName() const = 0;
