@@ -62,12 +62,12 @@ void AchievementCompletedPanel::OnDeactivated() {
 void AchievementCompletedPanel::Setup() {
     animator->SetTrigger("Idle");
     animator->Update(0);
-    showProcess.Run(ShowAfterDelay());
+    // The show follows the delay's end, once the process is free for it.
+    showProcess.Run(Delay(), {this, &AchievementCompletedPanel::Show});
 }
 
-Routine AchievementCompletedPanel::ShowAfterDelay() {
+Routine AchievementCompletedPanel::Delay() {
     co_yield Wait::Seconds(delayBeforeShowWhenOpened);
-    Show();
 }
 
 void AchievementCompletedPanel::Enqueue(const LibraryEntity* entity) {

@@ -33,6 +33,8 @@ public:
     void Enqueue(const Vornack::Achievements::AchievementEntity* entity);
     void Show();
 
+    State CurrentState() const { return state; }
+
     void Describe(Fields& fields) override;
 
 private:
@@ -41,7 +43,7 @@ private:
     void Validate(std::vector<std::string>& problems) override;
 
     void OnCompleted(Vornack::Achievements::AchievementEntity& entity);
-    Routine ShowAfterDelay();
+    Routine Delay();
     Routine ShowSequence();
     void OnShowCompleted();
     void Fill(const std::string& id);
