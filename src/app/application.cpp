@@ -55,6 +55,7 @@ Application::Application(const LaunchOptions& options, Platform::DeviceFacts dev
     _services.runtime.SetReachable(!options.offline);
     // One offset moves the device's clock and the time stamps of the local runtime server alike.
     if (options.date) DeviceClock::Advance(*options.date - DateTime::UtcNow());
+    if (options.gameServerPort > 0) _services.settings.gameServer.port = options.gameServerPort;
 
     TrelkitApp::Initialize();
     if (options.firstScene.empty()) return;

@@ -29,6 +29,10 @@ struct LaunchOptions {
     std::string remote = "{}";
     bool offline = false;
     std::optional<int> seed;
+    /// A game server that a test started, in place of the configured port; 0 for none.
+    int gameServerPort = 0;
+    /// Its folder, which the operator commands of the test reach.
+    std::filesystem::path gameServerFolder;
     /// Empty for a world with nothing in it.
     std::string firstScene = "LoadingScene";
     /// Where the device's clock and the server's time stamps start, so that any day of the calendar can be played.

@@ -29,6 +29,7 @@ void Play(const CommandLine& commandLine) {
     std::optional<Window> window;
     Application application(options, Platform::DesktopDevice::MachineFacts());
     ShowServicesAsCards(application.Services());
+    application.Services().settings.gameServer.startsLocal = true;
     window.emplace(WindowOptions{.title = "Oravine"});
     application.Services().device.EditFacts().graphicsDeviceName = window->DeviceName();
     if (!commandLine.Has("--mute")) Audio::OpenSpeakers();

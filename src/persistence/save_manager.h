@@ -117,6 +117,10 @@ public:
     /// These install a fresh record for the file; an empty name leaves no previous level.
     void OverrideCurrentLevelSave(const std::string& fileName);
     void OverridePreviousLevelSave(const std::string& fileName);
+    /// Installs imported level records as the current and previous ones, a fresh one for a file where a record is
+    /// absent (an empty previous name leaves none), and queues them for writing.
+    void ReplaceLevelSaves(Shared<LevelSave> current, const std::string& currentFile, Shared<LevelSave> previous,
+                           const std::string& previousFile);
 
     /// Adds resources that the oldest item files held, as soon as there is a resource record.
     void AddImportedResources(const std::vector<ResourceSaveData>& resources);

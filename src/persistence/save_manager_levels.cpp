@@ -103,6 +103,16 @@ void SaveManager::OverrideCurrentLevelSave(const std::string& fileName) {
     _currentLevelSave = FreshLevelSave(fileName);
 }
 
+void SaveManager::ReplaceLevelSaves(Shared<LevelSave> current, const std::string& currentFile,
+                                    Shared<LevelSave> previous, const std::string& previousFile) {
+    _currentLevelSave = current ? current : FreshLevelSave(currentFile);
+    _previousLevelSaveLoaded = previous || !previousFile.empty();
+    _previousLevelSave = previous ? previous : _previousLevelSaveLoaded ? FreshLevelSave(previousFile) : nullptr;
+    for (const Shared<LevelSave>& level : {_currentLevelSave, _previousLevelSave}) {
+        if (level) QueueWrite(*level);
+    }
+}
+
 void SaveManager::OverridePreviousLevelSave(const std::string& fileName) {
     _previousLevelSaveLoaded = !fileName.empty();
     _previousLevelSave = _previousLevelSaveLoaded ? FreshLevelSave(fileName) : nullptr;

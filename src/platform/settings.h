@@ -42,6 +42,9 @@ struct BuildSettings {
         /// Authentication requests carry it.
         std::string key;
         int timeout = 60;
+        /// Whether the game starts its own server when the address on this machine does not answer; never in a
+        /// test, which starts one itself.
+        bool startsLocal = false;
     } gameServer;
 };
 

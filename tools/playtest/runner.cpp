@@ -7,8 +7,11 @@
 
 #include <map>
 
+#include "engine/assets/content_folders.h"
 #include "engine/core/text.h"
 #include "engine/ui/ui_inspector.h"
+#include "platform/settings.h"
+#include "playtest/game_server_process.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 
@@ -135,6 +138,13 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
     // The first process starts on the date; each later one where the one before it ended.
     const DateTime start = options.date.value_or(Simulation::USUAL_START);
     options.date.reset();
+    // One game server for all the devices of the run, on a database of its own.
+    const TemporaryFolder serverData;
+    const Platform::BuildSettings settings =
+        Platform::BuildSettings::Load(ContentFolders::Project() / "settings.yaml", options.dataFolder);
+    const GameServerProcess server(serverData.Path(), settings.gameServer.key, options.userFolder);
+    options.gameServerPort = server.Port();
+    options.gameServerFolder = serverData.Path();
     Stretch stretch{.options = std::move(options), .shotsFolder = shotsFolder, .start = start};
 
     for (auto first = script.begin();;) {

@@ -6,7 +6,7 @@
 namespace Playtest {
 
 Session::Session(LaunchOptions options, DateTime start, std::filesystem::path shotsFolder)
-    : Simulation(std::move(options), start), _shotsFolder(std::move(shotsFolder)) {}
+    : Simulation(options, start), _gameServerFolder(options.gameServerFolder), _shotsFolder(std::move(shotsFolder)) {}
 
 Session::~Session() {
     // The game's objects go before the window that drew them.

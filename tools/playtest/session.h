@@ -30,10 +30,13 @@ public:
     /// The offscreen window, opened when it is first needed.
     Window& GetWindow();
     const std::filesystem::path& ShotsFolder() const { return _shotsFolder; }
+    /// The folder of the run's game server; empty when none runs.
+    const std::filesystem::path& GameServerFolder() const { return _gameServerFolder; }
 
 private:
     void AfterFrame() override { CheckErrors(); }
 
+    std::filesystem::path _gameServerFolder;
     std::filesystem::path _shotsFolder;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _logged;

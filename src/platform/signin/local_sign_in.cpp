@@ -201,8 +201,8 @@ void LocalSignIn::SignOut() {
     if (stored.devices.erase(DeviceId()) > 0) Write(stored);
 }
 
-std::string LocalSignIn::PrivateKey() const {
-    const fs::path file = Folder() / KEY_FILE;
+std::string LocalSignIn::PrivateKey(const fs::path& userFolder) {
+    const fs::path file = userFolder / KEY_FILE;
     if (std::optional<std::string> pem = Files::Read(file); pem && ReadPrivateKey(*pem)) return *pem;
     const Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free);
     const Bio bio(BIO_new(BIO_s_mem()), BIO_free);
@@ -216,7 +216,11 @@ std::string LocalSignIn::PrivateKey() const {
 
 std::string LocalSignIn::PublicKey() const {
     const std::lock_guard lock(_mutex);
-    const Key key = ReadPrivateKey(PrivateKey());
+    return PublicKeyIn(Folder());
+}
+
+std::string LocalSignIn::PublicKeyIn(const fs::path& userFolder) {
+    const Key key = ReadPrivateKey(PrivateKey(userFolder));
     const Bio bio(BIO_new(BIO_s_mem()), BIO_free);
     if (!key || !bio || PEM_write_bio_PUBKEY(bio.get(), key.get()) != 1) return "";
     return BioText(bio.get());
@@ -232,7 +236,7 @@ void LocalSignIn::RequestIdentitySignature(Action<const SignatureResult&> onEnde
                                     .salt = EncodeBase64(RandomHex(SALT_BYTES)),
                                     .timestamp = static_cast<std::uint64_t>(DateTime::UtcNow().ToUnixMilliseconds())};
         const std::lock_guard lock(_mutex);
-        const Key key = ReadPrivateKey(PrivateKey());
+        const Key key = ReadPrivateKey(PrivateKey(Folder()));
         const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
         const std::string text = signature.SignedText();
         std::string bytes(EVP_PKEY_get_size(key.get()), '\0');

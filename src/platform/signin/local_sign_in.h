@@ -35,6 +35,8 @@ public:
     /// Whether the interactive sign-in shows its card; otherwise it fails at once, as a device without a screen would.
     void SetShowsCard(bool showsCard) { _showsCard = showsCard; }
 
+    /// The public key of the user folder's platform key, which it makes when there is none.
+    static std::string PublicKeyIn(const std::filesystem::path& userFolder);
     /// Checks a signature with the public key in PEM text.
     static bool Verify(const IdentitySignature& signature, std::string_view publicKey);
 
@@ -46,7 +48,7 @@ private:
     std::string DeviceId() const;
     void Finish(Action<const SignInResult&> onEnded, SignInResult result);
     /// The private key's PEM text, made on first use.
-    std::string PrivateKey() const;
+    static std::string PrivateKey(const std::filesystem::path& userFolder);
 
     const DeviceService& _device;
     const std::string _bundleId;

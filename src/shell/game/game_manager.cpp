@@ -1,5 +1,7 @@
 #include "shell/game/game_manager.h"
 
+#include "online/remote/remote_auto_save.h"
+
 #include "audio_input/camera/camera_manager.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -53,7 +55,7 @@ void GameManager::Describe(Fields& fields) {
     // TODO(shop): hold shopManager.
     // TODO(daily): hold offlineResourceManager, dailyActivityManager, dailyPuzzleManager and goldenToolController.
     fields("seasonEventManager", seasonEventManager);
-    // TODO(online): hold remoteAutoSave.
+    fields("remoteAutoSave", remoteAutoSave);
     fields.Inspect("paused", _paused);
     fields.Inspect("gameStarted", _gameStarted);
     fields.Inspect("internetIsOn", _internetIsOn);

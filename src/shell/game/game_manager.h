@@ -18,6 +18,9 @@ namespace Qivra::QuestSystem {
 class QuestManager;
 }
 
+namespace Saves::Remote {
+class RemoteAutoSave;
+}
 namespace Qivra::Clockwork {
 class SuspendSupervisorService;
 }
@@ -103,6 +106,7 @@ public:
     Ref<MovableObjectManager> movableObjectManager;
     Ref<SeasonEventManager> seasonEventManager;
     Ref<Qivra::QuestSystem::QuestManager> questManager;
+    Ref<Saves::Remote::RemoteAutoSave> remoteAutoSave;
     Ref<Vornack::Clockwork::Satellite> satellite;
     Ref<Vornack::Clockwork::Timers::Supervisor> supervisor;
     Shared<ResourceAdManager> resourceAdManager;

@@ -5,6 +5,8 @@
 #include "persistence/save_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+
+#include "online/remote/remote_storage_manager.h"
 #include "shell/game/loading_scene.h"
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/ad_config.h"
@@ -32,7 +34,7 @@ Routine GameManager::ChangeLevelSequence(std::string levelKey, int spawnPointInd
 
 void GameManager::RestartScene() {
     if (_restarting) return;
-    // TODO(online): upload all save records.
+    if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
     SaveManager::I->CheckSave();
     if (resourceAdManager) resourceAdManager->Clear();
     _restarting = true;

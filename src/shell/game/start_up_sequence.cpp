@@ -1,5 +1,8 @@
 #include "shell/game/start_up_sequence.h"
 
+#include "online/remote/remote_auto_save.h"
+#include "online/remote/remote_storage_manager.h"
+
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/music/music_system.h"
 #include "debug/debug_manager.h"
@@ -105,7 +108,9 @@ Routine StartUpSequence::Run() {
 
     if (ObjectiveManager::I) ObjectiveManager::I->Initialize(_level);
     _finished = true;
-    // TODO(online): when the internet is on, sign in for cloud saves and wait for that.
+    if (_game.InternetIsOn() && Saves::Remote::RemoteStorageManager::I) {
+        co_yield Saves::Remote::RemoteStorageManager::I->Authenticate();
+    }
 }
 
 void StartUpSequence::Teardown() {
@@ -139,7 +144,7 @@ Routine StartUpSequence::ConnectToPublisher() {
 }
 
 void StartUpSequence::InitializeServices() {
-    // TODO(online): set up the remote auto-save.
+    if (_game.remoteAutoSave) _game.remoteAutoSave->Setup();
     LevelManager::I->Initialize();
     EventManager::Initialize();
     AssetManager::I->Initialize();

@@ -2,8 +2,11 @@
 
 #include "engine/core/text.h"
 #include "online/notifications/notification_manager.h"
+#include "online/remote/remote_storage_manager.h"
+#include "platform/gameserver/game_server.h"
 #include "platform/local_services.h"
 #include "playtest/registry.h"
+#include "playtest/session.h"
 
 namespace Playtest {
 
@@ -52,6 +55,56 @@ std::string ReadReminders(Session&, const std::string& argument) {
     throw Failure("a reminder has title, text, status and due");
 }
 
+std::filesystem::path Database(Session& session) {
+    if (session.GameServerFolder().empty()) throw Failure("no game server runs");
+    return session.GameServerFolder() / "server.db";
+}
+
+/// `server fail OPERATION on|off`; `server set COLLECTION KEY FIELD JSON` on an object of the signed-in account.
+void OperateServer(Session& session, const Line& line) {
+    if (line.Choice(0, {"fail", "set"}) == 0) {
+        Platform::GameServerOperator::SetFailing(Database(session), line.Text(1), line.Choice(2, {"on", "off"}) == 0);
+        return;
+    }
+    const auto& manager = Saves::Remote::RemoteStorageManager::I;
+    if (!manager || !manager->account) throw Failure("no account is signed in to the game server");
+    if (!Platform::GameServerOperator::SetField(Database(session), manager->account->Username, line.Text(1),
+                                                line.Text(2), line.Text(3), line.Text(4))) {
+        throw Failure("the account has no such object");
+    }
+}
+
+/// `cloud.enabled`, `cloud.username`, `cloud.signedIn`, `cloud.uploading`; `cloud.count.COLLECTION` and
+/// `cloud.KEY.MEMBER` read the server's objects of the signed-in account ("saves" for a key that is no collection).
+std::string ReadCloud(Session& session, const std::string& argument) {
+    const auto& manager = Saves::Remote::RemoteStorageManager::I;
+    if (!manager) throw Failure("there is no cloud-save manager");
+    if (argument == "enabled") return manager->Enabled ? "true" : "false";
+    if (argument == "username") return manager->account ? manager->account->Username : "";
+    if (argument == "signedIn") return manager->Storage->IsAuthenticated() ? "true" : "false";
+    if (argument == "uploading") return manager->Uploading() ? "true" : "false";
+    if (!manager->account) throw Failure("no account is signed in to the game server");
+    const std::vector<std::string> parts = Split(argument, '.');
+    const auto objects = Platform::GameServerOperator::Objects(Database(session), manager->account->Username);
+    if (parts.size() == 2 && parts[0] == "count") {
+        return std::to_string(
+            std::ranges::count_if(objects, [&](const auto& object) { return object.collection == parts[1]; }));
+    }
+    if (parts.empty()) throw Failure("cloud.KEY.MEMBER");
+    for (const auto& object : objects) {
+        if (object.key != parts[0]) continue;
+        if (parts.size() == 1) return "present";
+        const Parsed<DataNode> value = ParseJson(object.value);
+        if (!value) return "";
+        const DataNode* member = &*value;
+        for (std::size_t i = 1; i < parts.size() && member; ++i) member = member->Find(parts[i]);
+        return member ? ProbeText(*member) : "";
+    }
+    return "absent";
+}
+
+const RegisterCommand SERVER("server fail|set ...", OperateServer);
+const RegisterProbe CLOUD("cloud", ReadCloud);
 const RegisterCommand REMINDER("reminder GROUP", AskForReminder);
 const RegisterProbe REMINDERS("reminders", ReadReminders);
 

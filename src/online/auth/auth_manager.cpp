@@ -1,0 +1,251 @@
+#include "online/auth/auth_manager.h"
+
+#include "debug/debug_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/task.h"
+#include "engine/data/data_node.h"
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+#include "engine/scene/scene_object.h"
+#include "online/remote/remote_storage_manager.h"
+#include "platform/device/device.h"
+#include "platform/device/preferences.h"
+#include "platform/settings.h"
+#include "platform/signin/sign_in.h"
+#include "ui/core/game_ui.h"
+
+namespace Authentication {
+
+REGISTER_COMPONENT(AuthManager);
+
+using Saves::Remote::RemoteStorageManager;
+
+namespace {
+
+constexpr const char* LEGACY_KEY = "CLOUD_DATA";
+constexpr int BLOCKER_ORDER = 100;
+
+void HideBlocker() {
+    if (GameUI::I) GameUI::I->HideInteractivityBlocker();
+}
+
+std::unique_ptr<Services::IAuthService> CreateService() {
+    const std::string& chosen = Platform::Settings().signInService;
+    if (chosen == "Editor") return std::make_unique<Services::EditorAuthService>();
+    if (chosen == "GameCenter") return std::make_unique<Services::GameCenterAuthService>();
+    return std::make_unique<Services::PlayGamesAuthService>();
+}
+
+Auth::LocalIdentity ParseIdentity(std::string_view text) {
+    const Parsed<DataNode> node = ParseJson(text);
+    if (!node || !node->IsMap()) {
+        Log::Warning("The remembered identity is no JSON object, so none is remembered");
+        return {};
+    }
+    return {.previousAccountId = (*node)["previousAccountId"].Text(), .accountId = (*node)["accountId"].Text()};
+}
+
+}  // namespace
+
+namespace Services {
+
+bool PlayGamesAuthService::Authenticated() const {
+    return Platform::SignIn().SignedIn().has_value();
+}
+
+void PlayGamesAuthService::Authenticate(Action<std::shared_ptr<const Identities::IAuthIdentity>> onSuccess,
+                                        Action<std::string> onFailure) {
+    const auto succeed = [this, onSuccess](const Platform::PlatformAccount& account) {
+        Identity =
+            std::make_shared<Identities::PlayGamesIdentity>(account.userId, account.displayName, account.avatarAddress);
+        onSuccess(Identity);
+    };
+    Platform::SignIn().SignInSilently({this, [this, succeed, onFailure](const Platform::SignInResult& silent) {
+                                           if (silent.account) {
+                                               succeed(*silent.account);
+                                               return;
+                                           }
+                                           // A failed silent attempt alone is never reported.
+                                           Platform::SignIn().SignInInteractively(
+                                               {this, [succeed, onFailure](const Platform::SignInResult& asked) {
+                                                    if (asked.account) {
+                                                        succeed(*asked.account);
+                                                    } else {
+                                                        onFailure(asked.failure);
+                                                    }
+                                                }});
+                                       }});
+}
+
+void PlayGamesAuthService::Logout() {
+    if (Authenticated()) Platform::SignIn().SignOut();
+}
+
+void GameCenterAuthService::Authenticate(Action<std::shared_ptr<const Identities::IAuthIdentity>> onSuccess,
+                                         Action<std::string> onFailure) {
+    const int attempt = ++_attempt;
+    const auto answered = std::make_shared<bool>(false);
+    const auto request = [this, attempt, answered, onSuccess, onFailure] {
+        Platform::SignIn().RequestIdentitySignature(
+            {this, [this, attempt, answered, onSuccess, onFailure](const Platform::SignatureResult& result) {
+                 if (*answered || attempt != _attempt) return;
+                 *answered = true;
+                 if (!result.signature) {
+                     onFailure(result.failure);
+                     return;
+                 }
+                 _authenticated = true;
+                 const Platform::IdentitySignature& signature = *result.signature;
+                 auto identity = std::make_shared<Identities::GameCenterIdentity>();
+                 identity->BundleId = signature.bundleId;
+                 identity->PlayerId = signature.playerId;
+                 identity->PublicKeyUrl = signature.publicKeyAddress;
+                 identity->Salt = signature.salt;
+                 identity->Signature = signature.signature;
+                 identity->Timestamp = signature.timestamp;
+                 const auto account = Platform::SignIn().SignedIn();
+                 identity->DisplayName = account ? account->displayName : "";
+                 onSuccess(identity);
+             }});
+    };
+    // The local player signs in first; whatever that gives, the signature is asked for.
+    Platform::SignIn().SignInSilently({this, [this, request](const Platform::SignInResult& silent) {
+                                           if (silent.account) {
+                                               request();
+                                               return;
+                                           }
+                                           Platform::SignIn().SignInInteractively(
+                                               {this, [request](const Platform::SignInResult&) { request(); }});
+                                       }});
+    // Without an answer from the platform the sign-in ends as a failure.
+    if (AuthManager::I) AuthManager::I->StartRoutine(AuthManager::SignatureTimeout(answered, onFailure));
+}
+
+void EditorAuthService::Authenticate(Action<std::shared_ptr<const Identities::IAuthIdentity>> onSuccess,
+                                     Action<std::string>) {
+    const std::string id =
+        DebugManager::Profile().generateNewID ? Guid::New().ToString() : Platform::Device().Facts().uniqueIdentifier;
+    Identity = std::make_shared<Identities::EditorIdentity>(id);
+    onSuccess(Identity);
+    _authenticated = true;
+}
+
+}  // namespace Services
+
+AuthManager::AuthManager() = default;
+AuthManager::~AuthManager() = default;
+
+void AuthManager::Describe(Fields& fields) {
+    fields.Method("Authenticate", &AuthManager::Authenticate);
+    fields.Method("Logout", &AuthManager::Logout);
+}
+
+void AuthManager::OnCreated() {
+    if (!ClaimInstance(I)) return;
+    GetObject()->KeepAcrossScenes();
+    _service = CreateService();
+}
+
+void AuthManager::OnStarted() {
+    LocalIdentity = ResolveLocalIdentity();
+    if (RemoteStorageManager::I && !LocalIdentity->accountId.empty()) {
+        RemoteStorageManager::I->SetAccountId(LocalIdentity->accountId);
+    }
+    if (!RemoteStorageManager::I || !RemoteStorageManager::I->Storage) return;
+    RemoteStorageManager::I->Storage->Authenticated().Add(this, [](const Saves::Remote::Account&) {
+        if (OnAuthenticated.HasListeners()) OnAuthenticated.Raise();
+        HideBlocker();
+    });
+    RemoteStorageManager::I->Storage->AuthenticationFailed().Add(this, [](const std::string&) {
+        if (OnAuthenticationFailed.HasListeners()) OnAuthenticationFailed.Raise();
+        HideBlocker();
+    });
+}
+
+void AuthManager::Teardown() {
+    if (RemoteStorageManager::I && RemoteStorageManager::I->Storage) {
+        RemoteStorageManager::I->Storage->Authenticated().RemoveOwner(this);
+        RemoteStorageManager::I->Storage->AuthenticationFailed().RemoveOwner(this);
+    }
+}
+
+Routine AuthManager::SignatureTimeout(std::shared_ptr<bool> answered, Action<std::string> onFailure) {
+    co_yield Wait::RealSeconds(Services::GameCenterAuthService::SignatureWaitSeconds);
+    if (*answered) co_return;
+    *answered = true;
+    onFailure("the platform gave no identity signature");
+}
+
+bool AuthManager::Authenticated() {
+    if (RemoteStorageManager::I && RemoteStorageManager::I->AssumedAccountId) return false;
+    if (I && I->_service->Authenticated()) return true;
+    return I && Platform::Preferences().HasKey(Auth::LocalIdentity::LocalIdentityStorageKey) && I->LocalIdentity &&
+           !I->LocalIdentity->accountId.empty();
+}
+
+void AuthManager::Authenticate() {
+    LocalIdentity = ResolveLocalIdentity();
+    if (GameUI::I) GameUI::I->ShowInteractivityBlocker("Loading...", BLOCKER_ORDER);
+    if (RemoteStorageManager::I) RemoteStorageManager::I->AssumedAccountId.reset();
+    _service->Authenticate(
+        Action<std::shared_ptr<const Identities::IAuthIdentity>>::Unowned(&OnSuccessfulAuthentication),
+        Action<std::string>::Unowned(&OnFailedAuthentication));
+}
+
+void AuthManager::OnSuccessfulAuthentication(std::shared_ptr<const Identities::IAuthIdentity> identity) {
+    if (!RemoteStorageManager::I) {
+        HideBlocker();
+        return;
+    }
+    RemoteStorageManager::I->StartRoutine(RemoteStorageManager::I->Authenticate(std::move(identity)));
+}
+
+void AuthManager::OnFailedAuthentication(const std::string&) {
+    HideBlocker();
+}
+
+void AuthManager::Logout() {
+    if (GameUI::I) GameUI::I->ShowInteractivityBlocker("Loading...", BLOCKER_ORDER);
+    ForceLogout();
+    HideBlocker();
+}
+
+void AuthManager::ForceLogout() {
+    const std::string inUse = RemoteStorageManager::I ? RemoteStorageManager::I->AccountId() : "";
+    if (LocalIdentity) {
+        LocalIdentity->accountId.clear();
+        LocalIdentity->previousAccountId = inUse;
+    }
+    Remember("", inUse);
+    if (_service) _service->Logout();
+    OnLogout.Raise();
+}
+
+Auth::LocalIdentity AuthManager::ResolveLocalIdentity() {
+    Platform::PreferenceStore& preferences = Platform::Preferences();
+    if (preferences.HasKey(Auth::LocalIdentity::LocalIdentityStorageKey)) {
+        return ParseIdentity(preferences.GetString(Auth::LocalIdentity::LocalIdentityStorageKey));
+    }
+    if (preferences.HasKey(LEGACY_KEY)) {
+        const Parsed<DataNode> legacy = ParseJson(preferences.GetString(LEGACY_KEY));
+        if (!legacy || !legacy->IsMap()) {
+            Log::Warning("The legacy cloud identity is no JSON object, so none is remembered");
+            return {};
+        }
+        if (legacy->Has("accountId")) return Remember((*legacy)["accountId"].Text(), "");
+    }
+    return {};
+}
+
+Auth::LocalIdentity AuthManager::Remember(const std::string& accountId, const std::string& previousAccountId) {
+    const Auth::LocalIdentity identity{.previousAccountId = previousAccountId, .accountId = accountId};
+    DataNode node = DataNode::Map();
+    node.Set("previousAccountId", identity.previousAccountId);
+    node.Set("accountId", identity.accountId);
+    Platform::Preferences().SetString(Auth::LocalIdentity::LocalIdentityStorageKey, WriteJson(node));
+    Platform::Preferences().Save();
+    return identity;
+}
+
+}  // namespace Authentication

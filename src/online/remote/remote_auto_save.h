@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Saves::Remote {
+
+/// Uploads the saves every `Frequency` seconds of game time while cloud saving is on.
+class RemoteAutoSave : public Component {
+public:
+    static constexpr float DEFAULT_FREQUENCY = 300;
+    static inline float Frequency = DEFAULT_FREQUENCY;
+
+    /// `cloudAutoSaveInterval` when it is above 0, else 300.
+    void Setup();
+
+private:
+    void OnFrame() override;
+
+    float _timePassed = 0;
+};
+
+}  // namespace Saves::Remote

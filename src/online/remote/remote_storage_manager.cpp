@@ -1,0 +1,569 @@
+#include "online/remote/remote_storage_manager.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/task.h"
+#include "engine/core/text.h"
+#include "engine/data/data_node.h"
+#include "engine/data/type_registry.h"
+#include "engine/scene/scene_object.h"
+#include "online/auth/auth_manager.h"
+#include "online/misc/version_validator.h"
+#include "persistence/level_save_ids.h"
+#include "persistence/records/achievement_save.h"
+#include "persistence/records/challenge_save.h"
+#include "persistence/records/daily_activity_save.h"
+#include "persistence/records/daily_puzzle_save.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/records/item_save.h"
+#include "persistence/records/level_save.h"
+#include "persistence/records/limited_refinery_save.h"
+#include "persistence/records/objective_save.h"
+#include "persistence/records/pet_save.h"
+#include "persistence/records/prestige_save.h"
+#include "persistence/records/quest_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/records/season_event_save.h"
+#include "persistence/records/skin_save.h"
+#include "persistence/records/station_save.h"
+#include "persistence/records/statistic_save.h"
+#include "persistence/records/tile_pass_save.h"
+#include "persistence/records/time_save.h"
+#include "persistence/save_loading.h"
+#include "platform/device/device.h"
+#include "platform/device/preferences.h"
+#include "platform/gameserver/game_server_launcher.h"
+#include "platform/settings.h"
+#include "platform/signin/sign_in.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_manager.h"
+#include "shell/repositories/level_repository.h"
+#include "shell/repositories/repository_collection.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up.h"
+#include "ui/popups/pop_up_manager.h"
+
+namespace Saves::Remote {
+
+REGISTER_COMPONENT(RemoteStorageManager);
+
+using Storages::Metadata;
+using Storages::Outcome;
+using Storages::StorageEntry;
+
+namespace {
+
+constexpr int POPUP_ORDER = 100;
+constexpr float DEVICE_WARNING_BLOCKER_SECONDS = 2;
+constexpr std::string_view OLD_LEVEL_VERSION = "6.1.0";
+constexpr std::size_t OLD_LEVEL_PREFIX = 5;
+
+/// One record of the nineteen: its cloud key, its text and how an imported text replaces it.
+struct CloudRecord {
+    const char* key;
+    std::function<SaveBase*(SaveManager&)> record;
+    /// Parses a text, fresh for an empty one, and answers what installs it. Throws for a text that cannot be used.
+    std::function<std::function<void()>(SaveManager&, std::string_view)> prepare;
+};
+
+template <class T>
+CloudRecord Record(const char* key, const Shared<T>& (SaveManager::*get)() const,
+                   void (SaveManager::*override)(Shared<T>)) {
+    return {key, [get](SaveManager& hub) -> SaveBase* { return (hub.*get)().Get(); },
+            [override](SaveManager& hub, std::string_view text) -> std::function<void()> {
+                if (!text.empty()) {
+                    const Parsed<DataNode> node = ParseJson(text);
+                    if (!node || !node->IsMap()) throw std::runtime_error("it is no JSON object");
+                    T probe;
+                    if (!ParseRecord(text, probe)) throw std::runtime_error("it cannot be read");
+                }
+                Shared<T> parsed = ParseSaveData<T>(hub, text);
+                return [&hub, override, parsed] { (hub.*override)(parsed); };
+            }};
+}
+
+/// In the order of the upload.
+const std::vector<CloudRecord>& CloudRecords() {
+    static const std::vector<CloudRecord> records{
+        Record("GameData", &SaveManager::Game, &SaveManager::OverrideGameSave),
+        Record("ResourcesData", &SaveManager::Resources, &SaveManager::OverrideResourceSave),
+        Record("HomeData", &SaveManager::Home, &SaveManager::OverrideHomeSave),
+        Record("ItemData", &SaveManager::Items, &SaveManager::OverrideItemSave),
+        Record("SkinData", &SaveManager::Skins, &SaveManager::OverrideSkinSave),
+        Record("QuestData", &SaveManager::Quests, &SaveManager::OverrideQuestSave),
+        Record("TimeData", &SaveManager::Time, &SaveManager::OverrideTimeSave),
+        Record("PrestigeData", &SaveManager::Prestige, &SaveManager::OverridePrestigeSave),
+        Record("PetData", &SaveManager::GetPetSave, &SaveManager::OverridePetSave),
+        Record("ObjectiveData", &SaveManager::Objectives, &SaveManager::OverrideObjectiveSave),
+        Record("ChallengeData", &SaveManager::Challenges, &SaveManager::OverrideChallengeSave),
+        Record("DailyActivityData", &SaveManager::DailyActivity, &SaveManager::OverrideDailyActivitySave),
+        Record("StatisticData", &SaveManager::StatSave, &SaveManager::OverrideStatisticSave),
+        Record("DailyPuzzleData", &SaveManager::GetDailyPuzzleSave, &SaveManager::OverrideDailyPuzzleSave),
+        Record("SeasonEventData", &SaveManager::GetSeasonEventSave, &SaveManager::OverrideSeasonEventSave),
+        Record("AchievementData", &SaveManager::Achievements, &SaveManager::OverrideAchievementSave),
+        Record("StationData", &SaveManager::Stations, &SaveManager::OverrideStationSave),
+        Record("TilePass", &SaveManager::GetTilePassSave, &SaveManager::OverrideTilePassSave),
+        Record("LimitedRefineryData", &SaveManager::GetLimitedRefinerySave, &SaveManager::OverrideLimitedRefinerySave)};
+    return records;
+}
+
+/// The order in which an import replaces them.
+constexpr std::array IMPORT_ORDER{
+    "GameData",      "HomeData",        "ItemData",        "SkinData",        "QuestData",     "ResourcesData",
+    "TimeData",      "PrestigeData",    "PetData",         "ObjectiveData",   "ChallengeData", "DailyActivityData",
+    "StatisticData", "DailyPuzzleData", "SeasonEventData", "AchievementData", "StationData",   "LimitedRefineryData",
+    "TilePass"};
+
+const CloudRecord* FindRecord(std::string_view key) {
+    for (const CloudRecord& record : CloudRecords()) {
+        if (record.key == key) return &record;
+    }
+    return nullptr;
+}
+
+std::string TextOf(SaveBase& record) {
+    return WriteJson(record.Snapshot());
+}
+
+std::string CurrentLevelSaveId() {
+    return SaveIdOfLevel(LevelManager::CurrentLevelId());
+}
+
+/// Splits "UpdatedLevels" into its references.
+std::vector<std::string> UpdatedLevels() {
+    std::vector<std::string> references;
+    for (const std::string_view part :
+         Split(Platform::Preferences().GetString(RemoteStorageManager::UpdatedLevelsKey), ';')) {
+        if (!part.empty()) references.emplace_back(part);
+    }
+    return references;
+}
+
+/// Takes the uploaded references out of "UpdatedLevels"; those listed meanwhile stay.
+void ForgetUploadedLevels(const std::vector<std::string>& uploaded) {
+    std::string left;
+    for (const std::string& reference : UpdatedLevels()) {
+        if (std::ranges::find(uploaded, reference) != uploaded.end()) continue;
+        left += (left.empty() ? "" : ";") + reference;
+    }
+    if (left.empty()) {
+        Platform::Preferences().DeleteKey(RemoteStorageManager::UpdatedLevelsKey);
+    } else {
+        Platform::Preferences().SetString(RemoteStorageManager::UpdatedLevelsKey, left);
+    }
+}
+
+/// "Invalid version, cannot parse!" for a part that is no whole number.
+std::optional<std::vector<int>> GetVersionNumbers(std::string_view version) {
+    std::vector<int> numbers;
+    for (const std::string_view part : Split(version, '.')) {
+        const std::optional<int> number = ParseInt(part);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+bool VersionSmallerThan(std::string_view targetVersion, const std::vector<int>& versionNumbers) {
+    const std::optional<std::vector<int>> target = GetVersionNumbers(targetVersion);
+    if (!target || target->empty()) return false;
+    for (std::size_t i = 0; i < std::min(target->size(), versionNumbers.size()); ++i) {
+        if (versionNumbers[i] != (*target)[i]) return versionNumbers[i] < (*target)[i];
+    }
+    return versionNumbers.size() < target->size();
+}
+
+int MilestoneOf(const std::vector<StorageEntry>& entries) {
+    for (const StorageEntry& entry : entries) {
+        if (entry.Key != "GameData") continue;
+        GameSave game;
+        return ParseRecord(entry.Data, game) ? game.MilestoneIndex() : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+RemoteStorageManager::RemoteStorageManager() = default;
+RemoteStorageManager::~RemoteStorageManager() = default;
+
+void RemoteStorageManager::OnCreated() {
+    if (!ClaimInstance(I)) return;
+    GetObject()->KeepAcrossScenes();
+    settings = RemoteStorageSettings::FromBuild();
+    Storage = std::make_unique<Storages::GameServerRemoteStorage>(settings.Scheme, settings.Host, settings.Port,
+                                                                  settings.Key, settings.Timeout);
+}
+
+void RemoteStorageManager::OnActivated() {
+    if (!Storage) return;
+    Storage->Authenticated().Add(this, &RemoteStorageManager::OnAuthentication);
+    Authentication::AuthManager::OnLogout.Add(this, &RemoteStorageManager::Disconnect);
+    GameManager::OnConnectivityChanged.Add(this, &RemoteStorageManager::OnConnectivityChanged);
+}
+
+void RemoteStorageManager::OnDeactivated() {
+    if (!Storage) return;
+    Storage->Authenticated().RemoveOwner(this);
+    Authentication::AuthManager::OnLogout.RemoveOwner(this);
+    GameManager::OnConnectivityChanged.RemoveOwner(this);
+}
+
+void RemoteStorageManager::OnApplicationQuit() {
+    // Quitting waits for no upload; the saves stay on the disk for the next one.
+    if (Storage) Storage->Abandon();
+}
+
+std::string RemoteStorageManager::AccountId() const {
+    return AssumedAccountId && !AssumedAccountId->empty() ? *AssumedAccountId : _accountId;
+}
+
+Routine RemoteStorageManager::StartServer() {
+    if (!Platform::Settings().gameServer.startsLocal) co_return;
+    const Platform::BuildSettings::GameServer server = Platform::Settings().gameServer;
+    const std::filesystem::path userFolder = Platform::Device().UserFolder();
+    const std::string publicKey = Platform::SignIn().PublicKey();
+    co_yield Task::Run([server, userFolder, publicKey](CancellationToken) {
+        Platform::EnsureGameServer(server, userFolder, publicKey);
+    });
+}
+
+Routine RemoteStorageManager::Authenticate() {
+    // A player who never signed in needs no server.
+    if (!AccountId().empty()) co_yield StartServer();
+    co_yield Storage->Authenticate(AccountId());
+}
+
+Routine RemoteStorageManager::Authenticate(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity) {
+    co_yield StartServer();
+    co_yield Storage->Authenticate(std::move(identity));
+}
+
+void RemoteStorageManager::AllowUploads() {
+    _uploadsAllowed = true;
+    Enabled = true;
+}
+
+std::vector<StorageEntry> RemoteStorageManager::RecordEntries() const {
+    std::vector<StorageEntry> entries;
+    SaveManager& hub = *SaveManager::I;
+    for (const CloudRecord& record : CloudRecords()) {
+        if (SaveBase* saved = record.record(hub)) {
+            entries.emplace_back(record.key, TextOf(*saved), StorageEntry::SavesCollectionKey);
+        }
+    }
+    return entries;
+}
+
+void RemoteStorageManager::Save() {
+    if (!Enabled || AssumedAccountId || _uploading || !SaveManager::I || !SaveManager::I->Game()) return;
+    metadata = Metadata::Create(false);
+    std::vector<StorageEntry> entries{{"metadata", metadata->ToJson(), StorageEntry::MetadataCollectionKey}};
+    std::ranges::move(RecordEntries(), std::back_inserter(entries));
+    const std::string current = CurrentLevelSaveId();
+    if (const Shared<LevelSave>& level = SaveManager::I->CurrentLevel()) {
+        entries.emplace_back(current, TextOf(*level), StorageEntry::SavesCollectionKey);
+    }
+
+    std::vector<std::string> uploaded;
+    std::vector<std::string> keys;
+    for (const std::string& reference : UpdatedLevels()) {
+        uploaded.push_back(reference);
+        const std::optional<int> index = ParseInt(reference);
+        const std::string saveId = index ? SaveIdOfOldIndex(*index) : reference;
+        if (saveId.empty() || saveId == current || std::ranges::find(keys, saveId) != keys.end()) continue;
+        if (!AssetManager::Repositories().levelRepository->GetWithSaveId(saveId)) continue;
+        const Shared<LevelSave> level = SaveManager::I->LoadLevelSave(saveId, false);
+        if (!level || level->SavedVersion().value_or("").empty()) continue;
+        keys.push_back(saveId);
+        entries.emplace_back(saveId, TextOf(*level), StorageEntry::SavesCollectionKey);
+    }
+    _uploading = true;
+    StartRoutine(Upload(std::move(entries), std::move(uploaded)));
+}
+
+Routine RemoteStorageManager::Upload(std::vector<StorageEntry> entries, std::vector<std::string> uploadedLevels) {
+    const auto written = std::make_shared<bool>(false);
+    co_yield Storage->Save(std::move(entries), written);
+    _uploading = false;
+    // What did not reach the cloud stays listed for the next upload.
+    if (*written) ForgetUploadedLevels(uploadedLevels);
+}
+
+void RemoteStorageManager::OnAuthentication(Account signedIn) {
+    StartRoutine(SignInOutcome(std::move(signedIn)));
+}
+
+Routine RemoteStorageManager::WriteMetadata(std::shared_ptr<bool> written) {
+    metadata = Metadata::Create(false);
+    co_yield Storage->Save({{"metadata", metadata->ToJson(), StorageEntry::MetadataCollectionKey}}, written);
+}
+
+Routine RemoteStorageManager::SignInOutcome(Account signedIn) {
+    using Authentication::AuthManager;
+    account = signedIn;
+    Analytics::AnalyticsTracker::TrackGameServerAccount(signedIn.Id);
+
+    const auto& identity = AuthManager::I ? AuthManager::I->LocalIdentity : std::nullopt;
+    if (identity && !identity->previousAccountId.empty() && identity->previousAccountId != signedIn.Id) {
+        // Another account than the one before the logout: its cloud saves are the player's.
+        AuthManager::Remember(signedIn.Id, "");
+        if (AuthManager::I) AuthManager::I->LocalIdentity->previousAccountId.clear();
+        co_yield RemoteToLocal();
+        co_return;
+    }
+    _accountId = signedIn.Id;
+    AuthManager::Remember(AccountId(), "");
+
+    if (signedIn.Created) {
+        AllowUploads();
+        Save();
+        co_return;
+    }
+    const auto text = std::make_shared<Outcome<std::optional<std::string>>>();
+    co_yield Storage->Load("metadata", "metadata", text);
+    if (text->Failed()) {
+        Log::Warning("The cloud saves stay off: their metadata could not be read");
+        co_return;
+    }
+    metadata = *text->value ? Metadata::Parse(**text->value) : std::nullopt;
+    if (!metadata) {
+        const auto written = std::make_shared<bool>(false);
+        co_yield WriteMetadata(written);
+        if (!*written) co_return;
+    }
+    co_yield ValidateSignIn();
+}
+
+Routine RemoteStorageManager::ValidateSignIn() {
+    Enabled = false;
+    _uploadsAllowed = false;
+    if (metadata->overwrite) {
+        co_yield RemoteToLocal();
+        co_return;
+    }
+    if (metadata->uniqueID != Platform::Device().Facts().uniqueIdentifier) co_yield ShowDeviceIDPopUp();
+    if (Misc::VersionValidator::IsVersionNewer(metadata->version, Platform::Settings().applicationVersion)) {
+        ShowUpdateVersionPopup(metadata->version, account ? account->Username : "");
+        co_return;
+    }
+    const auto entries = std::make_shared<Outcome<std::vector<StorageEntry>>>();
+    co_yield Storage->LoadAll(StorageEntry::SavesCollectionKey, entries);
+    if (entries->Failed()) {
+        Log::Warning("The cloud saves stay off: they could not be listed");
+        co_return;
+    }
+    const int remote = MilestoneOf(*entries->value);
+    const int local = SaveManager::I->Game()->MilestoneIndex();
+    if (remote <= local) {
+        AllowUploads();
+        co_return;
+    }
+    const auto keepLocal = std::make_shared<std::optional<bool>>();
+    co_yield ShowDataConflictPopupAsync(*entries->value, keepLocal);
+    if (!keepLocal->has_value()) co_return;
+    if (**keepLocal) {
+        co_yield LocalToRemote();
+    } else {
+        co_yield RemoteToLocal();
+    }
+}
+
+Routine RemoteStorageManager::LocalToRemote() {
+    // Every level on the disk goes up with the records before the cloud's other objects are deleted.
+    SaveManager::I->Flush();
+    std::vector<StorageEntry> entries = RecordEntries();
+    const std::filesystem::path levels = Platform::Device().DataFolder() / LevelSave::FORMAT.fileDirectory;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(levels, error)) {
+        if (file.path().extension() != ".json") continue;
+        const std::string name = file.path().stem().string();
+        const std::optional<int> index =
+            name.starts_with("Level") ? ParseInt(std::string_view(name).substr(OLD_LEVEL_PREFIX)) : std::nullopt;
+        const std::string saveId = index ? SaveIdOfOldIndex(*index) : name;
+        const Shared<LevelSave> level = saveId.empty() ? nullptr : SaveManager::I->LoadLevelSave(saveId, false);
+        if (!level || level->SavedVersion().value_or("").empty()) continue;
+        if (std::ranges::any_of(entries, [&](const StorageEntry& entry) { return entry.Key == saveId; })) continue;
+        entries.emplace_back(saveId, TextOf(*level), StorageEntry::SavesCollectionKey);
+    }
+    std::vector<std::string> keep;
+    for (const StorageEntry& entry : entries) keep.push_back(entry.Key);
+    metadata = Metadata::Create(false);
+    entries.emplace(entries.begin(), "metadata", metadata->ToJson(), StorageEntry::MetadataCollectionKey);
+
+    const auto written = std::make_shared<bool>(false);
+    co_yield Storage->Save(std::move(entries), written);
+    if (!*written) {
+        Log::Warning("The local saves could not be uploaded, so the cloud's stay as they are");
+        co_return;
+    }
+    const auto deleted = std::make_shared<bool>(false);
+    co_yield Storage->Delete(StorageEntry::SavesCollectionKey, deleted, std::move(keep));
+    AllowUploads();
+    GameManager::I->ReloadGame();
+}
+
+Routine RemoteStorageManager::RemoteToLocal() {
+    const auto entries = std::make_shared<Outcome<std::vector<StorageEntry>>>();
+    co_yield Storage->LoadAll(StorageEntry::SavesCollectionKey, entries);
+    if (entries->Failed()) {
+        Log::Warning("The cloud saves could not be listed, so the local ones stay");
+        co_return;
+    }
+    if (entries->value->empty()) {
+        // An account without cloud saves goes on with the device's, as a new one does.
+        Log::Info("The cloud holds no saves, so the local ones stay");
+        if (!AssumedAccountId) {
+            AllowUploads();
+            Save();
+        }
+        co_return;
+    }
+    if (!ImportData(*entries->value)) co_return;
+    if (AssumedAccountId) {
+        GameManager::I->ReloadGame();
+        co_return;
+    }
+    const auto written = std::make_shared<bool>(false);
+    co_yield WriteMetadata(written);
+    AllowUploads();
+    GameManager::I->ReloadGame();
+}
+
+bool RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) {
+    SaveManager& hub = *SaveManager::I;
+    // A background save must not write the old records between the parse and the replacement.
+    hub.WaitForFiles();
+
+    std::map<std::string, const StorageEntry*> records;
+    std::vector<Shared<LevelSave>> levels;
+    std::vector<std::string> oldIndexes;
+    std::vector<std::string> levelFiles;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (FindRecord(entry->Key)) {
+            records[entry->Key] = &*entry;  // Walking backwards, the entry nearest the start wins.
+            continue;
+        }
+        if (entry->Key == Level400Key) continue;
+        try {
+            LevelSave parsed;
+            if (!ParseRecord(entry->Data, parsed) || parsed.SavedVersion().value_or("").empty()) continue;
+            const std::optional<std::vector<int>> version = GetVersionNumbers(*parsed.SavedVersion());
+            if (!version) throw std::invalid_argument("Invalid version, cannot parse!");
+            Shared<LevelSave> level;
+            if (VersionSmallerThan(OLD_LEVEL_VERSION, *version)) {
+                const std::optional<int> index =
+                    entry->Key.find("Level") != std::string::npos && entry->Key.size() > OLD_LEVEL_PREFIX
+                        ? ParseInt(std::string_view(entry->Key).substr(OLD_LEVEL_PREFIX))
+                        : std::nullopt;
+                if (!index) continue;
+                level = ParseSaveData<LevelSave>(hub, entry->Data, *index);
+                oldIndexes.push_back(std::to_string(*index));
+            } else {
+                level = ParseLevelSaveData(hub, entry->Data, entry->Key);
+            }
+            if (!level) continue;
+            if (std::ranges::find(levelFiles, level->FileInfo().path) != levelFiles.end()) continue;
+            levelFiles.push_back(level->FileInfo().path);
+            levels.push_back(level);
+        } catch (const std::exception& error) {
+            Log::Error("Skipped the cloud's level save \"{}\": {}", entry->Key, error.what());
+        }
+    }
+
+    // Every record is parsed before anything changes, so that a bad one leaves the local saves alone.
+    std::vector<std::function<void()>> installs;
+    for (const char* key : IMPORT_ORDER) {
+        const auto found = records.find(key);
+        try {
+            installs.push_back(FindRecord(key)->prepare(hub, found == records.end() ? "" : found->second->Data));
+        } catch (const std::exception& error) {
+            Log::Error("The cloud saves were not imported: the record {} is unusable ({})", key, error.what());
+            return false;
+        }
+    }
+    for (const auto& install : installs) install();
+    Platform::Preferences().DeleteKey(UpdatedLevelsKey);
+    for (const std::string& index : oldIndexes) ListUpdatedLevel(index);
+    for (const Shared<LevelSave>& level : levels) {
+        level->Save(false);
+        hub.QueueWrite(*level);
+    }
+    // The levels in memory become the imported ones, fresh where the cloud has none.
+    const auto imported = [&](const std::string& saveId) -> Shared<LevelSave> {
+        for (const Shared<LevelSave>& level : levels) {
+            if (level->FileInfo().fileName == saveId) return level;
+        }
+        return {};
+    };
+    const std::string currentId = hub.Game()->CurrentLevelSaveId();
+    const std::string previousId = hub.Game()->PreviousLevelSaveId();
+    hub.ReplaceLevelSaves(imported(currentId), currentId, imported(previousId), previousId);
+
+    hub.Flush();
+    // Only now that every imported file is written do the local levels that the cloud lacks go.
+    std::error_code error;
+    const std::filesystem::path folder = Platform::Device().DataFolder() / LevelSave::FORMAT.fileDirectory;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        const std::string path = file.path().string();
+        const bool importedFile = std::ranges::any_of(levelFiles, [&](const std::string& written) {
+            return path == written || path == written + ".bac" || path == written + ".temp";
+        });
+        if (!importedFile) std::filesystem::remove(file.path(), error);
+    }
+    return true;
+}
+
+Routine RemoteStorageManager::ShowDeviceIDPopUp() {
+    GameUI::I->ShowInteractivityBlocker(DEVICE_WARNING_BLOCKER_SECONDS, "Loading...", POPUP_ORDER);
+    GameUI::I->popPopUpManager->OpenPopUp(PopUpType::DeviceWarning, {}, {}, false, POPUP_ORDER);
+    co_yield Wait::Until([] {
+        const Ref<PopUp> popUp = GameUI::I->popPopUpManager->Find(PopUpType::DeviceWarning);
+        return popUp && !GameUI::I->popPopUpManager->PopUpOpened(PopUpType::DeviceWarning);
+    });
+}
+
+void RemoteStorageManager::ShowUpdateVersionPopup(const std::string& cloudSaveVersion, const std::string& id) {
+    if (Authentication::AuthManager::I) Authentication::AuthManager::I->ForceLogout();
+    Enabled = false;
+    // TODO(online): open CloudSaveVersion at order 100 and set it up with both versions and the id.
+    Log::Info("The cloud saves are of version {}, newer than this one", cloudSaveVersion);
+    (void)id;
+}
+
+Routine RemoteStorageManager::ShowDataConflictPopupAsync(std::vector<StorageEntry> entries,
+                                                         std::shared_ptr<std::optional<bool>> keepLocal) {
+    // TODO(online): open SaveConflictPopUp at order 101, SetData(entries, metadata) and await its ChoiceResult.
+    // Until the player can choose, neither side replaces the other and uploads stay off.
+    Log::Warning("The cloud holds more progress than this device; cloud saving stays off");
+    (void)entries;
+    (void)keepLocal;
+    co_return;
+}
+
+void RemoteStorageManager::Disconnect() {
+    _accountId.clear();
+    AssumedAccountId.reset();
+    Enabled = false;
+    _uploadsAllowed = false;
+    StartRoutine(Storage->Disconnect());
+}
+
+void RemoteStorageManager::OnConnectivityChanged() {
+    if (!GameManager::I->InternetIsOn() || AccountId().empty()) {
+        Enabled = false;
+        return;
+    }
+    StartRoutine(Reconnect());
+}
+
+Routine RemoteStorageManager::Reconnect() {
+    if (!Storage->IsAuthenticated()) co_yield Authenticate();
+    Enabled = _uploadsAllowed && GameManager::I->InternetIsOn() && Storage->IsAuthenticated();
+}
+
+}  // namespace Saves::Remote

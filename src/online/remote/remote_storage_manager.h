@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "online/remote/game_server_remote_storage.h"
+
+namespace Saves::Remote {
+
+/// Decides after every sign-in to the game server whether the device's saves or the cloud's are the player's progress,
+/// uploads all saves as one batch and imports the cloud's. A failure is never taken for an empty cloud, and no flow
+/// replaces the cloud's saves before the player has chosen.
+class RemoteStorageManager : public Component {
+public:
+    static constexpr const char* UpdatedLevelsKey = "UpdatedLevels";
+    static constexpr const char* Level400Key = "Level-400";
+    static inline Ref<RemoteStorageManager> I;
+
+    RemoteStorageManager();
+    ~RemoteStorageManager() override;
+
+    /// The assumed account id when there is one, else the known one.
+    std::string AccountId() const;
+    void SetAccountId(std::string accountId) { _accountId = std::move(accountId); }
+
+    /// Signs in with `AccountId`; ends when the server has answered.
+    Routine Authenticate();
+    Routine Authenticate(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity);
+    /// Uploads every record, the current level and the levels changed since the last upload, unless uploads are off
+    /// or one is under way. Returns at once.
+    void Save();
+    bool Uploading() const { return _uploading; }
+    /// Downloads the cloud saves and, unless the listing failed or is empty, replaces the local ones and reloads.
+    Routine RemoteToLocal();
+    /// Replaces the local saves whole by cloud entries of "saves": every imported file is written before an old one is
+    /// removed. False, with nothing changed, when a record cannot be used.
+    bool ImportData(const std::vector<Storages::StorageEntry>& entries);
+    /// Forgets the account and switches uploads off.
+    void Disconnect();
+
+    /// Set in the game scene.
+    RemoteStorageSettings settings;
+    std::unique_ptr<Storages::GameServerRemoteStorage> Storage;
+    /// Forced by the developer panel; none when there is none.
+    std::optional<std::string> AssumedAccountId;
+    std::optional<Account> account;
+    std::optional<Storages::Metadata> metadata;
+    /// Uploads are allowed.
+    bool Enabled = false;
+
+private:
+    void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnApplicationQuit() override;
+
+    void OnAuthentication(Account signedIn);
+    void OnConnectivityChanged();
+    Routine SignInOutcome(Account signedIn);
+    Routine ValidateSignIn();
+    Routine LocalToRemote();
+    Routine ShowDeviceIDPopUp();
+    Routine ShowDataConflictPopupAsync(std::vector<Storages::StorageEntry> entries,
+                                       std::shared_ptr<std::optional<bool>> keepLocal);
+    void ShowUpdateVersionPopup(const std::string& cloudSaveVersion, const std::string& id);
+    Routine WriteMetadata(std::shared_ptr<bool> written);
+    Routine Upload(std::vector<Storages::StorageEntry> entries, std::vector<std::string> uploadedLevels);
+    Routine Reconnect();
+    /// Starts this machine's game server when the game may and it does not answer.
+    Routine StartServer();
+    /// Uploads are on again only for a session whose validation allowed them.
+    void AllowUploads();
+
+    std::vector<Storages::StorageEntry> RecordEntries() const;
+
+    std::string _accountId;
+    bool _uploading = false;
+    bool _uploadsAllowed = false;
+};
+
+}  // namespace Saves::Remote

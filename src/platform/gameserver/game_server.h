@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+/// What a game server runs with. Only a server operator sets these.
+struct GameServerOptions {
+    std::filesystem::path database;
+    /// Authentication requests must carry it.
+    std::string serverKey;
+    /// PEM text of the key that checks the platform's identity signatures; without one they are refused.
+    std::string platformPublicKey;
+    std::int64_t sessionSeconds = 2 * 60 * 60;
+    std::int64_t refreshSeconds = 30 * 24 * 60 * 60;
+    /// The server ends itself after this long without a request; 0 for never.
+    double idleSeconds = 10 * 60;
+    /// For tests only: a request's "X-Test-Time" header, in Unix seconds, is the server's time.
+    bool followsTestClock = false;
+};
+
+/// The game server: accounts, sessions and storage objects over HTTP with JSON bodies, kept in SQLite. Tokens are kept
+/// only as hashes, and no token, key or account id reaches its log. docs/platform.md describes the protocol.
+class GameServer {
+public:
+    /// Opens or makes the database; throws when that is impossible.
+    explicit GameServer(GameServerOptions options);
+    ~GameServer();
+
+    /// Starts answering on a thread of its own; port 0 takes a free one. Answers the port, or -1.
+    int Listen(const std::string& host, int port);
+    /// Blocks until the server has stopped: through `Stop` or for want of requests.
+    void WaitUntilStopped();
+    void Stop();
+
+    struct State;
+
+private:
+    std::unique_ptr<State> _state;
+};
+
+/// What a server operator changes in a database directly, whether or not a server runs on it.
+namespace GameServerOperator {
+
+/// Operations that can be made to fail: "signin", "list", "read", "write".
+void SetFailing(const std::filesystem::path& database, std::string_view operation, bool failing);
+/// Sets a member of a stored JSON object of the account with that user name to a JSON value; false when there is no
+/// such object.
+bool SetField(const std::filesystem::path& database, std::string_view userName, std::string_view collection,
+              std::string_view key, std::string_view field, std::string_view jsonValue);
+
+struct StoredObject {
+    std::string collection;
+    std::string key;
+    std::string value;
+};
+/// The objects of the account with that user name, by collection and key.
+std::vector<StoredObject> Objects(const std::filesystem::path& database, std::string_view userName);
+
+}  // namespace GameServerOperator
+
+}  // namespace Platform
