@@ -120,6 +120,12 @@ void HomePlanet::Teardown() {
     Planet::Teardown();
 }
 
+bool HomePlanet::Editing() {
+    const Ref<Level>& level = LevelManager::CurrentLevel;
+    const Ref<HomePlanet> planet = level ? level->GetHomePlanet() : nullptr;
+    return planet && planet->EditMode() != EditModeType::None;
+}
+
 // Tile counts
 
 void HomePlanet::RefreshMaxTileCount() {

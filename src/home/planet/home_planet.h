@@ -19,6 +19,9 @@ public:
 
     static constexpr int DEFAULT_TILE_COUNT = 4;
 
+    /// Whether the current level's home planet is in an edit mode; screens that close go back to the editor then.
+    static bool Editing();
+
     void Initialize(Ref<Level> level, Action<> onInitialized = {}) override;
     Routine LoadPlanetAssets() override;
 

@@ -1,6 +1,7 @@
 #include "persistence/records/settings_save.h"
 
 #include <algorithm>
+#include "home/planet/home_planet.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
@@ -75,12 +76,12 @@ void SettingsSave::SetupScreenOrientation() const {
     if (CameraManager::I) {
         GameCamera& camera = *CameraManager::I->WorldCamera();
         if (_landscapeOrientation) {
-            camera.SetOverrideFOV(Optional(camera.OverrideFOV().Value()));
+            const float editing = HomePlanet::Editing() ? 2 : 1;
+            camera.SetOverrideFOV(Optional(camera.OverrideFOV().Value() * editing));
         } else {
             camera.SetDefaultOverrideFOV();
         }
     }
-    // TODO(home): double that value while the home planet is in an edit mode.
     const Screen::Orientation orientation =
         _landscapeOrientation ? Screen::Orientation::LandscapeLeft : Screen::Orientation::Portrait;
     ScreenExtension::SetOrientation(orientation);

@@ -1,5 +1,9 @@
 #include "progression/prestige/prestige_reward.h"
 
+#include "home/items/home_decoration_data.h"
+#include "home/planet/home_planet.h"
+#include "shell/events/event_manager.h"
+
 #include "characters/config/character_data.h"
 #include "characters/equipment/armor.h"
 #include "characters/equipment/armor_data.h"
@@ -113,10 +117,24 @@ void PrestigeReward::SetupFromRemotes(const Data::PrestigeRewards::PrestigeRewar
     }
 }
 
+std::string PrestigeReward::HomeItemAddress() const {
+    switch (rewardType) {
+        case PrestigeRewardType::Building: return decorationAddress;
+        case PrestigeRewardType::Blueprint: return blueprintAddress + ".asset";
+        case PrestigeRewardType::Capacity: return homeItemAddress + ".asset";
+        default: return {};
+    }
+}
+
 void PrestigeReward::InitializeHomeItemData(Action<> onLoaded) {
-    // TODO(home): load the HomeItemData at blueprintAddress (Blueprint) or homeItemAddress (all others) + ".asset"
-    // into `homeItemData` before calling back.
-    onLoaded();
+    const std::string address = HomeItemAddress();
+    if (address.empty()) return onLoaded();
+    AssetManager::LoadAsset<HomeItemData>(address,
+                                          Forward<Asset<HomeItemData>>([this, onLoaded](Asset<HomeItemData> item) {
+                                              _homeItemData = item;
+                                              onLoaded();
+                                          }),
+                                          true);
 }
 
 std::string PrestigeReward::CharacterKey() const {
@@ -214,7 +232,11 @@ void PrestigeReward::ClaimBuildingReward() {
     // TODO(home): at the home tutorial step OpenPrestigeAfterClaimPortal, remember the home level's tutorial manager
     // and set it to the step Resources.
     Track(NameOf(decorationAddress));
-    // TODO(home): load the HomeDecorationData at decorationAddress and raise OnBuildingRewardClaimed with it.
+    AssetManager::LoadAsset<HomeDecorationData>(
+        decorationAddress, Action<Asset<HomeDecorationData>>::Unowned([](Asset<HomeDecorationData> decoration) {
+            if (decoration) EventManager::Events.OnBuildingRewardClaimed.Raise(decoration);
+        }),
+        true);
 }
 
 void PrestigeReward::ClaimResourceReward() {
@@ -290,7 +312,8 @@ void PrestigeReward::ClaimTileReward() {
     const auto home = SaveManager::I->Home();
     home->IncreasePrestigeTiles(tileAmount);
     home->Save(true);
-    // TODO(home): on a level with a home planet, have it recompute its maximum tile count.
+    if (LevelManager::CurrentLevel && LevelManager::CurrentLevel->GetHomePlanet())
+        LevelManager::CurrentLevel->GetHomePlanet()->RefreshMaxTileCount();
 }
 
 void PrestigeReward::ClaimBlueprintReward() {
@@ -338,13 +361,16 @@ std::string PrestigeReward::GetResourceKey() const {
 }
 
 std::string PrestigeReward::GetBuildingContext() const {
-    // TODO(home): the localised prestigeContext of the decoration, once HomeDecorationData exists.
-    return {};
+    const Asset<HomeDecorationData> decoration = _homeItemData.As<HomeDecorationData>();
+    return decoration && !decoration->PrestigeContext().empty() ? Localize(decoration->PrestigeContext())
+                                                                : std::string{};
 }
 
 void PrestigeReward::GetRewardTitle(Action<std::string> callback) const {
     switch (rewardType) {
-        case PrestigeRewardType::Building: return;  // TODO(home): the decoration's title.
+        case PrestigeRewardType::Building:
+            if (_homeItemData) callback(_homeItemData->Title());
+            return;
         case PrestigeRewardType::Resource: {
             const std::string key = productInfo.productKey;
             return AssetManager::Assets().GetProductData(
@@ -362,7 +388,7 @@ void PrestigeReward::GetRewardTitle(Action<std::string> callback) const {
         case PrestigeRewardType::Skin: return callback(Localize("character"));
         case PrestigeRewardType::Tile: return callback(Localize("tile"));
         case PrestigeRewardType::Blueprint:
-        case PrestigeRewardType::Capacity: return callback({});  // TODO(home): the home item's title.
+        case PrestigeRewardType::Capacity: return callback(_homeItemData ? _homeItemData->Title() : std::string{});
         default: return;
     }
 }
@@ -382,7 +408,9 @@ void PrestigeReward::GetRewardDescription(Action<std::string> callback) const {
 
 void PrestigeReward::GetDescription(Action<std::string> callback) const {
     switch (rewardType) {
-        case PrestigeRewardType::Building: return;  // TODO(home): the decoration's title.
+        case PrestigeRewardType::Building:
+            if (_homeItemData) callback(_homeItemData->Title());
+            return;
         case PrestigeRewardType::Resource:
             return callback(MathExt::GetNumberWithSuffix(productInfo.amount, 1, false, -1, false, RoundingType::Down));
         case PrestigeRewardType::Bucks: return callback(std::to_string(bucksAmount));
@@ -449,7 +477,9 @@ void PrestigeReward::SetSprite(Action<Asset<Sprite>> callback) const {
         case PrestigeRewardType::RefineryUpgrade: return callback(data ? data->RefineryIcon() : nullptr);
         case PrestigeRewardType::Skin: return callback(characterData ? characterData->characterSprite : nullptr);
         case PrestigeRewardType::Tile: return callback(data ? data->TileIcon() : nullptr);
-        // TODO(home): Building shows the decoration's sprite, Blueprint and Capacity the home item's.
+        case PrestigeRewardType::Building:
+        case PrestigeRewardType::Blueprint:
+        case PrestigeRewardType::Capacity: return callback(_homeItemData ? _homeItemData->GetSprite() : nullptr);
         default: return;
     }
 }

@@ -7,6 +7,7 @@
 #include "progression/prestige/prestige_types.h"
 #include "shell/config/resource_info.h"
 
+class HomeItemData;
 class CharacterData;
 class HomeDecorationData;
 class Sprite;
@@ -62,6 +63,8 @@ private:
     void ClaimBlueprintReward();
     void ClaimCapacityReward();
     std::string CharacterKey() const;
+    /// The address of the home item that a decoration, blueprint or capacity reward names; empty for the others.
+    std::string HomeItemAddress() const;
 
     PrestigeRewardType rewardType = PrestigeRewardType::None;
     Asset<CharacterData> characterData;
@@ -74,6 +77,7 @@ private:
     int tileAmount = 0;
     std::string homeItemAddress;
     int capacityAmount = 0;
+    Asset<HomeItemData> _homeItemData;  ///< The decoration, blueprint or item of a home reward, once loaded.
     PrestigeUnlockType _unlockType = PrestigeUnlockType::Free;
     /// What the collect popup shows of a tool or armor upgrade: noted before the grant moves the lookups on.
     std::string _grantedPieceKey;

@@ -1,6 +1,7 @@
 #include "refining/popups/refinery_popup.h"
 
 #include <cmath>
+#include "home/planet/home_planet.h"
 
 #include "audio_input/haptics/vibration.h"
 #include "audio_input/sound/sound_manager.h"
@@ -93,8 +94,8 @@ bool RefineryPopup::CanClose() const {
 
 void RefineryPopup::Close() {
     if (!CanClose()) return;
-    // TODO(home): return to the home editor (HomeEditor) while the level's home planet is in edit mode.
-    GameUI::I->OpenScreen(GameScreenType::Gameplay, false, false, true);
+    GameUI::I->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay, false, false,
+                          true);
     _toggling = true;
     animator->SetBool(AnimHash::OPEN, false);
     animator->Update(0);

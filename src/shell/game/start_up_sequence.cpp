@@ -17,12 +17,14 @@
 #include "foundation/clock/timer_repository.h"
 #include "foundation/clock/trelkit_date_time_provider.h"
 #include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
 #include "persistence/save_data_cache.h"
 #include "persistence/save_manager.h"
 #include "platform/publisher/advertisements.h"
 #include "platform/services_core.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/objectives/objective_manager.h"
+#include "progression/prestige/prestige.h"
 #include "progression/prestige/prestige_decrease_tracker.h"
 #include "progression/quests/quest_manager.h"
 #include "season_events/manager/season_event_manager.h"
@@ -65,9 +67,10 @@ const Data::Repositories::Level::LevelRepository& Levels() {
     return *AssetManager::Repositories().levelRepository;
 }
 
+/// A cold start once the way home is open lands on the home planet.
 void OverrideStartingLevel() {
-    // TODO(home): on a cold start (no LevelManager::PreviousLevelData) with Prestige::DynamicPortalUnlocked, make
-    // "LevelHome" current through GameSave::SetLevel.
+    if (LevelManager::PreviousLevelData || !Prestige::DynamicPortalUnlocked()) return;
+    SaveManager::I->Game()->SetLevel(HomeSave::LEVEL_HOME_KEY);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
+#include "home/level/home_level.h"
+#include "home/planet/home_planet.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "shell/analytics/analytics_tracker.h"
@@ -71,14 +73,13 @@ void PortalScreen::BackButton() {
 }
 
 void PortalScreen::Exit() {
-    // TODO(home): open `HomeEditor` instead while the level's home planet is in edit mode.
-    _gameUI->OpenScreen(GameScreenType::Gameplay);
+    _gameUI->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay);
     if (_portal) _portal->Exit();
 }
 
 void PortalScreen::Teleport(Ref<PortalHubCard> target) {
     SetupCards(target->Key());
-    // TODO(home): on the home level, raise HomeLevel::OnPlanetTravel with the target's planet data.
+    if (const Ref<HomeLevel> home = HomeLevel::Current()) home->OnPlanetTravel.Raise(target->GetData());
     SaveManager::I->Game()->ReturnPointValue().active = false;
     Analytics::AnalyticsTracker::TrackTravel(target->LevelKey(), LevelManager::CurrentLevelId());
     GameManager::I->ChangeLevel(target->LevelKey(), -1);

@@ -1,4 +1,5 @@
 #include "ui/core/game_ui.h"
+#include "home/planet/home_planet.h"
 #include "travel/cutscenes/skip_button.h"
 
 #include "audio_input/camera/camera_manager.h"
@@ -131,8 +132,8 @@ void GameUI::CheckExtraOfferButtonVisibility() {
 void GameUI::SetUpFieldOfView() const {
     GameCamera& camera = *CameraManager::I->WorldCamera();
     if (ScreenExtension::Orientation() == Screen::Orientation::LandscapeLeft) {
-        // TODO(home): double it while the home planet is in an edit mode.
-        camera.SetOverrideFOV(Optional(camera.OverrideFOV().Value()));
+        const float editing = HomePlanet::Editing() ? 2 : 1;
+        camera.SetOverrideFOV(Optional(camera.OverrideFOV().Value() * editing));
     } else {
         camera.SetDefaultOverrideFOV();
     }

@@ -1,12 +1,12 @@
 #include "ui/screens/play_screen.h"
 
+#include "home/planet/home_planet.h"
 #include "progression/challenges/confirm_pop_up.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 
 void ReturnToPlayScreen() {
-    // TODO(home): open HomeEditor instead while the level's home planet is in an edit mode.
-    GameUI::I->OpenScreen(GameScreenType::Gameplay);
+    GameUI::I->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay);
 }
 
 void ConfirmLeavingChallenge() {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "home/planet/home_planet.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "shell/events/event_manager.h"
@@ -99,7 +100,10 @@ void WorldUI::RefreshUpdateBehaviour() {
         SetUpdateBehaviour(std::make_unique<WorldUIBehaviourDisabled>());
         return;
     }
-    // TODO(home): in an edit mode of the home planet, the camera behaviour with supportEditMode, else the disabled one.
+    if (HomePlanet::Editing()) {
+        if (supportEditMode) return SetUpdateBehaviour(std::make_unique<WorldUIBehaviourCamera>());
+        return SetUpdateBehaviour(std::make_unique<WorldUIBehaviourDisabled>());
+    }
     SetUpdateBehaviour(std::make_unique<WorldUIBehaviour>());
 }
 

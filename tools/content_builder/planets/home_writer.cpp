@@ -95,6 +95,7 @@ DataNode HomeWriter::TileNode(int number) const {
         node.At("HomeGroundTile").Set("startingTile", true);
         if (_home.startingTile.IsMap()) node.Merge(_home.startingTile);
     }
+    if (const auto own = _home.tiles.find(std::to_string(number)); own != _home.tiles.end()) node.Merge(own->second);
     return Posed(std::move(node), TilePose(cell));
 }
 

@@ -151,6 +151,7 @@ void HomeRecipe::Describe(Fields& fields) {
     fields("firstElementIndex", firstElementIndex);
     fields("tile", tile);
     fields("startingTile", startingTile);
+    fields("tiles", tiles);
     fields("planet", planet);
     fields("namedTiles", namedTiles);
     fields("core", core);

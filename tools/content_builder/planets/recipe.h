@@ -102,7 +102,9 @@ struct HomeRecipe {
     int firstElementIndex = 1000;  ///< Of the first cell; the others follow in cell order.
     DataNode tile;                 ///< Overrides of every tile's node.
     DataNode startingTile;         ///< And of the starting tiles'.
-    DataNode planet;               ///< Of the planet's node.
+    /// And of single tiles, by their number from the spawn outwards: `{"3": {...}}`.
+    OrderedMap<std::string, DataNode> tiles;
+    DataNode planet;  ///< Of the planet's node.
     /// Named tiles of the planet, by their number from the spawn outwards: `{tutorialTileFirst: 9}`.
     OrderedMap<std::string, int> namedTiles;
     std::string core;  ///< The colour of the rock below the tiles.
