@@ -7,6 +7,7 @@
 #include "characters/inventory/player_inventory.h"
 #include "characters/movement/pawn_movement.h"
 #include "characters/player/player.h"
+#include "daily/golden_tools/golden_tools_button_controller.h"
 #include "engine/data/fields.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -40,6 +41,7 @@ void PutAway(const InventoryPanelItem& item) {
 
 void InventoryItemPanel::Describe(Fields& fields) {
     fields("goldenToolInfoObject", goldenToolInfoObject);
+    fields("goldenToolsButtonController", goldenToolsButtonController);
     fields("goldenToolsTimer", goldenToolsTimer);
     fields("travelButtonObject", travelButtonObject);
     fields("travelInfoPopup", travelInfoPopup);
@@ -51,6 +53,7 @@ void InventoryItemPanel::Describe(Fields& fields) {
 
 void InventoryItemPanel::Initialize() {
     _initialAnchoredPosition = GetRectTransform()->AnchoredPosition();
+    goldenToolsButtonController->Initialize();
 }
 
 void InventoryItemPanel::Setup() {

@@ -12,6 +12,9 @@ class Player;
 class PlayerInventory;
 class Text;
 class ToolItem;
+namespace UI::Elements {
+class GoldenToolsButtonController;
+}
 
 /// The HUD's equipment panel: the current tool, the timers of golden tools and a borrowed pet, and the travel button.
 class InventoryItemPanel : public UiComponent {
@@ -47,7 +50,7 @@ private:
     Routine RunGoldenToolsTimer();
 
     Ref<SceneObject> goldenToolInfoObject;
-    // TODO(daily): hold the `goldenToolsButtonController` and initialise it in `Initialize`.
+    Ref<UI::Elements::GoldenToolsButtonController> goldenToolsButtonController;
     Ref<Text> goldenToolsTimer;
     Ref<SceneObject> travelButtonObject;
     Ref<InfoPopup> travelInfoPopup;

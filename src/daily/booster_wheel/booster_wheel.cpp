@@ -17,53 +17,17 @@
 #include "ui/screens/hud/gameplay_screen.h"
 #include "world/level/level.h"
 
-REGISTER_COMPONENT(BoosterWheel);
+REGISTER_COMPONENT(BoosterWheel, DailyPickup);
 
-void BoosterWheel::Describe(Fields& fields) {
-    LevelElement::Describe(fields);
-    fields("elementIndex", elementIndex);
-    fields("onComplete", onComplete);
-    fields("onCompleted", onCompleted);
-}
-
-void BoosterWheel::Initialize(Ref<Level> level, Action<> onInitialized) {
-    _collected = SaveManager::I->CurrentLevel()->GetPickupSaveData(elementIndex)->completed;
-    if (_collected) {
-        SetLevel(level);
-        RaiseGuarded(onCompleted, "Pickup's OnCompleted");
-        GetObject()->SetActive(false);
-        LevelElement::Initialize(level, onInitialized);
-        return;
-    }
-    LevelElement::Initialize(level, onInitialized);
-    if (Remotes::Config().boosterWheelEnabled == 0) GetObject()->SetActive(false);
-}
-
-void BoosterWheel::OnActivated() {
-    LevelElement::OnActivated();
-    if (Initialized() && _collected) GetObject()->SetActive(false);
-}
-
-void BoosterWheel::OnInteractionEnter(Ref<Pawn> pawn) {
-    if (!_collected && pawn && pawn.Is<Player>()) ExecutePickup(pawn);
-}
-
-void BoosterWheel::ExecutePickup(Ref<Pawn> pawn) {
-    if (!GameManager::I->InternetIsOn()) return;
-    Collect();
-    RaiseGuarded(onComplete, "Pickup's OnComplete");
-    RaiseGuarded(onCompleted, "Pickup's OnCompleted");
-}
-
-int BoosterWheel::LoadBasedNow() {
-    return GameManager::I->CurrentServerTime();
+bool BoosterWheel::FeatureEnabled() const {
+    return Remotes::Config().boosterWheelEnabled != 0;
 }
 
 void BoosterWheel::Collect() {
     _collected = true;
-    const int now = LoadBasedNow();
+    // A pickup reads the load-based server time, not the clock of the wheel itself.
+    const int now = GameManager::I->CurrentServerTime();
     GameSave& game = *SaveManager::I->Game();
-    LevelSave& level = *SaveManager::I->CurrentLevel();
     const Shared<BonusModifierEntity> card = LoadBonusModifyData(game.BonusModifierKey(), now);
     if (card) {
         std::string label;
@@ -80,11 +44,11 @@ void BoosterWheel::Collect() {
             EventManager::UI.OnBoosterWheelTimeExtended.Raise();
         }
         ShowLabel(label);
-        level.SetPickupSaveData(elementIndex, true, 0);
+        MarkTaken();
         return;
     }
     if (BonusModifierButton::WheelReady(now)) {
-        level.SetPickupSaveData(elementIndex, true, 0);
+        MarkTaken();
         const Ref<GameplayScreen> gameplay = GameUI::I->GetGameplayScreen<GameplayScreen>();
         BonusModifierButton::QueueSpinPopUp(gameplay ? gameplay->BonusModifierButton() : nullptr);
     }

@@ -3,6 +3,7 @@
 #include "online/remote/remote_auto_save.h"
 
 #include "audio_input/camera/camera_manager.h"
+#include "daily/golden_tools/golden_tool_controller.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -13,9 +14,9 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
-#include "season_events/manager/season_event_manager.h"
 #include "platform/runtime/runtime_endpoint.h"
 #include "progression/quests/quest_manager.h"
+#include "season_events/manager/season_event_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/milestone_manager.h"
 #include "shell/events/event_manager.h"
@@ -53,7 +54,8 @@ void GameManager::Describe(Fields& fields) {
     fields("questManager", questManager);
     // TODO(progression): hold the tile-pass manager.
     // TODO(shop): hold shopManager.
-    // TODO(daily): hold offlineResourceManager, dailyActivityManager, dailyPuzzleManager and goldenToolController.
+    // TODO(daily): hold offlineResourceManager, dailyActivityManager and dailyPuzzleManager.
+    fields("goldenToolController", goldenToolController);
     fields("seasonEventManager", seasonEventManager);
     fields("remoteAutoSave", remoteAutoSave);
     fields.Inspect("paused", _paused);

@@ -18,6 +18,9 @@ namespace Qivra::QuestSystem {
 class QuestManager;
 }
 
+namespace GoldenTools {
+class GoldenToolController;
+}
 namespace Saves::Remote {
 class RemoteAutoSave;
 }
@@ -107,6 +110,7 @@ public:
     Ref<SeasonEventManager> seasonEventManager;
     Ref<Qivra::QuestSystem::QuestManager> questManager;
     Ref<Saves::Remote::RemoteAutoSave> remoteAutoSave;
+    Ref<GoldenTools::GoldenToolController> goldenToolController;
     Ref<Vornack::Clockwork::Satellite> satellite;
     Ref<Vornack::Clockwork::Timers::Supervisor> supervisor;
     Shared<ResourceAdManager> resourceAdManager;

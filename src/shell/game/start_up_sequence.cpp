@@ -5,6 +5,7 @@
 
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/music/music_system.h"
+#include "daily/golden_tools/golden_tool_controller.h"
 #include "debug/debug_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
@@ -250,7 +251,7 @@ void StartUpSequence::EnterLevel() {
     ControlsManager::I->SetControlType(ControlsType::Touch);
     // TODO(shop): initialise the shop manager.
     _game.pauseScreenManager->Initialize();
-    // TODO(daily): initialise the golden tools.
+    _game.goldenToolController->Initialize();
     _game.breadcrumbManager->Initialize();
     EventManager::Events.LevelLoaded.Raise();
 }
