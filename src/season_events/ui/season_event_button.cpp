@@ -19,6 +19,7 @@
 #include "season_events/manager/season_event_player_modifier.h"
 #include "season_events/manager/season_event_shop_manager.h"
 #include "season_events/season_event_time_format.h"
+#include "season_events/ui/season_shop_tab.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -31,6 +32,9 @@
 #include "ui/popups/pop_up_manager.h"
 #include "ui/screens/hud/gameplay_screen.h"
 #include "ui/widgets/info_popup.h"
+
+REGISTER_COMPONENT(SeasonEventButton);
+REGISTER_COMPONENT(SeasonEventModifierCard);
 
 namespace {
 
@@ -202,21 +206,11 @@ void SeasonEventModifierCard::SetActive() {
     }
     using Data::Repositories::EffectsRepository::Effects::Records::ImmunityEffectRecord;
     using Data::Repositories::EffectsRepository::Effects::Records::PacifistEffectRecord;
-    std::string name;
-    bool showsPercent = true;
-    float value = 0;
-    if (item->type == SeasonEventRewardType::Attribute) {
-        name = EnumName(item->attribute.type);
-        value = item->attribute.Value().max;
-    } else if (item->effect) {
-        name = item->effect->Type();
-        if (const auto immunity = item->effect.As<ImmunityEffectRecord>()) {
-            name = EnumName(immunity->immunityType) + name;
-            showsPercent = false;
-        }
-        if (item->effect.As<PacifistEffectRecord>()) showsPercent = false;
-        value = item->effect->Value();
-    }
+    const std::string name = SeasonBuffRecordName(*item);
+    const bool attribute = item->type == SeasonEventRewardType::Attribute;
+    const bool showsPercent = attribute || (item->effect && !item->effect.As<ImmunityEffectRecord>() &&
+                                            !item->effect.As<PacifistEffectRecord>());
+    const float value = attribute ? item->attribute.Value().max : item->effect ? item->effect->Value() : 0;
     AssetManager::LoadAsset<Data::ModifierInfoRecord>(Data::ModifierInfoRecord::AddressOf(name),
                                                       {this,
                                                        [this](Asset<Data::ModifierInfoRecord> record) {

@@ -22,6 +22,7 @@
 #include "progression/objectives/objective_panel.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
+#include "season_events/ui/season_event_button.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
@@ -108,6 +109,8 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("levelMapButton", levelMapButton);
     fields.Optional("dailyOfferButton", dailyOfferButton);
     fields.Optional("vipDailyOfferButton", vipDailyOfferButton);
+    fields.Optional("seasonEventButton", seasonEventButton);
+    fields.Optional("seasonEventModifierCard", seasonEventModifierCard);
 
     fields.Method("PauseButton", &GameplayScreen::PauseButton);
     fields.Method("HomeEditButton", &GameplayScreen::HomeEditButton);
@@ -131,6 +134,7 @@ void GameplayScreen::Initialize(Ref<GameUI> gameUI) {
     PlaceBottomPanel(ScreenExtension::OrientationSimplified());
     gamepayScreenButtons->Initialize();
     Subscribe();
+    InitializeSeasonEventWidgets();
 }
 
 void GameplayScreen::ChooseJoystick() {
@@ -170,6 +174,7 @@ void GameplayScreen::Subscribe() {
 
 void GameplayScreen::OnDeactivated() {
     _toggleRefineryUpgradeButtonProcess.Kill();
+    _seasonEventTimerProcess.Kill();
     GameScreen::OnDeactivated();
 }
 
@@ -184,6 +189,7 @@ void GameplayScreen::Open(bool animate) {
     // TODO(home): move the home-quest panel under `actionPanel`.
     SetUpEquipmentPanels();
     ShowUnlockedButtons();
+    SetupSeasonEventWidgets();
     WhatsNewPopup();
     CheckDailyOffers();
     ShowPanels();
@@ -248,6 +254,7 @@ void GameplayScreen::Close(bool animate) {
     if (!Opened()) return;
     objectivePanel->SetVisible(false, 0, false);
     _vipDailyOfferAppearance.Stop();
+    _seasonEventTimerProcess.Kill();
     // TODO(daily): stop the daily-bonus button's appearance too.
     GameScreen::Close(animate);
 }

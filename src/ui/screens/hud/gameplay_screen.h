@@ -17,6 +17,8 @@ class LevelMapButton;
 class RectTransform;
 class Refinery;
 class RefineryOverviewButton;
+class SeasonEventButton;
+class SeasonEventModifierCard;
 class VerticalLayout;
 namespace Data::Pawns {
 class PawnData;
@@ -90,6 +92,12 @@ private:
     void ShowPanels();
     void WhatsNewPopup();
 
+    void InitializeSeasonEventWidgets();
+    void SetupSeasonEventWidgets();
+    void ShowSeasonEventBuff();
+    void HideSeasonEventBuff();
+    Routine TickSeasonEventWidgets();
+
     void OnOrientationChanged(Screen::Orientation orientation);
     void CheckGoldenTools(Screen::Orientation orientation);
     void PlaceBottomPanel(Screen::Orientation orientation);
@@ -147,6 +155,8 @@ private:
     Ref<::BonusModifierButton> bonusButtonPortrait, bonusButtonLandscape;
     Ref<SceneObject> homePanel, hubPanel;
     Ref<ExpandableButton> dailyOfferButton, vipDailyOfferButton;
+    Ref<SeasonEventButton> seasonEventButton;
+    Ref<SeasonEventModifierCard> seasonEventModifierCard;
 
     Ref<UI::Joystick::Joystick> _joystick;
     Ref<CustomButton> _inventoryButton;
@@ -159,4 +169,5 @@ private:
     bool _hubActive = false;
     RoutineToken _vipDailyOfferAppearance;
     ProcessHandle _toggleRefineryUpgradeButtonProcess{"GameplayScreen/Toggle Refinery Upgrade Button"};
+    ProcessHandle _seasonEventTimerProcess{"GameplayScreen/Season Event Timers"};
 };

@@ -3,7 +3,9 @@
 #include "persistence/records/season_event_save.h"
 #include "persistence/save_manager.h"
 #include "season_events/manager/season_event_manager.h"
+#include "season_events/manager/season_event_player_modifier.h"
 #include "season_events/ui/season_event_button.h"
+#include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
@@ -25,5 +27,46 @@ void GameplayScreen::TryOpenSeasonEventPopups() {
             if (!save->EventStartingPopupShown()) popups.AddPopUpToSequence(PopUpType::SeasonEventStartingPopup);
             break;
         case SeasonEventStatusType::Disabled: break;
+    }
+}
+
+void GameplayScreen::InitializeSeasonEventWidgets() {
+    if (seasonEventButton) seasonEventButton->Initialize();
+    auto& events = EventManager::Events;
+    // After the modifier, which listens from the manager's start-up, has put the buff on.
+    events.OnSeasonEventBuffStart.Add(this, &GameplayScreen::ShowSeasonEventBuff);
+    events.OnSeasonEventBuffFinished.Add(this, &GameplayScreen::HideSeasonEventBuff);
+}
+
+void GameplayScreen::SetupSeasonEventWidgets() {
+    if (seasonEventButton) seasonEventButton->Setup();
+    const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+    if (manager && manager->PlayerModifier().Running()) {
+        ShowSeasonEventBuff();
+    } else {
+        HideSeasonEventBuff();
+    }
+    _seasonEventTimerProcess.Run(TickSeasonEventWidgets());
+}
+
+void GameplayScreen::ShowSeasonEventBuff() {
+    const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+    if (!seasonEventModifierCard || !manager || !manager->PlayerModifier().Running()) return;
+    seasonEventModifierCard->SetActive();
+    seasonEventModifierCard->SetTimer(manager->PlayerModifier().TimerValue());
+}
+
+void GameplayScreen::HideSeasonEventBuff() {
+    if (seasonEventModifierCard) seasonEventModifierCard->SetInactive();
+}
+
+Routine GameplayScreen::TickSeasonEventWidgets() {
+    while (true) {
+        const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+        if (seasonEventModifierCard && manager && manager->PlayerModifier().Running()) {
+            seasonEventModifierCard->SetTimer(manager->PlayerModifier().TimerValue());
+        }
+        // TODO(purchases): OnUpdate of the limited pass offer's button, once the store sells its product.
+        co_yield Wait::RealSeconds(1);
     }
 }

@@ -1,0 +1,137 @@
+#include "season_events/popups/season_event_starting_popup.h"
+
+#include "characters/pets/pet_records.h"
+#include "engine/core/time.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/sprite_asset.h"
+#include "engine/ui/text/text.h"
+#include "persistence/records/season_event_save.h"
+#include "persistence/save_manager.h"
+#include "platform/texts/texts.h"
+#include "season_events/catalogue/season_events_data.h"
+#include "season_events/manager/season_event_manager.h"
+#include "season_events/season_event_time_format.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/widgets/labels.h"
+
+REGISTER_COMPONENT(SeasonEventStartingPopup, PopUp);
+
+namespace {
+
+Ref<SeasonEventManager> Manager() {
+    return GameManager::I->seasonEventManager;
+}
+
+}  // namespace
+
+void SeasonEventStartingPopup::Describe(Fields& fields) {
+    PopUp::Describe(fields);
+    fields("titleText", titleText);
+    fields("descriptionText", descriptionText);
+    fields("timerText", timerText);
+    fields("grandPrizeName", grandPrizeName);
+    fields("background", background);
+    fields("grandPrizeIcon", grandPrizeIcon);
+    fields("openEventPassButton", openEventPassButton);
+    fields.Method("CloseButton", &SeasonEventStartingPopup::CloseButton);
+    fields.Method("OpenEventPassButton", &SeasonEventStartingPopup::OpenEventPassButton);
+}
+
+void SeasonEventStartingPopup::Initialize(Ref<PopUpManager> popUpManager) {
+    PopUp::Initialize(popUpManager);
+    _currentEventData = Manager()->CurrentEventData();
+    AssetManager::LoadSpriteAsset(TimerSpriteAssetPath,
+                                  {this, [this](Asset<SpriteAsset>) { _timerSpriteLoaded = true; }});
+    if (!_currentEventData) return;
+    AssetManager::LoadAsset<Sprite>(_currentEventData->BackgroundSpriteName(),
+                                    {this,
+                                     [this](Asset<Sprite> sprite) {
+                                         if (sprite) background->SetSprite(sprite);
+                                     }},
+                                    false);
+}
+
+std::string SeasonEventStartingPopup::TimerSpriteText() const {
+    return _timerSpriteLoaded ? Labels::SpriteTag(TimerSpriteAssetName) + " " : "";
+}
+
+void SeasonEventStartingPopup::Open(bool onTop, int orderInLayer) {
+    if (Opened()) return;
+    GameManager::I->Pause();
+    EventManager::Events.OnSeasonEventChangeState.Add(this, &SeasonEventStartingPopup::Setup);
+    PopUp::Open(onTop, orderInLayer);
+    SetupGrandPrize();
+    Setup();
+}
+
+void SeasonEventStartingPopup::SetupGrandPrize() {
+    const std::string pet = Manager()->GetPossiblePetAddress();
+    grandPrizeIcon->GetObject()->SetActive(false);
+    grandPrizeName->SetText(pet.empty() ? "" : Localize(pet));
+    if (pet.empty()) return;
+    // TODO(season_events): show the pet beside the character of GetPossibleCharacterAddress in a 3D preview.
+    AssetManager::LoadAsset<Data::Repositories::PetsRepository::PetRecord>(
+        "PetRecords/" + pet + ".asset",
+        {this,
+         [this](Asset<Data::Repositories::PetsRepository::PetRecord> record) {
+             if (!record || !record->sprite) return;
+             grandPrizeIcon->SetSprite(record->sprite);
+             grandPrizeIcon->GetObject()->SetActive(true);
+         }},
+        false);
+}
+
+void SeasonEventStartingPopup::Setup() {
+    _currentEventData = Manager()->CurrentEventData();
+    if (!_currentEventData) return;
+    _eventStatus = Manager()->EventStatus();
+    const bool active = _eventStatus == SeasonEventStatusType::Active;
+    openEventPassButton->SetActive(active);
+    titleText->SetText(Localize(_currentEventData->Key()));
+    descriptionText->SetText(Localize(active ? "eventHasStartedLabel" : "eventWillStartIn"));
+    const int now = GameManager::I->ServerEpochTime();
+    _timerValue = static_cast<float>(active ? SeasonEventsData::GetTimeTillEventEnd(now, _currentEventData->EventDate())
+                                            : SeasonEventsData::GetTimeTillEvent(now, _currentEventData->EventDate()));
+    _isStopped = _timerValue < 1;
+    if (!_isStopped)
+        timerText->SetText(TimerSpriteText() + SeasonEventTimeFormat::EventCountdown(static_cast<int>(_timerValue)));
+}
+
+void SeasonEventStartingPopup::OnFrame() {
+    if (!Opened() || _isStopped) return;
+    _timerValue -= Time::UnscaledDelta();
+    timerText->SetText(TimerSpriteText() +
+                       SeasonEventTimeFormat::EventCountdown(static_cast<int>(std::max(0.f, std::ceil(_timerValue)))));
+    if (_timerValue > 0) return;
+    _isStopped = true;
+    Manager()->CheckCurrentState();
+}
+
+void SeasonEventStartingPopup::Close() {
+    if (!Opened()) return;
+    GameManager::I->Unpause();
+    const Shared<SeasonEventSave>& save = SaveManager::I->GetSeasonEventSave();
+    if (_eventStatus == SeasonEventStatusType::Active) {
+        save->SetEventStartedPopupShown(true);
+    } else {
+        save->SetEventStartingPopupShown(true);
+    }
+    save->Save(true);
+    PopUp::Close();
+}
+
+void SeasonEventStartingPopup::OpenEventPassButton() {
+    Close();
+    GameUI::I->OpenScreen(GameScreenType::SeasonEventScreen);
+}
+
+void SeasonEventStartingPopup::OnDeactivated() {
+    EventManager::Events.OnSeasonEventChangeState.Remove(this, &SeasonEventStartingPopup::Setup);
+    PopUp::OnDeactivated();
+}

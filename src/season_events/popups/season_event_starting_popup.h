@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "season_events/catalogue/season_event_types.h"
+#include "ui/popups/pop_up.h"
+
+class Image;
+class SceneObject;
+class SeasonEventData;
+class Text;
+
+/// Announces the event: before it starts with a countdown to the start, once it runs with a countdown to its end and a
+/// way to the event screen. Each phase shows it once.
+class SeasonEventStartingPopup : public PopUp {
+public:
+    static constexpr char TimerSpriteAssetName[] = "ClockYellow";
+    static constexpr char TimerSpriteAssetPath[] = "SpriteAssets/UI/ClockYellow.asset";
+
+    void Initialize(Ref<PopUpManager> popUpManager) override;
+    void Open(bool onTop, int orderInLayer) override;
+    void Close() override;
+    void Setup();
+    void CloseButton() { Close(); }
+    void OpenEventPassButton();
+    /// The clock's inline sprite and a blank, once its sheet has loaded.
+    std::string TimerSpriteText() const;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnFrame() override;
+    void OnDeactivated() override;
+    void SetupGrandPrize();
+
+    Ref<Text> titleText, descriptionText, timerText, grandPrizeName;
+    Ref<Image> background;
+    Ref<Image> grandPrizeIcon;
+    Ref<SceneObject> openEventPassButton;
+
+    Shared<SeasonEventData> _currentEventData;
+    SeasonEventStatusType _eventStatus = SeasonEventStatusType::Disabled;
+    float _timerValue = 0;  ///< Seconds of unscaled time.
+    bool _timerSpriteLoaded = false;
+    bool _isStopped = true;
+};

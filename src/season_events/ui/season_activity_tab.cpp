@@ -1,0 +1,153 @@
+#include "season_events/ui/season_activity_tab.h"
+
+#include "engine/core/date_time.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/sprite_asset.h"
+#include "engine/ui/text/text.h"
+#include "persistence/records/season_event_save.h"
+#include "platform/texts/texts.h"
+#include "season_events/manager/season_event_manager.h"
+#include "season_events/season_event_time_format.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "ui/widgets/labels.h"
+
+REGISTER_COMPONENT(ActivityProgressFill);
+REGISTER_COMPONENT(SeasonActivityCard);
+REGISTER_COMPONENT(SeasonActivityTab, SeasonTabContent);
+
+namespace {
+
+Ref<SeasonEventManager> Manager() {
+    return GameManager::I->seasonEventManager;
+}
+
+std::string SheetTag(const std::string& sheet) {
+    return Labels::SpriteTag(sheet.substr(sheet.rfind('/') + 1));
+}
+
+}  // namespace
+
+void ActivityProgressFill::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("fill", fill);
+    fields("icon", icon);
+    fields("progressText", progressText);
+    fields("mainActivity", mainActivity);
+}
+
+void ActivityProgressFill::Setup(int current, int total) {
+    progressText->SetText(Format("{0}/{1}", current, total));
+    // A cap of 0 fills nothing.
+    const float share = total > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(total), 0.f, 1.f) : 0.f;
+    Vector2 size = fill->SizeDelta();
+    size.x = mainActivity->Size().x * share;
+    fill->SetSizeDelta(size);
+}
+
+void SeasonActivityCard::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("activityIcon", activityIcon);
+    fields("questDescription", questDescription);
+    fields("background", background);
+    fields("availableBackground", availableBackground);
+    fields("lockImage", lockImage);
+    fields("completedActivitiy", completedActivitiy);
+    fields("progressFill", progressFill);
+}
+
+void SeasonActivityCard::Setup(const EventActivity* activity) {
+    if (!activity) {
+        GetObject()->SetActive(false);
+        return;
+    }
+    const Ref<SeasonEventManager> manager = Manager();
+    completedActivitiy->SetActive(false);
+    const auto progress = manager->GetActivityProgress(activity->activitiyNameKey);
+    GetObject()->SetActive(true);
+    const SeasonActivityInfo info = manager->GetActivitiesData(activity->type);
+    questDescription->SetText(info.activityDescriptionKey.empty() ? "" : Localize(info.activityDescriptionKey));
+    if (info.activitySprite) activityIcon->SetSprite(info.activitySprite);
+    if (_isLocked) return;
+    background->SetSprite(availableBackground);
+    lockImage->SetActive(false);
+    progressFill->GetObject()->SetActive(true);
+    if (progress) {
+        const int cap = progress->premium ? activity->necessaryAmountPremium : activity->necessaryAmountFree;
+        progressFill->Setup(progress->progress, cap);
+        const bool done = progress->progress >= cap;
+        activityIcon->GetObject()->SetActive(!done);
+        completedActivitiy->SetActive(done);
+    } else {
+        progressFill->Setup(0, manager->IsGolden() ? activity->necessaryAmountPremium : activity->necessaryAmountFree);
+        activityIcon->GetObject()->SetActive(true);
+    }
+}
+
+void SeasonActivityTab::Describe(Fields& fields) {
+    SeasonTabContent::Describe(fields);
+    fields("panelContent", panelContent);
+    fields("viewPort", viewPort);
+    fields("dayLeftLabel", dayLeftLabel);
+    fields("label", label);
+    fields("infoLabel", infoLabel);
+}
+
+void SeasonActivityTab::Initialize() {
+    if (std::exchange(_initialized, true)) return;
+    for (std::size_t index = 0; index < Manager()->CurrentEventData()->Activities().size(); ++index) {
+        _itemsSpawned.push_back(Instantiate(tabItemsTemplate, panelContent));
+    }
+}
+
+void SeasonActivityTab::SetInfoBanner() {
+    viewPort->SetActive(false);
+    label->GetObject()->SetActive(false);
+    infoLabel->SetActive(true);
+}
+
+void SeasonActivityTab::OnDeactivated() {
+    _timerProcess.Kill();
+    if (std::exchange(_listening, false)) {
+        EventManager::Events.OnSeasonEventChangeState.Remove(this, &SeasonActivityTab::SetInfoBanner);
+    }
+}
+
+void SeasonActivityTab::Setup() {
+    const Ref<SeasonEventManager> manager = Manager();
+    if (!manager->CurrentEventData()) return;
+    viewPort->SetActive(true);
+    label->GetObject()->SetActive(true);
+    infoLabel->SetActive(false);
+    if (!std::exchange(_listening, true)) {
+        EventManager::Events.OnSeasonEventChangeState.Add(this, &SeasonActivityTab::SetInfoBanner);
+    }
+    Initialize();
+    if (manager->EventStatus() != SeasonEventStatusType::Active) return SetInfoBanner();
+    const int now = GameManager::I->ServerEpochTime();
+    _timerProcess.Run(Timer(GameManager::I->TicksTillMidnightFromEpoch(now)));
+    const auto& activities = manager->CurrentEventData()->Activities();
+    for (std::size_t index = 0; index < _itemsSpawned.size(); ++index) {
+        _itemsSpawned[index]->GetComponent<SeasonActivityCard>()->Setup(index < activities.size() ? &activities[index]
+                                                                                                  : nullptr);
+    }
+    const std::string sheet = manager->CurrentEventData()->ResourceIconSpriteName();
+    AssetManager::LoadSpriteAsset(sheet + ".asset",
+                                  {this, [this, sheet](Asset<SpriteAsset>) {
+                                       label->SetText(Localize("getBy", "<size=150%>" + SheetTag(sheet) + "</size>"));
+                                   }});
+}
+
+Routine SeasonActivityTab::Timer(std::int64_t ticksLeft) {
+    while (ticksLeft >= 1) {
+        const int seconds = static_cast<int>(ticksLeft / TimeSpan::TICKS_PER_SECOND);
+        dayLeftLabel->SetText(Localize("dailyResets", SeasonEventTimeFormat::EventCountdown(seconds)));
+        co_yield Wait::RealSeconds(1);
+        ticksLeft -= TimeSpan::TICKS_PER_SECOND;
+    }
+}

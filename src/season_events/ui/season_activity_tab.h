@@ -1,0 +1,60 @@
+#pragma once
+
+#include "season_events/ui/season_event_screen.h"
+
+struct EventActivity;
+
+/// A card's bar of the event currency earned today against the daily cap.
+class ActivityProgressFill : public Component {
+public:
+    void Setup(int current, int total);
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<RectTransform> fill;
+    Ref<Image> icon;
+    Ref<Text> progressText;
+    Ref<RectTransform> mainActivity;
+};
+
+/// One activity: its picture, description and today's progress.
+class SeasonActivityCard : public Component {
+public:
+    void Setup(const EventActivity* activity);
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<Image> activityIcon;
+    Ref<Text> questDescription;
+    Ref<Image> background;
+    Asset<Sprite> availableBackground;
+    Ref<SceneObject> lockImage, completedActivitiy;
+    Ref<ActivityProgressFill> progressFill;
+    bool _isLocked = false;
+};
+
+/// The event's activities with the countdown to their reset at UTC midnight; a banner outside the running event.
+class SeasonActivityTab : public SeasonTabContent {
+public:
+    void Setup() override;
+    void Initialize() override;
+    void SetInfoBanner();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnDeactivated() override;
+    Routine Timer(std::int64_t ticksLeft);
+
+    Ref<RectTransform> panelContent;
+    Ref<SceneObject> viewPort;
+    Ref<Text> dayLeftLabel;
+    Ref<Text> label;
+    Ref<SceneObject> infoLabel;
+
+    bool _initialized = false;
+    bool _listening = false;
+    ProcessManagement::ProcessHandle _timerProcess{"SeasonPassScreen_Activities/Timer"};
+};

@@ -1,0 +1,349 @@
+#include "season_events/ui/season_event_screen.h"
+
+#include <cmath>
+
+#include "characters/pets/pet_records.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "platform/texts/texts.h"
+#include "season_events/catalogue/season_events_data.h"
+#include "season_events/manager/season_event_manager.h"
+#include "season_events/season_event_time_format.h"
+#include "season_events/ui/season_shop_tab.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
+#include "ui/orientation/screen_extension.h"
+#include "ui/popups/pop_up_manager.h"
+
+REGISTER_BASE_COMPONENT(SeasonTabContent);
+REGISTER_COMPONENT(SeasonEventTab);
+REGISTER_COMPONENT(SeasonEventTabsModule);
+REGISTER_COMPONENT(SeasonProgressBar);
+REGISTER_COMPONENT(SeasonEventScreen, GameScreen);
+
+namespace {
+
+using UI::OrientationSwitch::ScreenExtension::Orientation;
+
+/// Only the upright portrait counts here.
+bool UprightPortrait() {
+    return Orientation() == Screen::Orientation::Portrait;
+}
+
+constexpr Vector2 PORTRAIT_DOT_ACTIVE{30, 80}, PORTRAIT_DOT_INACTIVE{30, 30};
+constexpr Vector2 LANDSCAPE_DOT_ACTIVE{240, 15}, LANDSCAPE_DOT_INACTIVE{240, -40};
+constexpr float LABEL_LIFT = 35;
+constexpr float INACTIVE_ICON_SCALE = 0.7f;
+
+void SetTextColor(const Ref<RectTransform>& label, Color color) {
+    if (!label) return;
+    if (const auto text = label->GetObject()->GetComponent<Text>()) text->SetColor(color);
+}
+
+}  // namespace
+
+// The base of the tab contents.
+
+void SeasonTabContent::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("tabItemsTemplate", tabItemsTemplate);
+}
+
+// A tab.
+
+void SeasonEventTab::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("index", index);
+    fields("content", content);
+    fields("icon", icon);
+    fields("background", background);
+    fields("label", label);
+    fields("inactiveColor", inactiveColor);
+    fields("activePositionPortraitOffset", activePositionPortraitOffset);
+    fields("activePositionLandscapeOffset", activePositionLandscapeOffset);
+    fields.Optional("breadcrumb", breadcrumb);
+    fields.Method("Select", &SeasonEventTab::Select);
+}
+
+void SeasonEventTab::Setup(Ref<SeasonEventTabsModule> tabsModule) {
+    _tabsModule = tabsModule;
+}
+
+void SeasonEventTab::Select() {
+    if (_tabsModule) _tabsModule->EnableByIndex(index);
+}
+
+void SeasonEventTab::Activate(const Asset<Sprite>& backgroundSprite) {
+    if (_isActive) return;
+    Analytics::AnalyticsTracker::TrackSeasonEventTabSwitching(GetObject()->Name());
+    const Ref<RectTransform> iconRect = icon->GetRectTransform();
+    if (glm::dot(sizeOnInitialize, sizeOnInitialize) >= 1e-10f) iconRect->SetSizeDelta(sizeOnInitialize);
+    content->GetObject()->SetActive(true);
+    content->Setup();
+    background->SetSprite(backgroundSprite);
+    _isActive = true;
+    icon->SetColor(Color::WHITE);
+    SetTextColor(label, Color::WHITE);
+    const RectTransform& labelRect = *label;
+    if (UprightPortrait()) {
+        iconRect->SetAnchoredPosition(iconRect->AnchoredPosition() + activePositionPortraitOffset);
+        label->SetAnchoredPosition(labelRect.AnchoredPosition() + activePositionPortraitOffset +
+                                   Vector2(0, LABEL_LIFT));
+        if (breadcrumb) breadcrumb->SetAnchoredPosition(PORTRAIT_DOT_ACTIVE);
+    } else {
+        iconRect->SetAnchoredPosition(iconRect->AnchoredPosition() + activePositionLandscapeOffset);
+        label->GetObject()->SetActive(true);
+        if (breadcrumb) breadcrumb->SetAnchoredPosition(LANDSCAPE_DOT_ACTIVE);
+    }
+}
+
+void SeasonEventTab::Disable(const Asset<Sprite>& backgroundSprite) {
+    if (!_isActive) return;
+    const Ref<RectTransform> iconRect = icon->GetRectTransform();
+    sizeOnInitialize = iconRect->SizeDelta();
+    iconRect->SetSizeDelta(sizeOnInitialize * INACTIVE_ICON_SCALE);
+    content->GetObject()->SetActive(false);
+    background->SetSprite(backgroundSprite);
+    _isActive = false;
+    icon->SetColor(inactiveColor);
+    SetTextColor(label, inactiveColor);
+    const RectTransform& labelRect = *label;
+    if (UprightPortrait()) {
+        iconRect->SetAnchoredPosition(iconRect->AnchoredPosition() - activePositionPortraitOffset);
+        label->SetAnchoredPosition(labelRect.AnchoredPosition() - activePositionPortraitOffset -
+                                   Vector2(0, LABEL_LIFT));
+        if (breadcrumb) breadcrumb->SetAnchoredPosition(PORTRAIT_DOT_INACTIVE);
+    } else {
+        iconRect->SetAnchoredPosition(iconRect->AnchoredPosition() - activePositionLandscapeOffset);
+        label->GetObject()->SetActive(false);
+        if (breadcrumb) breadcrumb->SetAnchoredPosition(LANDSCAPE_DOT_INACTIVE);
+    }
+}
+
+// A row of tabs.
+
+void SeasonEventTabsModule::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("tabsArray", tabsArray);
+    fields("activeBacground", activeBacground);
+    fields("inactiveBackground", inactiveBackground);
+}
+
+Ref<SeasonEventTab> SeasonEventTabsModule::TabOf(int tabIndex) const {
+    for (const auto& tab : tabsArray) {
+        if (tab && tab->Index() == tabIndex) return tab;
+    }
+    return nullptr;
+}
+
+void SeasonEventTabsModule::Setup(int defaultIndex) {
+    DisableAll();
+    for (const auto& tab : tabsArray) tab->Setup(this);
+    EnableByIndex(defaultIndex == -1 ? _currentActive : defaultIndex);
+}
+
+void SeasonEventTabsModule::EnableByIndex(int tabIndex) {
+    DisableByIndex(_currentActive);
+    if (const auto tab = TabOf(tabIndex)) tab->Activate(activeBacground);
+    _currentActive = tabIndex;
+}
+
+void SeasonEventTabsModule::DisableByIndex(int tabIndex) {
+    if (const auto tab = TabOf(tabIndex)) tab->Disable(inactiveBackground);
+}
+
+void SeasonEventTabsModule::DisableAll() {
+    for (const auto& tab : tabsArray) tab->Disable(inactiveBackground);
+}
+
+// The header's bar.
+
+void SeasonProgressBar::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("background", background);
+    fields("fillProgress", fillProgress);
+    fields("nextLevel", nextLevel);
+    fields("experience", experience);
+    fields("resourceIcon", resourceIcon);
+}
+
+void SeasonProgressBar::Setup() {
+    _eventManager = GameManager::I->seasonEventManager;
+    EventManager::Events.OnSeasonLevelUp.Add(this, &SeasonProgressBar::UpdateProgress);
+    UpdateProgress();
+}
+
+void SeasonProgressBar::OnDeactivated() {
+    EventManager::Events.OnSeasonLevelUp.Remove(this, &SeasonProgressBar::UpdateProgress);
+}
+
+void SeasonProgressBar::UpdateProgress() {
+    if (!_eventManager) _eventManager = GameManager::I->seasonEventManager;
+    const auto& event = _eventManager->CurrentEventData();
+    if (!event) return;
+    const int perLevel = event->ResourcesForLevel();
+    const int collected = _eventManager->TotalAmount();
+    const int level = _eventManager->CurrentLevel();
+    // A currency per level of 0 fills nothing.
+    const float share =
+        perLevel > 0 ? static_cast<float>(collected - level * perLevel) / static_cast<float>(perLevel) : 0;
+    Vector2 size = fillProgress->SizeDelta();
+    size.x = background->Size().x * std::clamp(share, 0.f, 1.f);
+    fillProgress->SetSizeDelta(size);
+    experience->SetText(Format("{0}/{1}", collected, perLevel * (level + 1)));
+    nextLevel->SetText(Format("{0}", level + 2));
+}
+
+// The screen.
+
+void SeasonEventScreen::Describe(Fields& fields) {
+    GameScreen::Describe(fields);
+    fields("tabsPortrait", tabsPortrait);
+    fields("tabsLandscape", tabsLandscape);
+    fields("defaultOpennedTabIndex", defaultOpennedTabIndex);
+    fields("progressBar", progressBar);
+    fields("petName", petName);
+    fields("petIcon", petIcon);
+    fields("background", background);
+    fields("timeLeftObject", timeLeftObject);
+    fields("timeLeft", timeLeft);
+    fields("eventTimeFinishedObject", eventTimeFinishedObject);
+    fields("eventFinishedLabel", eventFinishedLabel);
+    fields("eventFinishedTimeLeft", eventFinishedTimeLeft);
+    fields("eventTitle", eventTitle);
+    fields("buffIcon", buffIcon);
+    fields.Method("CloseScreen", &SeasonEventScreen::CloseScreen);
+    fields.Method("GetMoreCurrency", &SeasonEventScreen::GetMoreCurrency);
+    fields.Method("OpenInfoPopUp", &SeasonEventScreen::OpenInfoPopUp);
+}
+
+void SeasonEventScreen::Initialize(Ref<GameUI> gameUI) {
+    GameScreen::Initialize(gameUI);
+    _eventManager = GameManager::I->seasonEventManager;
+    _currentEventData = _eventManager->CurrentEventData();
+}
+
+void SeasonEventScreen::Open(bool animate) {
+    GameScreen::Open(animate);
+    EventManager::Events.OnSeasonEventChangeState.Add(this, &SeasonEventScreen::SetTimerBasedOnStatus);
+    EventManager::UI.OnOrientationChanged.Add(this, &SeasonEventScreen::KeepTabsInStep);
+    if (!_currentEventData) return;
+    GameUI::I->resourcePanel->Show(true, 3);
+    GameUI::I->resourcePanel->Refresh(ResourceType::EventCoin);
+    buffIcon->Initialize();
+    eventTitle->SetText(Localize(_currentEventData->Key()));
+    AssetManager::LoadAsset<Sprite>(_currentEventData->BackgroundSpriteName(),
+                                    {this,
+                                     [this](Asset<Sprite> sprite) {
+                                         if (sprite) background->SetSprite(sprite);
+                                     }},
+                                    false);
+    SetupPreview();
+    progressBar->Setup();
+    tabsPortrait->Setup(defaultOpennedTabIndex);
+    tabsLandscape->Setup(defaultOpennedTabIndex);
+    SetTimerBasedOnStatus();
+    // TODO(season_events): at the first opening with a save (`e` false) open the info popup, then set `e` and mark.
+}
+
+void SeasonEventScreen::SetupPreview() {
+    const std::string pet = _eventManager->GetPossiblePetAddress();
+    petName->SetText(pet.empty() ? "" : Localize(pet));
+    petIcon->GetObject()->SetActive(false);
+    if (pet.empty()) return;
+    // TODO(season_events): the pet beside the character of GetPossibleCharacterAddress in the header's 3D preview.
+    AssetManager::LoadAsset<Data::Repositories::PetsRepository::PetRecord>(
+        "PetRecords/" + pet + ".asset",
+        {this,
+         [this](Asset<Data::Repositories::PetsRepository::PetRecord> record) {
+             if (!record || !record->sprite) return;
+             petIcon->SetSprite(record->sprite);
+             petIcon->GetObject()->SetActive(true);
+         }},
+        false);
+}
+
+void SeasonEventScreen::SetTimerBasedOnStatus() {
+    _dayLeftProcess.Kill();
+    switch (_eventManager->EventStatus()) {
+        case SeasonEventStatusType::Postevent:
+            eventTimeFinishedObject->SetActive(true);
+            eventFinishedLabel->SetActive(true);
+            eventFinishedTimeLeft->GetObject()->SetActive(true);
+            timeLeftObject->SetActive(false);
+            timeLeft->GetObject()->SetActive(false);
+            _dayLeftProcess.Run(SetDayLeft());
+            break;
+        case SeasonEventStatusType::Active:
+            eventFinishedLabel->SetActive(false);
+            eventFinishedTimeLeft->GetObject()->SetActive(false);
+            eventTimeFinishedObject->SetActive(false);
+            timeLeftObject->SetActive(true);
+            timeLeft->GetObject()->SetActive(true);
+            _dayLeftProcess.Run(SetDayLeft());
+            break;
+        case SeasonEventStatusType::Disabled:
+        case SeasonEventStatusType::Preevent: break;
+    }
+}
+
+Routine SeasonEventScreen::SetDayLeft() {
+    const bool claimPeriod = _eventManager->EventStatus() == SeasonEventStatusType::Postevent;
+    const int now = GameManager::I->ServerEpochTime();
+    int secondsLeft = claimPeriod ? SeasonEventsData::GetClaimPeriodTimeLeft(now, _currentEventData->EventDate())
+                                  : SeasonEventsData::GetTimeTillEventEnd(now, _currentEventData->EventDate());
+    while (true) {
+        if (secondsLeft < 1) {
+            _eventManager->CheckCurrentState();
+            co_return;
+        }
+        const bool postEvent = _eventManager->EventStatus() == SeasonEventStatusType::Postevent;
+        const std::string prefix = postEvent ? Localize(_additionalText) + " <sprite index=0>" : "<sprite index=0>";
+        const std::string text = prefix + " " + SeasonEventTimeFormat::EventCountdown(secondsLeft);
+        (postEvent ? eventFinishedTimeLeft : timeLeft)->SetText(text);
+        co_yield Wait::RealSeconds(1);
+        --secondsLeft;
+    }
+}
+
+void SeasonEventScreen::KeepTabsInStep(Screen::Orientation orientation) {
+    const bool portrait = orientation == Screen::Orientation::Portrait;
+    const int index = (portrait ? tabsLandscape : tabsPortrait)->CurrentActive();
+    tabsPortrait->Setup(index);
+    tabsLandscape->Setup(index);
+}
+
+void SeasonEventScreen::GetMoreCurrency() {
+    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::SeasonEventPassBuyLevelsPopup);
+}
+
+void SeasonEventScreen::OpenInfoPopUp() {
+    // TODO(season_events): the ended popup (53) without its open-event button during the claim days, else the info
+    // popup (52).
+}
+
+void SeasonEventScreen::CloseScreen() {
+    _eventManager->SetLastScreenLevel(_eventManager->CurrentLevel());
+    EventManager::Events.OnSeasonEventBuffStart.Raise();
+    // TODO(home): back to the home editor (19) when the current level's home planet is in edit mode.
+    GameUI::I->OpenScreen(GameScreenType::Gameplay);
+}
+
+void SeasonEventScreen::OnDeactivated() {
+    _dayLeftProcess.Kill();
+    EventManager::Events.OnSeasonEventChangeState.Remove(this, &SeasonEventScreen::SetTimerBasedOnStatus);
+    EventManager::UI.OnOrientationChanged.Remove(this, &SeasonEventScreen::KeepTabsInStep);
+    GameScreen::OnDeactivated();
+}
+
+void SeasonEventScreen::Teardown() {
+    _dayLeftProcess.Kill();
+}

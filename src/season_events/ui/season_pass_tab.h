@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "season_events/season_event_reward_type.h"
+#include "season_events/ui/season_event_screen.h"
+
+class BreadCrumbActivator;
+class SeasonEventManager;
+struct EventReward;
+
+/// One reward cell of a pass row: what the reward is, whether it waits, and collecting it.
+class SeasonGroupReward : public Component {
+public:
+    /// A level of -1 is the reward's own level.
+    void Initialize(const EventReward* reward, int level);
+    void Setup();
+    void Unlock();
+    /// The cell's button.
+    void Collect();
+    void SetActive();
+    void SetInactive();
+    void SetTaken(int level, bool premium);
+    void PlayParticleOnPremiumPurchase();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnDeactivated() override;
+    void SetupAmount(const EventReward& reward);
+    void SetupIcon(const EventReward& reward, bool fellBack);
+    void FallBack(bool fellBack);
+    void SetupDescriptionLabel(const std::string& key);
+    void ShowIcon(const Ref<Image>& image, const Asset<Sprite>& sprite);
+    bool TrackOpen() const;
+    bool OverlevelsWaiting() const;
+    void ShowTaken();
+
+    bool isPremium = false;
+    Ref<Image> icon, skinIcon;
+    Ref<Text> amountLabel, descriptionLabel;
+    Ref<SceneObject> lockIcon, takenIcon, glow, upgrade, amountBackground;
+    Ref<Image> background;
+    Asset<Sprite> ticketSprite, goldenToolsSprite, toolUpgradeSprite;
+    std::vector<Asset<Sprite>> chestSrpites;
+    Ref<BreadCrumbActivator> breadCrumb;
+
+    int _level = -1;
+    std::string _rewardKey;
+    int _amountOnUnlock = 0;
+    bool _isUnlocked = false;
+    bool _isCollected = false;
+    bool _listening = false;
+    SeasonEventRewardType _type = SeasonEventRewardType::None;
+    Ref<SeasonEventManager> _eventManager;
+};
+
+/// One row of the pass: the level, the currency it needs, its progress and its two cells.
+class SeasonPassTabRewards : public Component {
+public:
+    void Setup(const EventReward* mainReward, const EventReward* premReward, int level);
+    void SetupProgress();
+    void ShowUnlockParticle();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnDeactivated() override;
+    void Initialize(const EventReward* mainReward, const EventReward* premReward, int level);
+    void SetupRewards();
+    void SetupNewLevel();
+    void Listen(bool listen);
+    bool IsLastMainRow() const;
+
+    bool isOverleveling = false;
+    Ref<SeasonGroupReward> freeReward, premiumReward;
+    Ref<RectTransform> progressFill;
+    Ref<RectTransform> progressBackground;
+    Ref<Text> levelLabel, amountLevelLabel;
+    Ref<Image> levelBackground;
+    Asset<Sprite> availableLevelBackground, unavailableLevelBackground;
+    Ref<SceneObject> grandPrizeRibbon;
+
+    bool _isInitialized = false;
+    bool _listening = false;
+    int _level = 0;
+    Vector2 _levelLabelPosition;
+    Ref<SeasonEventManager> _eventManager;
+};
+
+/// The event pass as a column of level rows with an overlevel row below them.
+class SeasonPassTab : public SeasonTabContent {
+public:
+    void Setup() override;
+    void Initialize() override;
+    void BuyPremium();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnDeactivated() override;
+    void SetupRewards();
+    void SetupPremium();
+
+    Template<SceneObject> overlevelling;
+    Ref<SceneObject> buyPremium;
+    Ref<Text> activatePassText;
+    Ref<RectTransform> content;
+
+    bool _isInitialized = false;
+    std::vector<Ref<SeasonPassTabRewards>> _rewardList;
+    Ref<SeasonEventManager> _eventManager;
+};
