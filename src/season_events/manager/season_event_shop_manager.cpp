@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "daily/booster_wheel/bonus_modifier_button.h"
+#include "daily/booster_wheel/bonus_modifier_chest_spin_pop_up.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/pet_save.h"
@@ -16,6 +18,8 @@
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/screens/hud/gameplay_screen.h"
 
 namespace {
 
@@ -100,10 +104,7 @@ bool SeasonEventShopManager::Grant(const EventShopItem& item) {
             if (candidates.empty()) return false;
             saves.Home()->AddItemAdditionalSupply(candidates.front(), static_cast<int>(std::trunc(item.itemsPerBuy)));
             break;
-        case SpinChest:
-            // TODO(daily): open the booster wheel's chest spin popup (43) at once, order 30, set up with the gameplay
-            // screen's booster button.
-            return false;
+        case SpinChest: return OpenWheel();
         case Attribute:
         case Effect: return GiveBuff(item);
         case None:
@@ -111,6 +112,20 @@ bool SeasonEventShopManager::Grant(const EventShopItem& item) {
         case GoldenTools: return false;
     }
     RecordStock(item);
+    return true;
+}
+
+bool SeasonEventShopManager::OpenWheel() {
+    // Set up with the HUD's booster button, as the wheel's own pickup does: without it the strip has no cards and
+    // its close has no button to go back to. The spin itself is paid as any spin of the wheel, so no stock counts.
+    const auto gameplay = GameUI::I ? GameUI::I->GetGameplayScreen() : nullptr;
+    const Ref<BonusModifierButton> button = gameplay ? gameplay->BonusModifierButton() : nullptr;
+    if (!button) return false;
+    GameUI::I->popPopUpManager->OpenPopUp(PopUpType::BonusModifierChestSpinPopUp, {},
+                                          PopUpManager::OnLoaded::Unowned([button](Ref<PopUp> popUp) {
+                                              popUp.As<BonusModifierChestSpinPopUp>()->Setup(button);
+                                          }),
+                                          false, PopUpManager::DEFAULT_ORDER);
     return true;
 }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     bool Grant(const EventShopItem& item);
+    bool OpenWheel();
     void RecordStock(const EventShopItem& item);
 
     Shared<SeasonEventSave> _seasonSave;

@@ -9,9 +9,12 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "persistence/records/season_event_save.h"
+#include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "season_events/catalogue/season_events_data.h"
 #include "season_events/manager/season_event_manager.h"
+#include "season_events/popups/season_event_info_popups.h"
 #include "season_events/season_event_time_format.h"
 #include "season_events/ui/season_shop_tab.h"
 #include "shell/analytics/analytics_tracker.h"
@@ -251,7 +254,12 @@ void SeasonEventScreen::Open(bool animate) {
     tabsPortrait->Setup(defaultOpennedTabIndex);
     tabsLandscape->Setup(defaultOpennedTabIndex);
     SetTimerBasedOnStatus();
-    // TODO(season_events): at the first opening with a save (`e` false) open the info popup, then set `e` and mark.
+    const Shared<SeasonEventSave>& save = SaveManager::I->GetSeasonEventSave();
+    if (!save->EventInfoPopupShown()) {
+        OpenInfoPopUp();
+        save->SetEventInfoPopupShown(true);
+        save->Save(true);
+    }
 }
 
 void SeasonEventScreen::SetupPreview() {
@@ -326,8 +334,13 @@ void SeasonEventScreen::GetMoreCurrency() {
 }
 
 void SeasonEventScreen::OpenInfoPopUp() {
-    // TODO(season_events): the ended popup (53) without its open-event button during the claim days, else the info
-    // popup (52).
+    PopUpManager& popups = *GameUI::I->popPopUpManager;
+    if (_eventManager->SeasonEvents()->EventStatus() == SeasonEventStatusType::Postevent) {
+        popups.AddPopUpToSequence(PopUpType::SeasonEventEndedPopup, PopUpManager::DEFAULT_DELAY,
+                                  {this, [](Ref<PopUp> popUp) { popUp.As<SeasonEventEndedPopup>()->Setup(false); }});
+    } else {
+        popups.AddPopUpToSequence(PopUpType::SeasonEventInfoPopup);
+    }
 }
 
 void SeasonEventScreen::CloseScreen() {

@@ -219,10 +219,6 @@ void SeasonShopCard::SetupPicture(const EventShopItem& item) {
             icon->GetObject()->SetActive(false);
             LoadModifierIcon(this, item, icon);
             break;
-        case SpinChest:
-            // TODO(daily): sell the spin once the booster wheel's chest spin popup (43) is there to open.
-            _isAvailable = false;
-            break;
         default: break;
     }
 }

@@ -4,6 +4,7 @@
 #include "persistence/save_manager.h"
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/manager/season_event_player_modifier.h"
+#include "season_events/popups/season_event_info_popups.h"
 #include "season_events/ui/season_event_button.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -17,8 +18,11 @@ void GameplayScreen::TryOpenSeasonEventPopups() {
     PopUpManager& popups = *_gameUI->popPopUpManager;
     switch (GameManager::I->seasonEventManager->EventStatus()) {
         case SeasonEventStatusType::Postevent:
-            // TODO(season_events): set the ended popup up with its button to the event screen shown.
-            if (!save->EventEndedPopupShown()) popups.AddPopUpToSequence(PopUpType::SeasonEventEndedPopup);
+            if (!save->EventEndedPopupShown()) {
+                popups.AddPopUpToSequence(
+                    PopUpType::SeasonEventEndedPopup, PopUpManager::DEFAULT_DELAY,
+                    {this, [](Ref<PopUp> popUp) { popUp.As<SeasonEventEndedPopup>()->Setup(true); }});
+            }
             break;
         case SeasonEventStatusType::Active:
             if (!save->EventStartedPopupShown()) popups.AddPopUpToSequence(PopUpType::SeasonEventStartingPopup);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "season_events/catalogue/season_event_data.h"
+#include "ui/popups/pop_up.h"
+
+class Image;
+class SceneObject;
+class Text;
+
+/// One illustrated line of the info popup, with the text "seasonEventInfo" + its position.
+class SeasonEventInfoPopUpElement : public Component {
+public:
+    static constexpr char LocalizationKey[] = "seasonEventInfo";
+
+    void Initialize(int index, const SeasonEventInfoElementRecord& record);
+    /// "Date" becomes the event's window, as "1.Dec-5.Jan"; any other value stands as it is.
+    static std::string ParseParameter(const std::string& value);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void ParseParameters();
+    void ParseColor();
+
+    Ref<Image> icon;
+    Ref<Text> infoText;
+    std::string _index;
+    SeasonEventInfoElementRecord _infoElementRecord;
+};
+
+/// What the event is about, a line for each of the event's info records.
+class SeasonEventInfoPopup : public PopUp {
+public:
+    void Initialize(Ref<PopUpManager> popUpManager) override;
+    void CloseButton() { Close(); }
+
+    void Describe(Fields& fields) override;
+
+private:
+    Template<SeasonEventInfoPopUpElement> infoElementTemplate;
+    Ref<Transform> content;
+    std::vector<Ref<SeasonEventInfoPopUpElement>> infoElements;
+};
+
+/// The claim days after the event's end: their countdown, the warning that unspent currency goes, and the way to the
+/// event screen.
+class SeasonEventEndedPopup : public PopUp {
+public:
+    void Initialize(Ref<PopUpManager> popUpManager) override;
+    void Open(bool onTop, int orderInLayer) override;
+    void Setup(bool showOpenEventButton);
+    void CloseButton();
+    void OpenEventPassButton();
+    static void SetEventEndedPopupShownSave();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnFrame() override;
+
+    Ref<Image> eventBackground;
+    Ref<Text> descriptionText, hintText;
+    Ref<SceneObject> openEventButton;
+    float _timerValue = 0;  ///< Seconds of unscaled time.
+};
