@@ -21,8 +21,9 @@ LocalServices::LocalServices(const std::filesystem::path& dataFolder, const std:
       signIn(device, settings.applicationIdentifier),
       notifications(device.DataFolder() / "reminders.json"),
       achievements(device),
+      store(device.UserFolder() / "store.json", settings.storeDeferredSeconds),
       _installation({settings, device, preferences, vibrator, core, runtime, texts, analytics, advertisements,
-                     publisher, signIn, notifications, achievements}) {
+                     publisher, signIn, notifications, achievements, store}) {
     if (!preferences.HasKey(DEVICE_IDENTIFIER)) preferences.SetString(DEVICE_IDENTIFIER, Guid::New().ToString());
     device.EditFacts().uniqueIdentifier = preferences.GetString(DEVICE_IDENTIFIER);
 }

@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/signin/local_sign_in.h"
+#include "platform/store/local_store.h"
 #include "platform/texts/local_texts.h"
 
 namespace Platform {
@@ -39,6 +40,7 @@ public:
     LocalSignIn signIn;
     LocalNotifications notifications;
     LocalAchievements achievements;
+    LocalStore store;
 
 private:
     ServiceInstallation _installation;

@@ -16,6 +16,7 @@
 #include "platform/services_core.h"
 #include "platform/settings.h"
 #include "platform/signin/sign_in.h"
+#include "platform/store/store.h"
 #include "platform/texts/texts.h"
 
 namespace Platform {
@@ -101,6 +102,10 @@ SignInService& SignIn() {
 
 NotificationService& Notifications() {
     return Installed().notifications;
+}
+
+StoreService& Store() {
+    return Installed().store;
 }
 
 }  // namespace Platform

@@ -12,6 +12,7 @@ class PublisherService;
 class RuntimeEndpoint;
 class ServicesCore;
 class SignInService;
+class StoreService;
 class TextService;
 class VibratorService;
 struct BuildSettings;
@@ -31,6 +32,7 @@ struct ServiceSet {
     SignInService& signIn;
     NotificationService& notifications;
     AchievementService& achievements;
+    StoreService& store;
 };
 
 /// Makes a set the one that `Publisher()`, `Device()` and the others answer, for as long as it lives.

@@ -43,6 +43,7 @@ BuildSettings BuildSettings::Load(const std::filesystem::path& shippedFile, cons
         .cipherVector = TextOfLength(data, "cipherVector", CIPHER_VECTOR_LENGTH),
         .runtimeToken = data["runtimeToken"].Text(),
         .runtimeAddress = data["runtimeAddress"].Text(),
+        .storeDeferredSeconds = data["storeDeferredSeconds"].Int(120),
     };
     for (const auto& [name, address] : data["links"].Entries()) settings.links[name] = address.Text();
     if (data.Has("signInService")) settings.signInService = data["signInService"].Text();

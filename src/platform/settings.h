@@ -46,6 +46,8 @@ struct BuildSettings {
         /// test, which starts one itself.
         bool startsLocal = false;
     } gameServer;
+    /// Real seconds after which the local store settles a purchase that the player chose to pay later.
+    int storeDeferredSeconds = 120;
 };
 
 const BuildSettings& Settings();

@@ -71,7 +71,7 @@ protected:
     Platform::ServiceInstallation installation{{services.settings, services.device, services.preferences,
                                                 services.vibrator, services.core, network, services.texts,
                                                 services.analytics, services.advertisements, services.publisher,
-                                                services.signIn, services.notifications, services.achievements}};
+                                                services.signIn, services.notifications, services.achievements, services.store}};
     TestScene scene;
     Ref<SceneObject> root;
     Ref<Satellite> satellite;

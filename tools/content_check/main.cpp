@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/simulation.h"
 #include "content_check/play_scenes.h"
+#include "content_check/store_check.h"
 #include "content_check/text_check.h"
 #include "engine/assets/content_folders.h"
 #include "engine/assets/content_validation.h"
@@ -35,6 +36,9 @@ int Check(const CommandLine& commandLine) {
     faults += ValidateContent(prefix).size();
     faults += LoadPlayScenes(playScenes).size();
     if (prefix.empty() || prefix.starts_with("texts")) faults += CheckTexts().size();
+    if (prefix.empty() || prefix.starts_with("platform") || prefix.starts_with("Shop")) {
+        faults += CheckStoreListing().size();
+    }
 
     const std::vector<std::string> unused = TypesUnusedByContent();
     if (commandLine.Has("--unused")) fmt::print("{}\n", Join("\n", unused));

@@ -36,6 +36,11 @@ std::optional<int> DeviceNumber(const Line& line) {
 /// These describe the world outside the game, or the content that the build supplies, so they still hold after a
 /// restart.
 bool OutlastsProcess(const Line& line) {
+    // How the store answers is the store's, but what waits in it for delivery is this process's.
+    if (line.Command() == "store") {
+        static constexpr std::array ONCE{"settle", "hold", "release", "init-fail"};
+        return line.ArgumentCount() == 0 || std::ranges::find(ONCE, line.Text(0)) == ONCE.end();
+    }
     return line.Command() == "network" || line.Command() == "ads" || line.Command() == "allow-error" ||
            line.Command() == "content";
 }

@@ -413,6 +413,8 @@ public:
     void SetSimpleMapSecretEpoch(int value) { _simpleMapSecretEpoch = value; }
     /// "sr"
     const std::vector<ResourceType>& SimpleMapSecretsClaimed() const { return _simpleMapSecretsClaimed; }
+    /// "ptx": the store transactions granted on this installation, so that a delivery is granted once
+    std::vector<std::string>& GrantedTransactions() { return _grantedTransactions; }
 
 private:
     void Migrate(std::string_view data) override;
@@ -427,6 +429,7 @@ private:
     void PadFixedArrays();
 
     bool _vipActivated = false;
+    std::vector<std::string> _grantedTransactions;
 
     int _oldUnlockIndex = 0;
     int _oldLevelIndex = 0;

@@ -151,6 +151,7 @@ void GameSave::Describe(Fields& fields) {
     fields("sre", _simpleMapSecretEpoch);
     fields("sr", _simpleMapSecretsClaimed);
     fields("bp", _bonusModifierSpinPaid);
+    fields("ptx", _grantedTransactions);
 }
 
 DataNode GameSave::Snapshot() {

@@ -5,6 +5,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 
 namespace Platform {
@@ -12,17 +13,32 @@ namespace Platform {
 REGISTER_COMPONENT(ServiceCard);
 
 void ServiceCard::Show(std::string_view address, Action<bool> onClosed) {
+    Show(address, Action<Choice>::Unowned([onClosed](Choice choice) { onClosed(choice == Choice::Accepted); }));
+}
+
+Ref<ServiceCard> ServiceCard::Show(std::string_view address, Action<Choice> onClosed) {
     const Ref<ServiceCard> card = Instantiate(Assets::GetTemplate<ServiceCard>(address));
     card->GetObject()->KeepAcrossScenes();
     card->_onClosed = std::move(onClosed);
+    return card;
+}
+
+void ServiceCard::SetTexts(std::string_view titleKey, std::string_view messageKey, std::string_view detailText) {
+    if (title) title->SetKey(titleKey);
+    if (message) message->SetKey(messageKey);
+    if (detail) detail->SetText(detailText);
 }
 
 void ServiceCard::Describe(Fields& fields) {
     fields("accept", accept);
     fields.Optional("progress", progress);
+    fields.Optional("title", title);
+    fields.Optional("message", message);
+    fields.Optional("detail", detail);
     fields("duration", duration);
     fields.Method("Accept", &ServiceCard::Accept);
     fields.Method("Dismiss", &ServiceCard::Dismiss);
+    fields.Method("ChooseAlternative", &ServiceCard::ChooseAlternative);
 }
 
 void ServiceCard::OnActivated() {
@@ -40,18 +56,22 @@ void ServiceCard::OnFrame() {
 }
 
 void ServiceCard::Accept() {
-    Close(true);
+    Close(Choice::Accepted);
 }
 
 void ServiceCard::Dismiss() {
     // Whoever has sat through it has earned the reward, whichever button they leave by.
-    Close(duration > 0 && Finished());
+    Close(duration > 0 && Finished() ? Choice::Accepted : Choice::Dismissed);
 }
 
-void ServiceCard::Close(bool accepted) {
+void ServiceCard::ChooseAlternative() {
+    Close(Choice::Alternative);
+}
+
+void ServiceCard::Close(Choice choice) {
     SetActive(false);
     DestroyObject();
-    std::exchange(_onClosed, nullptr)(accepted);
+    std::exchange(_onClosed, nullptr)(choice);
 }
 
 void ServiceCard::ShowProgress() {

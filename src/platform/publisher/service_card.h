@@ -6,14 +6,23 @@
 
 class Button;
 class Image;
+class Text;
 
 namespace Platform {
 
 /// A card with which a local service covers the game, as a phone's own dialog would. Game time stands still under it.
 class ServiceCard : public Component {
 public:
+    /// How the player left a card.
+    enum class Choice { Dismissed, Accepted, Alternative };
+
     /// Shows the card at an address. `onClosed` runs exactly once and learns whether the card was accepted.
     static void Show(std::string_view address, Action<bool> onClosed);
+    /// The same for a card that may have a second choice beside its accept button.
+    static Ref<ServiceCard> Show(std::string_view address, Action<Choice> onClosed);
+
+    /// Fills the card's own texts: keys for the title and the message, a plain text for the detail line.
+    void SetTexts(std::string_view titleKey, std::string_view messageKey, std::string_view detail);
 
 private:
     void Describe(Fields& fields) override;
@@ -23,15 +32,17 @@ private:
 
     void Accept();
     void Dismiss();
-    void Close(bool accepted);
+    void ChooseAlternative();
+    void Close(Choice choice);
     void ShowProgress();
     bool Finished() const { return _secondsShown >= duration; }
 
     Ref<Button> accept;
     Ref<Image> progress;
+    Ref<Text> title, message, detail;
     float duration = 0;  ///< Real seconds before it can be accepted.
 
-    Action<bool> _onClosed;
+    Action<Choice> _onClosed;
     float _secondsShown = 0;
 };
 

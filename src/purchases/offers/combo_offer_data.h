@@ -16,9 +16,6 @@ namespace Data::IAP {
 /// A pack of character skins sold together.
 class ComboOfferData : public IAPOfferData {
 public:
-    /// Loads "OfferPreviews/" and the preview address.
-    void GetPreviewTemplate(Action<Ref<SceneObject>> callback) const;
-
     void GetOfferSprite(Action<Asset<Sprite>> callback) const override;
     void GetAdditionalSprites(Action<std::vector<Asset<Sprite>>> callback) const override;
     void GetPriceString(Action<std::string> callback) const override;

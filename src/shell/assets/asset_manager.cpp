@@ -3,6 +3,7 @@
 #include "characters/config/character_data.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
+#include "purchases/store/shop_data.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/curve_data.h"
 #include "shell/pools/pool_manager.h"
@@ -19,6 +20,7 @@ void LevelIndexes::Describe(Fields& fields) {
 void AssetManager::Describe(Fields& fields) {
     fields("assetData", assetData);
     fields("curveData", curveData);
+    fields("iapShopData", iapShopData);
     fields("planetIndexes", planetIndexes);
     fields("dungeonIndexes", dungeonIndexes);
     fields("levelIndexes", levelIndexes);
@@ -32,6 +34,10 @@ AssetData& AssetManager::Assets() {
     return *I->assetData;
 }
 
+ShopData& AssetManager::IAPShop() {
+    return *I->iapShopData;
+}
+
 const CurveData& AssetManager::Curves() {
     return *I->curveData;
 }
@@ -43,7 +49,7 @@ Data::Repositories::RepositoryCollection& AssetManager::Repositories() {
 void AssetManager::Initialize() {
     if (_initialized) return;
     assetData->Initialize();
-    // TODO(purchases): initialise the shop catalogue.
+    iapShopData->Initialize();
     PoolManager::Initialize(GetTransform());
     CachePortalOverrides();
     _initialized = true;

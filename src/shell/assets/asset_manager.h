@@ -11,6 +11,7 @@
 
 class AssetData;
 class CurveData;
+class ShopData;
 class SpriteAsset;
 
 namespace Data::Repositories {
@@ -54,6 +55,8 @@ public:
 
     static AssetData& Assets();
     static const CurveData& Curves();
+    /// The shop catalogue: every offer record, with the store's products.
+    static ShopData& IAPShop();
     static Data::Repositories::RepositoryCollection& Repositories();
     static bool Initialized() { return I && I->_initialized; }
 
@@ -117,7 +120,7 @@ private:
 
     Asset<AssetData> assetData;
     Asset<CurveData> curveData;
-    // TODO(purchases): hold the shop catalogue `iapShopData` and hand it out as `IAPShop`.
+    Asset<ShopData> iapShopData;
     std::vector<int> planetIndexes;
     std::vector<LevelIndexes> dungeonIndexes;
     std::vector<LevelIndexes> levelIndexes;

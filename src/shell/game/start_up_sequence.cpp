@@ -29,6 +29,8 @@
 #include "progression/prestige/prestige_decrease_tracker.h"
 #include "progression/quests/quest_manager.h"
 #include "season_events/manager/season_event_manager.h"
+#include "purchases/store/game_purchaser.h"
+#include "purchases/store/shop_data.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
@@ -86,7 +88,7 @@ Routine StartUpSequence::Run() {
         co_return;
     }
     // TODO(progression): initialise the tile pass with the level's id.
-    // TODO(purchases): wait for ShopData::InitializeSpecialOffers.
+    co_yield AssetManager::IAPShop().InitializeSpecialOffers();
 
     Platform::Core().Initialize("production");
     co_yield Wait::Until([] { return Platform::Core().Initialized(); });
@@ -199,7 +201,7 @@ Shared<LevelData> StartUpSequence::SavedLevel() const {
 }
 
 void StartUpSequence::InitializeFeatures() {
-    // TODO(purchases): initialise the store client.
+    GamePurchaser::I->Initialize();
     TrashManager::Initialize(_game.trashHolder);
     EffectManager::Initialize(&_game, _game.effectHolder);
     DebugManager::I->Initialize();

@@ -1,0 +1,44 @@
+#include "purchases/offers/combo_offer_data.h"
+
+#include "characters/config/character_data.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "purchases/store/game_purchaser.h"
+#include "purchases/store/in_app_purchases_data.h"
+#include "purchases/store/shop_data.h"
+#include "shell/assets/asset_manager.h"
+
+REGISTER_ASSET(Data::IAP::ComboOfferData);
+
+namespace Data::IAP {
+
+void ComboOfferData::GetOfferSprite(Action<Asset<Sprite>> callback) const {
+    callback(offerSprite);
+}
+
+void ComboOfferData::GetAdditionalSprites(Action<std::vector<Asset<Sprite>>> callback) const {
+    callback({});
+}
+
+void ComboOfferData::GetPriceString(Action<std::string> callback) const {
+    callback(GamePurchaser::GetPrice(AssetManager::IAPShop().inAppPurchasesData->GetOfferIDByType(type)));
+}
+
+bool ComboOfferData::IsRewardEligible() const {
+    return !SaveManager::I->Game()->GetComboOfferBought(type);
+}
+
+void ComboOfferData::Describe(Fields& fields) {
+    fields("type", type);
+    fields("characters", characters);
+    fields("title", title);
+    fields("description", description);
+    fields.Optional("offerSprite", offerSprite);
+    fields("previewAddress", previewAddress);
+    fields.Optional("previewValueSprite", previewValueSprite);
+    fields("previewOrientation", previewOrientation);
+}
+
+}  // namespace Data::IAP

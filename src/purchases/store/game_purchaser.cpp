@@ -1,0 +1,592 @@
+#include "purchases/store/game_purchaser.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "characters/config/character_data.h"
+#include "characters/player/player.h"
+#include "engine/core/log.h"
+#include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/utilities/collection_ext.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/prestige_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/records/skin_save.h"
+#include "persistence/records/time_save.h"
+#include "persistence/save_manager.h"
+#include "platform/device/preferences.h"
+#include "platform/publisher/advertisements.h"
+#include "platform/publisher/analytics.h"
+#include "platform/texts/texts.h"
+#include "purchases/offers/shop_offer_records.h"
+#include "purchases/offers/special_offer_data.h"
+#include "purchases/store/in_app_purchases_data.h"
+#include "purchases/store/shop_data.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/resource_info.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_manager.h"
+#include "shell/publisher/remotes.h"
+#include "ui/core/game_ui.h"
+#include "world/level/level.h"
+
+REGISTER_COMPONENT(GamePurchaser);
+
+namespace {
+
+constexpr int BLOCKER_ORDER = 100;
+constexpr float BLOCKER_SECONDS = 1.5f;
+
+bool Blank(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
+}
+
+const std::string& Chosen(const std::string& id, const std::string& discountedId) {
+    return Blank(discountedId) ? id : discountedId;
+}
+
+void ShowBlocker(std::string_view key) {
+    if (GameUI::I) GameUI::I->ShowInteractivityBlocker(Localize(key), BLOCKER_ORDER);
+}
+
+void ShowBlockerFor(std::string_view key) {
+    if (GameUI::I) GameUI::I->ShowInteractivityBlocker(BLOCKER_SECONDS, Localize(key), BLOCKER_ORDER);
+}
+
+void HideBlocker() {
+    if (GameUI::I) GameUI::I->HideInteractivityBlocker();
+}
+
+GameSave& Game() {
+    return *SaveManager::I->Game();
+}
+
+const InAppPurchasesData& Catalogue() {
+    return *AssetManager::IAPShop().inAppPurchasesData;
+}
+
+template <class TEnum>
+bool IsProductOf(const std::string& id, TEnum type) {
+    const InAppPurchasesData& catalogue = Catalogue();
+    for (const InAppPurchaseBase* product : catalogue.BaseIAPDataList()) {
+        const auto* typed = dynamic_cast<const InAppPurchase<TEnum>*>(product);
+        if (typed && typed->offerType == type) return !id.empty() && (typed->id == id || typed->discountedId == id);
+    }
+    return false;
+}
+
+int Now() {
+    return GameManager::I ? GameManager::I->CurrentServerTime() : 0;
+}
+
+int SaturatedSum(std::int64_t a, std::int64_t b) {
+    return static_cast<int>(std::clamp<std::int64_t>(a + b, 0, std::numeric_limits<int>::max()));
+}
+
+void UploadSaves() {
+    // TODO(online): ask the cloud-save manager to upload all save records.
+}
+
+void ApplyVip(int duration, const char* status) {
+    GameSave& game = Game();
+    // Paid days count from now even when the subscription ran out during the run.
+    game.SetVipEpoch(SaturatedSum(std::max(game.VipEpoch(), Now()), duration));
+    game.SetVipActivated(true);
+    game.SetVipStatus(status);
+    game.SetVipAmount(game.VipAmount() + 1);
+    Analytics::AnalyticsTracker::TrackOfferBought("Vip Offer");
+    game.Save(true);
+
+    const Asset<CharacterData>& vip = AssetManager::IAPShop().vipCharacterData;
+    SkinSave& skins = *SaveManager::I->Skins();
+    if (vip && !skins.CharacterUnlocked(vip->key)) {
+        skins.UnlockCharacter(vip->key, true, true);
+        const Ref<Level> level = LevelManager::CurrentLevel;
+        if (level && level->GetPlayer()) {
+            level->GetPlayer()->SetCharacter(vip->key, true, false,
+                                             level->IgnoreCustomPlayerSkin() ? nullptr : level->CustomPlayerData());
+        }
+    }
+}
+
+}  // namespace
+
+void GamePurchaser::Describe(Fields& fields) {
+    fields.Inspect("purchaserInitialized", _purchaserInitialized);
+}
+
+void GamePurchaser::OnCreated() {
+    if (!ClaimInstance(I)) return;
+    GetObject()->KeepAcrossScenes();
+}
+
+void GamePurchaser::Initialize() {
+    AddProducts();
+    _purchaser.InitializePurchaser({
+        .deliver = [this](const Platform::StoreTransaction& transaction) { return Deliver(transaction); },
+        .granted = &GamePurchaser::Granted,
+        .recordGranted =
+            [this](const Platform::StoreTransaction& transaction) {
+                std::optional<PendingPurchase> served = TakePending(transaction.productId);
+                RecordGranted(transaction);
+                if (served) served->show(transaction.productId);
+            },
+        .fail = [this](std::string_view productId, const std::string& message) { Fail(productId, message); },
+        .deferred = [this](std::string_view productId) { Deferred(productId); },
+    });
+    _purchaserInitialized = true;
+}
+
+void GamePurchaser::AddProducts() {
+    for (const InAppPurchaseBase* product : Catalogue().BaseIAPDataList()) {
+        Purchaser::PurchaseProductData data{.type = product->productType};
+        const auto* noAds = dynamic_cast<const InAppPurchase<NoAdsType>*>(product);
+        if (noAds && noAds->offerType == NoAdsType::Default) {
+            data.onPurchase = Action<>::Unowned([id = product->id] { PurchasedNoAds(id); });
+        }
+        _purchaser.AddProduct(product->id, data);
+        if (!Blank(product->discountedId)) _purchaser.AddProduct(product->discountedId, data);
+    }
+}
+
+void GamePurchaser::Buy(PendingPurchase purchase) {
+    ShowBlocker("storeContacting");
+    const std::string id = purchase.productId;
+    _pending.push_back(std::move(purchase));
+    _purchaser.BuyProductId(id);
+}
+
+void GamePurchaser::BuyNoAds(const std::string& id, Action<const std::string&> show) {
+    // The product's own action grants it; nothing of the completion chain follows.
+    Buy({.productId = id, .show = std::move(show), .completionChain = false});
+}
+
+void GamePurchaser::BuyConsumablePack(const std::string& id, Action<const std::string&> grant,
+                                      Action<const std::string&> show) {
+    Buy({.productId = id, .grant = std::move(grant), .show = std::move(show)});
+}
+
+void GamePurchaser::BuyNonConsumablePack(const std::string& id, Action<const std::string&> grant,
+                                         Action<const std::string&> show) {
+    Buy({.productId = id, .grant = std::move(grant), .show = std::move(show)});
+}
+
+void GamePurchaser::BoyTokenPack(const std::string& id, Action<const std::string&> grant,
+                                 Action<const std::string&> show) {
+    Buy({.productId = id, .grant = std::move(grant), .show = std::move(show)});
+}
+
+void GamePurchaser::BuyVipOffer(const std::string& id, Action<const std::string&> show) {
+    Buy({.productId = id,
+         .grant = Action<const std::string&>::Unowned(&GamePurchaser::ApplyVIP),
+         .show = std::move(show)});
+}
+
+void GamePurchaser::BuyVipOfferShort(const std::string& id, Action<const std::string&> show) {
+    Buy({.productId = id,
+         .grant = Action<const std::string&>::Unowned(&GamePurchaser::ApplyVIPShort),
+         .show = std::move(show)});
+}
+
+void GamePurchaser::BuySpecialOffer(const std::string& id, const std::string& discountedId,
+                                    Action<const std::string&> grant, Action<const std::string&> show,
+                                    Action<const std::string&> onFailed, Action<const std::string&> onDeferred) {
+    Buy({.productId = Chosen(id, discountedId),
+         .grant = Action<const std::string&>::Unowned([grant](const std::string& bought) {
+             grant(bought);
+             PurchasedSpecialOffer(bought);
+         }),
+         .show = std::move(show),
+         .onFailed = std::move(onFailed),
+         .onDeferred = std::move(onDeferred)});
+}
+
+void GamePurchaser::BuyHomePlanetOffer(const std::string& id, const std::string& discountedId,
+                                       Action<const std::string&> grant, Action<const std::string&> show) {
+    Buy({.productId = Chosen(id, discountedId),
+         .grant = Action<const std::string&>::Unowned([grant](const std::string& bought) {
+             grant(bought);
+             PurchasedHomePlanetOffer(bought);
+         }),
+         .show = std::move(show)});
+}
+
+void GamePurchaser::BuyComboOffer(const std::string& id, const std::string& discountedId,
+                                  Action<const std::string&> show) {
+    Buy({.productId = Chosen(id, discountedId),
+         .grant = Action<const std::string&>::Unowned([](const std::string& bought) {
+             AssetManager::IAPShop().GetComboOfferRewards(bought);
+             Game().Save(true);
+         }),
+         .show = std::move(show)});
+}
+
+void GamePurchaser::BuyPrestigePass(PrestigePassType type, Action<const std::string&> show) {
+    Buy({.productId = AssetManager::IAPShop().GetPrestigePassID(type),
+         .grant = Action<const std::string&>::Unowned(&GamePurchaser::PurchasedPrestigePass),
+         .show = std::move(show)});
+}
+
+void GamePurchaser::BuySeasonEventPass(EventPassType type, Action<const std::string&> grant,
+                                       Action<const std::string&> show) {
+    Buy({.productId = AssetManager::IAPShop().GetEventPassID(type),
+         .grant = std::move(grant),
+         .show = std::move(show)});
+}
+
+void GamePurchaser::BuySeasonEventLimitedOffer(const std::string& id, Action<const std::string&> grant,
+                                               Action<const std::string&> show) {
+    Buy({.productId = id, .grant = std::move(grant), .show = std::move(show)});
+}
+
+void GamePurchaser::RestorePurchases() {
+    if (GameUI::I) GameUI::I->ShowInteractivityBlocker(6, Localize("storeContacting"), BLOCKER_ORDER);
+    Log::Info("FailPurchase() message: RestorePurchases FAILED. Unsupported Platform.");
+}
+
+std::optional<PendingPurchase> GamePurchaser::TakePending(std::string_view productId) {
+    auto found = std::ranges::find_if(_pending, [productId](const PendingPurchase& pending) {
+        return pending.productId == productId && !pending.deferred;
+    });
+    if (found == _pending.end()) found = std::ranges::find(_pending, productId, &PendingPurchase::productId);
+    if (found == _pending.end()) return std::nullopt;
+    PendingPurchase taken = std::move(*found);
+    _pending.erase(found);
+    return taken;
+}
+
+bool GamePurchaser::Granted(const Platform::StoreTransaction& transaction) {
+    if (!SaveManager::I || !SaveManager::I->Game()) return false;
+    return CollectionExt::Contains(Game().GrantedTransactions(), transaction.id);
+}
+
+void GamePurchaser::RecordGranted(const Platform::StoreTransaction& transaction) {
+    Game().GrantedTransactions().push_back(transaction.id);
+    Game().Save(true);
+    // What was granted reaches the disk before the store hears that it may finish the purchase.
+    SaveManager::I->Flush();
+}
+
+bool GamePurchaser::ServerTimeKnown() {
+    return GameManager::I && GameManager::I->ServerEpochTimeOnLoad() > 0;
+}
+
+bool GamePurchaser::NeedsServerTime(const std::string& id) {
+    for (const auto& [key, product] : Catalogue().VipOfferPurchasesDictionary()) {
+        if (key == id || product->discountedId == id) return true;
+    }
+    return false;
+}
+
+Platform::DeliveryAnswer GamePurchaser::Deliver(const Platform::StoreTransaction& transaction) {
+    if (!SaveManager::I || !SaveManager::I->Game()) return Platform::DeliveryAnswer::Pending;
+    if (NeedsServerTime(transaction.productId) && !ServerTimeKnown()) {
+        Log::Info("The purchase of " + transaction.productId + " waits for the server time");
+        if (!(std::ranges::find(_waitingForTime, transaction.id, &Platform::StoreTransaction::id) !=
+              _waitingForTime.end())) {
+            _waitingForTime.push_back(transaction);
+        }
+        HideBlocker();
+        return Platform::DeliveryAnswer::Pending;
+    }
+    return Grant(transaction) ? Platform::DeliveryAnswer::Complete : Platform::DeliveryAnswer::Pending;
+}
+
+bool GamePurchaser::Grant(const Platform::StoreTransaction& transaction) {
+    const std::string& id = transaction.productId;
+    std::optional<PendingPurchase> served = TakePending(id);
+    if (!served) {
+        if (!RestoredPurchase(id)) {
+            Log::Info("The delivery of " + id + " waits for a build that grants it");
+            return false;
+        }
+        RecordGranted(transaction);
+        return true;
+    }
+    served->grant(id);
+    if (served->completionChain) SavePurchase(id);
+    RecordGranted(transaction);
+    served->show(id);
+    if (!served->completionChain) return true;
+    HideBlocker();
+    EventManager::Events.OnPurchaseMade.Raise();
+    Platform::Analytics().TrackEvent("success_purchase", "Success purchase: " + served->productId + ", " + id);
+    return true;
+}
+
+void GamePurchaser::OnFrame() {
+    if (_waitingForTime.empty() || !ServerTimeKnown()) return;
+    for (const Platform::StoreTransaction& transaction : std::exchange(_waitingForTime, {})) {
+        if (!Granted(transaction) && !Grant(transaction)) continue;
+        Purchaser::Finish(transaction.id);
+    }
+}
+
+void GamePurchaser::Fail(std::string_view productId, const std::string& message) {
+    std::optional<PendingPurchase> served = TakePending(productId);
+    if (served) {
+        served->onFailed(message);
+        Error(message);
+        Platform::Analytics().TrackEvent("failed_purchase", "Failed purchase: " + served->productId + ", " + message);
+    }
+    if (!productId.empty() && SaveManager::I && SaveManager::I->Game()) RemoveDeferredOffer(std::string(productId));
+}
+
+void GamePurchaser::Deferred(std::string_view productId) {
+    const auto found = std::ranges::find_if(_pending, [productId](const PendingPurchase& pending) {
+        return pending.productId == productId && !pending.deferred;
+    });
+    if (found == _pending.end()) return;
+    found->deferred = true;
+    // The player goes on playing while the store waits for the payment.
+    HideBlocker();
+    found->onDeferred(found->productId);
+}
+
+void GamePurchaser::Error(const std::string& text) {
+    Log::Warning(text);
+    Platform::Analytics().TrackEvent(
+        "error_appstore", fmt::format("Could not contact appstore (1): {} {}", text, GameUI::I ? "False" : "True"));
+    ShowBlockerFor("storeContactFailed");
+}
+
+void GamePurchaser::SavePurchase(const std::string& id) {
+    TimeSave& time = *SaveManager::I->Time();
+    time.GetPurchaseTimes().push_back({Now(), id});
+    time.Save(true);
+}
+
+void GamePurchaser::PurchasedNoAds(const std::string& id) {
+    ShowBlockerFor("storeAdsRemoved");
+    ApplyNoAds();
+    Analytics::AnalyticsTracker::TrackOfferBought("No Ads Offer");
+    UploadSaves();
+    EventManager::Events.OnNoAdsBought.Raise();
+    Game().SetPurchaseWasMade(true);
+    Game().Save(true);
+}
+
+void GamePurchaser::ApplyNoAds() {
+    Platform::Advertisements().EnablePremium();
+    if (!Purchaser::NoAdsPurchased()) {
+        const int tickets = Remotes::Config().rewardTicketsNoAds;
+        Analytics::AnalyticsTracker::TrackHardIncome(tickets, "No ADS");
+        Game().AddTickets(tickets, false);
+    }
+    Purchaser::SaveNoAds();
+    Platform::Preferences().Save();
+    Game().SetNoAds(true);
+    Game().SetShowedNoAds(true);
+    Game().Save(true);
+    if (GameUI::I) GameUI::I->RefreshNoAds();
+}
+
+void GamePurchaser::VipNoAds(const std::string& id) {
+    if (Purchaser::NoAdsPurchased()) return;
+    Platform::Advertisements().EnablePremium();
+    Purchaser::SaveNoAds();
+    Platform::Preferences().Save();
+    Game().SetNoAds(true);
+    Game().SetShowedNoAds(true);
+    Game().SetPurchaseWasMade(true);
+    Game().Save(true);
+    if (GameUI::I) GameUI::I->RefreshNoAds();
+}
+
+void GamePurchaser::ApplyVIP(const std::string& id) {
+    ApplyVip(VipDurationSeconds, "Long");
+    VipNoAds(id);
+    UploadSaves();
+    ShowBlockerFor("storePurchased");
+}
+
+void GamePurchaser::ApplyVIPShort(const std::string& id) {
+    ApplyVip(VipShorDurationSeconds, "Short");
+    VipNoAds(id);
+    UploadSaves();
+    ShowBlockerFor("storePurchased");
+}
+
+void GamePurchaser::PurchasedSpecialOffer(const std::string& id) {
+    ShowBlockerFor("storePurchased");
+    EventManager::Events.OnSpecialOfferBought.Raise(id);
+    EventManager::Events.OnOfferBought.Raise(id);
+    Game().SetPurchaseWasMade(true);
+    Game().Save(true);
+    UploadSaves();
+    SaveManager::I->CheckSave();
+}
+
+void GamePurchaser::PurchasedHomePlanetOffer(const std::string& id) {
+    ShowBlockerFor("storePurchased");
+    UploadSaves();
+    Game().SetPurchaseWasMade(true);
+    Game().Save(true);
+}
+
+void GamePurchaser::PurchasedPrestigePass(const std::string& id) {
+    const int type = static_cast<int>(AssetManager::IAPShop().PrestigePassTypeByID(id));
+    PrestigeSave& prestige = *SaveManager::I->Prestige();
+    if (!CollectionExt::Contains(prestige.PrestigePassesBought(), type))
+        prestige.PrestigePassesBought().push_back(type);
+    prestige.Save(true);
+}
+
+bool GamePurchaser::RestoredPurchase(const std::string& id) {
+    const ShopData& shop = AssetManager::IAPShop();
+    if (GameUI::I &&
+        (GameUI::I->CurrentScreenIs(GameScreenType::Settings) || GameUI::I->CurrentScreenIs(GameScreenType::Pause))) {
+        ShowBlockerFor("storePurchasesRestored");
+    }
+    if (IsProductOf(id, NoAdsType::Default)) {
+        ApplyNoAds();
+    } else if (IsProductOf(id, VipOfferType::Default)) {
+        ApplyVIP(id);
+    } else if (IsProductOf(id, VipOfferType::Short)) {
+        ApplyVIPShort(id);
+    } else if (IsProductOf(id, VipOfferType::Discount) || IsProductOf(id, VipOfferType::Renewal)) {
+        ApplyVIP(id);
+    } else if (shop.IsComboPack(id)) {
+        RestoreComboOfferPack(id);
+    } else if (shop.IsTicketOffer(id)) {
+        RestoreTicketOffer(id);
+    } else if (shop.IsBucksOffer(id)) {
+        RestoreBucksOffer(id);
+    } else if (shop.IsTokenOffer(id)) {
+        RestoreTokenOffer(id);
+    } else if (shop.IsCrateOffer(id)) {
+        RestoreCrateOffer(id);
+    } else if (shop.IsPrestigePassOffer(id)) {
+        PurchasedPrestigePass(id);
+    } else if (shop.IsHomePlanetOfferData(id)) {
+        // TODO(home): RestoreHomePlanetOfferPack, through ShopData::GetHomePlanetOfferRewards.
+        return false;
+    } else if (shop.IsTilePassOffer(id)) {
+        // TODO(progression): record the tile-pass track as bought for the level whose table names the id.
+        return false;
+    } else if (shop.IsSeasonEventOffer(id) || shop.IsEventLimitedOfferOffer(id)) {
+        // TODO(season_events): the grants of the event passes and of the season-event offer.
+        return false;
+    } else if (shop.IsMultipurposeOffer(id)) {
+        RestoreMultipurposeOffer(id);
+    } else {
+        RestoreOfferPack(id);
+    }
+    Game().SetPurchaseWasMade(true);
+    Game().Save(true);
+    EventManager::Events.OnPurchaseMade.Raise();
+    return true;
+}
+
+void GamePurchaser::RestoreComboOfferPack(const std::string& id) {
+    AssetManager::IAPShop().GetComboOfferRewards(id);
+}
+
+namespace {
+
+/// The first-purchase amount while every flag of the family is false, then the flag of the first slot.
+int TakeFirstPurchaseAmount(std::vector<bool>& flags, int amount, int percentedAmount) {
+    const bool first = std::ranges::none_of(flags, [](bool flag) { return flag; });
+    if (flags.empty()) flags.push_back(false);
+    flags[0] = true;
+    return first ? percentedAmount : amount;
+}
+
+}  // namespace
+
+void GamePurchaser::RestoreTicketOffer(const std::string& id) {
+    const ShopData& shop = AssetManager::IAPShop();
+    const Asset<TicketOfferData> pack = shop.GetTicketOfferByType(shop.GetTicketOfferTypeByID(id));
+    if (!pack) return;
+    const int amount =
+        TakeFirstPurchaseAmount(Game().FirstTicketOffersBought(), pack->Amount(), pack->PercentedAmount());
+    Analytics::AnalyticsTracker::TrackHardIncome(amount, "Ticket Offer Restore");
+    Game().AddTickets(amount, false);
+}
+
+void GamePurchaser::RestoreBucksOffer(const std::string& id) {
+    const ShopData& shop = AssetManager::IAPShop();
+    const Asset<TicketOfferData> pack = shop.GetBucksOfferByType(shop.GetBucksOfferTypeByID(id));
+    if (!pack) return;
+    const int amount =
+        TakeFirstPurchaseAmount(Game().FirstBucksOffersBought(), pack->Amount(), pack->PercentedAmount());
+    Analytics::AnalyticsTracker::TrackHardIncome(amount, "Ticket Offer Restore");
+    Game().AddTickets(amount, false);
+}
+
+void GamePurchaser::RestoreCrateOffer(const std::string& id) {
+    const ShopData& shop = AssetManager::IAPShop();
+    const Asset<CrateOfferData> pack = shop.GetCrateOfferByType(shop.GetCrateOfferTypeByID(id));
+    if (!pack) return;
+    const int amount = TakeFirstPurchaseAmount(Game().FirstCrateOfferBought(), pack->Amount(), pack->PercentedAmount());
+    Analytics::AnalyticsTracker::TrackSoftIncome(ResourceType::ResourceCrate, amount, "Crate Offer Restore");
+    SaveManager::I->Resources()->AddResource(ResourceType::ResourceCrate, amount, true, true, false);
+    Game().Save(true);
+}
+
+void GamePurchaser::RestoreTokenOffer(const std::string& id) {
+    const ShopData& shop = AssetManager::IAPShop();
+    const Asset<TokenOfferData> pack = shop.GetTokenOfferByType(shop.GetTokenOfferTypeByID(id));
+    if (!pack) return;
+    Analytics::AnalyticsTracker::TrackTokenIncome(pack->RewardAmount(), "Token Offer restore");
+    Analytics::AnalyticsTracker::TrackResourceMovement(ResourceType::Token, pack->RewardAmount(), "OfferRestore");
+    SaveManager::I->Resources()->AddResource(ResourceType::Token, pack->RewardAmount(), true, true, false);
+    Game().Save(true);
+}
+
+void GamePurchaser::RestoreMultipurposeOffer(const std::string& id) {
+    auto& deferred = Game().DeferredSingleResourceOffers();
+    const auto found =
+        std::ranges::find_if(deferred, [&id](const auto& offer) { return offer.InAppPurchaseId() == id; });
+    if (found == deferred.end()) return;
+    const auto offer = *found;
+    const std::string place = EnumName(offer.Type()) + " Restored";
+    for (const ResourceInfo& resource : offer.Resources()) {
+        Analytics::AnalyticsTracker::TrackSoftIncome(resource.resourceType, resource.amount, place);
+        Analytics::AnalyticsTracker::TrackResourceMovement(resource.resourceType, resource.amount, place);
+        SaveManager::I->Resources()->AddResource(resource.resourceType, resource.amount, true, true, false);
+    }
+    SaveManager::I->Resources()->Save(true);
+    Game().AddTickets(offer.TicketAmount(), false);
+    Game().AddSpecialOfferBought(offer.Type());
+    Game().SetSingleResourceOfferResourceType(0);
+    Game().SetSingleResourceOfferAvailable(false);
+    Game().RemoveDefferedSingleResourceOffer(offer.Type());
+    Game().Save(true);
+    EventManager::Events.OfferBought.Raise(offer.Type());
+    // TODO(purchases): raise OnSingleResourceOfferBought once the single-resource offer button listens to it.
+    Analytics::AnalyticsTracker::TrackOfferBought(EnumName(offer.Type()));
+    Analytics::AnalyticsTracker::TrackHardIncome(offer.TicketAmount(), place);
+}
+
+void GamePurchaser::RestoreOfferPack(const std::string& id) {
+    const ShopData& shop = AssetManager::IAPShop();
+    const SpecialOfferType type = Catalogue().GetSpecialOfferTypeByID(id);
+    const Asset<SpecialOfferData> offer = shop.FindSpecialOffer(type);
+    if (!offer) return;
+    if (!Game().GetSpecialOfferBought(type)) {
+        offer->ResourceReward();
+        offer->CharacterReward();
+        Analytics::AnalyticsTracker::TrackHardIncome(offer->TicketsInitially(), offer->Name() + " Restored");
+        Game().AddTickets(offer->TicketsInitially(), false);
+    }
+    offer->GearReward();
+    Game().AddSpecialOfferBought(type);
+    Game().Save(true);
+}
+
+void GamePurchaser::RemoveDeferredOffer(const std::string& id) {
+    if (AssetManager::IAPShop().IsMultipurposeOffer(id)) RemoveDeferredMultipurposeOffer(id);
+}
+
+void GamePurchaser::RemoveDeferredMultipurposeOffer(const std::string& id) {
+    auto& deferred = Game().DeferredSingleResourceOffers();
+    const auto found =
+        std::ranges::find_if(deferred, [&id](const auto& offer) { return offer.InAppPurchaseId() == id; });
+    if (found == deferred.end()) return;
+    Game().RemoveDefferedSingleResourceOffer(found->Type());
+    Game().Save(true);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "platform/store/store.h"
+#include "purchases/offers/offer_types.h"
+#include "purchases/store/product_types.h"
+#include "purchases/store/purchaser.h"
+
+/// A purchase that a screen, popup or stand asked for. It lives beside the store client, across scene loads, until
+/// the store completes or fails the product that it bought; it serves only that product.
+struct PendingPurchase {
+    /// The product actually bought: the regular or the discounted one.
+    std::string productId;
+    /// What the purchase grants, noted at the buy press with everything it needs (the offer, the amounts). It runs
+    /// once, whether or not the caller still exists, so it must own what it captures.
+    Action<const std::string&> grant;
+    /// The caller's own show after the grant (a fly-out, a closing popup); skipped when the caller is gone.
+    Action<const std::string&> show;
+    /// The caller's steps when the purchase fails or the player pays later.
+    Action<const std::string&> onFailed;
+    Action<const std::string&> onDeferred;
+    /// The purchase-log entry, the blocker's end, `OnPurchaseMade` and the report follow the grant.
+    bool completionChain = true;
+    bool deferred = false;
+};
+
+/// The game's one store client. It registers every product of the catalogue, sells what the game asks for and
+/// grants each store transaction exactly once on this installation: at once, after a deferral, or when the store
+/// delivers it again at a later start. Reach it through `GamePurchaser::I`.
+class GamePurchaser : public Component {
+public:
+    static inline Ref<GamePurchaser> I;
+    static constexpr int VipDurationSeconds = 2'592'000;
+    static constexpr int VipShorDurationSeconds = 604'800;
+
+    /// Registers the catalogue's products and connects.
+    void Initialize();
+    bool PurchaserInitialized() const { return _purchaserInitialized; }
+    static bool IsInitialized() { return Purchaser::IsInitialized(); }
+
+    /// The one purchase road: shows "Contacting the store" and buys the request's product.
+    void Buy(PendingPurchase purchase);
+    void BuyNoAds(const std::string& id, Action<const std::string&> show = {});
+    void BuyConsumablePack(const std::string& id, Action<const std::string&> grant,
+                           Action<const std::string&> show = {});
+    void BuyNonConsumablePack(const std::string& id, Action<const std::string&> grant,
+                              Action<const std::string&> show = {});
+    void BoyTokenPack(const std::string& id, Action<const std::string&> grant, Action<const std::string&> show = {});
+    void BuyVipOffer(const std::string& id, Action<const std::string&> show = {});
+    void BuyVipOfferShort(const std::string& id, Action<const std::string&> show = {});
+    /// Buys the discounted id when it is not blank, else the id.
+    void BuySpecialOffer(const std::string& id, const std::string& discountedId, Action<const std::string&> grant,
+                         Action<const std::string&> show = {}, Action<const std::string&> onFailed = {},
+                         Action<const std::string&> onDeferred = {});
+    void BuyHomePlanetOffer(const std::string& id, const std::string& discountedId, Action<const std::string&> grant,
+                            Action<const std::string&> show = {});
+    void BuyComboOffer(const std::string& id, const std::string& discountedId, Action<const std::string&> show = {});
+    void BuyPrestigePass(PrestigePassType type, Action<const std::string&> show = {});
+    void BuySeasonEventPass(EventPassType type, Action<const std::string&> grant, Action<const std::string&> show = {});
+    void BuySeasonEventLimitedOffer(const std::string& id, Action<const std::string&> grant,
+                                    Action<const std::string&> show = {});
+    /// Always fails on this platform: the store delivers owned products again after every connection.
+    void RestorePurchases();
+    /// Purchases that wait for the store to answer.
+    const std::deque<PendingPurchase>& Pending() const { return _pending; }
+
+    static std::string GetPrice(std::string_view id) { return Purchaser::GetPrice(id); }
+    static std::string GetTitle(std::string_view id) { return Purchaser::GetTitle(id); }
+    static std::string GetDescription(std::string_view id) { return Purchaser::GetDescription(id); }
+    static Platform::ProductType GetProductType(std::string_view id) { return Purchaser::GetProductType(id); }
+    static bool NoAdsPurchased() { return Purchaser::NoAdsPurchased(); }
+
+    // Grants and bookkeeping.
+    static void PurchasedNoAds(const std::string& id);
+    static void ApplyNoAds();
+    static void VipNoAds(const std::string& id);
+    static void ApplyVIP(const std::string& id);
+    static void ApplyVIPShort(const std::string& id);
+    static void PurchasedSpecialOffer(const std::string& id);
+    static void PurchasedHomePlanetOffer(const std::string& id);
+    static void PurchasedPrestigePass(const std::string& id);
+    static void SavePurchase(const std::string& id);
+    /// A delivery that no pending purchase serves. False when this build has no grant for the product yet.
+    static bool RestoredPurchase(const std::string& id);
+    static void RestoreComboOfferPack(const std::string& id);
+    static void RestoreTicketOffer(const std::string& id);
+    static void RestoreBucksOffer(const std::string& id);
+    static void RestoreTokenOffer(const std::string& id);
+    static void RestoreCrateOffer(const std::string& id);
+    static void RestoreMultipurposeOffer(const std::string& id);
+    static void RestoreOfferPack(const std::string& id);
+    static void RemoveDeferredOffer(const std::string& id);
+    static void RemoveDeferredMultipurposeOffer(const std::string& id);
+    static void Error(const std::string& text);
+    /// Whether a product's grant needs the server time, which is unknown while it reads 0.
+    static bool NeedsServerTime(const std::string& id);
+    static bool ServerTimeKnown();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+
+    void AddProducts();
+    Platform::DeliveryAnswer Deliver(const Platform::StoreTransaction& transaction);
+    /// Runs the grant of a delivery, records it and writes the saves. False when it must wait.
+    bool Grant(const Platform::StoreTransaction& transaction);
+    static bool Granted(const Platform::StoreTransaction& transaction);
+    static void RecordGranted(const Platform::StoreTransaction& transaction);
+    void Fail(std::string_view productId, const std::string& message);
+    void Deferred(std::string_view productId);
+    std::optional<PendingPurchase> TakePending(std::string_view productId);
+
+    Purchaser _purchaser;
+    bool _purchaserInitialized = false;
+    std::deque<PendingPurchase> _pending;
+    /// Paid deliveries answered pending until the server time is known.
+    std::vector<Platform::StoreTransaction> _waitingForTime;
+};

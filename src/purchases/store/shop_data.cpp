@@ -1,0 +1,514 @@
+#include "purchases/store/shop_data.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "characters/config/character_data.h"
+#include "debug/debug_data.h"
+#include "debug/debug_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/data/fields.h"
+#include "engine/data/json.h"
+#include "engine/render/sprite.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/skin_save.h"
+#include "persistence/save_manager.h"
+#include "purchases/offers/combo_offer_data.h"
+#include "purchases/offers/remote_lists.h"
+#include "purchases/offers/shop_offer_records.h"
+#include "purchases/offers/special_offer_data.h"
+#include "purchases/store/in_app_purchases_data.h"
+#include "refining/traders/resource_goods_data.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/config/resource_data.h"
+#include "shell/levels/level_manager.h"
+#include "shell/levels/level_planet_data.h"
+#include "shell/publisher/remotes.h"
+#include "shell/repositories/level_repository.h"
+#include "shell/repositories/shop_repositories.h"
+#include "world/planet/planet.h"
+
+REGISTER_ASSET(ShopData);
+
+namespace {
+
+/// One level entry of the remote single-resource multipliers.
+struct SingleResourceOfferRemoteMultiplier {
+    void Describe(Fields& fields) {
+        fields("t", t);
+        fields("v", v);
+    }
+
+    ResourceType t = ResourceType::None;
+    float v = 0;
+};
+
+struct SingleResourceOfferRemoteMultiplierCollection {
+    void Describe(Fields& fields) {
+        fields("l", l);
+        fields("m", m);
+    }
+
+    std::string l;
+    std::optional<std::vector<SingleResourceOfferRemoteMultiplier>> m;
+};
+
+struct SingleResourceOfferRemoteList {
+    void Describe(Fields& fields) { fields("entries", entries); }
+
+    std::vector<SingleResourceOfferRemoteMultiplierCollection> entries;
+};
+
+template <class Record, class Key, class Field>
+Asset<Record> FirstOf(const std::vector<Asset<Record>>& list, Key key, Field field) {
+    const auto found = std::ranges::find_if(
+        list, [&](const Asset<Record>& record) { return record && std::invoke(field, *record) == key; });
+    return found == list.end() ? nullptr : *found;
+}
+
+template <class TEnum>
+bool InDictionary(const InAppPurchasesData::Dictionary<TEnum>& dictionary, std::string_view id, bool discounted) {
+    if (id.empty()) return false;
+    if (dictionary.contains(id)) return true;
+    return discounted &&
+           std::ranges::any_of(dictionary, [id](const auto& entry) { return entry.second->discountedId == id; });
+}
+
+template <class TEnum>
+TEnum TypeOf(const InAppPurchasesData::Dictionary<TEnum>& dictionary, std::string_view id, bool discounted,
+             TEnum none) {
+    if (const auto found = dictionary.find(id); found != dictionary.end()) return found->second->offerType;
+    if (discounted && !id.empty()) {
+        for (const auto& [key, product] : dictionary) {
+            if (product->discountedId == id) return product->offerType;
+        }
+    }
+    return none;
+}
+
+/// Two or three whole numbers of a remote ";" list; none, logged once, when it is short or not numeric.
+std::optional<std::vector<int>> RemoteNumbers(std::string_view key, const std::string& text, std::size_t count) {
+    if (Trim(text).empty()) return std::nullopt;
+    std::vector<int> values;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<int> value = RemoteListEntry(key, text, static_cast<int>(i));
+        if (!value) {
+            static std::set<std::string, std::less<>> logged;
+            if (logged.insert(std::string(key)).second) {
+                Log::Warning(fmt::format("The remote {} \"{}\" needs {} whole numbers; the authored values stay", key,
+                                         text, count));
+            }
+            return std::nullopt;
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
+}  // namespace
+
+void OfferSwitchData::Describe(Fields& fields) {
+    fields.Optional("basic", basic);
+    fields.Optional("premium", premium);
+    fields.Optional("legendary", legendary);
+}
+
+void RegularResourceOffer::Describe(Fields& fields) {
+    fields("mainOffer", mainOffer);
+    fields("freeResourceType", freeResourceType);
+    fields("freeResourceAmount", freeResourceAmount);
+}
+
+void VipData::Describe(Fields& fields) {
+    fields("ticketAmount", ticketAmount);
+    fields("tokenAmount", tokenAmount);
+    fields("goldToolCooldown", goldToolCooldown);
+    fields("plankAmount", plankAmount);
+    fields("steelAmount", steelAmount);
+    fields("puffinTreeAmount", puffinTreeAmount);
+    fields("gradientCrystalAmount", gradientCrystalAmount);
+    fields("firefliesAmount", firefliesAmount);
+    fields("refinerySpeedModifier", refinerySpeedModifier);
+    fields("type", type);
+}
+
+void SingleResourceOfferMultiplier::Describe(Fields& fields) {
+    fields("resourceType", resourceType);
+    fields("value", value);
+}
+
+void SingleResourceOffer::Describe(Fields& fields) {
+    fields("offerData", offerData);
+    fields("multipliers", multipliers);
+}
+
+void ShopData::Initialize() {
+    inAppPurchasesData->Initialize();
+    for (const auto& pack : rewardTicketOffers) pack->Initialize();
+    for (const auto& pack : tokenOfferData) pack->Initialize();
+    for (const auto& pack : bucksOffers) pack->Initialize();
+    for (const auto& pack : resourceCrateOffers) pack->Initialize();
+    // TODO(shop): CoinOfferData::Initialize on every coin pack, once the coin pack module sells them.
+    if (goodsData) goodsData->Initialize();
+    ParseLimitedResources();
+    ParseVipData();
+}
+
+Routine ShopData::InitializeSpecialOffers() {
+    const auto reported = std::make_shared<std::size_t>(0);
+    for (const auto& offer : specialOfferDatas) offer->Initialize(Action<>::Unowned([reported] { ++*reported; }));
+    const std::size_t count = specialOfferDatas.size();
+    co_yield Wait::Until([reported, count] { return *reported >= count; });
+    ParseSingleResourceOfferMultipliers();
+}
+
+Asset<TokenOfferData> ShopData::GetTokenOfferByType(TokenOfferType type) const {
+    return FirstOf(tokenOfferData, type, &TokenOfferData::offerType);
+}
+
+Asset<TicketOfferData> ShopData::GetTicketOfferByType(RewardTicketPackType type) const {
+    return FirstOf(rewardTicketOffers, type, &TicketOfferData::type);
+}
+
+Asset<TicketOfferData> ShopData::GetBucksOfferByType(RewardTicketPackType type) const {
+    return FirstOf(bucksOffers, type, &TicketOfferData::type);
+}
+
+Asset<CoinOfferData> ShopData::GetCoinOfferByType(CoinOfferType type) const {
+    return FirstOf(coinOffers, type, &CoinOfferData::offerType);
+}
+
+Asset<Data::IAP::ComboOfferData> ShopData::GetComboOfferByType(Data::IAP::ComboOfferType type) const {
+    return FirstOf(comboOffers, type, &Data::IAP::ComboOfferData::type);
+}
+
+Asset<SpecialOfferData> ShopData::GetResourceOfferByType(SpecialOfferType type) const {
+    return FirstOf(resourceOffers, type, &SpecialOfferData::offerTier);
+}
+
+Asset<SpecialOfferData> ShopData::GetCharacterOfferByType(SpecialOfferType type) const {
+    return FirstOf(characterOffers, type, &SpecialOfferData::offerTier);
+}
+
+Asset<SpecialOfferData> ShopData::GetToolOfferByType(SpecialOfferType type) const {
+    return FirstOf(toolsOffers, type, &SpecialOfferData::offerTier);
+}
+
+Asset<CrateOfferData> ShopData::GetCrateOfferByType(CratePackType type) const {
+    return FirstOf(resourceCrateOffers, type, &CrateOfferData::type);
+}
+
+Asset<EquipmentUpgradeOfferData> ShopData::GetEquipmentUpgradeOfferByType(UpgradeType type) const {
+    return FirstOf(equipmentUpgradeOffers, type, &EquipmentUpgradeOfferData::upgradeUpgradeType);
+}
+
+OfferSwitchData ShopData::GetResourcesPacksByBasicType(SpecialOfferType type) const {
+    const auto found = std::ranges::find_if(resourcesOffers, [type](const OfferSwitchData& packs) {
+        return packs.basic && packs.basic->offerTier == type;
+    });
+    return found == resourcesOffers.end() ? OfferSwitchData{} : *found;
+}
+
+Asset<SpecialOfferData> ShopData::FindSpecialOffer(SpecialOfferType type) const {
+    for (const auto* list :
+         {&specialOfferDatas, &resourceOffers, &characterOffers, &newZoriCharacterOffers, &toolsOffers}) {
+        if (auto found = FirstOf(*list, type, &SpecialOfferData::offerTier)) return found;
+    }
+    return nullptr;
+}
+
+bool ShopData::IsTicketOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->TicketOfferPurchasesDictionary(), id, true);
+}
+bool ShopData::IsBucksOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->BucksOfferPurchasesDictionary(), id, true);
+}
+bool ShopData::IsComboPack(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->ComboOfferPurchasesDictionary(), id, true);
+}
+bool ShopData::IsTokenOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->TokenOfferPurchasesDictionary(), id, true);
+}
+bool ShopData::IsHomePlanetOfferData(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->HomePlanetOfferPurchasesDictionary(), id, true);
+}
+bool ShopData::IsSpecialOfferData(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->SpecialOfferPurchasesDictionary(), id, true);
+}
+bool ShopData::IsCrateOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->CrateOfferPurchasesDictionary(), id, true);
+}
+bool ShopData::IsVipOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->VipOfferPurchasesDictionary(), id, true);
+}
+bool ShopData::IsNoAdsOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->NoAdsOfferPurchasesDictionary(), id, true);
+}
+bool ShopData::IsPrestigePassOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->PrestigePassOfferPurchasesDictionary(), id, false);
+}
+bool ShopData::IsSeasonEventOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->EventPassOfferPurchasesDictionary(), id, false);
+}
+bool ShopData::IsEventLimitedOfferOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->SeasonEventLimitedOfferPurchasesDictionary(), id, false);
+}
+bool ShopData::IsMultipurposeOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->MultipurposeOfferPurchasesDictionary(), id, false);
+}
+bool ShopData::IsTilePassOffer(std::string_view id) const {
+    return InDictionary(inAppPurchasesData->TilePassOfferPurchasesDictionary(), id, true);
+}
+
+TokenOfferType ShopData::GetTokenOfferTypeByID(std::string_view id) const {
+    return TypeOf(inAppPurchasesData->TokenOfferPurchasesDictionary(), id, true, TokenOfferType::Default);
+}
+RewardTicketPackType ShopData::GetTicketOfferTypeByID(std::string_view id) const {
+    return TypeOf(inAppPurchasesData->TicketOfferPurchasesDictionary(), id, true, RewardTicketPackType::Small);
+}
+RewardTicketPackType ShopData::GetBucksOfferTypeByID(std::string_view id) const {
+    return TypeOf(inAppPurchasesData->BucksOfferPurchasesDictionary(), id, true, RewardTicketPackType::Small);
+}
+CratePackType ShopData::GetCrateOfferTypeByID(std::string_view id) const {
+    return TypeOf(inAppPurchasesData->CrateOfferPurchasesDictionary(), id, true, CratePackType::None);
+}
+VipOfferType ShopData::GetVipOfferTypeByID(std::string_view id) const {
+    return TypeOf(inAppPurchasesData->VipOfferPurchasesDictionary(), id, true, VipOfferType::Default);
+}
+PrestigePassType ShopData::PrestigePassTypeByID(std::string_view id) const {
+    return TypeOf(inAppPurchasesData->PrestigePassOfferPurchasesDictionary(), id, false, PrestigePassType::None);
+}
+EventPassType ShopData::GetEventPassTypeByID(std::string_view id) const {
+    return TypeOf(inAppPurchasesData->EventPassOfferPurchasesDictionary(), id, false, EventPassType::Default);
+}
+SpecialOfferType ShopData::GetSpecialOfferTypeByID(std::string_view id) const {
+    return inAppPurchasesData->GetSpecialOfferTypeByID(id);
+}
+
+std::string ShopData::GetTicketOfferIDByType(RewardTicketPackType type) const {
+    return inAppPurchasesData->GetOfferIDByType(type);
+}
+std::string ShopData::GetTokenOfferIDByType(TokenOfferType type) const {
+    return inAppPurchasesData->GetOfferIDByType(type);
+}
+std::string ShopData::GetCrateOfferIDByType(CratePackType type) const {
+    return inAppPurchasesData->GetOfferIDByType(type);
+}
+std::string ShopData::GetPrestigePassID(PrestigePassType type) const {
+    return inAppPurchasesData->GetOfferIDByType(type);
+}
+std::string ShopData::GetEventPassID(EventPassType type) const {
+    return inAppPurchasesData->GetOfferIDByType(type);
+}
+std::string ShopData::GetSeasonEventLimitedOfferID() const {
+    return inAppPurchasesData->GetOfferIDByType(SeasonEventLimitedOfferType::Default);
+}
+
+void ShopData::GetComboOfferRewards(std::string_view purchaseID) const {
+    const auto& dictionary = inAppPurchasesData->ComboOfferPurchasesDictionary();
+    const Data::IAP::ComboOfferType type = TypeOf(dictionary, purchaseID, true, Data::IAP::ComboOfferType::None);
+    const Asset<Data::IAP::ComboOfferData> pack = GetComboOfferByType(type);
+    if (!pack) return;
+    GameSave& game = *SaveManager::I->Game();
+    SkinSave& skins = *SaveManager::I->Skins();
+    // A pack granted before only gets back what is missing; the player keeps the skin that they wear.
+    const bool bought = game.GetComboOfferBought(type);
+    for (const Asset<CharacterData>& character : pack->characters) {
+        if (!character || (bought && skins.CharacterUnlocked(character->key))) continue;
+        skins.UnlockCharacter(character->key, !bought, true);
+    }
+    skins.Save(true);
+    if (!bought) game.AddComboOfferBought(type);
+}
+
+void ShopData::GetOfferRewards(std::string_view purchaseID) const {
+    const SpecialOfferType type =
+        TypeOf(inAppPurchasesData->SpecialOfferPurchasesDictionary(), purchaseID, true, SpecialOfferType::None);
+    const Asset<SpecialOfferData> offer = GetResourceOfferByType(type);
+    if (!offer) return;
+    offer->GearReward();
+    offer->CharacterReward();
+    offer->ResourceReward();
+}
+
+void ShopData::ParseLimitedResources() {
+    std::map<ResourceType, std::pair<int, int>> values;
+    const std::string& text = Remotes::Config().limitedResourceOfferRewards;
+    if (!Trim(text).empty()) {
+        for (const std::string& entry : Split(text, ';')) {
+            const std::vector<std::string> fields = Split(entry, ',');
+            const std::optional<ResourceType> type =
+                fields.empty() ? std::nullopt : ParseEnum<ResourceType>(Trim(fields[0]));
+            if (!type) continue;
+            const std::optional<int> amount = fields.size() > 1 ? ParseInt(Trim(fields[1])) : std::nullopt;
+            const std::optional<int> price = fields.size() > 2 ? ParseInt(Trim(fields[2])) : std::nullopt;
+            if (!amount || !price) {
+                Log::Warning("The remote limitedResourceOfferRewards entry \"" + entry +
+                             "\" needs a resource, an amount and a price; it is skipped");
+                continue;
+            }
+            if (!values.emplace(*type, std::pair(*amount, *price)).second) {
+                Log::Warning("The remote limitedResourceOfferRewards names " + EnumName(*type) +
+                             " twice; the first entry holds");
+            }
+        }
+    }
+    for (const auto& offer : limitedResourceOffers) {
+        const auto found = offer->resourceData ? values.find(offer->resourceData->type) : values.end();
+        if (found != values.end()) {
+            offer->Initialize(found->second.first, found->second.second);
+        } else {
+            offer->Initialize();
+        }
+    }
+}
+
+void ShopData::ParseVipData() {
+    const auto& config = Remotes::Config();
+    VipData values{
+        .ticketAmount = config.vipTickets >= 1 ? config.vipTickets : vipTicketAmount,
+        .tokenAmount = config.vipTokens >= 1 ? config.vipTokens : vipTokenAmount,
+        .goldToolCooldown = config.vipToolsCooldown >= 1 ? config.vipToolsCooldown : vipGoldToolCooldown,
+        .plankAmount = vipPlankAmount,
+        .steelAmount = vipSteelAmount,
+        .puffinTreeAmount = vipPuffinTreeAmount,
+        .gradientCrystalAmount = vipGradientCrystalAmount,
+        .firefliesAmount = vipFirefliesAmount,
+        .refinerySpeedModifier = config.vipRefinerySpeedMod > 0 ? config.vipRefinerySpeedMod : vipRefinerySpeedModifier,
+    };
+    if (const auto planks = RemoteNumbers("vipPlankSteel", config.vipPlankSteel, 2)) {
+        values.plankAmount = planks->at(0);
+        values.steelAmount = planks->at(1);
+    }
+    if (const auto limited = RemoteNumbers("vipLimitedResources", config.vipLimitedResources, 3)) {
+        values.puffinTreeAmount = limited->at(0);
+        values.gradientCrystalAmount = limited->at(1);
+        values.firefliesAmount = limited->at(2);
+    }
+    vipDatas.clear();
+    for (const InAppPurchaseBase* product : inAppPurchasesData->BaseIAPDataList()) {
+        const auto* vip = dynamic_cast<const InAppPurchase<VipOfferType>*>(product);
+        if (!vip) continue;
+        VipData entry = values;
+        entry.type = vip->offerType;
+        vipDatas.push_back(entry);
+    }
+}
+
+const VipData& ShopData::GetVipData(VipOfferType type) const {
+    static const VipData NONE;
+    const auto found = std::ranges::find(vipDatas, type, &VipData::type);
+    if (found != vipDatas.end()) return *found;
+    return vipDatas.empty() ? NONE : vipDatas.front();
+}
+
+void ShopData::ParseSingleResourceOfferMultipliers() {
+    _singleResourceOffers = singleResourceOffers;
+    _singleResourceOfferRemotes =
+        DebugManager::I && !DebugManager::Profile().remoteSingleResourceOfferMultipliersJSON.empty()
+            ? DebugManager::Profile().remoteSingleResourceOfferMultipliersJSON
+            : Remotes::Config().singleResourceOfferMultipliers;
+    if (Trim(_singleResourceOfferRemotes).empty()) return;
+    Parsed<SingleResourceOfferRemoteList> parsed =
+        Json::ReadGeneral<SingleResourceOfferRemoteList>("{\"entries\":" + _singleResourceOfferRemotes + "}");
+    if (!parsed) {
+        Log::Warning(
+            "The remote singleResourceOfferMultipliers is no list of level entries; the authored "
+            "multipliers stay");
+        return;
+    }
+    for (SingleResourceOffer& offer : _singleResourceOffers) {
+        if (!offer.offerData || !offer.offerData->GetLevelEntity()) continue;
+        const std::string& levelId = offer.offerData->GetLevelEntity()->id;
+        const auto entry =
+            std::ranges::find(parsed->entries, levelId, &SingleResourceOfferRemoteMultiplierCollection::l);
+        if (entry == parsed->entries.end()) continue;
+        if (!entry->m) {
+            Log::Warning("The remote singleResourceOfferMultipliers entry of " + levelId + " has no \"m\"");
+            continue;
+        }
+        std::vector<SingleResourceOfferMultiplier> multipliers;
+        for (const auto& remote : *entry->m) multipliers.push_back({remote.t, remote.v});
+        if (!multipliers.empty()) offer.multipliers = std::move(multipliers);
+    }
+}
+
+Asset<SpecialOfferData> ShopData::GetSingleResourceOffer(ResourceType resourceType) const {
+    const auto& config = Remotes::Config();
+    if (config.singleResourceOfferEnabled == 0 || !SaveManager::I->Game()->SingleResourceOfferEnabled()) return nullptr;
+    const std::string level = Planet::GetLevelId();
+    std::vector<const SingleResourceOffer*> entries;
+    for (const SingleResourceOffer& offer : _singleResourceOffers) {
+        if (offer.offerData && offer.offerData->GetLevelEntity() && offer.offerData->GetLevelEntity()->id == level) {
+            entries.push_back(&offer);
+        }
+    }
+    if (entries.empty()) return nullptr;
+    if (config.singleResourceOfferUniversalMultiplierEnabled == 0 &&
+        std::ranges::none_of(entries.front()->multipliers, [resourceType](const SingleResourceOfferMultiplier& m) {
+            return m.resourceType == resourceType;
+        })) {
+        return nullptr;
+    }
+    const std::string current = LevelManager::CurrentLevelId();
+    const Asset<LevelPlanetData> planet = AssetManager::Assets().GetLevelPlanetData(
+        LevelManager::I->PartOfLevelSequence(current) ? current : LevelManager::I->GetLastUnlockedLevelId());
+    if (!planet || !planet->rpmData ||
+        std::ranges::none_of(planet->rpmData->rpmValues,
+                             [resourceType](const RPMValue& value) { return value.resourceType == resourceType; })) {
+        return nullptr;
+    }
+    if (level != "Level1") return entries.front()->offerData;
+    const ResourceType coin = config.newZori == 1 ? ResourceType::CoinZoriRedesign : ResourceType::Coin;
+    for (const SingleResourceOffer* entry : entries) {
+        if (std::ranges::any_of(entry->offerData->Resources(),
+                                [coin](const ResourceInfo& r) { return r.resourceType == coin; })) {
+            return entry->offerData;
+        }
+    }
+    return nullptr;
+}
+
+void ShopData::Describe(Fields& fields) {
+    fields("inAppPurchasesData", inAppPurchasesData);
+    fields("shopCategories", shopCategories);
+    fields.Optional("homePlanetShopCategory", homePlanetShopCategory);
+    fields.Optional("skinOfferCategory", skinOfferCategory);
+    fields.Optional("goodsData", goodsData);
+    fields.Optional("ticketUiRewardSprite", ticketUiRewardSprite);
+    fields.Optional("noAdsSprite", noAdsSprite);
+    fields.Optional("vipCharacterData", vipCharacterData);
+    fields("specialOfferDatas", specialOfferDatas);
+    fields("characterOffers", characterOffers);
+    fields("newZoriCharacterOffers", newZoriCharacterOffers);
+    fields("resourceOffers", resourceOffers);
+    fields("comboOffers", comboOffers);
+    fields("rewardTicketOffers", rewardTicketOffers);
+    fields("bucksOffers", bucksOffers);
+    fields("resourceCrateOffers", resourceCrateOffers);
+    fields("equipmentUpgradeOffers", equipmentUpgradeOffers);
+    fields("limitedResourceOffers", limitedResourceOffers);
+    fields("dailyResourceOffers", dailyResourceOffers);
+    fields("tokenOfferData", tokenOfferData);
+    fields("toolsOffers", toolsOffers);
+    fields("resourcesOffers", resourcesOffers);
+    fields("regularResourceOffers", regularResourceOffers);
+    fields("singleResourceOffers", singleResourceOffers);
+    fields("coinOffers", coinOffers);
+    fields("adRewardSmallOffers", adRewardSmallOffers);
+    fields("adRewardMainOffers", adRewardMainOffers);
+    fields("vipTicketAmount", vipTicketAmount);
+    fields("vipTokenAmount", vipTokenAmount);
+    fields("vipGoldToolCooldown", vipGoldToolCooldown);
+    fields("vipPlankAmount", vipPlankAmount);
+    fields("vipSteelAmount", vipSteelAmount);
+    fields("vipPuffinTreeAmount", vipPuffinTreeAmount);
+    fields("vipGradientCrystalAmount", vipGradientCrystalAmount);
+    fields("vipFirefliesAmount", vipFirefliesAmount);
+    fields("vipRefinerySpeedModifier", vipRefinerySpeedModifier);
+    fields.Inspect("vipDatas", vipDatas);
+}
