@@ -68,10 +68,10 @@ protected:
 
     TestServices services;
     HeldNetwork network;
-    Platform::ServiceInstallation installation{{services.settings, services.device, services.preferences,
-                                                services.vibrator, services.core, network, services.texts,
-                                                services.analytics, services.advertisements, services.publisher,
-                                                services.signIn, services.notifications, services.achievements, services.store}};
+    Platform::ServiceInstallation installation{
+        {services.settings, services.device, services.preferences, services.vibrator, services.core, network,
+         services.texts, services.analytics, services.advertisements, services.publisher, services.signIn,
+         services.notifications, services.achievements, services.store}};
     TestScene scene;
     Ref<SceneObject> root;
     Ref<Satellite> satellite;

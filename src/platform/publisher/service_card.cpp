@@ -13,10 +13,10 @@ namespace Platform {
 REGISTER_COMPONENT(ServiceCard);
 
 void ServiceCard::Show(std::string_view address, Action<bool> onClosed) {
-    Show(address, Action<Choice>::Unowned([onClosed](Choice choice) { onClosed(choice == Choice::Accepted); }));
+    ShowChoice(address, Action<Choice>::Unowned([onClosed](Choice choice) { onClosed(choice == Choice::Accepted); }));
 }
 
-Ref<ServiceCard> ServiceCard::Show(std::string_view address, Action<Choice> onClosed) {
+Ref<ServiceCard> ServiceCard::ShowChoice(std::string_view address, Action<Choice> onClosed) {
     const Ref<ServiceCard> card = Instantiate(Assets::GetTemplate<ServiceCard>(address));
     card->GetObject()->KeepAcrossScenes();
     card->_onClosed = std::move(onClosed);

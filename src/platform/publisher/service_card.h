@@ -19,7 +19,7 @@ public:
     /// Shows the card at an address. `onClosed` runs exactly once and learns whether the card was accepted.
     static void Show(std::string_view address, Action<bool> onClosed);
     /// The same for a card that may have a second choice beside its accept button.
-    static Ref<ServiceCard> Show(std::string_view address, Action<Choice> onClosed);
+    static Ref<ServiceCard> ShowChoice(std::string_view address, Action<Choice> onClosed);
 
     /// Fills the card's own texts: keys for the title and the message, a plain text for the detail line.
     void SetTexts(std::string_view titleKey, std::string_view messageKey, std::string_view detail);

@@ -233,12 +233,12 @@ void LocalStore::Purchase(std::string_view productId) {
     }
     _showingCard = true;
     const Ref<ServiceCard> card =
-        ServiceCard::Show(CARD, {this, [this, chosen = *product](ServiceCard::Choice choice) {
-                                     _showingCard = false;
-                                     if (choice == ServiceCard::Choice::Accepted) return Pay(chosen);
-                                     if (choice == ServiceCard::Choice::Alternative) return Defer(chosen);
-                                     Fail(chosen.id, PurchaseFailure::Cancelled, "The player cancelled");
-                                 }});
+        ServiceCard::ShowChoice(CARD, {this, [this, chosen = *product](ServiceCard::Choice choice) {
+                                           _showingCard = false;
+                                           if (choice == ServiceCard::Choice::Accepted) return Pay(chosen);
+                                           if (choice == ServiceCard::Choice::Alternative) return Defer(chosen);
+                                           Fail(chosen.id, PurchaseFailure::Cancelled, "The player cancelled");
+                                       }});
     card->SetTexts(product->title, product->description, product->price);
 }
 

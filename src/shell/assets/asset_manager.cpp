@@ -20,7 +20,7 @@ void LevelIndexes::Describe(Fields& fields) {
 void AssetManager::Describe(Fields& fields) {
     fields("assetData", assetData);
     fields("curveData", curveData);
-    fields("iapShopData", iapShopData);
+    fields.Optional("iapShopData", iapShopData);
     fields("planetIndexes", planetIndexes);
     fields("dungeonIndexes", dungeonIndexes);
     fields("levelIndexes", levelIndexes);
@@ -49,7 +49,7 @@ Data::Repositories::RepositoryCollection& AssetManager::Repositories() {
 void AssetManager::Initialize() {
     if (_initialized) return;
     assetData->Initialize();
-    iapShopData->Initialize();
+    if (iapShopData) iapShopData->Initialize();
     PoolManager::Initialize(GetTransform());
     CachePortalOverrides();
     _initialized = true;
