@@ -58,7 +58,7 @@ void Purchaser::OnStoreConnected(const std::vector<Platform::StoreProduct>& prod
 
 void Purchaser::OnStoreConnectionFailed(std::string_view reason) {
     _connecting = false;
-    Log::Error(fmt::format("OnInitializeFailed InitializationFailureReason: {}", reason));
+    Log::Warning(fmt::format("OnInitializeFailed InitializationFailureReason: {}", reason));
 }
 
 void Purchaser::BuyProductId(const std::string& productId) {
