@@ -43,14 +43,32 @@ const InAppPurchasesData& Catalogue() {
     return *AssetManager::IAPShop().inAppPurchasesData;
 }
 
+/// The amount and the first-purchase bonus in force of a pack, the remote lists over the authored values.
+void TakeRemoteAmounts(int index, std::string_view amountsKey, const std::string& amounts, std::string_view percentsKey,
+                       const std::string& percents, int authoredAmount, int authoredPercents, int& amount,
+                       int& percentsInForce, int& percented) {
+    amount = RemoteListEntry(amountsKey, amounts, index).value_or(authoredAmount);
+    percentsInForce = RemoteListEntry(percentsKey, percents, index).value_or(authoredPercents);
+    percented = WithBonus(amount, percentsInForce);
+}
+
+/// Ticket, bucks and crate packs describe the same fields.
+template <class Pack>
+void DescribePack(Pack& pack, Fields& fields) {
+    fields("type", pack.type);
+    fields("amount", pack.amount);
+    fields.Optional("offerSprite", pack.offerSprite);
+    fields.Optional("particleSprite", pack.particleSprite);
+    fields("title", pack.title);
+    fields("firstTimePercents", pack.firstTimePercents);
+}
+
 }  // namespace
 
 void TicketOfferData::Initialize() {
-    const int index = static_cast<int>(type);
-    _amount = RemoteListEntry("ticketOfferAmounts", Remotes::Config().ticketOfferAmounts, index).value_or(amount);
-    _firstTimePercents = RemoteListEntry("ticketFirstTimePercents", Remotes::Config().ticketFirstTimePercents, index)
-                             .value_or(firstTimePercents);
-    _percentedAmount = WithBonus(_amount, _firstTimePercents);
+    TakeRemoteAmounts(static_cast<int>(type), "ticketOfferAmounts", Remotes::Config().ticketOfferAmounts,
+                      "ticketFirstTimePercents", Remotes::Config().ticketFirstTimePercents, amount, firstTimePercents,
+                      _amount, _firstTimePercents, _percentedAmount);
 }
 
 std::string TicketOfferData::GetPurchaseID() const {
@@ -70,12 +88,7 @@ void TicketOfferData::GetPriceString(Action<std::string> callback) const {
 }
 
 void TicketOfferData::Describe(Fields& fields) {
-    fields("type", type);
-    fields("amount", amount);
-    fields.Optional("offerSprite", offerSprite);
-    fields.Optional("particleSprite", particleSprite);
-    fields("title", title);
-    fields("firstTimePercents", firstTimePercents);
+    DescribePack(*this, fields);
 }
 
 void TokenOfferData::Initialize() {
@@ -113,11 +126,10 @@ void TokenOfferData::Describe(Fields& fields) {
 }
 
 void CrateOfferData::Initialize() {
-    const int index = static_cast<int>(type);
-    _amount = RemoteListEntry("crateOfferAmounts", Remotes::Config().crateOfferAmounts, index).value_or(amount);
-    _firstTimePercents = RemoteListEntry("crateFirstTimePercents", Remotes::Config().crateFirstTimePercents, index)
-                             .value_or(firstTimePercents);
-    _percentedAmount = WithBonus(_amount, _firstTimePercents);
+    // A pack of type None keeps its authored values.
+    TakeRemoteAmounts(static_cast<int>(type), "crateOfferAmounts", Remotes::Config().crateOfferAmounts,
+                      "crateFirstTimePercents", Remotes::Config().crateFirstTimePercents, amount, firstTimePercents,
+                      _amount, _firstTimePercents, _percentedAmount);
 }
 
 std::string CrateOfferData::GetPurchaseID() const {
@@ -137,12 +149,7 @@ void CrateOfferData::GetPriceString(Action<std::string> callback) const {
 }
 
 void CrateOfferData::Describe(Fields& fields) {
-    fields("type", type);
-    fields("amount", amount);
-    fields.Optional("offerSprite", offerSprite);
-    fields.Optional("particleSprite", particleSprite);
-    fields("title", title);
-    fields("firstTimePercents", firstTimePercents);
+    DescribePack(*this, fields);
 }
 
 void LimitedResourceOfferData::GetOfferSprite(Action<Asset<Sprite>> callback) const {
