@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "online/auth/auth_manager.h"
 #include "online/misc/version_validator.h"
+#include "online/popups/cloud_pop_ups.h"
 #include "persistence/level_save_ids.h"
 #include "persistence/records/achievement_save.h"
 #include "persistence/records/challenge_save.h"
@@ -58,6 +59,7 @@ using Storages::StorageEntry;
 namespace {
 
 constexpr int POPUP_ORDER = 100;
+constexpr int CONFLICT_ORDER = 101;
 constexpr float DEVICE_WARNING_BLOCKER_SECONDS = 2;
 constexpr std::string_view OLD_LEVEL_VERSION = "6.1.0";
 constexpr std::size_t OLD_LEVEL_PREFIX = 5;
@@ -530,19 +532,28 @@ Routine RemoteStorageManager::ShowDeviceIDPopUp() {
 void RemoteStorageManager::ShowUpdateVersionPopup(const std::string& cloudSaveVersion, const std::string& id) {
     if (Authentication::AuthManager::I) Authentication::AuthManager::I->ForceLogout();
     Enabled = false;
-    // TODO(online): open CloudSaveVersion at order 100 and set it up with both versions and the id.
-    Log::Info("The cloud saves are of version {}, newer than this one", cloudSaveVersion);
-    (void)id;
+    GameUI::I->popPopUpManager->OpenPopUp(PopUpType::CloudSaveVersion, {},
+                                          {this,
+                                           [cloudSaveVersion, id](Ref<PopUp> popUp) {
+                                               if (const auto version = popUp.As<CloudSaveVersionPopUp>())
+                                                   version->SetUp(cloudSaveVersion, id);
+                                           }},
+                                          false, POPUP_ORDER);
 }
 
 Routine RemoteStorageManager::ShowDataConflictPopupAsync(std::vector<StorageEntry> entries,
                                                          std::shared_ptr<std::optional<bool>> keepLocal) {
-    // TODO(online): open SaveConflictPopUp at order 101, SetData(entries, metadata) and await its ChoiceResult.
-    // Until the player can choose, neither side replaces the other and uploads stay off.
-    Log::Warning("The cloud holds more progress than this device; cloud saving stays off");
-    (void)entries;
-    (void)keepLocal;
-    co_return;
+    const auto held = std::make_shared<Ref<SaveConflictPopUp>>();
+    GameUI::I->popPopUpManager->OpenPopUp(PopUpType::SaveConflictPopUp, {},
+                                          {this,
+                                           [this, held, entries](Ref<PopUp> popUp) {
+                                               *held = popUp.As<SaveConflictPopUp>();
+                                               if (*held) (*held)->SetData(entries, *metadata);
+                                           }},
+                                          false, CONFLICT_ORDER);
+    co_yield Wait::Until([held] { return *held && (*held)->DataSet(); });
+    co_yield Wait::Until([held] { return !*held || (*held)->ChoiceResult().has_value(); });
+    if (*held) *keepLocal = *(*held)->ChoiceResult();
 }
 
 void RemoteStorageManager::Disconnect() {
