@@ -20,6 +20,7 @@
 #include "progression/achievements/achievement_completed_panel.h"
 #include "progression/challenges/challenge_panel.h"
 #include "progression/objectives/objective_panel.h"
+#include "progression/quests/quest_panel.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
 #include "season_events/ui/season_event_button.h"
@@ -74,6 +75,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields("joystickRedesigned", joystickRedesigned);
     fields("objectivePanel", objectivePanel);
     fields("challengePanel", challengePanel);
+    fields("questPanel", questPanel);
     fields("achievementCompletedPanel", achievementCompletedPanel);
     fields("inventoryItemPanel", inventoryItemPanel);
     fields("inventoryItemPanelLandscape", inventoryItemPanelLandscape);
@@ -151,7 +153,12 @@ void GameplayScreen::InitializePanels() {
         objectivePanel->Initialize();
     }
     if (LevelIs(LevelType::Challenge)) challengePanel->Initialize(_gameUI);
-    // TODO(progression): outside a challenge the quest panel; then the tile-pass button.
+    if (LevelIs(LevelType::Challenge)) {
+        questPanel->GetObject()->SetActive(false);
+    } else {
+        questPanel->Initialize();
+    }
+    // TODO(progression): the tile-pass button.
     achievementCompletedPanel->Initialize();
     // TODO(home): initialise the home-quest panel on the home level.
     // TODO(purchases): initialise the tools-offer button.

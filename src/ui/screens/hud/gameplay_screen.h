@@ -23,6 +23,9 @@ class VerticalLayout;
 namespace Data::Pawns {
 class PawnData;
 }
+namespace Qivra::UI::Elements {
+class QuestPanel;
+}
 namespace UI::Elements {
 class AchievementCompletedPanel;
 }
@@ -128,6 +131,7 @@ private:
     Ref<UI::Joystick::Joystick> joystickRedesigned;
     Ref<ObjectivePanel> objectivePanel;
     Ref<ChallengePanel> challengePanel;
+    Ref<Qivra::UI::Elements::QuestPanel> questPanel;
     Ref<UI::Elements::AchievementCompletedPanel> achievementCompletedPanel;
     Ref<InventoryItemPanel> inventoryItemPanel;
     Ref<InventoryItemPanel> inventoryItemPanelLandscape;

@@ -7,6 +7,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
+#include "progression/quests/quest_panel.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_manager.h"
@@ -60,7 +61,8 @@ void GameplayScreen::ShowHomeControls(bool show) {
     } else {
         _gameUI->resourcePanel->Hide(false);
     }
-    // TODO(progression): switch the quest panel too.
+    // TODO(home): the home-quest panel takes the quest panel's place.
+    questPanel->GetObject()->SetActive(show);
     (ScreenExtension::IsPortrait() ? inventoryItemPanelRect : inventoryItemPanelRectLandscape)->SetActive(show);
     inventoryButtonRect->SetActive(show);
     controlPanelRect->SetActive(show);
