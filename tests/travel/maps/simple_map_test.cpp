@@ -62,7 +62,7 @@ TEST(SimpleMapCamera, GlidesOnAfterASwipeAndIgnoresZoomMeanwhile) {
     EXPECT_LT(Distance(rig.GetTransform()->LocalPosition(), {-3, -4, 0}), 0.01f);
 }
 
-TEST(SimpleMapCamera, KeepsTheTilesTheirSizeWhenTheScreenTurns) {
+TEST(SimpleMapCamera, ShowsALittleMoreOfThePlanetSidewaysAndTheSameAgainUpright) {
     TestGame game(OnTestYard());
     ASSERT_TRUE(game.RunUntilStarted());
     GameUI::I->OpenScreen(GameScreenType::SimpleMap, false, false, true);
@@ -73,14 +73,16 @@ TEST(SimpleMapCamera, KeepsTheTilesTheirSizeWhenTheScreenTurns) {
     rig.SetOrthoSize(size, true);
     ASSERT_FLOAT_EQ(lens.orthographicSize, size);
 
-    // Sideways, the long side spans what the upright screen's long side spanned.
+    // Sideways, the long side spans a third more than the upright screen's long side did, so that a planet's rows fit
+    // under the header.
+    constexpr float WIDENING = 1.35f;
     Screen::SetOrientation(Screen::Orientation::LandscapeLeft);
     game.Advance(0.1);
-    EXPECT_NEAR(lens.orthographicSize * lens.Aspect(), size, 0.001f);
+    EXPECT_NEAR(lens.orthographicSize * lens.Aspect(), size * WIDENING, 0.001f);
     EXPECT_NEAR(rig.CurrentOrthoSize(), size, 0.001f);
     rig.SetOrthoSize(size * 0.9f, false);
     game.Advance(3);
-    EXPECT_NEAR(lens.orthographicSize * lens.Aspect(), size * 0.9f, 0.06f);
+    EXPECT_NEAR(lens.orthographicSize * lens.Aspect(), size * 0.9f * WIDENING, 0.06f);
 
     Screen::SetOrientation(Screen::Orientation::Portrait);
     game.Advance(0.1);

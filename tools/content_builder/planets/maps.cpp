@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "content_builder/planets/nodes.h"
@@ -93,6 +94,25 @@ DataNode ResourceIcon(const std::string& kind) {
     return icon.IsScalar() ? DataNode(icon.Text()) : DataNode();
 }
 
+/// The kind that the first pile of an element holds, the piles that it puts under its own parts included, as a cage
+/// puts a hoard under its latch.
+std::optional<std::string> PileKind(const DataNode& node) {
+    if (node.IsList()) {
+        for (const DataNode& item : node.Items()) {
+            if (auto kind = PileKind(item)) return kind;
+        }
+        return std::nullopt;
+    }
+    if (!node.IsMap()) return std::nullopt;
+    if (node["use"].IsScalar() && node["use"].Text().starts_with("elements/piles/") && node["with"].IsMap() &&
+        node["with"]["kind"].IsScalar())
+        return node["with"]["kind"].Text();
+    for (const DataNode::Entry& entry : node.Entries()) {
+        if (auto kind = PileKind(entry.value)) return kind;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string SimpleMapAddress(std::string_view levelId) {
@@ -144,9 +164,7 @@ DataNode MapWriter::SimpleTile(int number, Vector2 place, float size) const {
     // Or else by what its piles hold.
     for (const PlacedElement& element : region.elements) {
         if (!icon.IsNull()) break;
-        const DataNode& node = element.recipe->node;
-        if (!node.IsMap() || !node["use"].IsScalar() || !node["use"].Text().starts_with("elements/piles/")) continue;
-        if (node["with"].IsMap() && node["with"]["kind"].IsScalar()) icon = ResourceIcon(node["with"]["kind"].Text());
+        if (const std::optional<std::string> kind = PileKind(element.recipe->node)) icon = ResourceIcon(*kind);
     }
     return Map({{"name", "tile_" + region.recipe->name},
                 {"use", "maps/simple_map_tile"},

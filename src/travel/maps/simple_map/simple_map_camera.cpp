@@ -26,10 +26,14 @@ Camera& Lens(const Ref<GameCamera>& worldCamera) {
     return *worldCamera->GetCamera();
 }
 
-/// The sizes are tuned for a screen held upright. Held sideways, the long side shows what it shows upright, so that
-/// the tiles keep their size on the screen.
+/// How much more of the map the long side shows sideways than upright. Showing the same would keep the tiles' size on
+/// the screen, but leave a planet's map cut by the header and the lower edge, as Sarune's and Nivara's were.
+constexpr float SIDEWAYS_WIDENING = 1.35f;
+
+/// The sizes are tuned for a screen held upright. Held sideways, the long side shows a little more than upright, so
+/// that the tiles stay large and the map's rows fit between the header and the lower edge.
 float OrientationFactor(const Camera& lens) {
-    return std::min(1.0f, 1 / lens.Aspect());
+    return std::min(1.0f, SIDEWAYS_WIDENING / lens.Aspect());
 }
 
 /// Upright the controls along the bottom push the framed point a little above the middle; sideways the header takes
