@@ -20,6 +20,7 @@
 #include "home/items/home_decoration_data.h"
 #include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile_ui.h"
+#include "home/tiles/under_construction_ui.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
@@ -76,6 +77,8 @@ void HomeGroundTile::Describe(Fields& fields) {
     fields("tileContentDestroyEffects", tileContentDestroyEffects);
     fields("decorationSpawnEffects", decorationSpawnEffects);
     fields("discoveredBySlaveEffects", discoveredBySlaveEffects);
+    fields("underConstructionSkipEffects", underConstructionSkipEffects);
+    fields.Inspect("underConstructionEndTime", _underConstructionEndTime);
     fields.Inspect("state", _state);
     fields.Inspect("stage", _stage);
     fields.Inspect("selected", _selected);
@@ -186,7 +189,8 @@ void HomeGroundTile::SetupContents() {
 void HomeGroundTile::LoadSavedContents() {
     const Shared<LevelSave::CustomTileSaveData> record = Record();
     if (record->contentRotation != 0) RotateTileContent(record->contentRotation, false, true);
-    // TODO(home): restore the construction timer from `l` and `j`.
+    _underConstructionDuration = record->underConstructionDuration;
+    _underConstructionEndTime = record->underConstructionEndTime;
     const std::vector<std::string> decorationKeys = record->decorationKeys;
     for (auto key = decorationKeys.rbegin(); key != decorationKeys.rend(); ++key) {
         AssetManager::LoadAsset<HomeDecorationData>(
@@ -197,6 +201,7 @@ void HomeGroundTile::LoadSavedContents() {
                      return Log::Warning("Home tile {} names a decoration {} that loads nothing", elementIndex, name);
                  _currentDecorations[data];
                  SpawnDecoration(data, std::nullopt, {}, true);
+                 if (_underConstructionDuration != 0) UnderConstructionStart();
              }},
             true);
     }
@@ -384,7 +389,7 @@ void HomeGroundTile::EditModeChanged(HomePlanet::EditModeType mode, HomePlanet::
                 break;
         }
     }
-    // TODO(home): hide the construction label in the edit modes and show it again outside them.
+    ToggleConstructionLabel();
     UpdateCollider();
     UpdateOutline(false);
     UpdatePlusIcon(false);
@@ -546,7 +551,10 @@ bool HomeGroundTile::Select() {
                         _ui->UpdateExtrusionButtons();
                     }});
     }
-    // TODO(home): show the construction label and refresh its skip button.
+    if (_constructionLabel) {
+        _constructionLabel->Show();
+        _constructionLabel->UpdateSkip(true);
+    }
     _assetUnloadingProcess.Kill();
     if (billboard) billboard->SetLocalPosition(_billboardPosition);
     return true;
@@ -566,7 +574,10 @@ void HomeGroundTile::Deselect() {
         _ui->ToggleContentButtons(false, false);
         _ui->ToggleExtrusionButtons(false, false);
     }
-    // TODO(home): refresh the construction label's skip button, and hide the label in build mode.
+    if (_constructionLabel) {
+        _constructionLabel->UpdateSkip(true);
+        if (_editMode == HomePlanet::EditModeType::Build) _constructionLabel->Hide();
+    }
     _assetUnloadingProcess.Run(AssetUnloadingSequence());
 }
 

@@ -26,6 +26,7 @@ class HomeGroundTileUI;
 class HomeItemData;
 class HomeLevel;
 class Renderer;
+class UnderConstructionUI;
 struct ExtraContent;
 
 /// One editable tile of the home planet. It is hidden while locked, a translucent outline once it borders solid
@@ -126,8 +127,22 @@ public:
     std::span<const ExtraContent> GetCurrentExtraContents() const;
     HomeEditorTabType GetEditorTabType() const;
     float TileDestroyRefundMultiplier() const;
+    /// Server epoch seconds; -1 while the timer waits to start; 0 when nothing is being built.
     int UnderConstructionEndTime() const { return _underConstructionEndTime; }
+    int UnderConstructionDuration() const { return _underConstructionDuration; }
     bool UnderConstruction() const { return _underConstructionEndTime != 0; }
+    void SetUnderConstructionValues(int duration, int endTime);
+    /// Ends `duration` seconds from now; -1 waits to start and 0 is none.
+    void SetUnderConstructionValues(int duration);
+    /// Of the item on the tile; -1 for none.
+    int GetBuildTimeDuration() const;
+    void UnderConstructionStart();
+    /// After the end time was lowered.
+    void UnderConstructionSkip();
+    /// Places the content with its prestige; nothing when no construction runs.
+    void UnderConstructionComplete();
+    void UnderConstructionReset();
+    Ref<UnderConstructionUI> ConstructionLabel() const { return _constructionLabel; }
 
     void BuildTile(Asset<GroundTileData> data, int stage);
     void AddDecoration(Asset<HomeDecorationData> data, bool force, bool addPrestige);
@@ -182,6 +197,9 @@ private:
     Routine AssetUnloadingSequence();
     Routine OutlineTransition(float position, float thickness, Color color, float duration);
     Routine Discovery(float delay);
+    Routine UnderConstructionSequence();
+    void SpawnConstructionLabel(Template<UnderConstructionUI> original);
+    void ToggleConstructionLabel();
     Ref<HomeEditorScreen> EditorScreen() const;
 
     int index = 0;
@@ -204,6 +222,7 @@ private:
     Optional<std::vector<Effect>> tileContentDestroyEffects;
     Optional<std::vector<Effect>> decorationSpawnEffects;
     Optional<std::vector<Effect>> discoveredBySlaveEffects;
+    Optional<std::vector<Effect>> underConstructionSkipEffects;
     SceneEvent<> onContentRotated;
 
     StateType _state = StateType::None;
@@ -227,6 +246,11 @@ private:
     bool _setupRequired = false;
     bool _setupCompleted = false;
     int _underConstructionEndTime = 0;
+    int _underConstructionDuration = 0;
+    Ref<SceneObject> _constructionRopes;
+    Ref<UnderConstructionUI> _constructionLabel;
+    RoutineToken _constructionSequence;
+    bool _constructionRunning = false;
     Vector3 _billboardPosition;
     std::map<std::string, int> _assetLoads;
 

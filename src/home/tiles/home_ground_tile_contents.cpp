@@ -153,10 +153,10 @@ void HomeGroundTile::AddDecoration(Asset<HomeDecorationData> data, bool force, b
         if (addPrestige) AddPrestige(data->PrestigeAmount());
         if (_homeLevel) _homeLevel->OnHomeItemBuild.Raise(data);
     } else {
-        // TODO(home): the construction timer: wait, spawn as added only, then start it.
+        // Prestige and the build event come with the completion.
+        SetUnderConstructionValues(-1);
         SpawnDecoration(data, std::nullopt, {}, false);
-        if (addPrestige) AddPrestige(data->PrestigeAmount());
-        if (_homeLevel) _homeLevel->OnHomeItemBuild.Raise(data);
+        UnderConstructionStart();
     }
     home->AddBuiltHomeShopItem(data->Name());
     GameManager::InterstitialTime("ad_interstitial_home_build_item");
@@ -422,7 +422,8 @@ bool HomeGroundTile::DestroyTile() {
     const Ref<HomeEditorScreen> screen = EditorScreen();
     int prestige = 0;
     if (contentsOnly) {
-        prestige = PrestigeOfContents();
+        // Content that is still being built has given no prestige yet.
+        prestige = UnderConstruction() ? 0 : PrestigeOfContents();
     } else {
         const Asset<GroundTileData> plain = screen ? screen->DefaultTileData(Type()) : nullptr;
         if (plain) prestige += plain->PrestigeAmount();
@@ -506,9 +507,11 @@ void HomeGroundTile::Refund() {
 }
 
 void HomeGroundTile::RemoveContents() {
-    // TODO(home): reset the construction state.
+    // Unfinished content was never reported as built.
+    const bool finished = !UnderConstruction();
+    UnderConstructionReset();
     for (const auto& [data, instances] : _currentDecorations) {
-        if (_homeLevel) _homeLevel->OnHomeItemDestroy.Raise(data);
+        if (_homeLevel && finished) _homeLevel->OnHomeItemDestroy.Raise(data);
     }
     DestroyCurrentDecorations();
     _currentDecorations.clear();
