@@ -6,6 +6,8 @@
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/scene/engine.h"
+#include "online/auth/auth_manager.h"
+#include "online/remote/remote_storage_manager.h"
 #include "persistence/records/achievement_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
@@ -174,8 +176,9 @@ void AchievementManager::OnSaveCompleted() {
 }
 
 bool AchievementManager::CloudSignInInProgress() const {
-    // TODO(online): true while online, with an authenticated account, before cloud storage is enabled.
-    return false;
+    const auto& cloud = Saves::Remote::RemoteStorageManager::I;
+    return GameManager::I && GameManager::I->InternetIsOn() && Authentication::AuthManager::Authenticated() && cloud &&
+           !cloud->Enabled;
 }
 
 void AchievementManager::Store() {
