@@ -65,7 +65,8 @@ TEST(AchievementScreens, TheToastShowsEachCompletionOnceAndInTurn) {
     game.Advance(3);
     Manager().Set("SwordBearer", 1);
     Manager().Set("Seafarer", 1);
-    Manager().Set("Seafarer", 0);  // changes nothing
+    Manager().Get("Seafarer")->Update({"", -1});  // reopened, and completed again before it shows
+    Manager().Set("Seafarer", 1);
     Manager().Get("PileFinder")->Update({"", 1});
     const auto shown = WatchToast(game, 8);
     EXPECT_EQ(shown, (std::vector<std::string>{"I Have the Power", "Seafarer", "Beachcomber"}));

@@ -26,11 +26,10 @@ void ShowIcon(const Ref<Image>& image, const AssetReference& icon) {
 
 }  // namespace
 
-void AchievementBanner::Show(const AchievementListing::Entry& entry, float seconds) {
+void AchievementBanner::Show(const AchievementListing::Entry& entry) {
     const Ref<AchievementBanner> banner =
         Instantiate(Assets::GetTemplate<AchievementBanner>("platform/achievement_banner"));
     banner->GetObject()->KeepAcrossScenes();
-    banner->_secondsLeft = seconds;
     banner->title->SetText(Localize(entry.titleKey));
     ShowIcon(banner->icon, entry.icon);
 }
@@ -38,11 +37,12 @@ void AchievementBanner::Show(const AchievementListing::Entry& entry, float secon
 void AchievementBanner::Describe(Fields& fields) {
     fields("title", title);
     fields("icon", icon);
+    fields("seconds", seconds);
 }
 
 void AchievementBanner::OnFrame() {
-    _secondsLeft -= Time::UnscaledDelta();
-    if (_secondsLeft <= 0) DestroyObject();
+    _shownFor += Time::UnscaledDelta();
+    if (_shownFor >= seconds) DestroyObject();
 }
 
 void AchievementCardRow::Describe(Fields& fields) {

@@ -14,7 +14,7 @@ namespace Platform {
 /// The platform's own banner over the game when an achievement unlocks.
 class AchievementBanner : public Component {
 public:
-    static void Show(const AchievementListing::Entry& entry, float seconds);
+    static void Show(const AchievementListing::Entry& entry);
 
 private:
     void Describe(Fields& fields) override;
@@ -23,7 +23,9 @@ private:
     Ref<Text> title;
     Ref<Image> icon;
 
-    float _secondsLeft = 0;  ///< Real time.
+    float seconds = 3;  ///< Real time on screen.
+
+    float _shownFor = 0;
 };
 
 /// One achievement of the listing on the platform's card.

@@ -153,7 +153,7 @@ std::optional<double> LocalAchievements::Progress(const std::string& id) const {
 
 void LocalAchievements::ShowBanner(const std::string& id) {
     ++_bannersShown;
-    AchievementBanner::Show(*Listing().Find(id), BANNER_SECONDS);
+    AchievementBanner::Show(*Listing().Find(id));
 }
 
 void LocalAchievements::ShowAchievements() {

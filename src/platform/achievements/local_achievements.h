@@ -19,7 +19,6 @@ class DeviceService;
 class LocalAchievements final : public AchievementService, public Tracked {
 public:
     static constexpr char FILE_NAME[] = "platform-achievements.json";
-    static constexpr float BANNER_SECONDS = 3;  ///< Real time.
 
     /// The user folder comes from the device service when first needed.
     explicit LocalAchievements(const DeviceService& device) : _device(device) {}
