@@ -3,6 +3,8 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/task.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/ui_inspector.h"
 #include "support/test_scene.h"
 #include "support/test_services.h"
@@ -84,8 +86,8 @@ TEST(PlatformAchievements, TheCardListsEveryAchievementOfTheListing) {
     Report(KNOWN, 100);
     Achievements().ShowAchievements();
     scene.Step(3);
-    const auto tree = UiInspector::VisibleTree();
-    const auto rows = std::ranges::count_if(tree, [](const auto& node) { return node.object->Name() == "row"; });
-    EXPECT_GE(rows, 5);  // what the list's window shows of the thirteen
+    const Ref<SceneObject> list = UiInspector::FindVisible("achievementList");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Find("items")->GetTransform()->ChildCount(), 13);
     EXPECT_NE(UiInspector::DescribeTree().find("100% done"), std::string::npos);
 }
