@@ -1,6 +1,7 @@
 #include "ui/world/hud_clearance.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -28,6 +29,7 @@ void HudClearance::Describe(Fields& fields) {
 
 void HudClearance::OnDeactivated() {
     _covered = false;
+    _placed = false;
     if (group) group->SetAlpha(1);
     if (lower && _restingPosition) lower->SetAnchoredPosition(*_restingPosition);
     for (size_t i = 0; i < _togetherResting.size(); ++i) together[i]->SetAnchoredPosition(_togetherResting[i]);
@@ -37,7 +39,8 @@ void HudClearance::OnLateFrame() {
     if (lower) return Lower();
     _covered = UnderHeader() || (clearsPlayer && OverPlayer());
     if (!group) return;
-    const float step = fadeSeconds > 0 ? Time::UnscaledDelta() / fadeSeconds : 1;
+    // A label that appears where it is covered, as a number that a hit throws up, never shows at all.
+    const float step = fadeSeconds > 0 && std::exchange(_placed, true) ? Time::UnscaledDelta() / fadeSeconds : 1;
     const float alpha = group->Alpha();
     group->SetAlpha(_covered ? std::max(alpha - step, 0.0f) : std::min(alpha + step, 1.0f));
 }

@@ -38,6 +38,7 @@ private:
     std::vector<Ref<RectTransform>> together;
 
     bool _covered = false;
+    bool _placed = false;                     ///< Whether it has been measured since it became active.
     std::optional<Vector2> _restingPosition;  ///< The anchored position of `lower` as authored.
     std::vector<Vector2> _togetherResting;    ///< Those of `together`.
 };
