@@ -16,14 +16,19 @@
 #include "persistence/save_manager.h"
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/manager/season_reward_candidates.h"
+#include "season_events/popups/season_event_chest_spin_popup.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
 #include "world/level/level.h"
 
 namespace {
+
+constexpr int CHEST_SPIN_ORDER = 41;
 
 /// What a Resource reward pays, whatever its configured amount.
 constexpr int RESOURCE_REWARD_AMOUNT = 500;
@@ -197,12 +202,17 @@ void SeasonEventPassManager::Grant(const EventReward& reward, bool premium, int 
             }
             break;
         }
-        case SpinChest:
-            // TODO(season_events): open the chest spin popup (51) at once, order 41, with chest type `amount`, the
-            // level, the key and the track; it takes the reward when it is left.
-            (void)level;
-            (void)premium;
+        case SpinChest: {
+            // The popup takes the reward when its won card is granted.
+            const std::string key = reward.ItemKey();
+            GameUI::I->popPopUpManager->OpenPopUp(
+                PopUpType::SeasonEventRewardChestSpinPopup, {},
+                PopUpManager::OnLoaded::Unowned([amount, level, key, premium](Ref<PopUp> popUp) {
+                    popUp.As<SeasonEventRewardChestSpinPopup>()->Setup(amount, level, key, premium);
+                }),
+                false, CHEST_SPIN_ORDER);
             break;
+        }
         case UpgradeTool:
             // TODO(season_events): queue the tool-upgrade popup (56) with the key, level and track; choosing the
             // upgrade takes the reward.

@@ -467,10 +467,12 @@ void SeasonPassTab::Initialize() {
     const int total = TotalLevels(_eventManager);
     for (int level = 0; level < total; ++level) {
         const auto row = Instantiate(tabItemsTemplate, content);
+        row->SetName(Format("level{0}", level));
         _itemsSpawned.push_back(row);
         _rewardList.push_back(row->GetComponent<SeasonPassTabRewards>());
     }
     const auto overlevel = Instantiate(overlevelling, content);
+    overlevel->SetName("overlevel");
     _itemsSpawned.push_back(overlevel);
     _rewardList.push_back(overlevel->GetComponent<SeasonPassTabRewards>());
 }
