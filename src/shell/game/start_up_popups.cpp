@@ -4,6 +4,7 @@
 #include "characters/equipment/tool_data.h"
 #include "characters/inventory/player_inventory.h"
 #include "engine/core/log.h"
+#include "online/auth/auth_manager.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/level_save.h"
@@ -15,6 +16,7 @@
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
+#include "ui/core/game_ui.h"
 
 namespace StartUpPopups {
 namespace {
@@ -74,7 +76,10 @@ void CheckInitialPopups() {
     const Shared<LevelSave> firstLevel = FirstLevelSave();
     if (Completed(firstLevel, SHOP_CONSTRUCTION)) game.SetCanShowShop(true);
     if (!game.ShowedCloudLogin() && Completed(firstLevel, CLOUD_LOGIN_CONSTRUCTION)) {
-        // TODO(online): unless the player is signed in, GameUI::ShowLoginPopUp and show nothing else.
+        if (!Authentication::AuthManager::Authenticated()) {
+            GameUI::I->ShowLoginPopUp();
+            return;
+        }
     }
 
     if (DailyRewardsDue(game)) {

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "online/notifications/notification_manager.h"
 #include "online/remote/remote_storage_manager.h"
+#include "platform/device/device.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/local_services.h"
 #include "playtest/registry.h"
@@ -74,7 +75,7 @@ void OperateServer(Session& session, const Line& line) {
     }
 }
 
-/// `cloud.enabled`, `cloud.username`, `cloud.signedIn`, `cloud.uploading`; `cloud.count.COLLECTION` and
+/// `cloud.enabled`, `cloud.username`, `cloud.signedIn`, `cloud.uploading`, `cloud.copied`; `cloud.count.COLLECTION` and
 /// `cloud.KEY.MEMBER` read the server's objects of the signed-in account ("saves" for a key that is no collection).
 std::string ReadCloud(Session& session, const std::string& argument) {
     const auto& manager = Saves::Remote::RemoteStorageManager::I;
@@ -83,6 +84,11 @@ std::string ReadCloud(Session& session, const std::string& argument) {
     if (argument == "username") return manager->account ? manager->account->Username : "";
     if (argument == "signedIn") return manager->Storage->IsAuthenticated() ? "true" : "false";
     if (argument == "uploading") return manager->Uploading() ? "true" : "false";
+    // Whether the clipboard holds the account's user name.
+    if (argument == "copied") {
+        const bool copied = manager->account && Platform::Device().Clipboard() == manager->account->Username;
+        return copied ? "true" : "false";
+    }
     if (!manager->account) throw Failure("no account is signed in to the game server");
     const std::vector<std::string> parts = Split(argument, '.');
     const auto objects = Platform::GameServerOperator::Objects(Database(session), manager->account->Username);
@@ -103,6 +109,7 @@ std::string ReadCloud(Session& session, const std::string& argument) {
     return "absent";
 }
 
+const RegisterProbe CLIPBOARD("clipboard", [](Session&, const std::string&) { return Platform::Device().Clipboard(); });
 const RegisterCommand SERVER("server fail|set ...", OperateServer);
 const RegisterProbe CLOUD("cloud", ReadCloud);
 const RegisterCommand REMINDER("reminder GROUP", AskForReminder);

@@ -1,5 +1,7 @@
 #include "ui/screens/pause/pause_screen.h"
 
+#include "online/popups/login_pop_up.h"
+
 #include "audio_input/controls/controls_manager.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -28,6 +30,7 @@ void PauseScreen::Describe(Fields& fields) {
     fields("navigationPanel", navigationPanel);
     fields("avatar", avatar);
     fields("settingPanel", settingPanel);
+    fields("login", login);
     fields("modulePanelBackground", modulePanelBackground);
     fields.Method("ResumeButton", &PauseScreen::ResumeButton);
     fields.Method("BackButton", &PauseScreen::ResumeButton);
@@ -41,7 +44,7 @@ void PauseScreen::Open(bool animate) {
     ControlsManager::I->SetControlType(ControlsType::PauseScreen);
     navigationPanel->Initialize();
     avatar->UpdateAvatarIcon();
-    // TODO(online): set up `login`, the sign-in panel.
+    login->Setup();
     settingPanel->Setup();
     const bool inChallenge = _gameUI->CurrentLevelData()->Type() == LevelType::Challenge;
     exitButton->SetActive(inChallenge);

@@ -13,6 +13,7 @@ class PauseScreenCategoryEntity;
 namespace UI::Screens::PauseScreen {
 
 class PauseScreenAvatar;
+class PauseScreenLogin;
 class PauseScreenNavigationPanel;
 class PauseScreenSettingPanel;
 namespace Modules {
@@ -48,6 +49,7 @@ private:
     Ref<PauseScreenNavigationPanel> navigationPanel;
     Ref<PauseScreenAvatar> avatar;
     Ref<PauseScreenSettingPanel> settingPanel;
+    Ref<PauseScreenLogin> login;
     Ref<Image> modulePanelBackground;
 
     GameScreenType _resumeScreenType = GameScreenType::Gameplay;

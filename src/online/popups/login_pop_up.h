@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "ui/popups/pop_up.h"
+
+class Animator;
+class AnimatorEventHandler;
+class Button;
+class Image;
+class Text;
+
+/// Offers the sign-in that keeps the player's progress in the cloud; once a save by the first-popup check.
+class LoginPopUp : public PopUp {
+public:
+    void Open(bool onTop, int orderInLayer) override;
+    void Setup();
+    void LoginInSocials();
+
+private:
+    void Describe(Fields& fields) override;
+
+    Ref<Animator> noInternetAnimator;
+    Ref<Text> loginText;
+    Ref<Image> socialIcon;
+    Asset<Sprite> android;
+    Asset<Sprite> iOS;
+};
+
+namespace UI::Screens::PauseScreen {
+
+/// The pause screen's sign-in: the sign-in or sign-out button, the player's ID to copy, and what the cloud is for.
+class PauseScreenLogin : public Component {
+public:
+    void Setup();
+    void SetSocialInfo();
+    void Authenticate();
+    void LogOut();
+    void ShowCloudInfo();
+    void OnCopyIDButton();
+
+private:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnDeactivated() override;
+
+    Ref<SceneObject> logInButton;
+    Ref<SceneObject> logOutButton;
+    Ref<Text> loginText;
+    Ref<Text> logoutText;
+    Ref<Text> idText;
+    Ref<Animator> infoAnimator;
+    Ref<Animator> noInternetAnimator;
+    Ref<Animator> textCopiedAnimator;
+    Ref<Animator> infoButtonAnimator;
+    Ref<Button> infoButton;
+    Asset<Sprite> android;
+    Asset<Sprite> iOS;
+    Ref<Image> socialIcon;
+    Ref<AnimatorEventHandler> infoAnimatorHandler;
+};
+
+}  // namespace UI::Screens::PauseScreen
