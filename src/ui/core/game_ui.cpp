@@ -97,7 +97,8 @@ void GameUI::Initialize(Shared<LevelData> levelData) {
     RefreshNoAds();
     if (_currentLevelData->Type() == LevelType::Home) {
         PreLoadUI(GameScreenType::HomeEditor);
-        // TODO(home): preload HomeShop, HomeResources and PlanetRename as well.
+        PreLoadUI(GameScreenType::PlanetRename);
+        // TODO(home): preload HomeShop and HomeResources as well.
     }
 
     EventManager::Events.OnOutOfSpace.Add(this, &GameUI::ShowCantSavePopUp);
