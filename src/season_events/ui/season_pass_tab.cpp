@@ -66,6 +66,7 @@ void SeasonGroupReward::Describe(Fields& fields) {
     fields("ticketSprite", ticketSprite);
     fields("goldenToolsSprite", goldenToolsSprite);
     fields("toolUpgradeSprite", toolUpgradeSprite);
+    fields("buildingSprite", buildingSprite);
     fields("chestSrpites", chestSrpites);
     fields.Optional("breadCrumb", breadCrumb);
     fields.Method("Collect", &SeasonGroupReward::Collect);
@@ -224,8 +225,10 @@ void SeasonGroupReward::SetupIcon(const EventReward& reward, bool fellBack) {
             break;
         }
         case Building:
-            // TODO(home): the decoration's picture and title from "Decorations/" + key + ".asset".
-            SetupDescriptionLabel("");
+            // TODO(home): the decoration's picture and title from "Decorations/" + key + ".asset"; until then the
+            // home planet's sign stands for it.
+            ShowIcon(icon, buildingSprite);
+            SetupDescriptionLabel("seasonBuilding");
             break;
         case UpgradeTool:
             // TODO(season_events): fall back to the chest once IsMaxToolLevelsReached says every tool is at its top.

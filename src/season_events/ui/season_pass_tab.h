@@ -42,7 +42,7 @@ private:
     Ref<Text> amountLabel, descriptionLabel;
     Ref<SceneObject> lockIcon, takenIcon, glow, upgrade, amountBackground;
     Ref<Image> background;
-    Asset<Sprite> ticketSprite, goldenToolsSprite, toolUpgradeSprite;
+    Asset<Sprite> ticketSprite, goldenToolsSprite, toolUpgradeSprite, buildingSprite;
     std::vector<Asset<Sprite>> chestSrpites;
     Ref<BreadCrumbActivator> breadCrumb;
 
