@@ -23,9 +23,9 @@ Ref<ServiceCard> ServiceCard::ShowChoice(std::string_view address, Action<Choice
     return card;
 }
 
-void ServiceCard::SetTexts(std::string_view titleKey, std::string_view messageKey, std::string_view detailText) {
-    if (title) title->SetKey(titleKey);
-    if (message) message->SetKey(messageKey);
+void ServiceCard::SetTexts(std::string_view titleText, std::string_view messageText, std::string_view detailText) {
+    if (title) title->SetText(titleText);
+    if (message) message->SetText(messageText);
     if (detail) detail->SetText(detailText);
 }
 

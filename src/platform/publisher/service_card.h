@@ -21,8 +21,8 @@ public:
     /// The same for a card that may have a second choice beside its accept button.
     static Ref<ServiceCard> ShowChoice(std::string_view address, Action<Choice> onClosed);
 
-    /// Fills the card's own texts: keys for the title and the message, a plain text for the detail line.
-    void SetTexts(std::string_view titleKey, std::string_view messageKey, std::string_view detail);
+    /// Fills the card's own texts, already in the player's language.
+    void SetTexts(std::string_view titleText, std::string_view messageText, std::string_view detailText);
 
 private:
     void Describe(Fields& fields) override;

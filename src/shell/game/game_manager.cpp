@@ -187,5 +187,5 @@ void GameManager::ShowNoAdsFirstTime() {
     // An interstitial shown for a level change closes in the next scene, perhaps before that has started up.
     if (!I || I->_restarting || !I->_startUp || !I->_startUp->InterfaceReady()) return;
     if (Remotes::Config().showNoAdsPopUpAfterFirstInterstitial == 0 || SaveManager::I->Game()->ShowedNoAds()) return;
-    // TODO(purchases): GameUI::ShowNoAds.
+    GameUI::I->ShowNoAds();
 }

@@ -88,9 +88,7 @@ void CheckInitialPopups() {
         return;
     }
 
-    if (!game.ShowedNoAds() && CarriesUpgradedTool()) {
-        // TODO(purchases): GameUI::ShowNoAds.
-    }
+    if (!game.ShowedNoAds() && CarriesUpgradedTool()) GameUI::I->ShowNoAds();
     if (DiscordInviteDue(game)) {
         // TODO(online): GameUI::ShowDiscordInvite, not forced.
     }

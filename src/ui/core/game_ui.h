@@ -115,8 +115,10 @@ public:
     void ShowRefineryUpgradeScreen(Ref<Refinery> refinery);
     // TODO(home): ShowHomeResourceScreen(level, tile) and ShowHomeShopScreen(tab): request HomeResources and HomeShop,
     // pre-open action their Setup.
-    // TODO(purchases): ShowTradeScreen(missing), ShowExtraOffer(offerType), GetIAPPriceString(productId),
-    // GetNoAdsPrice().
+    // TODO(purchases): ShowTradeScreen(missing), ShowExtraOffer(offerType).
+    /// The store's price of a product, or the localised "buy".
+    static std::string GetIAPPriceString(const std::string& productId);
+    static std::string GetNoAdsPrice();
     // TODO(shop): ShowIAPShop(), behind the cloud-save warning for a player who has not seen it and is not signed in.
     // TODO(debug): OpenDebug().
     void ShowPauseScreen(GameScreenType resumeScreenType);

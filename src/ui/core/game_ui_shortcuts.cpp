@@ -2,7 +2,11 @@
 
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "purchases/store/game_purchaser.h"
+#include "purchases/store/in_app_purchases_data.h"
+#include "purchases/store/shop_data.h"
 #include "refining/upgrades/refinery_upgrade_screen.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/publisher/remotes.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/screens/hud/gameplay_screen.h"
@@ -43,6 +47,14 @@ void GameUI::ShowRateUs() {
 void GameUI::ShowDiscordInvite(bool forced) {
     if (forced || !SaveManager::I->Game()->GetSocialChecked(TypeOfSocial::Discord))
         popPopUpManager->AddPopUpToSequence(PopUpType::DiscordInvite);
+}
+
+std::string GameUI::GetIAPPriceString(const std::string& productId) {
+    return GamePurchaser::GetPrice(productId);
+}
+
+std::string GameUI::GetNoAdsPrice() {
+    return GetIAPPriceString(AssetManager::IAPShop().inAppPurchasesData->GetOfferIDByType(NoAdsType::Default));
 }
 
 void GameUI::ShowNoAds() {
