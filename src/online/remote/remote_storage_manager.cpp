@@ -285,6 +285,7 @@ void RemoteStorageManager::Save() {
         entries.emplace_back(saveId, TextOf(*level), StorageEntry::SavesCollectionKey);
     }
     _uploading = true;
+    ++_uploadCount;
     StartRoutine(Upload(std::move(entries), std::move(uploaded)));
 }
 

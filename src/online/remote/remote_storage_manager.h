@@ -32,6 +32,8 @@ public:
     /// or one is under way. Returns at once.
     void Save();
     bool Uploading() const { return _uploading; }
+    /// How many uploads this run started.
+    int UploadCount() const { return _uploadCount; }
     /// Downloads the cloud saves and, unless the listing failed or is empty, replaces the local ones and reloads.
     Routine RemoteToLocal();
     /// Replaces the local saves whole by cloud entries of "saves": every imported file is written before an old one is
@@ -77,6 +79,7 @@ private:
 
     std::string _accountId;
     bool _uploading = false;
+    int _uploadCount = 0;
     bool _uploadsAllowed = false;
 };
 

@@ -550,8 +550,9 @@ void SetFailing(const std::filesystem::path& file, std::string_view operation, b
 bool SetField(const std::filesystem::path& file, std::string_view userName, std::string_view collection,
               std::string_view key, std::string_view field, std::string_view jsonValue) {
     Database database(file);
-    const json value = json::parse(jsonValue, nullptr, false);
-    if (value.is_discarded()) throw std::runtime_error("the value is no JSON");
+    // A value that is no JSON is a text.
+    json value = json::parse(jsonValue, nullptr, false);
+    if (value.is_discarded()) value = std::string(jsonValue);
     return database.Transaction([&] {
         Statement found = database.Prepare(
             "SELECT objects.user_id, value FROM objects JOIN users ON users.id = objects.user_id "

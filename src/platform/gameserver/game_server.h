@@ -49,8 +49,8 @@ namespace GameServerOperator {
 
 /// Operations that can be made to fail: "signin", "list", "read", "write".
 void SetFailing(const std::filesystem::path& database, std::string_view operation, bool failing);
-/// Sets a member of a stored JSON object of the account with that user name to a JSON value; false when there is no
-/// such object.
+/// Sets a member of a stored JSON object of the account with that user name to a JSON value, or to a text for one that
+/// is no JSON; false when there is no such object.
 bool SetField(const std::filesystem::path& database, std::string_view userName, std::string_view collection,
               std::string_view key, std::string_view field, std::string_view jsonValue);
 

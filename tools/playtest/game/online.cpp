@@ -84,6 +84,7 @@ std::string ReadCloud(Session& session, const std::string& argument) {
     if (argument == "username") return manager->account ? manager->account->Username : "";
     if (argument == "signedIn") return manager->Storage->IsAuthenticated() ? "true" : "false";
     if (argument == "uploading") return manager->Uploading() ? "true" : "false";
+    if (argument == "uploads") return std::to_string(manager->UploadCount());
     // Whether the clipboard holds the account's user name.
     if (argument == "copied") {
         const bool copied = manager->account && Platform::Device().Clipboard() == manager->account->Username;
