@@ -11,6 +11,7 @@
 #include "home/editor/home_editor_screen.h"
 #include "home/items/ground_tile_data.h"
 #include "home/items/home_decoration_data.h"
+#include "home/items/home_resource_data.h"
 #include "home/tiles/home_ground_tile.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
@@ -237,8 +238,13 @@ void HomeEditorAddTabCard::Select() {
             _homeEditorScreen->BuildSelectedTile(_homeEditorScreen->DecorationTileData(), false, -1);
             tile->AddDecoration(_data.As<HomeDecorationData>(), false, true);
             break;
+        case HomeEditorCategory::Resource:
+            if (tile->ResourceAdded()) return;
+            _homeEditorScreen->BuildSelectedTile(_homeEditorScreen->ResourceTileData(), false, -1);
+            tile->AddResource(_data.As<HomeResourceData>(), false, true);
+            break;
         default:
-            // TODO(home): resource nodes, workers and refineries on home tiles.
+            // TODO(home): workers and refineries on home tiles.
             return;
     }
     // TODO(home): during the tutorial its current step moves on.

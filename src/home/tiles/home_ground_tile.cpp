@@ -30,6 +30,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/transitions/transitions.h"
 #include "world/pathfinding/pathfinding.h"
+#include "world/resources/resource.h"
 
 REGISTER_COMPONENT(HomeGroundTile, GroundTile);
 
@@ -76,6 +77,10 @@ void HomeGroundTile::Describe(Fields& fields) {
     fields("tileDestroyEffects", tileDestroyEffects);
     fields("tileContentDestroyEffects", tileContentDestroyEffects);
     fields("decorationSpawnEffects", decorationSpawnEffects);
+    fields("resourceSpawnEffects", resourceSpawnEffects);
+    fields.Inspect("resourceAdded", _resourceAdded);
+    fields.Inspect("resourceTier", _currentResourceTier);
+    fields.Inspect("resourceUpgrade", _currentResourceUpgrade);
     fields("discoveredBySlaveEffects", discoveredBySlaveEffects);
     fields("underConstructionSkipEffects", underConstructionSkipEffects);
     fields.Inspect("underConstructionEndTime", _underConstructionEndTime);
@@ -104,6 +109,8 @@ void HomeGroundTile::Initialize(Ref<Level> level, Action<> onInitialized) {
     _homePlanet = level->GetHomePlanet();
     _cameraManager = CameraManager::I;
     const Shared<LevelSave::CustomTileSaveData> record = Record();
+    if (record->variantIndex < 0)
+        Log::Warning("Home tile {} has the variant {}; it shows the first", elementIndex, record->variantIndex);
     _currentVariantIndex = std::max(0, record->variantIndex);
     _currentExtraContentIndex = record->extraContentIndex;
     if (tileSelectionEffects.Enabled()) {
@@ -205,7 +212,8 @@ void HomeGroundTile::LoadSavedContents() {
              }},
             true);
     }
-    // TODO(home): spawn the saved resource node (`r`), worker (`a`) and refinery (`n`).
+    if (!record->resourceKey.empty()) LoadSavedResource(record->resourceKey);
+    // TODO(home): spawn the saved worker (`a`) and refinery (`n`).
     Pathfinding& pathfinding = GetLevel()->GetPathfinding();
     for (int node : record->blockedNodes) {
         if (node >= 0 && node < static_cast<int>(pathfinding.PathNodes().size()))
@@ -221,6 +229,11 @@ void HomeGroundTile::OnDeactivated() {
 }
 
 void HomeGroundTile::Teardown() {
+    for (const Ref<Resource>& node : _currentResources) {
+        if (!node) continue;
+        node->OnGathered().RemoveOwner(this);
+        node->OnRegenerated().RemoveOwner(this);
+    }
     GroundTile::Teardown();
 }
 
@@ -702,6 +715,7 @@ void HomeGroundTile::UpdatePathNodes() {
     const LayerMask triggers = AssetManager::Assets().layers.pathNodeBlockTriggers;
     const LayerMask colliders = AssetManager::Assets().layers.pathNodeBlockColliders;
     std::vector<int> blocked;
+    std::unordered_map<Ref<Resource>, std::vector<int>> dynamic;
     const std::vector<int>& nodes = PathNodeIndexes();
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         if (*node < 0 || *node >= static_cast<int>(pathfinding.PathNodes().size())) continue;
@@ -711,15 +725,18 @@ void HomeGroundTile::UpdatePathNodes() {
                                                                     LayerMask::All(), Physics::Triggers::Include)) {
             const LayerMask mask = collider->IsTrigger() ? triggers : colliders;
             if (!mask.Contains(collider->GetObject()->Layer())) continue;
-            // TODO(home): a resource node's part keeps the nodes that it blocks.
+            if (const Ref<Resource> part = collider->GetComponentInParents<Resource>()) dynamic[part].push_back(*node);
             blocked.push_back(*node);
             free = false;
             break;
         }
         pathNode.ToggleAvailability(free);
     }
+    _resourceBlockedNodes = dynamic;
+    std::vector<LevelSave::CustomTileDynamicNodeData> saved;
+    for (const auto& [part, blockedByPart] : dynamic) saved.push_back({part->ElementIndex(), blockedByPart});
     SaveManager::I->CurrentLevel()->SetCustomTileBlockedNodes(elementIndex, blocked, false);
-    SaveManager::I->CurrentLevel()->SetCustomTileDynamicNodes(elementIndex, {}, true);
+    SaveManager::I->CurrentLevel()->SetCustomTileDynamicNodes(elementIndex, saved, true);
 }
 
 // Asset loads

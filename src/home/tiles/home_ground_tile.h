@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ordered_map.h"
@@ -26,6 +27,8 @@ class HomeGroundTileUI;
 class HomeItemData;
 class HomeLevel;
 class Renderer;
+class Resource;
+class HomeResourceData;
 class UnderConstructionUI;
 struct ExtraContent;
 
@@ -116,7 +119,14 @@ public:
         return _currentDecorations;
     }
     int CurrentVariantIndex() const { return _currentVariantIndex; }
-    bool ResourceAdded() const { return false; }  // TODO(home): resource nodes on home tiles.
+    bool ResourceAdded() const { return _resourceAdded; }
+    const Asset<HomeResourceData>& CurrentResourceData() const { return _currentResourceData; }
+    int CurrentResourceTier() const { return _currentResourceTier; }
+    int CurrentResourceUpgrade() const { return _currentResourceUpgrade; }
+    const std::vector<Ref<Resource>>& CurrentResources() const { return _currentResources; }
+    int ResourcePartsSpawned() const { return _resourcePartsSpawned; }
+    SceneEvent<Ref<Resource>>& OnResourceSpawned() { return _onResourceSpawned; }
+    SceneEvent<Ref<Resource>>& OnResourceRemoved() { return _onResourceRemoved; }
     bool SlaveAdded() const { return false; }     // TODO(home): workers on home tiles.
     bool RefineryAdded() const { return false; }  // TODO(home): refineries on home tiles.
     bool ExtraAdded() const { return _extraContent != nullptr; }
@@ -146,6 +156,13 @@ public:
 
     void BuildTile(Asset<GroundTileData> data, int stage);
     void AddDecoration(Asset<HomeDecorationData> data, bool force, bool addPrestige);
+    void AddResource(Asset<HomeResourceData> data, bool force, bool addPrestige);
+    /// Part `index` of a tier, at the spawn point of that number.
+    void SpawnResource(Asset<HomeResourceData> data, int tier, int index, bool loading);
+    /// One more part, or the next tier after the last step of one.
+    void UpgradeResource();
+    void DestroyCurrentResources(bool removeBuiltHomeShopItem);
+    void ToggleResourceBlockedPathNodes(Ref<Resource> resource, bool enable);
     void SpawnDecoration(Asset<HomeDecorationData> data, std::optional<Orientation> orientation, Action<> onInitialized,
                          bool loading);
     void UpdateDecorations(int prestigeLevel, bool force);
@@ -190,6 +207,8 @@ private:
     void PlaceDecoration(Template<HomeDecoration> original, Asset<HomeDecorationData> data, int decorationLevel,
                          std::optional<Orientation> orientation, Action<> onInitialized, bool loading, bool updating);
     void DestroyCurrentDecorations();
+    void PlaceResource(Template<Resource> original, int index, bool loading);
+    void LoadSavedResource(const std::string& key);
     void RemoveContents();
     void RemoveWholeTile();
     int PrestigeOfContents() const;
@@ -221,6 +240,7 @@ private:
     Optional<std::vector<Effect>> tileDestroyEffects;
     Optional<std::vector<Effect>> tileContentDestroyEffects;
     Optional<std::vector<Effect>> decorationSpawnEffects;
+    Optional<std::vector<Effect>> resourceSpawnEffects;
     Optional<std::vector<Effect>> discoveredBySlaveEffects;
     Optional<std::vector<Effect>> underConstructionSkipEffects;
     SceneEvent<> onContentRotated;
@@ -253,6 +273,17 @@ private:
     bool _constructionRunning = false;
     Vector3 _billboardPosition;
     std::map<std::string, int> _assetLoads;
+
+    bool _resourceAdded = false;
+    Asset<HomeResourceData> _currentResourceData;
+    int _currentResourceTier = 0;
+    int _currentResourceUpgrade = 0;
+    std::vector<Ref<Resource>> _currentResources;
+    Template<Resource> _resourceTemplate;  ///< What the parts of the current tier came from.
+    int _resourcePartsSpawned = 0;
+    std::unordered_map<Ref<Resource>, std::vector<int>> _resourceBlockedNodes;
+    SceneEvent<Ref<Resource>> _onResourceSpawned;
+    SceneEvent<Ref<Resource>> _onResourceRemoved;
 
     bool _decorationAdded = false;
     OrderedMap<Asset<HomeDecorationData>, std::vector<Ref<HomeDecoration>>> _currentDecorations;

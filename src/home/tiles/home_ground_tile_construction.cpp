@@ -2,6 +2,7 @@
 #include "engine/scene/transform.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/items/home_decoration_data.h"
+#include "home/items/home_resource_data.h"
 #include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/tiles/home_ground_tile_ui.h"
@@ -140,7 +141,13 @@ void HomeGroundTile::UnderConstructionComplete() {
         AddPrestige(data->PrestigeAmount());
         if (_homeLevel) _homeLevel->OnHomeItemBuild.Raise(data);
     }
-    // TODO(home): complete a resource node, a worker or a refinery; the refinery opens its upgrade tab once it stands.
+    if (_resourceAdded && _currentResourceData) {
+        const Asset<HomeResourceData> data = _currentResourceData;
+        SpawnResource(data, 0, 0, false);
+        AddPrestige(data->PrestigeAmount());
+        if (_homeLevel) _homeLevel->OnHomeItemBuild.Raise(data);
+    }
+    // TODO(home): complete a worker or a refinery; the refinery opens its upgrade tab once it stands.
     if (_selected) {
         if (const Ref<HomeEditorScreen> screen = EditorScreen())
             screen->OpenTab(GetEditorTabType(), false, true, false, {});

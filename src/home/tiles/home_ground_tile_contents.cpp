@@ -12,6 +12,7 @@
 #include "home/items/ground_tile_data.h"
 #include "home/items/home_decoration.h"
 #include "home/items/home_decoration_data.h"
+#include "home/items/home_resource_data.h"
 #include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/tiles/home_ground_tile_ui.h"
@@ -62,7 +63,8 @@ void AddRefund(const RequirementTier* price, float multiplier, int times, std::m
 
 Asset<HomeItemData> HomeGroundTile::GetCurrentHomeItemData() const {
     if (_decorationAdded && !_currentDecorations.empty()) return _currentDecorations.begin()->first;
-    // TODO(home): else the resource node's, the worker's or the refinery's item data.
+    if (_resourceAdded && _currentResourceData) return _currentResourceData;
+    // TODO(home): else the worker's or the refinery's item data.
     return {};
 }
 
@@ -411,7 +413,11 @@ int HomeGroundTile::PrestigeOfContents() const {
     int prestige = 0;
     for (const auto& [data, instances] : _currentDecorations)
         prestige += data->PrestigeAmount() * static_cast<int>(instances.size());
-    // TODO(home): the prestige of the resource node's tiers, the worker and the refinery.
+    if (_resourceAdded && _currentResourceData) {
+        for (int tier = 0; tier <= _currentResourceTier; ++tier)
+            prestige += _currentResourceData->Tiers().at(tier).prestigeAmount;
+    }
+    // TODO(home): the prestige of the worker and the refinery.
     return prestige;
 }
 
@@ -456,7 +462,21 @@ void HomeGroundTile::Refund() {
             AddRefund(data->PreviousRequirementTier(), multiplier, std::max(1, static_cast<int>(instances.size())),
                       resources, order, tickets);
         }
-        // TODO(home): refund the resource node's tiers and steps, the worker's price and steps, the refinery's price.
+        if (_resourceAdded && _currentResourceData) {
+            const auto& tiers = _currentResourceData->Tiers();
+            for (int tier = 0; tier <= _currentResourceTier; ++tier) {
+                AddRefund(tiers[tier].GetCurrentRequirementTier(_currentResourceData->Name(), -1), multiplier, 1,
+                          resources, order, tickets);
+                const auto& steps = tiers[tier].upgradeRequirements;
+                const int bought =
+                    tier < _currentResourceTier ? static_cast<int>(steps.size()) : _currentResourceUpgrade;
+                for (int step = 0; step < bought && step < static_cast<int>(steps.size()); ++step) {
+                    const RequirementTier price(steps[step].tickets, steps[step].resources);
+                    AddRefund(&price, multiplier, 1, resources, order, tickets);
+                }
+            }
+        }
+        // TODO(home): refund the worker's price and steps and the refinery's price.
     } else if (const Ref<HomeEditorScreen> screen = EditorScreen()) {
         if (const Asset<GroundTileData> plain = screen->DefaultTileData(Type()))
             AddRefund(plain->PreviousRequirementTier(), multiplier, 1, resources, order, tickets);
@@ -515,7 +535,23 @@ void HomeGroundTile::RemoveContents() {
     }
     DestroyCurrentDecorations();
     _currentDecorations.clear();
-    // TODO(home): remove a resource node, a worker or a refinery with their downgrade events.
+    if (_resourceAdded && _currentResourceData) {
+        const Asset<HomeResourceData> data = _currentResourceData;
+        if (_homeLevel && finished) {
+            _homeLevel->OnHomeItemDestroy.Raise(data);
+            for (int tier = 0; tier <= _currentResourceTier; ++tier) {
+                const int steps = tier < _currentResourceTier
+                                      ? static_cast<int>(data->Tiers()[tier].upgradeRequirements.size())
+                                      : _currentResourceUpgrade;
+                for (int i = tier > 0 ? -1 : 0; i < steps; ++i) _homeLevel->OnHomeResourceDowngrade.Raise(data);
+            }
+        }
+        DestroyCurrentResources(true);
+        _currentResourceTier = 0;
+        _currentResourceUpgrade = 0;
+        _currentResourceData = nullptr;
+    }
+    // TODO(home): remove a worker or a refinery with their downgrade events.
     if (const Ref<HomeEditorScreen> screen = EditorScreen()) SetData(screen->DefaultTileData(Type()), false);
     ValidateContentRotation();
     UpdateOutline(true);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "home/editor/home_card_cost.h"
+#include "home/editor/home_editor_tab.h"
+
+class CustomButton;
+class Image;
+class InfoPopup;
+class RectTransform;
+class Text;
+
+/// A tile with a resource node: one more node of its tier, or after the last the next tier in its place.
+class HomeEditorResourceUpgradeTab : public HomeEditorTab {
+public:
+    void Setup(bool fromShop) override;
+    void SelectButton();
+    void OnTicketButtonSelect();
+    Ref<RectTransform> UpgradeCardRect() const { return upgradeCardRect; }
+    bool Available() const { return _available; }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnDeactivated() override;
+
+private:
+    void Select();
+    void Refresh() { Setup(false); }
+
+    Ref<SceneObject> upgradeCardHolder;
+    Ref<RectTransform> upgradeCardRect;
+    Ref<CustomButton> upgradeButton;
+    Ref<InfoPopup> upgradeInfoPopup;
+    Ref<Image> upgradeResourceIconImage;
+    Ref<Text> upgradeLevelText;
+    Ref<Text> upgradeRequirementsTitleText;
+    Ref<SceneObject> currentCardHolder;
+    Ref<Text> currentTitleText;
+    Ref<Image> currentResourceIconImage;
+    Ref<SceneObject> nextCardHolder;
+    Ref<RectTransform> nextCardRect;
+    Ref<CustomButton> nextButton;
+    Ref<Text> nextTitleText;
+    Ref<Image> nextTileResourceImage;
+    Ref<Text> nextPrestigeTitleText;
+    Ref<Text> nextRequirementsTitleText;
+
+    bool _available = false;
+    bool _tierUpgrade = false;
+    bool _maxedOut = false;
+    HomeCardCost _cost;
+};
