@@ -23,6 +23,7 @@
 #include "purchases/offers/special_offer_data.h"
 #include "purchases/store/in_app_purchases_data.h"
 #include "purchases/store/shop_data.h"
+#include "season_events/manager/season_event_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/resource_info.h"
@@ -467,8 +468,10 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
     } else if (shop.IsTilePassOffer(id)) {
         // TODO(progression): record the tile-pass track as bought for the level whose table names the id.
         return false;
-    } else if (shop.IsSeasonEventOffer(id) || shop.IsEventLimitedOfferOffer(id)) {
-        // TODO(season_events): the grants of the event passes and of the season-event offer.
+    } else if (shop.IsSeasonEventOffer(id)) {
+        if (!PurchasedSeasonEventPass(id)) return false;
+    } else if (shop.IsEventLimitedOfferOffer(id)) {
+        // TODO(season_events): the grant of the limited pass offer, once its product is in the catalogue.
         return false;
     } else if (shop.IsMultipurposeOffer(id)) {
         RestoreMultipurposeOffer(id);
@@ -478,6 +481,18 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
     Game().SetPurchaseWasMade(true);
     Game().Save(true);
     EventManager::Events.OnPurchaseMade.Raise();
+    return true;
+}
+
+bool GamePurchaser::PurchasedSeasonEventPass(const std::string& id) {
+    // A pass belongs to the event of the scene; without one the store delivers it again at a later start.
+    const Ref<SeasonEventManager> manager = GameManager::I ? GameManager::I->seasonEventManager : nullptr;
+    if (!manager || !manager->CurrentEventData()) return false;
+    if (id == AssetManager::IAPShop().GetEventPassID(EventPassType::Extended)) {
+        manager->BuyGolden();
+    } else {
+        manager->BuyPremium();
+    }
     return true;
 }
 

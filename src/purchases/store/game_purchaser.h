@@ -83,6 +83,8 @@ public:
     static void PurchasedSpecialOffer(const std::string& id);
     static void PurchasedHomePlanetOffer(const std::string& id);
     static void PurchasedPrestigePass(const std::string& id);
+    /// The premium or golden pass of the running season event; false without an event to hold it.
+    static bool PurchasedSeasonEventPass(const std::string& id);
     static void SavePurchase(const std::string& id);
     /// A delivery that no pending purchase serves. False when this build has no grant for the product yet.
     static bool RestoredPurchase(const std::string& id);

@@ -284,7 +284,7 @@ void SeasonGroupReward::ShowTaken() {
 void SeasonGroupReward::Collect() {
     if (!_eventManager || _rewardKey.empty()) return;
     if (!TrackOpen()) {
-        // TODO(purchases): queue the pass purchase popup (54) once the store sells the passes.
+        GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::SeasonEventPassPurchasePopup);
         return;
     }
     SeasonEventPassManager& pass = Pass(_eventManager);
@@ -495,11 +495,10 @@ void SeasonPassTab::SetupRewards() {
 }
 
 void SeasonPassTab::SetupPremium() {
+    buyPremium->SetActive(!_eventManager->IsGolden());
     activatePassText->SetText(Localize(_eventManager->IsPremium() ? "getGoldenPass" : "getPremiumPass"));
-    // TODO(purchases): show the button to every player without the golden pass once the store sells the passes.
-    buyPremium->SetActive(false);
 }
 
 void SeasonPassTab::BuyPremium() {
-    // TODO(purchases): queue the pass purchase popup (54) once the store sells the passes.
+    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::SeasonEventPassPurchasePopup);
 }
