@@ -17,6 +17,7 @@
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/manager/season_reward_candidates.h"
 #include "season_events/popups/season_event_chest_spin_popup.h"
+#include "season_events/popups/season_event_upgrade_tool_popup.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -213,10 +214,17 @@ void SeasonEventPassManager::Grant(const EventReward& reward, bool premium, int 
                 false, CHEST_SPIN_ORDER);
             break;
         }
-        case UpgradeTool:
-            // TODO(season_events): queue the tool-upgrade popup (56) with the key, level and track; choosing the
-            // upgrade takes the reward.
+        case UpgradeTool: {
+            // The popup takes the reward when its upgrade is chosen.
+            SeasonEventRewardParameters parameters{
+                .RewardKey = reward.ItemKey(), .RewardLevel = level, .IsPremium = premium};
+            GameUI::I->popPopUpManager->AddPopUpToSequence(
+                PopUpType::SeasonEventUpgradeToolPopup, PopUpManager::DEFAULT_DELAY,
+                PopUpManager::OnLoaded::Unowned([parameters](Ref<PopUp> popUp) {
+                    popUp.As<SeasonEventUpgradeToolPopup>()->OnPreOpen(parameters);
+                }));
             break;
+        }
         case GoldenTools:
             if (LevelManager::CurrentLevel && LevelManager::CurrentLevel->GetPlayer()) {
                 LevelManager::CurrentLevel->GetPlayer()->GetPlayerInventory()->EnableGoldenTools(

@@ -16,6 +16,7 @@
 #include "platform/texts/texts.h"
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/manager/season_event_pass_manager.h"
+#include "season_events/popups/season_event_upgrade_tool_popup.h"
 #include "season_events/season_event_time_format.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
@@ -230,13 +231,25 @@ void SeasonGroupReward::SetupIcon(const EventReward& reward, bool fellBack) {
             ShowIcon(icon, buildingSprite);
             SetupDescriptionLabel("seasonBuilding");
             break;
-        case UpgradeTool:
-            // TODO(season_events): fall back to the chest once IsMaxToolLevelsReached says every tool is at its top.
-            ShowIcon(icon, toolUpgradeSprite);
-            amountBackground->SetActive(false);
-            upgrade->SetActive(true);
-            SetupDescriptionLabel("tools");
+        case UpgradeTool: {
+            const std::string key = reward.ItemKey();
+            SeasonEventUpgradeToolHelper::IsMaxToolLevelsReached(
+                this, {this, [this, key, fellBack](bool allAtTop) {
+                           SeasonEventPassManager& pass = Pass(_eventManager);
+                           const std::string taken = pass.GetTakenRewardKey(_level, isPremium);
+                           const EventReward* takenReward = taken.empty() ? nullptr : pass.GetPassRewardByKey(taken);
+                           const bool upgrade =
+                               allAtTop ? taken == key
+                                        : taken.empty() ||
+                                              (takenReward && takenReward->type == SeasonEventRewardType::UpgradeTool);
+                           if (!upgrade) return FallBack(fellBack);
+                           ShowIcon(icon, toolUpgradeSprite);
+                           amountBackground->SetActive(false);
+                           this->upgrade->SetActive(true);
+                           SetupDescriptionLabel("tools");
+                       }});
             break;
+        }
         case GoldenTools:
             ShowIcon(icon, goldenToolsSprite);
             SetupDescriptionLabel("goldenTools");
