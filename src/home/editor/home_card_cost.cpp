@@ -90,7 +90,9 @@ bool HomeCardCost::Pay(const std::string& place) const {
     if (!Affordable()) return false;
     if (!requirements.empty()) {
         ResourceSave& save = *SaveManager::I->Resources();
-        for (const ResourceInfo& info : requirements) {
+        // Each payment raises the resource's refresh, on which the card may set up a new price.
+        const std::vector<ResourceInfo> paid = requirements;
+        for (const ResourceInfo& info : paid) {
             Analytics::AnalyticsTracker::TrackResourceMovement(info.resourceType, -info.amount, "HomeEditorBuildScreen",
                                                                false);
             save.AddResource(info.resourceType, -info.amount, false, true, false);
@@ -99,7 +101,7 @@ bool HomeCardCost::Pay(const std::string& place) const {
         save.Save(true);
         return true;
     }
-    if (requiredTickets > 0) SaveManager::I->Game()->RemoveTickets(requiredTickets);
+    if (const int tickets = requiredTickets; tickets > 0) SaveManager::I->Game()->RemoveTickets(tickets);
     return true;
 }
 
