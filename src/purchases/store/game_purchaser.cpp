@@ -19,6 +19,7 @@
 #include "platform/publisher/advertisements.h"
 #include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
+#include "progression/tile_pass/tile_pass_manager.h"
 #include "purchases/offers/shop_offer_records.h"
 #include "purchases/offers/special_offer_data.h"
 #include "purchases/store/in_app_purchases_data.h"
@@ -466,8 +467,7 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
         // TODO(home): RestoreHomePlanetOfferPack, through ShopData::GetHomePlanetOfferRewards.
         return false;
     } else if (shop.IsTilePassOffer(id)) {
-        // TODO(progression): record the tile-pass track as bought for the level whose table names the id.
-        return false;
+        return GameManager::I && GameManager::I->tilePassManager->RecordPurchase(id);
     } else if (shop.IsSeasonEventOffer(id)) {
         if (!PurchasedSeasonEventPass(id)) return false;
     } else if (shop.IsEventLimitedOfferOffer(id)) {

@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "progression/objectives/objective_data.h"
 #include "progression/prestige/prestige_rewards_data.h"
+#include "progression/tile_pass/tile_pass_rewards.h"
 #include "shell/config/product_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/levels/level_manager.h"
@@ -184,6 +185,13 @@ RarityType AssetData::GetRarity(ResourceType type) const {
 void AssetData::LoadPlayerPawnData(Action<Asset<Data::Pawns::PawnData>> callback) const {
     if (!playerReference) return callback(nullptr);
     AssetManager::LoadAsset<Data::Pawns::PawnData>(playerReference, callback, true);
+}
+
+Asset<Qivra::TilePass::TilePassLevelRewards> AssetData::GetTilePassLevelRewards(const std::string& levelId) const {
+    for (const auto& rewards : tilePassLevelRewards) {
+        if (rewards && rewards->LevelId() == levelId) return rewards;
+    }
+    return nullptr;
 }
 
 Asset<CharacterData> AssetData::GetCharacter(const std::string& key) const {

@@ -33,6 +33,9 @@ class SceneRecord;
 namespace Data::Pawns {
 class PawnData;
 }
+namespace Qivra::TilePass {
+class TilePassLevelRewards;
+}
 namespace Data::PrestigeRewards {
 class PrestigeRewardsData;
 }
@@ -163,7 +166,8 @@ public:
     void GetTransparentMaterial(Action<Asset<Material>> callback) const;
     bool ContainsLanguage(TrelkitLanguage language) const;
     // TODO(home): `homeQuestCollectionData` with `AllHomePlanetQuestsComplete`; `planetOffers` with `PlanetOffersHash`.
-    // TODO(progression): `tilePassLevelRewards` with `GetTilePassLevelRewards`.
+    /// The first tile pass of the level, or nothing.
+    Asset<Qivra::TilePass::TilePassLevelRewards> GetTilePassLevelRewards(const std::string& levelId) const;
 
     void Describe(Fields& fields) override;
 
@@ -192,6 +196,7 @@ public:
     std::vector<Asset<Qivra::World::Stations::StationRecord>> stationRecords;
     std::vector<Asset<Qivra::Economy::Items::Recipes::RecipeRecord>> recipeRecords;
     std::vector<Asset<Qivra::Economy::Items::ItemRecord>> itemRecords;
+    std::vector<Asset<Qivra::TilePass::TilePassLevelRewards>> tilePassLevelRewards;
 
     Data::Repositories::RepositoryCollection repositories;
     /// Absent until `LoadPrestigeRewards` has completed.

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/graphic.h"
 #include "progression/objectives/objective_data.h"
+#include "progression/tile_pass/tile_pass_rewards.h"
 #include "refining/items/recipe.h"
 #include "refining/limited/limited_refinery_levels.h"
 #include "refining/limited/limited_refinery_record.h"
@@ -122,6 +123,7 @@ void AssetData::Describe(Fields& fields) {
     fields("stationRecords", stationRecords);
     fields("recipeRecords", recipeRecords);
     fields("itemRecords", itemRecords);
+    fields("tilePassLevelRewards", tilePassLevelRewards);
 
     fields("objectiveTrackBlockingBiomeIds", objectiveTrackBlockingBiomeIds);
     fields.Optional("planetObjectiveDatas", planetObjectiveDatas);

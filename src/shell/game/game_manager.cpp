@@ -16,6 +16,7 @@
 #include "persistence/save_manager.h"
 #include "platform/runtime/runtime_endpoint.h"
 #include "progression/quests/quest_manager.h"
+#include "progression/tile_pass/tile_pass_manager.h"
 #include "season_events/manager/season_event_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/milestone_manager.h"
@@ -52,7 +53,6 @@ void GameManager::Describe(Fields& fields) {
     fields("breadcrumbManager", breadcrumbManager);
     fields("pauseScreenManager", pauseScreenManager);
     fields("questManager", questManager);
-    // TODO(progression): hold the tile-pass manager.
     // TODO(shop): hold shopManager.
     // TODO(daily): hold offlineResourceManager, dailyActivityManager and dailyPuzzleManager.
     fields("goldenToolController", goldenToolController);
@@ -70,6 +70,7 @@ void GameManager::Describe(Fields& fields) {
 
 void GameManager::OnCreated() {
     if (!ClaimInstance(I)) return;
+    tilePassManager = MakeShared<Qivra::TilePass::TilePassManager>();
     _connectionCheckTime = Time::Unscaled();
     _internetIsOn = Platform::Runtime().Reachable();
     for (const Ref<Transform>& transform : std::exchange(unparentOnCreate, {})) {

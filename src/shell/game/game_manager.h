@@ -17,6 +17,9 @@ class StartUpSequence;
 namespace Qivra::QuestSystem {
 class QuestManager;
 }
+namespace Qivra::TilePass {
+class TilePassManager;
+}
 
 namespace GoldenTools {
 class GoldenToolController;
@@ -114,6 +117,8 @@ public:
     Ref<Vornack::Clockwork::Satellite> satellite;
     Ref<Vornack::Clockwork::Timers::Supervisor> supervisor;
     Shared<ResourceAdManager> resourceAdManager;
+    /// Made with the game manager, for the life of the game scene.
+    Shared<Qivra::TilePass::TilePassManager> tilePassManager;
 
 private:
     friend class StartUpSequence;

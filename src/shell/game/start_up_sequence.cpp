@@ -28,6 +28,7 @@
 #include "progression/prestige/prestige.h"
 #include "progression/prestige/prestige_decrease_tracker.h"
 #include "progression/quests/quest_manager.h"
+#include "progression/tile_pass/tile_pass_manager.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/shop_data.h"
 #include "season_events/manager/season_event_manager.h"
@@ -87,7 +88,7 @@ Routine StartUpSequence::Run() {
         ReportFailedLevel();
         co_return;
     }
-    // TODO(progression): initialise the tile pass with the level's id.
+    _game.tilePassManager->Initialize(_levelData->Id());
     co_yield AssetManager::IAPShop().InitializeSpecialOffers();
 
     Platform::Core().Initialize("production");

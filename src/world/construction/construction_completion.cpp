@@ -10,6 +10,7 @@
 #include "persistence/save_data_cache.h"
 #include "persistence/save_manager.h"
 #include "progression/objectives/objective_manager.h"
+#include "progression/tile_pass/tile_pass_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/ad_config.h"
@@ -81,7 +82,7 @@ void CheckFastTravelConstruction(SiteId site) {
 
 /// Some features open when a chosen site is built.
 void OpenFeatures(SiteId site) {
-    // TODO(progression): TilePassManager::UpdateAvailability().
+    if (GameManager::I) GameManager::I->tilePassManager->UpdateAvailability();
     CheckBoosterWheelConstruction(site);
     CheckDailyActivity(site);
     CheckDailyPuzzleConstruction(site);

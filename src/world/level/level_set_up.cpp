@@ -17,8 +17,10 @@
 #include "persistence/records/level_save.h"
 #include "persistence/records/pet_save.h"
 #include "persistence/save_manager.h"
+#include "progression/tile_pass/tile_pass_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
@@ -177,7 +179,7 @@ void LevelSetUp::CountOpenedTiles() const {
         if (!site->GetComponent<GroundTile>()) continue;
         save.GetOpennedTiles(index, site->UnlockedInitially(), site->StageInitial(), site->StageCount());
     }
-    // TODO(progression): TilePassManager::UpdateAvailability().
+    if (GameManager::I) GameManager::I->tilePassManager->UpdateAvailability();
 }
 
 void LevelSetUp::InitializeElements() const {

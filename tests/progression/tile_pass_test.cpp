@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "persistence/records/level_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/records/skin_save.h"
+#include "persistence/records/tile_pass_save.h"
+#include "persistence/save_manager.h"
+#include "progression/tile_pass/tile_pass_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_manager.h"
+#include "support/game/test_game.h"
+#include "world/level/level.h"
+
+using Qivra::TilePass::TilePassManager;
+
+namespace {
+
+/// Zori with the pass switched on, its orchard and every other site built.
+class TilePassRun : public testing::Test {
+protected:
+    explicit TilePassRun(std::string remote = R"({"mainMenuActive": 0, "tilePassActive": 1})")
+        : game{{.remote = std::move(remote)}} {}
+
+    void SetUp() override {
+        ASSERT_TRUE(game.RunUntilStarted());
+        ASSERT_FALSE(Manager().Active()) << "the orchard is not built on a new game";
+        LevelManager::CurrentLevel->CompleteAllConstructions();
+        game.Advance(2);
+        // As each tile that finishes growing does.
+        EventManager::Events.OnTileUnlocked.Raise();
+    }
+
+    /// The game scene's, which a restart renews.
+    static TilePassManager& Manager() { return *GameManager::I->tilePassManager; }
+
+    TestGame game;
+};
+
+}  // namespace
+
+TEST_F(TilePassRun, BuildingTheOrchardSwitchesItOnAndOneClaimCollectsEveryFreeRewardThatIsDue) {
+    ASSERT_TRUE(Manager().Active());
+    const int tiles = Manager().CompletedTiles();
+    ASSERT_EQ(tiles, 8) << "Zori's ground tiles";
+    EXPECT_EQ(Manager().CurrentLevelRewards().Rewards.size(), 5u);
+    EXPECT_TRUE(Manager().RewardAvailable());
+    TilePassSave& save = *SaveManager::I->GetTilePassSave();
+    ResourceSave& resources = *SaveManager::I->Resources();
+    const int coins = resources.GetResourceAmount(ResourceType::Coin);
+    const int tokens = resources.GetResourceAmount(ResourceType::Token);
+    int collected = 0;
+    Manager().OnCollectedRewards.Add(&Manager(), [&collected] { ++collected; });
+
+    Manager().CollectRewards();
+    EXPECT_EQ(collected, 1);
+    EXPECT_FALSE(Manager().RewardAvailable());
+    for (int step : {2, 3, 5, 6, 8}) EXPECT_TRUE(save.FreeClaimed("Level1", step)) << step;
+    EXPECT_FALSE(save.PremiumClaimed("Level1", 2)) << "the premium track is not bought";
+    EXPECT_TRUE(SaveManager::I->Skins()->CharacterUnlocked("Dreamer")) << "the last step's skin";
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Coin), coins + 100);
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Token), tokens + 5);
+
+    Manager().CollectRewards();
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Coin), coins + 100) << "a claimed reward is not paid again";
+
+    // Buying the premium track makes the premium rewards of the steps reached claimable.
+    EXPECT_TRUE(Manager().RecordPurchase("oravine.tilepass.premium.zori"));
+    EXPECT_TRUE(save.HasPremium("Level1"));
+    EXPECT_EQ(Manager().CurrentLevelRewards().Rewards.size(), 5u);
+    EXPECT_TRUE(Manager().RewardAvailable());
+    Manager().CollectRewards();
+    EXPECT_TRUE(save.PremiumClaimed("Level1", 3));
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Coin), coins + 400);
+}
+
+TEST_F(TilePassRun, TheStoreRecordsATrackOfAnotherPlanetByItsProductId) {
+    TilePassSave& save = *SaveManager::I->GetTilePassSave();
+    EXPECT_TRUE(Manager().RecordPurchase("oravine.tilepass.legendary.kessa"));
+    EXPECT_TRUE(save.HasLegendary("Level2"));
+    EXPECT_FALSE(save.HasPremium("Level2"));
+    EXPECT_FALSE(save.HasLegendary("Level1"));
+    EXPECT_FALSE(Manager().RecordPurchase("oravine.tickets.small"));
+}
+
+namespace {
+
+class BrokenTilePassRemote : public TilePassRun {
+protected:
+    BrokenTilePassRemote()
+        : TilePassRun(R"({"mainMenuActive": 0, "tilePassActive": 1, "tilePassRewardOverrides": "not json"})") {}
+};
+
+}  // namespace
+
+TEST_F(BrokenTilePassRemote, IsLoggedAndTheAuthoredTablesStand) {
+    ASSERT_TRUE(Manager().Active());
+    const auto errors = game.TakeErrors();
+    EXPECT_EQ(std::ranges::count_if(
+                  errors,
+                  [](const std::string& text) { return text.find("Remote text can't be read") != std::string::npos; }),
+              1);
+    EXPECT_EQ(Manager().CurrentLevelRewards().Rewards.size(), 5u);
+    EXPECT_EQ(Manager().CurrentLevelRewards().PremiumIAPKey, "oravine.tilepass.premium.zori");
+}
