@@ -73,6 +73,8 @@ TEST_F(SaveFiles, AreReadWithoutTheCipherOnlyInOldFormats) {
         EXPECT_EQ(store.ReadText(folder.Write("old.json", old)), old);
     }
     EXPECT_ANY_THROW(store.ReadText(folder.Write("edited.json", R"({"savedVersion":"6.3.5","i2":9999})")));
+    // Cipher text holds at least one block of padding: a file cut to nothing is damaged, not an empty text.
+    EXPECT_THROW(store.ReadText(folder.Write("emptied.json", "")), std::runtime_error);
 }
 
 TEST_F(SaveFiles, AreNotReplacedByAStaleOrMissingTemporaryFile) {

@@ -90,7 +90,8 @@ TEST_F(SaveHub, FallsBackToTheBackupOfABadFile) {
     const std::pair<std::string, std::string> cases[] = {
         {"garbage", unreadable},
         {good.substr(0, 32), unreadable},
-        {"", "Unable to read ResourceSave JSON"},
+        // No bytes are no cipher text either: an emptied file is as damaged as a cut one.
+        {"", unreadable},
         {Enciphered("[1]"), unreadable},
         {Enciphered(R"({"savedVersion":"6.1.0","r":"wood"})"), unreadable},
         {Enciphered(R"({"savedVersion":"6.1.0","r":[null]})"), unreadable},

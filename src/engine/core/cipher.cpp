@@ -30,7 +30,8 @@ std::string Cipher::Encrypt(std::string_view text) const {
 }
 
 std::string Cipher::Decrypt(std::string_view bytes) const {
-    return bytes.empty() ? "" : Transform(bytes, false);
+    // Even an empty text enciphers to one block of padding, so no bytes are damaged cipher text too.
+    return Transform(bytes, false);
 }
 
 std::string Cipher::Transform(std::string_view input, bool encrypt) const {

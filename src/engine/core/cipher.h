@@ -11,7 +11,7 @@ public:
     Cipher(std::string key, std::string vector);
 
     std::string Encrypt(std::string_view text) const;
-    /// Throws for bytes that are no cipher text of this key. No bytes give no text.
+    /// Throws for bytes that are no cipher text of this key, no bytes at all included.
     std::string Decrypt(std::string_view bytes) const;
 
 private:
