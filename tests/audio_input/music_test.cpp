@@ -5,9 +5,11 @@
 #include "audio_input/music/music_system.h"
 #include "characters/config/pawn_types.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "engine/data/data_node.h"
 #include "engine/scene/engine.h"
 #include "persistence/records/game_save.h"
@@ -66,6 +68,20 @@ TEST_F(MusicTest, TracksFollowInOrderAndADungeonWrapsTheKeptIndex) {
     music->SelectPlaylist(Playlist("puff zap", true));
     EXPECT_EQ(NextTrack(), "zap");
     EXPECT_EQ(NextTrack(), "puff");
+}
+
+TEST_F(MusicTest, BetweenTwoTracksTheSilenceFromTheLastNotesIsTheSettingsWait) {
+    constexpr float WAIT = 2;  // The sound settings' seconds between two tracks.
+    StartMusic();
+    for (int frame = 0; frame < 600 && track->PlayPosition() <= 0; ++frame) scene.Step();
+    const Asset<AudioClip> first = track->Clip();
+    ASSERT_TRUE(first && first->Tail() > 0);
+    // Zori's pieces end in the room's echo of their last notes, which is no music to wait after.
+    while (track->IsPlaying() && track->PlayPosition() < first->Length() - first->Tail()) scene.Step();
+    const float notesEnded = Time::Unscaled();
+    for (int frame = 0; frame < 1200 && (track->Clip() == first || track->PlayPosition() <= 0); ++frame) scene.Step();
+    ASSERT_NE(track->Clip(), first);
+    EXPECT_NEAR(Time::Unscaled() - notesEnded, WAIT, 0.2f);
 }
 
 TEST_F(MusicTest, TwoPopupsInARowMuffleOnce) {

@@ -1,9 +1,11 @@
 #include "audio_input/music/music_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio_input/music/music_data.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -49,7 +51,9 @@ void MusicTimeKeeper::Describe(Fields& fields) {
 }
 
 void MusicTimeKeeper::SetNextMusicTime(const AudioSource& source) {
-    RemainingClipTime = source.Clip() ? source.Clip()->Length() - source.PlayPosition() : 0;
+    // The silence between two tracks starts when the last notes end, not when their echo has died away.
+    const Asset<AudioClip>& clip = source.Clip();
+    RemainingClipTime = clip ? std::max(clip->Length() - clip->Tail() - source.PlayPosition(), 0.0f) : 0;
     NextMusicTime = RemainingClipTime + waitTime + Time::Unscaled();
 }
 
@@ -88,15 +92,27 @@ void MusicSystem::SelectPlaylist(const Asset<MusicData>& playlist) {
 }
 
 void MusicSystem::OnFrame() {
-    if (!_musicPlaying || Time::Unscaled() <= _timeKeeper.NextMusicTime) return;
+    if (!_musicPlaying) return;
+    PrepareNextTrack();
+    if (Time::Unscaled() <= _timeKeeper.NextMusicTime) return;
     if (!musicOuts.gameplay->IsPlaying()) PlayNextMusic();
     _timeKeeper.SetNextMusicTime(*musicOuts.gameplay);
+}
+
+/// A long track is made in the background before it can sound; the next one is made while this one ends, so that
+/// the silence between them is the time keeper's alone.
+void MusicSystem::PrepareNextTrack() {
+    if (!_currentPlaylist || _preparedTrack || Time::Unscaled() < _timeKeeper.NextMusicTime - PREPARE_AHEAD) return;
+    _preparedTrack = _currentPlaylist->tracks.at(_currentTrackIndex);
+    Audio::Preload(_preparedTrack);
 }
 
 void MusicSystem::PlayNextMusic() {
     if (!_currentPlaylist) return;
     musicOuts.gameplay->SetClip(_currentPlaylist->tracks.at(_currentTrackIndex));
     musicOuts.gameplay->Play();
+    // Playing, the track is kept for as long as it sounds.
+    if (_preparedTrack) Audio::Unload(std::exchange(_preparedTrack, nullptr));
     _currentTrackIndex = (_currentTrackIndex + 1) % (LengthAsIndex() + 1);
 }
 

@@ -100,6 +100,7 @@ private:
     void OnAudioReset();
 
     void PlayNextMusic();
+    void PrepareNextTrack();
     void RunPlaylist();
     void SwitchPopUp(bool open);
 
@@ -119,6 +120,8 @@ private:
     MusicTimeKeeper _timeKeeper;
 
     Asset<MusicData> _currentPlaylist;
+    Asset<AudioClip> _preparedTrack;            ///< The next track, made ahead of its turn.
+    static constexpr float PREPARE_AHEAD = 12;  ///< Seconds of real time before the next track's turn.
     RoutineToken _musicFadeRoutine;
     RoutineToken _filterFadeRoutine;
     RoutineToken _bossFightFadeRoutine;
