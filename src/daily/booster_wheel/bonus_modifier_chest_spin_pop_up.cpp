@@ -22,6 +22,7 @@
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/utilities/curves.h"
 #include "foundation/utilities/time_parser.h"
+#include "online/notifications/notification_manager.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
@@ -286,7 +287,10 @@ void BonusModifierChestSpinPopUp::FreeSpinButton() {
         game.SetBonusModifierFreeAvailableTime(BoosterWheelNow() + Remotes::Config().boosterWheelFreeSpinCooldown);
         game.Save(true);
         GameManager::I->breadcrumbManager->Decrement(FREE_SPIN_DOT);
-        // TODO(online): schedule the free booster-wheel spin reminder, due after boosterWheelFreeSpinCooldown seconds.
+        if (Notifications::NotificationManager::I) {
+            Notifications::NotificationManager::I->Schedule(
+                Notifications::NotificationBuilder::CreateFreeBoosterWheelSpinNotification());
+        }
     }
     SpinButton();
 }

@@ -13,6 +13,7 @@
 #include "home/editor/home_editor_screen.h"
 #include "home/items/home_decoration_data.h"
 #include "home/tiles/home_ground_tile.h"
+#include "online/notifications/notification_manager.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/level_save.h"
 #include "persistence/records/prestige_save.h"
@@ -77,7 +78,10 @@ void HomePlanet::Initialize(Ref<Level> level, Action<> onInitialized) {
     EventManager::Events.OnPrestigeLevelChanged.Add(this, &HomePlanet::OnPrestigeLevelChanged);
     EventManager::Events.OnBuildingRewardClaimed.Add(this, &HomePlanet::OnBuildingRewardClaimed);
     // TODO(home): listen to OnResourceInitialized and OnSlaveInitialized for the workers' offline simulation.
-    // TODO(online): schedule the home-resources reminder six hours from now through NotificationManager::Schedule.
+    if (Notifications::NotificationManager::I) {
+        Notifications::NotificationManager::I->Schedule(
+            Notifications::NotificationBuilder::CreateHomePlanetResourcesNotification());
+    }
 }
 
 void HomePlanet::ResetTutorialTiles() {

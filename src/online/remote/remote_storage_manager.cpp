@@ -179,6 +179,12 @@ bool VersionSmallerThan(std::string_view targetVersion, const std::vector<int>& 
     return versionNumbers.size() < target->size();
 }
 
+/// The flows outlive a scene's reload, while the save hub's records are made anew.
+Wait SavesLoaded() {
+    return Wait::Until(
+        [] { return SaveManager::I && SaveManager::I->Game() && GameManager::I && GameManager::I->Ready(); });
+}
+
 int MilestoneOf(const std::vector<StorageEntry>& entries) {
     for (const StorageEntry& entry : entries) {
         if (entry.Key != "GameData") continue;
@@ -361,6 +367,7 @@ Routine RemoteStorageManager::ValidateSignIn() {
         co_return;
     }
     const int remote = MilestoneOf(*entries->value);
+    co_yield SavesLoaded();
     const int local = SaveManager::I->Game()->MilestoneIndex();
     if (remote <= local) {
         AllowUploads();
@@ -377,6 +384,7 @@ Routine RemoteStorageManager::ValidateSignIn() {
 }
 
 Routine RemoteStorageManager::LocalToRemote() {
+    co_yield SavesLoaded();
     // Every level on the disk goes up with the records before the cloud's other objects are deleted.
     SaveManager::I->Flush();
     std::vector<StorageEntry> entries = RecordEntries();
@@ -426,6 +434,7 @@ Routine RemoteStorageManager::RemoteToLocal() {
         }
         co_return;
     }
+    co_yield SavesLoaded();
     if (!ImportData(*entries->value)) co_return;
     if (AssumedAccountId) {
         GameManager::I->ReloadGame();

@@ -9,6 +9,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/utilities/collection_ext.h"
+#include "online/remote/remote_storage_manager.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/records/resource_save.h"
@@ -89,7 +90,7 @@ int SaturatedSum(std::int64_t a, std::int64_t b) {
 }
 
 void UploadSaves() {
-    // TODO(online): ask the cloud-save manager to upload all save records.
+    if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
 }
 
 void ApplyVip(int duration, const char* status) {
