@@ -396,3 +396,122 @@ Routine QuestPanel::Fold(bool fold) {
 }
 
 }  // namespace Qivra::UI::Elements
+
+namespace Qivra::UI::Elements {
+
+REGISTER_COMPONENT(PlanetQuestProgressCard);
+REGISTER_COMPONENT(PlanetQuestProgressTracker);
+
+void ProgressCardGraphics::Describe(Fields& fields) {
+    fields("QuestType", QuestType);
+    fields("ProgressColor", ProgressColor);
+    fields("Background", Background);
+}
+
+void PlanetQuestProgressCard::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("icon", icon);
+    fields("templatePreview", templatePreview);
+    fields("background", background);
+    fields("progressLabel", progressLabel);
+}
+
+void PlanetQuestProgressCard::Teardown() {
+    ReleaseTexture();
+    Component::Teardown();
+}
+
+void PlanetQuestProgressCard::Setup(int questIndex, const ProgressCardGraphics& questGraphics,
+                                    const std::string& levelKey) {
+    _questIndex = questIndex;
+    const auto& slots = SaveManager::I->Quests()->CurrentQuests();
+    const bool shown = Manager() && questIndex < std::ssize(slots) && slots[questIndex]->status == Status::InProgress &&
+                       Manager()->RightQuestLocation(questIndex, levelKey);
+    GetObject()->SetActive(shown);
+    if (!shown) return;
+    progressLabel->SetColor(questGraphics.ProgressColor);
+    if (questGraphics.Background) background->SetSprite(questGraphics.Background);
+    RefreshProgress();
+    SetupQuestIcon();
+}
+
+void PlanetQuestProgressCard::RefreshProgress() {
+    if (!Manager()) return;
+    const int requirement = Manager()->GetQuestRequirement(_questIndex);
+    const auto& slots = SaveManager::I->Quests()->CurrentQuests();
+    const int progress = _questIndex < std::ssize(slots) ? slots[_questIndex]->progress : 0;
+    const float ratio =
+        requirement <= 0
+            ? 0
+            : std::clamp(static_cast<float>(std::min(progress, requirement)) / static_cast<float>(requirement), 0.f,
+                         1.f);
+    progressLabel->SetText(std::to_string(static_cast<int>(ratio * 100)) + "%");
+}
+
+void PlanetQuestProgressCard::SetupQuestIcon() {
+    const int serial = ++_iconSerial;
+    templatePreview->ReleasePreview();
+    if (!Manager() || !Manager()->HasQuest(_questIndex)) return;
+    const QuestSave::QuestProgress& slot = *SaveManager::I->Quests()->CurrentQuests().at(_questIndex);
+    const bool hunt = slot.questType == Data::Quests::QuestType::Hunt;
+    icon->GetObject()->SetActive(!hunt);
+    templatePreview->GetObject()->SetActive(hunt);
+    const auto& collection = *Manager()->QuestCollection();
+    if (!hunt) {
+        const auto quest = collection.GetDeliveryQuestByKey(slot.name);
+        AssetManager::Assets().LoadResourceData(quest->ResourceType(),
+                                                {this, [this, serial](Asset<ResourceData> data) {
+                                                     if (!data || serial != _iconSerial) return;
+                                                     data->LoadOfferSprite({this, [this, serial](Asset<Sprite> sprite) {
+                                                                                if (sprite && serial == _iconSerial)
+                                                                                    icon->SetSprite(sprite);
+                                                                            }});
+                                                 }});
+        return;
+    }
+    const auto quest = collection.GetHuntQuestByKey(slot.name);
+    const Orientation orientation = quest->PreviewOrientationSmall();
+    templatePreview->SetupSkinPreview(quest->PawnData(), orientation.Offset(), orientation.Rotation(),
+                                      orientation.Scale(),
+                                      {this, [this] {
+                                           if (const Ref<Animator> animator = templatePreview->GetPreviewAnimator())
+                                               animator->SetEnabled(false);
+                                       }});
+}
+
+void PlanetQuestProgressCard::ReleaseTexture() {
+    ++_iconSerial;
+    if (templatePreview) templatePreview->ReleasePreview();
+}
+
+void PlanetQuestProgressTracker::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("progressCards", progressCards);
+    fields("cardGraphics", cardGraphics);
+}
+
+void PlanetQuestProgressTracker::Setup(const std::string& levelKey) {
+    if (!Manager() || !Manager()->QuestsStarted()) {
+        HideAll();
+        return;
+    }
+    const auto& slots = SaveManager::I->Quests()->CurrentQuests();
+    for (int i = 0; i < std::ssize(progressCards) && i < std::ssize(slots); ++i) {
+        const auto graphics = std::ranges::find(cardGraphics, slots[i]->questType, &ProgressCardGraphics::QuestType);
+        progressCards[i]->Setup(i, graphics != cardGraphics.end() ? *graphics : ProgressCardGraphics{}, levelKey);
+    }
+}
+
+void PlanetQuestProgressTracker::RefreshTrackers() {
+    for (const Ref<PlanetQuestProgressCard>& card : progressCards) card->RefreshProgress();
+}
+
+void PlanetQuestProgressTracker::ReleaseTextures() {
+    for (const Ref<PlanetQuestProgressCard>& card : progressCards) card->ReleaseTexture();
+}
+
+void PlanetQuestProgressTracker::HideAll() {
+    for (const Ref<PlanetQuestProgressCard>& card : progressCards) card->GetObject()->SetActive(false);
+}
+
+}  // namespace Qivra::UI::Elements

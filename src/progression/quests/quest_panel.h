@@ -1,16 +1,19 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component.h"
+#include "progression/quests/quest_type.h"
 
 class CanvasGroup;
 class ExpandedArrow;
 class Image;
 class LayoutGroup;
 class RectTransform;
+class Sprite;
 class Text;
 
 namespace Qivra::UI::Elements {
@@ -97,6 +100,56 @@ private:
     RoutineToken _fold;
     bool _initialized = false;
     bool _expanded = true;
+};
+
+}  // namespace Qivra::UI::Elements
+
+namespace Qivra::UI::Elements {
+
+/// The look of a planet card's quest of one type.
+struct ProgressCardGraphics {
+    Data::Quests::QuestType QuestType = Data::Quests::QuestType::Delivery;
+    Color ProgressColor = Color::WHITE;
+    Asset<Sprite> Background;
+
+    void Describe(Fields& fields);
+};
+
+/// One quest on a planet card of the portal hub: its look and its progress in percent.
+class PlanetQuestProgressCard : public Component {
+public:
+    void Setup(int questIndex, const ProgressCardGraphics& questGraphics, const std::string& levelKey);
+    void RefreshProgress();
+    void SetupQuestIcon();
+    void ReleaseTexture();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Teardown() override;
+
+    Ref<Image> icon;
+    Ref<TemplatePreview> templatePreview;
+    Ref<Image> background;
+    Ref<Text> progressLabel;
+
+    int _questIndex = 0;
+    int _iconSerial = 0;
+};
+
+/// The quests of one planet card: a small card for each quest in progress that can be done on that planet.
+class PlanetQuestProgressTracker : public Component {
+public:
+    void Setup(const std::string& levelKey);
+    void RefreshTrackers();
+    void ReleaseTextures();
+    void HideAll();
+
+    void Describe(Fields& fields) override;
+
+private:
+    std::vector<Ref<PlanetQuestProgressCard>> progressCards;
+    std::vector<ProgressCardGraphics> cardGraphics;
 };
 
 }  // namespace Qivra::UI::Elements

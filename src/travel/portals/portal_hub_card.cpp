@@ -12,6 +12,7 @@
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
+#include "progression/quests/quest_panel.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_manager.h"
@@ -40,7 +41,7 @@ void PortalHubCard::Describe(Fields& fields) {
     fields("cardColorCurrent", cardColorCurrent);
     fields("cardColorDefault", cardColorDefault);
     fields("disabled", disabled);
-    // TODO(progression): `questTracker`, shown on the front of an unlocked card and set up for its LevelKey.
+    fields.Optional("questTracker", questTracker);
     fields.Method("ToggleInfoButton", &PortalHubCard::ToggleInfoButton);
     fields.Method("SelectButton", &PortalHubCard::SelectButton);
 }
@@ -118,7 +119,20 @@ void PortalHubCard::ShowLocked() {
     ShowSide(false);
 }
 
+void PortalHubCard::SetupQuestTrackers() {
+    if (questTracker && _unlocked && Available()) questTracker->Setup(_levelKey);
+}
+
+void PortalHubCard::RefreshQuestTrackersProgress() {
+    if (questTracker) questTracker->RefreshTrackers();
+}
+
+void PortalHubCard::ReleaseTextures() {
+    if (questTracker) questTracker->ReleaseTextures();
+}
+
 void PortalHubCard::ShowSide(bool back) {
+    if (questTracker) questTracker->GetObject()->SetActive(!back && _unlocked && Available());
     cardIcon->SetActive(!back);
     titleText->SetActive(!back);
     descriptionText->SetActive(back);

@@ -11,6 +11,9 @@ class LevelPlanetData;
 class PortalScreen;
 class Sprite;
 class Text;
+namespace Qivra::UI::Elements {
+class PlanetQuestProgressTracker;
+}
 
 /// One planet on the portal screen. Its back tells what is found there.
 class PortalHubCard : public Component {
@@ -20,6 +23,10 @@ public:
     void Setup(const std::string& currentKey);
     void ToggleInfoButton();
     void SelectButton();
+    /// The quests that can be done on this planet, once the quests have started.
+    void SetupQuestTrackers();
+    void RefreshQuestTrackersProgress();
+    void ReleaseTextures();
 
     bool Current() const { return _current; }
     /// Empty without a planet.
@@ -43,6 +50,7 @@ private:
     void LoadDescription();
 
     Ref<InfoPopup> infoPopup;
+    Ref<Qivra::UI::Elements::PlanetQuestProgressTracker> questTracker;
     Ref<SceneObject> selectedContent;
     Ref<SceneObject> infoButton;
     Ref<Animator> animator;

@@ -6,6 +6,7 @@
 #include "home/planet/home_planet.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "progression/quests/quest_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
@@ -45,7 +46,12 @@ void PortalScreen::Open(bool animate) {
 Routine PortalScreen::OpenSequence() {
     SetupCards(LevelManager::CurrentLevelId());
     homePlanetCard->Setup(LevelManager::CurrentLevelId());
-    // TODO(progression): once the quests have started, each card's SetupQuestTrackers and RefreshQuestTrackersProgress.
+    if (Qivra::QuestSystem::QuestManager::I && Qivra::QuestSystem::QuestManager::I->QuestsStarted()) {
+        for (const Ref<PortalHubCard>& card : portalHubCards) {
+            card->SetupQuestTrackers();
+            card->RefreshQuestTrackersProgress();
+        }
+    }
     co_yield Wait::While([this] { return Toggling(); });
     if (Opened()) GameManager::I->Pause();
 }
@@ -56,7 +62,7 @@ void PortalScreen::SetupCards(const std::string& currentKey) {
 
 void PortalScreen::Close(bool animate) {
     if (!Opened()) return;
-    // TODO(progression): each card's ReleaseTextures, for its quest tracker.
+    for (const Ref<PortalHubCard>& card : portalHubCards) card->ReleaseTextures();
     GameScreen::Close(animate);
     GameManager::I->Unpause();
 }
