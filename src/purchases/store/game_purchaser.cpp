@@ -26,6 +26,7 @@
 #include "purchases/store/in_app_purchases_data.h"
 #include "purchases/store/shop_data.h"
 #include "season_events/manager/season_event_manager.h"
+#include "season_events/popups/season_event_limited_offer_popup.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/resource_info.h"
@@ -472,8 +473,7 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
     } else if (shop.IsSeasonEventOffer(id)) {
         if (!PurchasedSeasonEventPass(id)) return false;
     } else if (shop.IsEventLimitedOfferOffer(id)) {
-        // TODO(season_events): the grant of the limited pass offer, once its product is in the catalogue.
-        return false;
+        if (!UI::PopUps::SeasonEventLimitedOfferPopUp::GrantOffer()) return false;
     } else if (shop.IsMultipurposeOffer(id)) {
         RestoreMultipurposeOffer(id);
     } else {

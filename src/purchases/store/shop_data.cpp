@@ -1,5 +1,7 @@
 #include "purchases/store/shop_data.h"
 
+#include "season_events/catalogue/season_event_limited_offer_data.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -494,6 +496,7 @@ void ShopData::Describe(Fields& fields) {
     fields("limitedResourceOffers", limitedResourceOffers);
     fields("dailyResourceOffers", dailyResourceOffers);
     fields("tokenOfferData", tokenOfferData);
+    fields.Optional("seasonEventLimitedOfferData", seasonEventLimitedOfferData);
     fields("toolsOffers", toolsOffers);
     fields("resourcesOffers", resourcesOffers);
     fields("regularResourceOffers", regularResourceOffers);

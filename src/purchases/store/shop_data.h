@@ -12,6 +12,7 @@
 #include "purchases/store/product_types.h"
 #include "shell/config/resource_type.h"
 
+class SeasonEventLimitedOfferData;
 class AdRewardData;
 class CharacterData;
 class CoinOfferData;
@@ -144,7 +145,7 @@ public:
     std::vector<Asset<DailyOfferData>> dailyResourceOffers;
     // TODO(home): `homePlanetOffers`, the home-planet offer records.
     std::vector<Asset<TokenOfferData>> tokenOfferData;
-    // TODO(season_events): `seasonEventLimitedOfferData`, the season-event limited offer.
+    Asset<SeasonEventLimitedOfferData> seasonEventLimitedOfferData;
     std::vector<Asset<SpecialOfferData>> toolsOffers;
     std::vector<OfferSwitchData> resourcesOffers;
     std::vector<RegularResourceOffer> regularResourceOffers;

@@ -24,6 +24,7 @@
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
 #include "season_events/ui/season_event_button.h"
+#include "season_events/ui/season_event_limited_offer_button.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
@@ -113,6 +114,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("vipDailyOfferButton", vipDailyOfferButton);
     fields.Optional("seasonEventButton", seasonEventButton);
     fields.Optional("seasonEventModifierCard", seasonEventModifierCard);
+    fields.Optional("seasonEventLimitedOfferButton", seasonEventLimitedOfferButton);
 
     fields.Method("PauseButton", &GameplayScreen::PauseButton);
     fields.Method("HomeEditButton", &GameplayScreen::HomeEditButton);

@@ -19,6 +19,9 @@ class Refinery;
 class RefineryOverviewButton;
 class SeasonEventButton;
 class SeasonEventModifierCard;
+namespace UI::Elements {
+class SeasonEventLimitedOfferButton;
+}
 class VerticalLayout;
 namespace Data::Pawns {
 class PawnData;
@@ -161,6 +164,7 @@ private:
     Ref<ExpandableButton> dailyOfferButton, vipDailyOfferButton;
     Ref<SeasonEventButton> seasonEventButton;
     Ref<SeasonEventModifierCard> seasonEventModifierCard;
+    Ref<UI::Elements::SeasonEventLimitedOfferButton> seasonEventLimitedOfferButton;
 
     Ref<UI::Joystick::Joystick> _joystick;
     Ref<CustomButton> _inventoryButton;

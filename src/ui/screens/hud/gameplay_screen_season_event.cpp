@@ -6,6 +6,7 @@
 #include "season_events/manager/season_event_player_modifier.h"
 #include "season_events/popups/season_event_info_popups.h"
 #include "season_events/ui/season_event_button.h"
+#include "season_events/ui/season_event_limited_offer_button.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
@@ -36,6 +37,7 @@ void GameplayScreen::TryOpenSeasonEventPopups() {
 
 void GameplayScreen::InitializeSeasonEventWidgets() {
     if (seasonEventButton) seasonEventButton->Initialize();
+    if (seasonEventLimitedOfferButton) seasonEventLimitedOfferButton->Initialize();
     auto& events = EventManager::Events;
     // After the modifier, which listens from the manager's start-up, has put the buff on.
     events.OnSeasonEventBuffStart.Add(this, &GameplayScreen::ShowSeasonEventBuff);
@@ -44,6 +46,7 @@ void GameplayScreen::InitializeSeasonEventWidgets() {
 
 void GameplayScreen::SetupSeasonEventWidgets() {
     if (seasonEventButton) seasonEventButton->Setup();
+    if (seasonEventLimitedOfferButton) seasonEventLimitedOfferButton->Setup();
     const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
     if (manager && manager->PlayerModifier().Running()) {
         ShowSeasonEventBuff();
@@ -70,7 +73,7 @@ Routine GameplayScreen::TickSeasonEventWidgets() {
         if (seasonEventModifierCard && manager && manager->PlayerModifier().Running()) {
             seasonEventModifierCard->SetTimer(manager->PlayerModifier().TimerValue());
         }
-        // TODO(purchases): OnUpdate of the limited pass offer's button, once the store sells its product.
+        if (seasonEventLimitedOfferButton) seasonEventLimitedOfferButton->OnUpdate();
         co_yield Wait::RealSeconds(1);
     }
 }
