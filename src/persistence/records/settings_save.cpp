@@ -1,13 +1,13 @@
 #include "persistence/records/settings_save.h"
 
 #include <algorithm>
-#include "home/planet/home_planet.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
 #include "audio_input/haptics/vibration.h"
 #include "engine/data/fields.h"
 #include "engine/render/screen.h"
+#include "home/planet/home_planet.h"
 #include "persistence/legacy/old_records.h"
 #include "persistence/legacy/save_manager_old.h"
 #include "persistence/records/game_save.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
+#include "home/items/home_item_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
@@ -64,8 +65,14 @@ void GrandPrizeCard::SetupHomeItemReward(const std::string& address, int amount)
     blueprintIcon->SetActive(true);
     backgroundImage->SetSprite(AssetManager::Assets().rarityCardSprites.Of(RarityType::Super));
     Setup(amount);
-    // TODO(home): load the HomeItemData at the address plus ".asset" and show its sprite as the icon.
-    static_cast<void>(address);
+    const int serial = _loadSerial;
+    AssetManager::LoadAsset<HomeItemData>(address + ".asset",
+                                          {this,
+                                           [this, serial](Asset<HomeItemData> item) {
+                                               if (item && serial == _loadSerial)
+                                                   iconImage->SetSprite(item->GetSprite());
+                                           }},
+                                          true);
 }
 
 void GrandPrizeCard::SetupResourceInfo(const ResourceInfo& resourceInfo) {

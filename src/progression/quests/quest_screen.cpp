@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "home/planet/home_planet.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/quest_save.h"
 #include "persistence/save_manager.h"
@@ -364,8 +365,7 @@ void QuestScreen::Close(bool animate) {
 }
 
 void QuestScreen::CloseButton() {
-    // TODO(home): open the home editor (HomeEditor) when the current level is the home planet in edit mode.
-    GameUI::I->OpenScreen(GameScreenType::Gameplay);
+    GameUI::I->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay);
 }
 
 void QuestScreen::Select(int index) {

@@ -1,7 +1,6 @@
 #include "refining/popups/refinery_popup.h"
 
 #include <cmath>
-#include "home/planet/home_planet.h"
 
 #include "audio_input/haptics/vibration.h"
 #include "audio_input/sound/sound_manager.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/text/text.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/animation/animator_event_handler.h"
+#include "home/planet/home_planet.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"

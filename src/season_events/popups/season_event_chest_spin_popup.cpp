@@ -20,6 +20,7 @@
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/utilities/curves.h"
 #include "foundation/utilities/random_choice.h"
+#include "home/items/home_decoration_data.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/pet_save.h"
@@ -172,7 +173,14 @@ void SeasonRewardCard::SetIconAndLabels() {
             }
             break;
         case Kind::Building:
-            // TODO(home): the decoration's picture and title from "Decorations/" + key + ".asset".
+            AssetManager::LoadAsset<HomeDecorationData>("Decorations/" + reward.key + ".asset",
+                                                        {this,
+                                                         [this](Asset<HomeDecorationData> decoration) {
+                                                             if (!decoration) return;
+                                                             ShowIcon(decoration->GetSprite(), DefaultIconWidthHeight);
+                                                             titleText->SetText(decoration->Title());
+                                                         }},
+                                                        true);
             break;
         case Kind::GoldenTools:
             ShowIcon(_chestSpinPopup->GoldenToolSprite(), DefaultIconWidthHeight);

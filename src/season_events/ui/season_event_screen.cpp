@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "home/planet/home_planet.h"
 #include "persistence/records/season_event_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
@@ -346,8 +347,7 @@ void SeasonEventScreen::OpenInfoPopUp() {
 void SeasonEventScreen::CloseScreen() {
     _eventManager->SetLastScreenLevel(_eventManager->CurrentLevel());
     EventManager::Events.OnSeasonEventBuffStart.Raise();
-    // TODO(home): back to the home editor (19) when the current level's home planet is in edit mode.
-    GameUI::I->OpenScreen(GameScreenType::Gameplay);
+    GameUI::I->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay);
 }
 
 void SeasonEventScreen::OnDeactivated() {

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "home/items/home_decoration_data.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/season_event_save.h"
 #include "persistence/save_manager.h"
@@ -226,10 +227,18 @@ void SeasonGroupReward::SetupIcon(const EventReward& reward, bool fellBack) {
             break;
         }
         case Building:
-            // TODO(home): the decoration's picture and title from "Decorations/" + key + ".asset"; until then the
-            // home planet's sign stands for it.
+            // The home planet's sign stands for the decoration until its picture has loaded.
             ShowIcon(icon, buildingSprite);
             SetupDescriptionLabel("seasonBuilding");
+            AssetManager::LoadAsset<HomeDecorationData>("Decorations/" + reward.ItemKey() + ".asset",
+                                                        {this,
+                                                         [this](Asset<HomeDecorationData> decoration) {
+                                                             if (!decoration) return;
+                                                             ShowIcon(icon, decoration->GetSprite());
+                                                             if (!decoration->Title().empty())
+                                                                 descriptionLabel->SetText(decoration->Title());
+                                                         }},
+                                                        true);
             break;
         case UpgradeTool: {
             const std::string key = reward.ItemKey();

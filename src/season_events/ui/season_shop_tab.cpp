@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
+#include "home/items/home_decoration_data.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/records/season_event_save.h"
 #include "persistence/save_manager.h"
@@ -211,7 +212,12 @@ void SeasonShopCard::SetupPicture(const EventShopItem& item) {
             break;
         }
         case Building:
-            // TODO(home): the decoration's picture from "Decorations/" + key + ".asset".
+            AssetManager::LoadAsset<HomeDecorationData>("Decorations/" + item.ItemKey() + ".asset",
+                                                        {this,
+                                                         [this](Asset<HomeDecorationData> decoration) {
+                                                             if (decoration) ShowIcon(icon, decoration->GetSprite());
+                                                         }},
+                                                        true);
             if (_eventManager->ShopManager().GetAvailableShopReward(item).first.empty()) _isAvailable = false;
             break;
         case Attribute:

@@ -1,5 +1,4 @@
 #include "ui/core/game_ui.h"
-#include "home/planet/home_planet.h"
 #include "travel/cutscenes/skip_button.h"
 
 #include "audio_input/camera/camera_manager.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/processes/routine_ext.h"
+#include "home/planet/home_planet.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/settings_save.h"
