@@ -216,7 +216,8 @@ EventShopItem ToShopItem(const EventShopItemRemote& remote) {
     item.itemsPerBuy = remote.i;
     item.descriptionKey = remote.dk;
     item.categoryKey = remote.ck;
-    item.rarity = EnumOfValue<RewardRarity>(remote.rr, "s.rr");
+    // A rarity out of range is kept: the cards show the first look for it.
+    item.rarity = static_cast<RewardRarity>(remote.rr);
     using enum SeasonEventRewardType;
     if (item.type == Attribute) {
         item.attribute = Modifier(EnumOfValue<AttributeModifierType>(remote.at, "s.at"), remote.vt, remote.af);
@@ -236,7 +237,7 @@ SeasonEventChestReward ToChestReward(const ChestRewardRemote& remote) {
     reward.type = EnumOfValue<SeasonEventChestRewardsType>(remote.t, "c.t");
     reward.amountOrBonusTime = remote.s;
     reward.weight = remote.w;
-    reward.rarity = EnumOfValue<RewardRarity>(remote.r, "c.r");
+    reward.rarity = static_cast<RewardRarity>(remote.r);
     if (reward.type == SeasonEventChestRewardsType::Resource) {
         reward.resourceType = EnumOfValue<ResourceType>(remote.rt, "c.rt");
     }
