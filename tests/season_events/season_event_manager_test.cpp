@@ -5,9 +5,11 @@
 #include "persistence/records/season_event_save.h"
 #include "persistence/save_manager.h"
 #include "season_events/manager/season_event_activity_manager.h"
+#include "season_events/manager/season_event_limited_offer_manager.h"
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/manager/season_event_pass_manager.h"
 #include "season_events/manager/season_event_shop_manager.h"
+#include "season_events/manager/season_reward_candidates.h"
 #include "season_events/ui/season_event_button.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -155,6 +157,63 @@ TEST_F(SeasonEventGame, ABuffRunsAloneAndLengthensWhenBoughtAgain) {
     shop.BuyShopItem("SecondLife");
     EXPECT_EQ(save->BuffKey(), damage) << "another buff waits for the running one";
     EXPECT_EQ(Coins(), coins);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeasonEventGame, ACardAheadRedirectsOnceEvenWhenTheOldestRecordLiesAboveTheLevel) {
+    manager->AddTotal(2300);  // overlevel records for levels 20 to 23
+    // A remote change of the currency per level brings the level down below those records.
+    manager->CurrentEventData()->resourcesForLevel = 200;
+    ASSERT_EQ(manager->CurrentLevel(), 11);
+    const int tickets = SaveManager::I->Game()->RewardTickets();
+    manager->PassManager().CollectPassReward("Tickets21", false, 25);
+    EXPECT_EQ(SaveManager::I->Game()->RewardTickets(), tickets) << "nothing is granted for a level not reached";
+    EXPECT_FALSE(manager->PassManager().PassRewardTaken(20, false, "Tickets21"));
+}
+
+TEST_F(SeasonEventGame, OnlyCandidatesThatBeginWithCharacterAreSkins) {
+    using namespace SeasonRewardCandidates;
+    EXPECT_EQ(SkinName("CharacterPhoenix"), "Phoenix");
+    EXPECT_EQ(SkinName("PetEmber"), std::nullopt) << "a pet id is never cut";
+    EXPECT_EQ(FirstUnownedSkin(Split("PetEmber, CharacterPhoenix")), "CharacterPhoenix");
+    EXPECT_EQ(FirstUnownedPet(Split("CharacterPhoenix,PetEmber")), "PetEmber");
+    const auto [shown, ownKind] = Available(SeasonEventRewardType::Skin, "PetEmber", false);
+    EXPECT_EQ(shown, "PetEmber");
+    EXPECT_FALSE(ownKind) << "a skin list with only a pet id left shows the pet as a fallback";
+}
+
+TEST(SeasonEventLimitedOffer, AnIntervalOfZeroNeverFallsDue) {
+    SeasonEventButton::IgnoreConstructionCheck = true;
+    TestGame game{{.remote = R"({"mainMenuActive": 0, "seasonEventLimitedOfferEventLevelInterval": 0})",
+                   .date = LaunchOptions::ParseDate(SPRING_DAY)}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+    manager->BuyPremium();
+    manager->AddTotal(5000);
+    EXPECT_FALSE(manager->LimitedOfferManager().ShouldShowPopUp());
+    EXPECT_FALSE(manager->LimitedOfferManager().CanShowOffer());
+}
+
+TEST(SeasonEventLimitedOffer, DueEveryElevenLevelsCountedFromTheLastShowing) {
+    SeasonEventButton::IgnoreConstructionCheck = true;
+    TestGame game{{.remote = R"({"mainMenuActive": 0})", .date = LaunchOptions::ParseDate(SPRING_DAY)}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+    SeasonEventLimitedOfferManager& offer = manager->LimitedOfferManager();
+    GameSave& save = *SaveManager::I->Game();
+    manager->AddTotal(1000);
+    EXPECT_FALSE(offer.ShouldShowPopUp()) << "never without the premium pass";
+    manager->BuyPremium();
+    EXPECT_TRUE(offer.ShouldShowPopUp());
+    for (const auto& [shownAt, level, due] :
+         {std::tuple{10, 20, false}, {10, 21, true}, {13, 20, false}, {13, 21, true}}) {
+        save.SetEventLevelWhenSeasonEventLimitedOfferShown(shownAt);
+        manager->AddTotal(level * 100 - manager->TotalAmount());
+        EXPECT_EQ(offer.ShouldShowPopUp(), due) << shownAt << " " << level;
+    }
 }
 
 }  // namespace
