@@ -17,6 +17,7 @@
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
 
 namespace StartUpPopups {
 namespace {
@@ -70,7 +71,7 @@ void CheckInitialPopups() {
     GameSave& game = *SaveManager::I->Game();
 
     if (Remotes::Config().showVersionPopUp == 1 && !std::exchange(versionPopUpShown, true)) {
-        // TODO(online): queue VersionPopUp with a delay of 0.1 s and sorting order 30.
+        GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::VersionPopUp);
     }
 
     const Shared<LevelSave> firstLevel = FirstLevelSave();
@@ -90,10 +91,10 @@ void CheckInitialPopups() {
 
     if (!game.ShowedNoAds() && CarriesUpgradedTool()) GameUI::I->ShowNoAds();
     if (DiscordInviteDue(game)) {
-        // TODO(online): GameUI::ShowDiscordInvite, not forced.
+        GameUI::I->ShowDiscordInvite(false);
     }
     if (!game.ShowedRateUs() && CarriesUpgradedTool()) {
-        // TODO(online): GameUI::ShowRateUs.
+        GameUI::I->ShowRateUs();
     }
 }
 

@@ -21,7 +21,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-protected:
     /// The parts of the remote "Kind;amount"; one that is missing or malformed is absent.
     struct RemoteReward {
         static RemoteReward Read();
@@ -30,6 +29,7 @@ protected:
         std::optional<int> amount;
     };
 
+protected:
     static constexpr Reward DEFAULT_REWARD{ResourceType::Token, 3};
 
     /// Sets the community's reward, and labels the links that were not yet visited with it.
