@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/data/data_node.h"
+#include "online/remote/remote_storage_manager.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/level_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "platform/device/device.h"
+#include "support/game/test_game.h"
+
+using Saves::Remote::RemoteStorageManager;
+using Saves::Remote::Storages::StorageEntry;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+std::string TextOf(SaveBase& record) {
+    return WriteJson(record.Snapshot());
+}
+
+/// The record's text with one member replaced.
+std::string With(SaveBase& record, std::string_view key, DataNode value) {
+    DataNode node = record.Snapshot();
+    node.Set(key, std::move(value));
+    return WriteJson(node);
+}
+
+std::filesystem::path Levels() {
+    return Platform::Device().DataFolder() / "Levels";
+}
+
+}  // namespace
+
+TEST(CloudImport, ARecordThatCannotBeUsedChangesNothing) {
+    TestGame game({.remote = R"({"mainMenuActive": 0})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    SaveManager& hub = *SaveManager::I;
+    hub.Resources()->AddResource(ResourceType::Wood, 7, true, true, false);
+    hub.Flush();
+    const auto levelFiles = std::distance(std::filesystem::directory_iterator(Levels()), {});
+
+    const std::vector<StorageEntry> entries{{"GameData", With(*hub.Game(), "mi", 9), "saves"},
+                                            {"ResourcesData", "[1]", "saves"},
+                                            {"Level2", TextOf(*hub.CurrentLevel()), "saves"}};
+    EXPECT_FALSE(RemoteStorageManager::I->ImportData(entries));
+    EXPECT_EQ(hub.Resources()->GetResourceAmount(ResourceType::Wood), 7);
+    EXPECT_NE(hub.Game()->MilestoneIndex(), 9);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Levels()), {}), levelFiles);
+    EXPECT_FALSE(std::filesystem::exists(Levels() / "Level2.json"));
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("ResourcesData")));
+}
+
+TEST(CloudImport, SkipsLevelsThatCannotBeWrittenAndReplacesTheRest) {
+    TestGame game({.remote = R"({"mainMenuActive": 0})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    SaveManager& hub = *SaveManager::I;
+    hub.Flush();
+    const std::string level = TextOf(*hub.CurrentLevel());
+    const std::filesystem::path outside = Platform::Device().DataFolder() / "evil.json";
+
+    const std::vector<StorageEntry> entries{{"GameData", With(*hub.Game(), "mi", 9), "saves"},
+                                            {"../evil", level, "saves"},
+                                            {"Level-400", level, "saves"},
+                                            {"Level3", With(*hub.CurrentLevel(), "savedVersion", "6.x"), "saves"},
+                                            {"Level2", level, "saves"},
+                                            {"GameData", With(*hub.Game(), "mi", 4), "saves"}};
+    EXPECT_TRUE(RemoteStorageManager::I->ImportData(entries));
+    // The first of two entries with one key wins.
+    EXPECT_EQ(hub.Game()->MilestoneIndex(), 9);
+    EXPECT_TRUE(std::filesystem::exists(Levels() / "Level2.json"));
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_FALSE(std::filesystem::exists(Levels() / "Level-400.json"));
+    EXPECT_FALSE(std::filesystem::exists(Levels() / "Level3.json"));
+    // The level in memory is the cloud's, here a fresh one, so that nothing writes the old one back.
+    EXPECT_NE(TextOf(*hub.CurrentLevel()), level);
+    const auto errors = game.TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("unusable name")));
+    EXPECT_THAT(errors, Contains(HasSubstr("Invalid version, cannot parse!")));
+}
