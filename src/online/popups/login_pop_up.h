@@ -41,6 +41,7 @@ public:
 private:
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnActivated() override { Setup(); }
     void OnDeactivated() override;
 
     Ref<SceneObject> logInButton;

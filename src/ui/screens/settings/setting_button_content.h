@@ -7,8 +7,7 @@ class SettingButtonContent : public SocialLinkPanel {
 public:
     void RestartButton();
     void WithdrawConsent();
-    // TODO(online): the sign-in block: SetSocialInfo (on enabling, and on sign-in and connectivity events),
-    // Authenticate, LogOut, OnCopyIDButton, ShowCloudInfo with EnableInfoButton.
+    // The sign-in block is the pause screen's `PauseScreenLogin`, which sets itself up on enabling.
     // TODO(purchases): RestorePurchases, whose buttons stay hidden.
 
     void Describe(Fields& fields) override;
