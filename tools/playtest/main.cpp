@@ -57,7 +57,12 @@ void LayRemoteFile(DataNode& remote, const Line& line) {
 /// Carries out and removes the lines that set the game up before it starts.
 void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
     DataNode remote = ParseJson(options.remote).value.value_or(DataNode::Map());
-    const auto taken = std::erase_if(script, [&](const Line& line) {
+    bool taken = false;
+    // A remote value after a restart holds from the process that the restart begins; the runner lays it then.
+    bool restarted = false;
+    std::vector<Line> kept;
+    for (Line& line : script) {
+        restarted = restarted || EndsProcess(line);
         if (line.Command() == "start-on") {
             DataNode& sequence = remote.At("levelSequence").At("sequence") = DataNode::List();
             for (std::size_t i = 0; i < line.ArgumentCount(); ++i) sequence.Append(line.Text(i));
@@ -74,16 +79,16 @@ void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
             const TrelkitLanguage language = LanguageOfLocale(line.Text(0));
             if (language == TrelkitLanguage::Unknown) throw UsageError("language: no language '" + line.Text(0) + "'");
             options.language = language;
-        } else if (line.Command() == "remote") {
-            const std::string& value = line.Text(1);
-            const bool yaml = value.starts_with('{') || value.starts_with('[');
-            const auto parsed = ParseYaml(value);
-            remote.Set(line.Text(0), yaml && parsed ? parsed->front() : DataNode::Scalar(value));
+        } else if (line.Command() == "remote" && !restarted) {
+            LayRemoteValue(remote, line);
+        } else {
+            kept.push_back(std::move(line));
+            continue;
         }
-        return line.Command() == "start-on" || line.Command() == "remote" || line.Command() == "language" ||
-               line.Command() == "scene" || line.Command() == "date";
-    });
-    if (taken > 0) options.remote = WriteJson(remote);
+        taken = true;
+    }
+    script = std::move(kept);
+    if (taken) options.remote = WriteJson(remote);
 }
 
 bool Play(const CommandLine& commandLine) {

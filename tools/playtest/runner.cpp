@@ -22,10 +22,6 @@ namespace {
 /// The game is out of the way for this long between two processes.
 constexpr TimeSpan RESTART_GAP(0, 0, 1);
 
-bool EndsProcess(const Line& line) {
-    return line.Command() == "restart" || line.Command() == "kill" || line.Command() == "device";
-}
-
 /// `device N`: the number of the device that the game goes on as, from 1.
 std::optional<int> DeviceNumber(const Line& line) {
     if (line.Command() != "device" || line.ArgumentCount() != 1) return std::nullopt;
@@ -55,6 +51,7 @@ bool IsWellFormed(const Line& line) {
         return false;
     }
     if (EndsProcess(line)) return true;
+    if (line.Command() == "remote" && line.ArgumentCount() == 2) return true;
     const Command* command = Command::Find(line.Command());
     if (command && command->Accepts(line)) return true;
     Report(line, command ? "usage: " + command->usage : "there is no such command; see playtest --help");
@@ -89,6 +86,8 @@ bool PlayStretch(const Stretch& stretch, const std::function<void()>& onPlayed) 
         if (OutlastsProcess(line)) PlayLine(session, line);
     }
     for (const Line& line : stretch.lines) {
+        // Laid before the process started.
+        if (line.Command() == "remote") continue;
         if (!PlayLine(session, line)) return false;
     }
     onPlayed();
@@ -130,6 +129,17 @@ std::optional<DateTime> PlayInChildProcess(const Stretch& stretch, const Line& e
 
 }  // namespace
 
+bool EndsProcess(const Line& line) {
+    return line.Command() == "restart" || line.Command() == "kill" || line.Command() == "device";
+}
+
+void LayRemoteValue(DataNode& remote, const Line& line) {
+    const std::string& value = line.Text(1);
+    const bool yaml = value.starts_with('{') || value.starts_with('[');
+    const auto parsed = ParseYaml(value);
+    remote.Set(line.Text(0), yaml && parsed ? parsed->front() : DataNode::Scalar(value));
+}
+
 bool RunScript(std::span<const Line> script, LaunchOptions options, const std::filesystem::path& shotsFolder) {
     if (!std::ranges::all_of(script, IsWellFormed)) return false;
 
@@ -156,6 +166,12 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
         const auto ending = std::find_if(first, script.end(), EndsProcess);
         stretch.before = {script.begin(), first};
         stretch.lines = {first, ending};
+        for (const Line& line : stretch.lines) {
+            if (line.Command() != "remote") continue;
+            DataNode remote = ParseJson(stretch.options.remote).value.value_or(DataNode::Map());
+            LayRemoteValue(remote, line);
+            stretch.options.remote = WriteJson(remote);
+        }
         if (ending == script.end()) return PlayStretch(stretch, [] {});
 
         const std::optional<DateTime> endedAt = PlayInChildProcess(stretch, *ending);

@@ -4,9 +4,16 @@
 #include <span>
 
 #include "app/application.h"
+#include "engine/data/data_node.h"
 #include "playtest/script.h"
 
 namespace Playtest {
+
+/// `restart`, `kill` and `device` end the game's process; the next line plays in a new one.
+bool EndsProcess(const Line& line);
+
+/// `remote KEY VALUE`: the value as text, or a table when it is written as quoted YAML.
+void LayRemoteValue(DataNode& remote, const Line& line);
 
 /// Plays a script and answers whether every line held; what did not is printed.
 ///

@@ -77,6 +77,15 @@ std::string CountActive(Session&, const std::string& path) {
         std::ranges::count_if(FindNodes(path), [](const Ref<SceneObject>& node) { return node->ActiveInHierarchy(); }));
 }
 
+/// `children.NODE`: the names of the node's active children in their order, joined by commas.
+std::string ActiveChildren(Session&, const std::string& path) {
+    std::vector<std::string> names;
+    for (const Ref<Transform>& child : GetNode(path)->GetTransform()->Children()) {
+        if (child->GetObject()->IsActive()) names.push_back(child->Name());
+    }
+    return Join(",", names);
+}
+
 std::string ReadPosition(Session&, const std::string& path) {
     const Vector3 position = GetNode(path)->GetTransform()->Position();
     return Format("{0:F2} {1:F2} {2:F2}", position.x, position.y, position.z);
@@ -106,6 +115,7 @@ const RegisterCommand NODES("nodes [NODE [DEPTH]]", PrintNodes);
 
 const RegisterProbe FIELD("field", ReadField);
 const RegisterProbe COUNT("count", CountActive);
+const RegisterProbe CHILDREN("children", ActiveChildren);
 const RegisterProbe POSITION("position", ReadPosition);
 const RegisterProbe STATS("stats", ReadStatistic);
 
