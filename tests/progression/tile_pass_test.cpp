@@ -103,3 +103,35 @@ TEST_F(BrokenTilePassRemote, IsLoggedAndTheAuthoredTablesStand) {
     EXPECT_EQ(Manager().CurrentLevelRewards().Rewards.size(), 5u);
     EXPECT_EQ(Manager().CurrentLevelRewards().PremiumIAPKey, "oravine.tilepass.premium.zori");
 }
+
+namespace {
+
+class RemoteTilePass : public TilePassRun {
+protected:
+    RemoteTilePass()
+        : TilePassRun(
+              R"({"mainMenuActive": 0, "tilePassActive": 1, "tilePassRewardOverrides": "[{\"LevelId\": \"Level1\", )"
+              R"(\"PremiumIapKey\": \"remote.premium\", \"LegendaryIapKey\": \"remote.legendary\", \"TileRewards\": )"
+              R"([{\"TileAmount\": 1, \"BaseReward\": {\"Resource\": -1, \"Amount\": 3}, )"
+              R"(\"PremiumReward\": {\"PetId\": \"PetSprout\"}, \"LegendaryReward\": {}}]}]"})") {}
+};
+
+}  // namespace
+
+TEST_F(RemoteTilePass, ReplacesTheProductIdsAndStepsAndKeepsABrokenRewardAsNone) {
+    using Qivra::TilePass::TilePassRewardType;
+    ASSERT_TRUE(Manager().Active());
+    const auto& table = Manager().CurrentLevelRewards();
+    EXPECT_EQ(table.PremiumIAPKey, "remote.premium");
+    ASSERT_EQ(table.Rewards.size(), 1u);
+    EXPECT_EQ(table.Rewards[0].baseReward.rewardType, TilePassRewardType::Ticket);
+    EXPECT_EQ(table.Rewards[0].baseReward.amount, 3);
+    EXPECT_EQ(table.Rewards[0].premiumReward.rewardType, TilePassRewardType::Pet);
+    EXPECT_EQ(table.Rewards[0].legendaryReward.rewardType, TilePassRewardType::None);
+    const auto errors = game.TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& text) {
+        return text.find("Legendary Reward: 1 is broken") != std::string::npos;
+    }));
+    EXPECT_TRUE(Manager().RecordPurchase("remote.legendary"));
+    EXPECT_TRUE(SaveManager::I->GetTilePassSave()->HasLegendary("Level1"));
+}

@@ -19,8 +19,11 @@ namespace {
 
 const std::string NO_ID;
 
-void ReportBroken(const TilePassReward& reward, std::string_view track, int tileAmount) {
-    if (reward.rewardType == TilePassRewardType::None) Log::Error("{} Reward: {} is broken", track, tileAmount);
+void ReportBroken(const TilePassTileRewards& step) {
+    using enum TilePassRewardType;
+    if (step.baseReward.rewardType == None) Log::Error("Base Reward: {0} is broken", step.tileAmount);
+    if (step.premiumReward.rewardType == None) Log::Error("Premium Reward: {0} is broken", step.tileAmount);
+    if (step.legendaryReward.rewardType == None) Log::Error("Legendary Reward: {0} is broken", step.tileAmount);
 }
 
 }  // namespace
@@ -92,9 +95,7 @@ TilePassTileRewards::TilePassTileRewards(const TilePassTileRewardsRemote& remote
       baseReward(remote.BaseReward),
       premiumReward(remote.PremiumReward),
       legendaryReward(remote.LegendaryReward) {
-    ReportBroken(baseReward, "Base", tileAmount);
-    ReportBroken(premiumReward, "Premium", tileAmount);
-    ReportBroken(legendaryReward, "Legendary", tileAmount);
+    ReportBroken(*this);
 }
 
 void TilePassTileRewards::Describe(Fields& fields) {
