@@ -15,6 +15,7 @@
 #include "home/editor/home_editor_tab_type.h"
 #include "home/planet/home_planet.h"
 #include "persistence/records/level_save.h"
+#include "shell/config/resource_type.h"
 #include "shell/pools/effect_manager.h"
 #include "world/tiles/ground_tile.h"
 
@@ -28,6 +29,7 @@ class HomeItemData;
 class HomeLevel;
 class Renderer;
 class Resource;
+class ResourceData;
 class HomeResourceData;
 class UnderConstructionUI;
 struct ExtraContent;
@@ -213,6 +215,8 @@ private:
     void RemoveWholeTile();
     int PrestigeOfContents() const;
     void Refund();
+    /// Up to ten pickups of a refunded resource fly from the tile onto it.
+    void ThrowRefundPickups(const Asset<ResourceData>& data, ResourceType type, int amount);
     Routine AssetUnloadingSequence();
     Routine OutlineTransition(float position, float thickness, Color color, float duration);
     Routine Discovery(float delay);

@@ -34,10 +34,12 @@
 #include "ui/rewards/particle_settings.h"
 #include "world/level/level.h"
 #include "world/pathfinding/pathfinding.h"
+#include "world/pickups/pickup_object.h"
 
 namespace {
 
 constexpr int MAX_PRESTIGE_PARTICLES = 10;
+constexpr int MAX_REFUND_PICKUPS = 10;
 constexpr float PRESTIGE_PARTICLE_SPACING = 0.015f;
 constexpr float DEFAULT_REFUND = 0.75f;
 constexpr char TICKET_SPRITE_ASSET[] = "SpriteAssets/UI/Ticket.asset";
@@ -508,10 +510,9 @@ void HomeGroundTile::Refund() {
         SaveManager::I->Resources()->AddResource(type, amount, true, true, false);
         const Vector3 at = popup;
         AssetManager::Assets().LoadResourceData(
-            type, {this, [this, level, amount, at, facing](Asset<ResourceData> data) {
+            type, {this, [this, level, amount, at, facing, type](Asset<ResourceData> data) {
                        if (!data || !level) return;
-                       // TODO(home): throw min(amount, 10) pickups of the
-                       // resource from the tile onto its pivot.
+                       ThrowRefundPickups(data, type, amount);
                        const std::string sheet = data->spriteAsset;
                        AssetManager::LoadSpriteAsset("SpriteAssets/LevelResources/" + sheet + "Overlay.asset",
                                                      {this, [level, amount, at, facing, sheet](auto) {
@@ -524,6 +525,22 @@ void HomeGroundTile::Refund() {
                    }});
         popup += up;
     }
+}
+
+void HomeGroundTile::ThrowRefundPickups(const Asset<ResourceData>& data, ResourceType type, int amount) {
+    data->GetPickupTemplate({this, [this, type, amount](Template<PickupObject> original) {
+                                 if (!original || !Content()) return;
+                                 const Vector3 start = Content()->Position() + Content()->Up();
+                                 for (int i = 0; i < std::min(amount, MAX_REFUND_PICKUPS); ++i) {
+                                     const Ref<PickupObject> pickup = PickupObject::Spawn(original, start, 0.3f);
+                                     pickup->Toss(*Content(), 1.5f, Pivot(), {this, [this, pickup, type, amount] {
+                                                                                  if (SoundManager::I)
+                                                                                      SoundManager::I->GibDrop(
+                                                                                          GetObject(), type, amount);
+                                                                                  pickup->ReturnToPool();
+                                                                              }});
+                                 }
+                             }});
 }
 
 void HomeGroundTile::RemoveContents() {
