@@ -87,11 +87,17 @@ std::string PetDurationParser::GetHours(int seconds) {
 // Preview
 
 Routine PetPreviewLoader::LoadPreview(Ref<Qivra::UI::Elements::Preview> preview, Shared<PetEntity> petEntity) {
+    return LoadPreview(std::move(preview), std::move(petEntity), "");
+}
+
+Routine PetPreviewLoader::LoadPreview(Ref<Qivra::UI::Elements::Preview> preview, Shared<PetEntity> petEntity,
+                                      std::string skinName) {
     _preview = preview;
     _pawnSkin = nullptr;
+    _eventPose = !skinName.empty();
     preview->Setup();
     LoadPet(preview, petEntity);
-    LoadPlayerSkin(preview);
+    LoadPlayerSkin(preview, skinName.empty() ? AssetManager::CurrentCharacterAddress() : skinName);
     co_yield Wait::Until([this] { return static_cast<bool>(_pawnSkin); });
     preview->ShowAll();
     SetPetAnimation();
@@ -113,7 +119,8 @@ void PetPreviewLoader::LoadPet(const Ref<Qivra::UI::Elements::Preview>& preview,
     preview->Add(original->Name(), _petPreviewObject);
 }
 
-void PetPreviewLoader::LoadPlayerSkin(const Ref<Qivra::UI::Elements::Preview>& preview) {
+void PetPreviewLoader::LoadPlayerSkin(const Ref<Qivra::UI::Elements::Preview>& preview,
+                                      const std::string& characterAddress) {
     const auto onSkin = [this, preview](Template<PawnSkin> skinTemplate) {
         if (!skinTemplate || !preview->GetScene()) return;
         const Ref<PawnSkin> skin = Instantiate(skinTemplate);
@@ -127,7 +134,7 @@ void PetPreviewLoader::LoadPlayerSkin(const Ref<Qivra::UI::Elements::Preview>& p
     const auto onCharacter = [this, onSkin](Asset<CharacterData> character) {
         if (character) character->GetPawnSkinTemplate({this, onSkin});
     };
-    AssetManager::LoadAsset<CharacterData>(AssetManager::CurrentCharacterAddress(), {this, onCharacter}, true);
+    AssetManager::LoadAsset<CharacterData>(characterAddress, {this, onCharacter}, !_eventPose);
 }
 
 void PetPreviewLoader::SetPetAnimation() const {
@@ -141,7 +148,7 @@ void PetPreviewLoader::SetPlayerAnimation() const {
     const Ref<Animator> animator = _pawnSkin->GetAnimator();
     animator->SetUnscaledTime(true);
     const std::string& skin = SaveManager::I->Skins()->CharacterCurrent();
-    if (skin == "Stickman" || skin == "VIP") animator->SetBool(AnimHash::IS_EVENT, true);
+    if (_eventPose || skin == "Stickman" || skin == "VIP") animator->SetBool(AnimHash::IS_EVENT, true);
 }
 
 void PetPreviewLoader::ReleasePreview() {

@@ -41,11 +41,13 @@ public:
 class PetPreviewLoader : public Tracked {
 public:
     Routine LoadPreview(Ref<Qivra::UI::Elements::Preview> preview, Shared<PetEntity> petEntity);
+    /// The same beside the character at an asset address, both in their event pose.
+    Routine LoadPreview(Ref<Qivra::UI::Elements::Preview> preview, Shared<PetEntity> petEntity, std::string skinName);
     void ReleasePreview();
 
 private:
     void LoadPet(const Ref<Qivra::UI::Elements::Preview>& preview, const Shared<PetEntity>& petEntity);
-    void LoadPlayerSkin(const Ref<Qivra::UI::Elements::Preview>& preview);
+    void LoadPlayerSkin(const Ref<Qivra::UI::Elements::Preview>& preview, const std::string& characterAddress);
     void SetPetAnimation() const;
     void SetPlayerAnimation() const;
 
@@ -54,6 +56,7 @@ private:
     Ref<Qivra::UI::Elements::Preview> _preview;
     Ref<PreviewObject> _petPreviewObject;
     Ref<PreviewObject> _playerPreviewObject;
+    bool _eventPose = false;  ///< Every character takes the pose, not only the plain ones.
     Vector3 _petPosition{1.12f, -0.72f, 0};
     Vector3 _petScale{2.3f, 2.3f, 2.3f};
     Vector3 _playerPosition{-0.72f, -2.1f, 0};

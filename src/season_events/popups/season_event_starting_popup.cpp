@@ -1,6 +1,8 @@
 #include "season_events/popups/season_event_starting_popup.h"
 
+#include "characters/pets/activate_pet_pop_up.h"
 #include "characters/pets/pet_records.h"
+#include "characters/pets/pet_repository.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -17,7 +19,9 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
+#include "ui/previews/preview.h"
 #include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(SeasonEventStartingPopup, PopUp);
@@ -37,7 +41,7 @@ void SeasonEventStartingPopup::Describe(Fields& fields) {
     fields("timerText", timerText);
     fields("grandPrizeName", grandPrizeName);
     fields("background", background);
-    fields("grandPrizeIcon", grandPrizeIcon);
+    fields("petSkinPreview", petSkinPreview);
     fields("openEventPassButton", openEventPassButton);
     fields.Method("CloseButton", &SeasonEventStartingPopup::CloseButton);
     fields.Method("OpenEventPassButton", &SeasonEventStartingPopup::OpenEventPassButton);
@@ -72,19 +76,15 @@ void SeasonEventStartingPopup::Open(bool onTop, int orderInLayer) {
 
 void SeasonEventStartingPopup::SetupGrandPrize() {
     const std::string pet = Manager()->GetPossiblePetAddress();
-    grandPrizeIcon->GetObject()->SetActive(false);
     grandPrizeName->SetText(pet.empty() ? "" : Localize(pet));
     if (pet.empty()) return;
-    // TODO(season_events): show the pet beside the character of GetPossibleCharacterAddress in a 3D preview.
-    AssetManager::LoadAsset<Data::Repositories::PetsRepository::PetRecord>(
-        "PetRecords/" + pet + ".asset",
-        {this,
-         [this](Asset<Data::Repositories::PetsRepository::PetRecord> record) {
-             if (!record || !record->sprite) return;
-             grandPrizeIcon->SetSprite(record->sprite);
-             grandPrizeIcon->GetObject()->SetActive(true);
-         }},
-        false);
+    if (!_petPreviewLoader) _petPreviewLoader = MakeShared<UI::PopUps::ActivatePetPopUp::PetPreviewLoader>();
+    AssetManager::Repositories().pet->Get(
+        pet, {this, [this](Shared<Data::Repositories::PetsRepository::PetEntity> entity) {
+                  if (!entity) return;
+                  _loadPreviewProcess.Run(
+                      _petPreviewLoader->LoadPreview(petSkinPreview, entity, Manager()->GetPossibleCharacterAddress()));
+              }});
 }
 
 void SeasonEventStartingPopup::Setup() {
@@ -124,6 +124,8 @@ void SeasonEventStartingPopup::Close() {
     }
     save->Save(true);
     PopUp::Close();
+    _loadPreviewProcess.Kill();
+    if (_petPreviewLoader) _petPreviewLoader->ReleasePreview();
 }
 
 void SeasonEventStartingPopup::OpenEventPassButton() {
@@ -133,5 +135,6 @@ void SeasonEventStartingPopup::OpenEventPassButton() {
 
 void SeasonEventStartingPopup::OnDeactivated() {
     EventManager::Events.OnSeasonEventChangeState.Remove(this, &SeasonEventStartingPopup::Setup);
+    _loadPreviewProcess.Kill();
     PopUp::OnDeactivated();
 }

@@ -2,10 +2,17 @@
 
 #include <string>
 
+#include "foundation/processes/process_handle.h"
 #include "season_events/catalogue/season_event_types.h"
 #include "ui/popups/pop_up.h"
 
 class Image;
+namespace UI::PopUps::ActivatePetPopUp {
+class PetPreviewLoader;
+}
+namespace Qivra::UI::Elements {
+class Preview;
+}
 class SceneObject;
 class SeasonEventData;
 class Text;
@@ -35,7 +42,7 @@ private:
 
     Ref<Text> titleText, descriptionText, timerText, grandPrizeName;
     Ref<Image> background;
-    Ref<Image> grandPrizeIcon;
+    Ref<Qivra::UI::Elements::Preview> petSkinPreview;
     Ref<SceneObject> openEventPassButton;
 
     Shared<SeasonEventData> _currentEventData;
@@ -43,4 +50,6 @@ private:
     float _timerValue = 0;  ///< Seconds of unscaled time.
     bool _timerSpriteLoaded = false;
     bool _isStopped = true;
+    Shared<UI::PopUps::ActivatePetPopUp::PetPreviewLoader> _petPreviewLoader;
+    ProcessManagement::ProcessHandle _loadPreviewProcess{"SeasonEventStartingPopup/SetupPreview"};
 };

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "characters/pets/activate_pet_pop_up.h"
 #include "characters/pets/pet_records.h"
+#include "characters/pets/pet_repository.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -22,10 +24,12 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "ui/orientation/screen_extension.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/previews/preview.h"
 
 REGISTER_BASE_COMPONENT(SeasonTabContent);
 REGISTER_COMPONENT(SeasonEventTab);
@@ -215,7 +219,7 @@ void SeasonEventScreen::Describe(Fields& fields) {
     fields("defaultOpennedTabIndex", defaultOpennedTabIndex);
     fields("progressBar", progressBar);
     fields("petName", petName);
-    fields("petIcon", petIcon);
+    fields("petSkinPreview", petSkinPreview);
     fields("background", background);
     fields("timeLeftObject", timeLeftObject);
     fields("timeLeft", timeLeft);
@@ -266,18 +270,14 @@ void SeasonEventScreen::Open(bool animate) {
 void SeasonEventScreen::SetupPreview() {
     const std::string pet = _eventManager->GetPossiblePetAddress();
     petName->SetText(pet.empty() ? "" : Localize(pet));
-    petIcon->GetObject()->SetActive(false);
     if (pet.empty()) return;
-    // TODO(season_events): the pet beside the character of GetPossibleCharacterAddress in the header's 3D preview.
-    AssetManager::LoadAsset<Data::Repositories::PetsRepository::PetRecord>(
-        "PetRecords/" + pet + ".asset",
-        {this,
-         [this](Asset<Data::Repositories::PetsRepository::PetRecord> record) {
-             if (!record || !record->sprite) return;
-             petIcon->SetSprite(record->sprite);
-             petIcon->GetObject()->SetActive(true);
-         }},
-        false);
+    _petPreviewLoader = MakeShared<UI::PopUps::ActivatePetPopUp::PetPreviewLoader>();
+    AssetManager::Repositories().pet->Get(
+        pet, {this, [this](Shared<Data::Repositories::PetsRepository::PetEntity> entity) {
+                  if (!entity || !_petPreviewLoader) return;
+                  _loadPreviewProcess.Run(_petPreviewLoader->LoadPreview(petSkinPreview, entity,
+                                                                         _eventManager->GetPossibleCharacterAddress()));
+              }});
 }
 
 void SeasonEventScreen::SetTimerBasedOnStatus() {
@@ -359,4 +359,5 @@ void SeasonEventScreen::OnDeactivated() {
 
 void SeasonEventScreen::Teardown() {
     _dayLeftProcess.Kill();
+    _loadPreviewProcess.Kill();
 }

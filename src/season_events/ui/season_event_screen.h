@@ -10,6 +10,12 @@
 #include "ui/core/game_screen.h"
 
 class Image;
+namespace UI::PopUps::ActivatePetPopUp {
+class PetPreviewLoader;
+}
+namespace Qivra::UI::Elements {
+class Preview;
+}
 class RectTransform;
 class SceneObject;
 class SeasonBuffIcon;
@@ -132,7 +138,7 @@ private:
     int defaultOpennedTabIndex = -1;
     Ref<SeasonProgressBar> progressBar;
     Ref<Text> petName;
-    Ref<Image> petIcon;
+    Ref<Qivra::UI::Elements::Preview> petSkinPreview;
     Ref<Image> background;
     Ref<SceneObject> timeLeftObject;
     Ref<Text> timeLeft;
@@ -145,5 +151,7 @@ private:
     std::string _additionalText = "screenWillClose";
     Shared<SeasonEventData> _currentEventData;
     Ref<SeasonEventManager> _eventManager;
+    Shared<UI::PopUps::ActivatePetPopUp::PetPreviewLoader> _petPreviewLoader;
+    ProcessManagement::ProcessHandle _loadPreviewProcess{"SeasonEventScreen/Preview load process"};
     ProcessManagement::ProcessHandle _dayLeftProcess{"SeasonEventScreen/Day left process"};
 };
