@@ -358,6 +358,8 @@ void SeasonPassTabRewards::Describe(Fields& fields) {
     fields("availableLevelBackground", availableLevelBackground);
     fields("unavailableLevelBackground", unavailableLevelBackground);
     fields("grandPrizeRibbon", grandPrizeRibbon);
+    fields("unlockedParticle", unlockedParticle);
+    fields("grandRewardParticle", grandRewardParticle);
     fields.Inspect("level", _level);
 }
 
@@ -450,7 +452,10 @@ void SeasonPassTabRewards::SetupProgress() {
 void SeasonPassTabRewards::ShowUnlockParticle() {
     if (!_eventManager) return;
     if (_eventManager->CurrentLevel() < _eventManager->LastScreenLevel()) return;
-    // TODO(season_events): the unlock and grand-reward effects of the row of the current level.
+    if (!isOverleveling && _level == _eventManager->CurrentLevel()) {
+        EffectManager::Play(unlockedParticle);
+        if (IsLastMainRow()) EffectManager::Play(grandRewardParticle);
+    }
     _eventManager->SetLastScreenLevel(_eventManager->CurrentLevel());
 }
 

@@ -5,6 +5,7 @@
 
 #include "season_events/season_event_reward_type.h"
 #include "season_events/ui/season_event_screen.h"
+#include "shell/pools/effect_manager.h"
 
 class BreadCrumbActivator;
 class SeasonEventManager;
@@ -81,6 +82,7 @@ private:
     Ref<Image> levelBackground;
     Asset<Sprite> availableLevelBackground, unavailableLevelBackground;
     Ref<SceneObject> grandPrizeRibbon;
+    Effect unlockedParticle, grandRewardParticle;
 
     bool _isInitialized = false;
     bool _listening = false;
