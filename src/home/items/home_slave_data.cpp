@@ -7,7 +7,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_entity.h"
 #include "engine/scene/scene_object.h"
-#include "home/workers/home_slave_base.h"
 #include "shell/assets/asset_manager.h"
 
 // TODO(home): register once workers stand on home tiles: REGISTER_ASSET(HomeSlaveData, HomeItemData);
@@ -67,10 +66,6 @@ SlaveUpgradeStep<HomeSlaveCapacityUpgrade> HomeSlaveData::GetCapacityUpgrade(int
 
 SlaveUpgradeStep<HomeSlaveRangeUpgrade> HomeSlaveData::GetRangeUpgrade(int upgrade) const {
     return StepOf(rangeUpgrades, upgrade);
-}
-
-void HomeSlaveData::GetBaseTemplate(Action<Template<HomeSlaveBase>> callback) const {
-    AssetManager::LoadTemplate<HomeSlaveBase>("SlaveBases/" + baseTemplateAddress, callback, true);
 }
 
 void HomeSlaveData::GetPreviewTemplate(Action<Template<SceneObject>> callback) const {

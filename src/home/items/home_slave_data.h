@@ -2,7 +2,6 @@
 
 #include "home/items/home_item_data.h"
 
-class HomeSlaveBase;
 class SlaveData;
 class ToolData;
 
@@ -56,7 +55,8 @@ public:
     SlaveUpgradeStep<HomeSlaveToolUpgrade> GetToolUpgrade(int upgrade) const;
     SlaveUpgradeStep<HomeSlaveCapacityUpgrade> GetCapacityUpgrade(int upgrade) const;
     SlaveUpgradeStep<HomeSlaveRangeUpgrade> GetRangeUpgrade(int upgrade) const;
-    void GetBaseTemplate(Action<Template<HomeSlaveBase>> callback) const;
+    // TODO(home): GetBaseTemplate(callback), which loads "SlaveBases/" + `baseTemplateAddress`, once worker bases
+    // exist.
     void GetPreviewTemplate(Action<Template<SceneObject>> callback) const override;
 
     void Describe(Fields& fields) override;

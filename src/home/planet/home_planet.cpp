@@ -68,7 +68,8 @@ void HomePlanet::Initialize(Ref<Level> level, Action<> onInitialized) {
     Planet::Initialize(level, onInitialized);
     if (SaveManager::I->Home()->TutorialStage() <= HomeSave::TUTORIAL_STAGE_RESOURCES) {
         SaveManager::I->Home()->Activate();
-        ResetTutorialTiles();
+        // TODO(home): reset the tutorial tiles, quests and prestige for the saved tutorial stage, and load the tutorial
+        // arrow.
     }
     for (const Ref<HomeGroundTile>& tile : homeGroundTiles) {
         if (tile) _homeGroundTileCache[tile->ElementIndex()] = tile;
@@ -82,11 +83,6 @@ void HomePlanet::Initialize(Ref<Level> level, Action<> onInitialized) {
         Notifications::NotificationManager::I->Schedule(
             Notifications::NotificationBuilder::CreateHomePlanetResourcesNotification());
     }
-}
-
-void HomePlanet::ResetTutorialTiles() {
-    // TODO(home): reset the tutorial tiles, quests and prestige for the saved tutorial stage, and load the tutorial
-    // arrow.
 }
 
 void HomePlanet::CountSavedTiles() {

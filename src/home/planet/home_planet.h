@@ -68,7 +68,6 @@ protected:
     void Teardown() override;
 
 private:
-    void ResetTutorialTiles();
     void CountSavedTiles();
     /// The tiles that hold decorations, swept round the spawn point.
     std::vector<Ref<HomeGroundTile>> DecoratedTilesInSweep(const Asset<HomeDecorationData>& only) const;

@@ -253,10 +253,6 @@ void HomeGroundTile::SetSurfaceMaterial(const Asset<Material>& material) {
     _ownMaterial = true;
 }
 
-void HomeGroundTile::UpdateSurface() {
-    GroundTile::UpdateSurface();
-}
-
 // States
 
 void HomeGroundTile::SetData(Asset<GroundTileData> data, bool force, Action<> callback) {

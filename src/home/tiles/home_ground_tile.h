@@ -70,7 +70,6 @@ public:
     void OnPlayerEnterTile() override;
     void OnPlayerExitTile() override;
     void SetSurfaceMaterial(const Asset<Material>& material) override;
-    void UpdateSurface() override;
 
     // State, stage and look.
     StateType State() const { return _state; }
