@@ -1,14 +1,17 @@
 #include "season_events/popups/season_event_limited_offer_popup.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
+#include "foundation/animation/anim_hash.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/shop_data.h"
+#include "season_events/catalogue/season_event_limited_offer_data.h"
 #include "season_events/manager/season_event_limited_offer_manager.h"
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/season_event_time_format.h"
@@ -17,6 +20,8 @@
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
+#include "ui/previews/preview.h"
+#include "ui/previews/preview_object.h"
 
 namespace UI::PopUps {
 
@@ -44,6 +49,7 @@ void SeasonEventLimitedOfferPopUp::Describe(Fields& fields) {
     fields("levelRewardDescriptionText", levelRewardDescriptionText);
     fields("priceNoDiscountText", priceNoDiscountText);
     fields("valueGainedPercentageText", valueGainedPercentageText);
+    fields("characterPreview", characterPreview);
     fields.Method("BuyButton", &SeasonEventLimitedOfferPopUp::BuyButton);
     fields.Method("BackButton", &SeasonEventLimitedOfferPopUp::BackButton);
 }
@@ -74,9 +80,36 @@ void SeasonEventLimitedOfferPopUp::Open(bool onTop, int orderInLayer) {
     valueGainedPercentageText->SetText(
         Format("+{0}% {1}", Remotes::Config().seasonEventLimitedOfferGainedValuePercentage, Localize("value")));
     titleText->SetText(Localize(manager->CurrentEventData()->Key()));
-    // TODO(season_events): the offer's character from "OfferPreviews/" in a 3D preview.
+    SetupPreview();
     _succeeded = false;
     SetButtonsEnabled(true);
+}
+
+void SeasonEventLimitedOfferPopUp::SetupPreview() {
+    const Asset<SeasonEventLimitedOfferData>& offer = AssetManager::IAPShop().seasonEventLimitedOfferData;
+    if (!offer || offer->characterPreviewAddress.empty()) return;
+    characterPreview->Setup();
+    const std::string name = offer->characterPreviewAddress;
+    if (characterPreview->Show(name)) return;
+    AssetManager::LoadTemplate<SceneObject>(
+        "OfferPreviews/" + name + ".prefab",
+        {this,
+         [this, name, offer](Template<SceneObject> original) {
+             if (!original || !characterPreview->GetScene()) return;
+             const Ref<PreviewObject> model = GameUI::ConvertToPreviewObject(Instantiate(original));
+             model->Initialize(characterPreview->GetScene(), offer->CharacterPreviewOrientation());
+             characterPreview->Add(name, model);
+             if (const auto animator = model->GetObject()->GetComponentInChildren<Animator>()) {
+                 animator->SetInteger(AnimHash::TYPE, 0);
+                 animator->SetTrigger(AnimHash::SHOW);
+             }
+         }},
+        false);
+}
+
+void SeasonEventLimitedOfferPopUp::Close() {
+    if (characterPreview && characterPreview->GetScene()) characterPreview->Release();
+    PopUp::Close();
 }
 
 void SeasonEventLimitedOfferPopUp::OnFrame() {

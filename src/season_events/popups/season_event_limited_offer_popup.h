@@ -5,6 +5,9 @@
 
 class SceneObject;
 class Text;
+namespace Qivra::UI::Elements {
+class Preview;
+}
 
 namespace UI::PopUps {
 
@@ -12,6 +15,7 @@ namespace UI::PopUps {
 class SeasonEventLimitedOfferPopUp : public PopUp {
 public:
     void Open(bool onTop, int orderInLayer) override;
+    void Close() override;
     void BuyButton();
     void BackButton() { Close(); }
     /// The catalogue's product of the offer.
@@ -25,12 +29,14 @@ private:
     void OnFrame() override;
     void OnDeactivated() override;
     void OnPurchased();
+    void SetupPreview();
 
     Ref<Text> titleText, timerText;
     Ref<Text> resourceRewardAmountText, resourceRewardDescriptionText;
     Ref<Text> levelRewardAmountText, levelRewardDescriptionText;
     Ref<Text> priceNoDiscountText;
     Ref<Text> valueGainedPercentageText;
+    Ref<Qivra::UI::Elements::Preview> characterPreview;
 
     bool _succeeded = false;
 };
