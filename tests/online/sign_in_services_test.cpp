@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "engine/core/temporary_folder.h"
+#include "online/auth/auth_manager.h"
+#include "online/remote/remote_storage_manager.h"
+#include "platform/gameserver/game_server.h"
+#include "platform/local_services.h"
+#include "support/game/test_game.h"
+#include "ui/core/game_ui.h"
+
+using Authentication::AuthManager;
+using Saves::Remote::RemoteStorageManager;
+
+namespace {
+
+/// The game on a data folder whose settings choose the sign-in service, with a game server of its own.
+struct SignInGame {
+    explicit SignInGame(const std::string& service)
+        : server({.database = serverFolder.Path() / "server.db",
+                  .serverKey = "oravine-local-server-key",
+                  .platformPublicKey = Platform::LocalSignIn::PublicKeyIn(user.Path()),
+                  .idleSeconds = 0}),
+          port(server.Listen("127.0.0.1", 0)),
+          game(Options(service)) {}
+
+    LaunchOptions Options(const std::string& service) {
+        data.Write("settings.yaml", "signInService: " + service + "\n");
+        return {.dataFolder = data.Path(),
+                .userFolder = user.Path(),
+                .remote = R"({"mainMenuActive": 0})",
+                .gameServerPort = port};
+    }
+
+    /// Signs in from the pause screen's path and answers whether the game server took it.
+    bool SignIn() {
+        if (!game.RunUntilStarted()) return false;
+        auto& signIn = game.Services().signIn;
+        signIn.SignInAs(signIn.CreateAccount().userId);
+        AuthManager::I->Authenticate();
+        return game.RunUntil([] { return RemoteStorageManager::I->Enabled; }, 10);
+    }
+
+    TemporaryFolder serverFolder;
+    TemporaryFolder user;
+    TemporaryFolder data;
+    Platform::GameServer server;
+    int port;
+    TestGame game;
+};
+
+}  // namespace
+
+TEST(SignInServices, TheEditorServiceSignsInWithTheDevicesIdentifier) {
+    SignInGame setup("Editor");
+    ASSERT_TRUE(setup.SignIn());
+    EXPECT_TRUE(RemoteStorageManager::I->account->Created);
+    EXPECT_TRUE(AuthManager::Authenticated());
+}
+
+TEST(SignInServices, TheSignatureServiceIsCheckedWithThePlatformsKey) {
+    SignInGame setup("GameCenter");
+    ASSERT_TRUE(setup.SignIn());
+    EXPECT_TRUE(AuthManager::I->Service().Authenticated());
+}
+
+TEST(SignInServices, ASignatureWithAnotherKeyIsRefusedAndTheBlockerGoes) {
+    SignInGame setup("GameCenter");
+    // The server trusts another platform's key.
+    const TemporaryFolder stranger;
+    Platform::GameServer other({.database = setup.serverFolder.Path() / "other.db",
+                                .serverKey = "oravine-local-server-key",
+                                .platformPublicKey = Platform::LocalSignIn::PublicKeyIn(stranger.Path()),
+                                .idleSeconds = 0});
+    setup.server.Stop();
+    ASSERT_EQ(other.Listen("127.0.0.1", setup.port), setup.port);
+    EXPECT_FALSE(setup.SignIn());
+    EXPECT_FALSE(RemoteStorageManager::I->account.has_value());
+    EXPECT_FALSE(GameUI::I->InteractivityBlockerEnabled());
+}
