@@ -17,10 +17,13 @@
 #include "platform/device/device.h"
 #include "platform/texts/texts.h"
 #include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
 
 REGISTER_COMPONENT(LoginPopUp);
+REGISTER_COMPONENT(CloudSaveWarningPopUp);
 
 using Authentication::AuthManager;
 using Saves::Remote::RemoteStorageManager;
@@ -79,6 +82,63 @@ void LoginPopUp::LoginInSocials() {
     }
     // The sign-in goes on behind the manager's own blocker.
     GameUI::I->HideInteractivityBlocker();
+}
+
+void CloudSaveWarningPopUp::ShowBefore(Action<> open) {
+    if (SaveManager::I->Game()->CloudSaveWarningShowed() || AuthManager::Authenticated()) {
+        open();
+        return;
+    }
+    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::CloudWarningPopUp, PopUpManager::DEFAULT_DELAY,
+                                                   Action<Ref<PopUp>>::Unowned([open](Ref<PopUp> popUp) {
+                                                       if (const auto warning = popUp.As<CloudSaveWarningPopUp>())
+                                                           warning->SetCloseAction(open);
+                                                   }),
+                                                   PopUpManager::DEFAULT_ORDER);
+}
+
+void CloudSaveWarningPopUp::Describe(Fields& fields) {
+    PopUp::Describe(fields);
+    fields("noInternetAnimator", noInternetAnimator);
+    fields("loginText", loginText);
+    fields("socialIcon", socialIcon);
+    fields("android", android);
+    fields("iOS", iOS);
+    fields.Method("LoginInSocials", &CloudSaveWarningPopUp::LoginInSocials);
+}
+
+void CloudSaveWarningPopUp::Open(bool onTop, int orderInLayer) {
+    PopUp::Open(onTop, orderInLayer);
+    SaveManager::I->Game()->SetCloudSaveWarningShowed(true);
+    SaveManager::I->Game()->Save(true);
+    SetUp();
+}
+
+void CloudSaveWarningPopUp::SetUp() {
+    loginText->SetText(Platform::Texts().Has("signInGoogle") ? Localize("signInGoogle") : "");
+    socialIcon->SetSprite(android);
+}
+
+void CloudSaveWarningPopUp::LoginInSocials() {
+    if (!Online()) {
+        noInternetAnimator->SetTrigger(AnimHash::SHOW);
+        return;
+    }
+    try {
+        AuthManager::I->Authenticate();
+    } catch (const std::exception& error) {
+        Log::Error("Authentication failed with message {}", error.what());
+    }
+    Close();
+}
+
+void CloudSaveWarningPopUp::Close() {
+    if (!Opened()) return;
+    std::exchange(_closeAction, nullptr)();
+    EventManager::UI.OnPopUpClosed.Raise();
+    _popUpManager->PopUpClose(this);
+    SetActive(false);
+    SetOpened(false);
 }
 
 namespace UI::Screens::PauseScreen {

@@ -26,6 +26,30 @@ private:
     Asset<Sprite> iOS;
 };
 
+/// Warns, once a save, that progress is not kept in the cloud without a sign-in, and offers the sign-in. Its close does
+/// not bring the header panels back, since what it stands before opens next.
+class CloudSaveWarningPopUp : public PopUp {
+public:
+    /// Opens the warning before `open` for a player who neither saw it nor signed in; otherwise runs `open` at once.
+    static void ShowBefore(Action<> open);
+
+    void Open(bool onTop, int orderInLayer) override;
+    void Close() override;
+    void SetUp();
+    void LoginInSocials();
+    void SetCloseAction(Action<> action) { _closeAction = std::move(action); }
+
+private:
+    void Describe(Fields& fields) override;
+
+    Ref<Animator> noInternetAnimator;
+    Ref<Text> loginText;
+    Ref<Image> socialIcon;
+    Asset<Sprite> android;
+    Asset<Sprite> iOS;
+    Action<> _closeAction;
+};
+
 namespace UI::Screens::PauseScreen {
 
 /// The pause screen's sign-in: the sign-in or sign-out button, the player's ID to copy, and what the cloud is for.
