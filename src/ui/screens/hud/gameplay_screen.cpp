@@ -21,6 +21,7 @@
 #include "progression/challenges/challenge_panel.h"
 #include "progression/objectives/objective_panel.h"
 #include "progression/quests/quest_panel.h"
+#include "progression/tile_pass/tile_pass_screen.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
 #include "season_events/ui/season_event_button.h"
@@ -77,6 +78,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields("objectivePanel", objectivePanel);
     fields("challengePanel", challengePanel);
     fields("questPanel", questPanel);
+    fields("tilePassButton", tilePassButton);
     fields("achievementCompletedPanel", achievementCompletedPanel);
     fields("inventoryItemPanel", inventoryItemPanel);
     fields("inventoryItemPanelLandscape", inventoryItemPanelLandscape);
@@ -160,7 +162,7 @@ void GameplayScreen::InitializePanels() {
     } else {
         questPanel->Initialize();
     }
-    // TODO(progression): the tile-pass button.
+    tilePassButton->Initialize();
     achievementCompletedPanel->Initialize();
     // TODO(home): initialise the home-quest panel on the home level.
     // TODO(purchases): initialise the tools-offer button.

@@ -26,6 +26,9 @@ class VerticalLayout;
 namespace Data::Pawns {
 class PawnData;
 }
+namespace Qivra::TilePass {
+class TilePassButton;
+}
 namespace Qivra::UI::Elements {
 class QuestPanel;
 }
@@ -135,6 +138,7 @@ private:
     Ref<ObjectivePanel> objectivePanel;
     Ref<ChallengePanel> challengePanel;
     Ref<Qivra::UI::Elements::QuestPanel> questPanel;
+    Ref<Qivra::TilePass::TilePassButton> tilePassButton;
     Ref<UI::Elements::AchievementCompletedPanel> achievementCompletedPanel;
     Ref<InventoryItemPanel> inventoryItemPanel;
     Ref<InventoryItemPanel> inventoryItemPanelLandscape;

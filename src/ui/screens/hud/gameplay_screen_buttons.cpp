@@ -1,7 +1,9 @@
 #include "ui/screens/hud/gameplay_screen_buttons.h"
 
 #include "engine/data/fields.h"
+#include "progression/tile_pass/tile_pass_manager.h"
 #include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/new_ui_pop_up.h"
 #include "ui/popups/pop_up_manager.h"
@@ -15,7 +17,8 @@ void GameplayScreenButtons::Describe(Fields& fields) {
 
 void GameplayScreenButtons::Initialize() {
     EventManager::Events.OnActivateLevelMap.Add(this, &GameplayScreenButtons::ShowLevelMapUnlocked);
-    // TODO(progression): ShowTilePassUnlocked on the tile-pass manager's OnActive.
+    if (GameManager::I)
+        GameManager::I->tilePassManager->OnActive.Add(this, &GameplayScreenButtons::ShowTilePassUnlocked);
     EventManager::Events.ShowShop.Add(this, &GameplayScreenButtons::ShowShopUnlocked);
     EventManager::UI.OnActivateDailyActivityButton.Add(this, &GameplayScreenButtons::ShowDailyActivityUnlocked);
     EventManager::Events.OnActivateDailyPuzzle.Add(this, &GameplayScreenButtons::ShowDailyPuzzle);
