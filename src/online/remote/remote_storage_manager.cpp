@@ -321,7 +321,6 @@ Routine RemoteStorageManager::SignInOutcome(Account signedIn) {
     if (identity && !identity->previousAccountId.empty() && identity->previousAccountId != signedIn.Id) {
         // Another account than the one before the logout: its cloud saves are the player's.
         AuthManager::Remember(signedIn.Id, "");
-        if (AuthManager::I) AuthManager::I->LocalIdentity->previousAccountId.clear();
         co_yield RemoteToLocal();
         co_return;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "online/notifications/notification_manager.h"
 #include "online/remote/remote_storage_manager.h"
+#include "platform/device/desktop_device.h"
 #include "platform/device/device.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/local_services.h"
@@ -110,6 +111,17 @@ std::string ReadCloud(Session& session, const std::string& argument) {
     return "absent";
 }
 
+/// `links.count`, `links.last`: the addresses that the game opened outside itself in this process.
+std::string ReadLinks(Session&, const std::string& argument) {
+    const auto* desktop = dynamic_cast<const Platform::DesktopDevice*>(&Platform::Device());
+    if (!desktop) throw Failure("the device is not a simulated one");
+    const auto& links = desktop->OpenedLinks();
+    if (argument == "count") return std::to_string(links.size());
+    if (argument == "last") return links.empty() ? "" : links.back();
+    throw Failure("links.count or links.last");
+}
+
+const RegisterProbe LINKS("links", ReadLinks);
 const RegisterProbe CLIPBOARD("clipboard", [](Session&, const std::string&) { return Platform::Device().Clipboard(); });
 const RegisterCommand SERVER("server fail|set ...", OperateServer);
 const RegisterProbe CLOUD("cloud", ReadCloud);
