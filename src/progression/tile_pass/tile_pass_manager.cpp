@@ -12,6 +12,7 @@
 #include "persistence/records/skin_save.h"
 #include "persistence/records/tile_pass_save.h"
 #include "persistence/save_manager.h"
+#include "progression/tile_pass/tile_pass_collect_pop_ups.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
@@ -20,6 +21,8 @@
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
 #include "world/level/level.h"
 
 namespace Qivra::TilePass {
@@ -205,9 +208,25 @@ std::vector<TilePassReward> TilePassManager::SortForDisplay(const std::vector<Ti
 }
 
 void TilePassManager::OpenPopUps(const std::vector<TilePassReward>& sortedRewards) {
-    // TODO(progression): with more than one reward queue the TilePassCollectPopUp (0.1 s, order 30) set up with the
-    // sorted list, and the TilePassCharacterCollectPopUp with its skins, pets and broken rewards.
-    static_cast<void>(sortedRewards);
+    PopUpManager& popUps = *GameUI::I->popPopUpManager;
+    if (sortedRewards.size() > 1) {
+        popUps.AddPopUpToSequence(PopUpType::TilePassCollectPopUp, PopUpManager::DEFAULT_DELAY,
+                                  {this, [sortedRewards](Ref<PopUp> popUp) {
+                                       if (const auto collect = popUp.As<TilePassCollectPopUp>())
+                                           collect->Setup(sortedRewards);
+                                   }});
+    }
+    std::vector<TilePassReward> characters;
+    std::ranges::copy_if(sortedRewards, std::back_inserter(characters), [](const TilePassReward& reward) {
+        return reward.rewardType == TilePassRewardType::Skin || reward.rewardType == TilePassRewardType::Pet ||
+               reward.rewardType == TilePassRewardType::None;
+    });
+    if (characters.empty()) return;
+    popUps.AddPopUpToSequence(PopUpType::TilePassCharacterCollectPopUp, PopUpManager::DEFAULT_DELAY,
+                              {this, [characters](Ref<PopUp> popUp) {
+                                   if (const auto popUpOfCharacters = popUp.As<TilePassCharacterCollectPopUp>())
+                                       popUpOfCharacters->Setup(characters);
+                               }});
 }
 
 void TilePassManager::BoughtPremium() {
