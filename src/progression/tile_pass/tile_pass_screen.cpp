@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
+#include "online/remote/remote_storage_manager.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/records/tile_pass_save.h"
 #include "persistence/save_manager.h"
@@ -369,7 +370,7 @@ void TilePassScreen::Bought(bool premium) {
     } else {
         Manager().BoughtLegendary();
     }
-    // TODO(online): upload all saves to the cloud (RemoteStorageManager::Save).
+    if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
     UpdateStates();
 }
 
