@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/rect_transform.h"
+#include "support/debug_switches_guard.h"
 #include "support/test_scene.h"
 #include "ui/previews/preview_object.h"
 
@@ -80,6 +81,16 @@ TEST_F(ControlsTest, AQuickReleaseIsATapOrASwipeMeasuredInScreenWidths) {
         Flick(moved, heldFrames);
         EXPECT_EQ(std::exchange(log, ""), "press release " + outcome) << ToText(moved);
     }
+}
+
+TEST_F(ControlsTest, WhileTheDeveloperPanelIsOpenAQuickReleaseIsNoTap) {
+    const DebugSwitchesGuard guard;
+    DebugPanelSwitches::isPanelOpened = true;
+    Flick({0, 0});
+    EXPECT_NE(std::exchange(log, ""), "press release tap ");
+    DebugPanelSwitches::isPanelOpened = false;
+    Flick({0, 0});
+    EXPECT_EQ(log, "press release tap ");
 }
 
 TEST_F(ControlsTest, ARefusedPressBlocksEveryFingerUntilTheScreenIsFree) {

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_inspector.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_data.h"
+#include "support/debug_switches_guard.h"
 #include "support/game/character_game.h"
 #include "ui/widgets/info_popup.h"
 
@@ -210,4 +211,21 @@ TEST_F(Combat, ADamageNumberGoesBelowTheBadgeOfACharacterInFrontOfItAndBackWhenT
     // The character's level may still show, above its bar.
     EXPECT_FALSE(front->UI()->ScreenArea() && front->UI()->ScreenArea()->Contains(centre()));
     EXPECT_NEAR(centre().y, alone.y, badge->height / 2) << "only its rise moves it now";
+}
+
+TEST_F(Combat, TheDevelopersGodModeHoldsThePlayerAtTheLargestHealthAndShowsNoNumber) {
+    const DebugSwitchesGuard guard;
+    const Ref<Pawn> attacker = SpawnPawn();
+    DebugPanelSwitches::godModeEnabled = true;
+    player->Combat()->Damage(30, AttackType::Melee, attacker);
+    game.Step();
+    EXPECT_EQ(player->Health()->HealthCurrent(), std::numeric_limits<int>::max());
+    EXPECT_EQ(player->Health()->HealthFull(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(player->Alive());
+    EXPECT_FALSE(player->Billboard()->GetObject()->GetComponentInChildren<InfoPopup>()) << "no damage number";
+
+    // The creature's own damage numbers still show.
+    attacker->Combat()->Damage(5, AttackType::Melee, player);
+    game.Step();
+    EXPECT_EQ(attacker->Health()->HealthCurrent(), 95);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "support/debug_switches_guard.h"
 #include "support/game/world_game.h"
 #include "world/tiles/ground_tile.h"
 
@@ -127,4 +128,17 @@ TEST_F(Walking, APlayerWithoutASkinFallsBackToItsOwnWhenTheCharacterIsLocked) {
     game.Advance(0.2);
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(player->UpdateAvailable());
+}
+
+TEST_F(Walking, TheDevelopersSpeedFactorScalesThePlayersCapDownToItsFloor) {
+    // Without the factor the cap holds the player at 8.
+    const DebugSwitchesGuard guard;
+    DebugPanelSwitches::SetPlayerSpeedMultiplier(2);
+    PushStick({0, 1});
+    game.Advance(1.5);
+    EXPECT_GT(Speed(), 8.6f);
+    DebugPanelSwitches::SetPlayerSpeedMultiplier(-1);
+    game.Advance(1);
+    EXPECT_LT(Speed(), 0.81f) << "the factor stops at 0.1";
+    EXPECT_GT(Speed(), 0.1f);
 }

@@ -1,4 +1,5 @@
 #include "audio_input/controls/controls_manager.h"
+#include "debug/debug_switches.h"
 #include "home/editor/home_edit_controls.h"
 
 #include "audio_input/camera/camera_manager.h"
@@ -111,8 +112,8 @@ void ControlsManager::ReleaseTouch(Shared<ControlsBase> mode, TouchData& data, b
     mode->OnReleased(data);
     if (forced || mode != _controls || Time::Unscaled() > data.OnPressededTime + TAP_TIMEFRAME) return;
 
-    // TODO(debug): while the debug panel is open, every quick release is a swipe.
-    if (Magnitude(data.Delta) < TAP_DISTANCE_MAX) {
+    // While the developer panel is open, a quick release is never a tap.
+    if (!DebugPanelSwitches::isPanelOpened && Magnitude(data.Delta) < TAP_DISTANCE_MAX) {
         mode->OnTapped(data);
     } else {
         mode->OnSwiped(data, SwipeDirection(data.Delta));

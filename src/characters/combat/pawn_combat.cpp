@@ -13,6 +13,7 @@
 #include "characters/movement/pawn_movement.h"
 #include "characters/pawn/pawn_state.h"
 #include "characters/player/player.h"
+#include "debug/debug_switches.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "foundation/utilities/math_ext.h"
@@ -150,7 +151,10 @@ void PawnCombat::Flinch() {
 void PawnCombat::ShowDamageNumber(int amount) {
     const Ref<Transform> billboard = _pawn->Billboard();
     if (!billboard) return;
-    // TODO(debug): show none for the player's kind while `godModeEnabled` is on and Player::GodMode is off.
+    if (_pawn->IsPlayerKind() && DebugPanelSwitches::godModeEnabled) {
+        const Ref<Player> player = _pawn.As<Player>();
+        if (!player || !player->GodMode()) return;
+    }
     const AssetData& catalogue = AssetManager::Assets();
     const auto& popup =
         _pawn->IsPlayerKind() ? catalogue.infoPopupWorldDamagePlayer : catalogue.infoPopupWorldDamageDefault;

@@ -5,6 +5,7 @@
 #include "characters/combat/pawn_combat.h"
 #include "characters/combat/pawn_health.h"
 #include "characters/player/player.h"
+#include "debug/debug_switches.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/ui/canvas.h"
@@ -103,8 +104,7 @@ void PawnUI::SetHealth(float amount) {
 }
 
 bool PawnUI::WorldUIDisabled() {
-    // TODO(debug): answer `DebugPanel::worldUIDisabled`.
-    return false;
+    return DebugPanelSwitches::worldUIDisabled;
 }
 
 void PawnUI::ToggleHealthBar(bool enable, bool animate, bool force) {

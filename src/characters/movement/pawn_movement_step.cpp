@@ -8,6 +8,7 @@
 #include "characters/pawn/pawn_state.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
+#include "debug/debug_switches.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -151,8 +152,8 @@ void PawnMovement::Move(float deltaTime, bool inWater) {
 }
 
 float PawnMovement::SpeedCap(bool inWater) const {
-    // TODO(debug): the player's factor is also multiplied by `PlayerSpeedMultiplier`.
-    const float factor = _pawn.Is<Player>() ? Remotes::Config().movementSpeed : 1;
+    const float factor =
+        _pawn.Is<Player>() ? Remotes::Config().movementSpeed * DebugPanelSwitches::PlayerSpeedMultiplier : 1;
     Pawns::Attributes::PawnAttributes& attributes = *_pawn->Attributes();
     const float bonus =
         (inWater ? attributes.WaterMovementSpeedMultiplier() : attributes.GroundMovementSpeedMultiplier()).Value();

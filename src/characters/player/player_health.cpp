@@ -2,6 +2,7 @@
 
 #include "characters/pawn/pawn.h"
 #include "characters/skin/pawn_skin.h"
+#include "debug/debug_switches.h"
 #include "engine/data/fields.h"
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
@@ -20,7 +21,10 @@ void PlayerHealth::Setup() {
 }
 
 void PlayerHealth::SetHealth(int amount, AttackType attackType, Ref<Pawn> attacker, bool updateFull) {
-    // TODO(debug): while `godModeEnabled` is on, set current and full health to the largest int and do nothing else.
+    if (DebugPanelSwitches::godModeEnabled) {
+        _healthCurrent = _healthFull = std::numeric_limits<int>::max();
+        return;
+    }
     if (attacker && GameUI::I) GameUI::I->popPopUpManager->CloseAllPopups();
     PawnHealth::SetHealth(amount, attackType, attacker, updateFull);
 }

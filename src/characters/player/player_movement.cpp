@@ -1,6 +1,7 @@
 #include "characters/player/player_movement.h"
 
 #include "characters/pawn/pawn.h"
+#include "debug/debug_switches.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "travel/shark/shark.h"
@@ -18,8 +19,7 @@ void PlayerMovement::SetMovementType(MovementType type, bool force) {
 
 void PlayerMovement::OnUpdate(float deltaTime) {
     const Level& level = *_pawn->GetLevel();
-    // TODO(debug): nothing either while `godModeEnabled` is on.
-    if (!level.SharkEnabled() || !level.GetShark()) return;
+    if (DebugPanelSwitches::godModeEnabled || !level.SharkEnabled() || !level.GetShark()) return;
 
     if (_sharkActivationTime == 0) {
         if (_sharkActive) ToggleShark(false);

@@ -8,6 +8,7 @@
 #include "characters/player/player_actions.h"
 #include "characters/player/player_movement.h"
 #include "characters/player/player_pet_follow_point.h"
+#include "debug/debug_switches.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_manager.h"
@@ -108,8 +109,9 @@ void Player::Respawn(float delay, Action<> callback) {
 Routine Player::RespawnSequence(float delay, Action<> callback) {
     if (delay > 0) co_yield Wait::Seconds(delay);
     PlaceBody(movement->SpawnPosition(), movement->SpawnRotaton());
-    // TODO(debug): leave the shark alone in god mode.
-    if (GetLevel()->SharkEnabled() && GetLevel()->GetShark()) GetLevel()->GetShark()->Respawn();
+    if (!DebugPanelSwitches::godModeEnabled && GetLevel()->SharkEnabled() && GetLevel()->GetShark()) {
+        GetLevel()->GetShark()->Respawn();
+    }
     PutCharacterBackOn({this, [this, callback] { FinishRespawn(callback); }});
     TogglePhysics(true);
 }

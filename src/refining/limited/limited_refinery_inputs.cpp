@@ -6,6 +6,7 @@
 #include "characters/pawn/pawn.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
+#include "debug/debug_switches.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -60,8 +61,7 @@ void ResourceLimitedRefineryInput::Describe(Fields& fields) {
 void ResourceLimitedRefineryInput::Initialize(Shared<LimitedRefineryEntity> entity) {
     LimitedRefineryPart::Initialize(entity);
     const RemoteGameConfig& remote = Remotes::Config();
-    // TODO(debug): multiply the gather speed by the panel's ResourceDumpSpeed.
-    const float speed = remote.gatherSpeed > 0 ? remote.gatherSpeed : 1;
+    const float speed = (remote.gatherSpeed > 0 ? remote.gatherSpeed : 1) * DebugPanelSwitches::ResourceDumpSpeed;
     _feedSpeed = remote.constructionSpeed * speed;
     _feedCooldown = remote.cooldownConstruct;
     _throwDuration = 0.6f / speed;

@@ -3,6 +3,7 @@
 #include "audio_input/camera/camera_manager.h"
 #include "characters/player/player.h"
 #include "debug/debug_manager.h"
+#include "debug/debug_switches.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -85,8 +86,7 @@ void WorldUI::Teardown() {
 }
 
 void WorldUI::ToggleUI() {
-    // TODO(debug): stay inactive while DebugPanel::worldUIDisabled is set.
-    if (DebugManager::DebugMode()) SetActive(true);
+    if (DebugManager::DebugMode()) SetActive(!DebugPanelSwitches::worldUIDisabled);
 }
 
 void WorldUI::OnEditModeChanged(bool editMode) {

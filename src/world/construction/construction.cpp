@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "debug/debug_switches.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
@@ -134,8 +135,7 @@ void Construction::CollectResourceTypes() {
 
 void Construction::ReadDeliverySpeed() {
     const RemoteGameConfig& remote = Remotes::Config();
-    // TODO(debug): multiply the speed by the panel's ResourceDumpSpeed.
-    const float speed = remote.gatherSpeed > 0 ? remote.gatherSpeed : 1;
+    const float speed = (remote.gatherSpeed > 0 ? remote.gatherSpeed : 1) * DebugPanelSwitches::ResourceDumpSpeed;
     _constructionSpeed = remote.constructionSpeed * speed;
     _constructionCooldown = remote.cooldownConstruct;
     _throwDuration /= speed;

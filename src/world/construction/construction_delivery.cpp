@@ -2,6 +2,7 @@
 
 #include "characters/pawn/pawn.h"
 #include "characters/skin/pawn_skin.h"
+#include "debug/debug_switches.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
@@ -16,6 +17,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_planet_data.h"
+#include "shell/publisher/remotes.h"
 #include "world/buildings/interactable.h"
 #include "world/construction/construction.h"
 #include "world/construction/construction_ui.h"
@@ -85,8 +87,15 @@ void Construction::AnnounceInteraction(bool interacting) const {
 }
 
 void Construction::Interact(Ref<Pawn> pawn) {
-    // TODO(debug): with debugPanelEnabled 1 and the panel's instantConstruction, Add and Confirm all that remains of
-    // every requirement, CheckStage() and return.
+    if (DebugPanelSwitches::instantConstruction && Remotes::Config().debugPanelEnabled == 1) {
+        // The developer's shortcut: all that remains arrives at once, and nothing is taken from the player.
+        for (auto& [kind, required] : _currentResources) {
+            const int remaining = required.RemainingAmountCurrent();
+            required.Add(remaining);
+            required.Confirm(remaining);
+        }
+        return CheckStage();
+    }
     const float now = Time::Now();
     _interactionDuration = now > _interactionResetTime ? 0 : _interactionDuration + Time::FixedDelta();
     if (now >= _constructionAvailableTime) {

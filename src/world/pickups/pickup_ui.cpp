@@ -3,6 +3,7 @@
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
 #include "characters/equipment/tool_data.h"
+#include "debug/debug_switches.h"
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -24,9 +25,6 @@
 #include "world/pickups/pickup.h"
 
 REGISTER_COMPONENT(PickupUI);
-
-// TODO(debug): with DebugPanel::worldUIDisabled on, ToggleProducts, EnableProducts, ToggleButtons and ToggleFreeGet do
-// nothing, and ToggleUI switches the label off.
 
 void PickupUI::Describe(Fields& fields) {
     WorldUI::Describe(fields);
@@ -91,7 +89,8 @@ void PickupUI::Teardown() {
 }
 
 void PickupUI::ToggleUI() {
-    SetActive(true);
+    SetActive(!DebugPanelSwitches::worldUIDisabled);
+    if (DebugPanelSwitches::worldUIDisabled) return;
     ToggleButtons(_buttonsEnabled, true);
     ToggleProducts(_productsEnabled, true);
 }
@@ -102,6 +101,7 @@ void PickupUI::ScaleProducts(const Curve& curve, Action<> callback) {
 }
 
 void PickupUI::ToggleProducts(bool enable, bool force) {
+    if (DebugPanelSwitches::worldUIDisabled) return;
     const bool shown = enable || _timerActive;
     if (shown == _productsEnabled && !force) return;
     _productsEnabled = shown;
@@ -110,6 +110,7 @@ void PickupUI::ToggleProducts(bool enable, bool force) {
 }
 
 void PickupUI::EnableProducts() {
+    if (DebugPanelSwitches::worldUIDisabled) return;
     products->SetActive(true);
     ToggleProducts(true, true);
 }
@@ -155,11 +156,12 @@ bool PickupUI::ShowTimerProduct(bool enable) {
 }
 
 void PickupUI::ToggleFreeGet(bool enable) {
+    if (DebugPanelSwitches::worldUIDisabled) return;
     freeButton->SetActive(enable);
 }
 
 void PickupUI::ToggleButtons(bool enable, bool force) {
-    if (enable == _buttonsEnabled && !force) return;
+    if (DebugPanelSwitches::worldUIDisabled || (enable == _buttonsEnabled && !force)) return;
     _buttonsEnabled = enable;
     if (!enable && !_timerActive && !_pickup->Collected()) {
         // The player has walked away, and the pile says again what it gives.

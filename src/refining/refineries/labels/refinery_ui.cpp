@@ -6,6 +6,7 @@
 #include "audio_input/sound/sound_manager.h"
 #include "characters/equipment/collect_pop_up.h"
 #include "characters/player/player.h"
+#include "debug/debug_switches.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -47,8 +48,7 @@ REGISTER_COMPONENT(RefineryUI, WorldUI);
 namespace {
 
 bool WorldLabelsHidden() {
-    // TODO(debug): answer `DebugPanel::worldUIDisabled`.
-    return false;
+    return DebugPanelSwitches::worldUIDisabled;
 }
 
 bool TicketsChosen() {

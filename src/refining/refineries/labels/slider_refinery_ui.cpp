@@ -5,6 +5,7 @@
 #include "audio_input/haptics/vibration.h"
 #include "audio_input/sound/sound_manager.h"
 #include "characters/player/player.h"
+#include "debug/debug_switches.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -47,8 +48,7 @@ float Lerp(const RangeF& range, float value) {
 }
 
 bool WorldLabelsHidden() {
-    // TODO(debug): answer `DebugPanel::worldUIDisabled`.
-    return false;
+    return DebugPanelSwitches::worldUIDisabled;
 }
 
 }  // namespace
