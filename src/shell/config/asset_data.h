@@ -16,6 +16,7 @@
 #include "ui/language/language_info_data.h"
 
 class BonusModifierCardData;
+class DailyRewardsData;
 class CharacterCollectionData;
 class CharacterData;
 class GraphicMaterial;
@@ -185,6 +186,7 @@ public:
     std::vector<PickupMeshData> pickupMeshes;
     Asset<CharacterCollectionData> characterCollectionData;
     Asset<BonusModifierCardData> bonusModifiersData;  ///< The booster wheel's reward table.
+    Asset<DailyRewardsData> dailyRewardsData;         ///< The calendar's day cards.
     std::vector<Asset<PetRecord>> permanentPets;
     std::vector<std::string> objectiveTrackBlockingBiomeIds;
     /// Once this cutscene was seen, the home planet counts as reached.

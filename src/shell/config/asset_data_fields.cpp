@@ -2,6 +2,7 @@
 #include "characters/effects/effect_records.h"
 #include "characters/pets/pet_records.h"
 #include "daily/booster_wheel/bonus_modifier_card_data.h"
+#include "daily/calendar/daily_rewards_data.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/graphic.h"
@@ -15,7 +16,6 @@
 #include "refining/stations/station_entity.h"
 #include "shell/config/asset_data.h"
 
-#include "daily/booster_wheel/bonus_modifier_card_data.h"
 #include "shell/levels/level_planet_data.h"
 #include "ui/widgets/info_popup.h"
 
@@ -110,6 +110,7 @@ void AssetData::Describe(Fields& fields) {
     fields("playerReference", playerReference);
     fields("characterCollectionData", characterCollectionData);
     fields("bonusModifiersData", bonusModifiersData);
+    fields("dailyRewardsData", dailyRewardsData);
     fields("defaultDebuffEffects", defaultDebuffEffects);
     fields.Optional("permanentPets", permanentPets);
 

@@ -3,6 +3,7 @@
 #include "characters/equipment/tool.h"
 #include "characters/equipment/tool_data.h"
 #include "characters/inventory/player_inventory.h"
+#include "daily/calendar/daily_rewards_screen.h"
 #include "engine/core/log.h"
 #include "online/auth/auth_manager.h"
 #include "persistence/records/game_save.h"
@@ -44,10 +45,8 @@ bool Completed(const Shared<LevelSave>& level, int construction) {
            level->GetConstructionSaveData(construction)->completed;
 }
 
-bool DailyRewardsDue(const GameSave& game) {
-    if (Remotes::Config().rewardDailyEnabled != 1 || !game.DailyRewardUnlocked() || dailyRewardOffered) return false;
-    // TODO(daily): none is due once DailyRewardIndexConfirmed has reached the number of the screen's day cards.
-    return GameManager::I->GetDailyRewards() > 0 || game.DailyRewardIndexConfirmed() < game.DailyRewardIndexCurrent();
+bool DailyRewardsDue() {
+    return !dailyRewardOffered && DailyRewardsScreen::Available();
 }
 
 bool CarriesUpgradedTool() {
@@ -83,9 +82,9 @@ void CheckInitialPopups() {
         }
     }
 
-    if (DailyRewardsDue(game)) {
+    if (DailyRewardsDue()) {
         dailyRewardOffered = true;
-        // TODO(daily): GameUI::ShowDailyRewards.
+        GameUI::I->ShowDailyRewards();
         return;
     }
 

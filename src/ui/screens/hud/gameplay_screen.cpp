@@ -224,6 +224,9 @@ void GameplayScreen::ShowUnlockedButtons() {
     TrySetActive(iapButtonLandscape, reviewButtons);
     inventoryButtonObject->SetActive(!SaveManager::I->Game()->UnlockedLevelSaveIds().empty());
     TrySetActive(dailyActivityButton, SaveManager::I->DailyActivity()->DailyActivityAvailable());
+    TrySetActive(dailyRewardsButton, false);
+    _dailyRewardsWait.Stop();
+    if (dailyRewardsButton) _dailyRewardsWait = StartRoutine(WaitForDailyRewards());
     // TODO(daily): show `dailyPuzzleButton` while the puzzle's event is active.
     for (const Ref<::BonusModifierButton>& button : {bonusButtonPortrait, bonusButtonLandscape}) {
         if (button) button->Setup(false);

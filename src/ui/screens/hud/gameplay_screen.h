@@ -180,6 +180,7 @@ private:
     bool _homePanelActive = false;
     bool _hubActive = false;
     RoutineToken _vipDailyOfferAppearance;
+    RoutineToken _dailyRewardsWait;
     ProcessHandle _toggleRefineryUpgradeButtonProcess{"GameplayScreen/Toggle Refinery Upgrade Button"};
     ProcessHandle _seasonEventTimerProcess{"GameplayScreen/Season Event Timers"};
 };

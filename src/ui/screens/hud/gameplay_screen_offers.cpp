@@ -1,3 +1,4 @@
+#include "daily/calendar/daily_rewards_screen.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/utilities/object_ext.h"
@@ -68,10 +69,7 @@ void GameplayScreen::CheckDailyOffers() {
 }
 
 bool GameplayScreen::DailyRewardAvailable() const {
-    const auto save = SaveManager::I->Game();
-    if (Remotes::Config().rewardDailyEnabled != 1 || !save->DailyRewardUnlocked()) return false;
-    // TODO(daily): false once as many days are claimed as the daily-rewards screen has cards.
-    return GameManager::I->GetDailyRewards() > 0 || save->DailyRewardIndexConfirmed() < save->DailyRewardIndexCurrent();
+    return DailyRewardsScreen::Available();
 }
 
 Routine GameplayScreen::WaitForDailyRewards() {
