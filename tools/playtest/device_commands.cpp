@@ -1,6 +1,7 @@
 // The device and the outside services.
 
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
@@ -59,6 +60,28 @@ void GoToBackground(Session& session, const Line& line) {
     session.Step();
 }
 
+/// "T", "LeftShift", "Equals"; a lone digit is that digit's key.
+Key KeyNamed(const std::string& name) {
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + name[0] - '0');
+    if (const std::optional<Key> key = ParseEnum<Key>(name, true)) return *key;
+    throw Failure("no key " + name);
+}
+
+/// The modifiers go down first and come up last, each a frame apart from the key, as fingers do it.
+void PressKey(Session& session, const Line& line) {
+    std::vector<Key> keys;
+    for (std::size_t argument = 0; argument < line.ArgumentCount(); ++argument)
+        keys.push_back(KeyNamed(line.Text(argument)));
+    for (auto modifier = keys.rbegin(); modifier + 1 != keys.rend(); ++modifier) InputFeed::KeyDown(*modifier);
+    if (keys.size() > 1) session.Step();
+    InputFeed::KeyDown(keys.front());
+    session.Step();
+    InputFeed::KeyUp(keys.front());
+    for (auto modifier = keys.begin() + 1; modifier != keys.end(); ++modifier) InputFeed::KeyUp(*modifier);
+    session.Step();
+}
+
 std::string CountAdvertisements(Session& session, const std::string& placement) {
     const std::vector<std::string>& shown = session.Services().advertisements.Shown();
     return ToText(placement.empty() ? std::ssize(shown) : std::ranges::count(shown, placement));
@@ -70,6 +93,7 @@ const RegisterCommand CLOCK("clock +S", MoveClock);
 const RegisterCommand NETWORK("network on|off|failing", SwitchNetwork);
 const RegisterCommand ADS("ads finish|close|none|card", ChooseAdEnding);
 const RegisterCommand BACKGROUND("background S", GoToBackground);
+const RegisterCommand KEY("key KEY [MODIFIER...]", PressKey);
 
 const RegisterProbe ADS_SHOWN("ads", CountAdvertisements);
 const RegisterProbe ANALYTICS("analytics", [](Session& session, const std::string& event) {

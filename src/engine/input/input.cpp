@@ -56,7 +56,7 @@ constexpr std::size_t Bit(Key key) {
 }
 
 struct Keyboard {
-    using Keys = std::bitset<Bit(Key::Control) + 1>;
+    using Keys = std::bitset<KEY_COUNT>;
 
     Keys held;
     Keys pressed;

@@ -32,10 +32,19 @@ std::optional<Key> ToKey(SDL_Keycode code) {
         case SDLK_TAB: return Key::Tab;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_DELETE: return Key::Delete;
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return Key::Shift;
-        case SDLK_LCTRL:
-        case SDLK_RCTRL: return Key::Control;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_LCTRL: return Key::LeftControl;
+        case SDLK_RCTRL: return Key::RightControl;
+        case SDLK_LALT:
+        case SDLK_RALT: return Key::Alt;
+        case SDLK_LGUI:
+        case SDLK_RGUI: return Key::Command;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return Key::Minus;
+        case SDLK_EQUALS:
+        case SDLK_KP_EQUALS: return Key::Equals;
+        case SDLK_COMMA: return Key::Comma;
         default: return std::nullopt;
     }
 }

@@ -88,4 +88,32 @@ TEST_F(InputTest, AKeyIsPressedForOneFrameAndRepeatsOnlyAsAStroke) {
     EXPECT_FALSE(Input::KeyHeld(Key::Backspace));
 }
 
+TEST_F(InputTest, TheWindowsKeysTellTheSidesOfShiftAndControlApart) {
+    const struct {
+        SDL_Keycode code;
+        Key key;
+    } cases[] = {{SDLK_LSHIFT, Key::LeftShift},  {SDLK_RSHIFT, Key::RightShift},
+                 {SDLK_LCTRL, Key::LeftControl}, {SDLK_RCTRL, Key::RightControl},
+                 {SDLK_RALT, Key::Alt},          {SDLK_LGUI, Key::Command},
+                 {SDLK_MINUS, Key::Minus},       {SDLK_EQUALS, Key::Equals},
+                 {SDLK_COMMA, Key::Comma},       {SDLK_t, Key::T},
+                 {SDLK_4, Key::Digit4}};
+    const auto feed = [](SDL_EventType type, SDL_Keycode code) {
+        SDL_Event event{};
+        event.key = {.type = static_cast<Uint32>(type), .keysym = {.sym = code}};
+        FeedSdlEvent(event, {100, 200}, {200, 400});
+    };
+    for (const auto& [code, key] : cases) {
+        feed(SDL_KEYDOWN, code);
+        NextFrame();
+        EXPECT_TRUE(Input::KeyPressed(key)) << EnumName(key);
+        for (const Key other : EnumValues<Key>()) {
+            if (other != key) EXPECT_FALSE(Input::KeyHeld(other)) << EnumName(key) << " holds " << EnumName(other);
+        }
+        feed(SDL_KEYUP, code);
+        NextFrame();
+        EXPECT_TRUE(Input::KeyReleased(key)) << EnumName(key);
+    }
+}
+
 }  // namespace
