@@ -1,5 +1,6 @@
 #include "debug/debug_manager.h"
 
+#include "debug/debug_panel.h"
 #include "engine/core/immortal.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,7 @@ bool DebugManager::ShouldUseLocalTime() {
 
 void DebugManager::Initialize() {
     constexpr char PANEL_SCENE[] = "DebugPanel";
-    // TODO(debug): author the panel's scene, and load it only while DebugPanel::I is absent.
-    if (DebugMode() && Platform::Runtime().Reachable()) Scenes::Load(PANEL_SCENE, Scenes::Mode::Additive);
+    if (DebugMode() && Platform::Runtime().Reachable() && !DebugPanel::I) {
+        Scenes::Load(PANEL_SCENE, Scenes::Mode::Additive);
+    }
 }

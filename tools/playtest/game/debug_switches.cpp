@@ -4,6 +4,7 @@
 
 #include "debug/debug_switches.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 
@@ -11,7 +12,7 @@ namespace Playtest {
 
 namespace {
 
-/// `debug.NAME`: a switch by its field name, `debug.godModeEnabled`, `debug.ResourceDumpSpeed`.
+/// `debug.NAME`: a switch by its field name, `debug.godModeEnabled`, `debug.ResourceDumpSpeed`; `debug.timeScale`.
 std::string ReadSwitch(Session&, const std::string& name) {
     using S = DebugPanelSwitches;
     static const std::map<std::string, std::string (*)(), std::less<>> switches{
@@ -28,6 +29,7 @@ std::string ReadSwitch(Session&, const std::string& name) {
         {"totalException", [] { return ToText(S::totalException); }},
         {"PlayerSpeedMultiplier", [] { return ToText(S::PlayerSpeedMultiplier); }},
         {"ResourceDumpSpeed", [] { return ToText(S::ResourceDumpSpeed); }},
+        {"timeScale", [] { return ToText(Time::Scale()); }},
     };
     const auto found = switches.find(name);
     if (found == switches.end()) throw Failure("debug." + name + " is not a probe");
