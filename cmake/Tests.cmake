@@ -25,7 +25,7 @@ endforeach()
 if(TARGET playtest)
     # Scripts in sub-folders are pieces that these include.
     file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
-    # These play twice with one seed, and must end on the same printed hash.
+    # These play twice with one seed, and must print the same hashes.
     set(replayed_scripts journey)
     foreach(script IN LISTS play_scripts)
         cmake_path(GET script STEM name)

@@ -42,8 +42,9 @@ void Until(Session& session, const Line& line) {
 const RegisterCommand WAIT("wait S", [](Session& session, const Line& line) { session.Advance(line.Number(0)); });
 const RegisterCommand UNTIL("until PROBE OP VALUE [within S]", Until);
 const RegisterCommand EXPECT("expect PROBE OP VALUE", Expect);
+// The place comes last, so that a run's printed values can be told apart by the line that printed them.
 const RegisterCommand PRINT("print PROBE", [](Session& session, const Line& line) {
-    fmt::print("{} = {}\n", line.Text(0), ReadProbe(session, line.Text(0)));
+    fmt::print("{} = {}    ({})\n", line.Text(0), ReadProbe(session, line.Text(0)), line.place);
 });
 const RegisterProbe LOGGED("logged", [](Session& session, const std::string& text) {
     session.CheckErrors();
