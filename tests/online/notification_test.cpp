@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "online/misc/version_validator.h"
 #include "online/notifications/notification_manager.h"
+#include "persistence/preference_keys.h"
 #include "platform/device/preferences.h"
 #include "support/test_scene.h"
 #include "support/test_services.h"
@@ -29,7 +30,8 @@ TEST(NotificationManager, KeepsOneReminderAGroupDueFromTheLastRequest) {
     EXPECT_EQ(services.notifications.Status(first), Platform::ReminderStatus::Unknown);
     EXPECT_EQ(services.notifications.Reminders().size(), 2);
 
-    const auto stored = NotificationManager::Parse(Platform::Preferences().GetString(NotificationManager::StorageKey));
+    const auto stored =
+        NotificationManager::Parse(Platform::Preferences().GetString(PreferenceKeys::PLAYER_ACTIVITY_NOTIFICATIONS));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->size(), 2);
     EXPECT_EQ(stored->front().ScheduledAt, golden.ScheduledAt);

@@ -1,3 +1,4 @@
+#include "persistence/preference_keys.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/level_save.h"
@@ -191,14 +192,14 @@ TEST_F(SaveHub, AdoptsALevelFileNamedByItsOldIndexUnlessItIsOfTheOtherFirstLevel
 
 TEST_F(SaveHub, NeverMarksALevelThatIsNotSaved) {
     Start();
-    services.preferences.DeleteKey("UpdatedLevels");
+    services.preferences.DeleteKey(PreferenceKeys::UPDATED_LEVELS);
     LevelSave challenge;
     challenge.Initialize(*hub, FileInfoOf<LevelSave>(*hub, SaveFileInfo::UNSAVED_INDEX), {});
     challenge.HexCompleted();
     EXPECT_FALSE(challenge.SaveReady());
 
     for (const char* name : {"Level1", "Level2", "Level1"}) hub->OverrideCurrentLevelSave(name);
-    EXPECT_EQ(services.preferences.GetString("UpdatedLevels"), "Level1;Level2");
+    EXPECT_EQ(services.preferences.GetString(PreferenceKeys::UPDATED_LEVELS), "Level1;Level2");
 }
 
 }  // namespace

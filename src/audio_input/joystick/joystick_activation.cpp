@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/utilities/curves.h"
+#include "persistence/preference_keys.h"
 #include "platform/device/preferences.h"
 
 namespace UI::Joystick {
@@ -49,7 +50,7 @@ void SnapBackJoystickActivation::Deactivate() {
     _fadeProcess.Kill();
     _parts.canvasGroup->SetAlpha(RESTING_ALPHA);
     SetGlowAlpha(0);
-    const bool noAds = Platform::Preferences().GetInt("noadspurchased") == 1;
+    const bool noAds = Platform::Preferences().GetInt(PreferenceKeys::NO_ADS_PURCHASED) == 1;
     const Ref<RectTransform> rest = noAds ? _parts.snapBackNoAdsPoint : _parts.snapBackPoint;
     _parts.backgroundRect->SetAnchoredPosition(rest->AnchoredPosition());
     _parts.knobRect->SetAnchoredPosition(Vec2::ZERO);

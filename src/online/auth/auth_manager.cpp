@@ -9,6 +9,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/scene/scene_object.h"
 #include "online/remote/remote_storage_manager.h"
+#include "persistence/preference_keys.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "platform/settings.h"
@@ -23,7 +24,6 @@ using Saves::Remote::RemoteStorageManager;
 
 namespace {
 
-constexpr const char* LEGACY_KEY = "CLOUD_DATA";
 constexpr int BLOCKER_ORDER = 100;
 
 void HideBlocker() {
@@ -180,7 +180,7 @@ Routine AuthManager::SignatureTimeout(std::shared_ptr<bool> answered, Action<std
 bool AuthManager::Authenticated() {
     if (RemoteStorageManager::I && RemoteStorageManager::I->AssumedAccountId) return false;
     if (I && I->_service->Authenticated()) return true;
-    return I && Platform::Preferences().HasKey(Auth::LocalIdentity::LocalIdentityStorageKey) && I->LocalIdentity &&
+    return I && Platform::Preferences().HasKey(PreferenceKeys::LOCAL_IDENTITY) && I->LocalIdentity &&
            !I->LocalIdentity->accountId.empty();
 }
 
@@ -224,11 +224,11 @@ void AuthManager::ForceLogout() {
 
 Auth::LocalIdentity AuthManager::ResolveLocalIdentity() {
     Platform::PreferenceStore& preferences = Platform::Preferences();
-    if (preferences.HasKey(Auth::LocalIdentity::LocalIdentityStorageKey)) {
-        return ParseIdentity(preferences.GetString(Auth::LocalIdentity::LocalIdentityStorageKey));
+    if (preferences.HasKey(PreferenceKeys::LOCAL_IDENTITY)) {
+        return ParseIdentity(preferences.GetString(PreferenceKeys::LOCAL_IDENTITY));
     }
-    if (preferences.HasKey(LEGACY_KEY)) {
-        const Parsed<DataNode> legacy = ParseJson(preferences.GetString(LEGACY_KEY));
+    if (preferences.HasKey(PreferenceKeys::LEGACY_CLOUD_DATA)) {
+        const Parsed<DataNode> legacy = ParseJson(preferences.GetString(PreferenceKeys::LEGACY_CLOUD_DATA));
         if (!legacy || !legacy->IsMap()) {
             Log::Warning("The legacy cloud identity is no JSON object, so none is remembered");
             return {};
@@ -243,7 +243,7 @@ Auth::LocalIdentity AuthManager::Remember(const std::string& accountId, const st
     DataNode node = DataNode::Map();
     node.Set("previousAccountId", identity.previousAccountId);
     node.Set("accountId", identity.accountId);
-    Platform::Preferences().SetString(Auth::LocalIdentity::LocalIdentityStorageKey, WriteJson(node));
+    Platform::Preferences().SetString(PreferenceKeys::LOCAL_IDENTITY, WriteJson(node));
     Platform::Preferences().Save();
     return identity;
 }

@@ -15,8 +15,6 @@ namespace Auth {
 
 /// Which game-server account the player uses, and which one they used before logging out.
 struct LocalIdentity {
-    static constexpr const char* LocalIdentityStorageKey = "LocalIdentity";
-
     std::string previousAccountId;
     std::string accountId;
 };

@@ -4,6 +4,7 @@
 #include "engine/data/data_node.h"
 #include "engine/data/type_registry.h"
 #include "engine/scene/scene_object.h"
+#include "persistence/preference_keys.h"
 #include "platform/device/preferences.h"
 
 namespace Notifications {
@@ -20,8 +21,8 @@ void NotificationManager::OnCreated() {
 }
 
 void NotificationManager::OnStarted() {
-    if (Platform::Preferences().HasKey(StorageKey)) {
-        const std::string text = Platform::Preferences().GetString(StorageKey);
+    if (Platform::Preferences().HasKey(PreferenceKeys::PLAYER_ACTIVITY_NOTIFICATIONS)) {
+        const std::string text = Platform::Preferences().GetString(PreferenceKeys::PLAYER_ACTIVITY_NOTIFICATIONS);
         if (std::optional<std::vector<Notification>> stored = Parse(text)) {
             _notifications = std::move(*stored);
         } else {
@@ -62,7 +63,7 @@ void NotificationManager::Delete(NotificationGroup group) {
 }
 
 void NotificationManager::Save() const {
-    Platform::Preferences().SetString(StorageKey, Write(_notifications));
+    Platform::Preferences().SetString(PreferenceKeys::PLAYER_ACTIVITY_NOTIFICATIONS, Write(_notifications));
     // The device has the reminders already; a list lost to a sudden end would leave them there for good.
     Platform::Preferences().Save();
 }

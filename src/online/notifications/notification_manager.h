@@ -12,7 +12,6 @@ namespace Notifications {
 /// outlives the run in the preference "PlayerActivityNotifications".
 class NotificationManager : public Component {
 public:
-    static constexpr const char* StorageKey = "PlayerActivityNotifications";
     static inline Ref<NotificationManager> I;
 
     NotificationManager();

@@ -12,6 +12,7 @@
 #include "online/misc/version_validator.h"
 #include "online/popups/cloud_pop_ups.h"
 #include "persistence/level_save_ids.h"
+#include "persistence/preference_keys.h"
 #include "persistence/records/achievement_save.h"
 #include "persistence/records/challenge_save.h"
 #include "persistence/records/daily_activity_save.h"
@@ -138,8 +139,7 @@ std::string CurrentLevelSaveId() {
 /// Splits "UpdatedLevels" into its references.
 std::vector<std::string> UpdatedLevels() {
     std::vector<std::string> references;
-    for (const std::string_view part :
-         Split(Platform::Preferences().GetString(RemoteStorageManager::UpdatedLevelsKey), ';')) {
+    for (const std::string_view part : Split(Platform::Preferences().GetString(PreferenceKeys::UPDATED_LEVELS), ';')) {
         if (!part.empty()) references.emplace_back(part);
     }
     return references;
@@ -153,9 +153,9 @@ void ForgetUploadedLevels(const std::vector<std::string>& uploaded) {
         left += (left.empty() ? "" : ";") + reference;
     }
     if (left.empty()) {
-        Platform::Preferences().DeleteKey(RemoteStorageManager::UpdatedLevelsKey);
+        Platform::Preferences().DeleteKey(PreferenceKeys::UPDATED_LEVELS);
     } else {
-        Platform::Preferences().SetString(RemoteStorageManager::UpdatedLevelsKey, left);
+        Platform::Preferences().SetString(PreferenceKeys::UPDATED_LEVELS, left);
     }
 }
 
@@ -498,7 +498,7 @@ bool RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) 
         }
     }
     for (const auto& install : installs) install();
-    Platform::Preferences().DeleteKey(UpdatedLevelsKey);
+    Platform::Preferences().DeleteKey(PreferenceKeys::UPDATED_LEVELS);
     for (const std::string& index : oldIndexes) ListUpdatedLevel(index);
     for (const Shared<LevelSave>& level : levels) {
         level->Save(false);

@@ -14,7 +14,6 @@ namespace Saves::Remote {
 /// replaces the cloud's saves before the player has chosen.
 class RemoteStorageManager : public Component {
 public:
-    static constexpr const char* UpdatedLevelsKey = "UpdatedLevels";
     static constexpr const char* Level400Key = "Level-400";
     static inline Ref<RemoteStorageManager> I;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "persistence/level_save_ids.h"
+#include "persistence/preference_keys.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
 #include "platform/device/preferences.h"
@@ -42,8 +43,8 @@ void GameSave::InitializeVip() {
 }
 
 void GameSave::RestoreAdRemoval() const {
-    if (!_noAds || Platform::Preferences().GetInt("noadspurchased") == 1) return;
-    Platform::Preferences().SetInt("noadspurchased", 1);
+    if (!_noAds || Platform::Preferences().GetInt(PreferenceKeys::NO_ADS_PURCHASED) == 1) return;
+    Platform::Preferences().SetInt(PreferenceKeys::NO_ADS_PURCHASED, 1);
     Platform::Advertisements().EnablePremium();
 }
 

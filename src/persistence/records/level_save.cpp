@@ -4,6 +4,7 @@
 #include "engine/data/fields.h"
 #include "persistence/legacy/old_records.h"
 #include "persistence/legacy/save_manager_old.h"
+#include "persistence/preference_keys.h"
 #include "persistence/stored_values.h"
 #include "platform/device/preferences.h"
 
@@ -172,9 +173,10 @@ void LevelSave::OverrideFileInfo(SaveFileInfo fileInfo) {
 }
 
 void ListUpdatedLevel(const std::string& reference) {
-    const std::string listed = Platform::Preferences().GetString("UpdatedLevels");
+    const std::string listed = Platform::Preferences().GetString(PreferenceKeys::UPDATED_LEVELS);
     if (Holds(Split(listed, ';'), reference)) return;
-    Platform::Preferences().SetString("UpdatedLevels", listed.empty() ? reference : listed + ";" + reference);
+    Platform::Preferences().SetString(PreferenceKeys::UPDATED_LEVELS,
+                                      listed.empty() ? reference : listed + ";" + reference);
 }
 
 void LevelSave::IncreaseSequence() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "persistence/preference_keys.h"
 #include "platform/device/preferences.h"
 #include "platform/publisher/analytics.h"
 
@@ -25,7 +26,7 @@ std::string HashOf(std::string_view data) {
 }
 
 std::string PreferenceKey(std::string_view key) {
-    return Format("integrity_{0}", key);
+    return Format("{0}{1}", PreferenceKeys::INTEGRITY_PREFIX, key);
 }
 
 }  // namespace

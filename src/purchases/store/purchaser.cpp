@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "persistence/preference_keys.h"
 #include "platform/device/preferences.h"
 #include "platform/texts/texts.h"
 
 namespace {
-
-constexpr std::string_view NO_ADS_PREFERENCE = "noadspurchased";
 
 Purchaser* connected = nullptr;
 
@@ -156,9 +155,9 @@ Platform::ProductType Purchaser::GetProductType(std::string_view productId) {
 }
 
 bool Purchaser::NoAdsPurchased() {
-    return Platform::Preferences().GetInt(NO_ADS_PREFERENCE, 0) == 1;
+    return Platform::Preferences().GetInt(PreferenceKeys::NO_ADS_PURCHASED, 0) == 1;
 }
 
 void Purchaser::SaveNoAds() {
-    Platform::Preferences().SetInt(NO_ADS_PREFERENCE, 1);
+    Platform::Preferences().SetInt(PreferenceKeys::NO_ADS_PURCHASED, 1);
 }

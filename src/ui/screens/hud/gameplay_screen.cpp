@@ -12,6 +12,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/utilities/object_ext.h"
+#include "persistence/preference_keys.h"
 #include "persistence/records/daily_activity_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/settings_save.h"
@@ -62,7 +63,7 @@ constexpr float BOTTOM_PANEL_WITHOUT_BANNER = 160;
 constexpr float UPGRADE_BUTTON_GROW_DURATION = 0.15f;
 
 bool NoAdsPurchased() {
-    return Platform::Preferences().GetInt("noadspurchased") == 1;
+    return Platform::Preferences().GetInt(PreferenceKeys::NO_ADS_PURCHASED) == 1;
 }
 
 bool LevelIs(LevelType type) {

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/object_ext.h"
+#include "persistence/preference_keys.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
@@ -41,7 +42,7 @@ void MainMenuScreen::Initialize(Ref<GameUI> gameUI) {
 }
 
 void MainMenuScreen::RefreshNoAdsButton() {
-    const bool purchased = Platform::Preferences().GetInt("noadspurchased") == 1;
+    const bool purchased = Platform::Preferences().GetInt(PreferenceKeys::NO_ADS_PURCHASED) == 1;
     SceneObjectExt::TrySetActive(
         noAdsButtonObject, !purchased && SaveManager::I->Game()->ShowedNoAds() && Remotes::Config().reviewButtons != 1);
 }
