@@ -163,6 +163,7 @@ void ResourcesSaveDataOld::ImportOldestForm(std::string_view saveDataText) {
 }
 
 void ResourcesSaveDataOld::Migrate() {
+    // 3.1.0: the resources of the older list join the current one.
     if (!SavedBefore("3.1.0")) return;
     for (const auto& resource : std::exchange(olderResources, {})) Append(resource.type, resource.amount);
 }

@@ -9,22 +9,35 @@
 #include "shell/levels/level_manager.h"
 
 void GameSave::Migrate(std::string_view) {
+    // 4.0.1: "na" (no advertisements) is set where "ve", the VIP epoch, is.
     if (SavedBefore("4.0.1") && _vipEpoch > 0) _noAds = true;
+    // 4.0.2: "de", the daily offer's epoch, starts again at -1 (none yet).
     if (SavedBefore("4.0.2")) _dailyOfferEpoch = -1;
+    // 5.0.0: the refinery upgrades of "ru" are dropped for the new upgrade tables.
     if (SavedBefore("5.0.0")) ClearRefineryUpgrades();
+    // 6.0.0: the tickets move from "i" to "i2"; "i" is written as 0 from then on.
     if (SavedBefore("6.0.0")) MigrateTickets();
+    // 6.0.1: "wn" and "lv" are reset: no news counts as shown and no version as seen.
     if (SavedBefore("6.0.1")) {
         _whatsNewShowed = false;
         _lastVersion = "v0.0.0";
     }
+    // 6.0.3: "vs" and "va" come from "ve": a membership that has run out is "Default", a running one
+    // without "va" is "Long" with 1.
     if (SavedBefore("6.0.3")) MigrateVipStatus();
+    // 6.3.1: "sb", the VIP apology bonus, counts as claimed.
     if (SavedBefore("6.3.1")) _vipSorryBonusClaimed = true;
+    // 6.3.2: levels are kept by save id: "u" and "a" (old indexes) become "un" and "an".
     if (SavedBefore("6.3.2")) MigrateLevelIndexes();
+    // 6.3.3: the return point "rp" names a save id in place of an old index, and the cut-scene variants of the first
+    // level in "un" become the first level.
     if (SavedBefore("6.3.3")) {
         MigrateReturnPoint();
         if (!ReplaceUnlockedWithFirstLevel(LEVEL1_CUTSCENE_KEY)) ReplaceUnlockedWithFirstLevel(LEVEL1_CUTSCENE_ALT_KEY);
     }
+    // 6.3.4: the redesigned first level of Zori in "un" becomes the first level.
     if (SavedBefore("6.3.4")) ReplaceUnlockedWithFirstLevel(LEVEL1_ZORI_REDESIGN_KEY);
+    // 6.3.5: the same for the previous level, "bn".
     if (SavedBefore("6.3.5") && _previousLevelSaveId == LEVEL1_ZORI_REDESIGN_KEY) _previousLevelSaveId = LEVEL1_KEY;
 }
 

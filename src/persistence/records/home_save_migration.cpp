@@ -45,13 +45,17 @@ bool IsAddress(const std::string& item) {
 
 // Unlike the other records, this one takes a single step.
 void HomeSave::Migrate(std::string_view) {
+    // 5.0.0 exactly: the event decorations of "i" that this version lost are granted again.
     if (SavedVersion() == "5.0.0") {
         GrantEventDecorations();
     } else if (SavedBefore("5.0.0")) {
+        // Before 5.0.0: the home planet starts afresh; only the event decorations of "i" stay.
         RestartKeepingEventDecorations();
     } else if (SavedBefore("5.2.0")) {
+        // 5.2.0: addresses are no longer shop items: they leave "i", "r" and the supplies of "f".
         RemoveAddressedResources();
     } else if (SavedBefore("5.3.0") && _activated) {
+        // 5.3.0: an activated home, "a", unlocks the home level in the game save.
         Hub().Game()->UnlockLevel(LEVEL_HOME_KEY);
     }
 }

@@ -51,7 +51,9 @@ void ItemSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, st
 
 void ItemSave::Migrate(std::string_view data) {
     if (HasLegacyFormat()) ImportLegacyFormat(data);
+    // 5.0.0: the tool and armor keys take their current spelling, and repeats leave the lists.
     if (SavedBefore("5.0.0")) _lists->ValidateAllItems();
+    // 5.0.1: the withdrawn "PickaxeMage" leaves the tools; if it was held, the best other pickaxe is.
     if (SavedBefore("5.0.1")) RemoveMagePickaxe();
 }
 

@@ -37,9 +37,11 @@ void ObjectiveSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInf
 void ObjectiveSave::Migrate(std::string_view) {
     for (const auto& planet : _planets) {
         std::string& key = planet->levelSaveId;
+        // Unversioned: a planet is found by its old index "p"; "k" takes the save id of that level.
         if (SavedVersion().value_or("").empty()) {
             if (std::string saveId = SaveIdOfOldIndex(planet->planetIndex); !saveId.empty()) key = std::move(saveId);
         } else if (SavedBefore("3.0.0") && (key == LEVEL1_CUTSCENE_KEY || key == LEVEL1_CUTSCENE_ALT_KEY)) {
+            // 3.0.0: the cut-scene variants of the first level in "k" become the first level.
             key = LEVEL1_KEY;
         }
     }

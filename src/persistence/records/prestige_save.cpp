@@ -51,6 +51,7 @@ void PrestigeSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo
 }
 
 void PrestigeSave::Migrate(std::string_view) {
+    // 5.0.0: prestige starts afresh: its levels, skills, rewards and passes are cleared.
     if (!SavedBefore("5.0.0")) return;
     SetPrestige(0, 0, 0);
     _refinerySpeedUpgrade = _lastPrestigeExperience = _lastPrestigeLevel = _maxPrestigeLevelReached = 0;

@@ -44,6 +44,7 @@ void QuestSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, s
 }
 
 void QuestSave::Migrate(std::string_view) {
+    // 5.0.0: the quests start afresh: none generated (-1), no rerolls, grand prize or home prizes.
     if (!SavedBefore("5.0.0")) return;
     _questsGeneratedEpochTime = -1;
     _usedRerollCount = _grandPrizeClaimedEpoch = _grandPrizePoints = _grandRewardIndex = 0;

@@ -58,11 +58,14 @@ void ResourceSave::Migrate(std::string_view data) {
         if (const auto old = SaveManagerOld::LoadSave<ResourcesSaveDataOld>(data, FileInfo().index))
             _resources.Stored() = old->resources;
     }
+    // 5.0.0: an amount of 0 or less in "a" takes the old amount kept beside it.
     if (SavedBefore("5.0.0")) MigrateAmounts();
+    // 6.0.0: "obtained" is set for every kind that was ever held.
     if (SavedBefore("6.0.0")) {
         for (const auto& entry : _resources)
             entry->obtained = entry->amount > 0 || entry->oldAmount > 0 || entry->total > 0;
     }
+    // 6.1.0: event coins left from earlier events are emptied.
     if (SavedBefore("6.1.0")) {
         for (const auto& entry : _resources) {
             if (entry->type == ResourceType::EventCoin) entry->amount = 0;

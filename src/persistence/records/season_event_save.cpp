@@ -54,6 +54,7 @@ void SeasonEventSave::Describe(Fields& fields) {
 }
 
 void SeasonEventSave::Migrate(std::string_view) {
+    // 1.0.1: "me", the midnight epoch, starts again at -1 (none yet).
     if (SavedBefore("1.0.1")) _midnightEpoch = -1;
 }
 

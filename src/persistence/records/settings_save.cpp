@@ -57,6 +57,7 @@ void SettingsSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo
 
 void SettingsSave::Migrate(std::string_view data) {
     if (HasLegacyFormat()) ImportLegacyFormat(data);
+    // 4.1.0: "lo" starts upright.
     if (SavedBefore("4.1.0")) _landscapeOrientation = false;
 }
 

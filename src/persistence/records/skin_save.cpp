@@ -35,6 +35,7 @@ void SkinSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, st
 
 void SkinSave::Migrate(std::string_view data) {
     if (HasLegacyFormat()) ImportLegacyFormat(data);
+    // 4.0.2: two characters lose the space in their keys, in "c", "u" and the favourites.
     if (SavedBefore("4.0.2")) {
         RenameCharacter("Snow Queen", "SnowQueen");
         RenameCharacter("Racoon Sensei", "RacoonSensei");

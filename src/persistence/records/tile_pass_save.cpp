@@ -42,6 +42,7 @@ void TilePassSave::Describe(Fields& fields) {
 }
 
 void TilePassSave::Migrate(std::string_view) {
+    // 1.0.1: the pet Cloudy, owed to buyers of the first legendary pass, is unlocked in the pet save.
     if (SavedBefore("1.0.1") && CloudyIsOwed()) Hub().GetPetSave()->UnlockPet(PetSave::CLOUDY_ID, false);
 }
 
