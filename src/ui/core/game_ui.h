@@ -121,7 +121,8 @@ public:
     static std::string GetNoAdsPrice();
     // TODO(shop): ShowIAPShop(), behind the cloud-save warning (`CloudSaveWarningPopUp::ShowBefore`) for a player who
     // has not seen it and is not signed in.
-    // TODO(debug): OpenDebug().
+    /// Opens the developer panel, when one is registered.
+    void OpenDebug();
     void ShowPauseScreen(GameScreenType resumeScreenType);
     void ShowLeaderboard(LeaderboardGroupType group);
     void ShowDailyRewards();

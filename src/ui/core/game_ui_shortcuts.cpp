@@ -1,5 +1,6 @@
 #include "ui/core/game_ui.h"
 
+#include "debug/debug_panel.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/store/game_purchaser.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr int LOGIN_ORDER = 35;
 
 }  // namespace
+
+void GameUI::OpenDebug() {
+    if (DebugPanel::I) DebugPanel::I->OpenPanel();
+}
 
 void GameUI::ShowPauseScreen(GameScreenType resumeScreenType) {
     const auto setUp = [this, resumeScreenType] { GetPauseScreen()->Setup(resumeScreenType); };

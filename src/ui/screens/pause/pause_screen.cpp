@@ -3,6 +3,7 @@
 #include "online/popups/login_pop_up.h"
 
 #include "audio_input/controls/controls_manager.h"
+#include "debug/debug_panel.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
@@ -27,6 +28,7 @@ void PauseScreen::Describe(Fields& fields) {
     fields("scrollRect", scrollRect);
     fields("exitButton", exitButton);
     fields("reloadButton", reloadButton);
+    fields("debugButton", debugButton);
     fields("navigationPanel", navigationPanel);
     fields("avatar", avatar);
     fields("settingPanel", settingPanel);
@@ -35,7 +37,12 @@ void PauseScreen::Describe(Fields& fields) {
     fields.Method("ResumeButton", &PauseScreen::ResumeButton);
     fields.Method("BackButton", &PauseScreen::ResumeButton);
     fields.Method("RestartButton", &PauseScreen::RestartButton);
+    fields.Method("OpenDebugPanel", &PauseScreen::OpenDebugPanel);
     fields.Method("ExitButton", &PauseScreen::ExitButton);
+}
+
+void PauseScreen::OpenDebugPanel() {
+    _gameUI->OpenDebug();
 }
 
 void PauseScreen::Open(bool animate) {
@@ -49,6 +56,7 @@ void PauseScreen::Open(bool animate) {
     const bool inChallenge = _gameUI->CurrentLevelData()->Type() == LevelType::Challenge;
     exitButton->SetActive(inChallenge);
     reloadButton->SetActive(!inChallenge);
+    debugButton->SetActive(DebugPanel::I != nullptr);
     ScrollToTop();
     GameScreen::Open(animate);
 }

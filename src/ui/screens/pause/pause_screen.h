@@ -31,7 +31,7 @@ public:
     void RestartButton();
     /// Leaves a challenge, after asking.
     void ExitButton();
-    // TODO(debug): OpenDebugPanel.
+    void OpenDebugPanel();
 
     void OnCategoryChanged(const Data::Repositories::PauseScreenRepository::PauseScreenCategoryEntity& entity);
     Ref<PauseScreenNavigationPanel> NavigationPanel() const { return navigationPanel; }
@@ -46,6 +46,8 @@ private:
     Ref<ScrollView> scrollRect;
     Ref<SceneObject> exitButton;
     Ref<SceneObject> reloadButton;
+    /// Shown only while a developer panel is registered.
+    Ref<SceneObject> debugButton;
     Ref<PauseScreenNavigationPanel> navigationPanel;
     Ref<PauseScreenAvatar> avatar;
     Ref<PauseScreenSettingPanel> settingPanel;

@@ -1,6 +1,8 @@
 #include "ui/screens/settings/settings_screen.h"
 
+#include "debug/debug_panel.h"
 #include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
@@ -12,6 +14,17 @@ void SettingsScreen::Describe(Fields& fields) {
     fields.Method("BackButton", &SettingsScreen::BackButton);
     fields.Method("MainMenuButton", &SettingsScreen::MainMenuButton);
     fields.Method("WithdrawConsent", &SettingsScreen::WithdrawConsent);
+    fields.Method("OpenDebugPanel", &SettingsScreen::OpenDebugPanel);
+    fields("debugButton", debugButton);
+}
+
+void SettingsScreen::Open(bool animate) {
+    debugButton->SetActive(DebugPanel::I != nullptr);
+    GameScreen::Open(animate);
+}
+
+void SettingsScreen::OpenDebugPanel() {
+    GameUI::I->OpenDebug();
 }
 
 void SettingsScreen::BackButton() {

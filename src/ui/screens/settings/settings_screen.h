@@ -9,7 +9,12 @@ public:
     void BackButton();
     void MainMenuButton();
     void WithdrawConsent();
-    // TODO(debug): OpenDebugPanel.
+    void OpenDebugPanel();
 
+    void Open(bool animate) override;
     void Describe(Fields& fields) override;
+
+private:
+    /// Shown only while a developer panel is registered.
+    Ref<SceneObject> debugButton;
 };
