@@ -18,6 +18,7 @@
 #include "persistence/records/level_save.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
 #include "travel/xray/xray_manager.h"
@@ -130,7 +131,9 @@ bool HomePlanet::Editing() {
 
 void HomePlanet::RefreshMaxTileCount() {
     const HomeSave& home = *SaveManager::I->Home();
-    _tileCountMax = home.PrestigeTiles() + home.AdditionalTiles() + home.OfferTiles() + DEFAULT_TILE_COUNT;
+    // The counts come out of a file and may each be as large as an int holds.
+    _tileCountMax =
+        Saturate(std::int64_t{home.PrestigeTiles()} + home.AdditionalTiles() + home.OfferTiles() + DEFAULT_TILE_COUNT);
 }
 
 void HomePlanet::AddTilesBuilt(int amount) {
