@@ -129,6 +129,8 @@ void Level::CompleteAllConstructions() {
         save.SetConstructionData(index, site->StageCount(), {}, false);
         save.CompleteConstruction(index, false);
     }
+    // The level's start counts the built tiles afresh.
+    save.SetOpennedTiles(0);
     save.Save(true);
     SaveManager::I->Game()->Save(true);
     GameManager::I->RestartScene();

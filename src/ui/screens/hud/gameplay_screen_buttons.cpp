@@ -31,9 +31,15 @@ Ref<GameplayButton> GameplayScreenButtons::GetButtonData(GameScreenType screenTy
 }
 
 void GameplayScreenButtons::Announce(GameScreenType screenType) {
-    // Only a press on the button closes the announcement.
     const Ref<GameplayButton> button = GetButtonData(screenType);
-    if (!button) return;
+    if (button) GameUI::I->StartRoutine(AnnounceOnHud(button));
+}
+
+Routine GameplayScreenButtons::AnnounceOnHud(Ref<GameplayButton> button) {
+    // Only a press on the button closes the announcement, so it waits for the HUD: a site that also opens a screen of
+    // its own (the orchard's calendar) would otherwise leave the announcement over a screen without that button.
+    co_yield Wait::Until([] { return GameUI::I->CurrentScreenIs(GameScreenType::Gameplay); });
+    if (!button) co_return;
     const auto setUp = [button](Ref<PopUp> popUp) {
         if (const auto announcement = popUp.As<NewUIPopUp>()) announcement->Setup(button);
     };

@@ -22,6 +22,7 @@ public:
 
 private:
     void Announce(GameScreenType screenType);
+    Routine AnnounceOnHud(Ref<GameplayButton> button);
 
     std::vector<Ref<GameplayButton>> gameplayButtons;
 };
