@@ -2,6 +2,8 @@
 
 #include "debug/debug_data.h"
 #include "debug/debug_manager.h"
+#include "debug/debug_panel.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "support/game/test_game.h"
 
@@ -30,5 +32,28 @@ TEST(DebugManager, TheRemoteDebugFlagTurnsDebugModeAndDeviceTimeOn) {
     ASSERT_TRUE(game.RunUntilStarted());
     EXPECT_TRUE(DebugManager::DebugMode());
     EXPECT_TRUE(DebugManager::ShouldUseLocalTime());
+    game.TakeErrors();
+}
+
+TEST(DebugPanel, OpeningFreezesTheGameAndClosingRestoresAStoredScaleAboveZeroOnly) {
+    TestGame game{{.remote = R"({"mainMenuActive": 0, "debugPanelEnabled": 1})"}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    ASSERT_TRUE(game.RunUntil([] { return DebugPanel::I != nullptr; }, 3));
+    const Ref<DebugPanel> panel = DebugPanel::I;
+    Time::SetScale(3);
+    panel->OpenPanel();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(DebugPanel::isPanelOpened);
+    panel->ClosePanel();
+    EXPECT_EQ(Time::Scale(), 3);
+    EXPECT_FALSE(DebugPanel::isPanelOpened);
+
+    // A stored 0 is left alone: what the scale became meanwhile stays.
+    Time::SetScale(0);
+    panel->OpenPanel();
+    Time::SetScale(2);
+    panel->ClosePanel();
+    EXPECT_EQ(Time::Scale(), 2);
+    Time::SetScale(1);
     game.TakeErrors();
 }
