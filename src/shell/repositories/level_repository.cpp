@@ -24,7 +24,7 @@ LevelRepository::LevelRepository(const AssetData& assetData) : _assetData(assetD
 
 Shared<LevelEntity> LevelRepository::Get(const std::string& id) const {
     if (const auto found = _cacheId.find(id); found != _cacheId.end()) return found->second;
-    if (!id.empty()) Log::Error("No Level Record {}", id);
+    if (!id.empty() && _unknownIds.insert(id).second) Log::Error("No Level Record {}", id);
     return nullptr;
 }
 

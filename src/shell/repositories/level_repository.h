@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "shell/levels/level_record.h"
@@ -33,7 +34,7 @@ class LevelRepository {
 public:
     explicit LevelRepository(const AssetData& assetData);
 
-    /// Nothing for an empty id; an unknown one is logged too.
+    /// Nothing for an empty id; an unknown one is logged too, the first time it is asked for.
     Shared<LevelEntity> Get(const std::string& id) const;
     /// Nothing, silently, for an unknown save id.
     Shared<LevelEntity> GetWithSaveId(const std::string& saveId) const;
@@ -47,6 +48,8 @@ private:
     const AssetData& _assetData;
     std::map<std::string, Shared<LevelEntity>> _cacheId;
     std::map<std::string, Shared<LevelEntity>> _cacheSaveId;
+    /// Unknown ids already logged: a remote key may name one that is asked for every frame.
+    mutable std::set<std::string, std::less<>> _unknownIds;
 };
 
 }  // namespace Data::Repositories::Level
