@@ -1,4 +1,7 @@
 #include "persistence/records/skin_save.h"
+#include "characters/config/character_data.h"
+#include "purchases/store/shop_data.h"
+#include "shell/assets/asset_manager.h"
 
 #include "characters/player/player.h"
 #include "engine/data/fields.h"
@@ -12,10 +15,12 @@
 
 namespace {
 
-/// The skin that comes with the VIP subscription; none while there is no shop.
+/// The skin that comes with the VIP subscription; none without a shop catalogue.
 std::optional<std::string> VipCharacterKey() {
-    // TODO(purchases): answer the key of the shop catalogue's vipCharacterData.
-    return std::nullopt;
+    if (!AssetManager::HasIAPShop() || !AssetManager::IAPShop().vipCharacterData) {
+        return std::nullopt;
+    }
+    return AssetManager::IAPShop().vipCharacterData->key;
 }
 
 }  // namespace

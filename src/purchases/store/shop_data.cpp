@@ -113,6 +113,12 @@ std::optional<std::vector<int>> RemoteNumbers(std::string_view key, const std::s
 
 }  // namespace
 
+float VipRefinerySpeedModifier() {
+    if (!AssetManager::HasIAPShop() || AssetManager::IAPShop().VipDatas().empty()) return 1;
+    const float modifier = AssetManager::IAPShop().VipDatas().front().refinerySpeedModifier;
+    return modifier > 0 ? modifier : 1;
+}
+
 void OfferSwitchData::Describe(Fields& fields) {
     fields.Optional("basic", basic);
     fields.Optional("premium", premium);

@@ -33,6 +33,10 @@ namespace Data::ShopCategories {
 class ShopCategoryRecord;
 }
 
+/// What refinery durations are divided by while VIP lasts: the first VIP record's modifier, or 1 without a shop
+/// catalogue or when it is not above 0.
+float VipRefinerySpeedModifier();
+
 /// The three grades of one resource pack.
 struct OfferSwitchData {
     void Describe(Fields& fields);

@@ -1,4 +1,5 @@
 #include "refining/limited/limited_refinery_entity.h"
+#include "purchases/store/shop_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,9 +82,8 @@ double LimitedRefineryEntity::SecondsFromOutput() const {
 
 float LimitedRefineryEntity::Duration() const {
     const Shared<Recipe> recipe = GetRecipe();
-    const float duration = recipe ? static_cast<float>(recipe->duration) : 0;
-    // TODO(purchases): with the game save's VipActivated, divide by the refinerySpeedModifier of the first vipDatas
-    // of the shop catalogue iapShopData.
+    float duration = recipe ? static_cast<float>(recipe->duration) : 0;
+    if (_saveManager && _saveManager->Game()->VipActivated()) duration /= VipRefinerySpeedModifier();
     const int speedUp = _saveManager ? _saveManager->Prestige()->RefinerySpeedUpgrade() : 0;
     return duration + duration * (static_cast<float>(speedUp) / -100.0f);
 }

@@ -1,4 +1,5 @@
 #include "refining/refineries/refinery_data.h"
+#include "purchases/store/shop_data.h"
 
 #include <algorithm>
 #include <array>
@@ -234,11 +235,7 @@ std::vector<int> RefineryData::GetRefineDurations() const {
 float RefineryData::GetUpgradeDuration(int progressLevel) const {
     float duration = _baseRefiningDuration;
     const auto& game = *SaveManager::I->Game();
-    // TODO(purchases): divide by the first VIP record's refinerySpeedModifier, once the shop data holds VIP records;
-    // vipRefinerySpeedMod is what sets that modifier.
-    if (game.VipActivated() && Remotes::Config().vipRefinerySpeedMod > 0) {
-        duration /= Remotes::Config().vipRefinerySpeedMod;
-    }
+    if (game.VipActivated()) duration /= VipRefinerySpeedModifier();
     const auto percent = static_cast<float>(SaveManager::I->Prestige()->RefinerySpeedUpgrade());
     duration += duration * (percent / -100.0f);
 

@@ -34,6 +34,10 @@ AssetData& AssetManager::Assets() {
     return *I->assetData;
 }
 
+bool AssetManager::HasIAPShop() {
+    return I && I->iapShopData;
+}
+
 ShopData& AssetManager::IAPShop() {
     return *I->iapShopData;
 }

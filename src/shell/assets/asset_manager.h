@@ -57,6 +57,8 @@ public:
     static const CurveData& Curves();
     /// The shop catalogue: every offer record, with the store's products.
     static ShopData& IAPShop();
+    /// Whether there is one: managers made by tests may have none.
+    static bool HasIAPShop();
     static Data::Repositories::RepositoryCollection& Repositories();
     static bool Initialized() { return I && I->_initialized; }
 

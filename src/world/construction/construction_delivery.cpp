@@ -11,7 +11,10 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "progression/objectives/objective_manager.h"
+#include "purchases/store/shop_data.h"
+#include "refining/traders/resource_goods_data.h"
 #include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/curve_data.h"
 #include "shell/config/resource_data.h"
@@ -41,7 +44,9 @@ int Stock(ResourceType kind) {
 }
 
 bool CanBeTradedFor(ResourceType kind, const LevelPlanetData& planet) {
-    // TODO(purchases): false unless the shop data's goods table says IsResourceTradable(kind).
+    if (!AssetManager::HasIAPShop()) return false;
+    const ShopData& shop = AssetManager::IAPShop();
+    if (!shop.goodsData || !shop.goodsData->IsResourceTradable(kind)) return false;
     return planet.rpmData && std::ranges::count(planet.rpmData->rpmValues, kind, &RPMValue::resourceType) > 0;
 }
 
