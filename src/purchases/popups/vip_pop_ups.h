@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/popups/pop_up.h"
+
+class CustomButton;
+class RectTransform;
+class Sprite;
+class Text;
+struct VipData;
+
+/// The daily VIP reward: opening it is the grant; confirming adds a show of thrown pickups.
+class VipDailyRewardPopUp : public PopUp {
+public:
+    void Initialize(Ref<PopUpManager> popUpManager) override;
+    void Open(bool onTop, int orderInLayer) override;
+    void Close() override;
+
+    void ConfirmButton();
+    void RefreshDaysLeftLabel();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void GibsDrop();
+
+    Ref<Text> ticketLabel, tokenLabel, steelLabel, plankLabel, puffinTreeLabel, gradientCrystalLabel, firefliesLabel;
+    Ref<Text> daysLeftLabel;
+};
+
+/// A one-time gift of tickets for VIP players.
+class VIPSorryBonusPopUp : public PopUp {
+public:
+    void Open(bool onTop, int orderInLayer) override;
+    void ClaimButton();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void FlyTickets();
+    void OnResourceAdd(int addedValue);
+    void OnResourceAnimationEnded();
+
+    Ref<RectTransform> rewardIcon;
+    Ref<CustomButton> claimButton;
+    Asset<Sprite> sprite;
+    Ref<Text> description;
+    Ref<Text> tokenAmount;
+
+    int _resourceAmountToShow = 0;
+};
+
+/// Writes an amount with its resource's inline icon once the icon's atlas has loaded; the plain number until then.
+void WriteVipAmount(Ref<Text> label, int amount, const std::string& atlas, const std::string& tag);
