@@ -4,6 +4,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "platform/publisher/analytics.h"
+#include "purchases/store/game_purchaser.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 
@@ -14,6 +15,11 @@ void SettingButtonContent::Describe(Fields& fields) {
     fields("withdrawConsentButton", withdrawConsentButton);
     fields.Method("RestartButton", &SettingButtonContent::RestartButton);
     fields.Method("WithdrawConsent", &SettingButtonContent::WithdrawConsent);
+    fields.Method("RestorePurchases", &SettingButtonContent::RestorePurchases);
+}
+
+void SettingButtonContent::RestorePurchases() {
+    GamePurchaser::I->RestorePurchases();
 }
 
 void SettingButtonContent::OnActivated() {

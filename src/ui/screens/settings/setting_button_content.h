@@ -8,7 +8,8 @@ public:
     void RestartButton();
     void WithdrawConsent();
     // The sign-in block is the pause screen's `PauseScreenLogin`, which sets itself up on enabling.
-    // TODO(purchases): RestorePurchases, whose buttons stay hidden.
+    /// This platform restores by delivering again; its buttons stay hidden.
+    void RestorePurchases();
 
     void Describe(Fields& fields) override;
 
