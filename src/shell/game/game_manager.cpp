@@ -188,5 +188,8 @@ void GameManager::ShowNoAdsFirstTime() {
     // An interstitial shown for a level change closes in the next scene, perhaps before that has started up.
     if (!I || I->_restarting || !I->_startUp || !I->_startUp->InterfaceReady()) return;
     if (Remotes::Config().showNoAdsPopUpAfterFirstInterstitial == 0 || SaveManager::I->Game()->ShowedNoAds()) return;
+    // Interstitials that close before the offer has opened would queue it again.
+    static bool queued = false;
+    if (std::exchange(queued, true)) return;
     GameUI::I->ShowNoAds();
 }
