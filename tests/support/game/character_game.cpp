@@ -1,6 +1,9 @@
 #include "support/game/character_game.h"
 
 void CharacterGame::SetUp() {
+    // These tests are not about advertisements: without them no death is followed by the no-ads offer, which pauses
+    // the game until the player closes it.
+    game.Services().advertisements.SetEnding(Platform::AdEnding::None);
     ASSERT_TRUE(game.RunUntilStarted());
     player = LevelManager::CurrentLevel->GetPlayer();
     ASSERT_TRUE(game.RunUntil([this] { return player->UpdateAvailable(); }));
