@@ -120,7 +120,9 @@ TEST_P(RemoteValues, StartAndPlayWithALineOfErrorAtMostPerKey) {
 }
 
 // Through the opening, chopping a tree, walking on over a site into the sea, and a restart on the save so written. What
-// is logged was counted above; here nothing may crash, throw or stall.
+// is logged was counted above; here nothing may crash, throw or stall. The season event's gate keeps its construction:
+// one that the first planet lacks opens the gate, and the event's starting popup then comes over the opening, as it
+// should, where the walk does not close it.
 TEST_P(RemoteValues, WalkAndRestartWithoutAFault) {
     int keys = 0;
     const std::vector<Playtest::Line> script = Playtest::ParseScript(R"(
@@ -154,7 +156,10 @@ wait 2
 lift
 wait 1)",
                                                                      "remote_values");
-    EXPECT_TRUE(Playtest::RunScript(script, {.remote = RemoteWith(GetParam(), keys, R"("mainMenuActive": 0)")}, {}));
+    EXPECT_TRUE(Playtest::RunScript(
+        script,
+        {.remote = RemoteWith(GetParam(), keys, R"("mainMenuActive": 0, "seasonEventEnabledFromConstruction": 711)")},
+        {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, RemoteValues, testing::ValuesIn(BadValues()),

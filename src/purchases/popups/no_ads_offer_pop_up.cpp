@@ -58,7 +58,7 @@ void NoAdsOfferPopUp::Open(bool onTop, int orderInLayer) {
     const auto& config = Remotes::Config();
     ticketCountLabel->SetText("x" + std::to_string(config.rewardTicketsNoAds));
     animationTicket30Label->SetText("x" + std::to_string(ANIMATED_TICKETS));
-    animationTicket29Label->SetText("x" + std::to_string(ANIMATED_TICKETS - config.adTicketPrice));
+    animationTicket29Label->SetText("x" + std::to_string(std::int64_t{ANIMATED_TICKETS} - config.adTicketPrice));
     animationTicketPrice->SetText("x" + std::to_string(config.adTicketPrice));
     buyButtonLabel->SetText(GameUI::GetNoAdsPrice());
     SetButtonsEnabled(true);

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "season_events/manager/season_event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
@@ -25,11 +26,13 @@ int SeasonEventLimitedOfferManager::Epoch() const {
 }
 
 int SeasonEventLimitedOfferManager::SecondsPassed() const {
-    return Epoch() - Game().SeasonEventLimitedOfferEpoch();
+    return Saturate(std::int64_t{Epoch()} - Game().SeasonEventLimitedOfferEpoch());
 }
 
+// The stored epoch and the remote duration may each be as large as an int holds.
 int SeasonEventLimitedOfferManager::SecondsLeft() const {
-    return Remotes::Config().seasonEventLimitedOfferAvailabilityDurationSeconds - SecondsPassed();
+    return Saturate(std::int64_t{Remotes::Config().seasonEventLimitedOfferAvailabilityDurationSeconds} -
+                    SecondsPassed());
 }
 
 int SeasonEventLimitedOfferManager::Normalized(int level) const {

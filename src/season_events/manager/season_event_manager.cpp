@@ -6,6 +6,7 @@
 #include "persistence/records/season_event_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "season_events/catalogue/season_events_data.h"
 #include "season_events/manager/season_event_activity_manager.h"
 #include "season_events/manager/season_event_limited_offer_manager.h"
@@ -113,8 +114,9 @@ void SeasonEventManager::FinishEvent() {
 
 void SeasonEventManager::SetupEvent(const Shared<SeasonEventData>& event) {
     const int now = Now();
-    const int claimEnd = now + SeasonEventsData::GetTimeTillEventEnd(now, event->eventDate) +
-                         Remotes::Config().seasonEventEpochPostEvent;
+    // The claim period comes from the remote configuration and may be as large as an int holds.
+    const int claimEnd = Saturate(std::int64_t{now} + SeasonEventsData::GetTimeTillEventEnd(now, event->eventDate) +
+                                  Remotes::Config().seasonEventEpochPostEvent);
     if (_seasonSave->EventFinishEpoch() < claimEnd) {
         _seasonSave->SetEventFinishEpoch(claimEnd);
         _seasonSave->Save(true);
