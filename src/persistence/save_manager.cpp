@@ -24,6 +24,7 @@
 #include "persistence/records/tile_pass_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_loading.h"
+#include "persistence/store/file_steps.h"
 #include "persistence/store/save_writer.h"
 #include "platform/device/device.h"
 #include "platform/settings.h"
@@ -83,11 +84,20 @@ void SaveManager::Flush() {
     _writer->FinishSave();
 }
 
+bool SaveManager::ReplaceFiles(std::vector<std::string> deleted) {
+    _writer->FinishSave();
+    return _writer->SaveAsOne(TakeMarkedRecords(), std::move(deleted));
+}
+
 void SaveManager::StartSave() {
+    _writer->StartSave(TakeMarkedRecords());
+}
+
+std::vector<SaveBase*> SaveManager::TakeMarkedRecords() {
     _saveReady = false;
     std::vector<SaveBase*> records = Records();
     std::erase_if(records, [this](SaveBase* record) { return !record->SaveReady() && record != _timeSave.Get(); });
-    _writer->StartSave(records);
+    return records;
 }
 
 std::vector<SaveBase*> SaveManager::Records() const {
@@ -125,6 +135,9 @@ void SaveManager::LoadMainSave(Shared<T>& slot) {
 
 void SaveManager::LoadMainSaves() {
     WaitForFiles();
+    // A replacement of the whole set that a quit cut short is finished before anything is read.
+    TryFileStep("Failed to finish replacing the save files in {0}! Exception: {1}",
+                Platform::Device().DataFolder().string(), [this] { _writer->Store().CompleteJournal(); });
     _resourceSave = {};
 
     // A record may draw on those that load before it.

@@ -88,6 +88,9 @@ public:
     void CheckSave();
     /// Waits for the running save, then writes what is still marked or queued and waits for that too.
     void Flush();
+    /// Waits for the running save, then writes every marked or queued record and deletes the `deleted` files as one
+    /// replacement, which a quit at any moment leaves old or new, whole. Answers whether all of it was written.
+    bool ReplaceFiles(std::vector<std::string> deleted);
     /// Blocks until the background save has left the files alone.
     void WaitForFiles();
     /// Has the next save write a record that the hub does not own, such as an imported level.
@@ -131,6 +134,7 @@ private:
     void OnApplicationQuit() override;
 
     void StartSave();
+    std::vector<SaveBase*> TakeMarkedRecords();
     template <typename T>
     void LoadMainSave(Shared<T>& slot);
     template <typename T>

@@ -149,4 +149,70 @@ TEST_F(SaveFiles, HoldTheLastOrThePreviousWriteWheneverTheProcessIsKilled) {
     EXPECT_TRUE(log.Take().empty());
 }
 
+TEST_F(SaveFiles, ReplacedAsOneSetHoldTheOldSetOrTheNewWheneverTheProcessIsKilled) {
+    const SaveFileInfo kept = store.GetFileInfo("Levels", "Kept");
+    const SaveFileInfo added = store.GetFileInfo("Levels", "Added");
+    const SaveFileInfo dropped = store.GetFileInfo("Levels", "Dropped");
+    const std::string bulk(20'000, 'x');
+    const auto oldSet = [&] {
+        Save({{main, "old" + bulk}, {kept, "old" + bulk}, {dropped, "old" + bulk}});
+        SaveFileStore::DeleteSaveFile(added.path);
+    };
+    const auto replace = [&] {
+        SaveBatch(store, {{main, "new" + bulk}, {kept, "new" + bulk}, {added, "new" + bulk}}, {dropped.path})
+            .ExecuteSave();
+    };
+    const auto readable = [&](const SaveFileInfo& file) {
+        try {
+            return store.ReadText(file.path).has_value();
+        } catch (const std::exception&) {
+            return false;  // A new file that was only begun is empty: the loader falls back to a fresh record.
+        }
+    };
+
+    std::mt19937 random(2);
+    int oldOnes = 0, newOnes = 0;
+    for (int round = 0; round < 150; ++round) {
+        oldSet();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            replace();
+            _exit(0);
+        }
+        usleep(random() % 40000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        store.CompleteJournal();  // What the next start does before it loads anything.
+        EXPECT_FALSE(fs::exists(store.JournalPath()));
+        const std::string side = Read(main.path).substr(0, 3);
+        ASSERT_EQ(Read(kept.path), side + bulk) << round;
+        if (side == "new") {
+            ++newOnes;
+            ASSERT_EQ(Read(added.path), "new" + bulk) << round;
+            ASSERT_FALSE(fs::exists(dropped.path)) << round;
+        } else {
+            ++oldOnes;
+            ASSERT_EQ(side, "old");
+            ASSERT_FALSE(readable(added)) << round;
+            ASSERT_EQ(Read(dropped.path), "old" + bulk) << round;
+        }
+    }
+    EXPECT_GT(oldOnes, 0);
+    EXPECT_GT(newOnes, 0);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST_F(SaveFiles, ReplacedAsOneSetStayOldWhenANewFileCannotBePrepared) {
+    Save({{main, "old"}, {level, "old"}});
+    const SaveFileInfo blocked = store.GetFileInfo("Blocked", "Record");
+    folder.Write("Blocked", "a file where the folder should be");
+    SaveBatch(store, {{main, "new"}, {level, "new"}, {blocked, "new"}}, {level.path}).ExecuteSave();
+    EXPECT_EQ(Read(main.path), "old");
+    EXPECT_EQ(Read(level.path), "old");
+    EXPECT_FALSE(fs::exists(store.JournalPath()));
+    EXPECT_FALSE(log.Take().empty());
+}
+
 }  // namespace

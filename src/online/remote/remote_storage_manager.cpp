@@ -515,8 +515,8 @@ bool RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) 
     const std::string previousId = hub.Game()->PreviousLevelSaveId();
     hub.ReplaceLevelSaves(imported(currentId), currentId, imported(previousId), previousId);
 
-    hub.Flush();
-    // Only now that every imported file is written do the local levels that the cloud lacks go.
+    // The local levels that the cloud lacks go in the same replacement, so a quit leaves the old set or the new.
+    std::vector<std::string> dropped;
     std::error_code error;
     const std::filesystem::path folder = Platform::Device().DataFolder() / LevelSave::FORMAT.fileDirectory;
     for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
@@ -524,7 +524,11 @@ bool RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) 
         const bool importedFile = std::ranges::any_of(levelFiles, [&](const std::string& written) {
             return path == written || path == written + ".bac" || path == written + ".temp";
         });
-        if (!importedFile) std::filesystem::remove(file.path(), error);
+        if (!importedFile) dropped.push_back(path);
+    }
+    if (!hub.ReplaceFiles(std::move(dropped))) {
+        Log::Error("The cloud saves could not be written, so the local files stay as they were");
+        return false;
     }
     return true;
 }

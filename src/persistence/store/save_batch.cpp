@@ -2,10 +2,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "persistence/store/file_steps.h"
+
+#include <algorithm>
 
 void SaveBatch::ExecuteSave() {
     std::call_once(_executed, [this] {
-        if (ForEachFile(&SaveFileStore::PrepareSaveFile, "Failed to prepare save files! Exception: {0}")) {
+        if (_journaled) {
+            ExecuteJournaled();
+        } else if (ForEachFile(&SaveFileStore::PrepareSaveFile, "Failed to prepare save files! Exception: {0}")) {
             ForEachFile(&SaveFileStore::WriteSaveFile, "Failed to write save files! Exception: {0}");
         }
     });
@@ -19,4 +24,19 @@ bool SaveBatch::ForEachFile(void (SaveFileStore::*step)(SaveSnapshot&) const, st
         Log::Error(Format(failureFormat, error.what()));
         return false;
     }
+}
+
+void SaveBatch::ExecuteJournaled() {
+    ForEachFile(&SaveFileStore::PrepareSaveFile, "Failed to prepare save files! Exception: {0}");
+    if (std::ranges::any_of(_snapshots,
+                            [](const SaveSnapshot& s) { return s.state != SaveSnapshot::State::Prepared; })) {
+        Log::Error("The save files were left as they were, since not all of the new ones could be prepared");
+        return;
+    }
+    const bool completed = TryFileStep("Failed to replace the save files! Exception: {1}", "", [this] {
+        _store.WriteJournal(_snapshots, _deleted);
+        _store.CompleteJournal();
+    });
+    if (!completed) return;
+    for (SaveSnapshot& snapshot : _snapshots) snapshot.state = SaveSnapshot::State::Written;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "persistence/store/save_file_store.h"
@@ -10,6 +11,10 @@ class SaveBatch {
 public:
     SaveBatch(SaveFileStore store, std::vector<SaveSnapshot> snapshots)
         : _store(std::move(store)), _snapshots(std::move(snapshots)) {}
+    /// A batch that replaces the whole set as one: a quit at any moment leaves either the old files or these, with
+    /// the `deleted` files gone, once the next start has completed the journal.
+    SaveBatch(SaveFileStore store, std::vector<SaveSnapshot> snapshots, std::vector<std::string> deleted)
+        : _store(std::move(store)), _snapshots(std::move(snapshots)), _deleted(std::move(deleted)), _journaled(true) {}
 
     /// The first thread to call does the work; any other waits here until it is done.
     void ExecuteSave();
@@ -20,7 +25,11 @@ public:
 private:
     bool ForEachFile(void (SaveFileStore::*step)(SaveSnapshot&) const, std::string_view failureFormat);
 
+    void ExecuteJournaled();
+
     SaveFileStore _store;
     std::vector<SaveSnapshot> _snapshots;
+    std::vector<std::string> _deleted;
+    bool _journaled = false;
     std::once_flag _executed;
 };

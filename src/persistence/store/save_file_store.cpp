@@ -65,6 +65,43 @@ void SaveFileStore::WriteSaveFile(SaveSnapshot& snapshot) const {
     }
 }
 
+namespace {
+
+constexpr std::string_view JOURNAL_HEADER = "save journal 1";
+
+}  // namespace
+
+void SaveFileStore::WriteJournal(const std::vector<SaveSnapshot>& written,
+                                 const std::vector<std::string>& deleted) const {
+    const auto relative = [this](const std::string& path) {
+        return std::filesystem::path(path).lexically_relative(_dataFolder).generic_string();
+    };
+    std::string text = Format("{0}\n", JOURNAL_HEADER);
+    for (const SaveSnapshot& snapshot : written) text += Format("W {0}\n", relative(snapshot.fileInfo.path));
+    for (const std::string& path : deleted) text += Format("D {0}\n", relative(path));
+    const SaveFileInfo journal{_dataFolder, JournalPath()};
+    WriteTemporaryFile(journal, text);
+    std::filesystem::rename(journal.TemporaryPath(), journal.path);
+}
+
+void SaveFileStore::CompleteJournal() const {
+    const std::optional<std::string> text = ReadFileIfPresent(JournalPath());
+    if (!text) return;
+    const std::vector<std::string> lines = Split(*text, '\n');
+    if (lines.empty() || lines.front() != JOURNAL_HEADER) throw std::runtime_error("The save journal is unreadable.");
+    for (const std::string& line : lines) {
+        if (line.size() < 3 || line[1] != ' ') continue;
+        const std::filesystem::path path = std::filesystem::path(_dataFolder) / line.substr(2);
+        const SaveFileInfo file{path.parent_path().string(), path.string()};
+        if (line[0] == 'W' && std::filesystem::exists(file.TemporaryPath())) {
+            ReplaceKeepingBackup(file);
+        } else if (line[0] == 'D') {
+            DeleteSaveFile(file.path);
+        }
+    }
+    std::filesystem::remove(JournalPath());
+}
+
 std::optional<std::string> SaveFileStore::ReadText(const std::string& path) const {
     std::optional<std::string> bytes = ReadFileIfPresent(path);
     if (!bytes || IsPlainLegacyText(*bytes)) return bytes;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/cipher.h"
 #include "engine/data/data_node.h"
@@ -38,6 +39,14 @@ public:
 
     /// The JSON text of a file; none when there is no such file. Throws when it cannot be read or deciphered.
     std::optional<std::string> ReadText(const std::string& path) const;
+
+    /// Where a batch that replaces a set of files as one lists them before the first is replaced.
+    std::string JournalPath() const { return _dataFolder + "/SaveJournal.txt"; }
+    /// Records that the prepared files of `written` are to replace theirs and the files of `deleted` to go. Throws.
+    void WriteJournal(const std::vector<SaveSnapshot>& written, const std::vector<std::string>& deleted) const;
+    /// Finishes the replacement that a journal lists, if there is one, and removes the journal. Without a journal
+    /// nothing changes, so a set that was not yet listed in full stays the old one. Throws.
+    void CompleteJournal() const;
 
     /// With its temporary file and its backup.
     static void DeleteSaveFile(const std::string& path);

@@ -32,7 +32,7 @@ void SaveWriter::Queue(SaveBase& record) {
     _queued.push_back(TakeSnapshot(record));
 }
 
-void SaveWriter::StartSave(const std::vector<SaveBase*>& records) {
+std::vector<SaveSnapshot> SaveWriter::TakeBatch(const std::vector<SaveBase*>& records) {
     std::vector<SaveSnapshot> snapshots = std::exchange(_queued, {});
     _batchRecords.clear();
     for (SaveBase* record : records) {
@@ -41,8 +41,22 @@ void SaveWriter::StartSave(const std::vector<SaveBase*>& records) {
         snapshots.push_back(TakeSnapshot(*record));
         _batchRecords.emplace_back(record);
     }
-    _batch = std::make_shared<SaveBatch>(_store, std::move(snapshots));
+    return snapshots;
+}
+
+void SaveWriter::StartSave(const std::vector<SaveBase*>& records) {
+    _batch = std::make_shared<SaveBatch>(_store, TakeBatch(records));
     _saveProcess.Run([batch = _batch] { batch->ExecuteSave(); }, {this, &SaveWriter::FinishSave});
+}
+
+bool SaveWriter::SaveAsOne(const std::vector<SaveBase*>& records, std::vector<std::string> deleted) {
+    _batch = std::make_shared<SaveBatch>(_store, TakeBatch(records), std::move(deleted));
+    _batch->ExecuteSave();
+    const bool written = std::ranges::all_of(_batch->Snapshots(), [](const SaveSnapshot& snapshot) {
+        return snapshot.state == SaveSnapshot::State::Written;
+    });
+    FinishSave();
+    return written;
 }
 
 void SaveWriter::WaitForFiles() {

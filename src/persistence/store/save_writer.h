@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -25,12 +26,16 @@ public:
 
     /// Starts writing the queued files and these records. No save may be running.
     void StartSave(const std::vector<SaveBase*>& records);
+    /// Writes the queued files and these records as one set, deleting the `deleted` files, on this thread; a quit
+    /// at any moment leaves the old set or the new one. No save may be running. Answers whether it is all written.
+    bool SaveAsOne(const std::vector<SaveBase*>& records, std::vector<std::string> deleted);
     /// Blocks until the running save, if any, has left the files alone.
     void WaitForFiles();
     /// Waits, arranges for what failed to be tried again, and raises the save events.
     void FinishSave();
 
 private:
+    std::vector<SaveSnapshot> TakeBatch(const std::vector<SaveBase*>& records);
     bool RetryFailures(const SaveBatch& batch);
 
     SaveFileStore _store;
