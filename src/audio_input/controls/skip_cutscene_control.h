@@ -18,6 +18,6 @@ private:
 
     Ref<SkipButton> _skipButton;
     float _holdingTime = 0;  ///< Seconds that the button asks for.
-    float _timePassed = 0;
+    float _timePassed = 0;   ///< Seconds of game time.
     bool _holdingTouch = false;
 };

@@ -11,8 +11,8 @@ class VibrationManager {
 public:
     /// Milliseconds.
     static constexpr std::int64_t LightDuration = 30;
-    static constexpr std::int64_t MediumDuration = 40;
-    static constexpr std::int64_t HeavyDuration = 80;
+    static constexpr std::int64_t MediumDuration = 40;  ///< Milliseconds.
+    static constexpr std::int64_t HeavyDuration = 80;   ///< Milliseconds.
     /// Out of 255.
     static constexpr int LightAmplitude = 60;
     static constexpr int MediumAmplitude = 120;

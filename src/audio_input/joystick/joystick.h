@@ -40,7 +40,7 @@ private:
 
     bool _active = false;
     bool _displayJoystick = false;
-    float _deactivationTime = 0;
+    float _deactivationTime = 0;  ///< Seconds of game time.
     std::unique_ptr<JoystickActivationBase> _activationBase;
     ProcessHandle _joystickActivationProcess{"Joystick/ActivationSequence"};
 };

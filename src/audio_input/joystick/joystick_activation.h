@@ -25,7 +25,7 @@ struct JoystickParts {
 /// A style in which the joystick shows and hides.
 class JoystickActivationBase : public Tracked {
 public:
-    static constexpr float FadeDuration = 0.1f;
+    static constexpr float FadeDuration = 0.1f;  ///< Seconds of game time.
 
     JoystickActivationBase(JoystickParts parts, std::string processName)
         : _parts(std::move(parts)), _fadeProcess(std::move(processName)) {}

@@ -29,7 +29,7 @@ private:
     Asset<SoundData> refineStart;
     Asset<SoundData> refineEnd;
 
-    float _cooldownReference = 0;
+    float _cooldownReference = 0;  ///< Seconds of game time.
 };
 
 /// A refinery whose work sound loops, and fades with the player's distance.

@@ -39,7 +39,7 @@ private:
     Vector3 targetLocal;
     std::vector<Vector3> pathGlobal;
     std::vector<Vector3> pathLocal;
-    float activationTime = 0;
+    float activationTime = 0;  ///< Seconds of game time.
     int pathPointIndexGlobal = 0;
     int pathPointIndexLocal = 0;
     bool pathFound = false;
@@ -47,7 +47,7 @@ private:
     float pointReachedDistanceSqr = 0;
     Vector3 previousPosition;
     float movementDeltaSqrTotal = 0;
-    float movementDeltaCheckTime = 0;
+    float movementDeltaCheckTime = 0;  ///< Seconds of game time.
     std::array<float, MOVEMENT_SAMPLES> movementDeltaSqrAll{};
     Shared<PathSearch> _search;
 };

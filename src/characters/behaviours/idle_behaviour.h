@@ -36,8 +36,8 @@ private:
 
     bool _slave = false;
     bool _resetMoveSpeed = true;
-    float _activationTime = 0;
-    float _nextDecisionTime = 0;
-    float _homeReturnTime = 0;
+    float _activationTime = 0;    ///< Seconds of game time.
+    float _nextDecisionTime = 0;  ///< Seconds of game time.
+    float _homeReturnTime = 0;    ///< Seconds of game time.
     Vector3 _currentDirection{0, 0, 1};
 };

@@ -58,7 +58,7 @@ protected:
     /// distractable kind takes up, on the way, a character of another gang than the target's.
     bool TargetInLineOfAttack(Ref<Pawn>& target) const;
 
-    float _startTime = 0;
+    float _startTime = 0;  ///< Seconds of game time.
     Ref<NPC> _npc;
     Ref<Transform> _npcTransform;
 

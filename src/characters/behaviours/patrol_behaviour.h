@@ -34,10 +34,10 @@ public:
 
 private:
     PatrolType _patrolType;
-    float _patrolPathPointWaitTime;
+    float _patrolPathPointWaitTime;  ///< Seconds of game time.
     Action<> _onCompleteCallback;
     std::shared_ptr<std::vector<Ref<Transform>>> _targetPath;
-    float _patrolWaitTime = 0;
+    float _patrolWaitTime = 0;  ///< Seconds of game time.
     int _currentPathPointIndex = 0;
 };
 

@@ -37,8 +37,8 @@ protected:
     Ref<Boss> bossEnemy;
     Ref<Pawn> targetPawn;
     float damage = 0;
-    float timeToEnd = 0;
-    float nextDmgTime = 0;
+    float timeToEnd = 0;    ///< Seconds of game time.
+    float nextDmgTime = 0;  ///< Seconds of game time.
 
 private:
     void ToolSwitched(Pawns::ToolSwitchEventArgs args);

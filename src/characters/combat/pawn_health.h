@@ -44,8 +44,8 @@ private:
     bool SurvivesHealthEvents(int newHealth);
     void HideFullHealthBar();
 
-    float _healthRegeneratedTime = 0;
-    float _healthRegenerationTime = 0;
+    float _healthRegeneratedTime = 0;   ///< Seconds of game time.
+    float _healthRegenerationTime = 0;  ///< Seconds of game time.
     bool _regenerationEnabled = true;
     std::vector<HealthEvent> _healthEvents;
 };

@@ -89,7 +89,7 @@ private:
     Vector3 rotation{0, 200, 0};  ///< The model's spin, in degrees a second.
     Color prestigeSkillColor;
 
-    float _duration = 2.5f;
+    float _duration = 2.5f;  ///< Seconds of unscaled time.
     std::size_t _gainsShown = 0;
     RoutineToken _displayRoutine;
 };

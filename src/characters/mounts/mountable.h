@@ -115,7 +115,7 @@ private:
     std::vector<Ref<MountableComponent>> components;
     bool respawning = false;
     bool interactionStateEnabled = false;
-    float idleStartTime = 0;
+    float idleStartTime = 0;  ///< Seconds of game time.
 
     int _index = 0;
     Ref<Planet> _planet;
@@ -124,6 +124,6 @@ private:
     Ref<Pawn> _pawn;
     bool _idle = false;
     bool _active = false;
-    float _activationTime = 0;
+    float _activationTime = 0;  ///< Seconds of game time.
     RoutineToken _respawnRoutine;
 };

@@ -57,8 +57,8 @@ private:
     Ref<Rigidbody> _rigidbody;
     Ref<CapsuleCollider> _collider;
     Surface _surface;
-    float _movementAvailableTime = 0;
-    float _movementTypeChangeAvailableTime = 0;
+    float _movementAvailableTime = 0;            ///< Seconds of game time.
+    float _movementTypeChangeAvailableTime = 0;  ///< Seconds of game time.
     Vector3 _normal = Vec3::UP;
     Vector3 _nextMoveVelocity;
     int _groundLayer = 0;

@@ -107,8 +107,8 @@ private:
     Ref<GroundTile> _groundTile;
     MovementType _movementType = MovementType::Grounded;
     Asset<MovementData> _movementData;
-    float _movementAvailableTime = 0;
-    float _movementTypeChangeAvailableTime = 0;
+    float _movementAvailableTime = 0;            ///< Seconds of game time.
+    float _movementTypeChangeAvailableTime = 0;  ///< Seconds of game time.
     float _speedDebuffMultiplier = 1;
     Vector3 _nextMoveVelocity;
     Vector3 _moveVelocity;

@@ -223,7 +223,7 @@ private:
     Ref<Mountable> _currentMountable;
     Ref<Mountable> _potentialMountable;
     bool _hasPotentialMountable = false;
-    float _potentialMountableExpirationTime = 0;
+    float _potentialMountableExpirationTime = 0;  ///< Seconds of game time.
     Ref<ISelectable> _attachment;
     Ref<Pawns::PawnProtectController> _protectController;
     ProtectEvent _onStartProtect;

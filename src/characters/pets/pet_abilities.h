@@ -48,7 +48,7 @@ protected:
     /// Ends the last cast: the pet's own boost, and the owner effects once, if a living player received them.
     void TakeOffOwnerEffects(const Ref<Pets::Pet>& pet);
 
-    float _firstAttackDelay;
+    float _firstAttackDelay;  ///< Seconds of game time.
     ProcessHandle _effectTimeHandleProcess{"PetBaseAbility/EffectHandle"};
     ProcessHandle _baseCastAbilityProcess{"PetAbility/BaseCastAbility"};
     bool _effectActive = false;
@@ -110,6 +110,6 @@ private:
     LayerMask _interactableLayerMask;
     Template<Pets::PetProjectile> _projectile;
     Ref<Transform> _spawnPosition;
-    float _shotDelay;
+    float _shotDelay;  ///< Seconds of game time.
     std::vector<Ref<Pets::PetProjectile>> _spawnedProjectiles;
 };

@@ -64,7 +64,7 @@ private:
     float castTime = 0;  ///< 0 casts at once.
     Optional<Ref<ParticleSystem>> afterCastFX;
     float multishotDelay = 0;
-    float prepareDelay = 0.7f;
+    float prepareDelay = 0.7f;  ///< Seconds of game time.
     bool useScale = false;
     Vector3 scaleValue{1.2f, 1.2f, 1.2f};
     float scaleTime = 0.6f;

@@ -51,7 +51,7 @@ private:
 
     float _additionalDamageMultiplier = 0;
     std::vector<Ref<Interfaces::IAttackable>> _foundTargets;
-    float _lastAttackTime = -1e9f;
+    float _lastAttackTime = -1e9f;  ///< Seconds of game time.
     LayerMask _attackableLayerMask;
     LayerMask _interactableLayerMask;
     int _attackAnimationIndex = 0;

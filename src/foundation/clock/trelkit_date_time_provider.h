@@ -18,7 +18,7 @@ public:
 private:
     bool TakeAnswer(const Platform::RuntimeResponse& response);
 
-    TimeSpan _timeOffset;
+    TimeSpan _timeOffset;  ///< The server clock minus the device clock.
 };
 
 }  // namespace Qivra::Clockwork

@@ -13,7 +13,7 @@ public:
     void OnUpdate();
 
 private:
-    float _batchTime;
+    float _batchTime;  ///< Seconds of game time.
     Action<> _pendingAction;
     float _pendingActionTime = 0;  ///< The end of the current window.
 };

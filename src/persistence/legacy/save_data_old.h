@@ -38,7 +38,7 @@ private:
     bool _cloudUpdateEnqueued = false;
 
     bool _saveEnqueued = false;
-    float _nextSaveTime = 0;
+    float _nextSaveTime = 0;  ///< Seconds of unscaled time.
     int _index = SaveFileInfo::NO_INDEX;
 };
 

@@ -72,5 +72,5 @@ private:
     int _currentChallengeIndex = 0;
     KeyedList<ChallengeSaveData, &ChallengeSaveData::key> _challenges;
     int _skipsAvailable = MAX_SKIPS_AVAILABLE;
-    int _nextSkipAvailableTime = 0;
+    int _nextSkipAvailableTime = 0;  ///< Server epoch seconds; -1 for a skip spent offline.
 };

@@ -70,7 +70,7 @@ private:
     bool _dailyActivityAvailable = false;
     int _points = 0;
     int _rewardIndex = 0;
-    int _prizeClaimedEpoch = 0;
-    int _buttonActivationEpoch = 0;
+    int _prizeClaimedEpoch = 0;      ///< Server epoch seconds; 0 for none.
+    int _buttonActivationEpoch = 0;  ///< Server epoch seconds; 0 for none.
     Shared<DailyActivities::DailyActivityStampCardSaveEntity> _stampCard;
 };

@@ -84,11 +84,11 @@ public:
 
 private:
     std::string _currentPuzzleKey;
-    int _epoch = 0;
+    int _epoch = 0;  ///< Server epoch seconds; 0 for none.
     std::vector<int> _puzzleProgress = std::vector<int>(PIECE_COUNT);
     int _puzzleElements = 0;
     int _completed = 0;
-    int _adEpoch = 0;
+    int _adEpoch = 0;  ///< Server epoch seconds; 0 for none.
     int _reserved = 0;
     int _activated = 0;
     KeyedList<DailyPuzzle::DailyPuzzleSaveEntity, &DailyPuzzle::DailyPuzzleSaveEntity::id> _unlockedPuzzles;

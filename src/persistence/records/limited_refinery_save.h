@@ -15,8 +15,8 @@ struct LimitedRefineryEntityStorageObject {
     int outputAmount = 0;
     std::int64_t outputAt = 0;
     int levelIndex = 0;
-    std::int64_t timerStartedAt = 0;
-    int state = 0;  ///< `LimitedRefineryState` flags.
+    std::int64_t timerStartedAt = 0;  ///< Unix seconds; 0 for none.
+    int state = 0;                    ///< `LimitedRefineryState` flags.
     bool offerUnlocked = false;
 
     void Describe(Fields& fields);

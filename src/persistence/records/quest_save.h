@@ -58,10 +58,10 @@ private:
     void Migrate(std::string_view data) override;
     void FillSlots();
 
-    int _questsGeneratedEpochTime = -1;
+    int _questsGeneratedEpochTime = -1;  ///< Server epoch seconds; -1 for none yet.
     int _usedRerollCount = 0;
     std::vector<Shared<QuestProgress>> _currentQuests;
-    int _grandPrizeClaimedEpoch = 0;
+    int _grandPrizeClaimedEpoch = 0;  ///< Server epoch seconds; 0 for none.
     int _grandPrizePoints = 0;
     int _grandRewardIndex = 0;
 };

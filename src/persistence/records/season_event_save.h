@@ -41,8 +41,7 @@ public:
     /// A buff and its end.
     struct AttributeOrEffectSave {
         std::string buffKey;
-        int buffFinishEpoch = 0;
-
+        int buffFinishEpoch = 0;  ///< Server epoch seconds.
         void Describe(Fields& fields);
     };
 
@@ -120,7 +119,7 @@ private:
     std::string _currentEventKey;
     std::vector<AttributeOrEffectSave> _playerBuffs;
     std::string _buffKey;
-    int _buffEpochFinish = 0;
+    int _buffEpochFinish = 0;  ///< Server epoch seconds.
     bool _isPremium = false;
     int _progress = 0;
     std::vector<Shared<ShopItemsSave>> _shopItems;
@@ -128,7 +127,7 @@ private:
     std::vector<Shared<PassRewardsSave>> _premiumRewards;
     bool _isGrandRewardTaken = false;
     std::vector<Shared<SeasonActivityProgressSave>> _activityProgress;
-    std::int64_t _midnightEpoch = -1;
+    std::int64_t _midnightEpoch = -1;  ///< Server epoch seconds; -1 for none yet.
     int _lastLevel = 0;
     bool _eventStartingPopupShown = false;
     bool _eventStartedPopupShown = false;
@@ -136,5 +135,5 @@ private:
     bool _eventInfoPopupShown = false;
     int _lastScreenLevel = 0;
     bool _isGolden = false;
-    int _eventFinishEpoch = 0;
+    int _eventFinishEpoch = 0;  ///< Server epoch seconds.
 };

@@ -104,7 +104,7 @@ private:
     void Migrate(std::string_view data) override;
 
     float _goldenToolSecondsLeft = 0;
-    int _homeResourceScreenLastShownEpoch = 0;
+    int _homeResourceScreenLastShownEpoch = 0;  ///< Server epoch seconds; 0 for none.
     std::vector<PurchaseTimes> _purchaseTimes;
     std::vector<ShopModuleBreadcrumbsTimes> _shopModuleTimes;
     std::vector<SpecialOfferBreadcrumbsTimes> _specialOfferTimes;

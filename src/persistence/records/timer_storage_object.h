@@ -10,8 +10,8 @@ namespace Qivra::Storage::Objects {
 /// A persistent timer as the main record keeps it. Times are Unix seconds; 0 is unset.
 struct TimerStorageObject {
     std::string id;
-    std::int64_t startTime = 0;
-    std::int64_t endTime = 0;  ///< Written, never read.
+    std::int64_t startTime = 0;  ///< Unix seconds; 0 for none.
+    std::int64_t endTime = 0;    ///< Written, never read.
     bool pausable = false;
     std::int64_t scheduledAt = 0;
     std::int64_t startedAt = 0;

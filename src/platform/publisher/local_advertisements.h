@@ -40,7 +40,7 @@ private:
     void Show(std::string_view placement, std::string_view card, Action<bool> onClosed);
 
     AdEnding _ending = AdEnding::Finish;
-    double _interstitialInterval = 0;
+    double _interstitialInterval = 0;  ///< Seconds of unscaled time.
     double _lastClosedAt = 0;
     bool _showing = false;
     bool _bannerVisible = false;

@@ -46,7 +46,7 @@ private:
     Ref<Animator> interactionZoneAnimator;
     Ref<Canvas> canvas;
     Ref<Image> fill;
-    float fillDownDuration = 0.5f;
+    float fillDownDuration = 0.5f;  ///< Seconds of unscaled time.
 
     float _fillAmount = 0;
     Ref<Vornack::Clockwork::Satellite> _clock;

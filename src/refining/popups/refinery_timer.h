@@ -38,7 +38,7 @@ private:
     int Duration() const;
     Routine Tick();
 
-    int _startTime = 0;
+    int _startTime = 0;  ///< Whole seconds that the queue takes from its start.
     int _secondsLeft = 0;
     float _normalizedValue = 0;
     std::string _timerText;

@@ -13,7 +13,7 @@ public:
     float legRotationDuration = 0.5f;
     float activationDelay = 3;              ///< Before the very first attack.
     float straightAttackStartDelay = 0.5f;  ///< The warning of each tentacle.
-    float straightAttackEndDelay = 1;
+    float straightAttackEndDelay = 1;       ///< Seconds of game time.
 };
 
 /// The strength of a tentacle.

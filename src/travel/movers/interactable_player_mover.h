@@ -31,8 +31,8 @@ private:
     Optional<SceneEventDelayed> onMovementCompleted;  ///< At the end of every leg.
 
     static inline bool _moving = false;
-    Ref<Pawn> _pawn;  ///< During a trip.
-    float _stayTime = 0;
+    Ref<Pawn> _pawn;      ///< During a trip.
+    float _stayTime = 0;  ///< Seconds of game time.
     ProcessHandle _moveProcess{"InteractablePlayerMover/Move"};
     ProcessHandle _startMoveEventInvokeProcess{"InteractablePlayerMover/Start Move Event Invoke"};
 };

@@ -28,6 +28,6 @@ private:
 
     int elementIndex = 0;
     Optional<GameScreenType> screenToShow;
-    float screenDelay = 0.3f;
+    float screenDelay = 0.3f;         ///< Seconds of game time.
     bool dynamicDungeonExit = false;  ///< Leads to the level manager's current level, not to `levelRecord`.
 };

@@ -61,7 +61,7 @@ private:
     std::vector<RotateData> additionalRotateObjects;
     std::vector<Ref<RotatableHandle>> rotatableHandles;  ///< The group; the handle adds itself.
     bool returnToDefault = false;
-    float delayBeforeReturnToDefault = 0;
+    float delayBeforeReturnToDefault = 0;  ///< Seconds of game time.
     Ref<MotorSound> sound;
 
     bool _unlocked = false;

@@ -59,8 +59,8 @@ private:
     Ref<Image> unselectedPage;  ///< These two lend their colours to the dots.
     Ref<Image> selectedPage;
     Ref<Transform> pageSelectionIcons;
-    float delay = 8;  ///< Real seconds between automatic turns.
-    float fastSwipeThresholdTime = 0.3f;
+    float delay = 8;                      ///< Real seconds between automatic turns.
+    float fastSwipeThresholdTime = 0.3f;  ///< Seconds of unscaled time.
     int fastSwipeThresholdDistance = 100;
 
     Ref<ScrollView> _scrollRectComponent;
@@ -74,7 +74,7 @@ private:
     bool _lerp = false;
     bool _dragging = false;
     bool _swapEnabled = false;
-    float _timeStamp = 0;
+    float _timeStamp = 0;  ///< Seconds of unscaled time.
     Vector2 _startPosition;
     RoutineToken _glide;
     ProcessHandle _delayedSwap{"SnapScroll/ScrollBlocks"};

@@ -14,7 +14,7 @@ public:
     static constexpr float FADE_DURATION = 0.1f;
     static constexpr float ICON_FADE_DURATION = 0.6f;
     static constexpr float SIZE_CHANGE_DURATION = 0.25f;
-    static constexpr float HIDE_DELAY = 3;
+    static constexpr float HIDE_DELAY = 3;  ///< Seconds of unscaled time.
 
     void Expand(bool animate) { SetExpanded(true, animate); }
     void Collapse(bool animate) { SetExpanded(false, animate); }

@@ -31,7 +31,7 @@ private:
     float gatherAmount = 1;
     SceneEvent<> resourcesGatheredEvent;
     bool delayedEvent = false;
-    float executionDelay = 0.5f;
+    float executionDelay = 0.5f;  ///< Seconds of game time.
     SceneEvent<> resourcesGatheredEventDelayed;
     std::vector<GatherEvent> gatherEvents;
     std::vector<Ref<Resource>> resources;

@@ -84,7 +84,7 @@ public:
         Vector3 stackStep = Vec3::UP * 1.3f;  ///< World units; the plain popup's label is about a unit high.
     };
 
-    static constexpr float POOL_CLEANUP_COOLDOWN = 20;
+    static constexpr float POOL_CLEANUP_COOLDOWN = 20;  ///< Seconds of game time.
 
     Level();
     ~Level() override;

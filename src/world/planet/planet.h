@@ -49,7 +49,7 @@ private:
     Vector3 orbitingTorque;  ///< Degrees a second about the world's axes.
     Vector3 rotatingTorque;
     Ref<Transform> rocketPlayerHolder;
-    float rocketLaunchDelay = 3;
+    float rocketLaunchDelay = 3;  ///< Seconds of game time.
     std::vector<Ref<Transform>> rocketWayPoints;
     Ref<SceneObject> homeRocketObject;
     std::vector<Ref<SceneObject>> unsupportedRocketObjects;  ///< Shown exactly when the rocket is not.

@@ -78,7 +78,7 @@ private:
     bool compatibleCollidersOnly = false;
     bool allowTriggers = false;
     bool useTimer = false;
-    float requiredTimeToSpendInTrigger = 1;
+    float requiredTimeToSpendInTrigger = 1;  ///< Seconds of game time.
     bool repeatableTimer = false;
     int amountOfTimesCanBeRepeated = 1;
     float timerResetsAfterExit = 1;  ///< Seconds from the timer's end, whether or not anybody has left.

@@ -18,7 +18,7 @@ private:
     void HandleAdStart();
     void HandleAdEnd();
 
-    double _time = 0;
+    double _time = 0;  ///< Seconds of unscaled time.
 };
 
 }  // namespace TimerAdjuster

@@ -17,7 +17,7 @@ class MapWaypoint;
 /// The rig that orbits the orthographic map camera round the level map and eases its zoom, in real time.
 class LevelMapCamera : public Component {
 public:
-    static constexpr float OpenZoomInDelay = 0.2f;
+    static constexpr float OpenZoomInDelay = 0.2f;  ///< Seconds of unscaled time.
 
     void Initialize(Ref<VirtualCamera> virtualCamera, Ref<LevelMap> map,
                     Asset<Data::LevelMap::LevelMapCameraData> settings);

@@ -82,7 +82,7 @@ private:
     Ref<Image> sliderImage;
     Ref<Text> qualityType;
     std::vector<QualityTierInfo> qualityTierInfos;
-    float sliderAnimationDuration = 0.5f;
+    float sliderAnimationDuration = 0.5f;  ///< Seconds of unscaled time.
 
     Ref<Image> languageFlag;
     Ref<Text> languageType;
