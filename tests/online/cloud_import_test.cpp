@@ -81,3 +81,30 @@ TEST(CloudImport, SkipsLevelsThatCannotBeWrittenAndReplacesTheRest) {
     EXPECT_THAT(errors, Contains(HasSubstr("unusable name")));
     EXPECT_THAT(errors, Contains(HasSubstr("Invalid version, cannot parse!")));
 }
+
+TEST(CloudImport, ASetThatCannotBeWrittenLeavesTheDevicesSavesInMemoryToo) {
+    TestGame game({.remote = R"({"mainMenuActive": 0})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    SaveManager& hub = *SaveManager::I;
+    hub.Flush();
+    const Shared<LevelSave> current = hub.CurrentLevel();
+    const int milestone = hub.Game()->MilestoneIndex();
+    // A folder where the imported level's temporary file would go makes the set fail.
+    const std::filesystem::path obstacle = Levels() / "Level3.json.temp";
+    std::filesystem::create_directories(obstacle);
+
+    const std::vector<StorageEntry> entries{{"GameData", With(*hub.Game(), "mi", milestone + 9), "saves"},
+                                            {"Level3", With(*current, "sq", 77), "saves"}};
+    EXPECT_FALSE(RemoteStorageManager::I->ImportData(entries));
+    EXPECT_EQ(hub.Game()->MilestoneIndex(), milestone);
+    EXPECT_EQ(hub.CurrentLevel().Get(), current.Get());
+
+    // Nothing of the set is written later, file by file.
+    std::filesystem::remove(obstacle);
+    hub.Flush();
+    // (Preparing a set leaves an empty file where a new one goes.)
+    const std::filesystem::path imported = Levels() / "Level3.json";
+    EXPECT_TRUE(!std::filesystem::exists(imported) || std::filesystem::file_size(imported) == 0);
+    EXPECT_EQ(hub.Game()->MilestoneIndex(), milestone);
+    game.TakeErrors();
+}

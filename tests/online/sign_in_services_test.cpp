@@ -4,6 +4,10 @@
 #include "engine/core/temporary_folder.h"
 #include "online/auth/auth_manager.h"
 #include "online/remote/remote_storage_manager.h"
+#include "persistence/preference_keys.h"
+#include "persistence/records/level_save.h"
+#include "persistence/save_manager.h"
+#include "platform/device/preferences.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/local_services.h"
 #include "support/game/test_game.h"
@@ -77,4 +81,26 @@ TEST(SignInServices, ASignatureWithAnotherKeyIsRefusedAndTheBlockerGoes) {
     EXPECT_FALSE(setup.SignIn());
     EXPECT_FALSE(RemoteStorageManager::I->account.has_value());
     EXPECT_FALSE(GameUI::I->InteractivityBlockerEnabled());
+}
+
+TEST(CloudUpload, ALevelChangedWhileItsUploadRunsStaysListedForTheNext) {
+    SignInGame setup("PlayGames");
+    ASSERT_TRUE(setup.SignIn());
+    RemoteStorageManager& cloud = *RemoteStorageManager::I;
+    ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Uploading(); }, 10));
+    SaveManager& hub = *SaveManager::I;
+    const std::string current = hub.CurrentLevel()->FileInfo().fileName;
+    auto& preferences = Platform::Preferences();
+    preferences.SetString(PreferenceKeys::UPDATED_LEVELS, current + ";Level7");
+
+    cloud.Save();
+    ASSERT_TRUE(cloud.Uploading());
+    hub.CurrentLevel()->Save(true);
+    ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Uploading(); }, 10));
+    // The level that changed meanwhile stays; the one that did not leaves.
+    EXPECT_EQ(preferences.GetString(PreferenceKeys::UPDATED_LEVELS), current);
+
+    cloud.Save();
+    ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Uploading(); }, 10));
+    EXPECT_FALSE(preferences.HasKey(PreferenceKeys::UPDATED_LEVELS));
 }

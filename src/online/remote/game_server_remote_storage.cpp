@@ -98,6 +98,7 @@ std::string GameServerRemoteStorage::Address(std::string_view route) const {
 Routine GameServerRemoteStorage::Call(std::string route, std::string body, Credential credential,
                                       std::shared_ptr<Reply> reply) {
     float pause = FIRST_RETRY_SECONDS;
+    bool refreshed = false;
     for (int attempt = 0;; ++attempt) {
         if (!Platform::Runtime().Reachable()) {
             *reply = {Reply::Kind::NoTransport};
@@ -121,6 +122,13 @@ Routine GameServerRemoteStorage::Call(std::string route, std::string body, Crede
         const auto answer = std::make_shared<Platform::RuntimeResponse>();
         co_yield Task::Run([request, body, answer](CancellationToken) { *answer = HttpPostJson(request, body); });
         const bool answered = answer->outcome == Platform::RuntimeResponse::Outcome::Answered;
+        if (answered && answer->status == 401 && credential == Credential::Session && _session && !refreshed) {
+            // The server's clock, not the device's, ends a session: one it refused is refreshed once and sent again.
+            refreshed = true;
+            const auto renewed = std::make_shared<bool>(false);
+            co_yield Refresh(renewed);
+            if (*renewed) continue;
+        }
         if (answered && answer->status < 500) {
             *reply = {answer->Succeeded() ? Reply::Kind::Answered : Reply::Kind::Refused, answer->status,
                       std::move(answer->body)};
@@ -153,6 +161,10 @@ Routine GameServerRemoteStorage::EnsureFreshSession() {
     if (!_session || _session->expiresAt - Now() > REFRESH_AHEAD_SECONDS || _session->refreshExpiresAt <= Now()) {
         co_return;
     }
+    co_yield Refresh(std::make_shared<bool>(false));
+}
+
+Routine GameServerRemoteStorage::Refresh(std::shared_ptr<bool> renewed) {
     const auto reply = std::make_shared<Reply>();
     co_yield Call("session/refresh", Body({{"refreshToken", _session->refreshToken}}), Credential::ServerKey, reply);
     if (!_session) co_return;
@@ -163,6 +175,7 @@ Routine GameServerRemoteStorage::EnsureFreshSession() {
         co_return;
     }
     _session->created = previous.created;
+    *renewed = true;
 }
 
 Routine GameServerRemoteStorage::LinkCustomId(std::shared_ptr<Reply> reply) {
@@ -176,9 +189,15 @@ Routine GameServerRemoteStorage::Authenticate(std::string accountId) {
         co_return;
     }
     const auto reply = std::make_shared<Reply>();
-    co_yield Call("auth/custom", Body({{"id", accountId}, {"create", true}}), Credential::ServerKey, reply);
-    if (reply->Ok() && !TakeSession(*reply)) *reply = {Reply::Kind::Refused, 0, "the answer cannot be read"};
-    if (reply->Ok()) co_yield LinkCustomId(reply);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        co_yield Call("auth/custom", Body({{"id", accountId}, {"create", true}}), Credential::ServerKey, reply);
+        if (reply->Ok() && !TakeSession(*reply)) *reply = {Reply::Kind::Refused, 0, "the answer cannot be read"};
+        if (!reply->Ok()) break;
+        co_yield LinkCustomId(reply);
+        // A session that the server ended before this sign-in's next request (its clock moved on between the two,
+        // beyond the refresh token's life too) is made anew, once.
+        if (reply->status != 401) break;
+    }
     if (!reply->Ok()) {
         Log::Error("Failed to initialize session for account {}. Reason: {}", MaskedId(accountId), Message(*reply));
         _authenticationFailed.Raise(Message(*reply));

@@ -85,6 +85,8 @@ private:
     /// One call with its retries. A refused session token is refreshed once, when the refresh token still lives.
     Routine Call(std::string route, std::string body, Credential credential, std::shared_ptr<Reply> reply);
     Routine EnsureFreshSession();
+    /// Trades the refresh token for a new session; `renewed` tells whether the server gave one.
+    Routine Refresh(std::shared_ptr<bool> renewed);
     Routine LinkCustomId(std::shared_ptr<Reply> reply);
     /// Takes the session of an authentication answer; false when the answer cannot be read.
     bool TakeSession(const Reply& reply);

@@ -71,6 +71,8 @@ struct CloudRecord {
     std::function<SaveBase*(SaveManager&)> record;
     /// Parses a text, fresh for an empty one, and answers what installs it. Throws for a text that cannot be used.
     std::function<std::function<void()>(SaveManager&, std::string_view)> prepare;
+    /// Answers what installs the record held now again.
+    std::function<std::function<void()>(SaveManager&)> keep;
 };
 
 template <class T>
@@ -86,6 +88,10 @@ CloudRecord Record(const char* key, const Shared<T>& (SaveManager::*get)() const
                 }
                 Shared<T> parsed = ParseSaveData<T>(hub, text);
                 return [&hub, override, parsed] { (hub.*override)(parsed); };
+            },
+            [get, override](SaveManager& hub) -> std::function<void()> {
+                Shared<T> held = (hub.*get)();
+                return [&hub, override, held] { (hub.*override)(held); };
             }};
 }
 
@@ -145,11 +151,13 @@ std::vector<std::string> UpdatedLevels() {
     return references;
 }
 
-/// Takes the uploaded references out of "UpdatedLevels"; those listed meanwhile stay.
-void ForgetUploadedLevels(const std::vector<std::string>& uploaded) {
+/// Takes the uploaded references out of "UpdatedLevels"; those listed meanwhile, and those whose level changed again
+/// while the upload was under way, stay.
+void ForgetUploadedLevels(const std::vector<std::pair<std::string, int>>& uploaded) {
     std::string left;
     for (const std::string& reference : UpdatedLevels()) {
-        if (std::ranges::find(uploaded, reference) != uploaded.end()) continue;
+        const auto sent = std::ranges::find(uploaded, reference, &std::pair<std::string, int>::first);
+        if (sent != uploaded.end() && sent->second == LevelChanges(reference)) continue;
         left += (left.empty() ? "" : ";") + reference;
     }
     if (left.empty()) {
@@ -277,10 +285,10 @@ void RemoteStorageManager::Save() {
         entries.emplace_back(current, TextOf(*level), StorageEntry::SavesCollectionKey);
     }
 
-    std::vector<std::string> uploaded;
+    std::vector<std::pair<std::string, int>> uploaded;
     std::vector<std::string> keys;
     for (const std::string& reference : UpdatedLevels()) {
-        uploaded.push_back(reference);
+        uploaded.emplace_back(reference, LevelChanges(reference));
         const std::optional<int> index = ParseInt(reference);
         const std::string saveId = index ? SaveIdOfOldIndex(*index) : reference;
         if (saveId.empty() || saveId == current || std::ranges::find(keys, saveId) != keys.end()) continue;
@@ -295,7 +303,8 @@ void RemoteStorageManager::Save() {
     StartRoutine(Upload(std::move(entries), std::move(uploaded)));
 }
 
-Routine RemoteStorageManager::Upload(std::vector<StorageEntry> entries, std::vector<std::string> uploadedLevels) {
+Routine RemoteStorageManager::Upload(std::vector<StorageEntry> entries,
+                                     std::vector<std::pair<std::string, int>> uploadedLevels) {
     const auto written = std::make_shared<bool>(false);
     co_yield Storage->Save(std::move(entries), written);
     _uploading = false;
@@ -497,6 +506,16 @@ bool RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) 
             return false;
         }
     }
+    // What the device holds now, to be put back should the new set fail to reach the disk.
+    std::vector<std::function<void()>> restores;
+    for (const char* key : IMPORT_ORDER) restores.push_back(FindRecord(key)->keep(hub));
+    const Shared<LevelSave> heldCurrent = hub.CurrentLevel();
+    const Shared<LevelSave> heldPrevious = hub.PreviousLevelSaveLoaded() ? hub.PreviousLevel() : nullptr;
+    const std::optional<std::string> heldUpdatedLevels =
+        Platform::Preferences().HasKey(PreferenceKeys::UPDATED_LEVELS)
+            ? std::optional(Platform::Preferences().GetString(PreferenceKeys::UPDATED_LEVELS))
+            : std::nullopt;
+
     for (const auto& install : installs) install();
     Platform::Preferences().DeleteKey(PreferenceKeys::UPDATED_LEVELS);
     for (const std::string& index : oldIndexes) ListUpdatedLevel(index);
@@ -527,7 +546,15 @@ bool RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) 
         if (!importedFile) dropped.push_back(path);
     }
     if (!hub.ReplaceFiles(std::move(dropped))) {
-        Log::Error("The cloud saves could not be written, so the local files stay as they were");
+        Log::Error("The cloud saves could not be written, so the local saves stay as they were");
+        // Nothing imported stays in memory, where the next save would write it over the old files one by one.
+        for (const auto& restore : restores) restore();
+        hub.ReplaceLevelSaves(heldCurrent, currentId, heldPrevious, heldPrevious ? previousId : "");
+        if (heldUpdatedLevels) {
+            Platform::Preferences().SetString(PreferenceKeys::UPDATED_LEVELS, *heldUpdatedLevels);
+        } else {
+            Platform::Preferences().DeleteKey(PreferenceKeys::UPDATED_LEVELS);
+        }
         return false;
     }
     return true;

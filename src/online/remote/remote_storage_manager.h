@@ -67,7 +67,9 @@ private:
                                        std::shared_ptr<std::optional<bool>> keepLocal);
     void ShowUpdateVersionPopup(const std::string& cloudSaveVersion, const std::string& id);
     Routine WriteMetadata(std::shared_ptr<bool> written);
-    Routine Upload(std::vector<Storages::StorageEntry> entries, std::vector<std::string> uploadedLevels);
+    /// `uploadedLevels`: the references of "UpdatedLevels" that it sends, each with its change count at the start.
+    Routine Upload(std::vector<Storages::StorageEntry> entries,
+                   std::vector<std::pair<std::string, int>> uploadedLevels);
     Routine Reconnect();
     /// Starts this machine's game server when the game may and it does not answer.
     Routine StartServer();

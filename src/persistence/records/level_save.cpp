@@ -1,5 +1,7 @@
 #include "persistence/records/level_save.h"
 
+#include <unordered_map>
+
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "persistence/legacy/old_records.h"
@@ -159,7 +161,11 @@ void LevelSave::Migrate(std::string_view data) {
 
 void LevelSave::Save(bool enqueueCloudUpdate) {
     if (NeverWritten()) return;
-    if (enqueueCloudUpdate && !CloudUpdateEnqueued()) TryEnqueueCloudUpdate();
+    if (enqueueCloudUpdate && !CloudUpdateEnqueued()) {
+        TryEnqueueCloudUpdate();
+    } else if (enqueueCloudUpdate) {
+        CountLevelChange(FileInfo().fileName);
+    }
     SaveBase::Save(enqueueCloudUpdate);
 }
 
@@ -172,7 +178,26 @@ void LevelSave::OverrideFileInfo(SaveFileInfo fileInfo) {
     Save(true);
 }
 
+namespace {
+
+std::unordered_map<std::string, int>& LevelChangeCounts() {
+    static std::unordered_map<std::string, int> counts;
+    return counts;
+}
+
+}  // namespace
+
+void CountLevelChange(const std::string& reference) {
+    ++LevelChangeCounts()[reference];
+}
+
+int LevelChanges(const std::string& reference) {
+    const auto found = LevelChangeCounts().find(reference);
+    return found == LevelChangeCounts().end() ? 0 : found->second;
+}
+
 void ListUpdatedLevel(const std::string& reference) {
+    CountLevelChange(reference);
     const std::string listed = Platform::Preferences().GetString(PreferenceKeys::UPDATED_LEVELS);
     if (Holds(Split(listed, ';'), reference)) return;
     Platform::Preferences().SetString(PreferenceKeys::UPDATED_LEVELS,

@@ -322,3 +322,8 @@ private:
 
 /// Adds a level's file name or old index to the preference "UpdatedLevels", once.
 void ListUpdatedLevel(const std::string& reference);
+/// Counts a change of a level that asks for a cloud upload, also one already listed, so that an upload can tell a
+/// level that changed while it was under way (main thread).
+void CountLevelChange(const std::string& reference);
+/// The changes counted in this run.
+int LevelChanges(const std::string& reference);

@@ -55,7 +55,11 @@ bool SaveWriter::SaveAsOne(const std::vector<SaveBase*>& records, std::vector<st
     const bool written = std::ranges::all_of(_batch->Snapshots(), [](const SaveSnapshot& snapshot) {
         return snapshot.state == SaveSnapshot::State::Written;
     });
+    const std::vector<SaveSnapshot> set = written ? std::vector<SaveSnapshot>{} : _batch->Snapshots();
     FinishSave();
+    // A set that could not be written whole is not written later file by file either: its caller puts the old
+    // records back.
+    for (const SaveSnapshot& snapshot : set) std::erase_if(_queued, SameFile(snapshot.fileInfo));
     return written;
 }
 

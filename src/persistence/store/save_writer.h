@@ -27,7 +27,8 @@ public:
     /// Starts writing the queued files and these records. No save may be running.
     void StartSave(const std::vector<SaveBase*>& records);
     /// Writes the queued files and these records as one set, deleting the `deleted` files, on this thread; a quit
-    /// at any moment leaves the old set or the new one. No save may be running. Answers whether it is all written.
+    /// at any moment leaves the old set or the new one. No save may be running. Answers whether it is all written;
+    /// when it is not, its files leave the queue and its records stay marked.
     bool SaveAsOne(const std::vector<SaveBase*>& records, std::vector<std::string> deleted);
     /// Blocks until the running save, if any, has left the files alone.
     void WaitForFiles();
