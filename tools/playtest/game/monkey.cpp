@@ -30,6 +30,8 @@ constexpr double COMING_BACK_SECONDS = 60;
 constexpr float INTEREST_RADIUS = 30;
 /// A walk that moves the character less than this has not moved it.
 constexpr float LEAST_STEP = 0.5f;
+/// Game time after the proving walk in which what it walked into may still open a popup (they open after 0.1 s).
+constexpr double SETTLE_SECONDS = 0.5;
 /// Words in the name of a button that closes or leaves what is open.
 constexpr std::array LEAVING_WORDS = {"close",   "exit", "back",  "ok",      "continue", "claim",
                                       "collect", "skip", "later", "dismiss", "cancel",   "done"};
@@ -101,8 +103,12 @@ public:
         bool inPlay = false;
         for (const DateTime end = DateTime::UtcNow().AddSeconds(COMING_BACK_SECONDS); DateTime::UtcNow() < end;) {
             inPlay = InPlay();
-            // A screen that is closing, or a teleport under way, may still hold the character for a moment.
-            if (inPlay && WalkMoves()) return;
+            // A screen that is closing, or a teleport under way, may still hold the character for a moment. The walk
+            // may reach a pickup or a pad that opens something of its own, which has to be closed in turn.
+            if (inPlay && WalkMoves()) {
+                _session.Advance(SETTLE_SECONDS);
+                if (InPlay()) return;
+            }
             TapToLeave();
             _session.Advance(0.5);
         }
