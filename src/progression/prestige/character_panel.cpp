@@ -299,7 +299,7 @@ void CharacterPanel::OpenPauseScreen() {
 void CharacterPanel::OpenPrestigePassScreen() {
     if (!OnHomePlanet()) return OpenPauseScreen();
     if (SaveManager::I->Home()->IsTutorial()) return HandleTutorial();
-    // TODO(progression): open the prestige screen (GameScreenType Prestige).
+    GameUI::I->OpenScreen(GameScreenType::Prestige);
 }
 
 void CharacterPanel::HandleTutorial() {

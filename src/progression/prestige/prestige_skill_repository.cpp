@@ -185,6 +185,25 @@ void PrestigeSkillRepository::GetDescription(const std::string& key, Action<std:
     }));
 }
 
+void PrestigeSkillRepository::GetContextDescription(const std::string& key, Action<std::string> callback) {
+    Get(key, Action<Shared<PrestigeSkillEntity>>::Unowned([callback](Shared<PrestigeSkillEntity> skill) {
+            if (!skill) return;
+            std::optional<UI::UIModifierEntity> entity;
+            if (skill->Effect()) {
+                entity.emplace(*skill->Effect());
+            } else if (skill->AttributeModifier()) {
+                entity.emplace(*skill->AttributeModifier());
+            }
+            if (!entity) return;
+            const auto wording = UI::UIModifierInfoEntity(*entity).GetWording();
+            const std::string amount = "<color=#005500>" + wording.amount + "</color>";
+            LoadInfo(*skill, Action<Asset<ModifierInfoRecord>>::Unowned(
+                                 [callback, amount, wording](Asset<ModifierInfoRecord> info) {
+                                     if (info) callback(Localize(info->description, amount, wording.word));
+                                 }));
+        }));
+}
+
 void PrestigeSkillRepository::GetAmount(const std::string& key, Action<std::string, Asset<Sprite>> callback) const {
     const auto* skill = Cached(key);
     if (!skill) return;

@@ -79,6 +79,8 @@ public:
     void GetTitle(const std::string& key, Action<std::string> callback) const;
     void GetDescription(const std::string& key, Action<std::string> callback) const;
     void GetAmount(const std::string& key, Action<std::string, Asset<Sprite>> callback) const;
+    /// The bubble text of the prestige track: the modifier's description with its value in green. Fetches the skill.
+    void GetContextDescription(const std::string& key, Action<std::string> callback);
     void GetSprite(const std::string& key, Action<Asset<Sprite>> callback) const;
     static ResourceType GetSkillModifierResourceType(const PrestigeSkillEntity& skill);
 

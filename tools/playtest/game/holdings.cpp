@@ -2,6 +2,7 @@
 
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
+#include "persistence/records/prestige_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "playtest/nodes.h"
@@ -26,6 +27,8 @@ ResourceType ResourceNamed(std::string_view name) {
 void Give(Session& session, const Line& line) {
     if (EqualsIgnoreCase(line.Text(0), "tickets")) {
         Saves().Game()->AddTickets(line.Integer(1), true);
+    } else if (EqualsIgnoreCase(line.Text(0), "prestige")) {
+        Saves().Prestige()->AddPrestige(line.Integer(1), true);
     } else {
         Saves().Resources()->AddResource(ResourceNamed(line.Text(0)), line.Integer(1), true, true, true);
     }

@@ -1,0 +1,574 @@
+#include "progression/prestige/prestige_screen.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/data/fields.h"
+#include "engine/input/input.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "foundation/processes/routine_ext.h"
+#include "foundation/utilities/curves.h"
+#include "foundation/utilities/math_ext.h"
+#include "home/editor/home_editor_screen.h"
+#include "home/planet/home_planet.h"
+#include "persistence/records/home_save.h"
+#include "persistence/records/prestige_save.h"
+#include "persistence/save_manager.h"
+#include "progression/prestige/prestige_reward_unit.h"
+#include "progression/prestige/prestige_rewards_data.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_manager.h"
+#include "shell/levels/level_planet_data.h"
+#include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
+#include "ui/rewards/fly_animators.h"
+#include "ui/widgets/custom_button.h"
+#include "world/level/level.h"
+
+namespace Qivra::Prestige {
+
+REGISTER_COMPONENT(PrestigeUnit);
+REGISTER_COMPONENT(PrestigeScreen, GameScreen);
+
+using Data::PrestigeRewards::PrestigeRewardCollections;
+using Data::PrestigeRewards::PrestigeRewardsData;
+
+namespace {
+
+constexpr float CONTENT_TOP_PADDING = 150;
+constexpr float BACK_GLOW_EXTRA = 700;
+constexpr float TUTORIAL_PORTAL_HOLDER_Y = 700;
+constexpr float TUTORIAL_LANDSCAPE_CONTENT_Y = 400;
+constexpr int HOME_TUTORIAL_COMPLETED = 2;
+constexpr float LEVEL_APPEAR_STEP = 0.25f;  ///< Real seconds between two rows' level rewards.
+constexpr float SIDE_APPEAR_STEP = 0.05f;   ///< Real seconds between two units of a side.
+
+}  // namespace
+
+// ---- PrestigeUnit ----
+
+void PrestigeUnit::Describe(Fields& fields) {
+    UiComponent::Describe(fields);
+    fields("levelRewardUnit", levelRewardUnit);
+    fields.Optional("milestoneLabel", milestoneLabel);
+    fields("haveIntermediateRewards", haveIntermediateRewards);
+    fields("leftSideRewardUnits", leftSideRewardUnits);
+    fields("rightSideRewardUnits", rightSideRewardUnits);
+    fields.Inspect("comingSoon", comingSoon);
+}
+
+void PrestigeUnit::Setup(int index, Ref<RectTransform> viewport, PrestigeRewardCollections* rewardCollections) {
+    const Ref<RectTransform> rect = GetRectTransform();
+    const float y = rect->AnchoredPosition().y;
+    topEnableValue = viewport->Size().y - y + HIDE_OFFSET;
+    bottomEnableValue = -y - rect->Size().y - HIDE_OFFSET;
+
+    if (haveIntermediateRewards) {
+        const auto setupSide = [&](const std::vector<Ref<PrestigeRewardUnit>>& units, bool free) {
+            for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+                if (!rewardCollections) {
+                    units[i]->InitializePlaceholder();
+                    continue;
+                }
+                auto& rewards = rewardCollections->IntermediateRewards();
+                if (i >= static_cast<int>(rewards.size())) {
+                    units[i]->InitializePlaceholder();
+                    continue;
+                }
+                auto& slot = rewards[i];
+                units[i]->Initialize(free, free ? &slot.FreeReward() : &slot.PaidReward(),
+                                     rewardCollections->PassType(), slot.PrestigeExpRequired(), index, i, {}, false);
+            }
+        };
+        setupSide(leftSideRewardUnits, false);
+        setupSide(rightSideRewardUnits, true);
+    }
+    if (comingSoon || !rewardCollections) {
+        levelRewardUnit->InitializePlaceholder();
+        return;
+    }
+    auto& level = rewardCollections->LevelReward();
+    if (milestoneLabel) milestoneLabel->SetText(std::to_string(level.PrestigeExpRequired()));
+    levelRewardUnit->Initialize(true, &level.FreeReward(), rewardCollections->PassType(), level.PrestigeExpRequired(),
+                                index, -1, level.Title(), level.CloseOnClaim());
+}
+
+void PrestigeUnit::Refresh() {
+    levelRewardUnit->Refresh();
+    for (const auto& unit : leftSideRewardUnits) unit->Refresh();
+    for (const auto& unit : rightSideRewardUnits) unit->Refresh();
+}
+
+void PrestigeUnit::AppearDelayed(Ref<PrestigeRewardUnit> unit, float delay) {
+    if (delay <= 0) return unit->Appear();
+    GameUI::I->StartRoutine(RoutineExt::DelayedAction({unit, [unit] { unit->Appear(); }}, delay, true));
+}
+
+void PrestigeUnit::Appear(bool up, int queueIndex) {
+    AppearDelayed(levelRewardUnit, LEVEL_APPEAR_STEP * static_cast<float>(queueIndex));
+    for (const auto* side : {&leftSideRewardUnits, &rightSideRewardUnits}) {
+        const int count = static_cast<int>(side->size());
+        for (int i = 0; i < count; ++i) {
+            const int j = up ? i : count - 1 - i;
+            AppearDelayed((*side)[i], (SIDE_APPEAR_STEP * static_cast<float>(j) + SIDE_APPEAR_STEP) *
+                                          static_cast<float>(queueIndex));
+        }
+    }
+}
+
+Vector2 PrestigeUnit::LevelRewardAnchoredPos() const {
+    return GetRectTransform()->AnchoredPosition() + levelRewardUnit->GetRectTransform()->AnchoredPosition();
+}
+
+int PrestigeUnit::LevelRewardExpRequired() const {
+    return levelRewardUnit->PrestigeExpRequired();
+}
+
+// ---- PrestigeScreen ----
+
+void PrestigeScreen::Describe(Fields& fields) {
+    GameScreen::Describe(fields);
+    fields("scrollRect", scrollRect);
+    fields("progressLabel", progressLabel);
+    fields("contentRect", contentRect);
+    fields("holderRect", holderRect);
+    fields("viewportRect", viewportRect);
+    fields("comingSoonRect", comingSoonRect);
+    fields("prestigeProgressRect", prestigeProgressRect);
+    fields("progressEffectsRect", progressEffectsRect);
+    fields("backGlowRect", backGlowRect);
+    fields("blockerCloudsRect", blockerCloudsRect);
+    fields("firsPrestigeLevelReward", firsPrestigeLevelReward);
+    fields("comingSoonReward", comingSoonReward);
+    fields("rowTemplate", rowTemplate);
+    fields("movementCurve", movementCurve);
+    fields("minAnimationDuration", minAnimationDuration);
+    fields("maxAnimationDuration", maxAnimationDuration);
+    fields("animationStartDelay", animationStartDelay);
+    fields("contextMenu", contextMenu);
+    fields.Optional("screenParticles", screenParticles);
+    fields("TutorialArrowOakRewardPivot", tutorialArrowOakRewardPivot);
+    fields("TutorialArrowPlusTilesPivot", tutorialArrowPlusTilesPivot);
+    fields("TutorialArrowLumberWorkerPivot", tutorialArrowLumberWorkerPivot);
+    fields("TutorialArrowPortalPivot", tutorialArrowPortalPivot);
+    fields("closeButton", closeButton);
+    fields.Inspect("initialized", _initialized);
+    fields.Inspect("showClouds", _showClouds);
+    fields.Inspect("animationRuns", _animationRuns);
+    fields.Inspect("animating", _animating);
+    fields.Method("CloseButton", &PrestigeScreen::CloseButton);
+    fields.Method("TutorialPortalSetup", &PrestigeScreen::TutorialPortalSetup);
+    fields.Method("TutorialTreeSetup", &PrestigeScreen::TutorialTreeSetup);
+    fields.Method("TutorialTileSetup", &PrestigeScreen::TutorialTileSetup);
+    fields.Method("PlayLumberWorkerTutorial", &PrestigeScreen::PlayLumberWorkerTutorial);
+}
+
+void PrestigeScreen::Teardown() {
+    EventManager::UI.OnPopUpOpened.RemoveOwner(this);
+    EventManager::UI.OnPopUpClosed.RemoveOwner(this);
+    GameScreen::Teardown();
+}
+
+void PrestigeScreen::Initialize(Ref<GameUI> gameUI) {
+    EventManager::UI.OnPopUpClosed.Add({this, &PrestigeScreen::OnPopUpClosed});
+    EventManager::UI.OnPopUpOpened.Add({this, &PrestigeScreen::OnPopUpOpened});
+    GameScreen::Initialize(gameUI);
+    // Home planets and hubs load the table as they set up; elsewhere the screen loads it itself.
+    const auto level = LevelManager::CurrentLevel;
+    const auto planet = level ? level->GetLevelPlanetData() : nullptr;
+    const bool tableLevel = planet && (planet->type == PlanetType::Home || planet->type == PlanetType::Hub);
+    if (tableLevel && AssetManager::Assets().prestigeRewardsData) return FinishInitialization();
+    AssetManager::Assets().LoadPrestigeRewards({this, &PrestigeScreen::FinishInitialization});
+}
+
+void PrestigeScreen::OnPopUpClosed() {
+    for (const auto& particles : screenParticles) {
+        particles->SetActive(true);
+        particles->Play();
+    }
+}
+
+void PrestigeScreen::OnPopUpOpened() {
+    for (const auto& particles : screenParticles) {
+        particles->Stop();
+        particles->SetActive(false);
+    }
+}
+
+void PrestigeScreen::FinishInitialization() {
+    const auto& table = AssetManager::Assets().prestigeRewardsData;
+    if (!table || _spawnProcess.Running() || _initialized) return;
+    _rewardsData = table.Get();
+    _showClouds = PrestigeRewardsData::CurrentLevel() + 2 < _rewardsData->LevelCount();
+    _spawnProcess.Run(SpawnPrestigeUnits());
+}
+
+float PrestigeScreen::RowHeight() const {
+    return rowTemplate->GetRectTransform()->Size().y;
+}
+
+float PrestigeScreen::FirstRowHeight() const {
+    return firsPrestigeLevelReward->GetRectTransform()->Size().y;
+}
+
+void PrestigeScreen::Layout() {
+    const int levels = _rewardsData->LevelCount();
+    const int level = SaveManager::I->Prestige()->PrestigeLevel();
+    _showClouds = level + 2 < levels;
+    const float f = FirstRowHeight();
+    const float h = RowHeight();
+    int rows = levels - 1;
+    if (_showClouds) {
+        blockerCloudsRect->SetAnchoredPosition({0, f + h * static_cast<float>(level + 3) + BottomOffset});
+        rows = level + 4;
+    }
+    const float height =
+        comingSoonRect->Size().y + f + h * static_cast<float>(rows) + BottomOffset + CONTENT_TOP_PADDING;
+    contentRect->SetSize({contentRect->Size().x, height});
+    blockerCloudsRect->GetObject()->SetActive(_showClouds);
+}
+
+Ref<PrestigeUnit> PrestigeScreen::SpawnRow(int index, float y) {
+    const Ref<PrestigeUnit> row = Instantiate(rowTemplate, contentRect->GetTransform());
+    row->GetObject()->SetName("row" + std::to_string(index));
+    row->SetActive(true);
+    row->GetRectTransform()->SetAnchoredPosition({0, y});
+    row->Setup(index, viewportRect, &_rewardsData->PrestigeRewards()[index]);
+    row->Refresh();
+    return row;
+}
+
+Routine PrestigeScreen::SpawnPrestigeUnits() {
+    const int levels = _rewardsData->LevelCount();
+    const float f = FirstRowHeight();
+    const float h = RowHeight();
+    comingSoonRect->GetObject()->SetActive(false);
+    blockerCloudsRect->GetObject()->SetActive(false);
+    Layout();
+    _rows.assign(levels + 1, nullptr);
+    _rows[0] = firsPrestigeLevelReward;
+    firsPrestigeLevelReward->GetRectTransform()->SetAnchoredPosition({0, BottomOffset});
+    firsPrestigeLevelReward->Setup(0, viewportRect, &_rewardsData->PrestigeRewards()[0]);
+
+    const auto save = SaveManager::I->Prestige();
+    const int firstIndex = std::clamp(std::min(save->PrestigeLevel(), save->LastPrestigeLevel()) - 1, 0, levels - 1);
+    Ref<PrestigeUnit> first = firsPrestigeLevelReward;
+    if (firstIndex > 0) {
+        first = SpawnRow(firstIndex, f + h * static_cast<float>(firstIndex - 1) + BottomOffset);
+    } else {
+        first->Refresh();
+    }
+    _rows[firstIndex] = first;
+    first->Appear(false, 0);
+
+    const Vector2 line = GetPrestigeLinePositionOnUnspawnedRewards(LineLevel(PrestigeRewardsData::CurrentExperience()),
+                                                                   PrestigeRewardsData::CurrentExperience());
+    prestigeProgressRect->SetAnchoredPosition(line);
+    progressEffectsRect->SetAnchoredPosition(line);
+    SetScrollPosition(GetPrestigeLinePositionOnUnspawnedRewards(LineLevel(PrestigeRewardsData::SavedExperience()),
+                                                                PrestigeRewardsData::SavedExperience()));
+
+    _upwardsDone = _downwardsDone = false;
+    _spawnUpProcess.Run(SpawnUpwards(firstIndex, first));
+    _spawnDownProcess.Run(SpawnDownwards(firstIndex, first));
+
+    co_yield Wait::NextFrame();
+    prestigeProgressRect->GetTransform()->SetAsLastSibling();
+    progressEffectsRect->GetTransform()->SetAsFirstSibling();
+    blockerCloudsRect->GetObject()->SetActive(_showClouds);
+    blockerCloudsRect->GetTransform()->SetAsLastSibling();
+    while (!_upwardsDone) co_yield Wait::NextFrame();
+    while (!_downwardsDone) co_yield Wait::NextFrame();
+
+    _initialized = true;
+    if (ActiveInHierarchy() && !Animating() && HomeTutorialCompleted()) StartProgressAnimation();
+    SetPrestigeLineOnPlace();
+}
+
+Routine PrestigeScreen::SpawnUpwards(int firstIndex, Ref<PrestigeUnit> first) {
+    const int levels = _rewardsData->LevelCount();
+    const float h = RowHeight();
+    float y = first->GetRectTransform()->AnchoredPosition().y;
+    if (firstIndex == 0) y = FirstRowHeight() + BottomOffset - h;
+    int k = 0;
+    for (int i = firstIndex + 1; i < levels; ++i) {
+        co_yield Wait::NextFrame();
+        y += h;
+        const Ref<PrestigeUnit> row = SpawnRow(i, y);
+        row->GetTransform()->SetSiblingIndex(first->GetTransform()->SiblingIndex());
+        _rows[i] = row;
+        row->Appear(true, k++);
+    }
+    const Ref<PrestigeUnit> last = _rows[levels - 1];
+    comingSoonRect->GetObject()->SetActive(true);
+    comingSoonRect->SetAnchoredPosition({0, last->GetRectTransform()->AnchoredPosition().y + h});
+    comingSoonRect->GetTransform()->SetAsFirstSibling();
+    comingSoonReward->comingSoon = true;
+    comingSoonReward->Setup(levels, viewportRect, nullptr);
+    _rows[levels] = comingSoonReward;
+    _upwardsDone = true;
+}
+
+Routine PrestigeScreen::SpawnDownwards(int firstIndex, Ref<PrestigeUnit> first) {
+    const float h = RowHeight();
+    float y = first->GetRectTransform()->AnchoredPosition().y;
+    int k = 1;
+    for (int i = firstIndex - 1; i >= 1; --i) {
+        co_yield Wait::NextFrame();
+        y -= h;
+        const Ref<PrestigeUnit> row = SpawnRow(i, y);
+        row->GetTransform()->SetSiblingIndex(first->GetTransform()->SiblingIndex() + 1);
+        _rows[i] = row;
+        row->Appear(false, k++);
+    }
+    if (firstIndex > 0) {
+        firsPrestigeLevelReward->Refresh();
+        firsPrestigeLevelReward->Appear(false, k);
+        firsPrestigeLevelReward->GetTransform()->SetAsLastSibling();
+    }
+    _downwardsDone = true;
+}
+
+int PrestigeScreen::LineLevel(int experience) const {
+    // The prestige level is the one whose reward has been reached, so the share between the reward before it and its
+    // own is always full and the line would stand still through a whole level. The line runs towards the next reward.
+    return _rewardsData->CalculateIndex(experience);
+}
+
+Vector2 PrestigeScreen::GetPrestigeLinePosition(int level, int experience) const {
+    const int n = static_cast<int>(_rows.size());
+    const int b = level - 1 < n ? level - 1 : n - 1;
+    const int a = b + 1 < n - 1 ? b + 1 : n - 2;
+    const auto rowY = [this](int i) { return _rows[i] ? _rows[i]->LevelRewardAnchoredPos().y : BottomOffset; };
+    const auto rowExp = [this](int i) { return _rows[i] ? _rows[i]->LevelRewardExpRequired() : 0; };
+    const float lowerY = b < 0 ? BottomOffset : rowY(b);
+    const float upperY = rowY(std::max(a, 0));
+    const int lowerExp = b < 0 ? 0 : rowExp(b);
+    const int upperExp = rowExp(std::max(a, 0));
+    const float fraction =
+        lowerExp == upperExp
+            ? 0
+            : std::clamp(static_cast<float>(experience - lowerExp) / static_cast<float>(upperExp - lowerExp), 0.0f,
+                         1.0f);
+    return {0, lowerY + (upperY - lowerY) * fraction};
+}
+
+Vector2 PrestigeScreen::GetPrestigeLinePositionOnUnspawnedRewards(int level, int experience) const {
+    const int n = _rewardsData->LevelCount();
+    const int b = level - 1 < n ? level - 1 : n - 1;
+    const int a = b + 1 < n - 1 ? b + 1 : n - 2;
+    const float f = FirstRowHeight();
+    const float h = RowHeight();
+    const auto& rewards = _rewardsData->PrestigeRewards();
+    const float lowerY = b < 0 ? f + BottomOffset : f + BottomOffset + h * static_cast<float>(b);
+    const float upperY = f + BottomOffset + h * static_cast<float>(a);
+    const int lowerExp = b < 0 ? 0 : rewards[b].LevelReward().PrestigeExpRequired();
+    const int upperExp = rewards[std::max(a, 0)].LevelReward().PrestigeExpRequired();
+    const float fraction =
+        lowerExp == upperExp
+            ? 0
+            : std::clamp(static_cast<float>(experience - lowerExp) / static_cast<float>(upperExp - lowerExp), 0.0f,
+                         1.0f);
+    return {0, lowerY + (upperY - lowerY) * fraction};
+}
+
+void PrestigeScreen::SetPrestigeLineOnPlace() {
+    const Vector2 line = GetPrestigeLinePosition(LineLevel(PrestigeRewardsData::CurrentExperience()),
+                                                 PrestigeRewardsData::CurrentExperience());
+    prestigeProgressRect->SetAnchoredPosition(line);
+    progressEffectsRect->SetAnchoredPosition(line);
+    backGlowRect->SetSize({backGlowRect->Size().x, line.y + BACK_GLOW_EXTRA});
+}
+
+float PrestigeScreen::ScrollPositionFor(Vector2 point) const {
+    const float v = viewportRect->Size().y;
+    const float hc = contentRect->Size().y;
+    const float target = Screen::IsPortrait() ? v * 0.5f - point.y : v - point.y;
+    return std::clamp(target, std::min(v - hc, 0.0f), 0.0f);
+}
+
+void PrestigeScreen::SetScrollPosition(Vector2 point) {
+    if (scrollRect) scrollRect->StopMovement();
+    contentRect->SetAnchoredPosition({contentRect->AnchoredPosition().x, ScrollPositionFor(point)});
+}
+
+void PrestigeScreen::Open(bool animate) {
+    if (Opened()) return;
+    GameScreen::Open(animate);
+    if (_gameUI && _gameUI->resourcePanel) _gameUI->resourcePanel->Hide(true);
+    progressLabel->SetText(MathExt::FormatNumber(SaveManager::I->Prestige()->PrestigeExperience(), RoundingType::Down));
+    if (_initialized) {
+        Layout();
+        SetPrestigeLineOnPlace();
+        RefreshRewards();
+    }
+    if (!HomeTutorialCompleted()) {
+        scrollRect->SetEnabled(false);
+        TakeInput(true);
+        return;
+    }
+    scrollRect->SetEnabled(true);
+    holderRect->SetAnchoredPosition(Vec2::ZERO);
+    if (_initialized && !Animating()) StartProgressAnimation();
+}
+
+void PrestigeScreen::StartProgressAnimation() {
+    _progressProcess.Run(MoveProgress());
+}
+
+Routine PrestigeScreen::MoveProgress() {
+    ++_animationRuns;
+    const int levels = _rewardsData->LevelCount();
+    const int savedIndex = _rewardsData->GetSavedRewardIndex();
+    const Vector2 target = GetPrestigeLinePosition(LineLevel(PrestigeRewardsData::CurrentExperience()),
+                                                   PrestigeRewardsData::CurrentExperience());
+    if (savedIndex < levels && PrestigeRewardsData::SavedExperience() != PrestigeRewardsData::CurrentExperience()) {
+        TakeInput(false);
+        _animating = true;
+        const float passed = static_cast<float>(_rewardsData->GetCurrentRewardIndex() - savedIndex);
+        const float duration = std::clamp(minAnimationDuration * passed, minAnimationDuration, maxAnimationDuration);
+        SetScrollPosition(GetPrestigeLinePosition(LineLevel(PrestigeRewardsData::SavedExperience()),
+                                                  PrestigeRewardsData::SavedExperience()));
+        co_yield Wait::RealSeconds(animationStartDelay);
+        const float start = contentRect->AnchoredPosition().y;
+        const float end = ScrollPositionFor(target);
+        for (float t = 0; t < 1;) {
+            t += Time::UnscaledDelta() / std::max(duration, 0.0001f);
+            const float y = start + (end - start) * movementCurve.Evaluate(std::clamp(t, 0.0f, 1.0f));
+            contentRect->SetAnchoredPosition({contentRect->AnchoredPosition().x, y});
+            if (t < 1) co_yield Wait::NextFrame();
+        }
+        _animating = false;
+        TakeInput(true);
+    } else {
+        TakeInput(true);
+        SetScrollPosition(target);
+    }
+    const auto save = SaveManager::I->Prestige();
+    save->SetLastPrestigeExperience(save->PrestigeExperience());
+    save->SetLastPrestigeLevel(save->PrestigeLevel());
+    save->Save(true);
+}
+
+void PrestigeScreen::TakeInput(bool take) {
+    if (_canvasGroup) _canvasGroup->SetInteractable(take);
+}
+
+bool PrestigeScreen::HomeTutorialCompleted() const {
+    return SaveManager::I->Home()->TutorialStage() == HOME_TUTORIAL_COMPLETED;
+}
+
+void PrestigeScreen::OnUpdate() {
+    GameScreen::OnUpdate();
+    if (_initialized) {
+        const float y = contentRect->AnchoredPosition().y;
+        for (const auto& row : _rows) {
+            if (row) row->GetObject()->SetActive(!(y > row->topEnableValue || y < row->bottomEnableValue));
+        }
+    }
+    const auto& touches = Input::Touches();
+    const bool held =
+        !touches.empty() && touches[0].phase != TouchPhase::Ended && touches[0].phase != TouchPhase::Canceled;
+    if (held) contextMenu->Hide();
+}
+
+void PrestigeScreen::RefreshRewards() {
+    for (const auto& row : _rows) {
+        if (row) row->Refresh();
+    }
+}
+
+void PrestigeScreen::Close(bool animate) {
+    if (_gameUI && _gameUI->CurrentScreenIs(GameScreenType::HomeEditor)) {
+        if (const auto editor = _gameUI->FindScreen<HomeEditorScreen>(GameScreenType::HomeEditor))
+            editor->OpenTab(editor->CurrentTabType(), false, true, false, {});
+    }
+    contextMenu->Hide();
+    GameScreen::Close(animate);
+}
+
+void PrestigeScreen::CloseButton() {
+    if (GameManager::I->CurrentGameState() == GameState::MainMenu)
+        return _gameUI->OpenScreen(GameScreenType::MainMenu, false, false, true);
+    const auto level = LevelManager::CurrentLevel;
+    const auto home = level ? level->GetHomePlanet() : nullptr;
+    const bool editing = home && home->EditMode() != HomePlanet::EditModeType::None;
+    _gameUI->OpenScreen(editing ? GameScreenType::HomeEditor : GameScreenType::Gameplay, false, false, true);
+}
+
+void PrestigeScreen::ResourceFly(Ref<PrestigeRewardUnit> rewardUnit, const PrestigeReward& reward) {
+    // The shared flight sends at most 40 particles and gives an amount of 0 a share of 0.
+    const int amount = std::max(0, reward.GetAmount());
+    const Vector3 from = rewardUnit->GetTransform()->Position();
+    if (reward.RewardType() == PrestigeRewardType::Bucks) return TicketFlyAnimation::Fly(amount, from);
+    const ResourceType type = AssetManager::Assets().GetProductDataResourceType(reward.GetResourceKey());
+    if (type != ResourceType::None) ResourceFlyAnimator::Fly(type, amount, from);
+}
+
+void PrestigeScreen::ShowContextMenu(const std::string& text, Ref<RectTransform> parent, Vector2 offset,
+                                     float pivotOffset) {
+    contextMenu->Show(text, parent, offset, pivotOffset);
+}
+
+void PrestigeScreen::SynchronizeRewards() {
+    if (!_rewardsData) return;
+    const auto save = SaveManager::I->Prestige();
+    auto& progression = save->PrestigeRewardProgression();
+    auto& levels = _rewardsData->PrestigeRewards();
+    const int steps = std::min(
+        {static_cast<int>(progression.size()), save->MaxPrestigeLevelReached(), static_cast<int>(levels.size())});
+    const auto giveBlueprint = [](PrestigeReward& reward) {
+        if (reward.RewardType() == PrestigeRewardType::Blueprint) reward.GiveReward();
+    };
+    for (int i = 0; i < steps; ++i) {
+        const auto& step = progression[i];
+        if (step.rewardClaimed) giveBlueprint(levels[i].LevelReward().FreeReward());
+        auto& intermediate = levels[i].IntermediateRewards();
+        for (int j = 0; j < static_cast<int>(intermediate.size()); ++j) {
+            if (j < static_cast<int>(step.freeIntermediateClaimed.size()) && step.freeIntermediateClaimed[j])
+                giveBlueprint(intermediate[j].FreeReward());
+            if (j < static_cast<int>(step.paidIntermediateClaimed.size()) && step.paidIntermediateClaimed[j])
+                giveBlueprint(intermediate[j].PaidReward());
+        }
+    }
+}
+
+void PrestigeScreen::TutorialPortalSetup() {
+    SetScrollPosition(prestigeProgressRect->AnchoredPosition());
+    holderRect->SetAnchoredPosition({0, TUTORIAL_PORTAL_HOLDER_Y});
+}
+
+void PrestigeScreen::TutorialTreeSetup() {
+    if (Screen::IsPortrait()) {
+        SetScrollPosition(prestigeProgressRect->AnchoredPosition());
+    } else {
+        contentRect->SetAnchoredPosition({contentRect->AnchoredPosition().x, TUTORIAL_LANDSCAPE_CONTENT_Y});
+    }
+    holderRect->SetAnchoredPosition(Vec2::ZERO);
+}
+
+void PrestigeScreen::TutorialTileSetup() {
+    TutorialTreeSetup();
+}
+
+void PrestigeScreen::PlayLumberWorkerTutorial() {
+    scrollRect->SetEnabled(false);
+    TutorialTreeSetup();
+}
+
+void PrestigeScreen::CloseButtonSetActive(bool value, bool animate) {
+    if (value) return closeButton->Enable(animate);
+    closeButton->Disable(animate, true);
+}
+
+}  // namespace Qivra::Prestige
