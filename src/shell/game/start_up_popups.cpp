@@ -88,9 +88,7 @@ void CheckInitialPopups() {
         return;
     }
 
-    if (!game.ShowedNoAds() && CarriesUpgradedTool()) {
-        // TODO(purchases): GameUI::ShowNoAds, once the play scripts that change levels with an upgraded tool close it.
-    }
+    if (!game.ShowedNoAds() && CarriesUpgradedTool()) GameUI::I->ShowNoAds();
     if (DiscordInviteDue(game)) {
         GameUI::I->ShowDiscordInvite(false);
     }
