@@ -26,6 +26,8 @@ public:
 
     /// Switches banners and interstitials off for a paying player, also in later runs. Rewarded ones stay.
     virtual void EnablePremium() = 0;
+    /// Ends the premium state, for the developer's tools.
+    virtual void DisablePremium() = 0;
 };
 
 AdvertisementService& Advertisements();

@@ -62,6 +62,10 @@ void LocalAdvertisements::EnablePremium() {
     HideBanner();
 }
 
+void LocalAdvertisements::DisablePremium() {
+    Preferences().DeleteKey(PublisherPreferences::PREMIUM);
+}
+
 bool LocalAdvertisements::CanShow() const {
     return _ending != AdEnding::None && !_showing && Runtime().Reachable();
 }

@@ -34,6 +34,7 @@ public:
     bool RewardedAvailable(std::string_view placement) const override;
     void ShowRewarded(std::string_view placement, Action<bool> onClosed) override;
     void EnablePremium() override;
+    void DisablePremium() override;
 
 private:
     bool CanShow() const;

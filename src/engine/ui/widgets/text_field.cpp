@@ -26,6 +26,7 @@ void TextField::Describe(Fields& fields) {
     fields.Optional("caret", caret);
     fields("onValueChanged", onValueChanged);
     fields("onEndEdit", onEndEdit);
+    fields("onFocus", onFocus);
     fields.Method("Focus", &TextField::Focus);
 }
 
@@ -57,6 +58,7 @@ void TextField::Focus() {
     if (focused) focused->Unfocus();
     focused = this;
     SetCaretPosition(CharacterCount(text));
+    onFocus.Raise();
 }
 
 void TextField::Unfocus() {

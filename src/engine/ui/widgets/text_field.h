@@ -25,6 +25,8 @@ public:
 
     SceneEvent<std::string>& OnValueChanged() { return onValueChanged; }
     SceneEvent<std::string>& OnEndEdit() { return onEndEdit; }
+    /// Raised when the field takes the keys.
+    SceneEvent<>& OnFocus() { return onFocus; }
 
     void OnPointerClick(const PointerEvent& event) override;
     void Describe(Fields& fields) override;
@@ -48,6 +50,7 @@ private:
     Ref<RectTransform> caret;  ///< A child of the label.
     SceneEvent<std::string> onValueChanged;
     SceneEvent<std::string> onEndEdit;
+    SceneEvent<> onFocus;
 
     int _caret = 0;
 };

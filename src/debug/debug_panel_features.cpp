@@ -1,0 +1,348 @@
+// The panel's actions on play, the features, the display and the accounts.
+
+#include <filesystem>
+
+#include "characters/combat/attack_type.h"
+#include "characters/combat/pawn_health.h"
+#include "characters/config/pawn_types.h"
+#include "characters/inventory/player_inventory.h"
+#include "characters/player/player.h"
+#include "debug/debug_manager.h"
+#include "debug/debug_panel.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/data/fields.h"
+#include "engine/render/screen.h"
+#include "engine/render/shader_values.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/text_field.h"
+#include "online/auth/auth_manager.h"
+#include "online/notifications/notification.h"
+#include "online/notifications/notification_manager.h"
+#include "online/remote/remote_storage_manager.h"
+#include "persistence/preference_keys.h"
+#include "persistence/records/challenge_save.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/quest_save.h"
+#include "persistence/records/season_event_save.h"
+#include "persistence/save_loading.h"
+#include "persistence/save_manager.h"
+#include "persistence/store/save_file_store.h"
+#include "platform/device/device.h"
+#include "platform/device/preferences.h"
+#include "platform/publisher/advertisements.h"
+#include "progression/achievements/achievement_manager.h"
+#include "progression/objectives/objective_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/levels/level_manager.h"
+#include "travel/xray/xray_manager.h"
+#include "ui/core/game_screen_type.h"
+#include "ui/core/game_ui.h"
+#include "world/level/level.h"
+
+namespace {
+
+constexpr char LOCAL_TIME_PREFERENCE[] = "debugLocalTime";
+constexpr char LOW_END_KEYWORD[] = "LOW_END";
+constexpr char POINT_LIGHTS_OFF_KEYWORD[] = "POINT_LIGHTS_OFF";
+constexpr float GOLDEN_TOOLS_SECONDS = 60;
+constexpr float KILL_RANGE_SQR = 36;
+constexpr float PLAYER_SPEED_STEP = 0.1f;
+constexpr float DUMP_SPEED_STEP = 1;
+
+SaveManager& Hub() {
+    return *SaveManager::I;
+}
+
+}  // namespace
+
+void DebugPanel::ToggleFastForward() {
+    fastForwardEnabled = !fastForwardEnabled;
+    Time::SetScale(fastForwardEnabled ? DebugManager::Profile().fastForwardTimeScale : 1);
+}
+
+void DebugPanel::FastForward() {
+    ClosePanel();
+    if (GameUI::I && !GameUI::I->CurrentScreenIs(GameScreenType::Gameplay)) {
+        GameUI::I->OpenScreen(GameScreenType::Gameplay, true, false, true);
+    }
+    ToggleFastForward();
+}
+
+void DebugPanel::LocalTimeButton() {
+    Platform::PreferenceStore& preferences = Platform::Preferences();
+    if (preferences.HasKey(LOCAL_TIME_PREFERENCE)) {
+        preferences.DeleteKey(LOCAL_TIME_PREFERENCE);
+        localTimeButton->SetColor(SWITCH_OFF);
+    } else {
+        preferences.SetInt(LOCAL_TIME_PREFERENCE, 1);
+        localTimeButton->SetColor(SWITCH_ON);
+    }
+    preferences.Save();
+}
+
+void DebugPanel::GiveGoldenTools() {
+    if (PlayerInventory::Current()) PlayerInventory::Current()->EnableGoldenTools(GOLDEN_TOOLS_SECONDS, true);
+}
+
+void DebugPanel::ToggleGodMode() {
+    godModeEnabled = !godModeEnabled;
+    const Ref<Level> level = LevelManager::CurrentLevel;
+    if (!level || !level->GetPlayer()) return;
+    const Ref<PawnHealth> health = level->GetPlayer()->Health();
+    if (!health) return;
+    // In god mode the player's health holds at its largest on every change, so the one point does not stay.
+    if (godModeEnabled) {
+        health->SetHealth(1, AttackType::None, nullptr, false);
+    } else {
+        health->SetFullHealth();
+    }
+}
+
+void DebugPanel::KillNearby() {
+    const Ref<Level> level = LevelManager::CurrentLevel;
+    if (!level) return;
+    const std::vector<Ref<Pawn>> pawns = level->ActivePawns();
+    const Vector3 player = level->PlayerPosition();
+    for (auto pawn = pawns.rbegin(); pawn != pawns.rend(); ++pawn) {
+        if (!*pawn || !(*pawn)->GetObject()->ActiveInHierarchy()) continue;
+        const Data::Pawns::Gang gang = (*pawn)->GetGang();
+        if (gang == Data::Pawns::Gang::Neutral || gang == Data::Pawns::Gang::Player) continue;
+        if (SqrMagnitude((*pawn)->GetTransform()->Position() - player) >= KILL_RANGE_SQR) continue;
+        (*pawn)->Kill(AttackType::None);
+    }
+}
+
+void DebugPanel::IncreasePlayerSpeed() {
+    SetPlayerSpeedMultiplier(PlayerSpeedMultiplier + PLAYER_SPEED_STEP);
+    ShowFactors();
+}
+
+void DebugPanel::DecreasePlayerSpeed() {
+    SetPlayerSpeedMultiplier(PlayerSpeedMultiplier - PLAYER_SPEED_STEP);
+    ShowFactors();
+}
+
+void DebugPanel::IncreaseDumpSpeed() {
+    SetResourceDumpSpeed(ResourceDumpSpeed + DUMP_SPEED_STEP);
+    ShowFactors();
+}
+
+void DebugPanel::DecreaseDumpSpeed() {
+    SetResourceDumpSpeed(ResourceDumpSpeed - DUMP_SPEED_STEP);
+    ShowFactors();
+}
+
+void DebugPanel::ShowFactors() {
+    playerSpeedLabel->SetText(Format("X{0:.1f}", PlayerSpeedMultiplier));
+    dumpSpeedLabel->SetText(Format("X{0:.1f}", ResourceDumpSpeed));
+}
+
+void DebugPanel::ResetQuests() {
+    Hub().OverrideQuestSave({});
+}
+
+void DebugPanel::CompleteObjective() {
+    if (ObjectiveManager::I) ObjectiveManager::I->CompleteCurrentObjective();
+}
+
+void DebugPanel::ResetChallenges() {
+    Hub().OverrideChallengeSave({});
+    Hub().Challenges()->Save(true);
+}
+
+void DebugPanel::OpenAllChallenges() {
+    ChallengeSave& challenges = *Hub().Challenges();
+    for (const std::string& id : challengesId) {
+        if (const auto challenge = challenges.GetChallenge(id)) challenge->Unlock();
+    }
+    challenges.SetCurrentChallenge(static_cast<int>(challengesId.size()) - 1);
+    challenges.Save(true);
+}
+
+void DebugPanel::ResetChallengeTimer() {
+    ChallengeSave& challenges = *Hub().Challenges();
+    for (const auto& challenge : challenges.Challenges()) challenge->ResetTimer();
+    challenges.Save(true);
+}
+
+void DebugPanel::OpenSystemAchievements() {
+    if (Qivra::Achievements::AchievementManager::I)
+        Qivra::Achievements::AchievementManager::I->OpenSystemAchievements();
+}
+
+void DebugPanel::CompleteNextAchievement() {
+    if (Qivra::Achievements::AchievementManager::I)
+        Qivra::Achievements::AchievementManager::I->CompleteNextAchievement();
+}
+
+void DebugPanel::ToggleAchievementUpdateAllowed(bool allowed) {
+    if (Qivra::Achievements::AchievementManager::I &&
+        allowed != Qivra::Achievements::AchievementManager::UpdateAllowed) {
+        Qivra::Achievements::AchievementManager::I->ToggleUpdateAllowed();
+    }
+}
+
+void DebugPanel::RemoveVip() {
+    Hub().Game()->SetVipEpoch(0);
+    Hub().Game()->Save(true);
+    GameManager::I->RestartScene();
+}
+
+void DebugPanel::RemoveNoAds() {
+    Platform::Advertisements().DisablePremium();
+    Platform::Preferences().SetInt(PreferenceKeys::NO_ADS_PURCHASED, 0);
+    Hub().Game()->SetNoAds(false);
+    Hub().Game()->Save(true);
+    Platform::Preferences().Save();
+    noAdsIndicator->SetColor(SWITCH_OFF);
+}
+
+void DebugPanel::ShowNoAdsIndicator() {
+    noAdsIndicator->SetColor(Hub().Game()->NoAds() ? SWITCH_ON : SWITCH_OFF);
+}
+
+void DebugPanel::EnableBanner() {
+    Platform::Advertisements().ShowBanner();
+}
+
+void DebugPanel::TurnOffBanner() {
+    Platform::Advertisements().HideBanner();
+}
+
+void DebugPanel::ToggleUI() {
+    if (!GameUI::I) return;
+    const Ref<SceneObject> canvas = GameUI::I->canvas->GetObject();
+    canvas->SetActive(!canvas->IsActive());
+}
+
+void DebugPanel::DisableUI() {
+    ClosePanel();
+    if (!GameUI::I) return;
+    GameUI::I->CloseCurrentScreen(true);
+    GameUI::I->canvas->GetObject()->SetActive(false);
+    if (GameManager::I) GameManager::I->Unpause();
+}
+
+void DebugPanel::ToggleWorldUI() {
+    worldUIDisabled = !worldUIDisabled;
+    EventManager::Debug.OnWorldUIToggle.Raise();
+}
+
+void DebugPanel::ToggleInstantConstruction() {
+    instantConstruction = !instantConstruction;
+    instantConstructionButton->SetColor(instantConstruction ? SWITCH_ON : SWITCH_OFF);
+}
+
+void DebugPanel::ToggleOrientation() {
+    Screen::SetOrientation(Screen::GetOrientation() == Screen::Orientation::Portrait
+                               ? Screen::Orientation::LandscapeLeft
+                               : Screen::Orientation::Portrait);
+}
+
+void DebugPanel::ToggleGraphics() {
+    ShaderGlobals().SetKeyword(LOW_END_KEYWORD, !ShaderGlobals().KeywordEnabled(LOW_END_KEYWORD));
+    CheckGraphics();
+}
+
+void DebugPanel::CheckGraphics() {
+    graphicsLabel->SetText(ShaderGlobals().KeywordEnabled(LOW_END_KEYWORD) ? "Graphics: Low-End" : "Graphics: Full");
+}
+
+void DebugPanel::TogglePointLights() {
+    ShaderGlobals().SetKeyword(POINT_LIGHTS_OFF_KEYWORD, !ShaderGlobals().KeywordEnabled(POINT_LIGHTS_OFF_KEYWORD));
+}
+
+void DebugPanel::ToggleDithering() {
+    if (XRayManager::I) XRayManager::I->SetDithering();
+    CheckDithering();
+}
+
+void DebugPanel::CheckDithering() {
+    if (!XRayManager::I) return ditheringLabel->SetText("");
+    switch (XRayManager::I->DitherMode()) {
+        case XRayManager::DitherModes::Fast: return ditheringLabel->SetText("Dithering: Low");
+        case XRayManager::DitherModes::Quality: return ditheringLabel->SetText("Dithering: Medium");
+        case XRayManager::DitherModes::Ultra: return ditheringLabel->SetText("Dithering: High");
+    }
+}
+
+void DebugPanel::TestNotification() {
+    if (Notifications::NotificationManager::I)
+        Notifications::NotificationManager::I->Schedule(Notifications::NotificationBuilder::CreateTestNotification());
+}
+
+void DebugPanel::LogDumpProcesses() {
+    Log::Error("Process Logging is only available in development builds");
+}
+
+void DebugPanel::DescribeActions(Fields& fields) {
+    fields.Method("ResetCurrentLevel", &DebugPanel::ResetCurrentLevel);
+    fields.Method("ConstructAll", &DebugPanel::ConstructAll);
+    fields.Method("ConstructNext", &DebugPanel::ConstructNext);
+    fields.Method("PreviousLevel", &DebugPanel::PreviousLevel);
+    fields.Method("PreviousLevelByIndex", &DebugPanel::PreviousLevelByIndex);
+    fields.Method("NextLevelByIndex", &DebugPanel::NextLevelByIndex);
+    fields.Method("LevelByIndex", &DebugPanel::LevelByIndex);
+    fields.Method("SkipTutorial", &DebugPanel::SkipTutorial);
+    fields.Method("AddResources", &DebugPanel::AddResources);
+    fields.Method("ClearResources", &DebugPanel::ClearResources);
+    fields.Method("AddTickets", &DebugPanel::AddTickets);
+    fields.Method("AddResourceCrates", &DebugPanel::AddResourceCrates);
+    fields.Method("AddResourceTokens", &DebugPanel::AddResourceTokens);
+    fields.Method("AddCustomResources", &DebugPanel::AddCustomResources);
+    fields.Method("AddCustomResourcesValue", &DebugPanel::AddCustomResourcesValue);
+    fields.Method("IncreaseDailyRewards", &DebugPanel::IncreaseDailyRewards);
+    fields.Method("AddPrestige", &DebugPanel::AddPrestige);
+    fields.Method("RemovePrestige", &DebugPanel::RemovePrestige);
+    fields.Method("UpgradeTools", &DebugPanel::UpgradeTools);
+    fields.Method("UpgradeArmors", &DebugPanel::UpgradeArmors);
+    fields.Method("ClearTools", &DebugPanel::ClearTools);
+    fields.Method("ClearArmors", &DebugPanel::ClearArmors);
+    fields.Method("MakeArmorToolsMax", &DebugPanel::MakeArmorToolsMax);
+    fields.Method("MakeToolCustomLevel", &DebugPanel::MakeToolCustomLevel);
+    fields.Method("MakeArmorCustomLevel", &DebugPanel::MakeArmorCustomLevel);
+    fields.Method("SwitchToolIndex", &DebugPanel::SwitchToolIndex);
+    fields.Method("SwitchArmorIndex", &DebugPanel::SwitchArmorIndex);
+    fields.Method("ClearRefineryUpgrades", &DebugPanel::ClearRefineryUpgrades);
+    fields.Method("ShowResourcePanel", &DebugPanel::ShowResourcePanel);
+    fields.Method("SwitchResource", &DebugPanel::SwitchResource);
+    fields.Method("ToggleFastForward", &DebugPanel::ToggleFastForward);
+    fields.Method("FastForward", &DebugPanel::FastForward);
+    fields.Method("LocalTimeButton", &DebugPanel::LocalTimeButton);
+    fields.Method("GiveGoldenTools", &DebugPanel::GiveGoldenTools);
+    fields.Method("ToggleGodMode", &DebugPanel::ToggleGodMode);
+    fields.Method("KillNearby", &DebugPanel::KillNearby);
+    fields.Method("IncreasePlayerSpeed", &DebugPanel::IncreasePlayerSpeed);
+    fields.Method("DecreasePlayerSpeed", &DebugPanel::DecreasePlayerSpeed);
+    fields.Method("IncreaseDumpSpeed", &DebugPanel::IncreaseDumpSpeed);
+    fields.Method("DecreaseDumpSpeed", &DebugPanel::DecreaseDumpSpeed);
+    fields.Method("ResetQuests", &DebugPanel::ResetQuests);
+    fields.Method("CompleteObjective", &DebugPanel::CompleteObjective);
+    fields.Method("ResetChallenges", &DebugPanel::ResetChallenges);
+    fields.Method("OpenAllChallenges", &DebugPanel::OpenAllChallenges);
+    fields.Method("ResetChallengeTimer", &DebugPanel::ResetChallengeTimer);
+    fields.Method("OpenSystemAchievements", &DebugPanel::OpenSystemAchievements);
+    fields.Method("CompleteNextAchievement", &DebugPanel::CompleteNextAchievement);
+    fields.Method("ToggleAchievementUpdateAllowed", &DebugPanel::ToggleAchievementUpdateAllowed);
+    fields.Method("RemoveVip", &DebugPanel::RemoveVip);
+    fields.Method("RemoveNoAds", &DebugPanel::RemoveNoAds);
+    fields.Method("EnableBanner", &DebugPanel::EnableBanner);
+    fields.Method("TurnOffBanner", &DebugPanel::TurnOffBanner);
+    fields.Method("ToggleUI", &DebugPanel::ToggleUI);
+    fields.Method("DisableUI", &DebugPanel::DisableUI);
+    fields.Method("ToggleWorldUI", &DebugPanel::ToggleWorldUI);
+    fields.Method("ToggleInstantConstruction", &DebugPanel::ToggleInstantConstruction);
+    fields.Method("ToggleOrientation", &DebugPanel::ToggleOrientation);
+    fields.Method("ToggleGraphics", &DebugPanel::ToggleGraphics);
+    fields.Method("TogglePointLights", &DebugPanel::TogglePointLights);
+    fields.Method("ToggleDithering", &DebugPanel::ToggleDithering);
+    fields.Method("TestNotification", &DebugPanel::TestNotification);
+    fields.Method("LogDumpProcesses", &DebugPanel::LogDumpProcesses);
+}

@@ -1,0 +1,94 @@
+// The panel's keyboard shortcuts.
+
+#include <array>
+
+#include "debug/debug_panel.h"
+#include "engine/data/fields.h"
+#include "engine/input/input.h"
+#include "persistence/records/quest_save.h"
+#include "persistence/save_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/core/pop_up_type.h"
+#include "ui/popups/pop_up_manager.h"
+
+namespace {
+
+constexpr int POPUP_ORDER = 30;
+
+/// One row of the shortcut table; `modifier` is `std::nullopt` for a key pressed alone.
+struct Shortcut {
+    Key key;
+    std::optional<Key> modifier;
+    void (*run)(DebugPanel& panel);
+};
+
+void OpenPopUp(PopUpType type) {
+    if (GameUI::I) GameUI::I->popPopUpManager->OpenPopUp(type, {}, {}, true, POPUP_ORDER);
+}
+
+void OpenScreen(GameScreenType type) {
+    if (GameUI::I) GameUI::I->OpenScreen(type);
+}
+
+/// Tried from the top; the first match runs.
+const std::array SHORTCUTS{
+    // TODO(debug): Left Shift + R, `ResetAll`.
+    Shortcut{Key::T, Key::LeftShift, [](DebugPanel& panel) { panel.ResetCurrentLevel(); }},
+    Shortcut{Key::O, Key::LeftShift, [](DebugPanel& panel) { panel.ConstructAll(); }},
+    Shortcut{Key::Minus, Key::LeftShift, [](DebugPanel& panel) { panel.ClearResources(); }},
+    Shortcut{Key::Digit1, Key::LeftShift, [](DebugPanel& panel) { panel.RemovePrestige(); }},
+    Shortcut{Key::Digit2, Key::LeftShift, [](DebugPanel& panel) { panel.AddPrestige(); }},
+    Shortcut{Key::Digit3, Key::LeftShift, [](DebugPanel& panel) { panel.ResetHomeQuests(); }},
+    Shortcut{Key::O, Key::RightShift, [](DebugPanel& panel) { panel.ConstructAll(); }},
+    Shortcut{Key::R, std::nullopt, [](DebugPanel& panel) { panel.RestartLevel(); }},
+    Shortcut{Key::Q, std::nullopt, [](DebugPanel& panel) { panel.PreviousLevel(); }},
+    Shortcut{Key::A, std::nullopt, [](DebugPanel& panel) { panel.PreviousLevelByIndex(); }},
+    Shortcut{Key::S, std::nullopt, [](DebugPanel& panel) { panel.NextLevelByIndex(); }},
+    Shortcut{Key::F, std::nullopt, [](DebugPanel& panel) { panel.ToggleFastForward(); }},
+    Shortcut{Key::T, std::nullopt, [](DebugPanel& panel) { panel.SetPanelActive(!panel.PanelEnabled()); }},
+    Shortcut{Key::U, std::nullopt, [](DebugPanel& panel) { panel.ToggleUI(); }},
+    Shortcut{Key::P, std::nullopt, [](DebugPanel& panel) { panel.ConstructNext(); }},
+    Shortcut{Key::D, std::nullopt, [](DebugPanel& panel) { panel.UpgradeTools(); }},
+    Shortcut{Key::G, std::nullopt, [](DebugPanel& panel) { panel.UpgradeArmors(); }},
+    Shortcut{Key::X, std::nullopt, [](DebugPanel&) { OpenPopUp(PopUpType::TraderPopUp); }},
+    Shortcut{Key::W, std::nullopt, [](DebugPanel& panel) { panel.CompleteObjective(); }},
+    Shortcut{Key::Z, std::nullopt, [](DebugPanel& panel) { panel.ToggleGodMode(); }},
+    Shortcut{Key::Digit4, std::nullopt, [](DebugPanel&) { OpenScreen(GameScreenType::PortalHub); }},
+    Shortcut{Key::Digit5, std::nullopt, [](DebugPanel&) { OpenScreen(GameScreenType::SimpleMap); }},
+    Shortcut{Key::Digit9, std::nullopt, [](DebugPanel& panel) { panel.GiveGoldenTools(); }},
+    Shortcut{Key::Digit0, std::nullopt,
+             [](DebugPanel& panel) {
+                 panel.ResetQuests();
+                 panel.RestartLevel();
+             }},
+    Shortcut{Key::Comma, std::nullopt, [](DebugPanel&) { OpenPopUp(PopUpType::GoldenTools); }},
+    Shortcut{Key::Equals, std::nullopt, [](DebugPanel& panel) { panel.AddResources(); }},
+    Shortcut{Key::K, std::nullopt, [](DebugPanel& panel) { panel.KillNearby(); }},
+    Shortcut{Key::N, std::nullopt, [](DebugPanel&) { OpenScreen(GameScreenType::IAPShop); }},
+    Shortcut{Key::C, std::nullopt, [](DebugPanel& panel) { panel.ToggleStopwatch(); }},
+    // TODO(daily): V regenerates the daily puzzle before it clears the season event, J completes the current puzzle
+    // and Space resets the daily-activity screen.
+    Shortcut{Key::V, std::nullopt, [](DebugPanel&) { SaveManager::I->OverrideSeasonEventSave({}); }},
+};
+
+bool Matches(const Shortcut& shortcut) {
+    if (!Input::KeyPressed(shortcut.key)) return false;
+    if (shortcut.modifier) return Input::KeyHeld(*shortcut.modifier);
+    return !Input::KeyHeld(Key::LeftShift) && !Input::KeyHeld(Key::RightShift);
+}
+
+}  // namespace
+
+bool DebugPanel::ModifierHeld() {
+    for (const Key key : {Key::LeftControl, Key::RightControl, Key::Alt, Key::Command}) {
+        if (Input::KeyHeld(key)) return true;
+    }
+    return false;
+}
+
+void DebugPanel::RunShortcut() {
+    for (const Shortcut& shortcut : SHORTCUTS) {
+        if (Matches(shortcut)) return shortcut.run(*this);
+    }
+    // TODO(debug): the arrow keys drive the player.
+}
