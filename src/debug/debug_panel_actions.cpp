@@ -17,6 +17,7 @@
 #include "engine/ui/widgets/text_field.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
+#include "persistence/records/item_configurations.h"
 #include "persistence/records/item_save.h"
 #include "persistence/records/level_save.h"
 #include "persistence/records/objective_save.h"
@@ -46,24 +47,6 @@ constexpr int HOME_TUTORIAL_DONE = 2;
 
 SaveManager& Hub() {
     return *SaveManager::I;
-}
-
-/// The refinery whose tier stands for a tool or armor kind's level.
-RefineryType RefineryOf(ToolType type) {
-    switch (type) {
-        case ToolType::Axe: return RefineryType::Axe;
-        case ToolType::Pickaxe: return RefineryType::Pickaxe;
-        case ToolType::Sword: return RefineryType::Sword;
-        default: return RefineryType::None;
-    }
-}
-
-RefineryType RefineryOf(ArmorType type) {
-    switch (type) {
-        case ArmorType::Chestplate: return RefineryType::TailorChestplate;
-        case ArmorType::Helmet: return RefineryType::TailorHelmet;
-        default: return RefineryType::None;
-    }
 }
 
 Asset<ToolData> ToolOfLevel(ToolType type, int level) {
