@@ -291,6 +291,7 @@ Routine PrestigeScreen::SpawnPrestigeUnits() {
     while (!_downwardsDone) co_yield Wait::NextFrame();
 
     _initialized = true;
+    _shownViewportHeight = viewportRect->Size().y;
     if (ActiveInHierarchy() && !Animating() && HomeTutorialCompleted()) StartProgressAnimation();
     SetPrestigeLineOnPlace();
 }
@@ -406,6 +407,7 @@ void PrestigeScreen::Open(bool animate) {
     if (Opened()) return;
     GameScreen::Open(animate);
     if (_gameUI && _gameUI->resourcePanel) _gameUI->resourcePanel->Hide(true);
+    _shownViewportHeight = viewportRect->Size().y;
     progressLabel->SetText(MathExt::FormatNumber(SaveManager::I->Prestige()->PrestigeExperience(), RoundingType::Down));
     if (_initialized) {
         Layout();
@@ -470,6 +472,11 @@ bool PrestigeScreen::HomeTutorialCompleted() const {
 
 void PrestigeScreen::OnUpdate() {
     GameScreen::OnUpdate();
+    if (_initialized && !Animating() && HomeTutorialCompleted() && viewportRect->Size().y != _shownViewportHeight) {
+        // Turning the device changes the view's height: the line stays in view.
+        _shownViewportHeight = viewportRect->Size().y;
+        SetScrollPosition(prestigeProgressRect->AnchoredPosition());
+    }
     if (_initialized) {
         const float y = contentRect->AnchoredPosition().y;
         for (const auto& row : _rows) {

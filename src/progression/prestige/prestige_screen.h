@@ -149,8 +149,9 @@ private:
     bool _showClouds = false;
     bool _upwardsDone = false;
     bool _downwardsDone = false;
-    bool _animating = false;  ///< The content moves from the shown progress to the current one.
-    int _animationRuns = 0;   ///< How often the progress has moved, for play scripts.
+    float _shownViewportHeight = 0;  ///< The view's height when the list was last placed.
+    bool _animating = false;         ///< The content moves from the shown progress to the current one.
+    int _animationRuns = 0;          ///< How often the progress has moved, for play scripts.
 
     ProcessHandle _spawnProcess{"PrestigeScreen/Spawn"};
     ProcessHandle _spawnUpProcess{"PrestigeScreen/SpawnUp"};
