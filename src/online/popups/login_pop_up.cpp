@@ -24,6 +24,7 @@
 
 REGISTER_COMPONENT(LoginPopUp);
 REGISTER_COMPONENT(CloudSaveWarningPopUp);
+REGISTER_COMPONENT(LoginCaller);
 
 using Authentication::AuthManager;
 using Saves::Remote::RemoteStorageManager;
@@ -95,6 +96,14 @@ void CloudSaveWarningPopUp::ShowBefore(Action<> open) {
                                                            warning->SetCloseAction(open);
                                                    }),
                                                    PopUpManager::DEFAULT_ORDER);
+}
+
+void LoginCaller::Describe(Fields& fields) {
+    fields.Method("ShowLoginScreen", &LoginCaller::ShowLoginScreen);
+}
+
+void LoginCaller::ShowLoginScreen() {
+    if (!Authentication::AuthManager::Authenticated()) GameUI::I->ShowLoginPopUp();
 }
 
 void CloudSaveWarningPopUp::Describe(Fields& fields) {

@@ -26,6 +26,15 @@ private:
     Asset<Sprite> iOS;
 };
 
+/// Placed on a planet, it offers the sign-in from a scene event to a player who is not signed in.
+class LoginCaller : public Component {
+public:
+    void ShowLoginScreen();
+
+private:
+    void Describe(Fields& fields) override;
+};
+
 /// Warns, once a save, that progress is not kept in the cloud without a sign-in, and offers the sign-in. Its close does
 /// not bring the header panels back, since what it stands before opens next.
 class CloudSaveWarningPopUp : public PopUp {

@@ -15,6 +15,7 @@
 #include "persistence/save_manager.h"
 #include "platform/device/device.h"
 #include "platform/publisher/analytics.h"
+#include "platform/publisher/publisher.h"
 #include "platform/settings.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
@@ -29,6 +30,9 @@ REGISTER_COMPONENT(RateUsPopUp);
 REGISTER_COMPONENT(DiscordInvitePopUp);
 REGISTER_COMPONENT(VersionPopUp);
 REGISTER_COMPONENT(SocialButton);
+REGISTER_COMPONENT(SupportButton);
+REGISTER_COMPONENT(RateUsCaller);
+REGISTER_COMPONENT(DiscordInviteCaller);
 
 using Analytics::AnalyticsTracker;
 
@@ -228,4 +232,28 @@ void SocialButton::Visit() {
     const int index = static_cast<int>(typeOfSocial);
     if (index < static_cast<int>(SOCIAL_LINKS.size()))
         Platform::Device().OpenLink(Platform::Settings().Link(SOCIAL_LINKS[index]));
+}
+
+void SupportButton::Describe(Fields& fields) {
+    fields.Method("SupportButtonPress", &SupportButton::SupportButtonPress);
+}
+
+void SupportButton::SupportButtonPress() {
+    Platform::Publisher().OpenSupportPage("");
+}
+
+void RateUsCaller::Describe(Fields& fields) {
+    fields.Method("ShowRateUs", &RateUsCaller::ShowRateUs);
+}
+
+void RateUsCaller::ShowRateUs() {
+    if (!SaveManager::I->Game()->ShowedRateUs()) GameUI::I->ShowRateUs();
+}
+
+void DiscordInviteCaller::Describe(Fields& fields) {
+    fields.Method("ShowDiscordInvite", &DiscordInviteCaller::ShowDiscordInvite);
+}
+
+void DiscordInviteCaller::ShowDiscordInvite() {
+    if (!SaveManager::I->Game()->ShowedDiscordInvite()) GameUI::I->ShowDiscordInvite(false);
 }

@@ -79,5 +79,32 @@ private:
     Ref<ParticleSystem> collectParticle;
 };
 
+/// Opens the publisher's support page.
+class SupportButton : public Component {
+public:
+    void SupportButtonPress();
+
+private:
+    void Describe(Fields& fields) override;
+};
+
+/// Placed on a planet, it offers the rating from a scene event, once a save.
+class RateUsCaller : public Component {
+public:
+    void ShowRateUs();
+
+private:
+    void Describe(Fields& fields) override;
+};
+
+/// Placed on a planet, it offers the community invite from a scene event, once a save.
+class DiscordInviteCaller : public Component {
+public:
+    void ShowDiscordInvite();
+
+private:
+    void Describe(Fields& fields) override;
+};
+
 /// The address of the application's page in the store.
 std::string StorePageAddress();

@@ -3,7 +3,6 @@
 #include "characters/config/character_data.h"
 #include "engine/data/fields.h"
 #include "engine/ui/graphics/image.h"
-#include "platform/publisher/publisher.h"
 #include "shell/assets/asset_manager.h"
 #include "ui/core/game_ui.h"
 
@@ -26,7 +25,6 @@ void PauseScreenAvatar::UpdateAvatarIcon() {
 void PauseScreenSettingPanel::Describe(Fields& fields) {
     SocialLinkPanel::Describe(fields);
     fields.Method("OpenSettingScreen", &PauseScreenSettingPanel::OpenSettingScreen);
-    fields.Method("OpenSupport", &PauseScreenSettingPanel::OpenSupport);
 }
 
 void PauseScreenSettingPanel::Setup() {
@@ -37,10 +35,6 @@ void PauseScreenSettingPanel::Setup() {
 void PauseScreenSettingPanel::OpenSettingScreen() {
     GameUI::I->CloseCurrentScreen();
     GameUI::I->OpenScreen(GameScreenType::Settings);
-}
-
-void PauseScreenSettingPanel::OpenSupport() {
-    Platform::Publisher().OpenSupportPage("");
 }
 
 }  // namespace UI::Screens::PauseScreen

@@ -17,12 +17,11 @@ private:
     Ref<Image> portrait;
 };
 
-/// The pause screen's way to the settings, to support and to the rewarded links.
+/// The pause screen's way to the settings and to the rewarded links.
 class PauseScreenSettingPanel : public SocialLinkPanel {
 public:
     void Setup();
     void OpenSettingScreen();
-    void OpenSupport();
 
     void Describe(Fields& fields) override;
 };
