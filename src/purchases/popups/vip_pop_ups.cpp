@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
+#include "online/notifications/notification_manager.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
@@ -112,7 +113,10 @@ void VipDailyRewardPopUp::Open(bool onTop, int orderInLayer) {
     for (const ResourceInfo& gift : gifts) resources.AddResource(gift.resourceType, gift.amount, true, true, false);
     game.Save(true);
     resources.Save(true);
-    // TODO(online): schedule the local notification of VIP resources.
+    if (Notifications::NotificationManager::I) {
+        Notifications::NotificationManager::I->Schedule(
+            Notifications::NotificationBuilder::CreateVipResourcesNotification());
+    }
 }
 
 void VipDailyRewardPopUp::ConfirmButton() {
