@@ -82,6 +82,8 @@ public:
     void SynchronizeRewards();
     bool Initialized() const { return _initialized; }
     bool Animating() const { return _progressProcess.Running(); }
+    /// How often the progress has been placed since the screen was made.
+    int ProgressAnimationRuns() const { return _animationRuns; }
 
     // For the home tutorial.
     void TutorialPortalSetup();
