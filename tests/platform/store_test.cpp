@@ -100,6 +100,9 @@ TEST(LocalStore, DeliversAgainWhatWasNotFinishedAndEveryOwnedNonConsumableAfterE
 }
 
 TEST(LocalStore, SettlesAPurchasePaidLaterAfterItsTimeOrWhenTold) {
+    // The ledger keeps whole seconds, so on the system clock a purchase made late in a second falls due up to a
+    // second early, and a slow run would see it settle after 119 seconds.
+    DeviceClock::Simulate(DateTime::FromUnixSeconds(1'800'000'000));
     TestServices services;
     TestScene scene;
     Listener listener;
