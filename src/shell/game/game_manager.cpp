@@ -3,6 +3,7 @@
 #include "online/remote/remote_auto_save.h"
 
 #include "audio_input/camera/camera_manager.h"
+#include "daily/bonus/offline_resource_manager.h"
 #include "daily/golden_tools/golden_tool_controller.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -54,7 +55,8 @@ void GameManager::Describe(Fields& fields) {
     fields("pauseScreenManager", pauseScreenManager);
     fields("questManager", questManager);
     // TODO(shop): hold shopManager.
-    // TODO(daily): hold offlineResourceManager, dailyActivityManager and dailyPuzzleManager.
+    // TODO(daily): hold dailyActivityManager and dailyPuzzleManager.
+    fields("offlineResourceManager", offlineResourceManager);
     fields("goldenToolController", goldenToolController);
     fields("seasonEventManager", seasonEventManager);
     fields("remoteAutoSave", remoteAutoSave);

@@ -11,6 +11,7 @@ class BreadcrumbManager;
 class LevelData;
 class MilestoneManager;
 class MovableObjectManager;
+class OfflineResourceManager;
 class ResourceAdManager;
 class SeasonEventManager;
 class StartUpSequence;
@@ -114,6 +115,7 @@ public:
     Ref<Qivra::QuestSystem::QuestManager> questManager;
     Ref<Saves::Remote::RemoteAutoSave> remoteAutoSave;
     Ref<GoldenTools::GoldenToolController> goldenToolController;
+    Ref<OfflineResourceManager> offlineResourceManager;
     Ref<Vornack::Clockwork::Satellite> satellite;
     Ref<Vornack::Clockwork::Timers::Supervisor> supervisor;
     Shared<ResourceAdManager> resourceAdManager;

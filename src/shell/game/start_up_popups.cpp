@@ -1,8 +1,11 @@
 #include "shell/game/start_up_popups.h"
 
+#include <utility>
+
 #include "characters/equipment/tool.h"
 #include "characters/equipment/tool_data.h"
 #include "characters/inventory/player_inventory.h"
+#include "daily/bonus/offline_resource_manager.h"
 #include "daily/calendar/daily_rewards_screen.h"
 #include "engine/core/log.h"
 #include "online/auth/auth_manager.h"
@@ -26,6 +29,7 @@ namespace {
 /// Constructions of the first level.
 constexpr int SHOP_CONSTRUCTION = 637;
 constexpr int CLOUD_LOGIN_CONSTRUCTION = 535;
+constexpr int OFFLINE_BONUS_ORDER = 30;
 
 /// Each is shown once in a process, however often the scene restarts.
 bool versionPopUpShown = false;
@@ -99,8 +103,9 @@ void CheckInitialPopups() {
 
 void PreMainMenuPopUps() {
     if (InHomeTutorial() || GameManager::I->ServerEpochTime() <= 0) return;
-    // TODO(daily): when OfflineResourceManager::GiveResources is set, clear it and queue OfflineBonus with a delay of
-    // 0.1 s and sorting order 30.
+    if (!std::exchange(OfflineResourceManager::GiveResources, false)) return;
+    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::OfflineBonus, PopUpManager::DEFAULT_DELAY, {},
+                                                   OFFLINE_BONUS_ORDER);
 }
 
 }  // namespace StartUpPopups

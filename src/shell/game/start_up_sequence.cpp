@@ -5,6 +5,7 @@
 
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/music/music_system.h"
+#include "daily/bonus/offline_resource_manager.h"
 #include "daily/golden_tools/golden_tool_controller.h"
 #include "debug/debug_manager.h"
 #include "engine/core/date_time.h"
@@ -214,7 +215,8 @@ void StartUpSequence::InitializeFeatures() {
     GameUI::I->loadingScreen->SetProgress(0.2f);
     _game._checkRefineryAdCooldownProcess.Run(CheckRefineryAdCooldown());
     GameUI::I->loadingScreen->SetProgress(0.3f);
-    // TODO(daily): initialise the offline resources, without forcing, and the daily activities.
+    _game.offlineResourceManager->Initialize(false);
+    // TODO(daily): initialise the daily activities.
 }
 
 Routine StartUpSequence::CheckRefineryAdCooldown() {

@@ -269,8 +269,8 @@ void GameplayScreen::Close(bool animate) {
     if (!Opened()) return;
     objectivePanel->SetVisible(false, 0, false);
     _vipDailyOfferAppearance.Stop();
+    _dailyOfferAppearance.Stop();
     _seasonEventTimerProcess.Kill();
-    // TODO(daily): stop the daily-bonus button's appearance too.
     GameScreen::Close(animate);
 }
 

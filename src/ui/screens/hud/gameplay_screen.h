@@ -179,7 +179,7 @@ private:
     bool _homePlanetActive = false;
     bool _homePanelActive = false;
     bool _hubActive = false;
-    RoutineToken _vipDailyOfferAppearance;
+    RoutineToken _vipDailyOfferAppearance, _dailyOfferAppearance;
     RoutineToken _dailyRewardsWait;
     ProcessHandle _toggleRefineryUpgradeButtonProcess{"GameplayScreen/Toggle Refinery Upgrade Button"};
     ProcessHandle _seasonEventTimerProcess{"GameplayScreen/Season Event Timers"};

@@ -1,3 +1,4 @@
+#include "daily/bonus/offline_resource_manager.h"
 #include "daily/calendar/daily_rewards_screen.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/scene_object.h"
@@ -18,6 +19,8 @@ using SceneObjectExt::TrySetActive;
 namespace {
 
 constexpr float APPEAR_DELAY = 0.5f;
+/// The VIP gift comes in a little after the daily bonus.
+constexpr float VIP_AFTER_DAILY_DELAY = 0.8f;
 constexpr int DAILY_POPUP_ORDER = 100;
 constexpr int SECONDS_IN_HOUR = 3600;
 
@@ -59,12 +62,18 @@ void GameplayScreen::CheckDailyOffers() {
     if (_level && _level->GetHomePlanet() && SaveManager::I->Home()->IsTutorial()) return;
     if (GameManager::I->ServerEpochTimeOnLoad() / SECONDS_IN_HOUR <= 0) return;
 
-    if (Remotes::Config().combinedOfflineRewardEnabled == 1) StartDailyBonusCooldownOnce();
-    // TODO(daily): under the same switch, when there is a daily-bonus resource, the game is online and
-    // `combinedOfflineRewardCooldownSecond` have passed, let `dailyOfferButton` appear, and the VIP button 0.3 s later.
+    float vipDelay = APPEAR_DELAY;
+    if (Remotes::Config().combinedOfflineRewardEnabled == 1) {
+        StartDailyBonusCooldownOnce();
+        if (dailyOfferButton && GameManager::I->offlineResourceManager->DailyBonusAvailable()) {
+            dailyOfferButton->SetActive(true);
+            _dailyOfferAppearance = dailyOfferButton->ButtonAppear(APPEAR_DELAY);
+            vipDelay = VIP_AFTER_DAILY_DELAY;
+        }
+    }
     if (vipDailyOfferButton && VipDailyAvailable()) {
         vipDailyOfferButton->SetActive(true);
-        _vipDailyOfferAppearance = vipDailyOfferButton->ButtonAppear(APPEAR_DELAY);
+        _vipDailyOfferAppearance = vipDailyOfferButton->ButtonAppear(vipDelay);
     }
 }
 
