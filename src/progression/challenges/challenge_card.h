@@ -71,7 +71,6 @@ private:
     void SetUpRequirements();
     void Boost();
     /// Whether the skip button may show at all: rushing is for VIP players.
-    bool SkipOffered() const;
     static bool Online();
     /// "<sprite=0> 4m 10s", or hours and minutes from an hour on.
     static std::string CountdownText(std::int64_t seconds);

@@ -29,6 +29,7 @@ namespace {
 
 constexpr float COUNT_UP_DURATION = 0.2f;
 constexpr int TICKET_OFFER_ORDER = 36;
+constexpr int VIP_OFFER_ORDER = 36;
 
 int Tickets() {
     return SaveManager::I->Game()->RewardTickets();
@@ -134,19 +135,12 @@ void ChallengeCard::Boost() {
 
 // Rushing, for VIP players
 
-bool ChallengeCard::SkipOffered() const {
-    // TODO(purchases): offer the rush to every player once the VIP offer popup exists; without VIP it opens that
-    // popup (VIPOffer, after 0.1 s, order 36).
-    return SaveManager::I->Game()->VipActivated();
-}
-
 void ChallengeCard::RefreshSkipButton() {
     _skipCountdownProcess.Kill();
     for (const Ref<SceneEntity> part :
          {skipButton.As<SceneEntity>(), skipInfoText.As<SceneEntity>(), skipDescriptionText.As<SceneEntity>()}) {
-        part->SetActive(SkipOffered());
+        part->SetActive(true);
     }
-    if (!SkipOffered()) return;
     ChallengeSave& challenges = *SaveManager::I->Challenges();
     challenges.CheckSkip();
     skipButtonTitleText->SetText(Localize("challengeCardSkip"));
@@ -179,7 +173,11 @@ void ChallengeCard::RefreshSkipButton() {
 }
 
 void ChallengeCard::SkipButton() {
-    if (!SkipOffered()) return;
+    if (!SaveManager::I->Game()->VipActivated()) {
+        GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::VIPOffer, PopUpManager::DEFAULT_DELAY, {},
+                                                       VIP_OFFER_ORDER);
+        return;
+    }
     ChallengeSave& challenges = *SaveManager::I->Challenges();
     if (challenges.SkipsAvailable() <= 0) return;
     EventManager::Events.OnChallengeSkipped.Raise();

@@ -20,6 +20,7 @@
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
+#include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/labels.h"
 
@@ -33,6 +34,7 @@ constexpr float BEFORE_FLIGHT = 0.1f;
 constexpr float BETWEEN_FLIGHTS = 0.08f;
 constexpr float AFTER_FLIGHTS = 1.35f;
 constexpr int HEADER_COUNTERS = 3;
+constexpr int VIP_OFFER_ORDER = 35;
 
 int Tickets() {
     return SaveManager::I->Game()->RewardTickets();
@@ -60,18 +62,16 @@ void ChallengeRewardScreen::RefreshButtons() {
 
     continueButton->Disable(true, true);
     rewardDescriptionText->SetActive(true);
-    // TODO(purchases): offer the VIP boost to every player; without VIP it queues the VIP offer popup (VIPOffer,
-    // after 0.1 s, order 35). Until that popup exists only VIP players see the button.
+    vipBoostButton->Enable(true, true);
     if (Vip()) {
         rewardDescriptionRect->SetAnchoredPosition({rewardDescriptionRect->AnchoredPosition().x, _descriptionVipY});
-        vipBoostButton->Enable(true, true);
         vipBoostButtonRect->SetAnchoredPosition({0, vipBoostButtonRect->AnchoredPosition().y});
         vipBoostButton->EnablePulse();
         boostButton->Disable(true, true);
         claimButton->Disable(true, true);
         return;
     }
-    vipBoostButton->Disable(true, true);
+    vipBoostButton->DisablePulse();
     rewardDescriptionRect->SetAnchoredPosition({rewardDescriptionRect->AnchoredPosition().x, _descriptionDefaultY});
     vipBoostButtonRect->SetAnchoredPosition({_vipBoostButtonDefaultX, vipBoostButtonRect->AnchoredPosition().y});
     boostButton->Enable(true, true);
@@ -90,7 +90,12 @@ void ChallengeRewardScreen::RefreshBoostButtonLabel() {
 }
 
 void ChallengeRewardScreen::VipBoostButton() {
-    if (_boosted || !Vip()) return;
+    if (_boosted) return;
+    if (!Vip()) {
+        GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::VIPOffer, PopUpManager::DEFAULT_DELAY, {},
+                                                       VIP_OFFER_ORDER);
+        return;
+    }
     Boost();
 }
 
