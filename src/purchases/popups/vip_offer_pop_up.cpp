@@ -33,28 +33,6 @@ namespace {
 
 using Qivra::UI::Elements::TemplatePreview;
 
-const std::string TICKET_ATLAS = "SpriteAssets/UI/Ticket.asset";
-
-std::string LevelAtlas(std::string_view kind) {
-    return "SpriteAssets/LevelResources/" + std::string(kind) + ".asset";
-}
-
-std::string Tag(std::string_view kind) {
-    return "<sprite=\"" + std::string(kind) + "\" index=0>";
-}
-
-/// The amount labels of a VIP record, each with its resource's icon.
-void WriteAmounts(const VipData& vip, Ref<Text> token, Ref<Text> ticket, Ref<Text> steel, Ref<Text> plank,
-                  Ref<Text> puffinTree, Ref<Text> gradientCrystal, Ref<Text> fireflies) {
-    WriteVipAmount(ticket, vip.ticketAmount, TICKET_ATLAS, Tag("Ticket"));
-    WriteVipAmount(token, vip.tokenAmount, LevelAtlas("Token"), Tag("Token"));
-    WriteVipAmount(steel, vip.steelAmount, LevelAtlas("Steel"), Tag("Steel"));
-    WriteVipAmount(plank, vip.plankAmount, LevelAtlas("Plank"), Tag("Plank"));
-    WriteVipAmount(puffinTree, vip.puffinTreeAmount, LevelAtlas("PuffinTree"), Tag("PuffinTree"));
-    WriteVipAmount(gradientCrystal, vip.gradientCrystalAmount, LevelAtlas("GradientCrystal"), Tag("GradientCrystal"));
-    WriteVipAmount(fireflies, vip.firefliesAmount, LevelAtlas("Fireflies"), Tag("Fireflies"));
-}
-
 /// The first record of that product, or one that gives nothing.
 VipData FirstOfType(VipOfferType type) {
     const std::vector<VipData>& records = AssetManager::IAPShop().VipDatas();
@@ -114,8 +92,13 @@ void VipTextHolder::Describe(Fields& fields) {
 }
 
 void VipTextHolder::Initialize(const VipData& vipData) {
-    WriteAmounts(vipData, tokenLabel, ticketLabel, steelLabel, plankLabel, puffinTreeLabel, gradientCrystalLabel,
-                 firefliesLabel);
+    WriteVipAmounts(vipData, {.token = tokenLabel,
+                              .ticket = ticketLabel,
+                              .steel = steelLabel,
+                              .plank = plankLabel,
+                              .puffinTree = puffinTreeLabel,
+                              .gradientCrystal = gradientCrystalLabel,
+                              .fireflies = firefliesLabel});
 }
 
 void VIPOfferPopUp::VipOfferBlock::Describe(Fields& fields) {
@@ -205,14 +188,14 @@ void VIPOfferPopUp::SetBlocks() {
         if (wrapCopy) {
             holder->Initialize(vip);
         } else if (block.type == VipOffersId::DailyResource) {
-            _tokenLabel = holder->TokenLabel();
-            _steelLabel = holder->SteelLabel();
-            _plankLabel = holder->PlankLabel();
-            _puffinTreeLabel = holder->PuffinTreeLabel();
-            _gradientCrystalLabel = holder->GradientCrystalLabel();
-            _firefliesLabel = holder->FireFliesLabel();
+            _labels.token = holder->TokenLabel();
+            _labels.steel = holder->SteelLabel();
+            _labels.plank = holder->PlankLabel();
+            _labels.puffinTree = holder->PuffinTreeLabel();
+            _labels.gradientCrystal = holder->GradientCrystalLabel();
+            _labels.fireflies = holder->FireFliesLabel();
         } else if (block.type == VipOffersId::OravineTicket) {
-            _ticketLabel = holder->TicketLabel();
+            _labels.ticket = holder->TicketLabel();
         }
     };
     addPage(last, true);
@@ -265,8 +248,7 @@ void VIPOfferPopUp::ReleasePreviews() {
 }
 
 void VIPOfferPopUp::SetLabels() {
-    WriteAmounts(AssetManager::IAPShop().GetVipData(), _tokenLabel, _ticketLabel, _steelLabel, _plankLabel,
-                 _puffinTreeLabel, _gradientCrystalLabel, _firefliesLabel);
+    WriteVipAmounts(AssetManager::IAPShop().GetVipData(), _labels);
 }
 
 bool VIPOfferPopUp::VipHistory() const {

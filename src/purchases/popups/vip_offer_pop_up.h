@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene_entity.h"
 #include "purchases/offers/vip_data.h"
+#include "purchases/popups/vip_pop_ups.h"
 #include "purchases/store/force_purchase_key_type.h"
 #include "ui/popups/pop_up.h"
 
@@ -95,8 +96,7 @@ private:
     Template<SceneObject> point;
     Ref<Transform> pointsHolder;
 
-    Ref<Text> _tokenLabel, _ticketLabel, _steelLabel, _plankLabel, _puffinTreeLabel, _gradientCrystalLabel,
-        _firefliesLabel;
+    VipAmountLabels _labels;
     bool _ignoreNoAds = false;
     /// The created pages, with the kind of each.
     std::vector<std::pair<VipOffersId, Ref<SceneObject>>> _previews;

@@ -73,16 +73,27 @@ void VipDailyRewardPopUp::Describe(Fields& fields) {
     fields.Method("ConfirmButton", &VipDailyRewardPopUp::ConfirmButton);
 }
 
-void VipDailyRewardPopUp::Initialize(Ref<PopUpManager> popUpManager) {
-    const VipData& vip = Vip();
-    WriteVipAmount(ticketLabel, vip.ticketAmount, "SpriteAssets/UI/Ticket.asset", " " + Tag("Ticket"));
-    WriteVipAmount(tokenLabel, vip.tokenAmount, LevelAtlas("Token"), Tag("Token"));
-    WriteVipAmount(steelLabel, vip.steelAmount, LevelAtlas("Steel"), Tag("Steel"));
-    WriteVipAmount(plankLabel, vip.plankAmount, LevelAtlas("Plank"), Tag("Plank"));
-    WriteVipAmount(puffinTreeLabel, vip.puffinTreeAmount, LevelAtlas("PuffinTree"), Tag("PuffinTree"));
-    WriteVipAmount(gradientCrystalLabel, vip.gradientCrystalAmount, LevelAtlas("GradientCrystal"),
+void WriteVipAmounts(const VipData& vip, const VipAmountLabels& labels, const std::string& ticketGap) {
+    WriteVipAmount(labels.ticket, vip.ticketAmount, "SpriteAssets/UI/Ticket.asset", ticketGap + Tag("Ticket"));
+    WriteVipAmount(labels.token, vip.tokenAmount, LevelAtlas("Token"), Tag("Token"));
+    WriteVipAmount(labels.steel, vip.steelAmount, LevelAtlas("Steel"), Tag("Steel"));
+    WriteVipAmount(labels.plank, vip.plankAmount, LevelAtlas("Plank"), Tag("Plank"));
+    WriteVipAmount(labels.puffinTree, vip.puffinTreeAmount, LevelAtlas("PuffinTree"), Tag("PuffinTree"));
+    WriteVipAmount(labels.gradientCrystal, vip.gradientCrystalAmount, LevelAtlas("GradientCrystal"),
                    Tag("GradientCrystal"));
-    WriteVipAmount(firefliesLabel, vip.firefliesAmount, LevelAtlas("Fireflies"), Tag("Fireflies"));
+    WriteVipAmount(labels.fireflies, vip.firefliesAmount, LevelAtlas("Fireflies"), Tag("Fireflies"));
+}
+
+void VipDailyRewardPopUp::Initialize(Ref<PopUpManager> popUpManager) {
+    WriteVipAmounts(Vip(),
+                    {.token = tokenLabel,
+                     .ticket = ticketLabel,
+                     .steel = steelLabel,
+                     .plank = plankLabel,
+                     .puffinTree = puffinTreeLabel,
+                     .gradientCrystal = gradientCrystalLabel,
+                     .fireflies = firefliesLabel},
+                    " ");
     RefreshDaysLeftLabel();
     PopUp::Initialize(popUpManager);
 }

@@ -51,3 +51,11 @@ private:
 
 /// Writes an amount with its resource's inline icon once the icon's atlas has loaded; the plain number until then.
 void WriteVipAmount(Ref<Text> label, int amount, const std::string& atlas, const std::string& tag);
+
+/// The amount labels of a VIP record; any may be absent.
+struct VipAmountLabels {
+    Ref<Text> token, ticket, steel, plank, puffinTree, gradientCrystal, fireflies;
+};
+
+/// Writes every present label of a VIP record with its icon; `ticketGap` goes between the ticket number and its icon.
+void WriteVipAmounts(const VipData& vip, const VipAmountLabels& labels, const std::string& ticketGap = "");
