@@ -1,5 +1,6 @@
 #include "debug/debug_data.h"
 
+#include "debug/debug_save.h"
 #include "engine/data/fields.h"
 #include "shell/levels/level_record.h"
 #include "travel/environment/environment_data.h"
@@ -8,6 +9,7 @@ REGISTER_ASSET(DebugData);
 
 void DebugData::Describe(Fields& fields) {
     fields("fastForwardTimeScale", fastForwardTimeScale);
+    fields("debugSaves", debugSaves);
     fields("useLocalTime", useLocalTime);
     fields("generateNewID", generateNewID);
     fields("showAggroRange", showAggroRange);

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include <vector>
+
 #include "engine/assets/asset.h"
 
+class DebugSave;
 class EnvironmentData;
 class LevelRecord;
 
@@ -18,7 +21,8 @@ public:
     void Describe(Fields& fields) override;
 
     float fastForwardTimeScale = 3;
-    // TODO(debug): `debugSaves`, the stored saves that the panel lists.
+    /// The stored saves that the panel lists and loads.
+    std::vector<Asset<DebugSave>> debugSaves;
     bool useLocalTime = false;
     /// Signs in under a fresh identity instead of the device's.
     bool generateNewID = false;

@@ -13,7 +13,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text_field.h"
 #include "engine/ui/widgets/toggle.h"
 #include "platform/device/device.h"
@@ -24,6 +23,7 @@
 #include "shell/analytics/milestone_tracker.h"
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
+#include "ui/widgets/custom_button.h"
 
 REGISTER_COMPONENT(DebugPanel);
 
@@ -78,6 +78,16 @@ void DebugPanel::Describe(Fields& fields) {
     fields("resourceInput", resourceInput);
     fields("toolLevelInput", toolLevelInput);
     fields("armorLevelInput", armorLevelInput);
+    fields("autoSaveSwitchLabel", autoSaveSwitchLabel);
+    fields("autoSaveLoadLabel", autoSaveLoadLabel);
+    fields("autoSaveCountLabel", autoSaveCountLabel);
+    fields("autoSavePrevious", autoSavePrevious);
+    fields("autoSaveNext", autoSaveNext);
+    fields("autoSaveLoad", autoSaveLoad);
+    fields("saveNameLabel", saveNameLabel);
+    fields("savePrevious", savePrevious);
+    fields("saveNext", saveNext);
+    fields("saveLoad", saveLoad);
 
     fields.Method("OpenPanel", &DebugPanel::OpenPanel);
     fields.Method("ClosePanel", &DebugPanel::ClosePanel);
@@ -145,7 +155,7 @@ void DebugPanel::OnStarted() {
     consoleText->SetText("");
     ShowItemKinds();
     resourcePanel->Hide();
-    // TODO(debug): the snapshot switch label.
+    RefreshAutoSaveSwitchLabel();
     FillTeleportList();
     FillPlanetResources();
     CheckGraphics();
@@ -184,8 +194,9 @@ void DebugPanel::SetPanelActive(bool active) {
         Time::SetScale(_previousTimeScale);
     }
     isPanelOpened = active;
-    // TODO(debug): the debug-save and snapshot controls.
+    RefreshDebugSaveControls();
     ShowResourceSprite();
+    if (active) RefreshAutoSaveControls();
     ShowLevelLabels();
     ShowProgressInfo();
 }
@@ -217,7 +228,10 @@ void DebugPanel::UpdateOverlays() {
         const long long minutesAndSeconds = (milliseconds / 1000) % 3600;
         timerText->SetText(Format("{0}.{1:03}", minutesAndSeconds, milliseconds % 1000));
     }
-    // TODO(debug): the periodic snapshot.
+    if (autosaveEnabled && Time::Now() > _lastAutoSaveTime + AUTO_SAVE_INTERVAL) {
+        _lastAutoSaveTime = Time::Now();
+        TakeSnapshot();
+    }
     if (timerLabelEnabled) {
         stopwatch += Time::Delta();
         stopwatchLabel->SetText(Format("{0}", static_cast<long long>(std::nearbyint(stopwatch))));

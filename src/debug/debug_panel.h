@@ -8,7 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
-class Button;
+class CustomButton;
 class Canvas;
 class DebugPanelPlanetResource;
 class DebugPanelResourcePanel;
@@ -63,6 +63,14 @@ public:
     void CopyLastException();
     void UpdateMilestone(const std::string& name);
     void UpdateObjective(std::string name);
+
+    // Snapshots and debug saves (debug_panel_saves.cpp).
+    void ToggleAutoSave();
+    void SwitchAutoSave(bool next);
+    void LoadAutoSave();
+    void DeleteAutoSaves();
+    void SwitchSaveIndex(bool next);
+    void LoadDebugSave();
 
     // Levels, resources and items (debug_panel_actions.cpp).
     void ResetCurrentLevel();
@@ -150,6 +158,11 @@ private:
     void DescribeActions(Fields& fields);
     void ColourStartButtons();
     void ShowNoAdsIndicator();
+    void TakeSnapshot();
+    void RefreshDebugSaveControls();
+    void RefreshAutoSaveControls();
+    void RefreshAutoSaveLabels();
+    void RefreshAutoSaveSwitchLabel();
     void UpdateOverlays();
     void ReadLog();
     void ShowOverlays();
@@ -214,6 +227,18 @@ private:
     Ref<TextField> resourceInput;
     Ref<TextField> toolLevelInput;
     Ref<TextField> armorLevelInput;
+
+    // Snapshots and debug saves.
+    Ref<Text> autoSaveSwitchLabel;
+    Ref<Text> autoSaveLoadLabel;
+    Ref<Text> autoSaveCountLabel;
+    Ref<CustomButton> autoSavePrevious;
+    Ref<CustomButton> autoSaveNext;
+    Ref<CustomButton> autoSaveLoad;
+    Ref<Text> saveNameLabel;
+    Ref<CustomButton> savePrevious;
+    Ref<CustomButton> saveNext;
+    Ref<CustomButton> saveLoad;
 
     bool _panelEnabled = false;
     bool _shortcutsDisabled = false;

@@ -283,6 +283,12 @@ void DebugPanel::LogDumpProcesses() {
 }
 
 void DebugPanel::DescribeActions(Fields& fields) {
+    fields.Method("ToggleAutoSave", &DebugPanel::ToggleAutoSave);
+    fields.Method("SwitchAutoSave", &DebugPanel::SwitchAutoSave);
+    fields.Method("LoadAutoSave", &DebugPanel::LoadAutoSave);
+    fields.Method("DeleteAutoSaves", &DebugPanel::DeleteAutoSaves);
+    fields.Method("SwitchSaveIndex", &DebugPanel::SwitchSaveIndex);
+    fields.Method("LoadDebugSave", &DebugPanel::LoadDebugSave);
     fields.Method("ResetCurrentLevel", &DebugPanel::ResetCurrentLevel);
     fields.Method("ConstructAll", &DebugPanel::ConstructAll);
     fields.Method("ConstructNext", &DebugPanel::ConstructNext);

@@ -13,6 +13,7 @@
 #include "online/popups/cloud_pop_ups.h"
 #include "persistence/level_save_ids.h"
 #include "persistence/preference_keys.h"
+#include "persistence/record_replacement.h"
 #include "persistence/records/achievement_save.h"
 #include "persistence/records/challenge_save.h"
 #include "persistence/records/daily_activity_save.h"
@@ -79,16 +80,7 @@ template <class T>
 CloudRecord Record(const char* key, const Shared<T>& (SaveManager::*get)() const,
                    void (SaveManager::*override)(Shared<T>)) {
     return {key, [get](SaveManager& hub) -> SaveBase* { return (hub.*get)().Get(); },
-            [override](SaveManager& hub, std::string_view text) -> std::function<void()> {
-                if (!text.empty()) {
-                    const Parsed<DataNode> node = ParseJson(text);
-                    if (!node || !node->IsMap()) throw std::runtime_error("it is no JSON object");
-                    T probe;
-                    if (!ParseRecord(text, probe)) throw std::runtime_error("it cannot be read");
-                }
-                Shared<T> parsed = ParseSaveData<T>(hub, text);
-                return [&hub, override, parsed] { (hub.*override)(parsed); };
-            },
+            [override](SaveManager& hub, std::string_view text) { return PrepareReplacement(hub, text, override); },
             [get, override](SaveManager& hub) -> std::function<void()> {
                 Shared<T> held = (hub.*get)();
                 return [&hub, override, held] { (hub.*override)(held); };
@@ -535,17 +527,7 @@ bool RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) 
     hub.ReplaceLevelSaves(imported(currentId), currentId, imported(previousId), previousId);
 
     // The local levels that the cloud lacks go in the same replacement, so a quit leaves the old set or the new.
-    std::vector<std::string> dropped;
-    std::error_code error;
-    const std::filesystem::path folder = Platform::Device().DataFolder() / LevelSave::FORMAT.fileDirectory;
-    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-        const std::string path = file.path().string();
-        const bool importedFile = std::ranges::any_of(levelFiles, [&](const std::string& written) {
-            return path == written || path == written + ".bac" || path == written + ".temp";
-        });
-        if (!importedFile) dropped.push_back(path);
-    }
-    if (!hub.ReplaceFiles(std::move(dropped))) {
+    if (!hub.ReplaceFiles(LevelFilesExcept(levelFiles))) {
         Log::Error("The cloud saves could not be written, so the local saves stay as they were");
         // Nothing imported stays in memory, where the next save would write it over the old files one by one.
         for (const auto& restore : restores) restore();

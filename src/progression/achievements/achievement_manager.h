@@ -53,8 +53,7 @@ public:
     Shared<AchievementEntity> GetEntityToShowWhenOpened();
     /// Runs the retroactive updaters again, through a restart of the scene.
     void ExecuteAdditiveRetroactiveUpdate();
-    // TODO(debug): the debug panel shows UpdateAllowed in a toggle that calls ToggleUpdateAllowed, and has buttons that
-    // call OpenSystemAchievements and CompleteNextAchievement.
+    // The developer panel's achievement controls.
     void OpenSystemAchievements();
     /// Switching off erases all progress.
     void ToggleUpdateAllowed();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/data_node.h"
+#include "persistence/save_loading.h"
+
+// Replacing the hub's records by texts from outside (the cloud, a snapshot, a debug save) as one set: every text is
+// parsed before anything changes, so that one that cannot be used leaves the saves as they were.
+
+/// Parses a record's text, fresh for an empty one, and answers what installs it. Throws for a text that cannot be used.
+template <class T>
+std::function<void()> PrepareReplacement(SaveManager& hub, std::string_view text,
+                                         void (SaveManager::*override)(Shared<T>)) {
+    if (!text.empty()) {
+        const Parsed<DataNode> node = ParseJson(text);
+        if (!node || !node->IsMap()) throw std::runtime_error("it is no JSON object");
+        T probe;
+        if (!ParseRecord(text, probe)) throw std::runtime_error("it cannot be read");
+    }
+    Shared<T> parsed = ParseSaveData<T>(hub, text);
+    return [&hub, override, parsed] { (hub.*override)(parsed); };
+}
+
+/// The files of the levels' folder, with their backups and temporary files, but for those of `kept` (full paths).
+std::vector<std::string> LevelFilesExcept(const std::vector<std::string>& kept);
