@@ -71,6 +71,8 @@ public:
     void DeleteAutoSaves();
     void SwitchSaveIndex(bool next);
     void LoadDebugSave();
+    /// Starts again as a new player: fresh records, no snapshots, no preferences, signed out.
+    void ResetAll();
 
     // Levels, resources and items (debug_panel_actions.cpp).
     void ResetCurrentLevel();

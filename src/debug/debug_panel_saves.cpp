@@ -1,6 +1,7 @@
 // The panel's controls of snapshots and debug saves. A load parses every text before anything changes, and writes
 // every new file before an old one goes, so that a quit at any moment leaves the old saves or the loaded ones, whole.
 
+#include <filesystem>
 #include <functional>
 
 #include "debug/auto_saver.h"
@@ -11,7 +12,10 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
+#include "online/auth/auth_manager.h"
+#include "online/remote/remote_storage_manager.h"
 #include "persistence/record_replacement.h"
+#include "persistence/records/achievement_save.h"
 #include "persistence/records/challenge_save.h"
 #include "persistence/records/daily_activity_save.h"
 #include "persistence/records/daily_puzzle_save.h"
@@ -29,14 +33,20 @@
 #include "persistence/records/skin_save.h"
 #include "persistence/records/station_save.h"
 #include "persistence/records/statistic_save.h"
+#include "persistence/records/tile_pass_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
+#include "platform/device/device.h"
+#include "platform/device/preferences.h"
 #include "shell/game/game_manager.h"
 #include "ui/widgets/custom_button.h"
 
 namespace {
 
 using Install = std::function<void()>;
+
+/// Files of the data folder, besides the saves, that a reset removes.
+constexpr const char* RESET_FILES[] = {"analytics.jsonl", "reminders.json"};
 
 /// A record's replacement, when its text is not empty; an empty text keeps the record as it is.
 template <class T>
@@ -231,4 +241,52 @@ void DebugPanel::LoadDebugSave() {
         return Log::Error("Debug Save {0} Load aborted, a record cannot be used: {1}", _saveIndex, error.what());
     }
     if (InstallLoaded(hub, installs, loaded)) RestartLevel();
+}
+
+void DebugPanel::ResetAll() {
+    if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Enabled = false;
+    if (Authentication::AuthManager::I) Authentication::AuthManager::I->ForceLogout();
+    SaveManager& hub = *SaveManager::I;
+    hub.WaitForFiles();
+    const std::string currentLevel = hub.Game()->CurrentLevelSaveId();
+    hub.OverrideGameSave({});
+    hub.OverrideTimeSave({});
+    hub.OverrideHomeSave({});
+    hub.OverrideItemSave({});
+    hub.OverrideSkinSave({});
+    hub.OverrideQuestSave({});
+    hub.OverrideObjectiveSave({});
+    hub.OverrideResourceSave({});
+    hub.OverridePrestigeSave({});
+    hub.OverrideDailyActivitySave({});
+    hub.OverrideDailyPuzzleSave({});
+    hub.OverrideAchievementSave({});
+    hub.OverrideStationSave({});
+    hub.OverrideLimitedRefinerySave({});
+    hub.OverrideTilePassSave({});
+    hub.OverrideStatisticSave({});
+    hub.OverrideSeasonEventSave({});
+    hub.OverridePetSave({});
+    hub.OverrideChallengeSave({});
+    hub.ReplaceLevelSaves({}, currentLevel, {}, "");
+
+    // What the game keeps in the data folder goes, but the folder stays with anything else that the player put there:
+    // a desktop's data folder may be any folder named with --data.
+    std::vector<std::string> deleted = LevelFilesExcept({hub.CurrentLevel()->FileInfo().path});
+    for (SaveBase* record : hub.Records()) deleted.push_back(record->FileInfo().path + ".bac");
+    deleted.push_back(hub.CurrentLevel()->FileInfo().path + ".bac");
+    const std::filesystem::path folder = Platform::Device().DataFolder();
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(AutoSaver::AutoSaveFolderPath(), error)) {
+        deleted.push_back(file.path().string());
+    }
+    for (const char* file : RESET_FILES) deleted.push_back((folder / file).string());
+    // The preferences go first: the fresh files' integrity entries are written with them.
+    Platform::Preferences().DeleteAll();
+    Platform::Preferences().Save();
+    if (!hub.ReplaceFiles(std::move(deleted))) {
+        Log::Error("The fresh saves could not be written, so the files on the disk stay as they were");
+    }
+    AutoSaver::DeleteAll();
+    RestartLevel();
 }

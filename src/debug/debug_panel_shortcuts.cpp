@@ -32,7 +32,7 @@ void OpenScreen(GameScreenType type) {
 
 /// Tried from the top; the first match runs.
 const std::array SHORTCUTS{
-    // TODO(debug): Left Shift + R, `ResetAll`.
+    Shortcut{Key::R, Key::LeftShift, [](DebugPanel& panel) { panel.ResetAll(); }},
     Shortcut{Key::T, Key::LeftShift, [](DebugPanel& panel) { panel.ResetCurrentLevel(); }},
     Shortcut{Key::O, Key::LeftShift, [](DebugPanel& panel) { panel.ConstructAll(); }},
     Shortcut{Key::Minus, Key::LeftShift, [](DebugPanel& panel) { panel.ClearResources(); }},
