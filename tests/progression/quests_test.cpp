@@ -5,11 +5,13 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "engine/scene/transform.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/quest_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_manager.h"
+#include "progression/grand_prize/grand_prize_reward_pop_up.h"
 #include "progression/quests/grand_prize_controller.h"
 #include "progression/quests/quest_collection.h"
 #include "progression/quests/quest_generator.h"
@@ -17,10 +19,13 @@
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "support/game/test_game.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
 
 using Qivra::QuestSystem::GrandPrizeController;
 using Qivra::QuestSystem::QuestGenerator;
 using Qivra::QuestSystem::QuestManager;
+using Qivra::UI::PopUps::GrandPrizePopUps::GrandPrizeRewardPopUp;
 using Status = QuestSave::QuestStatus;
 
 namespace {
@@ -216,4 +221,40 @@ TEST_F(QuestRun, OfflineTheChestCannotBeClaimedSoItsCoolDownCannotBeLost) {
     game.Services().runtime.SetReachable(false);
     ASSERT_TRUE(game.RunUntil([] { return !GameManager::I->InternetIsOn(); }, 5));
     EXPECT_FALSE(chest.Claimable());
+}
+
+TEST_F(QuestRun, AVipClaimIsBoostedAtOnceAndItsPopupOffersOnlyTheBoostShow) {
+    SaveManager::I->Game()->SetVipActivated(true);
+    GrandPrizeController& chest = *QuestManager::I->GrandPrizeController();
+    chest.AddPoints(chest.GeneratedReward().PointRequirement);
+    ResourceSave& resources = *SaveManager::I->Resources();
+    const auto lines = chest.GeneratedReward().Resources;
+    std::vector<int> before;
+    for (const ResourceInfo& line : lines) before.push_back(resources.GetResourceAmount(line.resourceType));
+
+    Random::Script({0});  // the first line
+    Qivra::QuestSystem::RunGrandPrizeClaimSequence(chest);
+    EXPECT_EQ(resources.GetResourceAmount(lines[0].resourceType), before[0] + 2 * lines[0].amount);
+    EXPECT_EQ(resources.GetResourceAmount(lines[1].resourceType), before[1] + lines[1].amount);
+
+    const auto opened = [] {
+        const auto popUp = GameUI::I->popPopUpManager->Find(PopUpType::GrandPrizeRewardPopUp);
+        return popUp && popUp->Opened();
+    };
+    ASSERT_TRUE(game.RunUntil(opened, 5));
+    const auto popUp = GameUI::I->popPopUpManager->Find(PopUpType::GrandPrizeRewardPopUp).As<GrandPrizeRewardPopUp>();
+    game.Advance(1);
+    popUp->OpenChest();
+    game.Advance(3);
+    const auto shown = [&](const std::string& name) {
+        for (const auto& node : popUp->GetObject()->GetComponentsInChildren<Transform>(true)) {
+            if (node->Name() == name) return node->ActiveInHierarchy();
+        }
+        ADD_FAILURE() << "no node " << name;
+        return false;
+    };
+    EXPECT_TRUE(shown("vipBoost"));
+    EXPECT_FALSE(shown("adBoost"));
+    EXPECT_EQ(resources.GetResourceAmount(lines[0].resourceType), before[0] + 2 * lines[0].amount)
+        << "the boost show grants nothing more";
 }

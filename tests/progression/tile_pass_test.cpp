@@ -135,3 +135,12 @@ TEST_F(RemoteTilePass, ReplacesTheProductIdsAndStepsAndKeepsABrokenRewardAsNone)
     EXPECT_TRUE(Manager().RecordPurchase("remote.legendary"));
     EXPECT_TRUE(SaveManager::I->GetTilePassSave()->HasLegendary("Level1"));
 }
+
+TEST_F(TilePassRun, AnOwnedSkinOnTheFreeTrackIsPaidAsTokens) {
+    SaveManager::I->Skins()->UnlockCharacter("Dreamer", false, false);
+    ResourceSave& resources = *SaveManager::I->Resources();
+    const int tokens = resources.GetResourceAmount(ResourceType::Token);
+    Manager().CollectRewards();
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Token), tokens + 5 + 5)
+        << "the track's own 5 tokens and 5 for the skin the player has";
+}
