@@ -32,7 +32,7 @@ void PrintHelp() {
     fmt::print(
         "{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  remote FILE\n  language CODE\n  "
         "scene ADDRESS|none\n  date YYYY-MM-DD [HH:MM]\n"
-        "  touches-only\n  restart\n  kill\n  device N\n",
+        "  touches-only\n  restart\n  kill [replacing STEP]\n  device N\n",
         USAGE);
     for (const auto& [name, command] : Command::All()) fmt::print("  {}\n", command.usage);
 }

@@ -10,6 +10,7 @@
 #include "engine/assets/content_folders.h"
 #include "engine/core/text.h"
 #include "engine/ui/ui_inspector.h"
+#include "persistence/store/save_batch.h"
 #include "platform/settings.h"
 #include "playtest/game_server_process.h"
 #include "playtest/registry.h"
@@ -50,6 +51,11 @@ bool IsWellFormed(const Line& line) {
         Report(line, "usage: device N, a number from 1");
         return false;
     }
+    if (line.Command() == "kill" && line.ArgumentCount() != 0 &&
+        (line.ArgumentCount() != 2 || line.Text(0) != "replacing" || !ParseInt(line.Text(1)))) {
+        Report(line, "usage: kill [replacing STEP]");
+        return false;
+    }
     if (EndsProcess(line)) return true;
     if (line.Command() == "remote" && line.ArgumentCount() == 2) return true;
     const Command* command = Command::Find(line.Command());
@@ -80,7 +86,7 @@ bool PlayLine(Session& session, const Line& line) {
 }
 
 /// `onPlayed` runs after the last line, before the game quits.
-bool PlayStretch(const Stretch& stretch, const std::function<void()>& onPlayed) try {
+bool PlayStretch(const Stretch& stretch, const std::function<void(Session&)>& onPlayed) try {
     Session session(stretch.options, stretch.start, stretch.shotsFolder);
     for (const Line& line : stretch.before) {
         if (OutlastsProcess(line)) PlayLine(session, line);
@@ -90,7 +96,7 @@ bool PlayStretch(const Stretch& stretch, const std::function<void()>& onPlayed) 
         if (line.Command() == "remote") continue;
         if (!PlayLine(session, line)) return false;
     }
-    onPlayed();
+    onPlayed(session);
     session.Finish();
     return true;
 } catch (const std::exception& error) {
@@ -98,11 +104,29 @@ bool PlayStretch(const Stretch& stretch, const std::function<void()>& onPlayed) 
     return false;
 }
 
-[[noreturn]] void PlayAsChild(const Stretch& stretch, bool killed, int clockPipe) {
-    const bool held = PlayStretch(stretch, [=] {
-        const std::int64_t ticks = DateTime::UtcNow().Ticks();
-        const bool handedOver = write(clockPipe, &ticks, sizeof ticks) == sizeof ticks;
-        std::fflush(nullptr);
+/// Tells the parent the simulated time at which this process ends.
+bool HandOverClock(int clockPipe) {
+    const std::int64_t ticks = DateTime::UtcNow().Ticks();
+    const bool handedOver = write(clockPipe, &ticks, sizeof ticks) == sizeof ticks;
+    std::fflush(nullptr);
+    return handedOver;
+}
+
+/// `kill replacing STEP`: plays on until the next replacement of the save set reaches that step, and dies there.
+constexpr TimeSpan LONGEST_WAIT_FOR_REPLACEMENT(0, 0, 30);
+
+[[noreturn]] void PlayAsChild(const Stretch& stretch, const Line& ending, int clockPipe) {
+    const bool killed = ending.Command() == "kill";
+    const bool held = PlayStretch(stretch, [&](Session& session) {
+        if (killed && ending.ArgumentCount() == 2) {
+            SaveBatch::SetReplacementStepHook([step = ending.Integer(1), clockPipe](int reached) {
+                if (reached == step) _exit(HandOverClock(clockPipe) ? 0 : 1);
+            });
+            session.Advance(static_cast<float>(LONGEST_WAIT_FOR_REPLACEMENT.TotalSeconds()));
+            Report(ending, "no replacement of the save files reached that step");
+            _exit(1);
+        }
+        const bool handedOver = HandOverClock(clockPipe);
         if (killed) _exit(handedOver ? 0 : 1);
     });
     std::exit(held ? 0 : 1);
@@ -114,7 +138,7 @@ std::optional<DateTime> PlayInChildProcess(const Stretch& stretch, const Line& e
     std::fflush(nullptr);
     const pid_t child = pipe(clockPipe) == 0 ? fork() : -1;
     if (child < 0) throw Failure("cannot start a process");
-    if (child == 0) PlayAsChild(stretch, ending.Command() == "kill", clockPipe[1]);
+    if (child == 0) PlayAsChild(stretch, ending, clockPipe[1]);
 
     close(clockPipe[1]);
     std::int64_t ticks = 0;
@@ -172,7 +196,7 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
             LayRemoteValue(remote, line);
             stretch.options.remote = WriteJson(remote);
         }
-        if (ending == script.end()) return PlayStretch(stretch, [] {});
+        if (ending == script.end()) return PlayStretch(stretch, [](Session&) {});
 
         const std::optional<DateTime> endedAt = PlayInChildProcess(stretch, *ending);
         if (!endedAt) return false;

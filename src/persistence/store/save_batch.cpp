@@ -26,6 +26,19 @@ bool SaveBatch::ForEachFile(void (SaveFileStore::*step)(SaveSnapshot&) const, st
     }
 }
 
+namespace {
+
+std::function<void(int)>& ReplacementStepHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+}  // namespace
+
+void SaveBatch::SetReplacementStepHook(std::function<void(int step)> hook) {
+    ReplacementStepHook() = std::move(hook);
+}
+
 void SaveBatch::ExecuteJournaled() {
     ForEachFile(&SaveFileStore::PrepareSaveFile, "Failed to prepare save files! Exception: {0}");
     if (std::ranges::any_of(_snapshots,
@@ -33,9 +46,15 @@ void SaveBatch::ExecuteJournaled() {
         Log::Error("The save files were left as they were, since not all of the new ones could be prepared");
         return;
     }
-    const bool completed = TryFileStep("Failed to replace the save files! Exception: {1}", "", [this] {
+    int step = 0;
+    const auto stepDone = [&step] {
+        if (ReplacementStepHook()) ReplacementStepHook()(++step);
+    };
+    stepDone();
+    const bool completed = TryFileStep("Failed to replace the save files! Exception: {1}", "", [&] {
         _store.WriteJournal(_snapshots, _deleted);
-        _store.CompleteJournal();
+        stepDone();
+        _store.CompleteJournal(stepDone);
     });
     if (!completed) return;
     for (SaveSnapshot& snapshot : _snapshots) snapshot.state = SaveSnapshot::State::Written;

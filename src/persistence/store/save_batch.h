@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ public:
 
     /// To be read only after `ExecuteSave` has returned.
     const std::vector<SaveSnapshot>& Snapshots() const { return _snapshots; }
+
+    /// For play scripts that end the process in the middle of a replacement of the set: called with 1 once the new
+    /// files are prepared, 2 once the journal lists them, and from 3 on after each file that it puts in place or
+    /// deletes.
+    static void SetReplacementStepHook(std::function<void(int step)> hook);
 
 private:
     bool ForEachFile(void (SaveFileStore::*step)(SaveSnapshot&) const, std::string_view failureFormat);

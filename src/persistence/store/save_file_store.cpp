@@ -84,7 +84,7 @@ void SaveFileStore::WriteJournal(const std::vector<SaveSnapshot>& written,
     std::filesystem::rename(journal.TemporaryPath(), journal.path);
 }
 
-void SaveFileStore::CompleteJournal() const {
+void SaveFileStore::CompleteJournal(const std::function<void()>& afterFile) const {
     const std::optional<std::string> text = ReadFileIfPresent(JournalPath());
     if (!text) return;
     const std::vector<std::string> lines = Split(*text, '\n');
@@ -97,7 +97,10 @@ void SaveFileStore::CompleteJournal() const {
             ReplaceKeepingBackup(file);
         } else if (line[0] == 'D') {
             DeleteSaveFile(file.path);
+        } else {
+            continue;
         }
+        if (afterFile) afterFile();
     }
     std::filesystem::remove(JournalPath());
 }

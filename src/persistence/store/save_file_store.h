@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,8 +46,9 @@ public:
     /// Records that the prepared files of `written` are to replace theirs and the files of `deleted` to go. Throws.
     void WriteJournal(const std::vector<SaveSnapshot>& written, const std::vector<std::string>& deleted) const;
     /// Finishes the replacement that a journal lists, if there is one, and removes the journal. Without a journal
-    /// nothing changes, so a set that was not yet listed in full stays the old one. Throws.
-    void CompleteJournal() const;
+    /// nothing changes, so a set that was not yet listed in full stays the old one. Throws. `afterFile` runs after each
+    /// file that it puts in place or deletes.
+    void CompleteJournal(const std::function<void()>& afterFile = {}) const;
 
     /// With its temporary file and its backup.
     static void DeleteSaveFile(const std::string& path);
