@@ -52,6 +52,30 @@ constexpr float TUTORIAL_LANDSCAPE_CONTENT_Y = 400;
 constexpr int HOME_TUTORIAL_COMPLETED = 2;
 constexpr float LEVEL_APPEAR_STEP = 0.25f;  ///< Real seconds between two rows' level rewards.
 constexpr float SIDE_APPEAR_STEP = 0.05f;   ///< Real seconds between two units of a side.
+constexpr float RESOURCE_PANEL_HIDE_DELAY = 0.5f;
+
+/// A row of the line and the experience that its level reward needs.
+struct LineStop {
+    float y = 0;
+    int experience = 0;
+};
+
+/// The rows below and above the line of a level, among `count` rows; below is -1 under the first.
+std::pair<int, int> LineRows(int level, int count) {
+    const int lower = level - 1 < count ? level - 1 : count - 1;
+    const int upper = lower + 1 < count - 1 ? lower + 1 : count - 2;
+    return {lower, std::max(upper, 0)};
+}
+
+/// Between two stops by the share of the experience between theirs.
+Vector2 LinePoint(LineStop lower, LineStop upper, int experience) {
+    const float share = lower.experience == upper.experience
+                            ? 0
+                            : std::clamp(static_cast<float>(experience - lower.experience) /
+                                             static_cast<float>(upper.experience - lower.experience),
+                                         0.0f, 1.0f);
+    return {0, lower.y + (upper.y - lower.y) * share};
+}
 
 }  // namespace
 
@@ -347,40 +371,22 @@ int PrestigeScreen::LineLevel(int experience) const {
 }
 
 Vector2 PrestigeScreen::GetPrestigeLinePosition(int level, int experience) const {
-    const int n = static_cast<int>(_rows.size());
-    const int b = level - 1 < n ? level - 1 : n - 1;
-    const int a = b + 1 < n - 1 ? b + 1 : n - 2;
+    const auto [lower, upper] = LineRows(level, static_cast<int>(_rows.size()));
     const auto rowY = [this](int i) { return _rows[i] ? _rows[i]->LevelRewardAnchoredPos().y : BottomOffset; };
     const auto rowExp = [this](int i) { return _rows[i] ? _rows[i]->LevelRewardExpRequired() : 0; };
-    const float lowerY = b < 0 ? BottomOffset : rowY(b);
-    const float upperY = rowY(std::max(a, 0));
-    const int lowerExp = b < 0 ? 0 : rowExp(b);
-    const int upperExp = rowExp(std::max(a, 0));
-    const float fraction =
-        lowerExp == upperExp
-            ? 0
-            : std::clamp(static_cast<float>(experience - lowerExp) / static_cast<float>(upperExp - lowerExp), 0.0f,
-                         1.0f);
-    return {0, lowerY + (upperY - lowerY) * fraction};
+    return LinePoint({lower < 0 ? BottomOffset : rowY(lower), lower < 0 ? 0 : rowExp(lower)},
+                     {rowY(upper), rowExp(upper)}, experience);
 }
 
 Vector2 PrestigeScreen::GetPrestigeLinePositionOnUnspawnedRewards(int level, int experience) const {
-    const int n = _rewardsData->LevelCount();
-    const int b = level - 1 < n ? level - 1 : n - 1;
-    const int a = b + 1 < n - 1 ? b + 1 : n - 2;
+    const auto [lower, upper] = LineRows(level, _rewardsData->LevelCount());
     const float f = FirstRowHeight();
     const float h = RowHeight();
     const auto& rewards = _rewardsData->PrestigeRewards();
-    const float lowerY = b < 0 ? f + BottomOffset : f + BottomOffset + h * static_cast<float>(b);
-    const float upperY = f + BottomOffset + h * static_cast<float>(a);
-    const int lowerExp = b < 0 ? 0 : rewards[b].LevelReward().PrestigeExpRequired();
-    const int upperExp = rewards[std::max(a, 0)].LevelReward().PrestigeExpRequired();
-    const float fraction =
-        lowerExp == upperExp
-            ? 0
-            : std::clamp(static_cast<float>(experience - lowerExp) / static_cast<float>(upperExp - lowerExp), 0.0f,
-                         1.0f);
-    return {0, lowerY + (upperY - lowerY) * fraction};
+    const auto rowY = [&](int i) { return f + BottomOffset + h * static_cast<float>(i); };
+    const auto rowExp = [&](int i) { return rewards[i].LevelReward().PrestigeExpRequired(); };
+    return LinePoint({lower < 0 ? f + BottomOffset : rowY(lower), lower < 0 ? 0 : rowExp(lower)},
+                     {rowY(upper), rowExp(upper)}, experience);
 }
 
 void PrestigeScreen::SetPrestigeLineOnPlace() {
@@ -519,7 +525,13 @@ void PrestigeScreen::ResourceFly(Ref<PrestigeRewardUnit> rewardUnit, const Prest
     const Vector3 from = rewardUnit->GetTransform()->Position();
     if (reward.RewardType() == PrestigeRewardType::Bucks) return TicketFlyAnimation::Fly(amount, from);
     const ResourceType type = AssetManager::Assets().GetProductDataResourceType(reward.GetResourceKey());
-    if (type != ResourceType::None) ResourceFlyAnimator::Fly(type, amount, from);
+    if (type == ResourceType::None) return;
+    // The panel shows for the flight only; the screen keeps it hidden otherwise.
+    ResourceFlyAnimator::Fly(type, amount, from, {this, [this] {
+                                                      const Ref<ResourcePanel> panel = _gameUI->resourcePanel;
+                                                      panel->HideAfterDelay(panel->ShowIndex(),
+                                                                            RESOURCE_PANEL_HIDE_DELAY);
+                                                  }});
 }
 
 void PrestigeScreen::ShowContextMenu(const std::string& text, Ref<RectTransform> parent, Vector2 offset,

@@ -40,6 +40,18 @@ void LoadInfo(const PrestigeSkillEntity& skill, Action<Asset<Data::ModifierInfoR
                                                       callback, true);
 }
 
+/// The amount and the word for its direction that a modifier's sentences take.
+std::optional<UI::UIModifierInfoEntity::Wording> WordingOf(const PrestigeSkillEntity& skill) {
+    std::optional<UI::UIModifierEntity> entity;
+    if (skill.Effect()) {
+        entity.emplace(*skill.Effect());
+    } else if (skill.AttributeModifier()) {
+        entity.emplace(*skill.AttributeModifier());
+    }
+    if (!entity) return std::nullopt;
+    return UI::UIModifierInfoEntity(*entity).GetWording();
+}
+
 }  // namespace
 
 PrestigeSkillRemoteRecord::PrestigeSkillRemoteRecord(std::string key, Data::ModifierType modifierType,
@@ -172,34 +184,21 @@ void PrestigeSkillRepository::GetDescription(const std::string& key, Action<std:
     const auto* skill = Cached(key);
     if (!skill) return;
     // The description takes the amount and a word for its direction, as every modifier description does.
-    std::optional<UI::UIModifierEntity> entity;
-    if (skill->Effect()) {
-        entity.emplace(*skill->Effect());
-    } else if (skill->AttributeModifier()) {
-        entity.emplace(*skill->AttributeModifier());
-    }
-    if (!entity) return;
-    const auto wording = UI::UIModifierInfoEntity(*entity).GetWording();
+    const auto wording = WordingOf(*skill);
+    if (!wording) return;
     LoadInfo(*skill, Action<Asset<ModifierInfoRecord>>::Unowned([callback, wording](Asset<ModifierInfoRecord> info) {
-        if (info) callback(Localize(info->prestigeDescription, wording.amount, wording.word));
+        if (info) callback(Localize(info->prestigeDescription, wording->amount, wording->word));
     }));
 }
 
 void PrestigeSkillRepository::GetContextDescription(const std::string& key, Action<std::string> callback) {
     Get(key, Action<Shared<PrestigeSkillEntity>>::Unowned([callback](Shared<PrestigeSkillEntity> skill) {
-            if (!skill) return;
-            std::optional<UI::UIModifierEntity> entity;
-            if (skill->Effect()) {
-                entity.emplace(*skill->Effect());
-            } else if (skill->AttributeModifier()) {
-                entity.emplace(*skill->AttributeModifier());
-            }
-            if (!entity) return;
-            const auto wording = UI::UIModifierInfoEntity(*entity).GetWording();
-            const std::string amount = "<color=#005500>" + wording.amount + "</color>";
+            const auto wording = skill ? WordingOf(*skill) : std::nullopt;
+            if (!wording) return;
+            const std::string amount = "<color=#005500>" + wording->amount + "</color>";
             LoadInfo(*skill, Action<Asset<ModifierInfoRecord>>::Unowned(
-                                 [callback, amount, wording](Asset<ModifierInfoRecord> info) {
-                                     if (info) callback(Localize(info->description, amount, wording.word));
+                                 [callback, amount, word = wording->word](Asset<ModifierInfoRecord> info) {
+                                     if (info) callback(Localize(info->description, amount, word));
                                  }));
         }));
 }

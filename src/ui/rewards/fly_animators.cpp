@@ -22,9 +22,10 @@ void CountUp(ResourceFlySettings settings, int saved, const Action<int>& show, c
                              own();
                              show(*shown += step);
                          }};
+    // The counter settles first, so that a caller may hide its panel afterwards: a counter set later cancels that.
     settings.onComplete = {GameUI::I, [own = settings.onComplete, showSaved] {
-                               own();
                                showSaved();
+                               own();
                            }};
     GameUI::I->ResourceFly(settings, false);
 }
