@@ -2,7 +2,8 @@
 # Plays the game once in a real window on a virtual X server, with real pointer events, as a person would after ./play
 # (which builds and then runs this same program with the options given to it). On a new data folder the opening is
 # skipped by holding its ring and the player walks by a held drag; the window manager closes the window. The second
-# start opens on the main menu, whose Play is clicked, and the player walks again. Each time the game must exit with 0,
+# start opens on the main menu, whose Play is clicked, and the player walks again; a third, in debug mode, opens and
+# closes the developer panel with the T key. Each time the game must exit with 0,
 # and it must leave its saves in the data folder that it was given, which the next start loads.
 #
 # Usage: play_in_window.sh GAME PLAYTEST SHOTS
@@ -89,7 +90,7 @@ until_true 20 wmctrl -m || fail "the window manager did not start: $(cat "$work/
 game_pid='' window='' width=0 height=0 step=0
 
 start_game() {
-    "$game" --data "$data" --size "$size" --mute >"$work/game.log" 2>&1 &
+    "$game" --data "$data" --size "$size" --mute "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
     local deadline=$((SECONDS + 60 * slowness))
@@ -208,6 +209,27 @@ awk -v change="$change" -v gone="$gone" 'BEGIN { exit !(change > 0.1 && gone > 0
     fail "clicking Play did not leave the menu: the view changed by $change, and round Play by $gone"
 echo "play_in_window: clicking Play changed the view by $change, and round Play by $gone"
 walk second
+close_game
+
+# In debug mode T opens the developer panel over the game through a real key press, and T again closes it.
+start_game --remote "$root/tests/play/remote/debug_panel.json"
+await_look menu "$start_x" "$start_y"
+pointer_to "$start_x" "$start_y"
+xdotool click 1
+pause 3
+shot debug_playing
+playing=$(last_shot)
+xdotool key --window "$window" t
+pause 1.5
+shot debug_panel_open
+opened=$(difference "$playing" "$(last_shot)")
+xdotool key --window "$window" t
+pause 1.5
+shot debug_panel_closed
+closed=$(difference "$playing" "$(last_shot)")
+awk -v opened="$opened" -v closed="$closed" 'BEGIN { exit !(opened > 0.1 && closed < opened / 3) }' ||
+    fail "T did not open and close the developer panel: the view changed by $opened, and by $closed after closing"
+echo "play_in_window: T opened the developer panel (the view changed by $opened) and closed it ($closed)"
 close_game
 
 # The saves that the window left load: the opening counts as seen, so the menu comes first.
