@@ -86,10 +86,10 @@ vec3 ShadowPoint(vec3 point, vec3 facing) {
 }
 
 #ifdef FRAGMENT
-// How much of the sun a point loses. Shadows fade out towards the edge of the map.
+// How much of the sun a point loses. Shadows fade out towards the edge of the map; the low-end look takes one tap.
 float Shadow(vec3 point) {
 #ifdef SHADOWS
-#ifdef SOFT_SHADOWS
+#if defined(SOFT_SHADOWS) && !defined(LOW_END)
     // Three filtered taps a texel away, around a triangle turned off the texel rows so that no edge steps.
     float lit = (texture(_ShadowMap, point + vec3(0.45, 1.0, 0.0) * _Shadow.y) +
                  texture(_ShadowMap, point + vec3(-1.09, -0.12, 0.0) * _Shadow.y) +

@@ -77,8 +77,13 @@ void main() {
     float glow = max(extra, _SolidToggle);
 #endif
     float grazing = 1.0 - max(dot(normal, normalize(_EyePosition - position)), 0.0);
+#ifdef LOW_END
+    // The cheaper look of weak devices has no rim light.
+    vec3 rim = vec3(0.0) * grazing;
+#else
     vec3 rim = _RimColor * (albedo.rgb * 0.6 + 0.4) * grazing * grazing * grazing *
                clamp(dot(normal, _WorldUp) + 0.7, 0.0, 1.0);
+#endif
     vec3 shade = mix(albedo.rgb * Ambient(normal) + rim, albedo.rgb, glow) + _EmissionColor;
 
     float fog = FogAmount(position);

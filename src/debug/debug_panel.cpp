@@ -69,6 +69,7 @@ void DebugPanel::Describe(Fields& fields) {
     fields("levelAssetLabel", levelAssetLabel);
     fields("graphicsLabel", graphicsLabel);
     fields("ditheringLabel", ditheringLabel);
+    fields("performanceLabel", performanceLabel);
     fields("progressInfoToggle", progressInfoToggle);
     fields("achievementUpdateToggle", achievementUpdateToggle);
     fields("localTimeButton", localTimeButton);
@@ -160,6 +161,7 @@ void DebugPanel::OnStarted() {
     FillPlanetResources();
     CheckGraphics();
     CheckDithering();
+    CheckPerformanceData();
 }
 
 void DebugPanel::OnActivated() {
@@ -220,13 +222,13 @@ void DebugPanel::OnFrame() {
 void DebugPanel::UpdateOverlays() {
     if (fpsEnabled) {
         _fpsDeltaTime += (Time::UnscaledDelta() - _fpsDeltaTime) * FPS_SMOOTHING;
-        fpsText->SetText(Format("{0:.0f}", _fpsDeltaTime > 0 ? 1 / _fpsDeltaTime : 0.0f));
+        fpsText->SetText(Format("{0:F0}", _fpsDeltaTime > 0 ? 1 / _fpsDeltaTime : 0.0f));
     }
     if (timerEnabled && _timerStartTime > 0) {
         const double elapsed = Time::Now() - _timerStartTime;
         const auto milliseconds = static_cast<long long>(elapsed * 1000);
         const long long minutesAndSeconds = (milliseconds / 1000) % 3600;
-        timerText->SetText(Format("{0}.{1:03}", minutesAndSeconds, milliseconds % 1000));
+        timerText->SetText(Format("{0}.{1:D3}", minutesAndSeconds, milliseconds % 1000));
     }
     if (autosaveEnabled && Time::Now() > _lastAutoSaveTime + AUTO_SAVE_INTERVAL) {
         _lastAutoSaveTime = Time::Now();

@@ -142,6 +142,8 @@ public:
     void TogglePointLights();
     void ToggleDithering();
     void CheckDithering();
+    void TogglePerformanceData();
+    void CheckPerformanceData();
     void TestNotification();
     void LogDumpProcesses();
 
@@ -220,6 +222,7 @@ private:
     Ref<Text> levelAssetLabel;
     Ref<Text> graphicsLabel;
     Ref<Text> ditheringLabel;
+    Ref<Text> performanceLabel;
     Ref<Toggle> progressInfoToggle;
     Ref<Toggle> achievementUpdateToggle;
     Ref<Image> localTimeButton;

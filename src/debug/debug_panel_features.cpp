@@ -7,6 +7,7 @@
 #include "characters/config/pawn_types.h"
 #include "characters/inventory/player_inventory.h"
 #include "characters/player/player.h"
+#include "debug/benchmark_ui.h"
 #include "debug/debug_manager.h"
 #include "debug/debug_panel.h"
 #include "engine/core/log.h"
@@ -140,8 +141,8 @@ void DebugPanel::DecreaseDumpSpeed() {
 }
 
 void DebugPanel::ShowFactors() {
-    playerSpeedLabel->SetText(Format("X{0:.1f}", PlayerSpeedMultiplier));
-    dumpSpeedLabel->SetText(Format("X{0:.1f}", ResourceDumpSpeed));
+    playerSpeedLabel->SetText(Format("X{0:F1}", PlayerSpeedMultiplier));
+    dumpSpeedLabel->SetText(Format("X{0:F1}", ResourceDumpSpeed));
 }
 
 void DebugPanel::ResetQuests() {
@@ -273,6 +274,18 @@ void DebugPanel::CheckDithering() {
     }
 }
 
+void DebugPanel::TogglePerformanceData() {
+    if (BenchmarkUI::I && BenchmarkUI::I->HasOverlay()) {
+        BenchmarkUI::I->SetOverlayVisible(!BenchmarkUI::I->OverlayVisible());
+    }
+    CheckPerformanceData();
+}
+
+void DebugPanel::CheckPerformanceData() {
+    const bool shown = BenchmarkUI::I && BenchmarkUI::I->HasOverlay() && BenchmarkUI::I->OverlayVisible();
+    performanceLabel->SetText(shown ? "Performance Data: On" : "Performance Data: Off");
+}
+
 void DebugPanel::TestNotification() {
     if (Notifications::NotificationManager::I)
         Notifications::NotificationManager::I->Schedule(Notifications::NotificationBuilder::CreateTestNotification());
@@ -351,5 +364,6 @@ void DebugPanel::DescribeActions(Fields& fields) {
     fields.Method("TogglePointLights", &DebugPanel::TogglePointLights);
     fields.Method("ToggleDithering", &DebugPanel::ToggleDithering);
     fields.Method("TestNotification", &DebugPanel::TestNotification);
+    fields.Method("TogglePerformanceData", &DebugPanel::TogglePerformanceData);
     fields.Method("LogDumpProcesses", &DebugPanel::LogDumpProcesses);
 }

@@ -1,15 +1,12 @@
 // Setting scenes up and looking inside them.
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include "engine/assets/assets.h"
 #include "engine/assets/content.h"
 #include "engine/core/type_name.h"
 #include "engine/data/fields.h"
 #include "engine/render/window.h"
 #include "engine/scene/scenes.h"
+#include "platform/device/device.h"
 #include "playtest/nodes.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
@@ -91,16 +88,9 @@ std::string ReadPosition(Session&, const std::string& path) {
     return Format("{0:F2} {1:F2} {2:F2}", position.x, position.y, position.z);
 }
 
-long ResidentMegabytes() {
-    long totalPages = 0;
-    long residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE) >> 20;
-}
-
 std::string ReadStatistic(Session& session, const std::string& name) {
     if (name == "objects") return ToText(Scenes::ObjectCount());
-    if (name == "memory") return ToText(ResidentMegabytes());
+    if (name == "memory") return ToText(static_cast<long>(Platform::Device().UsedMemoryMegabytes()));
     if (name != "draws" && name != "triangles")
         throw Failure("the statistics are objects, draws, triangles and memory");
     session.GetWindow().DrawFrame();

@@ -175,6 +175,10 @@ Bitmap Window::Capture() {
     return _state->renderer->DrawFrame().Read();
 }
 
+RenderStats LastFrameStats() {
+    return Gl::LastFrame();
+}
+
 RenderStats Window::Stats() const {
     return _state->renderer->Stats();
 }

@@ -12,6 +12,9 @@ struct RenderStats {
     int triangles = 0;
 };
 
+/// What the last frame that any window drew cost.
+RenderStats LastFrameStats();
+
 struct WindowOptions {
     std::string title;
     /// An offscreen window needs no display, and draws only when it is asked to. A visible one shows every frame.

@@ -1,5 +1,9 @@
 #include "platform/device/desktop_device.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -86,6 +90,13 @@ float DesktopDevice::FreeStorageMegabytes() const {
     std::error_code error;
     const fs::space_info space = fs::space(_dataFolder, error);
     return error ? 0 : static_cast<float>(space.available) / BYTES_PER_MEGABYTE;
+}
+
+float DesktopDevice::UsedMemoryMegabytes() const {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return static_cast<float>(residentPages) * static_cast<float>(sysconf(_SC_PAGESIZE)) / BYTES_PER_MEGABYTE;
 }
 
 std::string DesktopDevice::Clipboard() const {

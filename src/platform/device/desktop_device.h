@@ -29,6 +29,7 @@ public:
     std::filesystem::path DataFolder() const override { return _dataFolder; }
     std::filesystem::path UserFolder() const override { return _userFolder; }
     float FreeStorageMegabytes() const override;
+    float UsedMemoryMegabytes() const override;
     /// For tests: reports this in place of what the disk has.
     void SimulateFreeStorage(float megabytes) { _simulatedFreeStorage = megabytes; }
 

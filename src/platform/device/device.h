@@ -36,6 +36,8 @@ public:
     /// of one player. It exists, lies outside the data folder and is safe on any thread.
     virtual std::filesystem::path UserFolder() const = 0;
     virtual float FreeStorageMegabytes() const = 0;
+    /// The memory that the game holds now.
+    virtual float UsedMemoryMegabytes() const = 0;
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(std::string_view text) = 0;

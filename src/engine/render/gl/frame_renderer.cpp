@@ -18,11 +18,17 @@ Framebuffer& Fit(std::optional<Framebuffer>& buffer, Vector2Int size, int sample
 
 }  // namespace
 
+RenderStats& LastFrame() {
+    static RenderStats stats;
+    return stats;
+}
+
 const Framebuffer& FrameRenderer::DrawFrame() {
     _stats = {};
     Fit(_screen, Screen::Size()).Bind();
     Clear(GL_COLOR_BUFFER_BIT, Color::BLACK);
     for (Camera* camera : Camera::Active()) DrawCamera(*camera);
+    LastFrame() = _stats;
     return *_screen;
 }
 

@@ -8,6 +8,9 @@
 
 namespace Gl {
 
+/// The statistics of the frame drawn last, by any renderer.
+RenderStats& LastFrame();
+
 /// Draws all cameras into one picture of the screen's size.
 class FrameRenderer {
 public:
