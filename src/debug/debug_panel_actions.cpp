@@ -29,11 +29,14 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_type.h"
+#include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
+#include "ui/core/game_ui.h"
+#include "ui/rewards/particle_settings.h"
 #include "world/level/level.h"
 
 namespace {
@@ -43,6 +46,8 @@ constexpr int ADDED_CRATES = 10;
 constexpr int ADDED_TOKENS = 100;
 constexpr int DAILY_REWARD_STEP_BACK = 259200;  ///< Three days, in seconds.
 constexpr int PRESTIGE_SHARE = 5;
+constexpr int MAX_PRESTIGE_PARTICLES = 10;
+constexpr float PRESTIGE_PARTICLE_SPACING = 0.015f;  ///< Real seconds.
 constexpr int HOME_TUTORIAL_DONE = 2;
 
 SaveManager& Hub() {
@@ -185,7 +190,12 @@ void DebugPanel::IncreaseDailyRewards() {
 void DebugPanel::AddPrestige() {
     const int amount = Prestige::GetPrestigeLevelExperience(Hub().Prestige()->PrestigeLevel()) / PRESTIGE_SHARE;
     Hub().Prestige()->AddPrestige(amount, true);
-    // TODO(progression): the prestige particles that fly from the player to the header's counter.
+    if (!GameUI::I || !PlayerAlive()) return;
+    const ParticleSettings settings(GameUI::I->GetPrestigeParticlePoint());
+    GameUI::I->SpawnParticleCircle(settings, std::min(amount, MAX_PRESTIGE_PARTICLES),
+                                   LevelManager::CurrentLevel->GetPlayer()->GetTransform()->Position(),
+                                   PRESTIGE_PARTICLE_SPACING,
+                                   Action<>::Unowned([] { EventManager::Events.OnPrestigeApplied.Raise(); }));
 }
 
 void DebugPanel::RemovePrestige() {
