@@ -23,6 +23,7 @@
 #include "progression/objectives/objective_panel.h"
 #include "progression/quests/quest_panel.h"
 #include "progression/tile_pass/tile_pass_screen.h"
+#include "purchases/offers/limited_offer_buttons.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
 #include "season_events/ui/season_event_button.h"
@@ -108,6 +109,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("specialOfferButton", specialOfferButton);
     fields.Optional("iapButton", iapButton);
     fields.Optional("iapButtonLandscape", iapButtonLandscape);
+    fields.Optional("limitedOfferActivator", limitedOfferActivator);
     fields.Optional("bonusButtonPortrait", bonusButtonPortrait);
     fields.Optional("bonusButtonLandscape", bonusButtonLandscape);
     fields.Optional("homePanel", homePanel);
@@ -184,6 +186,10 @@ void GameplayScreen::Subscribe() {
     EventManager::UI.OnOrientationChanged.Add(this, &GameplayScreen::CheckGoldenTools);
 }
 
+void GameplayScreen::OnFrame() {
+    if (limitedOfferActivator) limitedOfferActivator->OnUpdate();
+}
+
 void GameplayScreen::OnDeactivated() {
     _toggleRefineryUpgradeButtonProcess.Kill();
     _seasonEventTimerProcess.Kill();
@@ -219,7 +225,8 @@ void GameplayScreen::SetUpEquipmentPanels() {
 
 void GameplayScreen::ShowUnlockedButtons() {
     exitButton->SetActive(LevelIs(LevelType::Challenge));
-    // TODO(purchases): refresh the limited-offer buttons, and set up the single-resource offer button.
+    if (limitedOfferActivator) limitedOfferActivator->Refresh();
+    // TODO(purchases): set up the single-resource offer button.
     const bool reviewButtons = Remotes::Config().reviewButtons == 1;
     TrySetActive(iapButton, reviewButtons);
     TrySetActive(iapButtonLandscape, reviewButtons);

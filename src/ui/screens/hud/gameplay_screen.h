@@ -13,6 +13,7 @@ class InventoryItemPanel;
 class ObjectivePanel;
 class ChallengePanel;
 class Level;
+class LimitedOfferButtonActivator;
 class LevelMapButton;
 class RectTransform;
 class Refinery;
@@ -45,7 +46,6 @@ public:
     void Initialize(Ref<GameUI> gameUI) override;
     void Open(bool animate) override;
     void Close(bool animate) override;
-    // TODO(purchases): OnUpdate refreshes the labels of `limitedOfferActivator`.
 
     /// The variant in use.
     Ref<UI::Joystick::Joystick> GetJoystick() const { return _joystick; }
@@ -92,6 +92,8 @@ public:
 
 private:
     void OnDeactivated() override;
+    /// The countdowns of the limited-offer buttons.
+    void OnFrame() override;
 
     void ChooseJoystick();
     void InitializePanels();
@@ -163,6 +165,7 @@ private:
     Ref<SceneObject> dailyRewardsButton, dailyActivityButton, dailyPuzzleButton;
     Ref<SceneObject> noAdsButtonObject, shopButtonObject, characterButtonObject, specialOfferButton;
     Ref<SceneObject> iapButton, iapButtonLandscape;
+    Ref<LimitedOfferButtonActivator> limitedOfferActivator;
     Ref<::BonusModifierButton> bonusButtonPortrait, bonusButtonLandscape;
     Ref<SceneObject> homePanel, hubPanel;
     Ref<ExpandableButton> dailyOfferButton, vipDailyOfferButton;
