@@ -79,6 +79,7 @@ void DebugPanel::Describe(Fields& fields) {
     fields("resourceInput", resourceInput);
     fields("toolLevelInput", toolLevelInput);
     fields("armorLevelInput", armorLevelInput);
+    fields("saveIdInput", saveIdInput);
     fields("autoSaveSwitchLabel", autoSaveSwitchLabel);
     fields("autoSaveLoadLabel", autoSaveLoadLabel);
     fields("autoSaveCountLabel", autoSaveCountLabel);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "debug/debug_switches.h"
+#include "engine/core/routine.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
@@ -73,6 +74,9 @@ public:
     void LoadDebugSave();
     /// Starts again as a new player: fresh records, no snapshots, no preferences, signed out.
     void ResetAll();
+    /// Loads the cloud saves of the account id typed in the save-id input, signed out of the device's own; the game
+    /// then uploads nothing.
+    void LoadCloudSave();
 
     // Levels, resources and items (debug_panel_actions.cpp).
     void ResetCurrentLevel();
@@ -163,6 +167,7 @@ private:
     void ColourStartButtons();
     void ShowNoAdsIndicator();
     void TakeSnapshot();
+    Routine ImportCloudSave(std::string accountId);
     void RefreshDebugSaveControls();
     void RefreshAutoSaveControls();
     void RefreshAutoSaveLabels();
@@ -232,6 +237,7 @@ private:
     Ref<TextField> resourceInput;
     Ref<TextField> toolLevelInput;
     Ref<TextField> armorLevelInput;
+    Ref<TextField> saveIdInput;
 
     // Snapshots and debug saves.
     Ref<Text> autoSaveSwitchLabel;

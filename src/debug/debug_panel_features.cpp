@@ -297,6 +297,7 @@ void DebugPanel::LogDumpProcesses() {
 
 void DebugPanel::DescribeActions(Fields& fields) {
     fields.Method("ResetAll", &DebugPanel::ResetAll);
+    fields.Method("LoadCloudSave", &DebugPanel::LoadCloudSave);
     fields.Method("ToggleAutoSave", &DebugPanel::ToggleAutoSave);
     fields.Method("SwitchAutoSave", &DebugPanel::SwitchAutoSave);
     fields.Method("LoadAutoSave", &DebugPanel::LoadAutoSave);

@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/text_field.h"
 #include "online/auth/auth_manager.h"
 #include "online/remote/remote_storage_manager.h"
 #include "persistence/record_replacement.h"
@@ -289,4 +290,25 @@ void DebugPanel::ResetAll() {
     }
     AutoSaver::DeleteAll();
     RestartLevel();
+}
+
+void DebugPanel::LoadCloudSave() {
+    StartRoutine(ImportCloudSave(Trim(saveIdInput->GetText())));
+}
+
+Routine DebugPanel::ImportCloudSave(std::string accountId) {
+    using Saves::Remote::RemoteStorageManager;
+    if (!RemoteStorageManager::I || accountId.empty()) co_return;
+    if (Authentication::AuthManager::I && Authentication::AuthManager::Authenticated()) {
+        Authentication::AuthManager::I->ForceLogout();
+    }
+    RemoteStorageManager::I->AssumedAccountId = accountId;
+    co_yield RemoteStorageManager::I->Authenticate();
+    if (!RemoteStorageManager::I) co_return;
+    if (!RemoteStorageManager::I->Storage->IsAuthenticated()) {
+        RemoteStorageManager::I->AssumedAccountId.reset();
+        Log::Warning("The cloud save of the account id that was typed could not be opened");
+        co_return;
+    }
+    co_yield RemoteStorageManager::I->RemoteToLocal();
 }
