@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/files.h"
 #include "engine/core/temporary_folder.h"
 #include "online/auth/auth_manager.h"
@@ -20,10 +23,12 @@ namespace {
 
 /// The game on a data folder whose settings choose the sign-in service, with a game server of its own.
 struct SignInGame {
-    explicit SignInGame(const std::string& service)
+    /// `sessionSeconds`: how long the server's sessions last, by its own clock.
+    explicit SignInGame(const std::string& service, std::int64_t sessionSeconds = 2 * 60 * 60)
         : server({.database = serverFolder.Path() / "server.db",
                   .serverKey = "oravine-local-server-key",
                   .platformPublicKey = Platform::LocalSignIn::PublicKeyIn(user.Path()),
+                  .sessionSeconds = sessionSeconds,
                   .idleSeconds = 0}),
           port(server.Listen("127.0.0.1", 0)),
           game(Options(service)) {}
@@ -103,4 +108,17 @@ TEST(CloudUpload, ALevelChangedWhileItsUploadRunsStaysListedForTheNext) {
     cloud.Save();
     ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Uploading(); }, 10));
     EXPECT_FALSE(preferences.HasKey(PreferenceKeys::UPDATED_LEVELS));
+}
+
+TEST(CloudUpload, ASessionThatTheServerEndedIsRefreshedAndTheWriteSentAgain) {
+    // The server's sessions end after a second of its own clock, which the device's does not follow.
+    SignInGame setup("PlayGames", 1);
+    ASSERT_TRUE(setup.SignIn());
+    RemoteStorageManager& cloud = *RemoteStorageManager::I;
+    ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Uploading(); }, 10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+
+    cloud.Save();
+    ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Uploading(); }, 10));
+    EXPECT_THAT(setup.game.TakeErrors(), testing::Not(testing::Contains(testing::HasSubstr("[Save]"))));
 }
