@@ -163,6 +163,7 @@ private:
     static bool ModifierHeld();
     /// The first matching shortcut runs (debug_panel_shortcuts.cpp).
     void RunShortcut();
+    void DriveWithArrows();
     void DescribeActions(Fields& fields);
     void ColourStartButtons();
     void ShowNoAdsIndicator();

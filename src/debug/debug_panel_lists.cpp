@@ -145,8 +145,8 @@ void DebugPanelResourcePanel::NextPage() {
     const int count = static_cast<int>(resourceIcons.size());
     if (_lastResource < Highest()) {
         const int upper = std::min(_lastResource + count, Highest());
-        ShowPage(_lastResource, upper);
         _currentPage++;
+        ShowPage(_lastResource, upper);
         _lastResource = upper;
     } else {
         ShowPage(std::max(_lastResource - count, 0), _lastResource);

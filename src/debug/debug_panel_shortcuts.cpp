@@ -2,14 +2,23 @@
 
 #include <array>
 
+#include "audio_input/camera/camera_manager.h"
+#include "audio_input/camera/game_camera.h"
+#include "audio_input/controls/controls_manager.h"
+#include "audio_input/controls/controls_types.h"
+#include "characters/movement/pawn_movement.h"
+#include "characters/player/player.h"
 #include "debug/debug_panel.h"
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
+#include "engine/scene/transform.h"
 #include "persistence/records/quest_save.h"
 #include "persistence/save_manager.h"
+#include "shell/levels/level_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/core/pop_up_type.h"
 #include "ui/popups/pop_up_manager.h"
+#include "world/level/level.h"
 
 namespace {
 
@@ -90,5 +99,18 @@ void DebugPanel::RunShortcut() {
     for (const Shortcut& shortcut : SHORTCUTS) {
         if (Matches(shortcut)) return shortcut.run(*this);
     }
-    // TODO(debug): the arrow keys drive the player.
+    DriveWithArrows();
+}
+
+void DebugPanel::DriveWithArrows() {
+    const Ref<Level> level = LevelManager::CurrentLevel;
+    if (!level || !level->GetPlayer() || !ControlsManager::I || !CameraManager::I || !CameraManager::I->WorldCamera())
+        return;
+    if (ControlsManager::I->CurrentControlsType() != ControlsType::Touch) return;
+    const auto held = [](Key key) { return Input::KeyHeld(key) ? 1.0f : 0.0f; };
+    const float x = held(Key::RightArrow) - held(Key::LeftArrow);
+    const float z = held(Key::UpArrow) - held(Key::DownArrow);
+    if (x == 0 && z == 0) return;
+    level->GetPlayer()->Movement()->MoveInDirectionRelativeToPoint(
+        {x, 0, z}, CameraManager::I->WorldCamera()->GetTransform()->Position(), 1);
 }
