@@ -5,15 +5,24 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "purchases/offers/single_resource_offer.h"
+#include "purchases/offers/special_offer_data.h"
+#include "purchases/store/shop_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
 
 REGISTER_COMPONENT(PlayerUI);
 
 namespace {
+
+/// The offer waits a little, so that the site's own answer shows first.
+constexpr float SINGLE_RESOURCE_OFFER_DELAY = 2;
+constexpr int SINGLE_RESOURCE_OFFER_ORDER = 100;
 
 bool TradeLevelUnlocked() {
     const auto level = AssetManager::Repositories().levelRepository->Get(Remotes::Config().resourceTradeAppearLevelKey);
@@ -53,9 +62,19 @@ void PlayerUI::ShowSingleResourceOffer() {
     const auto game = SaveManager::I->Game();
     if (Remotes::Config().singleResourceOfferEnabled == 0) return;
     if (!game->SingleResourceOfferEnabled() || !game->CanShowSingleResourceOffer()) return;
-    // TODO(purchases): when ShopData::GetSingleResourceOffer has an offer for ResourceToOffer(), queue
-    // SingleResourceOfferPopUp (delay 2, order 100); once loaded, clear CanShowSingleResourceOffer, store the resource
-    // in SingleResourceOfferResourceType, Save(true) and Initialize the popup with the offer.
+    const ResourceType resource = ResourceToOffer();
+    const Asset<SpecialOfferData> offer = AssetManager::IAPShop().GetSingleResourceOffer(resource);
+    if (!offer) return;
+    GameUI::I->popPopUpManager->AddPopUpToSequence(
+        PopUpType::SingleResourceOfferPopUp, SINGLE_RESOURCE_OFFER_DELAY,
+        Action<Ref<PopUp>>::Unowned([resource, offer](Ref<PopUp> popUp) {
+            GameSave& save = *SaveManager::I->Game();
+            save.SetCanShowSingleResourceOffer(false);
+            save.SetSingleResourceOfferResourceType(static_cast<int>(resource));
+            save.Save(true);
+            popUp.As<SingleResourceOfferPopUp>()->Initialize(offer);
+        }),
+        SINGLE_RESOURCE_OFFER_ORDER);
 }
 
 ResourceType PlayerUI::ResourceToOffer() const {

@@ -573,7 +573,7 @@ void GamePurchaser::RestoreMultipurposeOffer(const std::string& id) {
     Game().RemoveDefferedSingleResourceOffer(offer.Type());
     Game().Save(true);
     EventManager::Events.OfferBought.Raise(offer.Type());
-    // TODO(purchases): raise OnSingleResourceOfferBought once the single-resource offer button listens to it.
+    EventManager::Events.OnSingleResourceOfferBought.Raise();
     Analytics::AnalyticsTracker::TrackOfferBought(EnumName(offer.Type()));
     Analytics::AnalyticsTracker::TrackHardIncome(offer.TicketAmount(), place);
 }

@@ -24,6 +24,7 @@
 #include "progression/quests/quest_panel.h"
 #include "progression/tile_pass/tile_pass_screen.h"
 #include "purchases/offers/limited_offer_buttons.h"
+#include "purchases/offers/single_resource_offer.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
 #include "season_events/ui/season_event_button.h"
@@ -110,6 +111,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("iapButton", iapButton);
     fields.Optional("iapButtonLandscape", iapButtonLandscape);
     fields.Optional("limitedOfferActivator", limitedOfferActivator);
+    fields.Optional("singleResourceOfferButton", singleResourceOfferButton);
     fields.Optional("bonusButtonPortrait", bonusButtonPortrait);
     fields.Optional("bonusButtonLandscape", bonusButtonLandscape);
     fields.Optional("homePanel", homePanel);
@@ -226,7 +228,7 @@ void GameplayScreen::SetUpEquipmentPanels() {
 void GameplayScreen::ShowUnlockedButtons() {
     exitButton->SetActive(LevelIs(LevelType::Challenge));
     if (limitedOfferActivator) limitedOfferActivator->Refresh();
-    // TODO(purchases): set up the single-resource offer button.
+    if (singleResourceOfferButton) singleResourceOfferButton->Setup();
     const bool reviewButtons = Remotes::Config().reviewButtons == 1;
     TrySetActive(iapButton, reviewButtons);
     TrySetActive(iapButtonLandscape, reviewButtons);

@@ -14,6 +14,7 @@ class ObjectivePanel;
 class ChallengePanel;
 class Level;
 class LimitedOfferButtonActivator;
+class SingleResourceOfferButton;
 class LevelMapButton;
 class RectTransform;
 class Refinery;
@@ -166,6 +167,7 @@ private:
     Ref<SceneObject> noAdsButtonObject, shopButtonObject, characterButtonObject, specialOfferButton;
     Ref<SceneObject> iapButton, iapButtonLandscape;
     Ref<LimitedOfferButtonActivator> limitedOfferActivator;
+    Ref<SingleResourceOfferButton> singleResourceOfferButton;
     Ref<::BonusModifierButton> bonusButtonPortrait, bonusButtonLandscape;
     Ref<SceneObject> homePanel, hubPanel;
     Ref<ExpandableButton> dailyOfferButton, vipDailyOfferButton;
