@@ -65,6 +65,7 @@ void DebugPanel::Describe(Fields& fields) {
     fields("resourceSpriteLabel", resourceSpriteLabel);
     fields("toolLabel", toolLabel);
     fields("armorLabel", armorLabel);
+    fields("skinLabel", skinLabel);
     fields("levelIdLabel", levelIdLabel);
     fields("levelAssetLabel", levelAssetLabel);
     fields("graphicsLabel", graphicsLabel);

@@ -118,12 +118,19 @@ public:
     void FastForward();
     void LocalTimeButton();
     void GiveGoldenTools();
+    void ActivateGoldenToolPopup();
+    void GoldenToolsPopUp();
+    void OfflineResourcesPopUp();
+    void DebugCompleteCurrentPuzzle();
     void ToggleGodMode();
     void KillNearby();
     void IncreasePlayerSpeed();
     void DecreasePlayerSpeed();
     void IncreaseDumpSpeed();
     void DecreaseDumpSpeed();
+    void SwitchSkinIndex(bool next);
+    void SetSkin();
+    void UnlockPet();
     void ResetQuests();
     void CompleteObjective();
     void ResetChallenges();
@@ -224,6 +231,7 @@ private:
     Ref<Text> resourceSpriteLabel;
     Ref<Text> toolLabel;
     Ref<Text> armorLabel;
+    Ref<Text> skinLabel;
     Ref<Text> levelIdLabel;
     Ref<Text> levelAssetLabel;
     Ref<Text> graphicsLabel;

@@ -4,9 +4,12 @@
 
 #include "characters/combat/attack_type.h"
 #include "characters/combat/pawn_health.h"
+#include "characters/config/character_data.h"
 #include "characters/config/pawn_types.h"
 #include "characters/inventory/player_inventory.h"
+#include "characters/pets/pet_records.h"
 #include "characters/player/player.h"
+#include "daily/bonus/offline_resource_manager.h"
 #include "debug/benchmark_ui.h"
 #include "debug/debug_manager.h"
 #include "debug/debug_panel.h"
@@ -28,7 +31,9 @@
 #include "online/remote/remote_storage_manager.h"
 #include "persistence/preference_keys.h"
 #include "persistence/records/challenge_save.h"
+#include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/game_save.h"
+#include "persistence/records/pet_save.h"
 #include "persistence/records/quest_save.h"
 #include "persistence/records/season_event_save.h"
 #include "persistence/save_loading.h"
@@ -39,12 +44,16 @@
 #include "platform/publisher/advertisements.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/objectives/objective_manager.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "travel/xray/xray_manager.h"
 #include "ui/core/game_screen_type.h"
 #include "ui/core/game_ui.h"
+#include "ui/core/pop_up_type.h"
+#include "ui/popups/pop_up_manager.h"
 #include "world/level/level.h"
 
 namespace {
@@ -56,6 +65,8 @@ constexpr float GOLDEN_TOOLS_SECONDS = 60;
 constexpr float KILL_RANGE_SQR = 36;
 constexpr float PLAYER_SPEED_STEP = 0.1f;
 constexpr float DUMP_SPEED_STEP = 1;
+constexpr float POPUP_DELAY = 0.1f;
+constexpr int POPUP_ORDER = 30;
 
 SaveManager& Hub() {
     return *SaveManager::I;
@@ -90,6 +101,35 @@ void DebugPanel::LocalTimeButton() {
 
 void DebugPanel::GiveGoldenTools() {
     if (PlayerInventory::Current()) PlayerInventory::Current()->EnableGoldenTools(GOLDEN_TOOLS_SECONDS, true);
+}
+
+void DebugPanel::ActivateGoldenToolPopup() {
+    Hub().Game()->SetGoldenToolsUnlocked(true);
+    Hub().Game()->Save(true);
+    EventManager::Events.OnGoldenToolsUnlocked.Raise();
+}
+
+void DebugPanel::GoldenToolsPopUp() {
+    if (GameUI::I) GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::GoldenTools, POPUP_DELAY, {}, POPUP_ORDER);
+}
+
+void DebugPanel::OfflineResourcesPopUp() {
+    const Ref<OfflineResourceManager> offline = GameManager::I ? GameManager::I->offlineResourceManager : nullptr;
+    if (!offline) return;
+    offline->Initialize(true);
+    if (offline->CurrentResource() && GameUI::I) {
+        GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::OfflineBonus, POPUP_DELAY, {}, POPUP_ORDER);
+    }
+}
+
+void DebugPanel::DebugCompleteCurrentPuzzle() {
+    DailyPuzzleSave& puzzle = *Hub().GetDailyPuzzleSave();
+    const int now = GameManager::I->CurrentServerTime();
+    for (int& placed : puzzle.PuzzleProgress()) placed = now;
+    puzzle.SetCompleted(now);
+    puzzle.AddUnlockedPuzzle(puzzle.CurrentPuzzleKey(), now);
+    puzzle.Save(true);
+    RestartLevel();
 }
 
 void DebugPanel::ToggleGodMode() {
@@ -143,6 +183,29 @@ void DebugPanel::DecreaseDumpSpeed() {
 void DebugPanel::ShowFactors() {
     playerSpeedLabel->SetText(Format("X{0:F1}", PlayerSpeedMultiplier));
     dumpSpeedLabel->SetText(Format("X{0:F1}", ResourceDumpSpeed));
+}
+
+void DebugPanel::SwitchSkinIndex(bool next) {
+    const Asset<CharacterCollectionData>& collection = AssetManager::Assets().characterCollectionData;
+    if (!collection || collection->characterData.empty()) return;
+    const int count = static_cast<int>(collection->characterData.size());
+    _skinIndex = (_skinIndex + (next ? 1 : count - 1)) % count;
+    const Asset<CharacterData> character = collection->GetCharacterByIndex(_skinIndex);
+    skinLabel->SetText(character ? character->key : "");
+}
+
+void DebugPanel::SetSkin() {
+    const Asset<CharacterCollectionData>& collection = AssetManager::Assets().characterCollectionData;
+    if (!collection || _skinIndex >= static_cast<int>(collection->characterData.size())) return;
+    if (const Asset<CharacterData> character = collection->GetCharacterByIndex(_skinIndex)) character->Apply();
+}
+
+void DebugPanel::UnlockPet() {
+    for (const Asset<AssetData::PetRecord>& pet : AssetManager::Assets().permanentPets) {
+        if (pet) Hub().GetPetSave()->UnlockPet(pet->Id(), true);
+    }
+    Hub().GetPetSave()->Save(true);
+    if (LevelManager::CurrentLevel) LevelManager::CurrentLevel->SpawnPet();
 }
 
 void DebugPanel::ResetQuests() {
@@ -338,12 +401,19 @@ void DebugPanel::DescribeActions(Fields& fields) {
     fields.Method("FastForward", &DebugPanel::FastForward);
     fields.Method("LocalTimeButton", &DebugPanel::LocalTimeButton);
     fields.Method("GiveGoldenTools", &DebugPanel::GiveGoldenTools);
+    fields.Method("ActivateGoldenToolPopup", &DebugPanel::ActivateGoldenToolPopup);
+    fields.Method("GoldenToolsPopUp", &DebugPanel::GoldenToolsPopUp);
+    fields.Method("OfflineResourcesPopUp", &DebugPanel::OfflineResourcesPopUp);
+    fields.Method("DebugCompleteCurrentPuzzle", &DebugPanel::DebugCompleteCurrentPuzzle);
     fields.Method("ToggleGodMode", &DebugPanel::ToggleGodMode);
     fields.Method("KillNearby", &DebugPanel::KillNearby);
     fields.Method("IncreasePlayerSpeed", &DebugPanel::IncreasePlayerSpeed);
     fields.Method("DecreasePlayerSpeed", &DebugPanel::DecreasePlayerSpeed);
     fields.Method("IncreaseDumpSpeed", &DebugPanel::IncreaseDumpSpeed);
     fields.Method("DecreaseDumpSpeed", &DebugPanel::DecreaseDumpSpeed);
+    fields.Method("SwitchSkinIndex", &DebugPanel::SwitchSkinIndex);
+    fields.Method("SetSkin", &DebugPanel::SetSkin);
+    fields.Method("UnlockPet", &DebugPanel::UnlockPet);
     fields.Method("ResetQuests", &DebugPanel::ResetQuests);
     fields.Method("CompleteObjective", &DebugPanel::CompleteObjective);
     fields.Method("ResetChallenges", &DebugPanel::ResetChallenges);

@@ -75,9 +75,10 @@ const std::array SHORTCUTS{
     Shortcut{Key::K, std::nullopt, [](DebugPanel& panel) { panel.KillNearby(); }},
     Shortcut{Key::N, std::nullopt, [](DebugPanel&) { OpenScreen(GameScreenType::IAPShop); }},
     Shortcut{Key::C, std::nullopt, [](DebugPanel& panel) { panel.ToggleStopwatch(); }},
-    // TODO(daily): V regenerates the daily puzzle before it clears the season event, J completes the current puzzle
-    // and Space resets the daily-activity screen.
+    // TODO(daily): V regenerates the daily puzzle through its manager before it clears the season event, and Space
+    // resets the daily-activity screen.
     Shortcut{Key::V, std::nullopt, [](DebugPanel&) { SaveManager::I->OverrideSeasonEventSave({}); }},
+    Shortcut{Key::J, std::nullopt, [](DebugPanel& panel) { panel.DebugCompleteCurrentPuzzle(); }},
 };
 
 bool Matches(const Shortcut& shortcut) {
