@@ -148,6 +148,7 @@ public:
     void ToggleWorldUI();
     void ToggleInstantConstruction();
     void ToggleOrientation();
+    void OpenHomeResourceScreen();
     void ToggleGraphics();
     void CheckGraphics();
     void TogglePointLights();

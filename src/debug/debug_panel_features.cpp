@@ -25,6 +25,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/text_field.h"
+#include "home/level/home_level.h"
 #include "online/auth/auth_manager.h"
 #include "online/notifications/notification.h"
 #include "online/notifications/notification_manager.h"
@@ -310,6 +311,12 @@ void DebugPanel::ToggleOrientation() {
                                : Screen::Orientation::Portrait);
 }
 
+void DebugPanel::OpenHomeResourceScreen() {
+    if (!HomeLevel::Current()) return Log::Error("You must enter Home Planet to open Home Resource Screen!");
+    // TODO(home): open the home resource screen for the level (GameUI::ShowHomeResourceScreen).
+    ClosePanel();
+}
+
 void DebugPanel::ToggleGraphics() {
     ShaderGlobals().SetKeyword(LOW_END_KEYWORD, !ShaderGlobals().KeywordEnabled(LOW_END_KEYWORD));
     CheckGraphics();
@@ -431,6 +438,7 @@ void DebugPanel::DescribeActions(Fields& fields) {
     fields.Method("ToggleWorldUI", &DebugPanel::ToggleWorldUI);
     fields.Method("ToggleInstantConstruction", &DebugPanel::ToggleInstantConstruction);
     fields.Method("ToggleOrientation", &DebugPanel::ToggleOrientation);
+    fields.Method("OpenHomeResourceScreen", &DebugPanel::OpenHomeResourceScreen);
     fields.Method("ToggleGraphics", &DebugPanel::ToggleGraphics);
     fields.Method("TogglePointLights", &DebugPanel::TogglePointLights);
     fields.Method("ToggleDithering", &DebugPanel::ToggleDithering);
