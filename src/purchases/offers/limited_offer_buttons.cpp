@@ -23,6 +23,7 @@
 #include "purchases/offers/combo_offer_data.h"
 #include "purchases/offers/shop_offer_records.h"
 #include "purchases/offers/special_offer_data.h"
+#include "purchases/popups/special_offer_pop_up.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/shop_data.h"
 #include "shell/assets/asset_manager.h"
@@ -306,10 +307,14 @@ bool LimitedOfferButton::SetupFamily(IAPType offerType, int id) {
             offer->GetOfferSprite({this, [this, count = _setupCount](Asset<Sprite> sprite) {
                                        if (count == _setupCount) SetIcon(sprite);
                                    }});
-            _buttonAction = {this, [this] {
-                                 // TODO(purchases): once loaded, UI::PopUps::SpecialOfferPopUp::SetData(offer, none,
-                                 // none, ForcePurchaseKeyType::None).
-                                 QueuePopUp(static_cast<int>(PopUpType::SpecialOffer), SPECIAL_OFFER_ORDER);
+            _buttonAction = {this, [offer] {
+                                 GameUI::I->popPopUpManager->AddPopUpToSequence(
+                                     PopUpType::SpecialOffer, PopUpManager::DEFAULT_DELAY,
+                                     Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
+                                         popUp.As<UI::PopUps::SpecialOfferPopUp>()->SetData(offer, nullptr,
+                                                                                            ForcePurchaseKeyType::None);
+                                     }),
+                                     SPECIAL_OFFER_ORDER);
                              }};
             return true;
         }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "purchases/store/force_purchase_key_type.h"
+#include "ui/popups/pop_up.h"
+
+class AnimatorEventHandler;
+class CharacterHub;
+class Image;
+class RectTransform;
+class SpecialOfferData;
+class SpecialOfferReward;
+class Text;
+
+namespace UI::PopUps {
+
+/// Shows one special offer, its gear, resources and tickets with the chest or the character it brings, and sells it.
+class SpecialOfferPopUp : public PopUp {
+public:
+    void Initialize(Ref<PopUpManager> popUpManager) override;
+    void Open(bool onTop, int orderInLayer) override;
+    void Close() override;
+    /// `characterHub` is the character hub that opened the popup, or absent.
+    // TODO(purchases): the world offer stand that opened the popup, `_currentOffer`, whose Success(tickets) follows.
+    void SetData(Asset<SpecialOfferData> specialOfferData, Ref<CharacterHub> characterHub,
+                 ForcePurchaseKeyType forcePurchaseKeyType);
+    void BackButton();
+    void BuyButton();
+    /// The show after a purchase that this popup started has been granted.
+    void Success(const std::string& id);
+    /// What a purchase of the offer grants, with its ticket total; the popup need not exist.
+    static void GrantOffer(const Asset<SpecialOfferData>& offer, int ticketReward);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void SetDiscountedObjects();
+    void SetupCurrentGear();
+    void SetupResources();
+    Routine SuccessSequence(std::string id);
+    void ReturnModifiers();
+
+    Ref<Text> titleText, priceText, priceBeforeDiscountLabel, priceDiscountedLabel;
+    std::vector<Ref<SceneObject>> discountedObjects;
+    Ref<SceneObject> resourcesContent, characterResourcesContent;
+    Ref<SceneObject> chest, character;
+    Ref<Image> chestPreview, characterPreview;
+    Ref<SpecialOfferReward> ticketReward, characterTicketReward, characterTokenReward, packTokenReward;
+    Ref<SpecialOfferReward> axeReward, swordReward, pickaxeReward, helmetReward, chestplateReward;
+    std::vector<Ref<SpecialOfferReward>> resourceRewards;
+    Ref<RectTransform> resourceBackgroundRectTransform;
+    Ref<SceneObject> resourceGrid;
+    float resourcesPerRow = 6;
+    float resourceRowHeight = 300;
+    Ref<Transform> modifierParent;
+    Ref<AnimatorEventHandler> animatorEvents;
+
+    Asset<SpecialOfferData> _currentSpecialOfferData;
+    Ref<CharacterHub> _currentCharacterHub;
+    ForcePurchaseKeyType _forcePurchaseKeyType = ForcePurchaseKeyType::None;
+    int _currentTicketReward = 0;
+    bool _succeeded = false;
+    /// The product that the last buy press asked for.
+    std::string _purchaseId;
+};
+
+}  // namespace UI::PopUps
