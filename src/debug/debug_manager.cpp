@@ -1,6 +1,7 @@
 #include "debug/debug_manager.h"
 
 #include "debug/debug_panel.h"
+#include "debug/debug_save.h"
 #include "engine/core/immortal.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scenes.h"
@@ -24,6 +25,14 @@ bool DebugManager::DebugMode() {
 
 bool DebugManager::ShouldUseLocalTime() {
     return DebugMode() && (Remotes::Config().useLocalTime == 1 || Profile().useLocalTime);
+}
+
+void DebugManager::Validate(std::vector<std::string>& problems) {
+    if (!debugProfile) return;
+    for (const Asset<DebugSave>& save : debugProfile->debugSaves) {
+        if (!save) continue;
+        for (std::string& problem : save->Problems()) problems.push_back("debug save " + problem);
+    }
 }
 
 void DebugManager::Initialize() {

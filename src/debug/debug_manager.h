@@ -22,6 +22,8 @@ public:
 
 private:
     void OnCreated() override { ClaimInstance(I); }
+    /// The profile's debug saves must load in today's formats.
+    void Validate(std::vector<std::string>& problems) override;
 
     Asset<DebugData> debugProfile;
 };

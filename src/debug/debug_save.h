@@ -18,6 +18,8 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    /// What would stop its load: a text that does not read as its record, or a level file name that cannot be used.
+    std::vector<std::string> Problems() const;
 
     std::string saveName;
     std::string gameDataString;
