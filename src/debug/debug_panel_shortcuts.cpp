@@ -15,6 +15,8 @@
 #include "persistence/records/quest_save.h"
 #include "persistence/save_manager.h"
 #include "shell/levels/level_manager.h"
+#include "travel/portals/portal.h"
+#include "travel/portals/portal_screen.h"
 #include "ui/core/game_ui.h"
 #include "ui/core/pop_up_type.h"
 #include "ui/popups/pop_up_manager.h"
@@ -37,6 +39,17 @@ void OpenPopUp(PopUpType type) {
 
 void OpenScreen(GameScreenType type) {
     if (GameUI::I) GameUI::I->OpenScreen(type);
+}
+
+/// Once it is open, the hub's portal is the first one under the current level.
+void OpenPortalHub() {
+    if (!GameUI::I) return;
+    const auto setPortal = [] {
+        const Ref<Level> level = LevelManager::CurrentLevel;
+        const Ref<PortalScreen> screen = GameUI::I->GetPortalHubScreen();
+        if (level && screen) screen->SetPortal(level->GetComponentInChildren<Portal>());
+    };
+    GameUI::I->OpenScreen(GameScreenType::PortalHub, false, false, true, Action<>::Unowned(setPortal));
 }
 
 /// Tried from the top; the first match runs.
@@ -62,7 +75,7 @@ const std::array SHORTCUTS{
     Shortcut{Key::X, std::nullopt, [](DebugPanel&) { OpenPopUp(PopUpType::TraderPopUp); }},
     Shortcut{Key::W, std::nullopt, [](DebugPanel& panel) { panel.CompleteObjective(); }},
     Shortcut{Key::Z, std::nullopt, [](DebugPanel& panel) { panel.ToggleGodMode(); }},
-    Shortcut{Key::Digit4, std::nullopt, [](DebugPanel&) { OpenScreen(GameScreenType::PortalHub); }},
+    Shortcut{Key::Digit4, std::nullopt, [](DebugPanel&) { OpenPortalHub(); }},
     Shortcut{Key::Digit5, std::nullopt, [](DebugPanel&) { OpenScreen(GameScreenType::SimpleMap); }},
     Shortcut{Key::Digit9, std::nullopt, [](DebugPanel& panel) { panel.GiveGoldenTools(); }},
     Shortcut{Key::Digit0, std::nullopt,
