@@ -1,15 +1,19 @@
 #include "season_events/popups/season_event_limited_offer_popup.h"
 
+#include "audio_input/sound/sound_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/core/routine.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "foundation/animation/anim_hash.h"
+#include "foundation/animation/animator_event_handler.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "purchases/store/game_purchaser.h"
+#include "purchases/store/in_app_purchases_data.h"
 #include "purchases/store/shop_data.h"
 #include "season_events/catalogue/season_event_limited_offer_data.h"
 #include "season_events/manager/season_event_limited_offer_manager.h"
@@ -32,6 +36,28 @@ namespace {
 constexpr char HIGHLIGHT_OPEN[] = "<size=130%><color=#FFD100>";
 constexpr char HIGHLIGHT_CLOSE[] = "</color></size>";
 constexpr int FLY_AMOUNT = 40;
+constexpr char SUCCEEDED_EVENT[] = "Succeeded";
+
+// TODO(shop): Shop::ShopDiscountsManager::DiscountApplicable(id) of the shop manager; until the shop is there no
+// product is sold at a discount.
+bool DiscountApplicable(const std::string& id) {
+    return false && !id.empty();
+}
+
+// TODO(shop): Shop::ShopDiscountsManager::GetDiscountedKey(id) of the shop manager.
+std::string DiscountedKey(const std::string& id) {
+    const InAppPurchaseBase* product = AssetManager::IAPShop().inAppPurchasesData->FindBase(id);
+    return product ? product->DiscountedID() : std::string();
+}
+
+/// Closes a successful purchase whose animation never raises its event.
+Routine SuccessDeadline() {
+    co_yield Wait::RealSeconds(3);
+}
+
+bool DiscountShown(const std::string& id) {
+    return Remotes::Config().enableShopDiscounts == 1 && DiscountApplicable(id);
+}
 
 Ref<SeasonEventManager> Manager() {
     return GameManager::I ? GameManager::I->seasonEventManager : nullptr;
@@ -41,15 +67,26 @@ Ref<SeasonEventManager> Manager() {
 
 void SeasonEventLimitedOfferPopUp::Describe(Fields& fields) {
     PopUp::Describe(fields);
+    fields("animator", animator);
+    fields("animatorEventHandler", animatorEventHandler);
     fields("titleText", titleText);
     fields("timerText", timerText);
     fields("resourceRewardAmountText", resourceRewardAmountText);
     fields("resourceRewardDescriptionText", resourceRewardDescriptionText);
     fields("levelRewardAmountText", levelRewardAmountText);
     fields("levelRewardDescriptionText", levelRewardDescriptionText);
+    fields("resourceRewardAmountTextLandscape", resourceRewardAmountTextLandscape);
+    fields("resourceRewardDescriptionTextLandscape", resourceRewardDescriptionTextLandscape);
+    fields("levelRewardAmountTextLandscape", levelRewardAmountTextLandscape);
+    fields("levelRewardDescriptionTextLandscape", levelRewardDescriptionTextLandscape);
     fields("priceNoDiscountText", priceNoDiscountText);
+    fields("priceBeforeDiscountText", priceBeforeDiscountText);
+    fields("priceAfterDiscountText", priceAfterDiscountText);
     fields("valueGainedPercentageText", valueGainedPercentageText);
+    fields("discountObjects", discountObjects);
+    fields("overrideUnknownLocalizationKeys", overrideUnknownLocalizationKeys);
     fields("characterPreview", characterPreview);
+    fields("clockAnimator", clockAnimator);
     fields.Method("BuyButton", &SeasonEventLimitedOfferPopUp::BuyButton);
     fields.Method("BackButton", &SeasonEventLimitedOfferPopUp::BackButton);
 }
@@ -65,24 +102,61 @@ void SeasonEventLimitedOfferPopUp::Open(bool onTop, int orderInLayer) {
     GameSave& game = *SaveManager::I->Game();
     game.SetEventLevelWhenSeasonEventLimitedOfferShown(manager->CurrentLevel());
     game.Save(true);
-    // TODO(shop): the discount marks and prices once ShopDiscountsManager is there.
     const int reward = Remotes::Config().seasonEventLimitedOfferRewardAmount;
     const int perLevel = manager->CurrentEventData()->ResourcesForLevel();
-    const int levels = perLevel > 0 ? reward / perLevel : 0;
-    resourceRewardAmountText->SetText(ToText(reward));
-    levelRewardAmountText->SetText("+" + Localize("seasonEventLevelsToGet", levels));
-    levelRewardDescriptionText->SetText(
-        Localize("seasonEventLimitedOfferLevelDescription", levels, HIGHLIGHT_OPEN, HIGHLIGHT_CLOSE));
-    resourceRewardDescriptionText->SetText(
-        Localize("seasonEventLimitedOfferResourceDescription", HIGHLIGHT_OPEN, HIGHLIGHT_CLOSE));
-    const std::string price = GamePurchaser::GetPrice(InAppId());
-    priceNoDiscountText->SetText(price.empty() ? Localize("buy") : price);
+    SetupPrices();
+    SetupTexts(perLevel > 0 ? reward / perLevel : 0);
     valueGainedPercentageText->SetText(
         Format("+{0}% {1}", Remotes::Config().seasonEventLimitedOfferGainedValuePercentage, Localize("value")));
     titleText->SetText(Localize(manager->CurrentEventData()->Key()));
     SetupPreview();
+    if (clockAnimator) clockAnimator->SetBool(AnimHash::ACTIVE, false);
+    _clockSynched = false;
+    _secondsLeftPrevious = manager->LimitedOfferManager().SecondsLeft();
     _succeeded = false;
     SetButtonsEnabled(true);
+}
+
+template <typename... Args>
+std::string SeasonEventLimitedOfferPopUp::Text(std::string_view key, std::string_view fallback,
+                                               const Args&... arguments) const {
+    std::string text = Localize(key, arguments...);
+    return overrideUnknownLocalizationKeys && text == key ? std::string(fallback) : text;
+}
+
+void SeasonEventLimitedOfferPopUp::Write(const Ref<::Text>& portrait, const Ref<::Text>& landscape,
+                                         const std::string& text) {
+    if (portrait) portrait->SetText(text);
+    if (landscape) landscape->SetText(text);
+}
+
+void SeasonEventLimitedOfferPopUp::SetupTexts(int levels) {
+    const std::string amount = ToText(Remotes::Config().seasonEventLimitedOfferRewardAmount);
+    Write(resourceRewardAmountText, resourceRewardAmountTextLandscape, amount);
+    Write(levelRewardAmountText, levelRewardAmountTextLandscape,
+          "+" + Text("seasonEventLevelsToGet", ToText(levels) + " LVL", levels));
+    const std::string open = HIGHLIGHT_OPEN, close = HIGHLIGHT_CLOSE;
+    Write(levelRewardDescriptionText, levelRewardDescriptionTextLandscape,
+          Text("seasonEventLimitedOfferLevelDescription",
+               "jump " + ToText(levels) + " event levels " + open + "instantly" + close, levels, open, close));
+    Write(resourceRewardDescriptionText, resourceRewardDescriptionTextLandscape,
+          Text("seasonEventLimitedOfferResourceDescription", "get insane amount of " + open + "event currency" + close,
+               open, close));
+}
+
+void SeasonEventLimitedOfferPopUp::SetupPrices() {
+    const std::string id = InAppId();
+    const bool discount = DiscountShown(id);
+    for (const Ref<SceneObject>& mark : discountObjects) {
+        if (mark) mark->SetActive(discount);
+    }
+    if (priceNoDiscountText) priceNoDiscountText->GetObject()->SetActive(!discount);
+    if (discount) {
+        priceBeforeDiscountText->SetText(GameUI::GetIAPPriceString(id));
+        priceAfterDiscountText->SetText(GameUI::GetIAPPriceString(DiscountedKey(id)));
+    } else {
+        priceNoDiscountText->SetText(GameUI::GetIAPPriceString(id));
+    }
 }
 
 void SeasonEventLimitedOfferPopUp::SetupPreview() {
@@ -107,7 +181,16 @@ void SeasonEventLimitedOfferPopUp::SetupPreview() {
         false);
 }
 
+void SeasonEventLimitedOfferPopUp::BackButton() {
+    GameUI::ClickFeedback(SoundManager::ButtonType::Back);
+    Close();
+}
+
 void SeasonEventLimitedOfferPopUp::Close() {
+    if (animator) {
+        animator->CrossFade(AnimHash::OPEN, 0);
+        animator->Update(0);
+    }
     if (characterPreview && characterPreview->GetScene()) characterPreview->Release();
     PopUp::Close();
 }
@@ -116,13 +199,20 @@ void SeasonEventLimitedOfferPopUp::OnFrame() {
     if (!Opened()) return;
     const Ref<SeasonEventManager> manager = Manager();
     if (!manager) return;
-    const int left = std::max(0, manager->LimitedOfferManager().SecondsLeft());
-    timerText->SetText(Localize("endsIn", SeasonEventTimeFormat::Duration(left)));
+    const int secondsLeft = manager->LimitedOfferManager().SecondsLeft();
+    const std::string left = SeasonEventTimeFormat::Duration(std::max(0, secondsLeft));
+    timerText->SetText(Text("endsIn", "Ends in: " + left, left));
+    if (!_clockSynched && secondsLeft != _secondsLeftPrevious) {
+        _clockSynched = true;
+        if (clockAnimator) clockAnimator->SetBool(AnimHash::ACTIVE, true);
+    }
 }
 
 void SeasonEventLimitedOfferPopUp::BuyButton() {
     if (!Opened() || !ButtonsEnabled()) return;
-    GamePurchaser::I->BuySeasonEventLimitedOffer(InAppId(), {this, [this](const std::string&) { OnPurchased(); }});
+    GameUI::ClickFeedback(SoundManager::ButtonType::Purchase);
+    const std::string id = DiscountApplicable(InAppId()) ? DiscountedKey(InAppId()) : InAppId();
+    GamePurchaser::I->BuySeasonEventLimitedOffer(id, {this, [this](const std::string&) { OnPurchased(); }});
 }
 
 bool SeasonEventLimitedOfferPopUp::GrantOffer() {
@@ -143,10 +233,24 @@ void SeasonEventLimitedOfferPopUp::OnPurchased() {
                              false);
     }
     if (GameUI::I->resourcePanel) GameUI::I->resourcePanel->Refresh(ResourceType::EventCoin);
-    Close();
+    if (!animator || !animatorEventHandler) {
+        Close();
+        return;
+    }
+    animatorEventHandler->AddCustomEvent(SUCCEEDED_EVENT, {this, &SeasonEventLimitedOfferPopUp::OnSucceeded});
+    animator->SetTrigger(AnimHash::SUCCESS);
+    // The success animation closes the popup at its end; the process makes sure of it if the event never comes.
+    _successProcess.Run(SuccessDeadline(), {this, [this] { OnSucceeded(); }});
+}
+
+void SeasonEventLimitedOfferPopUp::OnSucceeded() {
+    if (animatorEventHandler) animatorEventHandler->RemoveCustomEvent(SUCCEEDED_EVENT);
+    _successProcess.Kill();
+    if (Opened()) Close();
 }
 
 void SeasonEventLimitedOfferPopUp::OnDeactivated() {
+    _successProcess.Kill();
     PopUp::OnDeactivated();
 }
 
