@@ -79,8 +79,11 @@ void Pinch(Session& session, const Line& line) {
     session.Step(2);
 }
 
+/// `type {PROBE}` types what the probe answers.
 void TypeText(Session& session, const Line& line) {
-    InputFeed::Type(line.Text(0));
+    const std::string text = line.Text(0);
+    const bool probe = text.size() > 2 && text.front() == '{' && text.back() == '}';
+    InputFeed::Type(probe ? ReadProbe(session, text.substr(1, text.size() - 2)) : text);
     session.Step();
 }
 

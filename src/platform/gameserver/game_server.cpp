@@ -582,6 +582,14 @@ std::vector<StoredObject> Objects(const std::filesystem::path& file, std::string
     return objects;
 }
 
+std::vector<std::string> AccountIds(const std::filesystem::path& file) {
+    Database database(file);
+    Statement rows = database.Prepare("SELECT id FROM identities WHERE kind = 'custom' ORDER BY rowid");
+    std::vector<std::string> ids;
+    while (rows.Step()) ids.push_back(rows.Text(0));
+    return ids;
+}
+
 }  // namespace GameServerOperator
 
 }  // namespace Platform

@@ -61,6 +61,8 @@ struct StoredObject {
 };
 /// The objects of the account with that user name, by collection and key.
 std::vector<StoredObject> Objects(const std::filesystem::path& database, std::string_view userName);
+/// The account ids by which the game signs its accounts in, oldest first.
+std::vector<std::string> AccountIds(const std::filesystem::path& database);
 
 }  // namespace GameServerOperator
 

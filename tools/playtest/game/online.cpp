@@ -76,8 +76,9 @@ void OperateServer(Session& session, const Line& line) {
     }
 }
 
-/// `cloud.enabled`, `cloud.username`, `cloud.signedIn`, `cloud.uploading`, `cloud.copied`; `cloud.count.COLLECTION` and
-/// `cloud.KEY.MEMBER` read the server's objects of the signed-in account ("saves" for a key that is no collection).
+/// `cloud.enabled`, `cloud.username`, `cloud.signedIn`, `cloud.uploading`, `cloud.copied`; `cloud.accountId.N`, the id
+/// of the server's Nth account (from 0, oldest first); `cloud.count.COLLECTION` and `cloud.KEY.MEMBER` read the
+/// server's objects of the signed-in account ("saves" for a key that is no collection).
 std::string ReadCloud(Session& session, const std::string& argument) {
     const auto& manager = Saves::Remote::RemoteStorageManager::I;
     if (!manager) throw Failure("there is no cloud-save manager");
@@ -90,6 +91,14 @@ std::string ReadCloud(Session& session, const std::string& argument) {
     if (argument == "copied") {
         const bool copied = manager->account && Platform::Device().Clipboard() == manager->account->Username;
         return copied ? "true" : "false";
+    }
+    // The id of the server's Nth account, as its operator lists them.
+    if (argument.starts_with("accountId.")) {
+        const std::vector<std::string> ids = Platform::GameServerOperator::AccountIds(Database(session));
+        const std::optional<int> index =
+            ParseInt(std::string_view(argument).substr(std::string_view("accountId.").size()));
+        if (!index || *index < 0 || *index >= static_cast<int>(ids.size())) throw Failure("there is no such account");
+        return ids.at(*index);
     }
     if (!manager->account) throw Failure("no account is signed in to the game server");
     const std::vector<std::string> parts = Split(argument, '.');
