@@ -12,6 +12,7 @@
 #include "foundation/animation/animator_event_handler.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "purchases/offers/special_offer_data.h"
 #include "ui/core/game_ui.h"
 
 REGISTER_COMPONENT(CharacterHub, LevelElement);
@@ -36,6 +37,7 @@ void CharacterHub::Describe(Fields& fields) {
     fields.Optional("animator", animator);
     fields.Optional("animatorEventHandler", animatorEventHandler);
     fields.Optional("pawn", pawn);
+    fields.Optional("specialOfferData", specialOfferData);
     fields.Inspect("forced", _forced);
     fields.Inspect("interactionStateEnabled", _interactionStateEnabled);
     fields.Inspect("activated", _activated);
@@ -105,9 +107,8 @@ void CharacterHub::Exit() {
 }
 
 bool CharacterHub::OfferAvailable() const {
-    // TODO(purchases): true while the hub's SpecialOfferData is set and GameSave::GetSpecialOfferBought of its tier
-    // is false.
-    return false;
+    return specialOfferData.Enabled() &&
+           !SaveManager::I->Game()->GetSpecialOfferBought(specialOfferData.Value()->offerTier);
 }
 
 void CharacterHub::UnlockCharacterButton() {

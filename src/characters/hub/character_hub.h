@@ -1,11 +1,13 @@
 #pragma once
 
+#include "foundation/utilities/optional.h"
 #include "world/level/level_element.h"
 
 class Animator;
 class AnimatorEventHandler;
 class CharacterHubUI;
 class Collider;
+class SpecialOfferData;
 
 /// A station where the player changes characters: it wakes when the player comes near, and stepping onto its centre
 /// or tapping its button opens the characters screen.
@@ -27,6 +29,7 @@ public:
     /// The characters screen or the offer popup has closed.
     void Exit();
     bool OfferAvailable() const;
+    const Optional<Asset<SpecialOfferData>>& SpecialOffer() const { return specialOfferData; }
     void UnlockCharacterButton();
 
     bool Activated() const { return _activated; }
@@ -45,7 +48,7 @@ private:
     Ref<Collider> interactionActiveCollider;
     Ref<Animator> animator;
     Ref<AnimatorEventHandler> animatorEventHandler;
-    // TODO(purchases): the optional SpecialOfferData of the hub's offer, with its accessor.
+    Optional<Asset<SpecialOfferData>> specialOfferData;  ///< The hub's special offer.
     Ref<Pawn> pawn;
 
     bool _forced = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "purchases/offers/special_offer_type.h"
 #include "ui/core/ui_type.h"
 
 class Animator;
@@ -16,6 +17,8 @@ public:
     void Initialize(Ref<CharacterHub> hub);
     void ToggleButtons(bool enable, bool force);
     void OpenButton();
+    /// Opens the hub's special offer.
+    void OfferButton();
 
     bool ButtonsEnabled() const { return _buttonsEnabled; }
 
@@ -25,6 +28,8 @@ private:
     Ref<SceneObject> OpenButtonSceneObject() const;
     Ref<Animator> OpenButtonAnimator() const;
     static void Animate(Ref<SceneObject> button, Ref<Animator> buttonAnimator, bool enable);
+    void TryResetOfferButton(SpecialOfferType boughtOfferType);
+    void Teardown() override;
 
     Ref<Canvas> canvas;
     Ref<SceneObject> offerButton;

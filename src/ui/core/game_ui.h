@@ -8,6 +8,7 @@
 #include "engine/math/geometry.h"
 #include "engine/math/vector.h"
 #include "engine/ui/ui_component.h"
+#include "purchases/offers/special_offer_type.h"
 #include "ui/core/game_screen.h"
 #include "ui/core/ui_type_provider.h"
 
@@ -115,7 +116,9 @@ public:
     void ShowRefineryUpgradeScreen(Ref<Refinery> refinery);
     // TODO(home): ShowHomeResourceScreen(level, tile) and ShowHomeShopScreen(tab): request HomeResources and HomeShop,
     // pre-open action their Setup.
-    // TODO(purchases): ShowTradeScreen(missing), ShowExtraOffer(offerType).
+    // TODO(purchases): ShowTradeScreen(missing).
+    /// Offers a special offer that is not bought yet, and the HUD's button that brings it back.
+    void ShowExtraOffer(SpecialOfferType offerType);
     /// The store's price of a product, or the localised "buy".
     static std::string GetIAPPriceString(const std::string& productId);
     static std::string GetNoAdsPrice();

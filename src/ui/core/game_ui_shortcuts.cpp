@@ -1,8 +1,12 @@
 #include "ui/core/game_ui.h"
 
+#include <algorithm>
+
 #include "debug/debug_panel.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "purchases/offers/special_offer_data.h"
+#include "purchases/popups/special_offer_pop_up.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/in_app_purchases_data.h"
 #include "purchases/store/shop_data.h"
@@ -18,6 +22,7 @@
 namespace {
 
 constexpr int LOGIN_ORDER = 35;
+constexpr int EXTRA_OFFER_ORDER = 100;
 
 }  // namespace
 
@@ -89,4 +94,25 @@ void GameUI::RefreshNoAds() {
 
 void GameUI::RefreshCharacterButton() {
     if (const auto hud = GetGameplayScreen()) hud->RefreshCharacterButton();
+}
+
+void GameUI::ShowExtraOffer(SpecialOfferType offerType) {
+    GameSave& game = *SaveManager::I->Game();
+    if (game.GetSpecialOfferBought(offerType)) return;
+    const auto& offers = AssetManager::IAPShop().specialOfferDatas;
+    const auto found =
+        std::ranges::find_if(offers, [offerType](const auto& offer) { return offer && offer->offerTier == offerType; });
+    if (found == offers.end()) return;
+    game.SetShowExtraOffer(true);
+    game.SetExtraOfferType(offerType);
+    game.Save(true);
+    const Asset<SpecialOfferData> offer = *found;
+    popPopUpManager->AddPopUpToSequence(PopUpType::SpecialOffer, 0,
+                                        Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
+                                            if (const auto special = popUp.As<UI::PopUps::SpecialOfferPopUp>()) {
+                                                special->SetData(offer, nullptr, ForcePurchaseKeyType::None);
+                                            }
+                                        }),
+                                        EXTRA_OFFER_ORDER);
+    if (const auto hud = GetGameplayScreen()) hud->ShowExtraOfferButton();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/utilities/object_ext.h"
@@ -108,6 +109,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("shopButtonObject", shopButtonObject);
     fields.Optional("characterButtonObject", characterButtonObject);
     fields.Optional("specialOfferButton", specialOfferButton);
+    fields.Optional("specialOfferButtonImage", specialOfferButtonImage);
     fields.Optional("iapButton", iapButton);
     fields.Optional("iapButtonLandscape", iapButtonLandscape);
     fields.Optional("limitedOfferActivator", limitedOfferActivator);
@@ -128,6 +130,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Method("ExitButton", &GameplayScreen::ExitButton);
     fields.Method("InventoryButton", &GameplayScreen::InventoryButton);
     fields.Method("NoAdsButton", &GameplayScreen::NoAdsButton);
+    fields.Method("ExtraOfferButton", &GameplayScreen::ExtraOfferButton);
     fields.Method("CharacterButton", &GameplayScreen::CharacterButton);
     fields.Method("DailyRewardsButton", &GameplayScreen::DailyRewardsButton);
     fields.Method("DailyBonusButton", &GameplayScreen::DailyBonusButton);

@@ -9,6 +9,7 @@ class CustomButton;
 class ExpandableButton;
 class GameplayScreenButtons;
 class GameplayScreenLandscapeControlBlock;
+class Image;
 class InventoryItemPanel;
 class ObjectivePanel;
 class ChallengePanel;
@@ -134,7 +135,7 @@ private:
     void RefineryUpgradeButton();
     void HomeEditButton();
     // TODO(home): HomeMoreButton.
-    // TODO(purchases): ExtraOfferButton.
+    void ExtraOfferButton();
 
     Ref<UI::Joystick::Joystick> joystick;
     Ref<UI::Joystick::Joystick> joystickRedesigned;
@@ -167,6 +168,7 @@ private:
     Ref<SceneObject> noAdsButtonObject, shopButtonObject, characterButtonObject, specialOfferButton;
     Ref<SceneObject> iapButton, iapButtonLandscape;
     Ref<LimitedOfferButtonActivator> limitedOfferActivator;
+    Ref<Image> specialOfferButtonImage;
     Ref<SingleResourceOfferButton> singleResourceOfferButton;
     Ref<::BonusModifierButton> bonusButtonPortrait, bonusButtonLandscape;
     Ref<SceneObject> homePanel, hubPanel;

@@ -2,10 +2,14 @@
 #include "daily/calendar/daily_rewards_screen.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/utilities/object_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
+#include "purchases/offers/special_offer_data.h"
+#include "purchases/store/shop_data.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
@@ -47,7 +51,16 @@ void GameplayScreen::RefreshCharacterButton() {
 
 void GameplayScreen::ShowExtraOfferButton() {
     TrySetActive(specialOfferButton, true);
-    // TODO(purchases): give `specialOfferButtonImage` the `buttonSprite` of the offer of the saved tier.
+    const SpecialOfferType tier = SaveManager::I->Game()->ExtraOfferType();
+    for (const auto& offer : AssetManager::IAPShop().specialOfferDatas) {
+        if (!offer || offer->offerTier != tier) continue;
+        if (specialOfferButtonImage && offer->buttonSprite) specialOfferButtonImage->SetSprite(offer->buttonSprite);
+        return;
+    }
+}
+
+void GameplayScreen::ExtraOfferButton() {
+    _gameUI->ShowExtraOffer(SaveManager::I->Game()->ExtraOfferType());
 }
 
 void GameplayScreen::ShowShopButton() {
