@@ -2,6 +2,7 @@
 
 #include "characters/config/character_data.h"
 #include "characters/pets/pet_records.h"
+#include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -20,6 +21,7 @@
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/previews/template_preview.h"
 
 REGISTER_COMPONENT(SeasonEventPassPurchasePopup, PopUp);
 
@@ -45,6 +47,7 @@ void UploadSaves() {
 
 void SeasonEventPassPurchasePopup::Describe(Fields& fields) {
     PopUp::Describe(fields);
+    fields("preview", preview);
     fields("premiumPanel", premiumPanel);
     fields("premiumButtonPriceText", premiumButtonPriceText);
     fields("goldenButtonPriceText", goldenButtonPriceText);
@@ -54,6 +57,13 @@ void SeasonEventPassPurchasePopup::Describe(Fields& fields) {
     fields("petIcon", petIcon);
     fields("currencyText", currencyText);
     fields("currencyIcon", currencyIcon);
+    fields("owlTemplate", owlTemplate);
+    fields("orientation", orientation);
+    fields("content", content);
+    fields("portraitWithPremiumContentRectTransformData", portraitWithPremiumContentRectTransformData);
+    fields("portraitContentRectTransformData", portraitContentRectTransformData);
+    fields("landscapeWithPremiumContentRectTransformData", landscapeWithPremiumContentRectTransformData);
+    fields("landscapeContentRectTransformData", landscapeContentRectTransformData);
     fields.Method("PurchasePremium", &SeasonEventPassPurchasePopup::PurchasePremium);
     fields.Method("PurchaseGolden", &SeasonEventPassPurchasePopup::PurchaseGolden);
     fields.Method("CloseButton", &SeasonEventPassPurchasePopup::CloseButton);
@@ -63,6 +73,7 @@ void SeasonEventPassPurchasePopup::Open(bool onTop, int orderInLayer) {
     PopUp::Open(onTop, orderInLayer);
     const Ref<SeasonEventManager> manager = Manager();
     if (!manager || !manager->CurrentEventData()) return;
+    SetupPreview();
     premiumButtonPriceText->SetText(PriceText(PremiumId));
     goldenButtonPriceText->SetText(PriceText(GoldenId));
     premiumPanel->SetActive(!manager->IsPremium());
@@ -70,6 +81,44 @@ void SeasonEventPassPurchasePopup::Open(bool onTop, int orderInLayer) {
     const int grand = manager->CurrentEventData()->TotalMainLevelsAmount() - 1;
     LoadPetData(manager->PassManager().GetPassReward(true, grand), false);
     LoadCurrencyData();
+    OnOrientationChanged(ScreenExtension::Orientation());
+}
+
+void SeasonEventPassPurchasePopup::SetupPreview() {
+    if (!preview || !owlTemplate) return;
+    preview->SetupSkinPreview(owlTemplate, orientation.Offset(), orientation.Rotation(), orientation.Scale(),
+                              {this, [this] {
+                                   if (const Ref<Animator> animator = preview->GetPreviewAnimator())
+                                       animator->SetTrigger("Idle");
+                               }});
+}
+
+void SeasonEventPassPurchasePopup::OnOrientationChanged(Screen::Orientation screenOrientation) {
+    using enum Screen::Orientation;
+    const Ref<SeasonEventManager> manager = Manager();
+    const bool premium = manager && manager->IsPremium();
+    switch (screenOrientation) {
+        case Portrait:
+        case PortraitUpsideDown:
+            SetContentRectTransformData(premium ? portraitWithPremiumContentRectTransformData
+                                                : portraitContentRectTransformData);
+            break;
+        case LandscapeLeft:
+        case LandscapeRight:
+            SetContentRectTransformData(premium ? landscapeWithPremiumContentRectTransformData
+                                                : landscapeContentRectTransformData);
+            break;
+        default: break;
+    }
+}
+
+void SeasonEventPassPurchasePopup::SetContentRectTransformData(const RectTransformData& record) {
+    if (content) record.ApplyTo(*content);
+}
+
+void SeasonEventPassPurchasePopup::Close() {
+    if (preview) preview->ReleasePreview();
+    PopUp::Close();
 }
 
 void SeasonEventPassPurchasePopup::LoadSkinData() {
