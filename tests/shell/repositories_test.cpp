@@ -193,9 +193,9 @@ TEST_F(RepositoriesTest, ShopRemotesKeepOnlyWhatTheShopKnows) {
     EXPECT_THAT(scene.TakeErrors(), IsEmpty());
 
     // Two requests that wait on one failed load are both answered, with an empty tab that nothing caches.
-    std::vector<Shared<Shop::ShopCategoryEntity>> answers;
-    const auto onLoad =
-        Action<Shared<Shop::ShopCategoryEntity>>::Unowned([&](auto entity) { answers.push_back(entity); });
+    std::vector<Shared<Data::Repositories::Shop::ShopCategoryEntity>> answers;
+    const auto onLoad = Action<Shared<Data::Repositories::Shop::ShopCategoryEntity>>::Unowned(
+        [&](auto entity) { answers.push_back(entity); });
     All().shopCategoryRepository->Get("Gone", onLoad);
     All().shopCategoryRepository->Get("Gone", onLoad);
     scene.Step(6);

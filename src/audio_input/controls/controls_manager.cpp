@@ -1,6 +1,7 @@
 #include "audio_input/controls/controls_manager.h"
 #include "debug/debug_switches.h"
 #include "home/editor/home_edit_controls.h"
+#include "shop/core/shop_screen.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
@@ -30,8 +31,8 @@ Shared<ControlsBase> CreateMode(ControlsType type) {
         case ControlsType::SimpleMap: return MakeShared<Controls::SimpleMapControls>();
         case ControlsType::HomeEdit: return MakeShared<HomeEditControls>();
         // TODO(home): `HomeShop` makes `HomeShopControls`, a `TabSwipeControls`.
-        // TODO(shop): `SkinShop` and `ShopScreen` make two `TabSwipeControls`: `SkinShopControls`, with the preview,
-        // and `ShopScreenControls`, which ignores swipes while the home decoration module is being dragged.
+        case ControlsType::ShopScreen: return MakeShared<ShopScreenControls>();
+        // TODO(shop): `SkinShop` makes `SkinShopControls`, a `TabSwipeControls` with the preview.
         default: return nullptr;
     }
 }

@@ -10,6 +10,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
+#include "shop/core/shop_manager.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 
 REGISTER_COMPONENT(GoldenTools::GoldenToolController);
@@ -35,7 +36,7 @@ void GoldenToolController::Initialize() {
 }
 
 void GoldenToolController::OnShopManagerInitialized() {
-    // TODO(shop): return here until ShopManager::Initialized, whose categories name the golden-tools dot.
+    if (!GameManager::I->shopManager->Initialized()) return;
     _update.Run(Update());
     EventManager::Events.OnShopManagerInitialized.Remove(this, &GoldenToolController::OnShopManagerInitialized);
 }
@@ -52,8 +53,7 @@ int GoldenToolController::Now() {
 }
 
 std::string GoldenToolController::BreadcrumbLeaf() const {
-    // TODO(shop): ShopManager::GetModuleBreadcrumbLeaf(GoldenTools); no shop category lists the module yet.
-    return "Shop.GoldenTools";
+    return GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ShopModuleType::GoldenTools);
 }
 
 std::string GoldenToolController::Leaf(GoldenToolsClaimType type) const {

@@ -10,6 +10,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
+#include "shop/core/shop_manager.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
@@ -42,7 +43,7 @@ void GoldenToolsButtonController::Initialize() {
 }
 
 void GoldenToolsButtonController::OnShopManagerInitialized() {
-    // TODO(shop): return here until ShopManager::Initialized, whose categories name the dot's node.
+    if (!GameManager::I->shopManager->Initialized()) return;
     breadcrumbActivator->SetNodeName(GameManager::I->goldenToolController->BreadcrumbLeaf());
     breadcrumbActivator->UpdateValue();
     EventManager::Events.OnShopManagerInitialized.Remove(this, &GoldenToolsButtonController::OnShopManagerInitialized);

@@ -38,6 +38,10 @@ bool AssetManager::HasIAPShop() {
     return I && I->iapShopData;
 }
 
+const Asset<ShopData>& AssetManager::IAPShopAsset() {
+    return I->iapShopData;
+}
+
 ShopData& AssetManager::IAPShop() {
     return *I->iapShopData;
 }

@@ -57,6 +57,7 @@ public:
     static const CurveData& Curves();
     /// The shop catalogue: every offer record, with the store's products.
     static ShopData& IAPShop();
+    static const Asset<ShopData>& IAPShopAsset();
     /// Whether there is one: managers made by tests may have none.
     static bool HasIAPShop();
     static Data::Repositories::RepositoryCollection& Repositories();

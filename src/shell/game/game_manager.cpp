@@ -26,6 +26,7 @@
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
+#include "shop/core/shop_manager.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/screens/hud/gameplay_screen.h"
@@ -54,7 +55,7 @@ void GameManager::Describe(Fields& fields) {
     fields("breadcrumbManager", breadcrumbManager);
     fields("pauseScreenManager", pauseScreenManager);
     fields("questManager", questManager);
-    // TODO(shop): hold shopManager.
+    fields("shopManager", shopManager);
     // TODO(daily): hold dailyActivityManager and dailyPuzzleManager.
     fields("offlineResourceManager", offlineResourceManager);
     fields("goldenToolController", goldenToolController);
@@ -106,7 +107,7 @@ void GameManager::OnFrame() {
     UpdateConnection();
     GameUI::I->OnUpdate();
     // TODO(daily): update the daily activities.
-    // TODO(shop): update the shop manager.
+    shopManager->OnUpdate();
     // TODO(daily): update the daily puzzle.
     pauseScreenManager->OnUpdate();
     movableObjectManager->OnUpdate();

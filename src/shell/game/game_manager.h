@@ -31,6 +31,9 @@ class RemoteAutoSave;
 namespace Qivra::Clockwork {
 class SuspendSupervisorService;
 }
+namespace Shop {
+class ShopManager;
+}
 namespace UI::Screens::PauseScreen {
 class PauseScreenManager;
 }
@@ -110,6 +113,7 @@ public:
     Ref<MilestoneManager> milestoneManager;
     Ref<BreadcrumbManager> breadcrumbManager;
     Ref<UI::Screens::PauseScreen::PauseScreenManager> pauseScreenManager;
+    Ref<Shop::ShopManager> shopManager;
     Ref<MovableObjectManager> movableObjectManager;
     Ref<SeasonEventManager> seasonEventManager;
     Ref<Qivra::QuestSystem::QuestManager> questManager;

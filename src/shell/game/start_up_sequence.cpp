@@ -47,6 +47,7 @@
 #include "shell/publisher/resource_ad_manager.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
+#include "shop/core/shop_manager.h"
 #include "travel/environment/environment_manager.h"
 #include "travel/xray/xray_manager.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
@@ -256,7 +257,7 @@ void StartUpSequence::EnterLevel() {
     StartUpPopups::PreMainMenuPopUps();
     XRayManager::I->Initialize();
     ControlsManager::I->SetControlType(ControlsType::Touch);
-    // TODO(shop): initialise the shop manager.
+    _game.shopManager->Initialize();
     _game.pauseScreenManager->Initialize();
     _game.goldenToolController->Initialize();
     _game.breadcrumbManager->Initialize();

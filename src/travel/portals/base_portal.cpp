@@ -25,6 +25,7 @@
 #include "shell/levels/level_record.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
+#include "shop/core/shop_manager.h"
 #include "travel/portals/portal_ui.h"
 #include "world/construction/construction.h"
 #include "world/level/billboard.h"
@@ -121,7 +122,7 @@ void BasePortal::UnlockLevel() {
     if (InChallengeLevel() || !_levelEntity) return;
     if (LevelManager::I->PartOfLevelSequence(_levelEntity->id)) {
         SaveManager::I->Game()->UnlockLevel(_levelEntity->saveId);
-        // TODO(shop): ShopManager::UpdateShopCategories.
+        GameManager::I->shopManager->UpdateShopCategories();
         return;
     }
     const Asset<LevelPlanetData> destination = AssetManager::Assets().GetLevelPlanetData(_levelEntity->id);

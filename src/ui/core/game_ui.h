@@ -122,8 +122,8 @@ public:
     /// The store's price of a product, or the localised "buy".
     static std::string GetIAPPriceString(const std::string& productId);
     static std::string GetNoAdsPrice();
-    // TODO(shop): ShowIAPShop(), behind the cloud-save warning (`CloudSaveWarningPopUp::ShowBefore`) for a player who
-    // has not seen it and is not signed in.
+    /// Opens the shop, behind the cloud-save warning for a player who has not seen it and is not signed in.
+    void ShowIAPShop();
     /// Opens the developer panel, when one is registered.
     void OpenDebug();
     void ShowPauseScreen(GameScreenType resumeScreenType);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "debug/debug_panel.h"
+#include "online/popups/login_pop_up.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/offers/special_offer_data.h"
@@ -33,6 +34,10 @@ void GameUI::OpenDebug() {
 void GameUI::ShowPauseScreen(GameScreenType resumeScreenType) {
     const auto setUp = [this, resumeScreenType] { GetPauseScreen()->Setup(resumeScreenType); };
     OpenScreen(GameScreenType::Pause, false, false, true, {}, {this, setUp});
+}
+
+void GameUI::ShowIAPShop() {
+    CloudSaveWarningPopUp::ShowBefore({this, [this] { OpenScreen(GameScreenType::IAPShop, true, false, true); }});
 }
 
 void GameUI::ShowRefineryUpgradeScreen(Ref<Refinery> refinery) {

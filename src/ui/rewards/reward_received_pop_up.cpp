@@ -12,6 +12,7 @@
 #include "foundation/processes/routine_ext.h"
 #include "foundation/utilities/math_ext.h"
 #include "purchases/tickets/ticket_panel.h"
+#include "shop/core/shop_screen.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "ui/rewards/particle_settings.h"
@@ -111,7 +112,9 @@ void RewardReceivedPopUp::Open(bool onTop, int orderInLayer) {
 }
 
 void RewardReceivedPopUp::Close() {
-    // TODO(shop): when the IAPShop screen is loaded and open, call its RefreshCountersAfterReward.
+    if (const auto shop = GameUI::I->FindScreen<UI::Screens::ShopScreen::ShopScreen>(GameScreenType::IAPShop);
+        shop && shop->Opened())
+        shop->RefreshCountersAfterReward();
     PopUp::Close();
     const Ref<GameScreen> seasonEvent = GameUI::I->FindScreen(GameScreenType::SeasonEventScreen);
     if (!seasonEvent || !seasonEvent->Opened()) return;

@@ -22,6 +22,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shop/core/shop_screen.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "ui/widgets/info_popup.h"
@@ -298,8 +299,11 @@ void LimitedRefineryUpgradePopUp::UpgradeButton() {
         return;
     }
     BackButton();
-    // TODO(shop): open the shop screen (IAPShop, not forced, not on top, animated) with the on-open action
-    // ShopScreen::OpenCustomTab("Currency").
+    GameUI::I->OpenScreen(
+        GameScreenType::IAPShop, false, false, true, Action<>::Unowned([] {
+            if (const auto shop = GameUI::I->FindScreen<::UI::Screens::ShopScreen::ShopScreen>(GameScreenType::IAPShop))
+                shop->OpenCustomTab("Currency");
+        }));
     infoPopup->Show(Localize("notEnoughCurrency"));
 }
 

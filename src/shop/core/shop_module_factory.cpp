@@ -1,0 +1,28 @@
+#include "shop/core/shop_module_controller.h"
+
+#include "shop/modules/currency_packs.h"
+
+namespace Shop::Modules {
+
+namespace {
+
+template <class Controller>
+Shared<ShopModuleController> Make(Asset<ShopData> shopData, ShopModuleType type,
+                                  Shared<ShopModuleController::ModuleEntity> moduleEntity) {
+    return MakeShared<Controller>(std::move(shopData), type, std::move(moduleEntity));
+}
+
+}  // namespace
+
+Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData, ShopModuleType type,
+                                                        Shared<ShopModuleController::ModuleEntity> moduleEntity) {
+    switch (type) {
+        case ShopModuleType::RewardedTickets:
+            return Make<TicketShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::BucksOffer:
+            return Make<BucksShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        default: return Make<ShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+    }
+}
+
+}  // namespace Shop::Modules

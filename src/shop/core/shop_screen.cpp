@@ -1,0 +1,367 @@
+#include "shop/core/shop_screen.h"
+
+#include "audio_input/controls/controls_manager.h"
+#include "audio_input/sound/sound_manager.h"
+#include "engine/core/text.h"
+#include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "foundation/processes/routine_ext.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/save_manager.h"
+#include "purchases/offers/special_offer_data.h"
+#include "purchases/store/shop_data.h"
+#include "purchases/tickets/ticket_panel.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/repositories/shop_repositories.h"
+#include "shop/core/shop_manager.h"
+#include "shop/core/shop_module.h"
+#include "shop/core/shop_module_controller.h"
+#include "ui/breadcrumbs/bread_crumb_activator.h"
+#include "ui/core/game_ui.h"
+#include "ui/header/resource_panel.h"
+#include "ui/orientation/screen_extension.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/custom_content_size_fitter.h"
+
+namespace UI::Screens::ShopScreen {
+
+REGISTER_COMPONENT(ShopScreen);
+
+namespace {
+
+constexpr float MODULE_STAGGER = 0.1f;  ///< Real seconds between the modules' fade-ins.
+constexpr int TABS_WITHOUT_SCROLLING = 4;
+constexpr char PLANET_CATEGORY[] = "ShopCategoryPlanet";
+
+}  // namespace
+
+namespace Elements {
+
+REGISTER_COMPONENT(ShopCategoryElement);
+
+void ShopCategoryElement::Describe(Fields& fields) {
+    fields("rectTransform", rectTransform);
+    fields("labels", labels);
+    fields("icons", icons);
+    fields("selectedObject", selectedObject);
+    fields("unselectedObject", unselectedObject);
+    fields("breadcrumbActivator", breadcrumbActivator);
+    fields("breadcrumbRectTransform", breadcrumbRectTransform);
+    fields("breadcrumbPositionSelected", breadcrumbPositionSelected);
+    fields("breadcrumbPositionUnselected", breadcrumbPositionUnselected);
+    fields.Method("OnCategoryPressed", &ShopCategoryElement::OnCategoryPressed);
+}
+
+void ShopCategoryElement::Setup(Shared<Data::Repositories::Shop::ShopCategoryEntity> category, Ref<ShopScreen> screen,
+                                int index) {
+    _category = std::move(category);
+    _shopScreen = screen;
+    _tabIndex = index;
+    breadcrumbActivator->SetNodeName(Format("{0}.{1}", ShopBreadcrumbNode, _category->Id()));
+    for (const auto& icon : icons) icon->SetSprite(_category->categorySprite);
+    for (const auto& label : labels) label->SetText(_category->categoryTitle);
+}
+
+void ShopCategoryElement::RefreshSelection(bool selected) {
+    breadcrumbRectTransform->SetAnchoredPosition(selected ? breadcrumbPositionSelected : breadcrumbPositionUnselected);
+    selectedObject->SetActive(selected);
+    unselectedObject->SetActive(!selected);
+}
+
+void ShopCategoryElement::OnCategoryPressed() {
+    _shopScreen->SetTabIndex(_tabIndex);
+    _shopScreen->ChangeCategory(_category, this);
+}
+
+}  // namespace Elements
+
+using Elements::ShopCategoryElement;
+
+void ShopScreen::Describe(Fields& fields) {
+    GameScreen::Describe(fields);
+    fields("shopModules", shopModules);
+    fields("scrollRect", scrollRect);
+    fields("buttonScrollRects", buttonScrollRects);
+    fields("categoryButtonPortraitTemplate", categoryButtonPortraitTemplate);
+    fields("categoryButtonLandscapeTemplate", categoryButtonLandscapeTemplate);
+    fields("categoryButtonParentPortrait", categoryButtonParentPortrait);
+    fields("categoryButtonParentLandscape", categoryButtonParentLandscape);
+    fields.Optional("contentLayoutGroup", contentLayoutGroup);
+    fields.Optional("customContentSizeFitter", customContentSizeFitter);
+    fields.Optional("specialDiscountObjects", specialDiscountObjects);
+    fields.Inspect("tabIndex", _tabIndex);
+    fields.Method("Exit", &ShopScreen::Back);
+}
+
+void ShopScreen::Initialize(Ref<GameUI> gameUI) {
+    GameScreen::Initialize(gameUI);
+    EventManager::Events.OnInternetUnavailable.Add(this, &ShopScreen::InternetConnectionLost);
+    EventManager::UI.OnOrientationChanged.Add(this, &ShopScreen::OnOrientationChanged);
+}
+
+void ShopScreen::InitializeShop() {
+    if (std::exchange(_initialized, true)) return;
+    _shopData = AssetManager::IAPShopAsset();
+    for (const auto& module : shopModules)
+        EventManager::Events.OnPurchaseMade.Add(module, &ShopModule::RefreshIfEnabled);
+    EnableSpecialDiscountObjects();
+}
+
+void ShopScreen::Teardown() {
+    for (const auto& module : shopModules) {
+        if (module) EventManager::Events.OnPurchaseMade.Remove(module.Get(), &ShopModule::RefreshIfEnabled);
+    }
+    EventManager::Events.OnInternetUnavailable.RemoveOwner(this);
+    EventManager::UI.OnOrientationChanged.RemoveOwner(this);
+    StopDelayedRoutines();
+    GameScreen::Teardown();
+}
+
+void ShopScreen::EnableSpecialDiscountObjects() {
+    for (const auto& object : specialDiscountObjects) object->SetActive(Shop::ShopManager::DiscountsEnabled());
+}
+
+void ShopScreen::Open(bool animate) {
+    if (Opened()) return;
+    Analytics::AnalyticsTracker::TrackShopOpened();
+    InitializeShop();
+    SetupCategories();
+    _previousControlsType = ControlsManager::I->CurrentControlsType();
+    ControlsManager::I->SetControlType(ControlsType::ShopScreen);
+    Analytics::AnalyticsTracker::TrackScreenOpened(GameScreenType::Shop);
+    SoundManager::I->EnterShop();
+    RefreshScrolls();
+    _gameUI->ticketPanel->Show(true);
+    _gameUI->resourcePanel->Hide(true);
+    GameManager::I->Pause();
+    GameScreen::Open(animate);
+    _tabIndex = 0;
+    SetOrientationCategoryButtons();
+    ChangeCategoryToIndex();
+}
+
+void ShopScreen::Close(bool animate) {
+    if (!Opened()) return;
+    for (const auto& module : currentModules) module->Close();
+    StopDelayedRoutines();
+    Analytics::AnalyticsTracker::TrackShopClosed();
+    GameScreen::Close(animate);
+    GameManager::I->Unpause();
+    ControlsManager::I->SetControlType(_previousControlsType);
+}
+
+bool ShopScreen::CategoryShown(const CategoryEntity& category) const {
+    const ShopData& shop = *_shopData;
+    if (shop.homePlanetShopCategory && category.Id() == shop.homePlanetShopCategory->Id() &&
+        SaveManager::I->Home()->IsTutorial())
+        return false;
+    if (shop.skinOfferCategory && category.Id() == shop.skinOfferCategory->Id()) {
+        GameSave& game = *SaveManager::I->Game();
+        const auto& unlocked = game.UnlockedRegularOffer();
+        const bool offered =
+            std::ranges::any_of(shop.newZoriCharacterOffers, [&](const Asset<SpecialOfferData>& offer) {
+                return offer && std::ranges::find(unlocked, offer->Name()) != unlocked.end() &&
+                       !game.GetSpecialOfferBought(offer->offerTier);
+            });
+        if (!offered) return false;
+    }
+    return category.enabled && Shop::ShopManager::CategoryUnlocked(category);
+}
+
+void ShopScreen::RemoveCategories() {
+    for (auto* list : {&_categoryElementsPortrait, &_categoryElementsLandscape}) {
+        for (const auto& element : *list) Destroy(element->GetObject());
+        list->clear();
+    }
+}
+
+void ShopScreen::SetupCategories() {
+    RemoveCategories();
+    int index = 0;
+    for (const auto& category : GameManager::I->shopManager->ShopCategoryEntities()) {
+        if (!CategoryShown(*category)) continue;
+        for (auto [list, original, parent] :
+             {std::tuple{&_categoryElementsPortrait, &categoryButtonPortraitTemplate, categoryButtonParentPortrait},
+              std::tuple{&_categoryElementsLandscape, &categoryButtonLandscapeTemplate,
+                         categoryButtonParentLandscape}}) {
+            const Ref<ShopCategoryElement> element = Instantiate(*original, parent);
+            element->Setup(category, this, index);
+            list->push_back(element);
+            element->SetActive(true);
+        }
+        ++index;
+    }
+}
+
+void ShopScreen::RefreshScrolls() {
+    scrollRect->SetVerticalNormalizedPosition(1);
+    for (const auto& tabs : buttonScrollRects) {
+        tabs->SetEnabled(true);
+        tabs->SetVerticalNormalizedPosition(1);
+        tabs->SetHorizontalNormalizedPosition(0);
+        tabs->SetEnabled(std::ssize(_categoryElementsPortrait) > TABS_WITHOUT_SCROLLING);
+    }
+}
+
+void ShopScreen::SetOrientationCategoryButtons() {
+    _categoryElementsCurrent = ScreenExtension::IsPortrait() ? &_categoryElementsPortrait : &_categoryElementsLandscape;
+    for (int position = 0; position < std::ssize(*_categoryElementsCurrent); ++position) {
+        (*_categoryElementsCurrent)[position]->RefreshSelection(position == _tabIndex);
+    }
+    RefreshScrolls();
+}
+
+void ShopScreen::ChangeCategoryToIndex() {
+    const auto& current = *_categoryElementsCurrent;
+    if (_tabIndex < 0 || _tabIndex >= std::ssize(current)) {
+        // No tab: the screen opens empty.
+        _currentCategory = nullptr;
+        currentModules.clear();
+        for (const auto& module : shopModules) module->DisableModule();
+        return;
+    }
+    const Ref<ShopCategoryElement> element = current[_tabIndex];
+    ChangeCategory(element->ShopCategoryEntity(), element);
+    for (int position = 0; position < std::ssize(current); ++position) {
+        current[position]->RefreshSelection(position == _tabIndex);
+    }
+}
+
+void ShopScreen::RefreshSelection(Ref<ShopCategoryElement> selected) {
+    for (const auto& element : *_categoryElementsCurrent) element->RefreshSelection(element == selected);
+}
+
+void ShopScreen::ChangeCategory(Shared<CategoryEntity> category, Ref<ShopCategoryElement> element) {
+    _currentCategory = std::move(category);
+    Analytics::AnalyticsTracker::TrackShopCategoryView(_currentCategory->Id());
+    RefreshSelection(element);
+    ShopCategoryChanged();
+}
+
+void ShopScreen::ShopCategoryChanged() {
+    scrollRect->SetEnabled(true);
+    const auto& entities = _currentCategory->moduleEntities;
+    std::vector<Ref<ShopModule>> slots(entities.size());
+    for (const auto& module : shopModules) {
+        const auto found = std::ranges::find_if(
+            entities, [&](const auto& entity) { return entity && entity->type == module->ModuleType(); });
+        if (found == entities.end() || slots[found - entities.begin()]) {
+            module->DisableModule();
+            continue;
+        }
+        slots[found - entities.begin()] = module;
+        module->SetActive(true);
+        module->SetCanBeEnabled(Shop::Modules::LevelIdUnlocked((*found)->levelId));
+        if (!module->CanBeEnabled()) module->DisableModule();
+    }
+    currentModules.clear();
+    for (const auto& module : slots) {
+        if (module) currentModules.push_back(module);
+    }
+    ReArrangeModules();
+    RefreshModules();
+    StopDelayedRoutines();
+    int shown = 0;
+    for (const auto& module : currentModules) {
+        if (!module->ModuleEnabled()) continue;
+        module->ResetAlpha();
+        module->HideItems();
+        delayedRoutines.push_back(RoutineExt::StartDelayed(_gameUI, {module, [module] { module->AppearAnimation(); }},
+                                                           shown++ * MODULE_STAGGER, true));
+    }
+    if (_currentCategory->Id() == PLANET_CATEGORY) scrollRect->SetEnabled(false);
+    EventManager::UI.OnShopCategoryChanged.Raise(_currentCategory->Id());
+    scrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void ShopScreen::ReArrangeModules() {
+    for (auto module = currentModules.rbegin(); module != currentModules.rend(); ++module) {
+        (*module)->GetTransform()->SetAsFirstSibling();
+    }
+}
+
+void ShopScreen::RefreshModules() {
+    for (const auto& module : currentModules) {
+        if (module->CanBeEnabled()) module->Setup();
+    }
+    if (contentLayoutGroup) {
+        contentLayoutGroup->SetEnabled(false);
+        contentLayoutGroup->SetEnabled(true);
+    }
+    Layout::Rebuild(scrollRect->GetContent());
+}
+
+void ShopScreen::StopDelayedRoutines() {
+    for (RoutineToken& routine : delayedRoutines) routine.Stop();
+    delayedRoutines.clear();
+}
+
+void ShopScreen::OnUpdate() {
+    if (!_initialized) return;
+    for (const auto& module : currentModules) {
+        if (module->ModuleEnabled() && module->GetObject()->ActiveInHierarchy()) module->OnUpdate();
+    }
+}
+
+void ShopScreen::SelectNextTab() {
+    const int count = static_cast<int>(_categoryElementsCurrent->size());
+    if (count == 0) return;
+    _tabIndex = (_tabIndex + 1) % count;
+    ChangeCategoryToIndex();
+}
+
+void ShopScreen::SelectPreviousTab() {
+    const int count = static_cast<int>(_categoryElementsCurrent->size());
+    if (count == 0) return;
+    _tabIndex = (_tabIndex - 1 + count) % count;
+    ChangeCategoryToIndex();
+}
+
+void ShopScreen::OpenCustomTab(const std::string& tabLabelPart) {
+    const std::string part = ToLower(tabLabelPart);
+    _tabIndex = 0;
+    for (int position = 0; position < std::ssize(_categoryElementsPortrait); ++position) {
+        if (ToLower(_categoryElementsPortrait[position]->ShopCategoryEntity()->Id()).find(part) != std::string::npos) {
+            _tabIndex = position;
+            break;
+        }
+    }
+    ChangeCategoryToIndex();
+}
+
+void ShopScreen::RefreshCountersAfterReward() {
+    _gameUI->resourcePanel->Hide(true);
+}
+
+void ShopScreen::UpdateContentSizeFitter() {
+    if (customContentSizeFitter) customContentSizeFitter->UpdateSize();
+}
+
+void ShopScreen::InternetConnectionLost() {
+    // Only the open shop leaves; a shop visited earlier leaves other screens alone.
+    if (!Opened()) return;
+    _gameUI->popPopUpManager->CloseAllPopups();
+    Back();
+}
+
+void ShopScreen::Back() {
+    // TODO(home): the home editor screen instead, when the current level's home planet is in edit mode.
+    _gameUI->OpenScreen(GameScreenType::Gameplay, false, false, true);
+}
+
+}  // namespace UI::Screens::ShopScreen
+
+void ShopScreenControls::Setup(Ref<ControlsManager> manager) {
+    TabSwipeControls::Setup(manager);
+    BindScreen(GameUI::I->FindScreen<GameScreen>(GameScreenType::IAPShop));
+}

@@ -1,0 +1,404 @@
+#include "shop/modules/currency_packs.h"
+
+#include "audio_input/sound/sound_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "foundation/utilities/math_ext.h"
+#include "online/remote/remote_storage_manager.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "platform/texts/texts.h"
+#include "purchases/offers/shop_offer_records.h"
+#include "purchases/store/game_purchaser.h"
+#include "purchases/store/shop_data.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shop/core/shop_discounts_manager.h"
+#include "shop/core/shop_manager.h"
+#include "shop/modules/reward_burst.h"
+#include "ui/core/game_ui.h"
+#include "ui/widgets/labels.h"
+
+namespace Shop::Modules {
+
+namespace {
+
+constexpr float PURCHASED_BLOCKER_SECONDS = 0.5f;
+constexpr int PURCHASED_BLOCKER_ORDER = 100;
+
+int FamilySlots(PackFamily family) {
+    switch (family) {
+        case PackFamily::Tickets: return GameSave::TICKET_PACK_COUNT;
+        case PackFamily::Bucks: return GameSave::BUCKS_PACK_COUNT;
+        default: return GameSave::CRATE_OFFER_COUNT;
+    }
+}
+
+struct PackNumbers {
+    int amount = 0;
+    int percentedAmount = 0;
+};
+
+std::optional<PackNumbers> FindPack(PackFamily family, const std::string& productId) {
+    const ShopData& shop = AssetManager::IAPShop();
+    if (family == PackFamily::Crates) {
+        const auto pack = shop.GetCrateOfferByType(shop.GetCrateOfferTypeByID(productId));
+        if (pack) return PackNumbers{pack->Amount(), pack->PercentedAmount()};
+        return std::nullopt;
+    }
+    const auto pack = family == PackFamily::Tickets ? shop.GetTicketOfferByType(shop.GetTicketOfferTypeByID(productId))
+                                                    : shop.GetBucksOfferByType(shop.GetBucksOfferTypeByID(productId));
+    if (pack) return PackNumbers{pack->Amount(), pack->PercentedAmount()};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<bool>& FirstPurchaseFlags(PackFamily family) {
+    GameSave& game = *SaveManager::I->Game();
+    std::vector<bool>& flags = family == PackFamily::Tickets ? game.FirstTicketOffersBought()
+                               : family == PackFamily::Bucks ? game.FirstBucksOffersBought()
+                                                             : game.FirstCrateOfferBought();
+    if (std::ssize(flags) < FamilySlots(family)) flags.resize(FamilySlots(family));
+    return flags;
+}
+
+bool FirstPurchaseBonusOn(PackFamily family) {
+    return std::ranges::none_of(FirstPurchaseFlags(family), std::identity{});
+}
+
+std::optional<int> GrantPack(PackFamily family, int slot, const std::string& productId,
+                             const std::vector<std::string>& ownProducts) {
+    if (productId.empty() || std::ranges::find(ownProducts, productId) == ownProducts.end()) {
+        Log::Error("A {0} card completed the product {1}, which it does not sell; nothing granted", family, productId);
+        return std::nullopt;
+    }
+    const std::optional<PackNumbers> pack = FindPack(family, productId);
+    if (!pack) {
+        Log::Error("No {0} pack sells the product {1}; nothing granted", family, productId);
+        return std::nullopt;
+    }
+    const int amount = FirstPurchaseBonusOn(family) ? pack->percentedAmount : pack->amount;
+    std::vector<bool>& flags = FirstPurchaseFlags(family);
+    if (slot >= 0 && slot < std::ssize(flags)) flags[slot] = true;
+    GameSave& game = *SaveManager::I->Game();
+    game.SetPurchaseWasMade(true);
+    if (family == PackFamily::Crates) {
+        Analytics::AnalyticsTracker::TrackSoftIncome(ResourceType::ResourceCrate, amount, "Crate Shop");
+        SaveManager::I->Resources()->AddResource(ResourceType::ResourceCrate, amount, true, true, false);
+        game.Save(true);
+    } else {
+        Analytics::AnalyticsTracker::TrackHardIncome(amount, "Ticket Shop");
+        game.AddTickets(amount, false);
+    }
+    if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
+    EventManager::Events.OnPurchaseMade.Raise();
+    return amount;
+}
+
+void TicketShopModuleController::Start() {
+    for (const auto& offer : GetEligibleOffers(-1)) {
+        if (const auto pack = offer.As<TicketOfferData>()) _ticketOffers.push_back(pack);
+    }
+}
+
+bool TicketShopModuleController::DiscountAvailable(int) const {
+    return FirstPurchaseBonusOn(PackFamily::Tickets);
+}
+
+bool BucksShopModuleController::DiscountAvailable(int) const {
+    return FirstPurchaseBonusOn(PackFamily::Bucks);
+}
+
+ShopModuleController::Offers BucksShopModuleController::GetOffersByType() const {
+    return {_shopData->bucksOffers.begin(), _shopData->bucksOffers.end()};
+}
+
+}  // namespace Shop::Modules
+
+using Shop::Modules::PackFamily;
+
+REGISTER_COMPONENT(TicketShopModule);
+REGISTER_COMPONENT(BucksShopModule);
+REGISTER_COMPONENT(TicketShopModuleItem);
+REGISTER_COMPONENT(BucksShopModuleItem);
+REGISTER_COMPONENT(ResourceCratesModule);
+REGISTER_COMPONENT(ResourceCrateModuleItem);
+
+namespace {
+
+/// The "Purchased" blocker and the sound of a pack bought through a card.
+void ShowPurchased() {
+    SoundManager::I->ConfirmedPurchace();
+    if (GameUI::I) {
+        GameUI::I->ShowInteractivityBlocker(Shop::Modules::PURCHASED_BLOCKER_SECONDS, Localize("storePurchased"),
+                                            Shop::Modules::PURCHASED_BLOCKER_ORDER);
+    }
+}
+
+std::string Percent(int percents) {
+    return Format("+{0}%", percents);
+}
+
+/// Buys a pack; the grant runs whether or not the card still exists, the show only while it does.
+void BuyPack(PackFamily family, int slot, const std::string& productId, std::vector<std::string> ownProducts,
+             Ref<ShopModuleItem> item, Action<int> show) {
+    const auto granted = MakeShared<std::optional<int>>();
+    GamePurchaser::I->BuyConsumablePack(
+        productId, Action<const std::string&>::Unowned([family, slot, ownProducts, granted](const std::string& id) {
+            *granted = Shop::Modules::GrantPack(family, slot, id, ownProducts);
+        }),
+        {item, [granted, show](const std::string&) {
+             if (*granted) show(**granted);
+         }});
+}
+
+}  // namespace
+
+void TicketPackShopModule::Describe(Fields& fields) {
+    ShopModule::Describe(fields);
+    fields("rectTransform", rectTransform);
+    fields.Optional("ribbonLabel", ribbonLabel);
+    fields("regularHeight", regularHeight);
+    fields("discountedHeight", discountedHeight);
+    fields.Optional("discountedObjects", discountedObjects);
+}
+
+Shared<Shop::Modules::TicketShopModuleController> TicketPackShopModule::CurrentModuleController() const {
+    return ControllerAs<Shop::Modules::TicketShopModuleController>();
+}
+
+void TicketPackShopModule::Initialize() {
+    if (Bound()) return;
+    ShopModule::Initialize();
+    for (int slot = 0; slot < std::ssize(items); ++slot) {
+        if (const auto card = items[slot].As<TicketPackShopModuleItem>()) card->SetItemIndex(slot);
+    }
+}
+
+void TicketPackShopModule::Setup() {
+    Initialize();
+    ShopModule::Setup();
+}
+
+void TicketPackShopModule::Refresh() {
+    const bool firstTimeOffer = Shop::Modules::FirstPurchaseBonusOn(Family());
+    if (ribbonLabel) {
+        if (const auto text = RibbonText(firstTimeOffer)) ribbonLabel->SetText(*text);
+    }
+    const auto controller = CurrentModuleController();
+    if (!controller) return DisableModule();
+    MarkEnabled();
+    const auto& offers = controller->TicketOffers();
+    int shown = 0;
+    for (std::size_t slot = 0; slot < items.size(); ++slot) {
+        const auto card = items[slot].As<TicketPackShopModuleItem>();
+        if (slot < offers.size() && card) {
+            card->ForceSetupForReview(_forcePurchaseKeyType);
+            card->Setup(this, offers[slot]);
+            ++shown;
+        } else {
+            items[slot]->Disable();
+        }
+    }
+    if (shown == 0) return DisableModule();
+    EnableDiscountedGraphics(firstTimeOffer);
+}
+
+void TicketPackShopModule::EnableDiscountedGraphics(bool firstTimeOffer) {
+    const bool discounted = _forcePurchaseKeyType != ForcePurchaseKeyType::Regular &&
+                            (_forcePurchaseKeyType == ForcePurchaseKeyType::Discount ||
+                             (Shop::ShopManager::DiscountsEnabled() && !firstTimeOffer));
+    for (const auto& object : discountedObjects) object->SetActive(discounted);
+    rectTransform->SetSizeAlong(1, discounted ? discountedHeight : regularHeight);
+}
+
+void TicketPackShopModule::TicketsBought(Ref<ShopModuleItem> item, int amount, Asset<Sprite> particleSprite) {
+    ShowPurchased();
+    Shop::Modules::RewardBurst::Tickets(amount, item->GetTransform()->Position(), std::move(particleSprite));
+}
+
+std::optional<std::string> TicketShopModule::RibbonText(bool firstTimeOffer) const {
+    return Localize(firstTimeOffer ? "firstPurchaseBonus" : "rewardTickets");
+}
+
+void TicketPackShopModuleItem::Describe(Fields& fields) {
+    ShopModuleItem::Describe(fields);
+    fields("rectTransform", rectTransform);
+    fields("packTitleLabel", packTitleLabel);
+    fields("amountLabel", amountLabel);
+    fields("oldAmountLabel", oldAmountLabel);
+    fields("firstBuyAmountLabel", firstBuyAmountLabel);
+    fields("firstBuyLabel", firstBuyLabel);
+    fields("beforeDiscountPriceLabel", beforeDiscountPriceLabel);
+    fields("discountedPriceLabel", discountedPriceLabel);
+    fields("firstBuyContent", firstBuyContent);
+    fields.Optional("regularBuyContent", regularBuyContent);
+    fields("regularBuyButtonObject", regularBuyButtonObject);
+    fields("discountedBuyButtonContent", discountedBuyButtonContent);
+    fields.Inspect("ItemIndex", _itemIndex);
+}
+
+void TicketPackShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> offerData) {
+    _ticketModule = module.As<TicketPackShopModule>();
+    _ticketOfferData = offerData.As<TicketOfferData>();
+    _purchaseId = _ticketOfferData ? AssetManager::IAPShop().GetTicketOfferIDByType(_ticketOfferData->Type()) : "";
+    if (_ticketOfferData) {
+        amountLabel->SetText(Labels::Tickets(_ticketOfferData->Amount()));
+        firstBuyAmountLabel->SetText(Labels::Tickets(_ticketOfferData->PercentedAmount()));
+        oldAmountLabel->SetText(MathExt::GetNumberWithSuffix(_ticketOfferData->Amount()));
+        firstBuyLabel->SetText(Percent(_ticketOfferData->FirstTimePercents()));
+        packTitleLabel->SetText(Localize(_ticketOfferData->Title()));
+    }
+    const auto controller = _ticketModule->CurrentModuleController();
+    const bool firstTimeOffer = controller && controller->DiscountAvailable(_itemIndex) &&
+                                _forcePurchaseKeyType != ForcePurchaseKeyType::Discount;
+    SetIconSettings(firstTimeOffer);
+    firstBuyContent->SetActive(firstTimeOffer);
+    if (regularBuyContent) regularBuyContent->SetActive(!firstTimeOffer);
+    amountLabel->SetActive(!firstTimeOffer);
+    EnableButtonByDiscount(firstTimeOffer);
+    ShopModuleItem::Setup(module, std::move(offerData));
+}
+
+bool TicketPackShopModuleItem::DiscountedLook(bool firstTimeOffer) const {
+    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
+    return _forcePurchaseKeyType != ForcePurchaseKeyType::Regular &&
+           (_forcePurchaseKeyType == ForcePurchaseKeyType::Discount ||
+            (discounts && discounts->DiscountApplicable(_purchaseId) && !firstTimeOffer));
+}
+
+void TicketPackShopModuleItem::EnableButtonByDiscount(bool firstTimeOffer) {
+    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
+    discountedPriceLabel->SetText(discounts ? discounts->GetDiscountedPriceText(_purchaseId)
+                                            : GameUI::GetIAPPriceString(_purchaseId));
+    beforeDiscountPriceLabel->SetText(GameUI::GetIAPPriceString(_purchaseId));
+    const bool discounted = DiscountedLook(firstTimeOffer);
+    regularBuyButtonObject->SetActive(!discounted);
+    discountedBuyButtonContent->SetActive(discounted);
+}
+
+void TicketPackShopModuleItem::BuyButtonAction() {
+    if (!_ticketOfferData || !_ticketModule) return;
+    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
+    const std::string discountedKey = discounts ? discounts->GetDiscountedKey(_purchaseId) : "";
+    const bool discounted =
+        _forcePurchaseKeyType != ForcePurchaseKeyType::Regular && !discountedKey.empty() &&
+        (_forcePurchaseKeyType == ForcePurchaseKeyType::Discount || discounts->DiscountApplicable(_purchaseId));
+    const std::string product = discounted ? discountedKey : _purchaseId;
+    const Ref<TicketPackShopModule> module = _ticketModule;
+    const Asset<Sprite> sprite = _ticketOfferData->particleSprite;
+    BuyPack(module->Family(), _itemIndex, product, {_purchaseId, discountedKey}, this,
+            {this, [this, module, sprite](int amount) { module->TicketsBought(this, amount, sprite); }});
+}
+
+void TicketShopModuleItem::Describe(Fields& fields) {
+    TicketPackShopModuleItem::Describe(fields);
+    fields("firstBuyIconY", firstBuyIconY);
+    fields("regularIconY", regularIconY);
+}
+
+void TicketShopModuleItem::SetIconSettings(bool firstTimeOffer) {
+    if (!mainIcon) return;
+    const Ref<RectTransform> icon = mainIcon->GetRectTransform();
+    icon->SetAnchoredPosition({icon->AnchoredPosition().x, firstTimeOffer ? firstBuyIconY : regularIconY});
+}
+
+void BucksShopModuleItem::IconSettings::Describe(Fields& fields) {
+    fields("Position", Position);
+    fields("Size", Size);
+}
+
+void BucksShopModuleItem::Describe(Fields& fields) {
+    TicketPackShopModuleItem::Describe(fields);
+    fields("regularIconSettings", regularIconSettings);
+    fields("firstBuyIconSettings", firstBuyIconSettings);
+}
+
+void BucksShopModuleItem::SetIconSettings(bool firstTimeOffer) {
+    if (!mainIcon) return;
+    const IconSettings& settings = firstTimeOffer ? firstBuyIconSettings : regularIconSettings;
+    const Ref<RectTransform> icon = mainIcon->GetRectTransform();
+    icon->SetAnchoredPosition({settings.Position.x, settings.Position.y});
+    icon->SetSizeDelta(settings.Size);
+}
+
+void ResourceCratesModule::Describe(Fields& fields) {
+    ShopModule::Describe(fields);
+    fields.Optional("ribbonLabel", ribbonLabel);
+}
+
+void ResourceCratesModule::Initialize() {
+    if (Bound()) return;
+    ShopModule::Initialize();
+    for (int slot = 0; slot < std::ssize(items); ++slot) {
+        if (const auto card = items[slot].As<ResourceCrateModuleItem>()) card->SetItemIndex(slot);
+    }
+}
+
+void ResourceCratesModule::Setup() {
+    Initialize();
+    ShopModule::Setup();
+}
+
+void ResourceCratesModule::Refresh() {
+    if (ribbonLabel) {
+        ribbonLabel->SetText(Localize(Shop::Modules::FirstPurchaseBonusOn(PackFamily::Crates) ? "firstPurchaseBonus"
+                                                                                              : "getCratesLabel"));
+    }
+    ShopModule::Refresh();
+}
+
+void ResourceCratesModule::CratesBought(Ref<ShopModuleItem> item, int amount, Asset<Sprite> particleSprite) {
+    ShowPurchased();
+    Shop::Modules::RewardBurst::Resource(ResourceType::ResourceCrate, amount, item->GetTransform()->Position(),
+                                         std::move(particleSprite));
+}
+
+void ResourceCrateModuleItem::Describe(Fields& fields) {
+    ShopModuleItem::Describe(fields);
+    fields("rectTransform", rectTransform);
+    fields("packTitleLabel", packTitleLabel);
+    fields("amountLabel", amountLabel);
+    fields("oldAmountLabel", oldAmountLabel);
+    fields("discountedAmountLabel", discountedAmountLabel);
+    fields("discountLabel", discountLabel);
+    fields("discountedContent", discountedContent);
+    fields.Inspect("ItemIndex", _itemIndex);
+}
+
+void ResourceCrateModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> offerData) {
+    _crateOfferData = offerData.As<CrateOfferData>();
+    _crateModule = module.As<ResourceCratesModule>();
+    _discountOffer = Shop::Modules::FirstPurchaseBonusOn(PackFamily::Crates);
+    if (_crateOfferData) {
+        amountLabel->SetText(Labels::Resources(ResourceType::ResourceCrate, _crateOfferData->Amount()));
+        oldAmountLabel->SetText(Format("{0}", _crateOfferData->Amount()));
+        discountLabel->SetText(Percent(_crateOfferData->FirstTimePercents()));
+        discountedAmountLabel->SetText(
+            Labels::Resources(ResourceType::ResourceCrate, _crateOfferData->PercentedAmount()));
+        packTitleLabel->SetText(Localize(_crateOfferData->title));
+    }
+    discountedContent->SetActive(_discountOffer);
+    amountLabel->SetActive(!_discountOffer);
+    ShopModuleItem::Setup(module, std::move(offerData));
+}
+
+void ResourceCrateModuleItem::BuyButtonAction() {
+    if (!_crateOfferData || !_crateModule) return;
+    const std::string product = AssetManager::IAPShop().GetCrateOfferIDByType(_crateOfferData->type);
+    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
+    const std::string discountedKey = discounts ? discounts->GetDiscountedKey(product) : "";
+    const Ref<ResourceCratesModule> module = _crateModule;
+    const Asset<Sprite> sprite = _crateOfferData->particleSprite;
+    BuyPack(PackFamily::Crates, _itemIndex, product, {product, discountedKey}, this,
+            {this, [this, module, sprite](int amount) { module->CratesBought(this, amount, sprite); }});
+}
