@@ -19,7 +19,11 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
+#include "shop/core/shop_discounts_manager.h"
+#include "shop/core/shop_manager.h"
+#include "shop/modules/preview_id.h"
 #include "ui/core/game_ui.h"
 #include "ui/orientation/canvas_scaler_orientation_listener.h"
 #include "ui/orientation/screen_extension.h"
@@ -54,16 +58,14 @@ bool ShopDiscountsEnabled() {
 
 /// Whether a shop discount is in force for a product.
 bool DiscountApplicable(const std::string& id) {
-    // TODO(shop): Shop::ShopDiscountsManager::DiscountApplicable(id) of the shop manager.
-    return false && !id.empty();
+    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
+    return discounts && discounts->DiscountApplicable(id);
 }
 
 /// The product sold in place of a discounted one; blank when there is none.
 std::string DiscountedKey(const std::string& id) {
-    // TODO(shop): Shop::ShopDiscountsManager::GetDiscountedKey(id) of the shop manager.
-    const InAppPurchasesData& catalogue = *AssetManager::IAPShop().inAppPurchasesData;
-    const InAppPurchaseBase* product = catalogue.FindBase(id);
-    return product ? product->discountedId : std::string();
+    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
+    return discounts ? discounts->GetDiscountedKey(id) : std::string();
 }
 
 std::string DiscountedPriceText(const std::string& id) {
@@ -225,11 +227,15 @@ void VIPOfferPopUp::Close() {
 
 void VIPOfferPopUp::SetPreviews() {
     for (const auto& [id, page] : _previews) {
-        const Ref<TemplatePreview> preview = page->GetComponentInChildren<TemplatePreview>(true);
+        const Ref<Qivra::UI::Elements::PreviewID> element =
+            page->GetComponentInChildren<Qivra::UI::Elements::PreviewID>(true);
+        const Ref<TemplatePreview> preview =
+            element ? element->CurrentTemplatePreview() : page->GetComponentInChildren<TemplatePreview>(true);
         if (!preview) continue;
-        // TODO(shop): the pose is the page's Qivra::UI::Elements::PreviewID previewOrientation.
-        preview->SetupPreview(PreviewAddress(id), {0, -3, 0}, Quat::IDENTITY, Vector3(2.2f),
-                              {this, [this, preview] { SetupPreviewAnimator(preview); }});
+        const Orientation pose =
+            element ? element->PreviewOrientation() : Orientation(Vector3(0, -3, 0), Vector3(0), Vector3(2.2f));
+        preview->SetupPreview(PreviewAddress(element ? element->PreviewId() : id), pose.Offset(), pose.Rotation(),
+                              pose.Scale(), {this, [this, preview] { SetupPreviewAnimator(preview); }});
     }
 }
 
