@@ -28,6 +28,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
+#include "shop/core/shop_discounts_manager.h"
 #include "ui/core/game_ui.h"
 
 namespace UI::PopUps {
@@ -53,8 +54,7 @@ bool DiscountsEnabled() {
 }
 
 bool DiscountApplicable(const std::string& id) {
-    // TODO(shop): Shop::ShopDiscountsManager::DiscountApplicable(id) of the shop manager.
-    return false && !id.empty();
+    return Shop::CurrentDiscountApplicable(id);
 }
 
 void Show(const Ref<SceneObject>& object, bool shown) {
@@ -169,8 +169,7 @@ void SpecialOfferPopUp::SetDiscountedObjects() {
     }
     const std::string id = CatalogueId(*_currentSpecialOfferData);
     const bool discounted = DiscountApplicable(id) || _forcePurchaseKeyType == ForcePurchaseKeyType::Discount;
-    // TODO(shop): the discounted price is Shop::ShopDiscountsManager::GetDiscountedPriceText(id).
-    priceDiscountedLabel->SetText(GameUI::GetIAPPriceString(id));
+    priceDiscountedLabel->SetText(Shop::CurrentDiscountedPriceText(id));
     priceBeforeDiscountLabel->SetText(GameUI::GetIAPPriceString(id));
     priceText->SetText(GameUI::GetIAPPriceString(id));
     Show(priceText.As<Component>(), !discounted);
@@ -251,9 +250,12 @@ void SpecialOfferPopUp::BuyButton() {
     std::string discountedId;
     if (_forcePurchaseKeyType != ForcePurchaseKeyType::Regular &&
         (_forcePurchaseKeyType == ForcePurchaseKeyType::Discount || DiscountApplicable(id))) {
-        // TODO(shop): the discounted id is Shop::ShopDiscountsManager::GetDiscountedKey(id).
-        if (const InAppPurchaseBase* product = AssetManager::IAPShop().inAppPurchasesData->FindBase(id)) {
-            discountedId = product->discountedId;
+        discountedId = Shop::CurrentDiscountedKey(id);
+        // A look forced to the discount buys the discounted product even where no discount is in force.
+        if (discountedId.empty()) {
+            if (const InAppPurchaseBase* product = AssetManager::IAPShop().inAppPurchasesData->FindBase(id)) {
+                discountedId = product->discountedId;
+            }
         }
     }
     // What the purchase grants is noted now, so that it is paid once whenever the store answers, popup or not.

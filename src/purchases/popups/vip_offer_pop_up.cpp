@@ -22,7 +22,6 @@
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shop/core/shop_discounts_manager.h"
-#include "shop/core/shop_manager.h"
 #include "shop/modules/preview_id.h"
 #include "ui/core/game_ui.h"
 #include "ui/orientation/canvas_scaler_orientation_listener.h"
@@ -58,14 +57,15 @@ bool ShopDiscountsEnabled() {
 
 /// Whether a shop discount is in force for a product.
 bool DiscountApplicable(const std::string& id) {
-    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
-    return discounts && discounts->DiscountApplicable(id);
+    return Shop::CurrentDiscountApplicable(id);
 }
 
 /// The product sold in place of a discounted one; blank when there is none.
 std::string DiscountedKey(const std::string& id) {
-    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
-    return discounts ? discounts->GetDiscountedKey(id) : std::string();
+    if (std::string key = Shop::CurrentDiscountedKey(id); !key.empty()) return key;
+    // A look forced to the discount sells the catalogue's discounted product even where no discount is in force.
+    const InAppPurchaseBase* product = AssetManager::IAPShop().inAppPurchasesData->FindBase(id);
+    return product ? product->discountedId : std::string();
 }
 
 std::string DiscountedPriceText(const std::string& id) {

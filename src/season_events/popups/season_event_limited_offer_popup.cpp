@@ -22,6 +22,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
+#include "shop/core/shop_discounts_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "ui/previews/preview.h"
@@ -38,16 +39,12 @@ constexpr char HIGHLIGHT_CLOSE[] = "</color></size>";
 constexpr int FLY_AMOUNT = 40;
 constexpr char SUCCEEDED_EVENT[] = "Succeeded";
 
-// TODO(shop): Shop::ShopDiscountsManager::DiscountApplicable(id) of the shop manager; until the shop is there no
-// product is sold at a discount.
 bool DiscountApplicable(const std::string& id) {
-    return false && !id.empty();
+    return Shop::CurrentDiscountApplicable(id);
 }
 
-// TODO(shop): Shop::ShopDiscountsManager::GetDiscountedKey(id) of the shop manager.
 std::string DiscountedKey(const std::string& id) {
-    const InAppPurchaseBase* product = AssetManager::IAPShop().inAppPurchasesData->FindBase(id);
-    return product ? product->DiscountedID() : std::string();
+    return Shop::CurrentDiscountedKey(id);
 }
 
 /// Closes a successful purchase whose animation never raises its event.

@@ -7,7 +7,9 @@
 #include "engine/data/json.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/in_app_purchases_data.h"
+#include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
+#include "shop/core/shop_manager.h"
 
 namespace Shop {
 
@@ -74,6 +76,30 @@ std::string ShopDiscountsManager::GetDiscountedPriceText(const std::string& prod
 
 std::string ShopDiscountsManager::GetPriceString(const std::string& productId) {
     return GamePurchaser::GetPrice(productId);
+}
+
+namespace {
+
+const ShopDiscountsManager* Current() {
+    if (!GameManager::I || !GameManager::I->shopManager) return nullptr;
+    return GameManager::I->shopManager->DiscountsManager().Get();
+}
+
+}  // namespace
+
+bool CurrentDiscountApplicable(const std::string& productId) {
+    const ShopDiscountsManager* discounts = Current();
+    return discounts && discounts->DiscountApplicable(productId);
+}
+
+std::string CurrentDiscountedKey(const std::string& productId) {
+    const ShopDiscountsManager* discounts = Current();
+    return discounts ? discounts->GetDiscountedKey(productId) : std::string();
+}
+
+std::string CurrentDiscountedPriceText(const std::string& productId) {
+    const ShopDiscountsManager* discounts = Current();
+    return discounts ? discounts->GetDiscountedPriceText(productId) : ShopDiscountsManager::GetPriceString(productId);
 }
 
 }  // namespace Shop

@@ -42,4 +42,10 @@ private:
     std::map<std::string, PurchaseDiscountParameters, std::less<>> _discounts;
 };
 
+/// The shop manager's discounts, for offers sold outside the shop. Nothing is discounted before its first build.
+bool CurrentDiscountApplicable(const std::string& productId);
+/// The empty text when no discount is in force for the product.
+std::string CurrentDiscountedKey(const std::string& productId);
+std::string CurrentDiscountedPriceText(const std::string& productId);
+
 }  // namespace Shop
