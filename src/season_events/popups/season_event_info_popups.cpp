@@ -34,6 +34,8 @@ std::string SheetTag(const std::string& sheet) {
     return Labels::SpriteTag(sheet.substr(sheet.rfind('/') + 1));
 }
 
+constexpr float SPIN_SECONDS = 1;  ///< Real seconds per turn of a line's loading sign.
+
 void LoadSprite(Tracked* owner, const std::string& address, Ref<Image> image) {
     AssetManager::LoadAsset<Sprite>(address,
                                     {owner,
@@ -50,15 +52,29 @@ void LoadSprite(Tracked* owner, const std::string& address, Ref<Image> image) {
 void SeasonEventInfoPopUpElement::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("icon", icon);
+    fields("iconTransform", iconTransform);
     fields("infoText", infoText);
 }
 
 void SeasonEventInfoPopUpElement::Initialize(int index, const SeasonEventInfoElementRecord& record) {
     _index = ToText(index);
     _infoElementRecord = record;
-    if (!record.spriteAddress.empty()) LoadSprite(this, record.spriteAddress, icon);
+    _idleRotation = Tween::LocalRotateBy(iconTransform, {0, 0, -360}, SPIN_SECONDS)
+                        .SetEase(Ease::Linear)
+                        .SetLoops(Tween::FOREVER)
+                        .SetUnscaled();
+    if (!record.spriteAddress.empty())
+        AssetManager::LoadAsset<Sprite>(record.spriteAddress, {this, &SeasonEventInfoPopUpElement::SetSprite}, false);
     ParseParameters();
     ParseColor();
+}
+
+void SeasonEventInfoPopUpElement::SetSprite(Asset<Sprite> sprite) {
+    // A picture that never comes leaves the sign spinning.
+    if (!sprite) return;
+    _idleRotation.Kill();
+    iconTransform->SetLocalEulerAngles(Vec3::ZERO);
+    icon->SetSprite(sprite);
 }
 
 std::string SeasonEventInfoPopUpElement::ParseParameter(const std::string& value) {
@@ -94,6 +110,10 @@ void SeasonEventInfoPopUpElement::ParseColor() {
 
 void SeasonEventInfoPopup::Describe(Fields& fields) {
     PopUp::Describe(fields);
+    fields("scaleInCurve", scaleInCurve);
+    fields("scaleInDuration", scaleInDuration);
+    fields("delayBetweenScales", delayBetweenScales);
+    fields("scaleInDelay", scaleInDelay);
     fields("infoElementTemplate", infoElementTemplate);
     fields("content", content);
     fields.Method("CloseButton", &SeasonEventInfoPopup::CloseButton);
@@ -108,6 +128,19 @@ void SeasonEventInfoPopup::Initialize(Ref<PopUpManager> popUpManager) {
         const auto element = Instantiate(infoElementTemplate, content);
         element->Initialize(index, records[static_cast<std::size_t>(index)]);
         infoElements.push_back(element);
+    }
+}
+
+void SeasonEventInfoPopup::Open(bool onTop, int orderInLayer) {
+    PopUp::Open(onTop, orderInLayer);
+    for (int index = 0; index < std::ssize(infoElements); ++index) {
+        const Ref<Transform> line = infoElements[static_cast<std::size_t>(index)]->GetTransform();
+        Tween::KillAll(line);
+        line->SetLocalScale(Vec3::ZERO);
+        Tween::Scale(line, 1.0f, scaleInDuration)
+            .SetEase(scaleInCurve)
+            .SetDelay(scaleInDelay + delayBetweenScales * static_cast<float>(index))
+            .SetUnscaled();
     }
 }
 

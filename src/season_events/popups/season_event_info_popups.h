@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/tween.h"
+#include "engine/math/curve.h"
 #include "season_events/catalogue/season_event_data.h"
 #include "ui/popups/pop_up.h"
 
 class Image;
+class Sprite;
+class Transform;
 class SceneObject;
 class Text;
 
@@ -18,6 +22,8 @@ public:
     void Initialize(int index, const SeasonEventInfoElementRecord& record);
     /// "Date" becomes the event's window, as "1.Dec-5.Jan"; any other value stands as it is.
     static std::string ParseParameter(const std::string& value);
+    /// Ends the loading spin and shows the picture.
+    void SetSprite(Asset<Sprite> sprite);
 
     void Describe(Fields& fields) override;
 
@@ -26,20 +32,28 @@ private:
     void ParseColor();
 
     Ref<Image> icon;
+    Ref<Transform> iconTransform;
     Ref<Text> infoText;
     std::string _index;
     SeasonEventInfoElementRecord _infoElementRecord;
+    Tween _idleRotation;
 };
 
 /// What the event is about, a line for each of the event's info records.
 class SeasonEventInfoPopup : public PopUp {
 public:
     void Initialize(Ref<PopUpManager> popUpManager) override;
+    /// The lines grow in one after the other.
+    void Open(bool onTop, int orderInLayer) override;
     void CloseButton() { Close(); }
 
     void Describe(Fields& fields) override;
 
 private:
+    Curve scaleInCurve;
+    float scaleInDuration = 0.3f;     ///< Seconds of real time.
+    float delayBetweenScales = 0.1f;  ///< Seconds of real time.
+    float scaleInDelay = 0.2f;        ///< Seconds of real time.
     Template<SeasonEventInfoPopUpElement> infoElementTemplate;
     Ref<Transform> content;
     std::vector<Ref<SeasonEventInfoPopUpElement>> infoElements;

@@ -4,6 +4,8 @@
 
 #include "characters/config/character_data.h"
 #include "characters/pets/pet_records.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -27,6 +29,7 @@
 #include "ui/breadcrumbs/bread_crumb_activator.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
+#include "ui/orientation/screen_extension.h"
 #include "ui/popups/pop_up_manager.h"
 
 REGISTER_COMPONENT(SeasonGroupReward);
@@ -39,6 +42,14 @@ using Data::Repositories::PetsRepository::PetRecord;
 
 constexpr float LEVEL_ZERO_LABEL_DROP = 25;
 constexpr float INACTIVE_ALPHA = 0.65f;
+// A reward that waits pops once when it shows; a tick springs in when its reward is taken. Real seconds.
+constexpr float POP_SCALE = 1.1f;
+constexpr float POP_UP_SECONDS = 0.25f;
+constexpr float POP_DOWN_SECONDS = 0.2f;
+constexpr float TICK_SCALE = 1.35f;
+constexpr float TICK_DELAY_SECONDS = 0.2f;
+constexpr float TICK_GROW_SECONDS = 0.15f;
+constexpr float TICK_SETTLE_SECONDS = 0.35f;
 
 SeasonEventPassManager& Pass(const Ref<SeasonEventManager>& manager) {
     return manager->PassManager();
@@ -62,9 +73,12 @@ void SeasonGroupReward::Describe(Fields& fields) {
     fields("lockIcon", lockIcon);
     fields("takenIcon", takenIcon);
     fields("glow", glow);
+    fields("shine", shine);
     fields("upgrade", upgrade);
     fields("amountBackground", amountBackground);
+    fields("uncollectedBlinkFx", uncollectedBlinkFx);
     fields("background", background);
+    fields("glowAnimator", glowAnimator);
     fields("ticketSprite", ticketSprite);
     fields("goldenToolsSprite", goldenToolsSprite);
     fields("toolUpgradeSprite", toolUpgradeSprite);
@@ -137,6 +151,7 @@ void SeasonGroupReward::Setup() {
     }
     lockIcon->SetActive(true);
     takenIcon->SetActive(false);
+    SetGlowAnimated(false);
     Unlock();
     if (Pass(_eventManager).PassRewardTaken(_level, isPremium, _rewardKey)) ShowTaken();
 }
@@ -275,6 +290,7 @@ void SeasonGroupReward::Unlock() {
     if (level < _level) return;
     if (level > TotalLevels(_eventManager) && !OverlevelsWaiting()) return;
     if (!TrackOpen()) return;
+    if (!_isCollected) SetGlowAnimated(true);
     lockIcon->SetActive(false);
     SetActive();
     if (!std::exchange(_isUnlocked, true))
@@ -283,22 +299,50 @@ void SeasonGroupReward::Unlock() {
 
 void SeasonGroupReward::SetActive() {
     glow->SetActive(true);
+    if (shine) shine->SetActive(true);
     background->SetColor(Color::WHITE);
-    if (!TrackOpen()) return;
+    if (!TrackOpen()) {
+        if (shine) shine->SetActive(false);
+        return;
+    }
     _isCollected = Pass(_eventManager).PassRewardTaken(_level, isPremium, _rewardKey);
     lockIcon->SetActive(false);
-    if (_isCollected) glow->SetActive(false);
+    if (_isCollected) {
+        glow->SetActive(false);
+        if (shine) shine->SetActive(false);
+        return;
+    }
+    SetGlowAnimated(true);
+    const Ref<Transform> cell = GetTransform();
+    Tween::KillAll(cell);
+    Tween::Sequence(this)
+        .Append(Tween::Scale(cell, POP_SCALE, POP_UP_SECONDS).SetEase(Ease::InCirc))
+        .Append(Tween::Scale(cell, 1.0f, POP_DOWN_SECONDS).SetEase(Ease::InCirc))
+        .AppendCallback({this, [this] { SetGlowAnimated(true); }})
+        .SetUnscaled();
 }
 
 void SeasonGroupReward::SetInactive() {
     takenIcon->SetActive(false);
     lockIcon->SetActive(true);
     glow->SetActive(false);
+    if (shine) shine->SetActive(false);
     background->SetColor(Color::WHITE.WithAlpha(INACTIVE_ALPHA));
 }
 
-void SeasonGroupReward::ShowTaken() {
+void SeasonGroupReward::SetGlowAnimated(bool animated) {
+    if (glowAnimator) glowAnimator->SetEnabled(animated);
+}
+
+void SeasonGroupReward::Quieten() {
+    if (uncollectedBlinkFx) uncollectedBlinkFx->SetActive(false);
+    SetGlowAnimated(false);
     glow->SetActive(false);
+    if (shine) shine->SetActive(false);
+}
+
+void SeasonGroupReward::ShowTaken() {
+    Quieten();
     takenIcon->SetActive(true);
     _isCollected = true;
 }
@@ -323,13 +367,21 @@ void SeasonGroupReward::Collect() {
     } else if (_type == SeasonEventRewardType::Tickets && _isUnlocked) {
         _eventManager->TicketFly(from, _amountOnUnlock);
     }
-    glow->SetActive(false);
+    Quieten();
     _isCollected = true;
 }
 
 void SeasonGroupReward::SetTaken(int level, bool premium) {
     if (level != _level || premium != isPremium) return;
     ShowTaken();
+    const Ref<Transform> tick = takenIcon->GetTransform();
+    Tween::KillAll(tick);
+    tick->SetLocalScale(Vec3::ZERO);
+    Tween::Sequence(this)
+        .AppendInterval(TICK_DELAY_SECONDS)
+        .Append(Tween::Scale(tick, TICK_SCALE, TICK_GROW_SECONDS).SetEase(Ease::InCirc))
+        .Append(Tween::Scale(tick, 1.0f, TICK_SETTLE_SECONDS).SetEase(Ease::OutCirc))
+        .SetUnscaled();
 }
 
 void SeasonGroupReward::PlayParticleOnPremiumPurchase() {
@@ -474,6 +526,8 @@ void SeasonPassTab::Describe(Fields& fields) {
     fields("overlevelling", overlevelling);
     fields("buyPremium", buyPremium);
     fields("activatePassText", activatePassText);
+    fields("buyPremiumLabelNoAdsPlacement", buyPremiumLabelNoAdsPlacement);
+    fields("buyPremiumLabelPlacement", buyPremiumLabelPlacement);
     fields("content", content);
     fields.Method("BuyPremium", &SeasonPassTab::BuyPremium);
 }
@@ -483,6 +537,8 @@ void SeasonPassTab::Setup() {
     if (!_eventManager->CurrentEventData()) return;
     EventManager::Events.OnSeasonLevelUp.Remove(this, &SeasonPassTab::SetupPremium);
     EventManager::Events.OnSeasonLevelUp.Add(this, &SeasonPassTab::SetupPremium);
+    EventManager::UI.OnOrientationChanged.Remove(this, &SeasonPassTab::PlaceBuyPremium);
+    EventManager::UI.OnOrientationChanged.Add(this, &SeasonPassTab::PlaceBuyPremium);
     Initialize();
     SetupRewards();
     SetupPremium();
@@ -490,6 +546,7 @@ void SeasonPassTab::Setup() {
 
 void SeasonPassTab::OnDeactivated() {
     EventManager::Events.OnSeasonLevelUp.Remove(this, &SeasonPassTab::SetupPremium);
+    EventManager::UI.OnOrientationChanged.Remove(this, &SeasonPassTab::PlaceBuyPremium);
 }
 
 void SeasonPassTab::Initialize() {
@@ -524,6 +581,15 @@ void SeasonPassTab::SetupRewards() {
 void SeasonPassTab::SetupPremium() {
     buyPremium->SetActive(!_eventManager->IsGolden());
     activatePassText->SetText(Localize(_eventManager->IsPremium() ? "getGoldenPass" : "getPremiumPass"));
+    PlaceBuyPremium(ScreenExtension::Orientation());
+}
+
+void SeasonPassTab::PlaceBuyPremium(Screen::Orientation) {
+    // Without the removal of advertisements a banner takes the foot of the screen.
+    const Ref<RectTransform> button = buyPremium->GetComponent<RectTransform>();
+    if (!button) return;
+    const float height = SaveManager::I->Game()->NoAds() ? buyPremiumLabelNoAdsPlacement : buyPremiumLabelPlacement;
+    button->SetAnchoredPosition({button->AnchoredPosition().x, height});
 }
 
 void SeasonPassTab::BuyPremium() {

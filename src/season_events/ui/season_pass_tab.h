@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/screen.h"
+
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "season_events/ui/season_event_screen.h"
 #include "shell/pools/effect_manager.h"
 
+class Animator;
 class BreadCrumbActivator;
 class SeasonEventManager;
 struct EventReward;
@@ -37,12 +40,16 @@ private:
     bool TrackOpen() const;
     bool OverlevelsWaiting() const;
     void ShowTaken();
+    /// Blink, glow and shine off, as for a collected reward.
+    void Quieten();
+    void SetGlowAnimated(bool animated);
 
     bool isPremium = false;
     Ref<Image> icon, skinIcon;
     Ref<Text> amountLabel, descriptionLabel;
-    Ref<SceneObject> lockIcon, takenIcon, glow, upgrade, amountBackground;
+    Ref<SceneObject> lockIcon, takenIcon, glow, shine, upgrade, amountBackground, uncollectedBlinkFx;
     Ref<Image> background;
+    Ref<Animator> glowAnimator;
     Asset<Sprite> ticketSprite, goldenToolsSprite, toolUpgradeSprite, buildingSprite;
     std::vector<Asset<Sprite>> chestSrpites;
     Ref<BreadCrumbActivator> breadCrumb;
@@ -104,10 +111,13 @@ private:
     void OnDeactivated() override;
     void SetupRewards();
     void SetupPremium();
+    void PlaceBuyPremium(Screen::Orientation orientation);
 
     Template<SceneObject> overlevelling;
     Ref<SceneObject> buyPremium;
     Ref<Text> activatePassText;
+    float buyPremiumLabelNoAdsPlacement = 20;  ///< The button's height over the foot once advertisements are removed.
+    float buyPremiumLabelPlacement = 220;      ///< Its height over the foot above an advertisement banner.
     Ref<RectTransform> content;
 
     bool _isInitialized = false;
