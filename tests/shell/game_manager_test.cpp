@@ -89,6 +89,18 @@ TEST(GameManager, TravelDuringAWriteKeepsEverythingAndRenewsTheBus) {
     EXPECT_EQ(game.Services().analytics.Count("app_start_context"), 1);
 }
 
+// With no advertisement to show the travel's interstitial closes at once, while the scene is already on its way out:
+// the no-ads offer must not open over it, to be taken away unanswered with the scene.
+TEST(GameManager, ATravelWhoseInterstitialClosesAtOnceKeepsTheNoAdsOfferForLater) {
+    TestGame game(STRAIGHT_INTO_PLAY);
+    ASSERT_TRUE(game.RunUntilStarted());
+    game.Services().advertisements.SetEnding(Platform::AdEnding::None);
+    GameManager::I->ChangeLevel("Level1", 0);
+    ASSERT_TRUE(AwaitRestart(game));
+    game.Advance(2);
+    EXPECT_FALSE(SaveManager::I->Game()->ShowedNoAds());
+}
+
 TEST(GameManager, PausingHoldsALevelChangeAndHidesTheApplicationsPause) {
     TestGame game(STRAIGHT_INTO_PLAY);
     ASSERT_TRUE(game.RunUntilStarted());

@@ -28,8 +28,10 @@ Routine GameManager::ChangeLevelSequence(std::string levelKey, int spawnPointInd
     SaveManager::I->Game()->SetLevel(levelKey);
     LevelManager::SpawnPointIndex = spawnPointIndex;
     EventManager::Events.ChangeLevelSequenceFinished.Raise();
-    Remotes::ShowInterstitial(AdConfig::AD_INTERSTITIAL_TRAVEL, NoAdsOffer());
+    // The scene is on its way out before the interstitial: one that closes at once, with no advertisement to show,
+    // must not open the no-ads offer over the fading scene, which would take it away unanswered.
     RestartScene();
+    Remotes::ShowInterstitial(AdConfig::AD_INTERSTITIAL_TRAVEL, NoAdsOffer());
 }
 
 void GameManager::RestartScene() {
