@@ -1,6 +1,7 @@
 #include "season_events/catalogue/season_event_limited_offer_data.h"
 
 #include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
 #include "platform/texts/texts.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/shop_data.h"
@@ -20,6 +21,11 @@ void SeasonEventLimitedOfferData::Describe(Fields& fields) {
 void SeasonEventLimitedOfferData::GetPriceString(Action<std::string> callback) const {
     const std::string price = GamePurchaser::GetPrice(AssetManager::IAPShop().GetSeasonEventLimitedOfferID());
     callback(price.empty() ? Localize("buy") : price);
+}
+
+void SeasonEventLimitedOfferData::GetCharacterPreviewTemplate(Action<Template<SceneObject>> callback) const {
+    AssetManager::LoadTemplate<SceneObject>("OfferPreviews/" + characterPreviewAddress + ".prefab", std::move(callback),
+                                            false);
 }
 
 bool SeasonEventLimitedOfferData::IsRewardEligible() const {

@@ -49,6 +49,9 @@ public:
     /// The notification-dot path of a reward.
     std::string DotPath(const std::string& key, bool premium, int level) const;
 
+    /// The records of one track, in the order they were made.
+    const std::vector<Shared<PassRewardsSave>>& Records(bool premium) const { return Track(premium); }
+
 private:
     std::vector<Shared<PassRewardsSave>>& Track(bool premium) const;
     Shared<PassRewardsSave> FindRecord(bool premium, const std::string& key, int level) const;

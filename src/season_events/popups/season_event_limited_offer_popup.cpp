@@ -135,10 +135,11 @@ void SeasonEventLimitedOfferPopUp::SetupTexts(int levels) {
     const std::string open = HIGHLIGHT_OPEN, close = HIGHLIGHT_CLOSE;
     Write(levelRewardDescriptionText, levelRewardDescriptionTextLandscape,
           Text("seasonEventLimitedOfferLevelDescription",
-               "jump " + ToText(levels) + " event levels " + open + "instantly" + close, levels, open, close));
-    Write(resourceRewardDescriptionText, resourceRewardDescriptionTextLandscape,
-          Text("seasonEventLimitedOfferResourceDescription", "get insane amount of " + open + "event currency" + close,
+               "jump " + ToText(levels) + " event levels <size=130%><color=#FFD100>instantly</color></size>", levels,
                open, close));
+    Write(resourceRewardDescriptionText, resourceRewardDescriptionTextLandscape,
+          Text("seasonEventLimitedOfferResourceDescription",
+               "get insane amount of <size=130%><color=#FFD100>event currency</color></size>", open, close));
 }
 
 void SeasonEventLimitedOfferPopUp::SetupPrices() {
@@ -162,10 +163,8 @@ void SeasonEventLimitedOfferPopUp::SetupPreview() {
     characterPreview->Setup();
     const std::string name = offer->characterPreviewAddress;
     if (characterPreview->Show(name)) return;
-    AssetManager::LoadTemplate<SceneObject>(
-        "OfferPreviews/" + name + ".prefab",
-        {this,
-         [this, name, offer](Template<SceneObject> original) {
+    offer->GetCharacterPreviewTemplate(
+        {this, [this, name, offer](Template<SceneObject> original) {
              if (!original || !characterPreview->GetScene()) return;
              const Ref<PreviewObject> model = GameUI::ConvertToPreviewObject(Instantiate(original));
              model->Initialize(characterPreview->GetScene(), offer->CharacterPreviewOrientation());
@@ -174,8 +173,7 @@ void SeasonEventLimitedOfferPopUp::SetupPreview() {
                  animator->SetInteger(AnimHash::TYPE, 0);
                  animator->SetTrigger(AnimHash::SHOW);
              }
-         }},
-        false);
+         }});
 }
 
 void SeasonEventLimitedOfferPopUp::BackButton() {

@@ -79,6 +79,7 @@ void SeasonGroupReward::Describe(Fields& fields) {
     fields("uncollectedBlinkFx", uncollectedBlinkFx);
     fields("background", background);
     fields("glowAnimator", glowAnimator);
+    fields("premiumPurchase", premiumPurchase);
     fields("ticketSprite", ticketSprite);
     fields("goldenToolsSprite", goldenToolsSprite);
     fields("toolUpgradeSprite", toolUpgradeSprite);
@@ -386,10 +387,17 @@ void SeasonGroupReward::SetTaken(int level, bool premium) {
 
 void SeasonGroupReward::PlayParticleOnPremiumPurchase() {
     if (!isPremium || !_eventManager) return;
+    EffectManager::Play(premiumPurchase);
     BreadcrumbManager& dots = *GameManager::I->breadcrumbManager;
     SeasonEventPassManager& pass = Pass(_eventManager);
-    if (_eventManager->CurrentLevel() >= _level && _level < TotalLevels(_eventManager)) {
+    const int total = TotalLevels(_eventManager);
+    if (_eventManager->CurrentLevel() >= _level && _level < total) {
         if (!pass.PassRewardTaken(_level, true, _rewardKey)) dots.Increment(pass.DotPath(_rewardKey, true, _level));
+    } else if (_eventManager->CurrentLevel() > total) {
+        // The overlevel cell stands for every premium overlevel waiting since before the purchase.
+        for (const Shared<PassRewardsSave>& record : pass.Records(true)) {
+            if (record->level >= total) dots.Increment(pass.DotPath(record->key, true, record->level));
+        }
     }
     if (breadCrumb) breadCrumb->UpdateValue();
     Unlock();

@@ -50,6 +50,7 @@ private:
     Ref<SceneObject> lockIcon, takenIcon, glow, shine, upgrade, amountBackground, uncollectedBlinkFx;
     Ref<Image> background;
     Ref<Animator> glowAnimator;
+    Effect premiumPurchase;
     Asset<Sprite> ticketSprite, goldenToolsSprite, toolUpgradeSprite, buildingSprite;
     std::vector<Asset<Sprite>> chestSrpites;
     Ref<BreadCrumbActivator> breadCrumb;
