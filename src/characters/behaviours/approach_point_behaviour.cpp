@@ -40,6 +40,7 @@ void ApproachPointBehaviour::Initialize(Ref<NPC> npc) {
     UpdateGlobalPath();
     UpdateLocalPath();
     ListenToDamage();
+    if (!_resetsActions) return;
     npc->Actions()->ExecuteAction(PawnActions::State::Idle, 0, 0, 0);
     ClearToolInterruption(true);
 }

@@ -30,6 +30,11 @@ public:
     void Completed() { onComplete(); }
     const Vector3& Destination() const { return targetGlobal; }
 
+protected:
+    void SetOnComplete(Action<> action) { onComplete = std::move(action); }
+    /// Off, the walk leaves the action state and the tool's interruption as they are.
+    bool _resetsActions = true;
+
 private:
     bool Waiting();
 

@@ -17,6 +17,7 @@
 #include "characters/pawn/pawn_state.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
+#include "characters/workers/slave.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -45,8 +46,8 @@ IdleBehaviour::IdleBehaviour(float delay, bool resetMoveSpeed)
 
 void IdleBehaviour::Initialize(Ref<NPC> npc) {
     NPCBehaviour::Initialize(npc);
-    // TODO(home): a worker (Slave) is put to sleep here and woken at the teardown.
-    _slave = false;
+    // TODO(home): a worker's sleeping look while it idles, taken off at the teardown.
+    _slave = npc.Is<Slave>();
     _homeReturnTime = _startTime + BehaviourData().homeReturnDelay;
     if (_resetMoveSpeed) npc->SetMoveSpeed(0);
     ListenToDamage();

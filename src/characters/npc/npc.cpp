@@ -144,8 +144,8 @@ void NPC::OnFixedStep(float fixedDeltaTime, bool force) {
     ForgetRetiredBehaviours();
     const int life = Life();
     _visible = SqrDistance(GetLevel()->PlayerPosition(), Skin()->GetTransform()->Position()) <= _pawnToggleDistanceSqr;
-    // TODO(home): workers (SlaveData kinds) are only paused out of sight, like bosses.
-    if (!_visible && !pawnData->Boss()) DeSpawn();
+    // Bosses and workers are only paused out of sight.
+    if (!_visible && !pawnData->Boss() && !pawnData->Is(Data::Pawns::PawnType::Slave)) DeSpawn();
     if (life != Life() || !Initialized()) return;
     UpdatePawnPause();
     if (state->Paused()) return;

@@ -2,7 +2,7 @@
 
 #include "engine/data/fields.h"
 
-// TODO(home): register once workers stand on home tiles: REGISTER_ASSET(SlaveData, NPCData);
+REGISTER_ASSET(SlaveData, NPCData);
 
 void SlaveData::Describe(Fields& fields) {
     NPCData::Describe(fields);

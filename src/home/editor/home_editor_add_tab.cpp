@@ -12,6 +12,7 @@
 #include "home/items/ground_tile_data.h"
 #include "home/items/home_decoration_data.h"
 #include "home/items/home_resource_data.h"
+#include "home/items/home_slave_data.h"
 #include "home/tiles/home_ground_tile.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
@@ -243,8 +244,13 @@ void HomeEditorAddTabCard::Select() {
             _homeEditorScreen->BuildSelectedTile(_homeEditorScreen->ResourceTileData(), false, -1);
             tile->AddResource(_data.As<HomeResourceData>(), false, true);
             break;
+        case HomeEditorCategory::Slave:
+            if (tile->SlaveAdded()) return;
+            _homeEditorScreen->BuildSelectedTile(_homeEditorScreen->SlaveTileData(), false, -1);
+            tile->AddSlave(_data.As<HomeSlaveData>(), false, true);
+            break;
         default:
-            // TODO(home): workers and refineries on home tiles.
+            // TODO(home): refineries on home tiles.
             return;
     }
     // TODO(home): during the tutorial its current step moves on.

@@ -7,9 +7,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_entity.h"
 #include "engine/scene/scene_object.h"
+#include "home/slaves/home_slave_base.h"
 #include "shell/assets/asset_manager.h"
 
-// TODO(home): register once workers stand on home tiles: REGISTER_ASSET(HomeSlaveData, HomeItemData);
+REGISTER_ASSET(HomeSlaveData, HomeItemData);
 
 namespace {
 
@@ -72,4 +73,8 @@ void HomeSlaveData::GetPreviewTemplate(Action<Template<SceneObject>> callback) c
     slaveData->GetPawnSkinTemplate<PawnSkin>(Action<Template<PawnSkin>>::Unowned([callback](Template<PawnSkin> skin) {
         callback(skin ? Template<SceneObject>(skin->GetObject()) : Template<SceneObject>{});
     }));
+}
+
+void HomeSlaveData::GetBaseTemplate(Action<Template<HomeSlaveBase>> callback) const {
+    AssetManager::LoadTemplate<HomeSlaveBase>("SlaveBases/" + baseTemplateAddress, callback, true);
 }

@@ -2,6 +2,7 @@
 
 #include "home/items/home_item_data.h"
 
+class HomeSlaveBase;
 class SlaveData;
 class ToolData;
 
@@ -55,8 +56,8 @@ public:
     SlaveUpgradeStep<HomeSlaveToolUpgrade> GetToolUpgrade(int upgrade) const;
     SlaveUpgradeStep<HomeSlaveCapacityUpgrade> GetCapacityUpgrade(int upgrade) const;
     SlaveUpgradeStep<HomeSlaveRangeUpgrade> GetRangeUpgrade(int upgrade) const;
-    // TODO(home): GetBaseTemplate(callback), which loads "SlaveBases/" + `baseTemplateAddress`, once worker bases
-    // exist.
+    /// Loads "SlaveBases/" + `baseTemplateAddress`.
+    void GetBaseTemplate(Action<Template<HomeSlaveBase>> callback) const;
     void GetPreviewTemplate(Action<Template<SceneObject>> callback) const override;
 
     void Describe(Fields& fields) override;

@@ -19,6 +19,7 @@
 #include "home/items/home_decoration.h"
 #include "home/items/home_decoration_data.h"
 #include "home/level/home_level.h"
+#include "home/slaves/home_slave_base.h"
 #include "home/tiles/home_ground_tile_ui.h"
 #include "home/tiles/under_construction_ui.h"
 #include "persistence/records/home_save.h"
@@ -78,8 +79,12 @@ void HomeGroundTile::Describe(Fields& fields) {
     fields("tileContentDestroyEffects", tileContentDestroyEffects);
     fields("decorationSpawnEffects", decorationSpawnEffects);
     fields("resourceSpawnEffects", resourceSpawnEffects);
+    fields("slaveSpawnEffects", slaveSpawnEffects);
+    fields("slaveUpgradeEffects", slaveUpgradeEffects);
     fields.Inspect("resourceAdded", _resourceAdded);
     fields.Inspect("resourceTier", _currentResourceTier);
+    fields.Inspect("slaveAdded", _slaveAdded);
+    fields.Inspect("slaveSpawned", _slaveSpawned);
     fields.Inspect("resourceUpgrade", _currentResourceUpgrade);
     fields("discoveredBySlaveEffects", discoveredBySlaveEffects);
     fields("underConstructionSkipEffects", underConstructionSkipEffects);
@@ -213,7 +218,8 @@ void HomeGroundTile::LoadSavedContents() {
             true);
     }
     if (!record->resourceKey.empty()) LoadSavedResource(record->resourceKey);
-    // TODO(home): spawn the saved worker (`a`) and refinery (`n`).
+    if (!record->slaveKey.empty()) LoadSavedSlave(record->slaveKey);
+    // TODO(home): spawn the saved refinery (`n`).
     Pathfinding& pathfinding = GetLevel()->GetPathfinding();
     for (int node : record->blockedNodes) {
         if (node >= 0 && node < static_cast<int>(pathfinding.PathNodes().size()))
@@ -239,12 +245,12 @@ void HomeGroundTile::Teardown() {
 
 void HomeGroundTile::OnPlayerEnterTile() {
     GroundTile::OnPlayerEnterTile();
-    // TODO(home): a tile with a worker forwards this to its worker base.
+    if (_currentSlaveBase) _currentSlaveBase->OnPlayerEnterTile();
 }
 
 void HomeGroundTile::OnPlayerExitTile() {
     GroundTile::OnPlayerExitTile();
-    // TODO(home): a tile with a worker forwards this to its worker base.
+    if (_currentSlaveBase) _currentSlaveBase->OnPlayerExitTile();
 }
 
 void HomeGroundTile::SetSurfaceMaterial(const Asset<Material>& material) {
@@ -547,7 +553,7 @@ bool HomeGroundTile::Select() {
         }
         EffectManager::Play(tileSelectionEffects.Value());
     }
-    // TODO(home): a tile with a worker dashes the outlines of the tiles that its worker serves.
+    if (_slaveSpawned) ToggleSlaveSelectionEffects(true);
     if (_decorationAdded && SoundManager::I) SoundManager::I->TabNavigate();
     SetSelectionCameraOverride();
     if (_state == StateType::Built && !UnderConstruction()) {
@@ -575,7 +581,7 @@ void HomeGroundTile::Deselect() {
     UpdateOutline(false);
     UpdatePlusIcon(false);
     if (tileSelectionEffects.Enabled()) EffectManager::Stop(tileSelectionEffects.Value());
-    // TODO(home): a tile with a spawned worker takes the dashes off its worker's tiles.
+    if (_slaveSpawned) ToggleSlaveSelectionEffects(false);
     if (_state == StateType::Built && _ui) {
         _ui->ToggleDestroyButton(false, false);
         _ui->ToggleExtraButtons(false, false);

@@ -31,6 +31,9 @@ class Renderer;
 class Resource;
 class ResourceData;
 class HomeResourceData;
+class HomeSlaveBase;
+class HomeSlaveData;
+class Slave;
 class UnderConstructionUI;
 struct ExtraContent;
 
@@ -39,6 +42,7 @@ struct ExtraContent;
 class HomeGroundTile : public GroundTile, public ISetup, public ILateStep, public ISavableElement {
 public:
     NESTED_ENUM(StateType, None, Locked, Unlocked, Built, Unavailable);
+    NESTED_ENUM(SlaveUpgradeType, Tool, Capacity, Range);
 
     /// A decoration that a starting tile comes with.
     struct StartingDecorationData {
@@ -128,7 +132,16 @@ public:
     int ResourcePartsSpawned() const { return _resourcePartsSpawned; }
     SceneEvent<Ref<Resource>>& OnResourceSpawned() { return _onResourceSpawned; }
     SceneEvent<Ref<Resource>>& OnResourceRemoved() { return _onResourceRemoved; }
-    bool SlaveAdded() const { return false; }     // TODO(home): workers on home tiles.
+    bool SlaveAdded() const { return _slaveAdded; }
+    bool SlaveSpawned() const { return _slaveSpawned; }
+    const Asset<HomeSlaveData>& CurrentSlaveData() const { return _currentSlaveData; }
+    Ref<HomeSlaveBase> CurrentSlaveBase() const { return _currentSlaveBase; }
+    Ref<Slave> CurrentSlave() const { return _currentSlave; }
+    int CurrentSlaveToolUpgrade() const { return _slaveToolUpgrade; }
+    int CurrentSlaveCapacityUpgrade() const { return _slaveCapacityUpgrade; }
+    int CurrentSlaveRangeUpgrade() const { return _slaveRangeUpgrade; }
+    int CurrentSlaveUpgrade() const { return _slaveToolUpgrade + _slaveCapacityUpgrade + _slaveRangeUpgrade; }
+    int CurrentSlaveTier() const;
     bool RefineryAdded() const { return false; }  // TODO(home): refineries on home tiles.
     bool ExtraAdded() const { return _extraContent != nullptr; }
     bool HasContent() const { return _decorationAdded || ResourceAdded() || SlaveAdded() || RefineryAdded(); }
@@ -158,6 +171,14 @@ public:
     void BuildTile(Asset<GroundTileData> data, int stage);
     void AddDecoration(Asset<HomeDecorationData> data, bool force, bool addPrestige);
     void AddResource(Asset<HomeResourceData> data, bool force, bool addPrestige);
+    void AddSlave(Asset<HomeSlaveData> data, bool force, bool addPrestige);
+    void SpawnSlave(Asset<HomeSlaveData> data, bool loading, Action<> onInitialized);
+    void UpgradeSlave(SlaveUpgradeType type);
+    void DestroyCurrentSlave();
+    /// The workers within two rings choose the tiles they serve again.
+    void UpdateNearbySlaveRanges();
+    void ToggleSlaveSelectionEffects(bool enable);
+    void UpdateSlaveSelectionEffects() { ToggleSlaveSelectionEffects(_selected); }
     /// Part `index` of a tier, at the spawn point of that number.
     void SpawnResource(Asset<HomeResourceData> data, int tier, int index, bool loading);
     /// One more part, or the next tier after the last step of one.
@@ -210,6 +231,9 @@ private:
     void DestroyCurrentDecorations();
     void PlaceResource(Template<Resource> original, int index, bool loading);
     void LoadSavedResource(const std::string& key);
+    void LoadSavedSlave(const std::string& key);
+    void PlaceSlaveBase(Template<HomeSlaveBase> original, Asset<HomeSlaveData> data, bool loading,
+                        Action<> onInitialized);
     void RemoveContents();
     void RemoveWholeTile();
     int PrestigeOfContents() const;
@@ -244,6 +268,8 @@ private:
     Optional<std::vector<Effect>> tileContentDestroyEffects;
     Optional<std::vector<Effect>> decorationSpawnEffects;
     Optional<std::vector<Effect>> resourceSpawnEffects;
+    Optional<std::vector<Effect>> slaveSpawnEffects;
+    Optional<std::vector<Effect>> slaveUpgradeEffects;
     Optional<std::vector<Effect>> discoveredBySlaveEffects;
     Optional<std::vector<Effect>> underConstructionSkipEffects;
     SceneEvent<> onContentRotated;
@@ -287,6 +313,17 @@ private:
     std::unordered_map<Ref<Resource>, std::vector<int>> _resourceBlockedNodes;
     SceneEvent<Ref<Resource>> _onResourceSpawned;
     SceneEvent<Ref<Resource>> _onResourceRemoved;
+
+    bool _slaveAdded = false;
+    bool _slaveSpawned = false;
+    int _slaveRequest = 0;  ///< Only the latest spawn places its base and worker.
+    Asset<HomeSlaveData> _currentSlaveData;
+    Ref<HomeSlaveBase> _currentSlaveBase;
+    Template<HomeSlaveBase> _slaveBaseTemplate;
+    Ref<Slave> _currentSlave;
+    int _slaveToolUpgrade = 0;
+    int _slaveCapacityUpgrade = 0;
+    int _slaveRangeUpgrade = 0;
 
     bool _decorationAdded = false;
     OrderedMap<Asset<HomeDecorationData>, std::vector<Ref<HomeDecoration>>> _currentDecorations;

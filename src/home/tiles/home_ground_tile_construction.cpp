@@ -3,6 +3,7 @@
 #include "home/editor/home_editor_screen.h"
 #include "home/items/home_decoration_data.h"
 #include "home/items/home_resource_data.h"
+#include "home/items/home_slave_data.h"
 #include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/tiles/home_ground_tile_ui.h"
@@ -147,7 +148,13 @@ void HomeGroundTile::UnderConstructionComplete() {
         AddPrestige(data->PrestigeAmount());
         if (_homeLevel) _homeLevel->OnHomeItemBuild.Raise(data);
     }
-    // TODO(home): complete a worker or a refinery; the refinery opens its upgrade tab once it stands.
+    if (_slaveAdded && _currentSlaveData) {
+        const Asset<HomeSlaveData> data = _currentSlaveData;
+        SpawnSlave(data, false, {this, [this] { UpdateSlaveSelectionEffects(); }});
+        AddPrestige(data->PrestigeAmount());
+        if (_homeLevel) _homeLevel->OnHomeItemBuild.Raise(data);
+    }
+    // TODO(home): complete a refinery, which opens its upgrade tab once it stands.
     if (_selected) {
         if (const Ref<HomeEditorScreen> screen = EditorScreen())
             screen->OpenTab(GetEditorTabType(), false, true, false, {});

@@ -13,6 +13,7 @@
 #include "home/items/home_decoration.h"
 #include "home/items/home_decoration_data.h"
 #include "home/items/home_resource_data.h"
+#include "home/items/home_slave_data.h"
 #include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/tiles/home_ground_tile_ui.h"
@@ -66,7 +67,8 @@ void AddRefund(const RequirementTier* price, float multiplier, int times, std::m
 Asset<HomeItemData> HomeGroundTile::GetCurrentHomeItemData() const {
     if (_decorationAdded && !_currentDecorations.empty()) return _currentDecorations.begin()->first;
     if (_resourceAdded && _currentResourceData) return _currentResourceData;
-    // TODO(home): else the worker's or the refinery's item data.
+    if (_slaveAdded && _currentSlaveData) return _currentSlaveData;
+    // TODO(home): else the refinery's item data.
     return {};
 }
 
@@ -419,14 +421,16 @@ int HomeGroundTile::PrestigeOfContents() const {
         for (int tier = 0; tier <= _currentResourceTier; ++tier)
             prestige += _currentResourceData->Tiers().at(tier).prestigeAmount;
     }
-    // TODO(home): the prestige of the worker and the refinery.
+    if (_slaveAdded && _currentSlaveData) prestige += _currentSlaveData->PrestigeAmount();
+    // TODO(home): the prestige of the refinery.
     return prestige;
 }
 
 bool HomeGroundTile::DestroyTile() {
     if (_state != StateType::Built) return false;
     const bool contentsOnly = HasContent();
-    // TODO(home): leave a tile alone whose worker base stands but whose worker has not spawned yet.
+    // A base whose worker is still on its way cannot be taken apart.
+    if (_slaveAdded && _currentSlaveBase && !_slaveSpawned) return false;
     const Ref<HomeEditorScreen> screen = EditorScreen();
     int prestige = 0;
     if (contentsOnly) {
@@ -478,7 +482,20 @@ void HomeGroundTile::Refund() {
                 }
             }
         }
-        // TODO(home): refund the worker's price and steps and the refinery's price.
+        if (_slaveAdded && _currentSlaveData) {
+            const HomeSlaveData& data = *_currentSlaveData;
+            AddRefund(data.PreviousRequirementTier(), multiplier, 1, resources, order, tickets);
+            const auto refundSteps = [&](const auto& line, int bought) {
+                for (int step = 1; step <= bought && step < static_cast<int>(line.size()); ++step) {
+                    const RequirementTier price(line[step].requiredTickets, line[step].requirements);
+                    AddRefund(&price, multiplier, 1, resources, order, tickets);
+                }
+            };
+            refundSteps(data.ToolUpgrades(), _slaveToolUpgrade);
+            refundSteps(data.CapacityUpgrades(), _slaveCapacityUpgrade);
+            refundSteps(data.RangeUpgrades(), _slaveRangeUpgrade);
+        }
+        // TODO(home): refund the refinery's price.
     } else if (const Ref<HomeEditorScreen> screen = EditorScreen()) {
         if (const Asset<GroundTileData> plain = screen->DefaultTileData(Type()))
             AddRefund(plain->PreviousRequirementTier(), multiplier, 1, resources, order, tickets);
@@ -568,7 +585,11 @@ void HomeGroundTile::RemoveContents() {
         _currentResourceUpgrade = 0;
         _currentResourceData = nullptr;
     }
-    // TODO(home): remove a worker or a refinery with their downgrade events.
+    if (_slaveAdded && _currentSlaveData) {
+        if (_homeLevel && finished) _homeLevel->OnHomeItemDestroy.Raise(_currentSlaveData);
+        DestroyCurrentSlave();
+    }
+    // TODO(home): remove a refinery with its downgrade events.
     if (const Ref<HomeEditorScreen> screen = EditorScreen()) SetData(screen->DefaultTileData(Type()), false);
     ValidateContentRotation();
     UpdateOutline(true);

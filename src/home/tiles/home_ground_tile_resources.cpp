@@ -122,7 +122,7 @@ void HomeGroundTile::PlaceResource(Template<Resource> original, int index, bool 
         }
     } else {
         node->BuildAnimation();
-        // TODO(home): on a first part, workers on the tiles within two steps recompute the tiles that they serve.
+        if (_currentResources.size() == 1) UpdateNearbySlaveRanges();
     }
     UpdatePathNodes();
     node->OnGathered().Add(this, [this, node] { ToggleResourceBlockedPathNodes(node, true); });

@@ -9,6 +9,7 @@
 #include "characters/inventory/pawn_inventory.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
+#include "characters/workers/slave.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/transform.h"
@@ -207,7 +208,10 @@ int Resource::ApplyGatherEffects(const Pawn& pawn, int amount) const {
 }
 
 bool Resource::PayOut(Ref<Pawn> pawn, int amount) {
-    // TODO(home): a Slave pays into its home with SlaveHome::GatherResource(type, amount), and answers true.
+    if (const Ref<Slave> slave = pawn.As<Slave>()) {
+        if (slave->Home()) slave->Home()->GatherResource(resourceData->type, amount);
+        return true;
+    }
     if (!pawn.Is<Player>()) return false;
 
     if (resourceData->type == ResourceType::Coin) AnalyticsTracker::TrackSoftIncomeMining(amount);

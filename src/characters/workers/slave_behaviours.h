@@ -1,0 +1,70 @@
+#pragma once
+
+#include "characters/behaviours/approach_point_behaviour.h"
+#include "characters/behaviours/npc_behaviour.h"
+#include "shell/config/resource_type.h"
+
+class Resource;
+class Slave;
+class SlaveHome;
+class HomeSlaveBase;
+
+/// Walks a worker to a resource node, then gathers there.
+class ApproachResourceBehaviour : public ApproachPointBehaviour {
+public:
+    ApproachResourceBehaviour(Ref<Resource> resource, bool usePathfinding, Action<> onComplete, Action<> onTeardown,
+                              float pointReachedDistanceSqr, float delay);
+
+    std::string_view Name() const override { return "ApproachResourceBehaviour"; }
+    void Initialize(Ref<NPC> npc) override;
+    void OnLateStep(float deltaTime) override;
+
+private:
+    void Arrived();
+
+    Ref<Resource> resource;
+    Action<> _onComplete;
+};
+
+/// Keeps a worker facing its node while its actions hit it.
+class GatherResourceBehaviour : public NPCBehaviour {
+public:
+    explicit GatherResourceBehaviour(Ref<Resource> resource) : resource(resource) {}
+
+    std::string_view Name() const override { return "GatherResourceBehaviour"; }
+    void Teardown() override;
+    void Initialize(Ref<NPC> npc) override;
+    void OnLateStep(float deltaTime) override;
+
+private:
+    Ref<Resource> resource;
+};
+
+/// Throws the bag's load onto the base's current pile, portion by portion.
+class DeliverResourcesBehaviour : public NPCBehaviour {
+public:
+    explicit DeliverResourcesBehaviour(float delay);
+
+    std::string_view Name() const override { return "DeliverResourcesBehaviour"; }
+    void Teardown() override;
+    void Initialize(Ref<NPC> npc) override;
+    void OnLateStep(float deltaTime) override;
+    void OnCapacityTargetChanged();
+    void DeliverResources(ResourceType type, int amount, float throwAngle);
+
+private:
+    Ref<Slave> slave;
+    Ref<SlaveHome> slaveHome;
+    Ref<HomeSlaveBase> slaveBase;
+    Ref<Transform> deliveryPoint;
+    float activationTime = 0;
+    float deliveryDuration = 0;
+    float deliveryResetTime = 0;
+    float deliveryAvailableTime = 0;
+    float deliveryCooldown = 0.1f;
+    float deliveryThrowDuration = 0.6f;
+    float deliveryAnimationDuration = 0.25f;
+};
+
+/// A source-free test of the two node checks of the resource states.
+bool ResourceWorkable(const Ref<Resource>& resource);
