@@ -1,0 +1,294 @@
+#include "home/editor/home_editor_slave_upgrade_tab.h"
+
+#include <algorithm>
+
+#include "characters/equipment/tool_data.h"
+#include "characters/workers/slave.h"
+#include "engine/core/time.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "foundation/utilities/math_ext.h"
+#include "home/editor/home_editor_screen.h"
+#include "home/items/home_slave_data.h"
+#include "home/level/home_level.h"
+#include "persistence/records/home_save.h"
+#include "persistence/save_manager.h"
+#include "platform/texts/texts.h"
+#include "purchases/tickets/ticket_price_button.h"
+#include "shell/assets/asset_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/custom_button.h"
+#include "ui/widgets/info_popup.h"
+
+REGISTER_COMPONENT(HomeEditorSlaveUpgradeTabCard);
+REGISTER_COMPONENT(HomeEditorSlaveUpgradeTab, HomeEditorTab);
+
+namespace {
+
+constexpr int TICKET_POPUP_ORDER = 30;
+constexpr float TICKET_BUTTON_OFFSET = 1.5f;
+constexpr float SCROLL_DURATION = 0.16f;
+constexpr char PLACE[] = "Home Editor Slave Upgrade";
+
+}  // namespace
+
+// A card
+
+void HomeEditorSlaveUpgradeTabCard::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("type", type);
+    fields("rect", rect);
+    fields("infoPopup", infoPopup);
+    fields("titleText", titleText);
+    fields("button", button);
+    fields("descriptionTitleText", descriptionTitleText);
+    fields("currentDescriptionTitleText", currentDescriptionTitleText);
+    fields("requirementsTitleText", requirementsTitleText);
+    fields("iconImages", iconImages);
+    fields("useScrollRectContentMove", useScrollRectContentMove);
+    fields("scrollRectContentPositionX", scrollRectContentPositionX);
+    fields.Inspect("available", _available);
+    fields.Inspect("maxedOut", _maxedOut);
+    fields.Inspect("locked", _locked);
+    fields.Method("SelectButton", &HomeEditorSlaveUpgradeTabCard::SelectButton);
+}
+
+void HomeEditorSlaveUpgradeTabCard::Initialize(Ref<HomeEditorScreen> screen, Ref<HomeEditorSlaveUpgradeTab> tab) {
+    _screen = screen;
+    _tab = tab;
+    const char* key = type == SlaveUpgradeType::Tool       ? "tool"
+                      : type == SlaveUpgradeType::Capacity ? "storage"
+                                                           : "range";
+    titleText->SetText(Localize(key));
+}
+
+void HomeEditorSlaveUpgradeTabCard::OnDeactivated() {
+    _cost.Unsubscribe(this);
+}
+
+int HomeEditorSlaveUpgradeTabCard::CurrentIndex(const HomeGroundTile& tile) const {
+    switch (type) {
+        case SlaveUpgradeType::Tool: return tile.CurrentSlaveToolUpgrade();
+        case SlaveUpgradeType::Capacity: return tile.CurrentSlaveCapacityUpgrade();
+        case SlaveUpgradeType::Range: return tile.CurrentSlaveRangeUpgrade();
+    }
+    return 0;
+}
+
+void HomeEditorSlaveUpgradeTabCard::Refresh() {
+    _cost.Unsubscribe(this);
+    const Ref<HomeGroundTile> tile = _screen ? _screen->SelectedTile() : nullptr;
+    if (!tile || !tile->CurrentSlaveData()) return;
+    const HomeSlaveData& data = *tile->CurrentSlaveData();
+    const int current = CurrentIndex(*tile);
+    const HomeSlaveUpgrade* next = nullptr;
+    const std::string lvl = Localize("lvl");
+    const std::string tiles = Localize("tiles");
+    switch (type) {
+        case SlaveUpgradeType::Tool: {
+            const auto step = data.GetToolUpgrade(current + 1);
+            next = &step.step;
+            _maxedOut = step.maxedOut;
+            for (const Ref<Image>& icon : iconImages) icon->SetSprite(data.ToolSprite());
+            const auto& now = data.GetToolUpgrade(current).step;
+            descriptionTitleText->SetText(
+                _maxedOut ? "" : fmt::format("{0}{1}", lvl, (step.step.tool ? step.step.tool->level : 0) + 1));
+            currentDescriptionTitleText->SetText(fmt::format("{0}{1}", lvl, (now.tool ? now.tool->level : 0) + 1));
+            break;
+        }
+        case SlaveUpgradeType::Capacity: {
+            const auto step = data.GetCapacityUpgrade(current + 1);
+            next = &step.step;
+            _maxedOut = step.maxedOut;
+            descriptionTitleText->SetText(_maxedOut ? "" : MathExt::FormatNumber(step.step.capacity, RoundingType::Up));
+            currentDescriptionTitleText->SetText(
+                MathExt::FormatNumber(data.GetCapacityUpgrade(current).step.capacity, RoundingType::Up));
+            break;
+        }
+        case SlaveUpgradeType::Range: {
+            // A worker that already serves every tile it could reach has nothing more to gain.
+            bool maxed = false;
+            int shown = current + 1;
+            if (tile->CurrentSlave() && tile->CurrentSlave()->Home()) {
+                const int reachable = static_cast<int>(tile->CurrentSlave()->Home()->SlaveGroundTilesTotal().size());
+                if (current >= reachable - 1) {
+                    maxed = true;
+                    shown = current;
+                }
+            }
+            const auto step = data.GetRangeUpgrade(shown);
+            next = &step.step;
+            _maxedOut = maxed || step.maxedOut;
+            descriptionTitleText->SetText(step.maxedOut ? "" : fmt::format("{0} {1}", step.step.range, tiles));
+            currentDescriptionTitleText->SetText(
+                fmt::format("{0} {1}", data.GetRangeUpgrade(current).step.range, tiles));
+            break;
+        }
+    }
+    if (_maxedOut) {
+        _available = false;
+        _locked = false;
+        _cost.Clear();
+        requirementsTitleText->SetText(Localize("max"));
+        button->Disable(false, false);
+        return;
+    }
+    _requiredTier = next->requiredTier;
+    _locked = tile->CurrentSlaveTier() < _requiredTier - 1;
+    // Every step is free while the home tutorial runs.
+    if (SaveManager::I->Home()->IsTutorial()) {
+        _cost.Clear();
+    } else {
+        _cost.Set(next->requirements, next->requiredTickets);
+    }
+    button->Enable(false, false);
+    if (_locked) {
+        _available = false;
+        const int tier = _requiredTier;
+        AssetManager::LoadSpriteAsset(
+            "SpriteAssets/UI/Lock.asset",
+            {this, [this, tier](auto) {
+                 if (_locked && _requiredTier == tier)
+                     requirementsTitleText->SetText(fmt::format("Tier {0}<sprite=\"Lock\" index=0>", tier));
+             }});
+        return;
+    }
+    _available = _cost.Free() || _cost.Affordable();
+    if (_cost.Free()) {
+        requirementsTitleText->SetText("");
+    } else {
+        _cost.WriteText(_screen, requirementsTitleText, {});
+        _cost.Subscribe(this, {this, &HomeEditorSlaveUpgradeTabCard::Refresh});
+    }
+}
+
+void HomeEditorSlaveUpgradeTabCard::SelectButton() {
+    const Ref<HomeGroundTile> tile = _screen ? _screen->SelectedTile() : nullptr;
+    if (!tile || !tile->SlaveSpawned() || _maxedOut) return;
+    if (!_locked) _available = _cost.Free() || _cost.Affordable();
+    if (_available) {
+        CheckToMoveScrollRectContent({});
+        if (!_cost.Free() && !_cost.Pay(PLACE)) return;
+        return Select();
+    }
+    Action<> reaction;
+    if (_locked) {
+        reaction = Action<>(this, [this] { infoPopup->Show(Localize("unlockTier")); });
+    } else if (!_cost.HasResources()) {
+        reaction = Action<>(this, [] { GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_POPUP_ORDER); });
+    } else if (_cost.RequiredTickets() > 0) {
+        reaction = Action<>(this, [this] {
+            const Vector3 at = rect->GetTransform()->Position();
+            _screen->GetTicketPriceButton()->Show(rect, _cost.RequiredTickets(), {at.x, at.y},
+                                                  {this, &HomeEditorSlaveUpgradeTabCard::OnTicketButtonSelect},
+                                                  TICKET_BUTTON_OFFSET);
+        });
+    } else {
+        reaction = Action<>(this, [this] { infoPopup->Show(Localize("missingResources")); });
+    }
+    CheckToMoveScrollRectContent(reaction);
+}
+
+void HomeEditorSlaveUpgradeTabCard::OnTicketButtonSelect() {
+    Select();
+    if (!_maxedOut && !_locked && _cost.HasResources() && _cost.RequiredTickets() > 0) {
+        const Vector3 at = rect->GetTransform()->Position();
+        _screen->GetTicketPriceButton()->UpdateTickets(_cost.RequiredTickets(), {at.x, at.y});
+    } else {
+        // The next step may be locked: its price is not offered.
+        _screen->GetTicketPriceButton()->Hide();
+    }
+}
+
+void HomeEditorSlaveUpgradeTabCard::CheckToMoveScrollRectContent(Action<> callback) {
+    if (useScrollRectContentMove && _tab) return _tab->MoveScrollContent(scrollRectContentPositionX, callback);
+    callback();
+}
+
+void HomeEditorSlaveUpgradeTabCard::Select() {
+    const Ref<HomeGroundTile> tile = _screen ? _screen->SelectedTile() : nullptr;
+    if (!tile || !tile->CurrentSlaveData()) return;
+    tile->UpgradeSlave(type);
+    if (_tab) _tab->Setup(false);
+    const Asset<HomeSlaveData> data = tile->CurrentSlaveData();
+    if (const Ref<HomeLevel> level = HomeLevel::Current()) {
+        switch (type) {
+            case SlaveUpgradeType::Tool: level->OnHomeSlaveUpgradeTool.Raise(data); break;
+            case SlaveUpgradeType::Capacity: level->OnHomeSlaveUpgradeCapacity.Raise(data); break;
+            case SlaveUpgradeType::Range: level->OnHomeSlaveUpgradeRange.Raise(data); break;
+        }
+    }
+}
+
+// The tab
+
+void HomeEditorSlaveUpgradeTab::Describe(Fields& fields) {
+    HomeEditorTab::Describe(fields);
+    fields("slaveIcon", slaveIcon);
+    fields("slaveTierText", slaveTierText);
+    fields("progressBarFillNext", progressBarFillNext);
+    fields("progressBarFillCurrent", progressBarFillCurrent);
+    fields("scrollRect", scrollRect);
+    fields("upgradeCards", upgradeCards);
+}
+
+void HomeEditorSlaveUpgradeTab::Initialize(Ref<HomeEditorScreen> screen) {
+    HomeEditorTab::Initialize(screen);
+    for (const Ref<HomeEditorSlaveUpgradeTabCard>& card : upgradeCards) card->Initialize(screen, this);
+}
+
+void HomeEditorSlaveUpgradeTab::Setup(bool fromShop) {
+    HomeEditorTab::Setup(fromShop);
+    const Ref<HomeGroundTile> tile = _homeEditorScreen->SelectedTile();
+    if (!tile || !tile->CurrentSlaveData()) return;
+    const HomeSlaveData& data = *tile->CurrentSlaveData();
+    _homeEditorScreen->SetTitle("Upgrade " + data.Title());
+    slaveIcon->SetSprite(data.GetSprite());
+    const int tier = tile->CurrentSlaveTier();
+    const int sum = tile->CurrentSlaveUpgrade();
+    const int perTier = std::max(1, data.UpgradesPerTier());
+    if (sum > data.UpgradesTotal()) {
+        slaveTierText->SetText("Max");
+        progressBarFillNext->SetFillAmount(0);
+        progressBarFillCurrent->SetFillAmount(1);
+    } else {
+        slaveTierText->SetText(fmt::format("Tier {0}", tier + 1));
+        const int within = sum - tier * perTier;
+        progressBarFillNext->SetFillAmount(static_cast<float>(within + 1) / static_cast<float>(perTier));
+        progressBarFillCurrent->SetFillAmount(static_cast<float>(within) / static_cast<float>(perTier));
+    }
+    for (const Ref<HomeEditorSlaveUpgradeTabCard>& card : upgradeCards) card->Refresh();
+}
+
+void HomeEditorSlaveUpgradeTab::MoveScrollContent(float targetX, Action<> callback) {
+    _scrollRectContentMove.Stop();
+    _moving = true;
+    _scrollRectContentMove = StartRoutine(MoveSequence(targetX, callback));
+}
+
+Routine HomeEditorSlaveUpgradeTab::MoveSequence(float targetX, Action<> callback) {
+    const Ref<RectTransform> content = scrollRect ? scrollRect->GetContent() : nullptr;
+    if (!content) {
+        _moving = false;
+        callback();
+        co_return;
+    }
+    const Vector2 start = content->AnchoredPosition();
+    const Vector2 target{targetX, start.y};
+    float time = 0;
+    while (time < SCROLL_DURATION) {
+        time += Time::UnscaledDelta();
+        content->SetAnchoredPosition(start + (target - start) * std::clamp(time / SCROLL_DURATION, 0.0f, 1.0f));
+        co_yield Wait::NextFrame();
+    }
+    callback();
+    content->SetAnchoredPosition(target);
+    _moving = false;
+}
