@@ -160,7 +160,7 @@ void ShopData::Initialize() {
     for (const auto& pack : tokenOfferData) pack->Initialize();
     for (const auto& pack : bucksOffers) pack->Initialize();
     for (const auto& pack : resourceCrateOffers) pack->Initialize();
-    // TODO(shop): CoinOfferData::Initialize on every coin pack, once the coin pack module sells them.
+    for (const auto& pack : coinOffers) pack->Initialize();
     if (goodsData) goodsData->Initialize();
     ParseLimitedResources();
     ParseVipData();

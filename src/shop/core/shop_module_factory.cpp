@@ -1,6 +1,7 @@
 #include "shop/core/shop_module_controller.h"
 
 #include "shop/modules/currency_packs.h"
+#include "shop/modules/daily_currency_packs.h"
 
 namespace Shop::Modules {
 
@@ -19,6 +20,10 @@ Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData
     switch (type) {
         case ShopModuleType::RewardedTickets:
             return Make<TicketShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::TokensOffer:
+            return Make<TokensShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::CoinsOffer:
+            return Make<CoinsShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::BucksOffer:
             return Make<BucksShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         default: return Make<ShopModuleController>(std::move(shopData), type, std::move(moduleEntity));

@@ -1,0 +1,64 @@
+#include "shop/modules/free_claim_cycle.h"
+
+#include <algorithm>
+
+#include "engine/core/date_time.h"
+#include "engine/core/time.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "platform/texts/texts.h"
+#include "shell/game/game_manager.h"
+#include "ui/breadcrumbs/breadcrumb_manager.h"
+
+namespace {
+
+GameSave& Game() {
+    return *SaveManager::I->Game();
+}
+
+bool Claimed(const std::string& leaf) {
+    const auto& claimed = Game().FreeCurrencyClaimed();
+    return std::ranges::find(claimed, leaf) != claimed.end();
+}
+
+}  // namespace
+
+void FreeClaimCycle::Start(std::string breadcrumbLeaf) {
+    _breadcrumbLeaf = std::move(breadcrumbLeaf);
+    GameSave& game = Game();
+    if (game.FreeCoinsClaimEpoch() < 1) game.SetFreeCoinsClaimEpoch(GameManager::I->ServerEpochTime());
+    if (!Claimed(_breadcrumbLeaf)) GameManager::I->breadcrumbManager->Increment(_breadcrumbLeaf);
+}
+
+bool FreeClaimCycle::Update() {
+    if (!GameManager::I->InternetIsOn()) return false;
+    const int now = static_cast<int>(Time::Unscaled());
+    if (now < _nextResetCheckTime) return false;
+    _nextResetCheckTime = now + ResetCheckDelay;
+    // Read from the server clock at every check, so that time spent away or a jump of the clock counts too.
+    _ticksTillReset = GameManager::I->TicksTillMidnightFromEpoch(Game().FreeCoinsClaimEpoch());
+    if (_ticksTillReset >= 1) return false;
+    std::erase(Game().FreeCurrencyClaimed(), _breadcrumbLeaf);
+    Game().Save(true);
+    GameManager::I->breadcrumbManager->Increment(_breadcrumbLeaf);
+    return true;
+}
+
+bool FreeClaimCycle::FreeOnCooldown(std::int64_t& ticksLeft) const {
+    ticksLeft = _ticksTillReset;
+    return Claimed(_breadcrumbLeaf);
+}
+
+void FreeClaimCycle::OnFreeClaimed() {
+    GameSave& game = Game();
+    if (!Claimed(_breadcrumbLeaf)) game.FreeCurrencyClaimed().push_back(_breadcrumbLeaf);
+    game.SetFreeCoinsClaimEpoch(GameManager::I->ServerEpochTime());
+    _ticksTillReset = GameManager::I->TicksTillMidnightFromEpoch(game.FreeCoinsClaimEpoch());
+    game.Save(true);
+    GameManager::I->breadcrumbManager->Decrement(_breadcrumbLeaf);
+}
+
+std::string FreeClaimTimerText(std::int64_t ticksLeft) {
+    const std::int64_t minutes = std::max<std::int64_t>(0, ticksLeft / TimeSpan::TICKS_PER_SECOND / 60);
+    return Localize("hourMinuteTimer", std::to_string(minutes / 60), std::to_string(minutes % 60));
+}
