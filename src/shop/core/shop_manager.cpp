@@ -160,7 +160,7 @@ void ShopManager::UpdateSingleResourceOfferStatus() {
     GameSave& game = *SaveManager::I->Game();
     if (!game.SingleResourceOfferEnabled()) return;
     const int now = GameManager::I->ServerEpochTime();
-    if (now < game.SingleResourceOfferEpoch()) return;
+    if (now <= 0 || now < game.SingleResourceOfferEpoch()) return;
     const bool boughtOne = std::ranges::any_of(
         game.SpecialOffersBought(), [this](SpecialOfferType type) { return _singleResourceOfferTypes.contains(type); });
     const int cooldown =
