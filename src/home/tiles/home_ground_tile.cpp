@@ -396,7 +396,8 @@ void HomeGroundTile::EditModeChanged(HomePlanet::EditModeType mode, HomePlanet::
                 }
                 break;
             case HomePlanet::EditModeType::None:
-                // TODO(home): show the upgrade button on a finished tile with a worker or a refinery.
+                // TODO(home): a finished refinery shows the upgrade button too.
+                _ui->ToggleUpgradeButton(_slaveSpawned && !UnderConstruction(), false);
                 if (editable) {
                     _ui->MoveDestroyButton(false);
                     _ui->ToggleDestroyButton(false, false);
@@ -676,8 +677,8 @@ void HomeGroundTile::RefreshUI() {
             _ui->ToggleExtraButtons(false, false);
             _ui->ToggleContentButtons(false, false);
             _ui->ToggleExtrusionButtons(false, false);
-            // TODO(home): the upgrade button on a finished tile with a worker or a refinery.
-            _ui->ToggleUpgradeButton(false, false);
+            // TODO(home): a finished refinery shows the upgrade button too.
+            _ui->ToggleUpgradeButton(_slaveSpawned && !UnderConstruction(), false);
             break;
     }
 }

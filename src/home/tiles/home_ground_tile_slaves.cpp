@@ -122,6 +122,8 @@ void HomeGroundTile::PlaceSlaveBase(Template<HomeSlaveBase> original, Asset<Home
         _slaveSpawned = true;
         EventManager::Events.OnSlaveInitialized.Raise();
         UpdateSlaveSelectionEffects();
+        if (_editMode == HomePlanet::EditModeType::None && (_ui || UIVisible(0)))
+            ValidateUI({this, [this] { _ui->ToggleUpgradeButton(_slaveSpawned, false); }});
     });
     data->GetSlaveData()->GetPawnTemplate<Slave>(
         {this, [this, data, spawned, request](Template<Slave> pawn) {
@@ -190,6 +192,7 @@ void HomeGroundTile::DestroyCurrentSlave() {
     ++_slaveRequest;
     if (SoundManager::I) SoundManager::I->BuildWorker(false);
     if (_selected) ToggleSlaveSelectionEffects(false);
+    if (_ui) _ui->ToggleUpgradeButton(false, false);
     // Under construction neither base nor worker stands: only what exists is taken away.
     if (_currentSlaveBase && _slaveBaseTemplate) PoolManager::Return(_slaveBaseTemplate, _currentSlaveBase);
     _currentSlaveBase = nullptr;
