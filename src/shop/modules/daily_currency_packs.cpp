@@ -139,18 +139,14 @@ void FreePackShopModuleItem::RefreshFreeTimer(std::int64_t ticksLeft) {
     if (priceLabel) priceLabel->SetText(FreeClaimTimerText(ticksLeft));
 }
 
-void TokensShopModule::Describe(Fields& fields) {
+void FreePackShopModule::Describe(Fields& fields) {
     ShopModule::Describe(fields);
     fields("rectTransform", rectTransform);
     fields.Optional("ribbonLabel", ribbonLabel);
     fields("breadCrumbActivator", breadCrumbActivator);
 }
 
-Shared<TokensShopModuleController> TokensShopModule::Controller() const {
-    return ControllerAs<TokensShopModuleController>();
-}
-
-void TokensShopModule::Initialize() {
+void FreePackShopModule::Initialize() {
     if (Bound()) return;
     ShopModule::Initialize();
     breadCrumbActivator->SetNodeName(GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType));
@@ -159,37 +155,45 @@ void TokensShopModule::Initialize() {
     }
 }
 
-void TokensShopModule::Setup() {
+void FreePackShopModule::Setup() {
     Initialize();
     ShopModule::Setup();
     breadCrumbActivator->UpdateValue();
 }
 
-void TokensShopModule::Refresh() {
-    if (ribbonLabel) ribbonLabel->SetText(Localize("tokens"));
-    const auto controller = Controller();
-    if (!controller) return DisableModule();
+void FreePackShopModule::OnUpdate() {
+    std::int64_t ticks = 0;
+    if (_freeItem && FreeOnCooldown(ticks)) _freeItem->RefreshFreeTimer(ticks);
+}
+
+template <class Offer>
+void FreePackShopModule::FillCards(const std::vector<Asset<Offer>>& offers, bool (*free)(const Offer&)) {
     MarkEnabled();
     _freeItem = nullptr;
-    const auto& offers = controller->TokensOffers();
     for (std::size_t slot = 0; slot < items.size(); ++slot) {
         if (slot >= offers.size()) {
             items[slot]->Disable();
             continue;
         }
         items[slot]->Setup(this, offers[slot]);
-        if (offers[slot]->Free()) _freeItem = items[slot].As<FreePackShopModuleItem>();
+        if (free(*offers[slot])) _freeItem = items[slot].As<FreePackShopModuleItem>();
     }
     if (offers.empty() || items.empty()) return DisableModule();
     std::int64_t ticks = 0;
-    const bool cooldown = controller->FreeOnCooldown(ticks);
+    const bool cooldown = FreeOnCooldown(ticks);
     RefreshFreeCard(_freeItem, cooldown, ticks);
 }
 
-void TokensShopModule::OnUpdate() {
-    const auto controller = Controller();
-    std::int64_t ticks = 0;
-    if (controller && _freeItem && controller->FreeOnCooldown(ticks)) _freeItem->RefreshFreeTimer(ticks);
+bool TokensShopModule::FreeOnCooldown(std::int64_t& ticksLeft) const {
+    const auto controller = ControllerAs<TokensShopModuleController>();
+    return controller && controller->FreeOnCooldown(ticksLeft);
+}
+
+void TokensShopModule::Refresh() {
+    if (ribbonLabel) ribbonLabel->SetText(Localize("tokens"));
+    const auto controller = ControllerAs<TokensShopModuleController>();
+    if (!controller) return DisableModule();
+    FillCards<TokenOfferData>(controller->TokensOffers(), [](const TokenOfferData& offer) { return offer.Free(); });
 }
 
 void TokensShopModule::TokensBought(Ref<ShopModuleItem> item, bool free, int amount, Asset<Sprite> particleSprite) {
@@ -259,57 +263,21 @@ void TokensShopModuleItem::BuyButtonAction() {
          }});
 }
 
-void CoinsShopModule::Describe(Fields& fields) {
-    ShopModule::Describe(fields);
-    fields("rectTransform", rectTransform);
-    fields.Optional("ribbonLabel", ribbonLabel);
-    fields("breadCrumbActivator", breadCrumbActivator);
-}
-
 Shared<CoinsShopModuleController> CoinsShopModule::Controller() const {
     return ControllerAs<CoinsShopModuleController>();
 }
 
-void CoinsShopModule::Initialize() {
-    if (Bound()) return;
-    ShopModule::Initialize();
-    breadCrumbActivator->SetNodeName(GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType));
-    for (int slot = 0; slot < std::ssize(items); ++slot) {
-        if (const auto card = items[slot].As<FreePackShopModuleItem>()) card->SetItemIndex(slot);
-    }
-}
-
-void CoinsShopModule::Setup() {
-    Initialize();
-    ShopModule::Setup();
-    breadCrumbActivator->UpdateValue();
+bool CoinsShopModule::FreeOnCooldown(std::int64_t& ticksLeft) const {
+    const auto controller = Controller();
+    return controller && controller->FreeOnCooldown(ticksLeft);
 }
 
 void CoinsShopModule::Refresh() {
     if (ribbonLabel) ribbonLabel->SetText(Localize("coingaiaredesign"));
     const auto controller = Controller();
     if (!controller) return DisableModule();
-    MarkEnabled();
-    _freeItem = nullptr;
-    const auto& offers = controller->CoinOffers();
-    for (std::size_t slot = 0; slot < items.size(); ++slot) {
-        if (slot >= offers.size()) {
-            items[slot]->Disable();
-            continue;
-        }
-        items[slot]->Setup(this, offers[slot]);
-        if (offers[slot]->purchaseType == CoinPurchaseType::Free) _freeItem = items[slot].As<FreePackShopModuleItem>();
-    }
-    if (offers.empty() || items.empty()) return DisableModule();
-    std::int64_t ticks = 0;
-    const bool cooldown = controller->FreeOnCooldown(ticks);
-    RefreshFreeCard(_freeItem, cooldown, ticks);
-}
-
-void CoinsShopModule::OnUpdate() {
-    const auto controller = Controller();
-    std::int64_t ticks = 0;
-    if (controller && _freeItem && controller->FreeOnCooldown(ticks)) _freeItem->RefreshFreeTimer(ticks);
+    FillCards<CoinOfferData>(controller->CoinOffers(),
+                             [](const CoinOfferData& offer) { return offer.purchaseType == CoinPurchaseType::Free; });
 }
 
 void CoinsShopModule::CoinsBought(Ref<ShopModuleItem> item, const CoinOfferData& offer) {

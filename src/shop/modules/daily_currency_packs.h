@@ -82,24 +82,36 @@ protected:
     int _itemIndex = 0;
 };
 
-/// The token packs of the shop (module `TokensOffer`).
-class TokensShopModule : public ShopModule {
+/// What the token and coin modules share: their dot, the cards and the free card's countdown.
+class FreePackShopModule : public ShopModule {
 public:
     void Initialize() override;
     void Setup() override;
     void OnUpdate() override;
-    void Refresh() override;
-    void TokensBought(Ref<ShopModuleItem> item, bool free, int amount, Asset<Sprite> particleSprite);
 
     void Describe(Fields& fields) override;
 
-private:
-    Shared<Shop::Modules::TokensShopModuleController> Controller() const;
+protected:
+    /// Whether the module's free pack is claimed, with the ticks until it comes back; false without a controller.
+    virtual bool FreeOnCooldown(std::int64_t& ticksLeft) const = 0;
+    /// Sets a card up for each offer, the free one as `_freeItem`, and gives the free card its look.
+    template <class Offer>
+    void FillCards(const std::vector<Asset<Offer>>& offers, bool (*free)(const Offer&));
 
     Ref<RectTransform> rectTransform;
     Ref<Text> ribbonLabel;
     Ref<BreadCrumbActivator> breadCrumbActivator;
     Ref<FreePackShopModuleItem> _freeItem;
+};
+
+/// The token packs of the shop (module `TokensOffer`).
+class TokensShopModule : public FreePackShopModule {
+public:
+    void Refresh() override;
+    void TokensBought(Ref<ShopModuleItem> item, bool free, int amount, Asset<Sprite> particleSprite);
+
+private:
+    bool FreeOnCooldown(std::int64_t& ticksLeft) const override;
 };
 
 class TokensShopModuleItem : public FreePackShopModuleItem {
@@ -115,22 +127,14 @@ private:
 };
 
 /// The coin packs of the shop (module `CoinsOffer`).
-class CoinsShopModule : public ShopModule {
+class CoinsShopModule : public FreePackShopModule {
 public:
-    void Initialize() override;
-    void Setup() override;
-    void OnUpdate() override;
     void Refresh() override;
     void CoinsBought(Ref<ShopModuleItem> item, const CoinOfferData& offer);
     Shared<Shop::Modules::CoinsShopModuleController> Controller() const;
 
-    void Describe(Fields& fields) override;
-
 private:
-    Ref<RectTransform> rectTransform;
-    Ref<Text> ribbonLabel;
-    Ref<BreadCrumbActivator> breadCrumbActivator;
-    Ref<FreePackShopModuleItem> _freeItem;
+    bool FreeOnCooldown(std::int64_t& ticksLeft) const override;
 };
 
 class CoinsShopModuleItem : public FreePackShopModuleItem {
