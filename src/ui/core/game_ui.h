@@ -74,6 +74,8 @@ public:
     Ref<GameScreen> CurrentScreen() const { return _currentScreen; }
     Ref<GameScreen> PreviousScreen() const { return _previousScreen; }
     bool CurrentScreenIs(GameScreenType type) const { return _currentScreen && _currentScreen->Type() == type; }
+    /// Shows and hides the header panels as the screen of that type wants them.
+    void ShowHeaderFor(GameScreenType type, bool animate);
     bool ScreenLoading() const { return _screenLoading; }
     const std::map<GameScreenType, Ref<GameScreen>>& Screens() const { return _screens; }
 
@@ -218,7 +220,6 @@ private:
     void GiveUpScreen(GameScreenType type);
     void RegisterScreen(GameScreenType type, Ref<GameScreen> screen);
     void ShowScreen(Ref<GameScreen> screen, const ScreenData& request);
-    void ShowHeaderFor(GameScreenType type, bool animate);
     void ShowPlayHeader(bool animate);
 
     void FadeOverlay(float alpha, Action<> onComplete = {});

@@ -60,6 +60,7 @@ void PopUp::SaveHeaderState() {
     _previousResourcePanelMaxResourceCount = ui.resourcePanel->MaxResources();
     _previousTicketPanelState = ui.ticketPanel->Active() && !ui.ticketPanel->Hiding();
     _previousCharacterPanelState = ui.characterPanel->Active();
+    _screenAtOpen = ui.CurrentScreen();
 }
 
 void PopUp::HandleHeaderOnOpen() {
@@ -91,7 +92,14 @@ void PopUp::HandleHeaderOnClose() {
             _previousResourcePanelState = _previousTicketPanelState = _previousCharacterPanelState = true;
             _previousResourcePanelMaxResourceCount = ResourcePanel::MaxResourceCount;
             break;
-        default: break;
+        default:
+            // A screen that opened beneath the popup, as the gameplay screen does when a start-up popup shows while
+            // the level still loads, set the header up anew: the state kept at the opening is no longer its.
+            if (const Ref<GameScreen> screen = GameUI::I->CurrentScreen(); screen && screen != _screenAtOpen) {
+                GameUI::I->ShowHeaderFor(screen->Type(), true);
+                return;
+            }
+            break;
     }
     ToggleResourcePanel();
     ToggleTicketPanel();

@@ -4,6 +4,7 @@
 #include "ui/core/pop_up_type.h"
 
 class Canvas;
+class GameScreen;
 class PopUpManager;
 namespace UI::OrientationSwitch {
 class CanvasScalerOrientationListener;
@@ -57,4 +58,5 @@ private:
     int _previousResourcePanelMaxResourceCount = 0;
     bool _previousTicketPanelState = false;
     bool _previousCharacterPanelState = false;
+    Ref<GameScreen> _screenAtOpen;  ///< The header state above belongs to it.
 };
