@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/prestige_save.h"
@@ -101,4 +103,45 @@ TEST_F(PrestigeScreenRun, APassBoughtWithoutTheScreenClosesItsPopupAndOpensThePa
     }
     EXPECT_EQ(claimablePaid, 3) << "the pass rewards of 5, 10 and 15 experience";
     game.TakeErrors();
+}
+
+TEST_F(PrestigeScreenRun, TheLineRunsFromTheLevelRewardReachedTowardsTheNextOneAndStopsAtTheLast) {
+    SaveManager::I->Home()->SetTutorialStage(2);
+    const auto screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const auto items = screen->GetObject()->Find("items");
+    const auto lineY = [&] { return items->Find("line")->GetComponent<RectTransform>()->AnchoredPosition().y; };
+    const auto rewardY = [&](const std::string& row) {
+        return items->Find(row)->GetComponent<Qivra::Prestige::PrestigeUnit>()->LevelRewardAnchoredPos().y;
+    };
+    const auto reopenWith = [&](int experience) {
+        CloseScreen();
+        const auto save = SaveManager::I->Prestige();
+        save->AddPrestige(experience - save->PrestigeExperience(), true);
+        OpenScreen();
+        ASSERT_TRUE(game.RunUntil([&] { return !screen->Animating(); }, 6));
+    };
+    const float first = rewardY("firstLevel");  // 0 experience
+    const float level1 = rewardY("row1");       // 30
+    const float level2 = rewardY("row2");       // 70
+    ASSERT_LT(first, level1);
+    ASSERT_LT(level1, level2);
+    // The line stands where the experience lies between the level rewards on either side of it.
+    const struct {
+        int experience;
+        float y;
+    } cases[] = {{15, first + (level1 - first) * 0.5f}, {30, level1}, {40, level1 + (level2 - level1) * 0.25f}};
+    for (const auto& c : cases) {
+        reopenWith(c.experience);
+        EXPECT_NEAR(lineY(), c.y, 0.5f) << c.experience << " experience";
+    }
+
+    // Past the last level reward it stays on it, below the coming-soon row.
+    reopenWith(1000000);
+    ASSERT_TRUE(game.RunUntil([&] { return screen->Initialized(); }, 5));
+    float last = first;
+    for (const auto& unit : items->GetComponentsInChildren<Qivra::Prestige::PrestigeUnit>(true)) {
+        if (!unit->comingSoon) last = std::max(last, unit->LevelRewardAnchoredPos().y);
+    }
+    EXPECT_NEAR(lineY(), last, 0.5f);
 }
