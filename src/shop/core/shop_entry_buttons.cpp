@@ -1,5 +1,7 @@
 #include "shop/core/shop_entry_buttons.h"
 
+#include "daily/bonus/offline_resource_manager.h"
+#include "daily/golden_tools/golden_tool_controller.h"
 #include "engine/core/date_time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -9,6 +11,7 @@
 #include "persistence/save_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/publisher/remotes.h"
 #include "shop/core/shop_manager.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
@@ -63,8 +66,8 @@ bool ShopInteractiveButton::VariationTypeAvailable(ShopInteractiveVariationType 
     switch (type) {
         case ShopInteractiveVariationType::NoInternet: return !GameManager::I->InternetIsOn();
         case ShopInteractiveVariationType::VipResources: return DailyVipResourcesAvailable();
-        // TODO(daily): GoldenTools and DailyResources once the offline-resource manager has a current daily-bonus
-        // resource: the golden tools' daily or VIP claim, and `combinedOfflineRewardCooldownSecond` since `db`.
+        case ShopInteractiveVariationType::GoldenTools: return DailyGoldenToolsAvailable();
+        case ShopInteractiveVariationType::DailyResources: return DailyResourcesAvailable();
         case ShopInteractiveVariationType::DefaultChest: return true;
         default: return false;
     }
@@ -98,6 +101,29 @@ bool DailyVipResourcesAvailable() {
     if (!game.InternetIsOn() || game.ServerEpochTimeOnLoad() <= 0 || !save.VipActivated()) return false;
     return DateTime::FromUnixSeconds(save.VipDailyRewardEpoch()).Date() !=
            DateTime::FromUnixSeconds(game.CurrentServerTime()).Date();
+}
+
+namespace {
+
+/// The daily bonus of the offline-resource manager has a resource, and the connection is on.
+bool DailyBonusResourceReady() {
+    const GameManager& game = *GameManager::I;
+    return game.InternetIsOn() && game.offlineResourceManager &&
+           game.offlineResourceManager->CurrentDailyBonusResource().has_value();
+}
+
+}  // namespace
+
+bool DailyGoldenToolsAvailable() {
+    if (!DailyBonusResourceReady() || !GameManager::I->goldenToolController) return false;
+    const auto& tools = *GameManager::I->goldenToolController;
+    return tools.DailyClaimable() || tools.VipClaimable();
+}
+
+bool DailyResourcesAvailable() {
+    if (!DailyBonusResourceReady()) return false;
+    const int since = GameManager::I->CurrentServerTime() - SaveManager::I->Game()->DailyBonusEpochTime();
+    return since >= Remotes::Config().combinedOfflineRewardCooldownSecond;
 }
 
 void ShopButtonClick::Describe(Fields& fields) {

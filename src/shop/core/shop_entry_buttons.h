@@ -80,5 +80,9 @@ public:
     void Describe(Fields& fields) override;
 };
 
+/// Whether a golden-tools claim (daily or VIP) waits while the daily bonus has its resource.
+bool DailyGoldenToolsAvailable();
+/// Whether the combined daily bonus is due while it has its resource.
+bool DailyResourcesAvailable();
 /// Whether the VIP gift of the UTC day is due: online, the server time known, VIP active and not claimed today.
 bool DailyVipResourcesAvailable();
