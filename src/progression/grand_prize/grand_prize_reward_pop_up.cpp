@@ -4,6 +4,8 @@
 #include "audio_input/sound/sound_manager.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
+#include "daily/activities/daily_activity_manager.h"
+#include "daily/activities/daily_activity_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -272,7 +274,11 @@ bool GrandPrizeRewardPopUp::BoostGrant() {
             }
             return false;
         case GrandPrizeType::DailyActivities:
-            // TODO(daily): DailyActivityPrizeController::BoostReward, and take its reward's boost index.
+            if (auto* controller = GameManager::I->dailyActivityManager->ActivityPrizeController()) {
+                controller->BoostReward();
+                _reward.BoostRewardIndex = controller->CurrentReward().BoostRewardIndex;
+                return true;
+            }
             return false;
         case GrandPrizeType::Puzzle:
             // TODO(daily): DailyPuzzlePrizeController::BoostReward(reward), which sets the boost index.
@@ -314,8 +320,15 @@ void GrandPrizeRewardPopUp::ClaimButton() {
     Analytics::AnalyticsQuest::TrackQuestGrandPrizeReceived();
     const Ref<GameScreen> screen = GameUI::I->CurrentScreen();
     Close();
-    // TODO(daily): over the daily-activities screen without points for another chest
-    // (DailyActivityScreen::EnoughPointsFormMoreChests false), close it with its CloseButton and throw.
+    using ::UI::Screens::DailyActivityScreen::DailyActivityScreen;
+    if (const auto dailyScreen = screen ? screen.As<DailyActivityScreen>() : nullptr) {
+        // With points for another chest the screen stays, and opens that one.
+        if (!dailyScreen->EnoughPointsFormMoreChests()) {
+            dailyScreen->CloseButton();
+            WorldThrow();
+        }
+        return;
+    }
     if (const auto questScreen = screen ? screen.As<Screens::QuestScreen::QuestScreen>() : nullptr) {
         questScreen->CloseButton();
         WorldThrow();

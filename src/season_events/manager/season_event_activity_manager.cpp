@@ -34,12 +34,6 @@ std::string SheetName(const std::string& spriteName) {
     return slash == std::string::npos ? spriteName : spriteName.substr(slash + 1);
 }
 
-bool IsTrader(RefineryType type) {
-    using enum RefineryType;
-    return type == Trader || type == TraderWood || type == TraderRock || type == TraderAzurite || type == TraderMeat ||
-           type == TraderDiamond;
-}
-
 }  // namespace
 
 void SeasonEventActivityManager::Initialize(Shared<SeasonEventSave> seasonSave, Shared<SeasonEventData> eventData) {
@@ -125,7 +119,7 @@ void SeasonEventActivityListener::Subscribe() {
     events.OnResourceFarmed.Add(this, [this](int amount) { Progress(SeasonEventDailyActivityType::Farm, amount); });
     events.OnEnemyKilled.Add(this, [this] { Progress(SeasonEventDailyActivityType::Kill, 1); });
     events.OnRefineryCollect.Add(this, [this](RefineryType type, int amount) {
-        if (!IsTrader(type)) Progress(SeasonEventDailyActivityType::Refine, amount);
+        if (!IsTraderRefinery(type)) Progress(SeasonEventDailyActivityType::Refine, amount);
     });
     events.OnQuestClaimed.Add(this, [this](int) { Progress(SeasonEventDailyActivityType::Quest, 1); });
     events.OnChallengeCompleted.Add(this, [this] { Progress(SeasonEventDailyActivityType::Challenge, 1); });

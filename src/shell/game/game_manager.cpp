@@ -3,6 +3,7 @@
 #include "online/remote/remote_auto_save.h"
 
 #include "audio_input/camera/camera_manager.h"
+#include "daily/activities/daily_activity_manager.h"
 #include "daily/bonus/offline_resource_manager.h"
 #include "daily/golden_tools/golden_tool_controller.h"
 #include "engine/core/time.h"
@@ -56,7 +57,8 @@ void GameManager::Describe(Fields& fields) {
     fields("pauseScreenManager", pauseScreenManager);
     fields("questManager", questManager);
     fields("shopManager", shopManager);
-    // TODO(daily): hold dailyActivityManager and dailyPuzzleManager.
+    // TODO(daily): hold dailyPuzzleManager.
+    fields("dailyActivityManager", dailyActivityManager);
     fields("offlineResourceManager", offlineResourceManager);
     fields("goldenToolController", goldenToolController);
     fields("seasonEventManager", seasonEventManager);
@@ -106,7 +108,7 @@ void GameManager::OnFrame() {
     if (!_gameStarted) return;
     UpdateConnection();
     GameUI::I->OnUpdate();
-    // TODO(daily): update the daily activities.
+    dailyActivityManager->OnUpdate();
     shopManager->OnUpdate();
     // TODO(daily): update the daily puzzle.
     pauseScreenManager->OnUpdate();

@@ -12,6 +12,9 @@ class LevelData;
 class MilestoneManager;
 class MovableObjectManager;
 class OfflineResourceManager;
+namespace DailyActivities {
+class DailyActivityManager;
+}
 class ResourceAdManager;
 class SeasonEventManager;
 class StartUpSequence;
@@ -120,6 +123,7 @@ public:
     Ref<Saves::Remote::RemoteAutoSave> remoteAutoSave;
     Ref<GoldenTools::GoldenToolController> goldenToolController;
     Ref<OfflineResourceManager> offlineResourceManager;
+    Ref<DailyActivities::DailyActivityManager> dailyActivityManager;
     Ref<Vornack::Clockwork::Satellite> satellite;
     Ref<Vornack::Clockwork::Timers::Supervisor> supervisor;
     Shared<ResourceAdManager> resourceAdManager;

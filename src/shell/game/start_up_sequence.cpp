@@ -5,6 +5,7 @@
 
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/music/music_system.h"
+#include "daily/activities/daily_activity_manager.h"
 #include "daily/bonus/offline_resource_manager.h"
 #include "daily/golden_tools/golden_tool_controller.h"
 #include "debug/debug_manager.h"
@@ -219,7 +220,7 @@ void StartUpSequence::InitializeFeatures() {
     _game._checkRefineryAdCooldownProcess.Run(CheckRefineryAdCooldown());
     GameUI::I->loadingScreen->SetProgress(0.3f);
     _game.offlineResourceManager->Initialize(false);
-    // TODO(daily): initialise the daily activities.
+    _game.dailyActivityManager->Initialize();
 }
 
 Routine StartUpSequence::CheckRefineryAdCooldown() {

@@ -2,6 +2,7 @@
 
 #include "characters/effects/effect_repository.h"
 #include "characters/pets/pet_repository.h"
+#include "daily/activities/daily_activity_repository.h"
 #include "foundation/clock/timer_repository.h"
 #include "persistence/save_manager.h"
 #include "progression/prestige/prestige_skill_repository.h"
@@ -41,7 +42,8 @@ void RepositoryCollection::Initialize() {
     Make(refinery);
     Make(effect);
     Make(challenge);
-    // TODO(daily): the repositories of daily activities and their stamp cards.
+    Make(dailyActivity);
+    Make(dailyActivityStampCard);
     Make(prestigeSkill);
     Make(pet);
     Make(shopModuleRepository);

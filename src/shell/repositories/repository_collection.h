@@ -30,6 +30,10 @@ class ArmorRepository;
 namespace ChallengesRepository {
 class ChallengeRepository;
 }
+namespace DailyActivitiesRepository {
+class DailyActivityRepository;
+class DailyActivityStampCardRepository;
+}  // namespace DailyActivitiesRepository
 namespace EffectsRepository {
 class EffectRepository;
 }
@@ -75,6 +79,8 @@ struct RepositoryCollection {
     Shared<RefineryRepository> refinery;
     Shared<EffectsRepository::EffectRepository> effect;
     Shared<ChallengesRepository::ChallengeRepository> challenge;
+    Shared<DailyActivitiesRepository::DailyActivityRepository> dailyActivity;
+    Shared<DailyActivitiesRepository::DailyActivityStampCardRepository> dailyActivityStampCard;
     Shared<PrestigeSkillsRepository::PrestigeSkillRepository> prestigeSkill;
     Shared<PetsRepository::PetRepository> pet;
     Shared<Shop::ShopModuleRepository> shopModuleRepository;

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "daily/activities/daily_activity_repository.h"
+#include "engine/scene/component.h"
+#include "foundation/processes/process_handle.h"
+#include "progression/grand_prize/grand_reward.h"
+
+namespace Qivra::Data::Quests {
+class GrandPrizeRewardCollection;
+class GrandPrizeRewardPoolData;
+}  // namespace Qivra::Data::Quests
+namespace Qivra::DailyActivities {
+class DailyActivityProgressTracker;
+}
+
+namespace DailyActivities {
+
+using Data::Repositories::DailyActivitiesRepository::DailyActivityEntity;
+using Data::Repositories::DailyActivitiesRepository::DailyActivityStampCardEntity;
+using Data::Repositories::DailyActivitiesRepository::DailyActivityType;
+
+/// Loads a stamp card and its activities. An activity that fails to load, or a second one of a type, is left out.
+/// One build at a time: a new one replaces the pending card and callback.
+class DailyActivityBuilder : public Tracked {
+public:
+    using OnBuilt = Action<Shared<DailyActivityStampCardEntity>>;
+
+    void BuildStampCard(const std::string& id, OnBuilt onComplete);
+
+private:
+    Routine BuildActivities();
+
+    Shared<DailyActivityStampCardEntity> _stampCardEntity;
+    OnBuilt _onComplete;
+    ProcessManagement::ProcessHandle _buildActivitiesProcess{"DailyActivityBuilder/BuildActivities"};
+};
+
+/// Chooses the day's card, the last in the collection whose planet is unlocked, and writes it to the save.
+class DailyActivityGenerator : public Tracked {
+public:
+    using OnGenerated = Action<Shared<DailyActivityStampCardEntity>>;
+
+    DailyActivityGenerator(Asset<Data::DailyActivities::DailyActivityStampCardCollection> collection,
+                           OnGenerated onGenerated);
+
+    bool DailyActivityExists() const;
+    /// Builds the saved card and hands it on.
+    void Load(Action<> onComplete = {});
+    /// Chooses, builds and saves a fresh card; with no eligible card nothing happens.
+    void Generate();
+    /// Claims what the old card reached, then makes a new one.
+    void ClaimAndRegenerateOnDayEnded(Action<> claimUnclaimed);
+    void DebugReset() { Generate(); }
+    /// The id of the last card in `collection` that `unlocked` accepts, by its level id; empty for none.
+    static std::string ChooseCard(const Data::DailyActivities::DailyActivityStampCardCollection& collection,
+                                  const std::function<bool(const std::string&)>& unlocked);
+
+private:
+    void GenerateSave(const DailyActivityStampCardEntity& card) const;
+
+    Asset<Data::DailyActivities::DailyActivityStampCardCollection> _collection;
+    DailyActivityBuilder _builder;
+    Shared<DailyActivityStampCardEntity> _card;
+    OnGenerated _onGenerated;
+};
+
+/// The daily-activity chest: the next one is always drawn, from the tutorial pool before the first claim.
+class DailyActivityPrizeController : public Tracked {
+public:
+    using PoolData = Qivra::Data::Quests::GrandPrizeRewardPoolData;
+    using GrandReward = Qivra::QuestSystem::GrandReward;
+
+    explicit DailyActivityPrizeController(Asset<Qivra::Data::Quests::GrandPrizeRewardCollection> rewardCollection);
+    ~DailyActivityPrizeController() override;
+
+    /// Grants the drawn chest, all marked in the same frame, and makes it the current one.
+    void ClaimReward();
+    /// Grants one item of the claimed chest again; nothing for a chest without items.
+    void BoostReward();
+    void GenerateNewReward(bool tutorial);
+    void LoadReward();
+    /// The pool of the next chest.
+    Asset<PoolData> GetCurrentRewardPoolData() const;
+
+    const GrandReward& CurrentReward() const { return _currentReward; }
+    const Asset<PoolData>& CurrentRewardPool() const { return _currentRewardPool; }
+    const Asset<PoolData>& GeneratedRewardPool() const { return _generatedRewardPool; }
+    const GrandReward& GeneratedReward() const { return _generatedReward; }
+
+private:
+    void SetupGeneratedReward(Asset<PoolData> pool);
+    void GrantHomeItem(const GrandReward& reward) const;
+
+    Asset<Qivra::Data::Quests::GrandPrizeRewardCollection> _rewardCollection;
+    GrandReward _generatedReward;
+    Asset<PoolData> _generatedRewardPool;
+    GrandReward _currentReward;
+    Asset<PoolData> _currentRewardPool;
+};
+
+/// The daily activities: one stamp card a UTC day, whose activities pay points that open chests. Held by the game
+/// manager as `dailyActivityManager`, started after the saves are loaded and checked for the day's end every frame.
+class DailyActivityManager : public Component {
+public:
+    static constexpr int ResetCheckDelay = 10;
+    static constexpr char BreadcrumbRoot[] = "DailyActivity";
+
+    void Initialize();
+    /// At most once per 10 s of unscaled time, while online.
+    void OnUpdate();
+    /// The saved card's UTC day is not the server's; false offline.
+    bool DayEnded() const;
+    void AddActivityPoints(int amount);
+    int GetActivityProgress(DailyActivityType type) const;
+    DailyActivityProgressStatus GetActivityProgressStatus(DailyActivityType type) const;
+    /// Claims the reached activities of the old card.
+    void GetUnclaimedPoints();
+    void DebugReset();
+
+    const DailyActivityStampCardEntity& StampCardEntity() const { return *_stampCardEntity; }
+    DailyActivityPrizeController* ActivityPrizeController() const { return _dailyActivityPrizeController.get(); }
+    int TicketPointsPrice = 1;
+    int PointsForAd = 10;
+    int PointsForTicket = 100;
+
+    void Describe(Fields& fields) override;
+
+    Asset<Data::DailyActivities::DailyActivityStampCardCollection> stampCardCollection;
+    Asset<Qivra::Data::Quests::GrandPrizeRewardCollection> rewardCollection;
+
+private:
+    void OnDeactivated() override;
+    void OnGenerated(Shared<DailyActivityStampCardEntity> card);
+    std::int64_t TicksTillReset();
+
+    Shared<DailyActivityStampCardEntity> _stampCardEntity = MakeShared<DailyActivityStampCardEntity>();
+    std::unique_ptr<Qivra::DailyActivities::DailyActivityProgressTracker> _dailyActivityProgressTracker;
+    std::unique_ptr<DailyActivityGenerator> _dailyActivityGenerator;
+    std::unique_ptr<DailyActivityPrizeController> _dailyActivityPrizeController;
+    int nextResetCheckTime = 0;
+    std::int64_t _ticksTillReset = std::numeric_limits<std::int64_t>::max();
+    /// The countdown was taken without a server time, and is taken again once there is one.
+    bool _resetUnknown = false;
+};
+
+}  // namespace DailyActivities
