@@ -290,7 +290,12 @@ void DailyActivityManager::Initialize() {
     _dailyActivityProgressTracker = std::make_unique<Qivra::DailyActivities::DailyActivityProgressTracker>();
     _dailyActivityGenerator = std::make_unique<DailyActivityGenerator>(
         stampCardCollection, Action<Shared<DailyActivityStampCardEntity>>{this, &DailyActivityManager::OnGenerated});
-    _dailyActivityPrizeController = std::make_unique<DailyActivityPrizeController>(rewardCollection);
+    {
+        // The next chest is drawn at every start; that leaves the shared sequence as it was for what comes after.
+        const RandomGenerator before = Random::State();
+        _dailyActivityPrizeController = std::make_unique<DailyActivityPrizeController>(rewardCollection);
+        Random::SetState(before);
+    }
 
     if (_dailyActivityGenerator->DailyActivityExists()) {
         if (DayEnded()) {
