@@ -20,6 +20,7 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "progression/grand_prize/grand_prize_pool.h"
+#include "progression/quests/grand_prize_controller.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
@@ -205,15 +206,7 @@ void DailyActivityPrizeController::SetupGeneratedReward(Asset<PoolData> pool) {
     _generatedReward.grandPrizeType = GrandPrizeType::DailyActivities;
     if (!_generatedRewardPool) return;
     _generatedRewardPool->LoadChestMesh();
-    for (const auto& line : _generatedRewardPool->ResourceRewards()) {
-        const int amount = line.Amount.GetRandom();
-        if (amount > 0) _generatedReward.Resources.emplace_back(line.ResourceType, amount);
-    }
-    _generatedReward.HomeItem = _generatedRewardPool->GetMainReward(GrandPrizeType::DailyActivities);
-    if (SaveManager::I->Home()->Activated()) {
-        _generatedReward.PrestigeAmount = _generatedRewardPool->PrestigeAmountRange().GetRandom();
-    }
-    _generatedReward.PointRequirement = _generatedRewardPool->PointRequirement();
+    _generatedReward = Qivra::QuestSystem::DrawGrandReward(*_generatedRewardPool, GrandPrizeType::DailyActivities);
 }
 
 void DailyActivityPrizeController::GrantHomeItem(const GrandReward& reward) const {
@@ -246,11 +239,9 @@ void DailyActivityPrizeController::BoostReward() {
     GrandReward& reward = _currentReward;
     // A chest of nothing has nothing to give again.
     if (reward.ItemCount() == 0) return;
-    const int lowest = -(reward.HasHomeItem() ? 1 : 0) - (reward.PrestigeAmount > 0 ? 1 : 0);
-    const int index = Random::Range(lowest, static_cast<int>(reward.Resources.size()));
-    reward.BoostRewardIndex = index - lowest;
+    const int index = Qivra::QuestSystem::DrawBoostIndex(reward);
     if (index < 0) {
-        if (index == lowest && reward.PrestigeAmount > 0) {
+        if (reward.BoostRewardIndex == 0 && reward.PrestigeAmount > 0) {
             SaveManager::I->Prestige()->AddPrestige(reward.PrestigeAmount, true);
         } else {
             GrantHomeItem(reward);

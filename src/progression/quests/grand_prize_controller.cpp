@@ -115,15 +115,27 @@ void GrandPrizeController::SetupGeneratedReward(Asset<PoolData> rewardPool) {
     }
     _generatedRewardPool->LoadChestMesh();
 
-    GrandReward& reward = _generatedReward;
-    reward.grandPrizeType = GrandPrizeType::Quests;
-    for (const Data::Quests::GrandPrizeResourceReward& line : _generatedRewardPool->ResourceRewards()) {
+    _generatedReward = DrawGrandReward(*_generatedRewardPool, GrandPrizeType::Quests);
+}
+
+GrandReward DrawGrandReward(const Data::Quests::GrandPrizeRewardPoolData& pool, GrandPrizeType grandPrizeType) {
+    GrandReward reward;
+    reward.grandPrizeType = grandPrizeType;
+    for (const Data::Quests::GrandPrizeResourceReward& line : pool.ResourceRewards()) {
         const int amount = line.Amount.GetRandom();
         if (amount > 0) reward.Resources.emplace_back(line.ResourceType, amount);
     }
-    reward.HomeItem = _generatedRewardPool->GetMainReward(GrandPrizeType::Quests);
-    if (HomePlanetActive()) reward.PrestigeAmount = _generatedRewardPool->PrestigeAmountRange().GetRandom();
-    reward.PointRequirement = _generatedRewardPool->PointRequirement();
+    reward.HomeItem = pool.GetMainReward(grandPrizeType);
+    if (HomePlanetActive()) reward.PrestigeAmount = pool.PrestigeAmountRange().GetRandom();
+    reward.PointRequirement = pool.PointRequirement();
+    return reward;
+}
+
+int DrawBoostIndex(GrandReward& reward) {
+    const int lowest = -(reward.HasHomeItem() ? 1 : 0) - (reward.PrestigeAmount > 0 ? 1 : 0);
+    const int index = Random::Range(lowest, std::ssize(reward.Resources));
+    reward.BoostRewardIndex = index - lowest;
+    return index;
 }
 
 void GrandPrizeController::ClaimReward() {
@@ -154,11 +166,9 @@ void GrandPrizeController::GrantHomeItem(const GrandReward& reward) const {
 void GrandPrizeController::BoostReward() {
     GrandReward& reward = _currentReward;
     if (reward.ItemCount() == 0) return;
-    const int lowest = -(reward.HasHomeItem() ? 1 : 0) - (reward.PrestigeAmount > 0 ? 1 : 0);
-    const int index = Random::Range(lowest, std::ssize(reward.Resources));
-    reward.BoostRewardIndex = index - lowest;
+    const int index = DrawBoostIndex(reward);
     if (index < 0) {
-        if (index == lowest && reward.PrestigeAmount > 0) {
+        if (reward.BoostRewardIndex == 0 && reward.PrestigeAmount > 0) {
             SaveManager::I->Prestige()->AddPrestige(reward.PrestigeAmount, true);
         } else {
             GrantHomeItem(reward);

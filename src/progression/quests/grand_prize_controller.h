@@ -60,6 +60,13 @@ private:
     int _previousPointCount = 0;
 };
 
+/// The contents of one chest of a pool: each resource line drawn within its range and kept when above 0, the home
+/// item, and the prestige while the home planet is active.
+GrandReward DrawGrandReward(const Data::Quests::GrandPrizeRewardPoolData& pool, GrandPrizeType grandPrizeType);
+/// Draws the item that a boost gives again and stores its card index in the reward: below 0 the special items
+/// (prestige first, then the home item), else a resource line. Call only for a reward with items.
+int DrawBoostIndex(GrandReward& reward);
+
 /// Claims a chest through its controller and shows it: boosts at once for a VIP player, opens the reward popup with
 /// what was claimed and draws the next chest.
 void RunGrandPrizeClaimSequence(GrandPrizeController& controller);
