@@ -325,6 +325,8 @@ void GameplayScreen::OnOrientationChanged(Screen::Orientation orientation) {
     const bool portrait = orientation == Screen::Orientation::Portrait;
     controlPanelLayoutGroup->SetSpacing(portrait ? controlPanelLayoutGroupSpacingPortrait
                                                  : controlPanelLayoutGroupSpacingLandscape);
+    // Sideways the feature buttons beyond the first few stand in a second row.
+    ArrangeControlBlock();
     PlaceBottomPanel(orientation);
 }
 
