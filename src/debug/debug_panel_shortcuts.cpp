@@ -8,6 +8,7 @@
 #include "audio_input/controls/controls_types.h"
 #include "characters/movement/pawn_movement.h"
 #include "characters/player/player.h"
+#include "daily/activities/daily_activity_screen.h"
 #include "debug/debug_panel.h"
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
@@ -35,6 +36,13 @@ struct Shortcut {
 
 void OpenPopUp(PopUpType type) {
     if (GameUI::I) GameUI::I->popPopUpManager->OpenPopUp(type, {}, {}, true, POPUP_ORDER);
+}
+
+/// A fresh stamp card at once, when the daily-activity screen is the current one.
+void ResetDailyActivities() {
+    using UI::Screens::DailyActivityScreen::DailyActivityScreen;
+    if (!GameUI::I || !GameUI::I->CurrentScreenIs(GameScreenType::DailyActivityScreen)) return;
+    if (const auto screen = GameUI::I->CurrentScreen().As<DailyActivityScreen>()) screen->DebugReset();
 }
 
 void OpenScreen(GameScreenType type) {
@@ -88,10 +96,10 @@ const std::array SHORTCUTS{
     Shortcut{Key::K, std::nullopt, [](DebugPanel& panel) { panel.KillNearby(); }},
     Shortcut{Key::N, std::nullopt, [](DebugPanel&) { OpenScreen(GameScreenType::IAPShop); }},
     Shortcut{Key::C, std::nullopt, [](DebugPanel& panel) { panel.ToggleStopwatch(); }},
-    // TODO(daily): V regenerates the daily puzzle through its manager before it clears the season event, and Space
-    // resets the daily-activity screen.
+    // TODO(daily): V regenerates the daily puzzle through its manager before it clears the season event.
     Shortcut{Key::V, std::nullopt, [](DebugPanel&) { SaveManager::I->OverrideSeasonEventSave({}); }},
     Shortcut{Key::J, std::nullopt, [](DebugPanel& panel) { panel.DebugCompleteCurrentPuzzle(); }},
+    Shortcut{Key::Space, std::nullopt, [](DebugPanel&) { ResetDailyActivities(); }},
 };
 
 bool Matches(const Shortcut& shortcut) {
