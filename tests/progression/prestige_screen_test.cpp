@@ -11,6 +11,9 @@
 #include "progression/prestige/prestige_pass_pop_up.h"
 #include "progression/prestige/prestige_reward_unit.h"
 #include "progression/prestige/prestige_screen.h"
+#include "progression/prestige/prestige_skill_repository.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/repositories/repository_collection.h"
 #include "support/game/test_game.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
@@ -144,4 +147,20 @@ TEST_F(PrestigeScreenRun, TheLineRunsFromTheLevelRewardReachedTowardsTheNextOneA
         if (!unit->comingSoon) last = std::max(last, unit->LevelRewardAnchoredPos().y);
     }
     EXPECT_NEAR(lineY(), last, 0.5f);
+}
+
+TEST_F(PrestigeScreenRun, ASkillBubbleGivesTheValueWithoutTheSignOfAGain) {
+    const struct {
+        const char* key;
+        const char* amount;
+    } cases[] = {{"PrestigeHealth", "<color=#005500>2</color>"}, {"PrestigeDamage", "<color=#005500>10%</color>"}};
+    for (const auto& c : cases) {
+        std::string text;
+        AssetManager::Repositories().prestigeSkill->GetContextDescription(
+            c.key, Action<std::string>::Unowned([&](std::string found) { text = std::move(found); }));
+        ASSERT_TRUE(game.RunUntil([&] { return !text.empty(); }, 5)) << c.key;
+        EXPECT_NE(text.find(c.amount), std::string::npos) << text;
+        EXPECT_EQ(text.find('+'), std::string::npos) << text;
+        EXPECT_NE(text.find("increase"), std::string::npos) << text;
+    }
 }

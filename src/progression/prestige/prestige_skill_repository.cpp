@@ -195,7 +195,10 @@ void PrestigeSkillRepository::GetContextDescription(const std::string& key, Acti
     Get(key, Action<Shared<PrestigeSkillEntity>>::Unowned([callback](Shared<PrestigeSkillEntity> skill) {
             const auto wording = skill ? WordingOf(*skill) : std::nullopt;
             if (!wording) return;
-            const std::string amount = "<color=#005500>" + wording->amount + "</color>";
+            // The bubble gives the value as it stands, without the sign of a gain.
+            const bool percentage = skill->ValueType() == ::Core::ValueType::Percentage;
+            const std::string amount = Format(percentage ? "<color=#005500>{0}%</color>" : "<color=#005500>{0}</color>",
+                                              skill->FormattedValue());
             LoadInfo(*skill, Action<Asset<ModifierInfoRecord>>::Unowned(
                                  [callback, amount, word = wording->word](Asset<ModifierInfoRecord> info) {
                                      if (info) callback(Localize(info->description, amount, word));
