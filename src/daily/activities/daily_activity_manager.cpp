@@ -114,7 +114,14 @@ DailyActivityGenerator::DailyActivityGenerator(
 
 bool DailyActivityGenerator::DailyActivityExists() const {
     const auto& saved = Save().StampCard();
-    return saved && !IsBlank(saved->id);
+    if (!saved || IsBlank(saved->id)) return false;
+    // A saved card that the collection does not hold is drawn anew instead of loaded.
+    if (!_collection) return true;
+    for (const auto& card : _collection->stampCards) {
+        if (card && card->Id() == saved->id) return true;
+    }
+    Log::Warning("The saved stamp card {0} is not in the collection: a new card is drawn", saved->id);
+    return false;
 }
 
 void DailyActivityGenerator::Load(Action<> onComplete) {
