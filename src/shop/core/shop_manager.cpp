@@ -16,7 +16,21 @@
 #include "shop/core/shop_module_controller.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Shop {
+
+namespace {
+
+/// The server epoch at which a cooldown of the given seconds ends, kept within an int; a cooldown below 0 is none.
+int CooldownEnd(int now, int cooldownSeconds) {
+    const std::int64_t end = static_cast<std::int64_t>(now) + std::max(cooldownSeconds, 0);
+    return static_cast<int>(std::min<std::int64_t>(end, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(ShopManager);
 
@@ -165,7 +179,7 @@ void ShopManager::UpdateSingleResourceOfferStatus() {
         game.SpecialOffersBought(), [this](SpecialOfferType type) { return _singleResourceOfferTypes.contains(type); });
     const int cooldown =
         boughtOne ? Remotes::Config().singleOfferAfterPurchaseCooldown : Remotes::Config().singleOfferCooldown;
-    game.SetSingleResourceOfferEpoch(now + cooldown);
+    game.SetSingleResourceOfferEpoch(CooldownEnd(now, cooldown));
     game.SetCanShowSingleResourceOffer(true);
     game.Save(true);
 }
@@ -173,8 +187,8 @@ void ShopManager::UpdateSingleResourceOfferStatus() {
 void ShopManager::OnSingleResourceOfferBought() {
     GameSave& game = *SaveManager::I->Game();
     game.SetCanShowSingleResourceOffer(false);
-    game.SetSingleResourceOfferEpoch(GameManager::I->ServerEpochTime() +
-                                     Remotes::Config().singleOfferAfterPurchaseCooldown);
+    game.SetSingleResourceOfferEpoch(
+        CooldownEnd(GameManager::I->ServerEpochTime(), Remotes::Config().singleOfferAfterPurchaseCooldown));
     game.Save(true);
 }
 
