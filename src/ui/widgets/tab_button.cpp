@@ -1,0 +1,109 @@
+#include "ui/widgets/tab_button.h"
+
+#include "engine/data/fields.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "ui/transitions/transitions.h"
+#include "ui/widgets/custom_button.h"
+
+namespace {
+
+constexpr float DURATION = TabButton::FadeDuration;
+
+Routine Tint(Ref<Graphic> graphic, Color color) {
+    return TransitionGraphicColor(graphic, DURATION, graphic->GetColor(), color).GetTransition(true);
+}
+
+Routine MoveToHeight(Ref<RectTransform> rect, float y) {
+    const Vector2 start = rect->AnchoredPosition();
+    return TransitionAnchoredPosition(rect, DURATION, start, {start.x, y}).GetTransition(true);
+}
+
+Routine Resize(Ref<RectTransform> rect, float height) {
+    const Vector2 start = rect->SizeDelta();
+    return TransitionSizeDelta(rect, DURATION, start, {start.x, height}).GetTransition(true);
+}
+
+void SetHeightAboveAnchor(RectTransform& rect, float y) {
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+}
+
+}  // namespace
+
+void TabButton::Describe(Fields& fields) {
+    fields("button", button);
+    fields("outlineImage", outlineImage);
+    fields("backgroundImage", backgroundImage);
+    fields("iconImage", iconImage);
+    fields("titleText", titleText);
+    fields("selectedBackgroundColor", selectedBackgroundColor);
+    fields("selectedBackgroundHeight", selectedBackgroundHeight);
+    fields("selectedIconPosition", selectedIconPosition);
+    fields("selectedTitlePosition", selectedTitlePosition);
+    fields.Inspect("selected", _selected);
+}
+
+void TabButton::OnDeactivated() {
+    if (!_fadeProcess.Running()) return;
+    _fadeProcess.Kill();
+    Apply(TargetLook());
+}
+
+void TabButton::Select(bool animate) {
+    if (std::exchange(_selected, true)) return;
+    button->Disable(animate);
+    Show(animate);
+}
+
+void TabButton::Deselect(bool animate) {
+    if (!std::exchange(_selected, false)) return;
+    button->Enable(animate);
+    Show(animate);
+}
+
+TabButton::Look TabButton::CurrentLook() const {
+    return {.outline = outlineImage->GetColor(),
+            .background = backgroundImage->GetColor(),
+            .icon = iconImage->GetColor(),
+            .title = titleText->GetColor(),
+            .backgroundHeight = RectOf(backgroundImage)->SizeDelta().y,
+            .iconY = RectOf(iconImage)->AnchoredPosition().y,
+            .titleY = RectOf(titleText)->AnchoredPosition().y};
+}
+
+TabButton::Look TabButton::TargetLook() const {
+    if (!_selected) return _initialLook;
+    Look look{.outline = _initialLook.outline,
+              .background = selectedBackgroundColor,
+              .icon = {1, 1, 1, 1},
+              .title = {1, 1, 1, 1},
+              .backgroundHeight = selectedBackgroundHeight,
+              .iconY = selectedIconPosition,
+              .titleY = selectedTitlePosition};
+    look.outline.a = 0;
+    return look;
+}
+
+void TabButton::Show(bool animate) {
+    if (animate) return FadeTo(TargetLook());
+    _fadeProcess.Kill();
+    Apply(TargetLook());
+}
+
+void TabButton::FadeTo(const Look& look) {
+    _fadeProcess.Run(
+        Routines(Tint(outlineImage, look.outline), Tint(backgroundImage, look.background), Tint(iconImage, look.icon),
+                 Tint(titleText, look.title), Resize(RectOf(backgroundImage), look.backgroundHeight),
+                 MoveToHeight(RectOf(iconImage), look.iconY), MoveToHeight(RectOf(titleText), look.titleY)));
+}
+
+void TabButton::Apply(const Look& look) {
+    outlineImage->SetColor(look.outline);
+    backgroundImage->SetColor(look.background);
+    iconImage->SetColor(look.icon);
+    titleText->SetColor(look.title);
+    RectOf(backgroundImage)->SetSizeAlong(1, look.backgroundHeight);
+    SetHeightAboveAnchor(*RectOf(iconImage), look.iconY);
+    SetHeightAboveAnchor(*RectOf(titleText), look.titleY);
+}

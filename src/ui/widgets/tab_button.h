@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/ui/ui_component.h"
+#include "foundation/processes/process_handle.h"
+
+class CustomButton;
+class Image;
+class Text;
+
+/// A tab of a screen's tab bar: while selected it is taller and brighter and cannot be pressed. The looks fade over
+/// `FadeDuration` of real time; the screens' own tab classes add what the tab shows and what its press does.
+class TabButton : public UiComponent {
+public:
+    static constexpr float FadeDuration = 0.1f;
+
+    /// Nothing when already selected. Always fades in.
+    void Select(bool animate = true);
+    /// Nothing when not selected; without animation the idle look is set at once.
+    void Deselect(bool animate);
+    bool Selected() const { return _selected; }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    explicit TabButton(std::string fadeProcessName) : _fadeProcess(std::move(fadeProcessName)) {}
+
+    /// Takes the look as it stands for the idle one.
+    void RememberInitialLook() { _initialLook = CurrentLook(); }
+    void OnDeactivated() override;
+
+    Ref<CustomButton> button;
+    Ref<Image> outlineImage;
+    Ref<Image> backgroundImage;
+    Ref<Image> iconImage;
+    Ref<Text> titleText;
+
+private:
+    struct Look {
+        Color outline, background, icon, title;
+        float backgroundHeight = 0;
+        float iconY = 0;
+        float titleY = 0;
+    };
+
+    Look CurrentLook() const;
+    Look TargetLook() const;
+    void Show(bool animate);
+    void FadeTo(const Look& look);
+    void Apply(const Look& look);
+
+    Color selectedBackgroundColor;
+    float selectedBackgroundHeight = 0;
+    float selectedIconPosition = 0;
+    float selectedTitlePosition = 0;
+
+    bool _selected = false;
+    Look _initialLook;
+    ProcessHandle _fadeProcess;
+};
