@@ -1,8 +1,10 @@
 #include "engine/data/fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/scene_object.h"
@@ -68,6 +70,29 @@ void ReportUnknownKeys(RecordView record, const DataNode& node, Reader& reader) 
     }
 }
 
+std::string NumberText(double number) {
+    if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
+    return number == std::floor(number) && std::abs(number) < 1e15 ? Format("{0}", static_cast<long long>(number))
+                                                                   : Format("{0}", number);
+}
+
+/// Holds a number that was just read within its declared range. Content outside is a fault with its place; a stored
+/// or remote value is brought back within (or to what the field held before) with one log line, and play goes on.
+void HoldWithinRange(const Field& field, double before, const DataNode& value, Reader& reader) {
+    const double number = field.type->number(field.address);
+    const FieldRange& range = *field.range;
+    if (range.Holds(number)) return;
+    const double held = range.orDefault && range.Holds(before) ? before : std::clamp(number, range.least, range.most);
+    field.type->setNumber(field.address, held);
+    const std::string fault = Format("'{0}' is {1}, outside {2} to {3}", field.name, NumberText(number),
+                                     NumberText(range.least), NumberText(range.most));
+    if (reader.dialect == Dialect::Content) {
+        reader.Fail(value, fault);
+    } else {
+        Log::Warning("{0}; {1} is used", fault, NumberText(held));
+    }
+}
+
 }  // namespace
 
 bool ReadRecord(RecordView record, const DataNode& node, Reader& reader) {
@@ -78,7 +103,10 @@ bool ReadRecord(RecordView record, const DataNode& node, Reader& reader) {
         if (field.use == Field::Use::InspectOnly) return;
         if (const DataNode* value = FindValue(node, field.name, reader.dialect)) {
             ++keysRead;
+            const bool ranged = field.range && field.type->number;
+            const double before = ranged ? field.type->number(field.address) : 0;
             field.type->read(field.address, *value, reader);
+            if (ranged) HoldWithinRange(field, before, *value, reader);
         } else if (content) {
             BindOmitted(field, node, reader);
         }
@@ -90,7 +118,9 @@ bool ReadRecord(RecordView record, const DataNode& node, Reader& reader) {
 DataNode WriteRecord(RecordView record) {
     DataNode node = DataNode::Map();
     VisitFields(record, [&](const Field& field) {
-        if (field.use != Field::Use::InspectOnly) node.Entries().push_back({std::string(field.name), field.Write()});
+        if (field.use == Field::Use::InspectOnly) return;
+        const bool retired = field.life == Field::Life::Retired;
+        node.Entries().push_back({std::string(field.name), retired ? field.type->writeDefault() : field.Write()});
     });
     return node;
 }

@@ -2,11 +2,40 @@
 
 // Include this in the source file that defines `Describe`, never in a header.
 
+#include <functional>
+#include <limits>
 #include <span>
 #include <utility>
 
 #include "engine/data/field_codec.h"
 #include "engine/data/type_registry.h"
+
+namespace FieldDetail {
+
+template <class T>
+concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
+/// The record class that a field stores by value, itself or in a list, array, map or optional; void for none.
+template <class T>
+struct StoredRecord {
+    using type = void;
+};
+template <class T>
+    requires(Record<T> && !HasReadValue<T> && std::is_default_constructible_v<T>)
+struct StoredRecord<T> {
+    using type = T;
+};
+template <class T>
+struct StoredRecord<std::vector<T>> : StoredRecord<T> {};
+template <class T, std::size_t N>
+struct StoredRecord<std::array<T, N>> : StoredRecord<T> {};
+template <class T>
+struct StoredRecord<std::optional<T>> : StoredRecord<T> {};
+template <Keyed Map>
+    requires requires { typename Map::mapped_type; }
+struct StoredRecord<Map> : StoredRecord<typename Map::mapped_type> {};
+
+}  // namespace FieldDetail
 
 /// The operations on one type of field.
 struct FieldType {
@@ -16,6 +45,13 @@ struct FieldType {
     void (*copy)(void* to, const void* from, const Cloner& cloner);
     /// Gives a reference that the data does not mention its default; false when it stays unbound.
     bool (*bind)(void* field, std::string_view name, bool required, Reader& reader);
+    /// A number field's value, and its setter; both null for a field that is no number.
+    double (*number)(const void* field);
+    void (*setNumber)(void* field, double value);
+    /// The field as its type's default value would be written.
+    DataNode (*writeDefault)();
+    /// Hands a default-made record of the class that the field stores by value to `visit`; null when it stores none.
+    void (*visitStoredRecord)(const std::function<void(RecordView record, const std::type_info& type)>& visit);
 };
 
 template <class T>
@@ -34,11 +70,56 @@ inline constexpr FieldType FIELD_TYPE{
         } else {
             return true;
         }
-    }};
+    },
+    []() -> double (*)(const void*) {
+        if constexpr (FieldDetail::Number<T>) {
+            return [](const void* field) { return static_cast<double>(*static_cast<const T*>(field)); };
+        } else {
+            return nullptr;
+        }
+    }(),
+    []() -> void (*)(void*, double) {
+        if constexpr (FieldDetail::Number<T>) {
+            return [](void* field, double value) { *static_cast<T*>(field) = static_cast<T>(value); };
+        } else {
+            return nullptr;
+        }
+    }(),
+    [] {
+        if constexpr (std::is_default_constructible_v<T>) {
+            return FieldCodec<T>::Write(T{});
+        } else {
+            return DataNode();
+        }
+    },
+    []() -> void (*)(const std::function<void(RecordView, const std::type_info&)>&) {
+        using Stored = typename FieldDetail::StoredRecord<T>::type;
+        if constexpr (std::is_void_v<Stored>) {
+            return nullptr;
+        } else {
+            return [](const std::function<void(RecordView, const std::type_info&)>& visit) {
+                const Stored record{};
+                visit(record, typeid(Stored));
+            };
+        }
+    }()};
+
+/// The values that a number field may hold, both ends included.
+struct FieldRange {
+    bool Holds(double value) const { return value >= least && value <= most; }
+
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+    /// A stored or remote value outside takes the field's value from before the read instead of the nearest end.
+    bool orDefault = false;
+};
 
 /// One field of one object.
 struct Field {
     enum class Use { Required, Optional, InspectOnly };
+    /// How long a stored field lives: read and written (`Live`), kept in the file but read by no code (`Carried`),
+    /// or read only by a migration and written as its type's default (`Retired`).
+    enum class Life { Live, Carried, Retired };
 
     /// The field's storage when it is exactly a `T`, else null.
     template <class T>
@@ -51,6 +132,51 @@ struct Field {
     void* address;
     const FieldType* type;
     Use use;
+    std::optional<FieldRange> range{};
+    Life life = Life::Live;
+    std::string_view retiredIn{};  ///< The format version from which a retired field is no longer used.
+};
+
+class Fields;
+
+/// One field as it is being listed: it reaches the visitor at the end of the statement, so that a range can be added
+/// to it: `fields("burnTime", burnTime).AtLeast(0);`, `fields("u", _musicVolume).Within(0, 1);`.
+template <class T>
+class FieldDeclaration {
+public:
+    FieldDeclaration(Fields& fields, Field field) : _fields(fields), _field(field) {}
+    FieldDeclaration(const FieldDeclaration&) = delete;
+    FieldDeclaration& operator=(const FieldDeclaration&) = delete;
+    ~FieldDeclaration() noexcept(false);
+
+    /// Content below `least` is a content fault; a stored or remote value below it is raised to it, with a log line.
+    FieldDeclaration& AtLeast(double least)
+        requires FieldDetail::Number<T>
+    {
+        return Within(least, std::numeric_limits<double>::infinity());
+    }
+    FieldDeclaration& AtMost(double most)
+        requires FieldDetail::Number<T>
+    {
+        return Within(-std::numeric_limits<double>::infinity(), most);
+    }
+    FieldDeclaration& Within(double least, double most)
+        requires FieldDetail::Number<T>
+    {
+        _field.range = FieldRange{least, most};
+        return *this;
+    }
+    /// A stored or remote value outside the range is replaced by the field's value before the read.
+    FieldDeclaration& OrDefault()
+        requires FieldDetail::Number<T>
+    {
+        if (_field.range) _field.range->orDefault = true;
+        return *this;
+    }
+
+private:
+    Fields& _fields;
+    Field _field;
 };
 
 /// One argument of a call made by content: a constant, a node, or a value that the event carries.
@@ -86,13 +212,29 @@ public:
     /// A value keeps its C++ default when the data omits it. A reference, template or asset must end up bound: a
     /// reference defaults to the node of the field's name, or to the component of its type on the same node.
     template <class T>
-    void operator()(std::string_view name, T& member) {
-        Visit({name, &member, &FIELD_TYPE<T>, Field::Use::Required});
+    FieldDeclaration<T> operator()(std::string_view name, T& member) {
+        return {*this, {name, &member, &FIELD_TYPE<T>, Field::Use::Required}};
     }
     /// A reference, template or asset that may stay absent. A reference defaults to a descendant of the field's name.
     template <class T>
-    void Optional(std::string_view name, T& member) {
-        Visit({name, &member, &FIELD_TYPE<T>, Field::Use::Optional});
+    FieldDeclaration<T> Optional(std::string_view name, T& member) {
+        return {*this, {name, &member, &FIELD_TYPE<T>, Field::Use::Optional}};
+    }
+    /// A stored field that no code reads any more but that the file keeps as it was read.
+    template <class T>
+    void Carried(std::string_view name, T& member) {
+        Field field{name, &member, &FIELD_TYPE<T>, Field::Use::Required};
+        field.life = Field::Life::Carried;
+        Visit(field);
+    }
+    /// A stored field that only a migration reads; from format `since` on it is written as its type's default. With
+    /// no version it is one that no code has ever read.
+    template <class T>
+    void Retired(std::string_view name, T& member, std::string_view since = {}) {
+        Field field{name, &member, &FIELD_TYPE<T>, Field::Use::Required};
+        field.life = Field::Life::Retired;
+        field.retiredIn = since;
+        Visit(field);
     }
     /// Run-time state that play scripts may read; it is not loaded, cloned or saved.
     template <class T>
@@ -111,6 +253,9 @@ public:
     }
 
 private:
+    template <class T>
+    friend class FieldDeclaration;
+
     virtual void Visit(const Field& field) {}
     virtual bool WantsMethod(std::string_view name) const { return false; }
     virtual void TakeMethod(DescribedMethod method) {}
@@ -122,6 +267,11 @@ private:
                     }});
     }
 };
+
+template <class T>
+FieldDeclaration<T>::~FieldDeclaration() noexcept(false) {
+    _fields.Visit(_field);
+}
 
 std::vector<Field> ListFields(RecordView record);
 std::optional<Field> FindField(RecordView record, std::string_view name);

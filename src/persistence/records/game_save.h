@@ -73,7 +73,6 @@ public:
     GameSave() : SaveBase(FORMAT) {}
 
     void Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) override;
-    DataNode Snapshot() override;
     void Describe(Fields& fields) override;
 
     /// Does not mark.

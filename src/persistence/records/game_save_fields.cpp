@@ -34,16 +34,16 @@ void GameSave::RegularOfferData::Describe(Fields& fields) {
 
 void GameSave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
-    fields("u", _oldUnlockIndex);
-    fields("a", _oldLevelIndex);
-    fields("b", _oldPreviousLevelIndex);
-    fields("x", _oldPlanetIndex);
-    fields("y", _oldPreviousPlanetIndex);
+    fields.Retired("u", _oldUnlockIndex, "6.3.2");
+    fields.Retired("a", _oldLevelIndex, "6.3.2");
+    fields.Retired("b", _oldPreviousLevelIndex, "6.3.2");
+    fields.Retired("x", _oldPlanetIndex, "6.3.2");
+    fields.Retired("y", _oldPreviousPlanetIndex, "6.3.2");
     fields("n", _showedNoAds);
     fields("r", _showedRateUs);
     fields("q", _showedCloudLogin);
     fields("z", _showedDiscordInvite);
-    fields("st", _steamWishlistClicked);
+    fields.Retired("st", _steamWishlistClicked);
     fields("cw", _cloudSaveWarningShowed);
     fields("pu", _purchaseWasMade);
     fields("sh", _canShowShop);
@@ -59,7 +59,7 @@ void GameSave::Describe(Fields& fields) {
     fields("f", _dailyRewardEpochTime);
     fields("g", _dailyRewardIndexCurrent);
     fields("h", _dailyRewardIndexConfirmed);
-    fields("i", _oldRewardTickets);
+    fields.Retired("i", _oldRewardTickets, "6.0.0");
     fields("i2", _rewardTickets);
     fields("s", _showExtraOffer);
     fields("o", _extraOfferType);
@@ -106,12 +106,12 @@ void GameSave::Describe(Fields& fields) {
     fields("rt", _rewardObtainType);
     fields("rc", _rewardObtainTypeChanged);
     fields("rf", _rewardObtainTypeForced);
-    fields("ga", _unusedGa);
-    fields("gv", _unusedGv);
+    fields.Retired("ga", _unusedGa);
+    fields.Retired("gv", _unusedGv);
     fields("ag", _adGoldenToolsEpoch);
     fields("vs", _vipStatus);
     fields("va", _vipAmount);
-    fields("hr", _oldHomeRocketLevel);
+    fields.Retired("hr", _oldHomeRocketLevel);
     fields("hrn", _homeRocketLevel);
     fields("uT", _usedUniversalTool);
     fields("bk", _bonusModifierKey);
@@ -127,7 +127,7 @@ void GameSave::Describe(Fields& fields) {
     fields("tr", _tradersStatus);
     fields("tt", _traderTutorial);
     fields("fce", _freeCoinsClaimEpoch);
-    fields("fte", _unusedFte);
+    fields.Retired("fte", _unusedFte);
     fields("fcc", _freeCurrencyClaimed);
     fields("fct", _firstCoinTrade);
     fields("eo", _expiredOffers);
@@ -152,13 +152,4 @@ void GameSave::Describe(Fields& fields) {
     fields("sr", _simpleMapSecretsClaimed);
     fields("bp", _bonusModifierSpinPaid);
     fields("ptx", _grantedTransactions);
-}
-
-DataNode GameSave::Snapshot() {
-    GameSave written = *this;
-    written._oldUnlockIndex = written._oldLevelIndex = written._oldPreviousLevelIndex = 0;
-    written._oldPlanetIndex = written._oldPreviousPlanetIndex = written._oldHomeRocketLevel = 0;
-    written._oldRewardTickets = written._unusedFte = 0;
-    written._steamWishlistClicked = written._unusedGa = written._unusedGv = false;
-    return written.SaveBase::Snapshot();
 }
