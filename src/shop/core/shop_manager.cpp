@@ -14,6 +14,7 @@
 #include "shell/repositories/repository_collection.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "shop/core/shop_module_controller.h"
+#include "shop/modules/limited_resources.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 
 #include <algorithm>
@@ -155,6 +156,7 @@ void ShopManager::UpdateCategoryBreadcrumbs(const std::string& categoryId) {
         for (const auto& module : category->moduleEntities) {
             const auto controller = GetControllerByType(module->type);
             if (!controller) continue;
+            if (const auto limited = controller.As<Modules::LimitedResourcesShopModuleController>()) limited->OnShown();
             if (!ModuleNew(*controller, *module)) continue;
             time.ShopModuleTimes().push_back({GameManager::I->ServerEpochTime(), module->type});
             time.Save(true);

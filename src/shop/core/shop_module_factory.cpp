@@ -2,6 +2,9 @@
 
 #include "shop/modules/currency_packs.h"
 #include "shop/modules/daily_currency_packs.h"
+#include "shop/modules/equipment_upgrade.h"
+#include "shop/modules/limited_resources.h"
+#include "shop/modules/season_event_limited_offer.h"
 
 namespace Shop::Modules {
 
@@ -26,6 +29,12 @@ Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData
             return Make<CoinsShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::BucksOffer:
             return Make<BucksShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::EquipmentUpgrade:
+            return Make<EquipmentShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::LimitedResources:
+            return Make<LimitedResourcesShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::SeasonEventLimitedOffer:
+            return Make<SeasonEventLimitedOfferModuleController>(std::move(shopData), type, std::move(moduleEntity));
         default: return Make<ShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
     }
 }

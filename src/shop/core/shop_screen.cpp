@@ -67,6 +67,7 @@ void ShopCategoryElement::Setup(Shared<Data::Repositories::Shop::ShopCategoryEnt
     _category = std::move(category);
     _shopScreen = screen;
     _tabIndex = index;
+    GetObject()->SetName(_category->Id());
     breadcrumbActivator->SetNodeName(Format("{0}.{1}", ShopBreadcrumbNode, _category->Id()));
     for (const auto& icon : icons) icon->SetSprite(_category->categorySprite);
     for (const auto& label : labels) label->SetText(_category->categoryTitle);

@@ -84,6 +84,31 @@ ShopModuleController::Offers CoinsShopModuleController::GetOffersByType() const 
     return {_shopData->coinOffers.begin(), _shopData->coinOffers.end()};
 }
 
+void BuyTokenPack(const std::string& productId, const std::string& place, Action<int> show) {
+    const auto granted = MakeShared<int>(-1);
+    GamePurchaser::I->BoyTokenPack(
+        productId, Action<const std::string&>::Unowned([granted, productId, place](const std::string& id) {
+            if (id != productId) {
+                Log::Error("A token card completed the product {0}, which it does not sell; nothing granted", id);
+                return;
+            }
+            const ShopData& shop = AssetManager::IAPShop();
+            const auto pack = shop.GetTokenOfferByType(shop.GetTokenOfferTypeByID(id));
+            if (!pack) return;
+            *granted = pack->RewardAmount();
+            SaveManager::I->Resources()->AddResource(ResourceType::Token, *granted, true, true, false);
+            GameSave& game = *SaveManager::I->Game();
+            game.SetPurchaseWasMade(true);
+            game.Save(true);
+            Analytics::AnalyticsTracker::TrackTokenIncome(*granted, place);
+            if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
+            EventManager::Events.OnPurchaseMade.Raise();
+        }),
+        Action<const std::string&>::Unowned([granted, show](const std::string&) {
+            if (*granted >= 0) show(*granted);
+        }));
+}
+
 }  // namespace Shop::Modules
 
 using Shop::Modules::CoinsShopModuleController;
@@ -236,31 +261,10 @@ void TokensShopModuleItem::BuyButtonAction() {
         if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
         return module->TokensBought(this, true, amount, sprite);
     }
-    const auto granted = MakeShared<int>(-1);
-    const std::string own = _purchaseId;
-    GamePurchaser::I->BoyTokenPack(
-        _purchaseId, Action<const std::string&>::Unowned([granted, own](const std::string& id) {
-            if (id != own) {
-                Log::Error("A token card completed the product {0}, which it does not sell; nothing granted", id);
-                return;
-            }
-            const ShopData& shop = AssetManager::IAPShop();
-            const auto pack = shop.GetTokenOfferByType(shop.GetTokenOfferTypeByID(id));
-            if (!pack) return;
-            *granted = pack->RewardAmount();
-            SaveManager::I->Resources()->AddResource(ResourceType::Token, *granted, true, true, false);
-            GameSave& game = *SaveManager::I->Game();
-            game.SetPurchaseWasMade(true);
-            game.Save(true);
-            Analytics::AnalyticsTracker::TrackTokenIncome(*granted, "Token Shop");
-            if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
-            EventManager::Events.OnPurchaseMade.Raise();
-        }),
-        {this, [this, module, granted, sprite](const std::string&) {
-             if (*granted < 0) return;
-             SoundManager::I->ConfirmedPurchace();
-             module->TokensBought(this, false, *granted, sprite);
-         }});
+    Shop::Modules::BuyTokenPack(_purchaseId, "Token Shop", {this, [this, module, sprite](int granted) {
+                                                                SoundManager::I->ConfirmedPurchace();
+                                                                module->TokensBought(this, false, granted, sprite);
+                                                            }});
 }
 
 Shared<CoinsShopModuleController> CoinsShopModule::Controller() const {

@@ -58,6 +58,10 @@ private:
     FreeClaimCycle _freeClaim;
 };
 
+/// Buys a token pack in the store: the grant runs inside the store's completion, for this product only; `show` follows
+/// with the amount granted while its owner lives.
+void BuyTokenPack(const std::string& productId, const std::string& place, Action<int> show);
+
 }  // namespace Shop::Modules
 
 /// A card of a token or coin pack: its amount, its buy button and the free pack's countdown.
