@@ -31,8 +31,8 @@ void MusicSystemSettings::Describe(Fields& fields) {
     fields("fadeCurve", fadeCurve);
     fields("fadeTime", fadeTime);
     fields("filterFade", filterFade);
-    fields("maxVolume", maxVolume);
-    fields("minVolume", minVolume);
+    fields("maxVolume", maxVolume).Within(0, 1);
+    fields("minVolume", minVolume).Within(0, 1);
     fields("loPassFilter", loPassFilter);
     fields("mainLine", mainLine);
     fields("bossFight", bossFight);

@@ -10,7 +10,7 @@
 REGISTER_ASSET(SoundData);
 
 void AudioSourceData::Describe(Fields& fields) {
-    fields("volume", volume);
+    fields("volume", volume).Within(0, 1);
     fields("pitch", pitch);
     fields.Optional("output", output);
     fields("maxDistance", maxDistance);

@@ -30,7 +30,7 @@ void BonusModifierRewardData::Describe(Fields& fields) {
     fields("bonusStrange", bonusStrange);
     fields("titleKey", titleKey);
     fields("descriptionKey", descriptionKey);
-    fields("weight", weight);
+    fields("weight", weight).AtLeast(0);
     fields("rarity", rarity);
     fields("modType", modType);
     fields("attributeModifier", attributeModifier);

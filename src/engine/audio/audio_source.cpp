@@ -13,7 +13,7 @@ REGISTER_COMPONENT(AudioSource);
 void AudioSource::Describe(Fields& fields) {
     fields.Optional("clip", clip);
     fields.Optional("output", output);
-    fields("volume", volume);
+    fields("volume", volume).AtLeast(0);
     fields("pitch", pitch);
     fields("loop", loop);
     fields("playOnStart", playOnStart);

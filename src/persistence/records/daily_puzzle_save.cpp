@@ -28,7 +28,7 @@ void DailyPuzzleSave::Describe(Fields& fields) {
     fields("pe", _puzzleElements);
     fields("c", _completed);
     fields("ae", _adEpoch);
-    fields("re", _reserved);
+    fields.Carried("re", _reserved);
     fields("a", _activated);
     fields("hp", _unlockedHomePrizes.Stored());
     fields("up", _unlockedPuzzles.Stored());

@@ -47,8 +47,8 @@ void GameSave::Describe(Fields& fields) {
     fields("cw", _cloudSaveWarningShowed);
     fields("pu", _purchaseWasMade);
     fields("sh", _canShowShop);
-    fields("t", _panelToolsExpanded);
-    fields("e", _panelResourcesExpanded);
+    fields.Carried("t", _panelToolsExpanded);
+    fields.Carried("e", _panelResourcesExpanded);
     fields("un", _unlockedLevelSaveIds);
     fields("an", _currentLevelSaveId);
     fields("bn", _previousLevelSaveId);
@@ -83,7 +83,7 @@ void GameSave::Describe(Fields& fields) {
     fields("ac", _adRewardCompletedCount);
     fields("am", _adRewardMainOffer);
     fields("ar", _adRewardOffer);
-    fields("ft", _firstTicketOfferBought);
+    fields.Carried("ft", _firstTicketOfferBought);
     fields("cft", _firstCrateOfferBought);
     fields("tft", _firstTicketOffersBought);
     fields("bft", _firstBucksOffersBought);
@@ -94,9 +94,9 @@ void GameSave::Describe(Fields& fields) {
     fields("rp", _returnPointValue);
     fields("cs", _cutscenesPlayed);
     fields("fr", _freeRefineries);
-    fields("ai", _adBreakRewardIndex);
-    fields("ae", _adBreakRewardSeed);
-    fields("ax", _adBreakRewardCurrentSpins);
+    fields.Carried("ai", _adBreakRewardIndex);
+    fields.Carried("ae", _adBreakRewardSeed);
+    fields.Carried("ax", _adBreakRewardCurrentSpins);
     fields("ru", _refineryUpgrades.Stored());
     fields("lo", _limitedOffersData);
     fields("hw", _homeWelcomeShowed);

@@ -27,8 +27,8 @@ SettingsSave::SettingsSave()
 void SettingsSave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
     fields("q", _qualityTierIndex);
-    fields("u", _musicVolume);
-    fields("o", _soundVolume);
+    fields("u", _musicVolume).Within(0, 1);
+    fields("o", _soundVolume).Within(0, 1);
     fields("l", _language);
     fields("m", _musicMuted);
     fields("s", _soundMuted);

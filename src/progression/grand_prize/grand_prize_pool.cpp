@@ -89,7 +89,7 @@ void GrandPrizeRewardPoolData::Describe(Fields& fields) {
     fields("chestBottomMeshReference", chestBottomMeshReference);
     fields("pointRequirement", pointRequirement);
     fields("prestigeAmountRange", prestigeAmountRange);
-    fields("mainRewardChance", mainRewardChance);
+    fields("mainRewardChance", mainRewardChance).Within(0, 1);
     fields("mainRewards", mainRewards);
     fields("resourceRewards", resourceRewards);
 }

@@ -19,7 +19,7 @@ void Gatherables::ResourceItemRecord::Describe(Fields& fields) {
 
 void ItemContainer::Describe(Fields& fields) {
     fields.Optional("item", item);
-    fields("amount", amount);
+    fields("amount", amount).AtLeast(0);
 }
 
 std::vector<ItemContainerDto> ItemContainer::Create(const std::vector<ItemContainer>& containers, int multiplier) {

@@ -15,7 +15,7 @@ REGISTER_ASSET(StaticRecipeCatalogRecord, RecipeCatalogRecord);
 void RecipeRecord::Describe(Fields& fields) {
     fields("input", input);
     fields("output", output);
-    fields("duration", duration);
+    fields("duration", duration).AtLeast(0);
 }
 
 void StaticRecipeCatalogRecord::Describe(Fields& fields) {
@@ -24,12 +24,12 @@ void StaticRecipeCatalogRecord::Describe(Fields& fields) {
 
 void RecipeRemoteRecord::Resource::Describe(Fields& fields) {
     fields("id", id);
-    fields("amount", amount);
+    fields("amount", amount).AtLeast(0);
 }
 
 void RecipeRemoteRecord::Describe(Fields& fields) {
     fields("id", id);
-    fields("duration", duration);
+    fields("duration", duration).AtLeast(0);
     fields("input", input);
     fields("output", output);
 }

@@ -13,16 +13,16 @@ namespace Qivra::World::LimitedRefineries::Levels {
 REGISTER_ASSET(LimitedRefineryLevelCatalogRecord);
 
 void LimitedRefineryLevelCatalogRemoteRecord::Level::Describe(Fields& fields) {
-    fields("inputMaxAmount", inputMaxAmount);
-    fields("outputMaxAmount", outputMaxAmount);
+    fields("inputMaxAmount", inputMaxAmount).AtLeast(0);
+    fields("outputMaxAmount", outputMaxAmount).AtLeast(0);
     fields("availableIfConstructionCompleted", availableIfConstructionCompleted);
     fields("gameLevelIndex", gameLevelIndex);
     fields("constructionIndex", constructionIndex);
     fields("priceResourceType", priceResourceType);
-    fields("priceAmount", priceAmount);
-    fields("offerAmount", offerAmount);
-    fields("timerDuration", timerDuration);
-    fields("delayBeforeTimerStart", delayBeforeTimerStart);
+    fields("priceAmount", priceAmount).AtLeast(0);
+    fields("offerAmount", offerAmount).AtLeast(0);
+    fields("timerDuration", timerDuration).AtLeast(0);
+    fields("delayBeforeTimerStart", delayBeforeTimerStart).AtLeast(0);
 }
 
 void LimitedRefineryLevelCatalogRemoteRecord::Describe(Fields& fields) {
@@ -55,15 +55,15 @@ LimitedRefineryLevelCatalogRemoteRecord::Level LimitedRefineryLevel::Get(const L
 }
 
 void LimitedRefineryLevel::Describe(Fields& fields) {
-    fields("inputMaxAmount", inputMaxAmount);
-    fields("outputMaxAmount", outputMaxAmount);
+    fields("inputMaxAmount", inputMaxAmount).AtLeast(0);
+    fields("outputMaxAmount", outputMaxAmount).AtLeast(0);
     fields("availableIfConstructionCompleted", availableIfConstructionCompleted);
     fields("gameLevelIndex", gameLevelIndex);
     fields("constructionIndex", constructionIndex);
     fields("price", price);
-    fields("offerAmount", offerAmount);
-    fields("timerDuration", timerDuration);
-    fields("delayBeforeTimerStart", delayBeforeTimerStart);
+    fields("offerAmount", offerAmount).AtLeast(0);
+    fields("timerDuration", timerDuration).AtLeast(0);
+    fields("delayBeforeTimerStart", delayBeforeTimerStart).AtLeast(0);
 }
 
 void LimitedRefineryLevelCatalogRecord::Describe(Fields& fields) {

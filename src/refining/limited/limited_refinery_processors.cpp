@@ -84,7 +84,7 @@ void LimitedRefineryStateDrivenProcessor::ProcessorState::Describe(Fields& field
     fields("type", type);
     fields("animatorStateName", animatorStateName);
     fields("animationClipName", animationClipName);
-    fields("duration", duration);
+    fields("duration", duration).AtLeast(0);
 }
 
 void LimitedRefineryStateDrivenProcessor::Describe(Fields& fields) {

@@ -97,7 +97,7 @@ void UpgradeRequirement::Describe(Fields& fields) {
 
 void ProductionTimeUpgrade::Describe(Fields& fields) {
     fields("upgradeRequirements", upgradeRequirements);
-    fields("decreasePercent", decreasePercent);
+    fields("decreasePercent", decreasePercent).Within(0, 1);
 }
 
 void ConversionRateUpgrade::Describe(Fields& fields) {

@@ -88,7 +88,7 @@ void SeasonEventChestReward::Describe(Fields& fields) {
     fields("type", type);
     fields.Optional("resourceType", resourceType);
     fields("amountOrBonusTime", amountOrBonusTime);
-    fields("weight", weight);
+    fields("weight", weight).AtLeast(0);
     fields("rarity", rarity);
     fields.Optional("attributeModifier", attributeModifier);
     fields.Optional("effect", effect);

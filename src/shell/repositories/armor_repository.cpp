@@ -15,7 +15,7 @@ std::string AddressOf(const std::string& id) {
 
 void ArmorRemoteRecord::Describe(Fields& fields) {
     fields("id", id);
-    fields("h", health);
+    fields("h", health).AtLeast(0);
 }
 
 ArmorEntity::ArmorEntity(const Asset<ArmorData>& record)

@@ -21,9 +21,9 @@ std::string TypedAddress(ToolType type, const std::string& id) {
 
 void ToolRemoteRecord::Describe(Fields& fields) {
     fields("id", id);
-    fields("d0", damage.min);
-    fields("d1", damage.max);
-    fields("h", health);
+    fields("d0", damage.min).AtLeast(0);
+    fields("d1", damage.max).AtLeast(0);
+    fields("h", health).AtLeast(0);
 }
 
 ToolEntity::ToolEntity(const Asset<ToolData>& record)

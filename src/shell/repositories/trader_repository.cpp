@@ -21,7 +21,7 @@ void TraderRecord::Describe(Fields& fields) {
 void TraderRemoteRecord::Describe(Fields& fields) {
     fields("id", id);
     fields("pi", planetIndex);
-    fields("mv", maxTradeCapacity);
+    fields("mv", maxTradeCapacity).AtLeast(0);
     fields("cb", tradeOffers);
 }
 
