@@ -9,6 +9,8 @@
 #include "engine/render/sprite.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
+#include "purchases/offers/combo_offer_data.h"
+#include "purchases/offers/special_offer_data.h"
 #include "shell/levels/level_manager.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
@@ -35,6 +37,8 @@ void CharacterData::Describe(Fields& fields) {
     fields("purchaseType", purchaseType);
     fields("price", price);
     fields("priceResource", priceResource);
+    fields.Optional("comboOfferData", comboOfferData);
+    fields.Optional("offerData", offerData);
     fields("available", available);
     fields("tools", tools);
     fields("armors", armors);

@@ -11,9 +11,13 @@
 class ArmorData;
 class LevelRecord;
 class PawnSkin;
+class SpecialOfferData;
 class Sprite;
 class ToolData;
 struct LevelEntity;
+namespace Data::IAP {
+class ComboOfferData;
+}
 
 /// A character that the player can wear.
 class CharacterData : public AssetObject {
@@ -40,7 +44,9 @@ public:
     CharacterPurchaseType purchaseType = CharacterPurchaseType::Default;
     int price = 0;  ///< Or the all-time total to collect.
     ResourceType priceResource = ResourceType::Token;
-    // TODO(purchases): `comboOfferData` and `offerData`, the offers that contain it.
+    /// The offers that contain it, when it is sold in one.
+    Asset<Data::IAP::ComboOfferData> comboOfferData;
+    Asset<SpecialOfferData> offerData;
     bool available = true;
     std::vector<Asset<ToolData>> tools;
     std::vector<Asset<ArmorData>> armors;

@@ -3,6 +3,7 @@
 #include "characters/config/character_data.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/store/game_purchaser.h"
@@ -28,6 +29,10 @@ void ComboOfferData::GetPriceString(Action<std::string> callback) const {
 
 bool ComboOfferData::IsRewardEligible() const {
     return !SaveManager::I->Game()->GetComboOfferBought(type);
+}
+
+void ComboOfferData::GetPreviewTemplate(Action<Template<SceneObject>> callback) const {
+    AssetManager::LoadTemplate<SceneObject>("OfferPreviews/" + previewAddress + ".prefab", std::move(callback), true);
 }
 
 void ComboOfferData::Describe(Fields& fields) {

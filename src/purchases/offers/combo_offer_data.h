@@ -10,6 +10,8 @@
 
 class CharacterData;
 class SceneObject;
+template <class T>
+class Template;
 
 namespace Data::IAP {
 
@@ -21,6 +23,8 @@ public:
     void GetPriceString(Action<std::string> callback) const override;
     /// Not bought yet.
     bool IsRewardEligible() const override;
+    /// Loads the preview "OfferPreviews/" + `previewAddress` + ".prefab".
+    void GetPreviewTemplate(Action<Template<SceneObject>> callback) const;
     void Describe(Fields& fields) override;
 
     ComboOfferType type = ComboOfferType::None;

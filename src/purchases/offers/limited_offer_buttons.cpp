@@ -23,6 +23,7 @@
 #include "purchases/offers/combo_offer_data.h"
 #include "purchases/offers/shop_offer_records.h"
 #include "purchases/offers/special_offer_data.h"
+#include "purchases/popups/combo_offer_pop_up.h"
 #include "purchases/popups/special_offer_pop_up.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/shop_data.h"
@@ -345,9 +346,14 @@ bool LimitedOfferButton::SetupFamily(IAPType offerType, int id) {
             combo->GetOfferSprite({this, [this, count = _setupCount](Asset<Sprite> sprite) {
                                        if (count == _setupCount) SetIcon(sprite);
                                    }});
-            _buttonAction = {this, [this] {
-                                 // TODO(purchases): once loaded, UI::PopUps::ComboOfferPopup::Setup(offer, None).
-                                 QueuePopUp(static_cast<int>(PopUpType::ComboOffer), OFFER_ORDER);
+            _buttonAction = {this, [combo] {
+                                 GameUI::I->popPopUpManager->AddPopUpToSequence(
+                                     PopUpType::ComboOffer, PopUpManager::DEFAULT_DELAY,
+                                     Action<Ref<PopUp>>::Unowned([combo](Ref<PopUp> popUp) {
+                                         popUp.As<UI::PopUps::ComboOfferPopup>()->Setup(combo,
+                                                                                        ForcePurchaseKeyType::None);
+                                     }),
+                                     OFFER_ORDER);
                              }};
             return true;
         }

@@ -20,6 +20,7 @@
 #include "platform/texts/texts.h"
 #include "purchases/offers/rewards/offer_reward_cards.h"
 #include "purchases/offers/special_offer_data.h"
+#include "purchases/popups/offer_price_look.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/in_app_purchases_data.h"
 #include "purchases/store/shop_data.h"
@@ -27,8 +28,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
-#include "shell/publisher/remotes.h"
-#include "shop/core/shop_discounts_manager.h"
 #include "ui/core/game_ui.h"
 
 namespace UI::PopUps {
@@ -47,14 +46,6 @@ constexpr std::array EXTRA_OFFER_TIERS{SpecialOfferType::ShopStarterExt,   Speci
 
 std::string CatalogueId(const SpecialOfferData& offer) {
     return AssetManager::IAPShop().inAppPurchasesData->GetOfferIDByType(offer.offerTier);
-}
-
-bool DiscountsEnabled() {
-    return Remotes::Config().enableShopDiscounts == 1;
-}
-
-bool DiscountApplicable(const std::string& id) {
-    return Shop::CurrentDiscountApplicable(id);
 }
 
 void Show(const Ref<SceneObject>& object, bool shown) {
@@ -158,24 +149,8 @@ void SpecialOfferPopUp::SetData(Asset<SpecialOfferData> specialOfferData, Ref<Ch
 }
 
 void SpecialOfferPopUp::SetDiscountedObjects() {
-    Show(priceText.As<Component>(), true);
-    Show(priceBeforeDiscountLabel.As<Component>(), false);
-    Show(priceDiscountedLabel.As<Component>(), false);
-    for (const Ref<SceneObject>& mark : discountedObjects) Show(mark, false);
-    const bool enabled = DiscountsEnabled();
-    if (!((enabled && _forcePurchaseKeyType != ForcePurchaseKeyType::Regular) ||
-          (!enabled && _forcePurchaseKeyType == ForcePurchaseKeyType::Discount))) {
-        return;
-    }
-    const std::string id = CatalogueId(*_currentSpecialOfferData);
-    const bool discounted = DiscountApplicable(id) || _forcePurchaseKeyType == ForcePurchaseKeyType::Discount;
-    priceDiscountedLabel->SetText(Shop::CurrentDiscountedPriceText(id));
-    priceBeforeDiscountLabel->SetText(GameUI::GetIAPPriceString(id));
-    priceText->SetText(GameUI::GetIAPPriceString(id));
-    Show(priceText.As<Component>(), !discounted);
-    Show(priceBeforeDiscountLabel.As<Component>(), discounted);
-    Show(priceDiscountedLabel.As<Component>(), discounted);
-    for (const Ref<SceneObject>& mark : discountedObjects) Show(mark, discounted);
+    OfferPriceLook{priceText, priceBeforeDiscountLabel, priceDiscountedLabel, discountedObjects}.Apply(
+        CatalogueId(*_currentSpecialOfferData), _forcePurchaseKeyType);
 }
 
 void SpecialOfferPopUp::SetupCurrentGear() {
@@ -247,17 +222,7 @@ void SpecialOfferPopUp::BuyButton() {
     if (!ButtonsEnabled() || !_currentSpecialOfferData) return;
     GameUI::ClickFeedback(SoundManager::ButtonType::Back);
     const std::string id = CatalogueId(*_currentSpecialOfferData);
-    std::string discountedId;
-    if (_forcePurchaseKeyType != ForcePurchaseKeyType::Regular &&
-        (_forcePurchaseKeyType == ForcePurchaseKeyType::Discount || DiscountApplicable(id))) {
-        discountedId = Shop::CurrentDiscountedKey(id);
-        // A look forced to the discount buys the discounted product even where no discount is in force.
-        if (discountedId.empty()) {
-            if (const InAppPurchaseBase* product = AssetManager::IAPShop().inAppPurchasesData->FindBase(id)) {
-                discountedId = product->discountedId;
-            }
-        }
-    }
+    const std::string discountedId = DiscountedPurchaseId(id, _forcePurchaseKeyType);
     // What the purchase grants is noted now, so that it is paid once whenever the store answers, popup or not.
     const Asset<SpecialOfferData> offer = _currentSpecialOfferData;
     const int tickets = _currentTicketReward;

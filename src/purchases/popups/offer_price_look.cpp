@@ -1,0 +1,60 @@
+#include "purchases/popups/offer_price_look.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text/text.h"
+#include "purchases/store/in_app_purchases_data.h"
+#include "purchases/store/shop_data.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/publisher/remotes.h"
+#include "shop/core/shop_discounts_manager.h"
+#include "ui/core/game_ui.h"
+
+namespace UI::PopUps {
+
+namespace {
+
+void Show(const Ref<Text>& label, bool shown) {
+    if (label) label->GetObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void OfferPriceLook::Apply(const std::string& productId, ForcePurchaseKeyType key) const {
+    Show(priceText, true);
+    Show(priceBeforeDiscountLabel, false);
+    Show(priceDiscountedLabel, false);
+    for (const Ref<SceneObject>& mark : discountedObjects) {
+        if (mark) mark->SetActive(false);
+    }
+    const bool enabled = Remotes::Config().enableShopDiscounts == 1;
+    if (!((enabled && key != ForcePurchaseKeyType::Regular) || (!enabled && key == ForcePurchaseKeyType::Discount))) {
+        return;
+    }
+    const bool discounted = Shop::CurrentDiscountApplicable(productId) || key == ForcePurchaseKeyType::Discount;
+    if (priceDiscountedLabel) priceDiscountedLabel->SetText(Shop::CurrentDiscountedPriceText(productId));
+    if (priceBeforeDiscountLabel) priceBeforeDiscountLabel->SetText(GameUI::GetIAPPriceString(productId));
+    if (priceText) priceText->SetText(GameUI::GetIAPPriceString(productId));
+    Show(priceText, !discounted);
+    Show(priceBeforeDiscountLabel, discounted);
+    Show(priceDiscountedLabel, discounted);
+    for (const Ref<SceneObject>& mark : discountedObjects) {
+        if (mark) mark->SetActive(discounted);
+    }
+}
+
+std::string DiscountedPurchaseId(const std::string& productId, ForcePurchaseKeyType key) {
+    if (key == ForcePurchaseKeyType::Regular ||
+        (key != ForcePurchaseKeyType::Discount && !Shop::CurrentDiscountApplicable(productId))) {
+        return {};
+    }
+    std::string discountedId = Shop::CurrentDiscountedKey(productId);
+    // A look forced to the discount buys the discounted product even where no discount is in force.
+    if (discountedId.empty()) {
+        if (const InAppPurchaseBase* product = AssetManager::IAPShop().inAppPurchasesData->FindBase(productId)) {
+            discountedId = product->discountedId;
+        }
+    }
+    return discountedId;
+}
+
+}  // namespace UI::PopUps
