@@ -466,8 +466,7 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
     } else if (shop.IsPrestigePassOffer(id)) {
         PurchasedPrestigePass(id);
     } else if (shop.IsHomePlanetOfferData(id)) {
-        // TODO(home): RestoreHomePlanetOfferPack, through ShopData::GetHomePlanetOfferRewards.
-        return false;
+        RestoreHomePlanetOfferPack(id);
     } else if (shop.IsTilePassOffer(id)) {
         return GameManager::I && GameManager::I->tilePassManager->RecordPurchase(id);
     } else if (shop.IsSeasonEventOffer(id)) {
@@ -499,6 +498,10 @@ bool GamePurchaser::PurchasedSeasonEventPass(const std::string& id) {
 
 void GamePurchaser::RestoreComboOfferPack(const std::string& id) {
     AssetManager::IAPShop().GetComboOfferRewards(id);
+}
+
+void GamePurchaser::RestoreHomePlanetOfferPack(const std::string& id) {
+    AssetManager::IAPShop().GetHomePlanetOfferRewards(id);
 }
 
 namespace {

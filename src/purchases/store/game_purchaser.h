@@ -89,6 +89,7 @@ public:
     /// A delivery that no pending purchase serves. False when this build has no grant for the product yet.
     static bool RestoredPurchase(const std::string& id);
     static void RestoreComboOfferPack(const std::string& id);
+    static void RestoreHomePlanetOfferPack(const std::string& id);
     static void RestoreTicketOffer(const std::string& id);
     static void RestoreBucksOffer(const std::string& id);
     static void RestoreTokenOffer(const std::string& id);

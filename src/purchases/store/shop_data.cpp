@@ -15,6 +15,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/json.h"
 #include "engine/render/sprite.h"
+#include "home/offers/home_planet_offer_data.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
@@ -333,6 +334,35 @@ void ShopData::GetComboOfferRewards(std::string_view purchaseID) const {
     if (!bought) game.AddComboOfferBought(type);
 }
 
+void ShopData::GetHomePlanetOfferRewards(std::string_view purchaseID) const {
+    const HomePlanetOfferType type =
+        TypeOf(inAppPurchasesData->HomePlanetOfferPurchasesDictionary(), purchaseID, true, HomePlanetOfferType::None);
+    const auto offer = std::ranges::find_if(
+        homePlanetOffers, [type](const Asset<HomePlanetOfferData>& data) { return data && data->OfferType() == type; });
+    if (offer != homePlanetOffers.end()) (*offer)->Grant();
+}
+
+Asset<HomePlanetOfferData> ShopData::GetHomePlanetOfferByType(HomePlanetOfferType type) const {
+    const auto& offers = AssetManager::Assets().PlanetOffersHash();
+    const auto found = offers.find(type);
+    return found == offers.end() ? nullptr : found->second;
+}
+
+bool ShopData::ContainsHomePlanetOfferByPrestigeLevel(int level) const {
+    return std::ranges::any_of(AssetManager::Assets().planetOffers, [level](const Asset<HomePlanetOfferData>& offer) {
+        return offer && offer->PrestigeLevel() == level;
+    });
+}
+
+std::vector<HomePlanetOfferType> ShopData::GetHomePlanetOfferTypeByPrestigeLevel(int level) const {
+    std::vector<HomePlanetOfferType> types;
+    for (const Asset<HomePlanetOfferData>& offer : AssetManager::Assets().planetOffers) {
+        if (offer && offer->UsedInPrestigeOffers() && offer->PrestigeLevel() == level)
+            types.push_back(offer->OfferType());
+    }
+    return types;
+}
+
 void ShopData::GetOfferRewards(std::string_view purchaseID) const {
     const SpecialOfferType type =
         TypeOf(inAppPurchasesData->SpecialOfferPurchasesDictionary(), purchaseID, true, SpecialOfferType::None);
@@ -501,6 +531,7 @@ void ShopData::Describe(Fields& fields) {
     fields("equipmentUpgradeOffers", equipmentUpgradeOffers);
     fields("limitedResourceOffers", limitedResourceOffers);
     fields("dailyResourceOffers", dailyResourceOffers);
+    fields("homePlanetOffers", homePlanetOffers);
     fields("tokenOfferData", tokenOfferData);
     fields.Optional("seasonEventLimitedOfferData", seasonEventLimitedOfferData);
     fields("toolsOffers", toolsOffers);

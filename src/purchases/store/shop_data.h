@@ -19,6 +19,7 @@ class CoinOfferData;
 class CrateOfferData;
 class DailyOfferData;
 class EquipmentUpgradeOfferData;
+class HomePlanetOfferData;
 class InAppPurchasesData;
 class LimitedResourceOfferData;
 class ResourceGoodsData;
@@ -112,8 +113,14 @@ public:
     /// The grants of a product id. For a type already bought only what is missing is unlocked.
     void GetComboOfferRewards(std::string_view purchaseID) const;
     void GetOfferRewards(std::string_view purchaseID) const;
-    // TODO(home): GetHomePlanetOfferRewards(purchaseID), ContainsHomePlanetOfferByPrestigeLevel,
-    // GetHomePlanetOfferTypeByPrestigeLevel and GetHomePlanetOfferByType, over `homePlanetOffers`.
+    /// Grants a home-planet offer as its popup does: the bought mark, resources, owned items and tiles.
+    void GetHomePlanetOfferRewards(std::string_view purchaseID) const;
+    /// By the configuration catalogue's home offers; none when no offer has the type.
+    Asset<HomePlanetOfferData> GetHomePlanetOfferByType(HomePlanetOfferType type) const;
+    /// Whether any home offer has that prestige level, marked for prestige offers or not.
+    bool ContainsHomePlanetOfferByPrestigeLevel(int level) const;
+    /// The types of the home offers of that prestige level that are marked for prestige offers, in order.
+    std::vector<HomePlanetOfferType> GetHomePlanetOfferTypeByPrestigeLevel(int level) const;
 
     void ParseLimitedResources();
     void ParseVipData();
@@ -147,7 +154,7 @@ public:
     std::vector<Asset<EquipmentUpgradeOfferData>> equipmentUpgradeOffers;
     std::vector<Asset<LimitedResourceOfferData>> limitedResourceOffers;
     std::vector<Asset<DailyOfferData>> dailyResourceOffers;
-    // TODO(home): `homePlanetOffers`, the home-planet offer records.
+    std::vector<Asset<HomePlanetOfferData>> homePlanetOffers;
     std::vector<Asset<TokenOfferData>> tokenOfferData;
     Asset<SeasonEventLimitedOfferData> seasonEventLimitedOfferData;
     std::vector<Asset<SpecialOfferData>> toolsOffers;

@@ -9,6 +9,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "home/offers/home_planet_offer_data.h"
 #include "progression/objectives/objective_data.h"
 #include "progression/prestige/prestige_rewards_data.h"
 #include "progression/tile_pass/tile_pass_rewards.h"
@@ -54,7 +55,7 @@ void AssetData::Initialize() {
     CacheLevels();
     repositories.Initialize();
     CacheGoods();
-    // TODO(home): index the home-planet offers by type.
+    CachePlanetOffers();
     if (bonusModifiersData) bonusModifiersData->Setup();
 }
 
@@ -77,6 +78,14 @@ void AssetData::CacheLevels() {
     for (const auto& [id, planet] : _levelPlanetDataCollection) planet->RemoteUpdate();
     _levelRecordCollection = Index(levelRecords, &LevelRecord::id, "Collection has missing Level Record",
                                    "Collection already contains level record ");
+}
+
+void AssetData::CachePlanetOffers() {
+    _planetOffersHash.clear();
+    for (const Asset<HomePlanetOfferData>& offer : planetOffers) {
+        if (offer && !_planetOffersHash.emplace(offer->OfferType(), offer).second)
+            Log::Error("Collection already Contains home planet offer {}", EnumName(offer->OfferType()));
+    }
 }
 
 void AssetData::CacheGoods() {

@@ -10,6 +10,7 @@
 #include "engine/core/action.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_entity.h"
+#include "purchases/offers/offer_types.h"
 #include "shell/config/rarity_type.h"
 #include "shell/config/resource_type.h"
 #include "shell/repositories/repository_collection.h"
@@ -20,6 +21,7 @@ class DailyRewardsData;
 class CharacterCollectionData;
 class CharacterData;
 class GraphicMaterial;
+class HomePlanetOfferData;
 class InfoPopup;
 class LevelPlanetData;
 class LevelRecord;
@@ -166,7 +168,11 @@ public:
     void LoadRefinerySprite(const std::string& limitedRefineryId, Action<Asset<Sprite>> callback) const;
     void GetTransparentMaterial(Action<Asset<Material>> callback) const;
     bool ContainsLanguage(TrelkitLanguage language) const;
-    // TODO(home): `homeQuestCollectionData` with `AllHomePlanetQuestsComplete`; `planetOffers` with `PlanetOffersHash`.
+    // TODO(home): `homeQuestCollectionData` with `AllHomePlanetQuestsComplete`.
+    /// The home-planet offers by type; the first of a type holds.
+    const std::map<HomePlanetOfferType, Asset<HomePlanetOfferData>>& PlanetOffersHash() const {
+        return _planetOffersHash;
+    }
     /// The first tile pass of the level, or nothing.
     Asset<Qivra::TilePass::TilePassLevelRewards> GetTilePassLevelRewards(const std::string& levelId) const;
 
@@ -199,6 +205,7 @@ public:
     std::vector<Asset<Qivra::Economy::Items::Recipes::RecipeRecord>> recipeRecords;
     std::vector<Asset<Qivra::Economy::Items::ItemRecord>> itemRecords;
     std::vector<Asset<Qivra::TilePass::TilePassLevelRewards>> tilePassLevelRewards;
+    std::vector<Asset<HomePlanetOfferData>> planetOffers;
 
     Data::Repositories::RepositoryCollection repositories;
     /// Absent until `LoadPrestigeRewards` has completed.
@@ -208,6 +215,7 @@ private:
     void CachePlanetOverrides();
     void CacheLevels();
     void CacheGoods();
+    void CachePlanetOffers();
 
     AssetReference transparentMaterial;
     AssetReference playerReference;
@@ -223,4 +231,5 @@ private:
     std::map<std::string, Asset<LevelRecord>> _levelRecordCollection;
     std::map<std::string, ResourceType> _productDataResourceHash;
     std::map<ResourceType, ResourceUIData> _resourceUIDataHash;
+    std::map<HomePlanetOfferType, Asset<HomePlanetOfferData>> _planetOffersHash;
 };

@@ -3,6 +3,7 @@
 #include "characters/pets/pet_records.h"
 #include "daily/booster_wheel/bonus_modifier_card_data.h"
 #include "daily/calendar/daily_rewards_data.h"
+#include "home/offers/home_planet_offer_data.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/graphic.h"
@@ -125,6 +126,7 @@ void AssetData::Describe(Fields& fields) {
     fields("recipeRecords", recipeRecords);
     fields("itemRecords", itemRecords);
     fields("tilePassLevelRewards", tilePassLevelRewards);
+    fields("planetOffers", planetOffers);
 
     fields("objectiveTrackBlockingBiomeIds", objectiveTrackBlockingBiomeIds);
     fields.Optional("planetObjectiveDatas", planetObjectiveDatas);

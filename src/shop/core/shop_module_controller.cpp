@@ -1,5 +1,6 @@
 #include "shop/core/shop_module_controller.h"
 
+#include "home/offers/home_planet_offer_data.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/offers/combo_offer_data.h"
@@ -48,7 +49,7 @@ ShopModuleController::Offers ShopModuleController::GetOffersByType() const {
         case ShopModuleType::TokenOffer: return AsOffers(shop.tokenOfferData);
         case ShopModuleType::CompoPack: return AsOffers(shop.comboOffers);
         case ShopModuleType::ResourceCrates: return AsOffers(shop.resourceCrateOffers);
-        // TODO(home): HomePlanetOffer gives the catalogue's `homePlanetOffers`.
+        case ShopModuleType::HomePlanetOffer: return AsOffers(shop.homePlanetOffers);
         case ShopModuleType::SeasonEventLimitedOffer: return {shop.seasonEventLimitedOfferData};
         case ShopModuleType::ToolsOffer: return AsOffers(shop.toolsOffers);
         case ShopModuleType::CharacterList: return AsOffers(shop.newZoriCharacterOffers);
