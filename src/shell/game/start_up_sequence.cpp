@@ -31,6 +31,7 @@
 #include "progression/prestige/prestige_decrease_tracker.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/tile_pass/tile_pass_manager.h"
+#include "purchases/offers/limited_offer_call_manager.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/shop_data.h"
 #include "season_events/manager/season_event_manager.h"
@@ -235,7 +236,7 @@ void StartUpSequence::ReportFailedLevel() const {
 }
 
 void StartUpSequence::DressLevel() {
-    // TODO(purchases): make the LimitedOfferCallManager.
+    _limitedOfferCallManager = MakeShared<LimitedOfferCallManager>();
     if (_levelData->Type() == LevelType::Home) _prestigeDecreaseTracker = MakeShared<PrestigeDecreaseTracker>();
     EnvironmentManager::I->Initialize();
     if (_levelData->Type() == LevelType::Home) {

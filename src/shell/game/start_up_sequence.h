@@ -8,6 +8,7 @@
 class GameManager;
 class Level;
 class LevelData;
+class LimitedOfferCallManager;
 class PrestigeDecreaseTracker;
 
 /// Brings the services of a fresh game scene up in their one fixed order. The game manager owns it.
@@ -45,6 +46,7 @@ private:
     Ref<Level> _level;
     /// On the home level, for the life of the scene.
     Shared<PrestigeDecreaseTracker> _prestigeDecreaseTracker;
+    Shared<LimitedOfferCallManager> _limitedOfferCallManager;
     bool _levelLoaded = false;
     bool _interfaceReady = false;
     bool _finished = false;
