@@ -2,6 +2,9 @@
 
 #include "persistence/records/prestige_save.h"
 #include "persistence/save_manager.h"
+#include "purchases/offers/offer_types.h"
+#include "purchases/store/shop_data.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 
 LimitedOfferCallManager::LimitedOfferCallManager() {
@@ -13,7 +16,12 @@ LimitedOfferCallManager::~LimitedOfferCallManager() {
 }
 
 void LimitedOfferCallManager::TryCallHomePlanetOffer() {
-    [[maybe_unused]] const int level = SaveManager::I->Prestige()->PrestigeLevel();
-    // TODO(home): for each type of ShopData::GetHomePlanetOfferTypeByPrestigeLevel(level), when the catalogue
-    // ContainsHomePlanetOfferByPrestigeLevel(level), raise OnLimitedOfferCalled(HomePlanetOffer, type, 0, HomePlanet).
+    const int level = SaveManager::I->Prestige()->PrestigeLevel();
+    const ShopData& shop = AssetManager::IAPShop();
+    if (!shop.ContainsHomePlanetOfferByPrestigeLevel(level)) return;
+    for (const HomePlanetOfferType type : shop.GetHomePlanetOfferTypeByPrestigeLevel(level)) {
+        // An offer of the home planet has no time limit.
+        EventManager::UI.OnLimitedOfferCalled.Raise(IAPType::HomePlanetOffer, static_cast<int>(type), 0,
+                                                    LimitedOfferType::HomePlanet);
+    }
 }
