@@ -21,3 +21,8 @@ std::string TimeParser::DurationText(int seconds) {
     if (seconds < HOUR) return Format("{0:D1}:{1:D2}", seconds / 60, seconds % 60);
     return Format("{0:D1}:{1:D2}:{2:D2}", seconds / HOUR, seconds / 60 % 60, seconds % 60);
 }
+
+std::string TimeParser::ClockText(std::int64_t seconds) {
+    seconds = std::max<std::int64_t>(seconds, 0);
+    return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+}

@@ -1,7 +1,9 @@
 #include "shop/core/shop_module_controller.h"
 
+#include "shop/modules/ad_reward.h"
 #include "shop/modules/currency_packs.h"
 #include "shop/modules/daily_currency_packs.h"
+#include "shop/modules/daily_offers.h"
 #include "shop/modules/equipment_upgrade.h"
 #include "shop/modules/limited_resources.h"
 #include "shop/modules/season_event_limited_offer.h"
@@ -29,6 +31,10 @@ Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData
             return Make<CoinsShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::BucksOffer:
             return Make<BucksShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::AdReward:
+            return Make<AdRewardShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::DailyOffer:
+            return Make<DailyOfferShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::EquipmentUpgrade:
             return Make<EquipmentShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::LimitedResources:

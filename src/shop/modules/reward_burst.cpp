@@ -25,9 +25,9 @@ ResourceFlySettings Flight(int amount, Vector3 from, Ref<RectTransform> target, 
 
 }  // namespace
 
-void Tickets(int amount, Vector3 from, Asset<Sprite> sprite, Action<> onEnded) {
+void Tickets(int amount, Vector3 from, Asset<Sprite> sprite, int maxParticles, Action<> onEnded) {
     ResourceFlySettings settings =
-        Flight(amount, from, GameUI::I->ticketPanel->ParticlePivot(), std::move(sprite), MaxParticles);
+        Flight(amount, from, GameUI::I->ticketPanel->ParticlePivot(), std::move(sprite), maxParticles);
     settings.onComplete = {GameUI::I, [onEnded] {
                                EventManager::Events.TicketCountChanged.Raise();
                                onEnded();

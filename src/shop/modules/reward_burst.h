@@ -17,7 +17,7 @@ constexpr int MaxClaimParticles = 15;
 constexpr float HideDelay = 0.5f;  ///< Real seconds after the last landing before the resource panel hides.
 
 /// To the ticket counter; raises `TicketCountChanged` at the end.
-void Tickets(int amount, Vector3 from, Asset<Sprite> sprite, Action<> onEnded = {});
+void Tickets(int amount, Vector3 from, Asset<Sprite> sprite, int maxParticles = MaxParticles, Action<> onEnded = {});
 /// To a counter of the resource panel, which shows for the flight and hides after `HideDelay` unless it was shown
 /// again meanwhile.
 void Resource(ResourceType type, int amount, Vector3 from, Asset<Sprite> sprite, int maxParticles = MaxParticles,
