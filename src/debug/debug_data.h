@@ -20,7 +20,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    float fastForwardTimeScale = 3;
+    float fastForwardTimeScale = 3;  ///< Times the normal speed.
     /// The stored saves that the panel lists and loads.
     std::vector<Asset<DebugSave>> debugSaves;
     bool useLocalTime = false;

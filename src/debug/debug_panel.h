@@ -263,8 +263,8 @@ private:
 
     bool _panelEnabled = false;
     bool _shortcutsDisabled = false;
-    float _fpsDeltaTime = 0;
-    float _previousTimeScale = 1;
+    float _fpsDeltaTime = 0;       ///< Smoothed seconds of unscaled time per frame.
+    float _previousTimeScale = 1;  ///< Times the normal speed.
     int _toolIndex = 0;
     int _armorIndex = 0;
     int _saveIndex = 0;
@@ -272,8 +272,8 @@ private:
     int _skinIndex = 0;
     int _autoSaveIndex = 0;
     int _resourceTypeCount = 0;
-    float _lastAutoSaveTime = 0;
-    float _timerStartTime = 0;
+    float _lastAutoSaveTime = 0;  ///< A moment of game time, in seconds.
+    float _timerStartTime = 0;    ///< A moment of game time, in seconds.
     std::unique_ptr<Log::Capture> _log;
     Ref<ObjectiveManager> _objectives;
 };

@@ -173,6 +173,6 @@ private:
 
     std::unique_ptr<SaveWriter> _writer;
     bool _saveReady = false;
-    float _saveCheckTime = 0;
+    float _saveCheckTime = 0;  ///< A moment of unscaled time, in seconds.
     std::vector<ResourceSaveData> _heldResources;
 };

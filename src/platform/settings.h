@@ -41,7 +41,7 @@ struct BuildSettings {
         int port = 0;
         /// Authentication requests carry it.
         std::string key;
-        int timeout = 60;
+        int timeout = 60;  ///< Seconds that a request to the game server may take.
         /// Whether the game starts its own server when the address on this machine does not answer; never in a
         /// test, which starts one itself.
         bool startsLocal = false;

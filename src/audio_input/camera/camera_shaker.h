@@ -18,9 +18,9 @@ public:
         Vector3 translateAxisMultipliers{1, 1, 0};
         float rotationMasterMagnitude = 15;  ///< Degrees.
         Vector3 rotateAxisMultipliers{1, 1, 1};
-        float introDuration = 0.05f;
-        float sustainDuration = 0;
-        float outroDuration = 0.25f;
+        float introDuration = 0.05f;  ///< Seconds of game time.
+        float sustainDuration = 0;    ///< Seconds of game time.
+        float outroDuration = 0.25f;  ///< Seconds of game time.
         Curve introCurve = Curve::EaseInOut(0, 0, 1, 1);
         Curve outroCurve = Curve::EaseInOut(0, 1, 1, 0);
     };
@@ -55,7 +55,7 @@ private:
         ShakeData _data;
         float _influence;
         float _sharedSamplingPoint;
-        float _time = 0;
+        float _time = 0;  ///< Seconds of game time since the shake began.
     };
 
     Routine ShakeSequence();

@@ -34,9 +34,9 @@ struct MusicTimeKeeper {
     void SetNextMusicTime(const AudioSource& source);
     void Describe(Fields& fields);
 
-    float waitTime = 0;       ///< Seconds of silence between two tracks.
-    float NextMusicTime = 0;  ///< Real time.
-    float RemainingClipTime = 0;
+    float waitTime = 0;           ///< Seconds of silence between two tracks.
+    float NextMusicTime = 0;      ///< Real time.
+    float RemainingClipTime = 0;  ///< Seconds of unscaled time.
 };
 
 /// Plays the planet's tracks in turn, and fades or muffles them as screens, popups, cutscenes and fights come and go.

@@ -13,8 +13,8 @@ struct CooldownTimer {
     /// True when `now` is more than `gap` past the stored time, which then becomes `now`.
     bool TryRepeat(float now, float gap);
 
-    float cooldownTime = 0;  ///< The authored gap, in seconds.
-    float referenceTime = 0;
+    float cooldownTime = 0;   ///< The authored gap, in seconds.
+    float referenceTime = 0;  ///< A moment of game time, in seconds.
 };
 
 bool ReadValue(CooldownTimer& timer, const DataNode& node, Reader& reader);

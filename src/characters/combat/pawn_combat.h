@@ -51,8 +51,8 @@ private:
     void ShowDamageNumber(int amount);
 
     bool _active = false;
-    float _startTime = 0;  ///< Seconds of game time.
-    float _entTime = 0;    ///< Seconds of game time.
-    float _attackCooldown = 0;
-    float _gatherCooldown = 0;
+    float _startTime = 0;       ///< Seconds of game time.
+    float _entTime = 0;         ///< Seconds of game time.
+    float _attackCooldown = 0;  ///< Seconds of game time left.
+    float _gatherCooldown = 0;  ///< Seconds of game time left.
 };

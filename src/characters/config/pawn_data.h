@@ -45,17 +45,17 @@ public:
     Shared<::Pawns::Attributes::BaseAttributes> baseAttributes = MakeShared<::Pawns::Attributes::BaseAttributes>();
     float healthRegenerationRate = 0;   ///< 0 or less means none.
     float healthRegenerationDelay = 1;  ///< Seconds after a hit.
-    float healthBarDisappearDelay = 3;
+    float healthBarDisappearDelay = 3;  ///< Seconds of game time.
     float interactionRadius = 1;
     Vector3 interactionBodyOffset{0, 0, 0};
     int interactionFieldOfView = 120;  ///< Degrees.
-    float combatStunDuration = 0.1f;
+    float combatStunDuration = 0.1f;   ///< Seconds of game time.
     bool toolHolsterEnabled = true;
     ToolType toolTypeIntial = ToolType::None;
     bool forceDefaultTools = false;
     std::vector<Asset<ToolData>> toolsDefault;
-    float timeOffsetStart = 0.2f;  ///< The part of a swing that hits, as fractions of it.
-    float timeOffsetEnd = 0.6f;
+    float timeOffsetStart = 0.2f;   ///< The part of a swing that hits, as fractions of it.
+    float timeOffsetEnd = 0.6f;     ///< Seconds of game time.
     float moveAcceleration = 0.2f;  ///< Growth of a creature's speed factor in a second.
     MovementDatas movementDatas;
     bool inventoryPanelEnabled = true;

@@ -49,7 +49,7 @@ private:
     ::Core::ValueType _valueType;
     float _value;
     bool _active = false;
-    float _currentLifetime = 0;
+    float _currentLifetime = 0;  ///< Seconds of game time left.
     ProcessHandle _onTickProcess{"EffectEntity/OnTick"};
 };
 

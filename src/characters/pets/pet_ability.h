@@ -56,18 +56,18 @@ private:
 
     Optional<Template<Pets::PetProjectile>> petProjectile;
     Optional<Template<PetAoeObject>> petAoeObject;
-    float afterAbilityDelay = 0;
-    Ref<ParticleSystem> castFX;  ///< May be absent.
+    float afterAbilityDelay = 0;  ///< Seconds of game time.
+    Ref<ParticleSystem> castFX;   ///< May be absent.
     std::vector<Ref<ParticleSystem>> castFxObjects;
-    float castFxStartDelay = 0;
+    float castFxStartDelay = 0;  ///< Seconds of game time.
     Optional<float> castFxTime;
     float castTime = 0;  ///< 0 casts at once.
     Optional<Ref<ParticleSystem>> afterCastFX;
-    float multishotDelay = 0;
+    float multishotDelay = 0;   ///< Seconds of game time.
     float prepareDelay = 0.7f;  ///< Seconds of game time.
     bool useScale = false;
     Vector3 scaleValue{1.2f, 1.2f, 1.2f};
-    float scaleTime = 0.6f;
+    float scaleTime = 0.6f;       ///< Seconds of game time.
     Ref<ParticleSystem> scaleFX;  ///< May be absent.
     std::vector<Ref<ParticleSystem>> disabledParticles;
 

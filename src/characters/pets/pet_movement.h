@@ -38,7 +38,7 @@ private:
 
     Ref<Transform> _cachedTransform;
     Ref<PlayerPetFollowPoint> _target;
-    float _lastSpinTime = 0;
+    float _lastSpinTime = 0;  ///< Seconds of fixed steps since the last spin.
     float _currentMovementSpeed = 0;
 };
 

@@ -36,14 +36,14 @@ private:
     void PlaySplashFX();
     void Destroy();
 
-    float flyTime = 0.5f;
+    float flyTime = 0.5f;  ///< Seconds of game time.
     bool splashDamage = false;
     float splashRadius = 0;
     Ref<ParticleSystem> splashFX;  ///< May be absent.
     bool ignoreSplashFxScale = false;
     Ref<PetAbilityAudio> ultimateSound;  ///< May be absent.
     bool destroyInstantly = false;
-    float destroyDelay = 0.25f;
+    float destroyDelay = 0.25f;  ///< Seconds of game time.
     Optional<float> damageMultiplierOverride;
 
     Ref<Transform> _targetTransform;

@@ -85,7 +85,7 @@ private:
     bool lockedInitially = true;
     std::vector<Ref<Transform>> lockedSpawnPoints;
     Pawns::Behaviours::PatrolType patrolBehaviourType = Pawns::Behaviours::PatrolType::Once;
-    float patrolPathPointWaitTime = 0;
+    float patrolPathPointWaitTime = 0;  ///< Seconds of game time.
     std::vector<Ref<Transform>> destinationPath;
     SceneEventDelayed onUnlock;
     SceneEvent<> onUnlocked;

@@ -63,7 +63,7 @@ private:
     Ref<Resource> _targetResource;
     Asset<SlaveData> _slaveData;
     bool _connected = false;
-    int _lastSimulationTime = 0;
+    int _lastSimulationTime = 0;  ///< Server epoch seconds of the last simulated output.
     RoutineToken _respawnRoutine;
 };
 

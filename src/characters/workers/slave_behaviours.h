@@ -57,13 +57,13 @@ private:
     Ref<SlaveHome> slaveHome;
     Ref<HomeSlaveBase> slaveBase;
     Ref<Transform> deliveryPoint;
-    float activationTime = 0;
-    float deliveryDuration = 0;
-    float deliveryResetTime = 0;
-    float deliveryAvailableTime = 0;
-    float deliveryCooldown = 0.1f;
-    float deliveryThrowDuration = 0.6f;
-    float deliveryAnimationDuration = 0.25f;
+    float activationTime = 0;                 ///< A moment of game time, in seconds.
+    float deliveryDuration = 0;               ///< Seconds of fixed steps spent delivering.
+    float deliveryResetTime = 0;              ///< A moment of game time, in seconds.
+    float deliveryAvailableTime = 0;          ///< A moment of game time, in seconds.
+    float deliveryCooldown = 0.1f;            ///< Seconds of game time.
+    float deliveryThrowDuration = 0.6f;       ///< Seconds of game time.
+    float deliveryAnimationDuration = 0.25f;  ///< Seconds of game time.
 };
 
 /// A source-free test of the two node checks of the resource states.

@@ -108,7 +108,7 @@ private:
 /// manager as `dailyActivityManager`, started after the saves are loaded and checked for the day's end every frame.
 class DailyActivityManager : public Component {
 public:
-    static constexpr int ResetCheckDelay = 10;
+    static constexpr int ResetCheckDelay = 10;  ///< Seconds of unscaled time.
     static constexpr char BreadcrumbRoot[] = "DailyActivity";
 
     void Initialize();
@@ -143,7 +143,7 @@ private:
     std::unique_ptr<Qivra::DailyActivities::DailyActivityProgressTracker> _dailyActivityProgressTracker;
     std::unique_ptr<DailyActivityGenerator> _dailyActivityGenerator;
     std::unique_ptr<DailyActivityPrizeController> _dailyActivityPrizeController;
-    int nextResetCheckTime = 0;
+    int nextResetCheckTime = 0;  ///< A moment of unscaled time, in whole seconds.
     std::int64_t _ticksTillReset = std::numeric_limits<std::int64_t>::max();
     /// The countdown was taken without a server time, and is taken again once there is one.
     bool _resetUnknown = false;

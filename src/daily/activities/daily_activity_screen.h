@@ -44,8 +44,8 @@ struct ActivityCardGraphics {
 /// One activity of the day's card: its progress, its points and, once reached, its claim.
 class DailyActivityCard : public Component {
 public:
-    static constexpr float FadeTime = 0.15f;
-    static constexpr float PopTime = 0.3f;
+    static constexpr float FadeTime = 0.15f;  ///< Seconds of unscaled time.
+    static constexpr float PopTime = 0.3f;    ///< Seconds of unscaled time.
 
     void Initialize(Ref<DailyActivityScreen> screen);
     void Setup(const DailyActivityEntity& entity, int cardIndex);
@@ -102,8 +102,8 @@ private:
 /// until the next card. Whenever the points reach the card's requirement it claims a chest and shows it.
 class DailyActivityScreen : public GameScreen {
 public:
-    static constexpr float MinFillDuration = 0.15f;
-    static constexpr float MaxFillDuration = 0.6f;
+    static constexpr float MinFillDuration = 0.15f;  ///< Seconds of unscaled time.
+    static constexpr float MaxFillDuration = 0.6f;   ///< Seconds of unscaled time.
 
     void Initialize(Ref<GameUI> gameUI) override;
     void Open(bool animate) override;

@@ -39,9 +39,9 @@ private:
 
     Ref<SceneObject> buttons, watchAdLabel, ticketLabel;
     Ref<Text> toolDurationLabel, toolAdDurationLabel, resourceMultiplierLabel;
-    float buttonAppearDelay = 0.5f;
-    float cardFlyDuration = 0.3f;
-    float delayBetweenCards = 0.1f;
+    float buttonAppearDelay = 0.5f;  ///< Seconds of real time.
+    float cardFlyDuration = 0.3f;    ///< Seconds of unscaled time.
+    float delayBetweenCards = 0.1f;  ///< Seconds of real time.
     std::vector<Ref<OfflineResourceItem>> rewards;
     Curve appearCurve = Curve::EaseInOut();
     Curve flyCurve = Curve::Linear();

@@ -10,7 +10,7 @@
 struct AnimationSequence {
     /// A camera's node or a state, from some second on.
     struct Cue {
-        float time = 0;
+        float time = 0;  ///< Seconds from the sequence's start, on its tween's clock.
         std::string name;
     };
 

@@ -54,7 +54,7 @@ private:
     struct Order {
         int state = 0;
         float fade = 0;
-        float time = 0;
+        float time = 0;  ///< Seconds into the state, on the animator's clock.
     };
 
     struct Layer {
@@ -64,7 +64,7 @@ private:
         Playback current;
         std::optional<Playback> next;
         float fadeLength = 0;
-        float fadeTime = 0;
+        float fadeTime = 0;  ///< Seconds into the cross-fade, on the animator's clock.
         std::optional<Order> order;
         std::vector<Vector4> shown;   ///< The pose during the last fade.
         std::vector<Vector4> frozen;  ///< Stands in for the current state after a fade was cut short.
@@ -98,6 +98,6 @@ private:
     std::vector<Layer> _layers;
     bool _started = false;
     bool _blendChanged = false;
-    bool _resting = false;  ///< Nothing but the time can change until the machine is told something.
-    double _restedTime = 0;
+    bool _resting = false;   ///< Nothing but the time can change until the machine is told something.
+    double _restedTime = 0;  ///< Seconds on the animator's clock not yet applied to its layers.
 };

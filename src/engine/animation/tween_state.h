@@ -28,9 +28,9 @@ public:
     void Kill(bool complete);
 
     Lifetime target;
-    float duration = 0;
-    float delay = 0;
-    float lastAppendTime = 0;
+    float duration = 0;        ///< Seconds of game time, or of unscaled time for an unscaled tween.
+    float delay = 0;           ///< Seconds on the tween's clock.
+    float lastAppendTime = 0;  ///< Seconds on the tween's clock from its start.
     int loops = 1;
     Tween::Loop loopKind = Tween::Loop::Restart;
     bool unscaled = false;
@@ -55,7 +55,7 @@ private:
     std::function<void(float)> _show;
     std::vector<Part> _parts;
     double _elapsed = 0;
-    float _partTime = 0;
+    float _partTime = 0;  ///< Seconds on the tween's clock into the current part.
     int _loop = 0;
     bool _nested = false;
     bool _begun = false;

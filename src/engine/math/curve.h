@@ -6,7 +6,7 @@
 
 /// A point of a curve. Tangents are slopes in value per time; an infinite one holds the value until the next key.
 struct CurveKey {
-    float time = 0;
+    float time = 0;  ///< The key's place on the curve's axis, usually a share of 0 to 1.
     float value = 0;
     float inTangent = 0;
     float outTangent = 0;
@@ -36,7 +36,7 @@ struct Curve {
 };
 
 struct GradientKey {
-    float time = 0;
+    float time = 0;  ///< The key's place on the curve's axis, usually a share of 0 to 1.
     Color color;
 };
 

@@ -47,7 +47,7 @@ private:
         float rotation = 0;
         float spin = 0;
         float age = 0;
-        float lifetime = 0;
+        float lifetime = 0;  ///< Seconds of game time, or of unscaled time for an unscaled system.
     };
 
     void OnActivated() override;
@@ -74,7 +74,7 @@ private:
     bool _emitting = false;
     bool _awake = false;
     bool _burstDue = false;
-    float _time = 0;
+    float _time = 0;  ///< Seconds since the system started, on its clock.
     float _owed = 0;  ///< The fraction of a particle that the rates have earned.
     std::optional<Vector3> _lastPosition;
 };

@@ -16,8 +16,8 @@ struct SegmentProgress {
     /// Counts the delay down; true once it is over. The events come the first time that it is in a segment.
     bool Begin(float deltaTime, const SceneEvent<>& onFirstStarted, const SceneEvent<>& onStarted);
 
-    float t = 0;  ///< It grows during the delay too.
-    float remainingDelay = 0;
+    float t = 0;               ///< It grows during the delay too.
+    float remainingDelay = 0;  ///< Seconds left, on the clock that `timeScaleType` picks.
     bool started = false;
     int completedWaypoints = -1;
 };

@@ -15,7 +15,7 @@ class Text;
 /// stands near.
 class LockedUI : public Component {
 public:
-    static constexpr float TOGGLE_DURATION = 0.3f;
+    static constexpr float TOGGLE_DURATION = 0.3f;  ///< Seconds of game time.
 
     void Initialize();
     void Setup(HubType type);

@@ -56,7 +56,7 @@ public:
     static constexpr int BUILT_STAGE = 1;
     static constexpr int DEFAULT_STAGE = 0;
     static constexpr int SKIP_UNDER_CONSTRUCTION_PRICE = 1;
-    static constexpr int SKIP_UNDER_CONSTRUCTION_DURATION = 1800;
+    static constexpr int SKIP_UNDER_CONSTRUCTION_DURATION = 1800;  ///< Seconds of construction that one ticket skips.
     static constexpr float TILE_BASE_HEIGHT = 3.0f;
     static constexpr float TILE_STAGE_HEIGHT = 0.5f;
     static constexpr float HEXAGON_REFERENCE_SIZE = 23.15152931213379f;
@@ -260,7 +260,7 @@ private:
     Template<HomeGroundTileUI> UIAsset;
     float UILoadDistanceSqrPlayer = 40;
     float UILoadDistanceSqrCamera = 1200;
-    float discoveryEffectDelay = 0.04f;
+    float discoveryEffectDelay = 0.04f;  ///< Seconds of game time.
     Color dashedOutlineColor{1, 1, 1, 1};
     Optional<std::vector<Effect>> tileBuildEffects;
     Optional<std::vector<Effect>> tileSelectionEffects;
@@ -294,8 +294,8 @@ private:
     std::string _currentMeshAddress;
     bool _setupRequired = false;
     bool _setupCompleted = false;
-    int _underConstructionEndTime = 0;
-    int _underConstructionDuration = 0;
+    int _underConstructionEndTime = 0;   ///< Server epoch seconds; 0 for none.
+    int _underConstructionDuration = 0;  ///< Whole seconds of the construction, for its progress bar.
     Ref<SceneObject> _constructionRopes;
     Ref<UnderConstructionUI> _constructionLabel;
     RoutineToken _constructionSequence;

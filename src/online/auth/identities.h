@@ -44,7 +44,7 @@ struct GameCenterIdentity final : IAuthIdentity {
     std::string PublicKeyUrl;
     std::string Salt;
     std::string Signature;
-    std::uint64_t Timestamp = 0;
+    std::uint64_t Timestamp = 0;  ///< Unix milliseconds of the signature.
     std::string DisplayName;
 };
 

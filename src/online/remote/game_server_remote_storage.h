@@ -96,7 +96,7 @@ private:
     const std::string _host;
     const int _port;
     const std::string _serverKey;
-    const int _timeout;
+    const int _timeout;  ///< Seconds that a request may take.
     std::unique_ptr<Session> _session;
     std::stop_source _stop;
 };

@@ -16,7 +16,7 @@ public:
 private:
     void OnFrame() override;
 
-    float _timePassed = 0;
+    float _timePassed = 0;  ///< Seconds of game time since the last automatic save.
 };
 
 }  // namespace Saves::Remote

@@ -28,7 +28,7 @@ struct RemoteStorageSettings {
     int Port = 0;
     /// Never logged.
     std::string Key;
-    int Timeout = 60;
+    int Timeout = 60;  ///< Seconds that a request may take.
 };
 
 /// At most the last four characters of an account id, for a log line.
@@ -56,7 +56,7 @@ struct Metadata {
     static std::optional<Metadata> Parse(std::string_view text);
     std::string ToJson() const;
 
-    int timestamp = 0;
+    int timestamp = 0;  ///< Unix seconds of the upload.
     std::string version;
     std::string uniqueID;
     /// Set only by a server operator: the next sign-in replaces the local saves by the cloud's.

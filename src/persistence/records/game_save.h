@@ -452,30 +452,30 @@ private:
     int _nextMilestoneIndex = 0;
     bool _dailyRewardUnlocked = false;
     bool _dailyRewardActivated = false;
-    int _dailyRewardEpochTime = 0;
+    int _dailyRewardEpochTime = 0;  ///< Server epoch seconds; 0 for none.
     int _dailyRewardIndexCurrent = 0;
     int _dailyRewardIndexConfirmed = 0;
     int _oldRewardTickets = 0;
     int _rewardTickets = 0;
     bool _showExtraOffer = false;
     SpecialOfferType _extraOfferType{};
-    int _offlineResourcesEpochTime = -1;
-    int _dailyBonusEpochTime = -1;
-    int _dailyGoldenToolsEpoch = -1;
+    int _offlineResourcesEpochTime = -1;  ///< Server epoch seconds; -1 for none.
+    int _dailyBonusEpochTime = -1;        ///< Server epoch seconds; -1 for none.
+    int _dailyGoldenToolsEpoch = -1;      ///< Server epoch seconds; -1 for none.
     int _goldenToolsAdsUsed = 0;
     int _refineryAdsWatched = 0;
-    double _refineryAdCooldownEndTime = 0;
-    double _refineryAdCooldownExpirationTime = 0;
+    double _refineryAdCooldownEndTime = 0;         ///< Device-clock seconds since the start of year 1.
+    double _refineryAdCooldownExpirationTime = 0;  ///< Device-clock seconds since the start of year 1.
     std::vector<TypeOfSocial> _socialsChecked;
     std::vector<SpecialOfferType> _specialOffersBought;
     std::vector<Data::IAP::ComboOfferType> _comboOffersBought;
     std::vector<HomePlanetOfferType> _homePlanetOffersBought;
     KeyedList<RefineryTiersSaveData, &RefineryTiersSaveData::refineryType> _refineryTiersData;
     std::vector<DailyReward> _dailyOffers;
-    int _dailyOfferEpoch = -1;
+    int _dailyOfferEpoch = -1;  ///< Server epoch seconds; -1 for none.
     int _dailyOfferRerolls = 3;
-    int _adRewardEpoch = -1;
-    int _adRewardAdDelayEpoch = -1;
+    int _adRewardEpoch = -1;         ///< Server epoch seconds; -1 for none.
+    int _adRewardAdDelayEpoch = -1;  ///< Server epoch seconds; -1 for none.
     int _adRewardCompletedCount = 0;
     int _adRewardMainOffer = 0;
     std::vector<int> _adRewardOffer;
@@ -483,9 +483,9 @@ private:
     std::vector<bool> _firstCrateOfferBought = std::vector<bool>(CRATE_OFFER_COUNT);
     std::vector<bool> _firstTicketOffersBought = std::vector<bool>(TICKET_PACK_COUNT);
     std::vector<bool> _firstBucksOffersBought = std::vector<bool>(BUCKS_PACK_COUNT);
-    int _vipEpoch = -1;
-    int _vipDailyRewardEpoch = -1;
-    int _vipGoldenToolsEpoch = -1;
+    int _vipEpoch = -1;             ///< Server epoch seconds; -1 for none.
+    int _vipDailyRewardEpoch = -1;  ///< Server epoch seconds; -1 for none.
+    int _vipGoldenToolsEpoch = -1;  ///< Server epoch seconds; -1 for none.
     bool _noAds = false;
     ReturnPoint _returnPointValue;
     std::vector<std::string> _cutscenesPlayed;
@@ -504,18 +504,18 @@ private:
     bool _rewardObtainTypeForced = false;
     bool _unusedGa = false;
     bool _unusedGv = false;
-    int _adGoldenToolsEpoch = -1;
+    int _adGoldenToolsEpoch = -1;  ///< Server epoch seconds; -1 for none.
     std::string _vipStatus;
     int _vipAmount = 0;
     int _oldHomeRocketLevel = 0;
     std::string _homeRocketLevel;
     bool _usedUniversalTool = false;
     std::string _bonusModifierKey;
-    int _bonusModifierFinishTime = -1;
-    int _bonusModifierFreeAvailableTime = -1;
+    int _bonusModifierFinishTime = -1;         ///< Server epoch seconds; -1 for none.
+    int _bonusModifierFreeAvailableTime = -1;  ///< Server epoch seconds; -1 for none.
     bool _bonusModifierSpinPaid = false;
     bool _levelMapTutorial = false;
-    int _seasonEventLimitedOfferEpoch = -1;
+    int _seasonEventLimitedOfferEpoch = -1;  ///< Server epoch seconds; -1 for none.
     int _eventLevelWhenSeasonEventLimitedOfferShown = -1;
     int _eventLevelWhenSeasonEventLimitedOfferBought = -1;
     int _levelMapActive = 0;
@@ -523,19 +523,19 @@ private:
     std::vector<Qivra::Storage::Objects::TimerStorageObject> _timers;
     std::vector<Shared<TraderSaveData>> _tradersStatus;
     bool _traderTutorial = false;
-    int _freeCoinsClaimEpoch = 0;
+    int _freeCoinsClaimEpoch = 0;  ///< Server epoch seconds; 0 for none.
     int _unusedFte = 0;
     std::vector<std::string> _freeCurrencyClaimed;
     bool _firstCoinTrade = true;
     std::vector<std::string> _expiredOffers;
     std::string _currentToolsOfferName;
-    int _toolsOfferFinishTime = 0;
+    int _toolsOfferFinishTime = 0;  ///< Server epoch seconds; 0 for none.
     std::vector<std::string> _unlockedRegularOffer;
     std::vector<RegularOfferData> _regularOfferPurchaseData;
     bool _singleResourceOfferEnabled = false;
     bool _canShowSingleResourceOffer = false;
     bool _singleResourceOfferAvailable = false;
-    int _singleResourceOfferEpoch = -1;
+    int _singleResourceOfferEpoch = -1;  ///< Server epoch seconds; -1 for none.
     int _singleResourceOfferResourceType = 0;
     int _freeCoinsAds = 0;
     bool _goldenToolsUnlocked = false;
@@ -545,6 +545,6 @@ private:
     bool _limitedRefineryOverviewTutorial = false;
     bool _limitedRefineryOverviewFreeTravel = false;
     std::vector<Qivra::Storage::Objects::SingleResourceOfferStorageObject> _deferredSingleResourceOffers;
-    int _simpleMapSecretEpoch = -1;
+    int _simpleMapSecretEpoch = -1;  ///< Server epoch seconds; -1 for none.
     std::vector<ResourceType> _simpleMapSecretsClaimed;
 };

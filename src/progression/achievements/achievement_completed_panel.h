@@ -53,8 +53,8 @@ private:
     Ref<Text> achievementNameText;
     Ref<Animator> animator;
     Ref<AnimatorEventHandler> animatorEventHandler;
-    float delayBeforeShowWhenOpened = 2;
-    float showDuration = 1;
+    float delayBeforeShowWhenOpened = 2;  ///< Seconds of game time.
+    float showDuration = 1;               ///< Seconds of game time.
 
     ProcessManagement::ProcessHandle showProcess{"AchievementCompletedPanel/Show"};
     std::deque<std::string> ids;

@@ -28,7 +28,7 @@ struct GrandPrizeResourceReward {
 /// A home item that chests may hand out, a limited number of times per kind of chest.
 struct GranPrizeMainReward {
     std::string BlueprintAddress;  ///< "Folder/Key"; the key is the home item's.
-    int DropTimeAmount = 0;
+    int DropTimeAmount = 0;        ///< How many times the reward may drop; a count, not a time.
 
     void Describe(Fields& fields);
 };

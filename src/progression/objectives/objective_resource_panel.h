@@ -21,7 +21,7 @@ struct ObjectiveResourceRecord {
 /// A row of the objective panel's resource list: the icon and what is still missing, or a check mark.
 class ObjectiveResourceElement : public UiComponent {
 public:
-    static constexpr float ScaleDuration = 0.5f;
+    static constexpr float ScaleDuration = 0.5f;  ///< Seconds of unscaled time.
 
     void SetResourceNeeded(const ObjectiveResourceRecord& record, Shared<RefineryCore> refinery);
     void UpdateAmount();

@@ -14,11 +14,11 @@ class Text;
 /// The HUD block of the player's avatar beside the prestige level, crown and the experience bar of the level.
 class CharacterPanel : public UiComponent {
 public:
-    static constexpr float ToggleDuration = 0.1f;
-    static constexpr float ShowProgressDuration = 0.2f;
-    static constexpr float FillDuration = 0.5f;
-    static constexpr float HideProgressDelay = 1.0f;
-    static constexpr float HideProgressDuration = 0.35f;
+    static constexpr float ToggleDuration = 0.1f;         ///< Seconds of unscaled time.
+    static constexpr float ShowProgressDuration = 0.2f;   ///< Seconds of unscaled time.
+    static constexpr float FillDuration = 0.5f;           ///< Seconds of unscaled time.
+    static constexpr float HideProgressDelay = 1.0f;      ///< Seconds of unscaled time.
+    static constexpr float HideProgressDuration = 0.35f;  ///< Seconds of unscaled time.
 
     /// Once, by the root interface.
     void Initialize();

@@ -98,11 +98,11 @@ public:
     int amount = 0;
     Asset<Sprite> offerSprite, particleSprite;
     std::string title;
-    int firstTimePercents = 100;
+    int firstTimePercents = 100;  ///< Percent of the amount added at the first purchase.
 
 private:
     int _amount = 0;
-    int _firstTimePercents = 100;
+    int _firstTimePercents = 100;  ///< Percent of the amount added at the first purchase.
     int _percentedAmount = 0;
 };
 
@@ -181,11 +181,11 @@ public:
     int amount = 0;
     Asset<Sprite> offerSprite, particleSprite;
     std::string title;
-    int firstTimePercents = 100;
+    int firstTimePercents = 100;  ///< Percent of the amount added at the first purchase.
 
 private:
     int _amount = 0;
-    int _firstTimePercents = 100;
+    int _firstTimePercents = 100;  ///< Percent of the amount added at the first purchase.
     int _percentedAmount = 0;
 };
 

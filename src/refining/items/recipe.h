@@ -44,13 +44,13 @@ struct RecipeRemoteRecord {
     void Describe(Fields& fields);
 
     std::string id;
-    int duration = 0;
+    int duration = 0;  ///< Whole seconds of game time.
     std::optional<std::vector<Resource>> input;
     std::optional<std::vector<Resource>> output;
 };
 
 struct RecipeRemotePatch {
-    int duration = 0;
+    int duration = 0;  ///< Whole seconds of game time.
     std::vector<ItemContainer> input;
     std::vector<ItemContainer> output;
 };

@@ -53,12 +53,12 @@ private:
 
     std::map<ResourceType, RequiredResource> _resources;
     std::map<ResourceType, int> _queuedResources;
-    float _interactionDuration = 0;
-    float _nextAllowedTime = 0;
+    float _interactionDuration = 0;  ///< Seconds of fixed steps spent in the zone.
+    float _nextAllowedTime = 0;      ///< A moment of game time, in seconds.
     float _feedSpeed = 1;
-    float _feedCooldown = 0.05f;
-    float _throwDuration = 0.6f;
-    float _landingDuration = 0.25f;
+    float _feedCooldown = 0.05f;     ///< Seconds of game time.
+    float _throwDuration = 0.6f;     ///< Seconds of game time.
+    float _landingDuration = 0.25f;  ///< Seconds of game time.
     Ref<Vornack::Clockwork::Satellite> _clock;
 };
 

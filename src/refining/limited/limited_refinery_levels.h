@@ -26,8 +26,8 @@ struct LimitedRefineryLevelCatalogRemoteRecord {
         int priceResourceType = 0;  ///< A `ResourceType` number.
         int priceAmount = 0;
         int offerAmount = 0;
-        int timerDuration = 0;
-        int delayBeforeTimerStart = 0;
+        int timerDuration = 0;          ///< Whole seconds.
+        int delayBeforeTimerStart = 0;  ///< Whole seconds.
     };
 
     void Describe(Fields& fields);

@@ -41,9 +41,9 @@ private:
 
     Ref<Transform> infoPopupPoint;
     std::vector<Ref<Transform>> stages;
-    float stageShowDuration = 0.25f;
+    float stageShowDuration = 0.25f;  ///< Seconds of game time.
     Ease stageShowEase = Ease::OutBack;
-    float stageHideDuration = 0.2f;
+    float stageHideDuration = 0.2f;  ///< Seconds of game time.
     Ease stageHideEase = Ease::InBack;
 
     int _stageIndex = -1;

@@ -48,9 +48,9 @@ protected:
 
     std::vector<Ref<UI::LimitedRefineryPartUI>> uis;
     std::vector<Ref<Transform>> lockedTransforms, unlockedTransforms;
-    float showDuration = 0.3f;
+    float showDuration = 0.3f;  ///< Seconds of game time.
     Ease showEase = Ease::OutBack;
-    float hideDuration = 0.2f;
+    float hideDuration = 0.2f;  ///< Seconds of game time.
     Ease hideEase = Ease::InBack;
 
     Shared<LimitedRefineryEntity> _entity;

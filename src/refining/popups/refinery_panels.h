@@ -27,7 +27,7 @@ struct RefineAnimationValues {
     void Describe(Fields& fields);
 
     float toRefineDuration = 0.35f;  ///< Seconds.
-    float toIdleDuration = 0.35f;
+    float toIdleDuration = 0.35f;    ///< Seconds of unscaled time.
     Ease toRefineEase = Ease::OutCubic;
     Ease toIdleEase = Ease::OutCubic;
     float cogIdlePositionX = 0;

@@ -97,9 +97,9 @@ public:
     RefineryType refineryType = RefineryType::None;
     ToolType toolType = ToolType::None;
     std::vector<ArmorType> armorTypes;
-    bool refiningQueue = true;  ///< Without a queue a refine pays out at once.
-    float refiningDuration = 2;
-    int timePerTicket = 120;  ///< Seconds that one skip removes.
+    bool refiningQueue = true;   ///< Without a queue a refine pays out at once.
+    float refiningDuration = 2;  ///< Seconds of game time.
+    int timePerTicket = 120;     ///< Seconds that one skip removes.
     bool refiningDisablesButtons = false;
     bool limitMaxProductsReached = false;
     std::vector<Products> productTiers;
@@ -113,7 +113,7 @@ public:
 private:
     RefineryTiers _refineryTiers;
     bool _refiningQueue = true;
-    float _refiningDuration = 0;
-    float _baseRefiningDuration = 0;
+    float _refiningDuration = 0;      ///< Seconds of game time.
+    float _baseRefiningDuration = 0;  ///< Seconds of game time.
     int _bonusProductPercentAmount = 0;
 };

@@ -24,7 +24,7 @@ void AddNewTrader(const std::string& traderId, int now);
 struct Loaded {
     Shared<GameSave::TraderSaveData> record;
     int totalTraded = 0;
-    int resetTime = 0;
+    int resetTime = 0;     ///< Server epoch seconds.
     bool written = false;  ///< The record was created or reset, and the game save marked.
 };
 

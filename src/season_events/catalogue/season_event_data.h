@@ -89,7 +89,7 @@ struct SeasonEventChestReward {
     std::string key;
     SeasonEventChestRewardsType type = SeasonEventChestRewardsType::Resource;
     ResourceType resourceType = ResourceType::None;
-    float amountOrBonusTime = 0;
+    float amountOrBonusTime = 0;  ///< An amount, or seconds of a bonus, by the reward's kind.
     float weight = 1;
     RewardRarity rarity = RewardRarity::Rare;
     Pawns::Attributes::AttributeModifier attributeModifier;

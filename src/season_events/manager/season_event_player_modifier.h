@@ -39,7 +39,7 @@ private:
     Ref<Player> _player;
     Shared<SeasonEventSave> _seasonSave;
     ProcessManagement::ProcessHandle _timerProcess{"SeasonEventModifierCard/Timer"};
-    int _timerValue = 0;
+    int _timerValue = 0;  ///< Whole seconds left.
     std::string _timeText;
     bool _applied = false;
 };

@@ -53,7 +53,7 @@ class Supervisor;
 class GameManager : public Component {
 public:
     static constexpr char GAME_SCENE[] = "GameScene";
-    static constexpr float CONNECTION_CHECK_INTERVAL = 1;
+    static constexpr float CONNECTION_CHECK_INTERVAL = 1;  ///< Seconds of unscaled time.
 
     static inline Ref<GameManager> I;
     /// A level to start in place of the saved one; the next start-up consumes it.
@@ -164,11 +164,11 @@ private:
     GameState _currentGameState = GameState::MainMenu;
     bool _gameStarted = false;
     bool _paused = false;
-    float _previousTimeScale = 1;
+    float _previousTimeScale = 1;  ///< Times the normal speed.
     bool _restarting = false;
     bool _internetIsOn = false;
-    int _serverEpochTime = 0;
-    int _serverEpochTimeOnLoad = 0;
+    int _serverEpochTime = 0;        ///< Server epoch seconds; 0 while offline.
+    int _serverEpochTimeOnLoad = 0;  ///< Server epoch seconds; 0 until the first answer.
     int _secondsOnEpochLoad = 0;
     float _connectionCheckTime = 0;  ///< Unscaled.
     float _goldIncomeTime = 0;       ///< Unscaled.

@@ -14,7 +14,7 @@ struct ChallengeRemoteRecord {
     void Describe(Fields& fields);
 
     std::string id;
-    int startCooldown = 0;
+    int startCooldown = 0;  ///< Seconds.
     int difficulty = 0;
     std::vector<std::string> levels;
 };
@@ -62,7 +62,7 @@ public:
     std::string title;
     Asset<Sprite> sprite;
     int difficulty = 0;
-    int startCooldown = 60;
+    int startCooldown = 60;  ///< Seconds.
     std::vector<std::string> levels;
     std::vector<ChallengeEntity::Reward> rewards;
 };

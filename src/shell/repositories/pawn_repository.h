@@ -11,8 +11,8 @@ struct PawnHealthRemoteRecord {
 
     RangeF healthRange;
     float regenerationRate = 0;
-    float regenerationDelay = 0;
-    float healthBarDisappearDelay = 0;
+    float regenerationDelay = 0;        ///< Seconds of game time.
+    float healthBarDisappearDelay = 0;  ///< Seconds of game time.
 };
 
 struct PawnCombatRemoteRecord {
@@ -63,8 +63,8 @@ public:
     /// The record's own set, so a remote patch changes the record too.
     Shared<::Pawns::Attributes::BaseAttributes> baseAttributes;
     float healthRegenerationRate = 0;
-    float healthRegenerationDelay = 0;
-    float healthBarDisappearDelay = 0;
+    float healthRegenerationDelay = 0;  ///< Seconds of game time.
+    float healthBarDisappearDelay = 0;  ///< Seconds of game time.
 
 private:
     std::string _id;

@@ -10,7 +10,7 @@ public:
     void Describe(Fields& fields) override;
 
     Data::Pawns::Gang gang{};
-    float legRotationDuration = 0.5f;
+    float legRotationDuration = 0.5f;       ///< Seconds of game time.
     float activationDelay = 3;              ///< Before the very first attack.
     float straightAttackStartDelay = 0.5f;  ///< The warning of each tentacle.
     float straightAttackEndDelay = 1;       ///< Seconds of game time.

@@ -20,6 +20,6 @@ private:
     Vector3 _from;  ///< Both from the centre.
     Vector3 _to;
     const Curve* _curve;
-    float _duration;
+    float _duration;  ///< Seconds, on the mover's clock.
     float _progress = 0;
 };

@@ -238,7 +238,7 @@ private:
     Ref<Qivra::UI::Elements::Preview> tutorialArrowPreview;
     Ref<Canvas> tutorialArrowCanvas;
     Ref<Image> overlayImage;
-    float overlayToggleDuration = 0.15f;
+    float overlayToggleDuration = 0.15f;  ///< Seconds of unscaled time.
     float overlayTransparency = 0.8f;
     Template<Image> particleTemplate;
     Template<PreviewScene> previewSceneTemplate;

@@ -8,7 +8,7 @@ class CanvasGroup;
 /// What the counters at the top of the screen share: they fade in and out, and can be shown for just a while.
 class HeaderPanel : public Component {
 public:
-    static constexpr float ToggleDuration = 0.1f;
+    static constexpr float ToggleDuration = 0.1f;  ///< Seconds of unscaled time.
 
     void Hide(bool animate);
     /// Hides after `delay` real seconds, unless `ShowIndex` is no longer `hideIndex` by then.

@@ -28,8 +28,8 @@ private:
     Ref<Image> uiIcon;
     Ref<Text> uiTitle;
     Ref<Animator> animator;
-    float movementDuration = 1;
-    float sizeDuration = 1;
+    float movementDuration = 1;  ///< Seconds of unscaled time.
+    float sizeDuration = 1;      ///< Seconds of unscaled time.
     Curve movementCurve = Curve::EaseInOut();
     Curve sizeCurve = Curve::EaseInOut();
 

@@ -32,7 +32,7 @@ public:
         int orderInLayer;
     };
 
-    static constexpr float DEFAULT_DELAY = 0.1f;
+    static constexpr float DEFAULT_DELAY = 0.1f;  ///< Seconds of game time.
     static constexpr int DEFAULT_ORDER = 30;
 
     /// Dropped when the type is already queued or showing. The delay (real seconds) counts only for an idle queue.

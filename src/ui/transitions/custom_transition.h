@@ -39,7 +39,7 @@ private:
     float End() const;
 
     Lifetime _target;
-    float _duration;
+    float _duration;  ///< Seconds of game time, or of unscaled time for an unscaled transition.
     bool _curveBased = false;
     Curve _curve;
     Type _type;

@@ -16,7 +16,8 @@ class RectTransform;
 /// The button of every screen, popup and world label; `tap:` makes one. Each of its animations replaces the last.
 class CustomButton : public Component, public PressHandler, public ClickHandler {
 public:
-    static constexpr float TOGGLE_DURATION = 0.1f;
+    static constexpr float TOGGLE_DURATION =
+        0.1f;  ///< Seconds of game time, or of unscaled time where the button runs unscaled.
 
     void Initialize();
 
@@ -63,8 +64,8 @@ private:
     Color disabledColor{1, 1, 1, 1};
     SoundManager::ButtonType soundType = SoundManager::ButtonType::Default;
     Pellucor::HapticTypes hapticType = Pellucor::HapticTypes::LightImpact;
-    float selectDuration = 0.1f;
-    float deselectDuration = 0.1f;
+    float selectDuration = 0.1f;    ///< Seconds of game time, or of unscaled time where the button runs unscaled.
+    float deselectDuration = 0.1f;  ///< Seconds of game time, or of unscaled time where the button runs unscaled.
     Vector3 selectedScale{1.2f, 1.2f, 1.2f};  ///< Absolute.
     Optional<Curve> scaleEase;
     Curve pulseCurveOverride;

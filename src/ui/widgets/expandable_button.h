@@ -11,10 +11,10 @@ class RectTransform;
 /// A HUD button with a wide and a narrow face. It appears wide and folds up after a while, in real time.
 class ExpandableButton : public Component {
 public:
-    static constexpr float FADE_DURATION = 0.1f;
-    static constexpr float ICON_FADE_DURATION = 0.6f;
-    static constexpr float SIZE_CHANGE_DURATION = 0.25f;
-    static constexpr float HIDE_DELAY = 3;  ///< Seconds of unscaled time.
+    static constexpr float FADE_DURATION = 0.1f;          ///< Seconds of unscaled time.
+    static constexpr float ICON_FADE_DURATION = 0.6f;     ///< Seconds of unscaled time.
+    static constexpr float SIZE_CHANGE_DURATION = 0.25f;  ///< Seconds of unscaled time.
+    static constexpr float HIDE_DELAY = 3;                ///< Seconds of unscaled time.
 
     void Expand(bool animate) { SetExpanded(true, animate); }
     void Collapse(bool animate) { SetExpanded(false, animate); }

@@ -14,7 +14,7 @@ class Text;
 /// `FadeDuration` of real time; the screens' own tab classes add what the tab shows and what its press does.
 class TabButton : public UiComponent {
 public:
-    static constexpr float FadeDuration = 0.1f;
+    static constexpr float FadeDuration = 0.1f;  ///< Seconds of unscaled time.
 
     /// Nothing when already selected. Always fades in.
     void Select(bool animate = true);

@@ -163,12 +163,12 @@ private:
     std::vector<ResourceType> _resourceTypes;
     std::vector<int> _queuedResourceIndexes;  ///< Of the resource save: sent, but not yet taken from the stock.
     OrderedMap<ResourceType, int> _currentUsedResource;  ///< What each kind still needed when the interaction began.
-    float _interactionDuration = 0;
-    float _interactionResetTime = 0;       ///< Game time.
-    float _constructionAvailableTime = 0;  ///< Game time.
+    float _interactionDuration = 0;                      ///< Seconds of fixed steps spent in the zone.
+    float _interactionResetTime = 0;                     ///< Game time.
+    float _constructionAvailableTime = 0;                ///< Game time.
     float _constructionSpeed = 1;
-    float _constructionCooldown = 0;
-    float _throwDuration = 0.6f;
-    float _throwAnimationDuration = 0.25f;
+    float _constructionCooldown = 0;        ///< Seconds of game time.
+    float _throwDuration = 0.6f;            ///< Seconds of game time.
+    float _throwAnimationDuration = 0.25f;  ///< Seconds of game time.
     ProcessHandle _onCompleteProcess{"Construction/OnComplete"};
 };

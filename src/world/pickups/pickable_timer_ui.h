@@ -24,6 +24,6 @@ private:
     Ref<Image> timerFill;
     Ref<Text> timerText;
 
-    float _duration = 0;
+    float _duration = 0;  ///< Seconds of the device clock.
     bool _timerEnabled = false;
 };

@@ -76,8 +76,8 @@ private:
 
     float defaultDamping = 0.8f;
     float defaultGravity = 26;
-    float defaultDuration = 2;
-    bool billboard = false;  ///< Faces the camera while it is animated.
+    float defaultDuration = 2;  ///< Seconds of game time.
+    bool billboard = false;     ///< Faces the camera while it is animated.
 
     RoutineToken _throw;
     RoutineToken _animation;

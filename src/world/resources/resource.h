@@ -163,9 +163,9 @@ private:
     float _currentDrop = 0;  ///< The fraction carried from hit to hit.
     bool _regenerating = false;
     float _regenerationRateCurrent = 0;  ///< Seconds, drawn at set-up.
-    double _regenerationDuration = 0;
-    double _regenerationEndTime = 0;  ///< Device-clock seconds since year 1.
-    double _timeRemaining = 0;
+    double _regenerationDuration = 0;    ///< Seconds of the device clock.
+    double _regenerationEndTime = 0;     ///< Device-clock seconds since year 1.
+    double _timeRemaining = 0;           ///< Seconds of the device clock.
     Ref<Pawns::PawnProtectController> _protectController;
     ProtectEvent _onStartProtect;
     ProtectEvent _onStopProtect;

@@ -45,7 +45,7 @@ protected:
     RangeF delay;  ///< Seconds before the first spawn.
     RangeF cooldown;
     bool initializeOnSpawn = false;
-    float objectLifetime = 5;
+    float objectLifetime = 5;  ///< Seconds of game time.
 
 private:
     void CheckConstructions();

@@ -80,8 +80,8 @@ private:
     bool useTimer = false;
     float requiredTimeToSpendInTrigger = 1;  ///< Seconds of game time.
     bool repeatableTimer = false;
-    int amountOfTimesCanBeRepeated = 1;
-    float timerResetsAfterExit = 1;  ///< Seconds from the timer's end, whether or not anybody has left.
+    int amountOfTimesCanBeRepeated = 1;  ///< A count of repeats, not a time.
+    float timerResetsAfterExit = 1;      ///< Seconds from the timer's end, whether or not anybody has left.
     TriggerSounds sounds;
     Optional<float> onEnterDelay{0.5f, false};
     Optional<float> onExitDelay{0.5f, false};
@@ -95,7 +95,7 @@ private:
     bool _hadEntered = false;
     bool _hadExited = false;
     bool _timedTriggerFinished = false;
-    int _timedTriggerRepeatedAmount = 0;
+    int _timedTriggerRepeatedAmount = 0;  ///< A count of repeats, not a time.
     RoutineToken _timerRoutine;
     Ref<Pawn> _watchedPlayer;
 };

@@ -17,7 +17,7 @@ struct EmitterSettings {
     void Describe(Fields& fields);
 
     float duration = 1;  ///< Seconds of emission, or of one loop.
-    float delay = 0;
+    float delay = 0;     ///< Seconds, on the system's clock.
     bool looping = false;
     bool playOnActivation = true;
     bool destroyOnStop = false;  ///< Destroys the object once it and the systems below it have ended.

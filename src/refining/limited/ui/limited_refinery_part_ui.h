@@ -80,7 +80,7 @@ protected:
     Ref<Animator> animator;
     Ref<SceneObject> onlinePanel, offlinePanel;
     float popScale = 0.25f;
-    float popDuration = 0.3f;
+    float popDuration = 0.3f;  ///< Seconds of game time.
     Ease popEase = Ease::OutQuad;
 
     Shared<LimitedRefineryEntity> _entity;
@@ -201,7 +201,7 @@ private:
 
     Ref<Animator> directionAnimator;
     Ref<Image> fill;
-    float fillDuration = 0.3f;
+    float fillDuration = 0.3f;  ///< Seconds of unscaled time.
 
     float _progress = 0;
     Tween _fillTween;

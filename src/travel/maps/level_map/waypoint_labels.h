@@ -14,7 +14,7 @@ namespace UI::World {
 /// The label over a travel waypoint while the player stands on it, with a button to the map.
 class LevelMapWaypointUI : public Component {
 public:
-    static constexpr float VisibilityDuration = 0.2f;
+    static constexpr float VisibilityDuration = 0.2f;  ///< Seconds of unscaled time.
     static constexpr Ease ScaleInEase = Ease::OutBack;
     static constexpr Ease ScaleOutEase = Ease::InBack;
 
@@ -43,7 +43,7 @@ private:
 /// The short note over a waypoint that has just opened.
 class LevelMapWaypointNotificationUI : public Component {
 public:
-    static constexpr float VisibilityDuration = LevelMapWaypointUI::VisibilityDuration;
+    static constexpr float VisibilityDuration = LevelMapWaypointUI::VisibilityDuration;  ///< Seconds of unscaled time.
     static constexpr Ease ScaleInEase = LevelMapWaypointUI::ScaleInEase;
     static constexpr Ease ScaleOutEase = LevelMapWaypointUI::ScaleOutEase;
     static constexpr float ShownTime = 2;  ///< Real seconds.

@@ -19,9 +19,9 @@ class SimpleMap;
 /// works in real time, so it moves while the map screen pauses the game.
 class SimpleMapCamera : public Component {
 public:
-    static constexpr float OpenZoomInDelay = 0.2f;  ///< Seconds of unscaled time.
-    static constexpr float MinInertiaDuration = 0.15f;
-    static constexpr float FocusDuration = 1;
+    static constexpr float OpenZoomInDelay = 0.2f;      ///< Seconds of unscaled time.
+    static constexpr float MinInertiaDuration = 0.15f;  ///< Seconds of unscaled time.
+    static constexpr float FocusDuration = 1;           ///< Seconds of unscaled time.
     static constexpr float InertiaMultiplier = 10;
     static constexpr float MinPaddingMultiplierByZoom = 0.65f;
     static constexpr float MaxPaddingMultiplierByZoom = 1.8f;

@@ -43,8 +43,8 @@ private:
     Ref<CanvasGroup> loadingBarGroup;  ///< The bar with its frame.
     Ref<Image> background;
     Ref<Text> versionText;
-    float fadeInDuration = 0.5f;
-    float fadeOutDuration = 0.35f;
+    float fadeInDuration = 0.5f;    ///< Seconds of unscaled time.
+    float fadeOutDuration = 0.35f;  ///< Seconds of unscaled time.
     AssetReference defaultBackgroundReference;
 
     float _progress = 0;
