@@ -9,6 +9,7 @@
 #include "engine/ui/text/text.h"
 #include "home/editor/home_editor_tab.h"
 #include "home/items/ground_tile_data.h"
+#include "home/quests/home_quest_panel.h"
 #include "home/tiles/home_ground_tile.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
@@ -19,6 +20,7 @@
 #include "shell/levels/level_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
+#include "ui/screens/hud/gameplay_screen.h"
 #include "ui/transitions/custom_animator.h"
 #include "ui/transitions/transitions.h"
 #include "world/level/level.h"
@@ -81,7 +83,6 @@ void HomeEditorScreen::Initialize(Ref<GameUI> gameUI) {
     GameScreen::Initialize(gameUI);
     exitButton->SetActive(false);
     ticketPriceButton->Initialize();
-    // TODO(home): destroy the editor's own quest panel and use the gameplay screen's home-quest panel.
     for (const Ref<HomeEditorTab>& tab : tabs) tab->Initialize(this);
     _onTileBuild.Add(this, &HomeEditorScreen::RefreshProgressBar);
     _onTileDestroy.Add(this, &HomeEditorScreen::RefreshProgressBar);
@@ -97,7 +98,9 @@ void HomeEditorScreen::Open(bool animate) {
     if (Opened()) return;
     GameScreen::Open(animate);
     _homePlanet = LevelManager::CurrentLevel ? LevelManager::CurrentLevel->GetHomePlanet() : nullptr;
-    // TODO(home): move the home-quest panel under `actionPanel`.
+    if (const auto gameplay = _gameUI->GetGameplayScreen(); gameplay && gameplay->GetHomeQuestPanel()) {
+        gameplay->GetHomeQuestPanel()->SetParent(actionPanel->GetTransform());
+    }
     _cachedTabs.clear();
     _assetUnloadingProcess.Kill();
     RefreshProgressBar();

@@ -2,6 +2,8 @@
 
 #include "engine/data/fields.h"
 #include "home/items/ground_tile_data.h"
+#include "home/quests/home_quest_collection_data.h"
+#include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
 
 REGISTER_COMPONENT(HomeLevel, Level);
@@ -13,11 +15,32 @@ Ref<HomeLevel> HomeLevel::Current() {
 void HomeLevel::Describe(Fields& fields) {
     Level::Describe(fields);
     fields("genericTileData", genericTileData);
+    fields("homeQuestCollectionData", homeQuestCollectionData);
+    fields.Inspect("questActive", _questActive);
+    fields.Inspect("currentQuestIndex", _currentQuestIndex);
 }
 
 Routine HomeLevel::Initialize(Shared<LevelData> levelData) {
-    // TODO(home): parse the home quest chain and index its quests by kind.
+    homeQuestCollectionData->ParseRemotes();
+    IndexQuests();
     co_yield Level::Initialize(levelData);
-    // TODO(home): initialise the hub rooms, bind the quest listeners to the edit events, count the completed planets
-    // and start the quest chain at the end of the start sequence or of the tutorial.
+    // TODO(home): initialise the hub rooms.
+    BindQuestListeners();
+    CountCompletedPlanets();
+    EventManager::Events.OnTutorialCompleted.Add(this, &HomeLevel::OnTutorialCompleted);
+    EventManager::Events.StartGameSequenceFinished.Add(this, &HomeLevel::OnStartGameSequenceFinished);
+}
+
+void HomeLevel::Teardown() {
+    EventManager::Events.OnTutorialCompleted.Remove(this, &HomeLevel::OnTutorialCompleted);
+    EventManager::Events.StartGameSequenceFinished.Remove(this, &HomeLevel::OnStartGameSequenceFinished);
+    Level::Teardown();
+}
+
+void HomeLevel::OnTutorialCompleted() {
+    SetCurrentQuest();
+}
+
+void HomeLevel::OnStartGameSequenceFinished() {
+    SetCurrentQuest();
 }

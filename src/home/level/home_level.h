@@ -1,15 +1,20 @@
 #pragma once
 
+#include <map>
+#include <typeindex>
+#include <vector>
+
 #include "engine/core/scene_event.h"
+#include "home/quests/home_quest_data.h"
 #include "world/level/level.h"
 
 class GroundTileData;
+class HomeQuestCollectionData;
 class HomeItemData;
 class HomeRefineryData;
 class HomeResourceData;
 class HomeSlaveData;
 class LevelPlanetData;
-struct ResourceInfo;
 
 /// The level of the player's home planet, "LevelHome". Its tiles, editor and worker bases report every edit through
 /// its events.
@@ -20,6 +25,26 @@ public:
 
     Routine Initialize(Shared<LevelData> levelData) override;
     const Asset<GroundTileData>& GenericTileData() const { return genericTileData; }
+    const Asset<HomeQuestCollectionData>& QuestCollection() const { return homeQuestCollectionData; }
+
+    // The quest chain
+    /// Makes the chain quest at the home save's position current, once the tutorial is done.
+    void SetCurrentQuest();
+    /// An amount below 1 only looks at the saved count, which may complete the current quest.
+    void ProgressQuest(const Asset<HomeQuestData>& quest, int amount);
+    void RegressQuest(const Asset<HomeQuestData>& quest, int amount);
+    /// Offers the edit to every chain quest of the class `kind`.
+    void ProgressQuests(std::type_index kind, const HomeQuestEventData& data = {});
+    void RegressQuests(std::type_index kind, const HomeQuestEventData& data = {});
+    void SetTutorialBuildTwoTilesQuest();
+    void SetTutorialBuildTwoTreesQuest();
+    void SetTutorialUpgradeTwoTreesQuest();
+    void SetTutorialBuildLumberWorkerTileQuest();
+    void SetTutorialBuildLumberWorkerQuest();
+    /// The two tiles that stand when the tutorial starts again at its resource stage.
+    void SetResourceStageQuestProgress();
+    const Asset<HomeQuestData>& CurrentQuestData() const { return _currentQuestData; }
+    bool QuestActive() const { return _questActive; }
 
     SceneEvent<Asset<LevelPlanetData>> OnPlanetTravel;
     SceneEvent<ResourceInfo> OnResourceCollect;
@@ -40,6 +65,24 @@ public:
 
     void Describe(Fields& fields) override;
 
+protected:
+    void Teardown() override;
+
 private:
+    void IndexQuests();
+    void BindQuestListeners();
+    void CountCompletedPlanets();
+    void SetTutorialQuest(const Asset<HomeQuestData>& quest);
+    void CompleteQuest(const Asset<HomeQuestData>& quest);
+    void OnTutorialCompleted();
+    void OnStartGameSequenceFinished();
+
     Asset<GroundTileData> genericTileData;
+    Asset<HomeQuestCollectionData> homeQuestCollectionData;
+
+    bool _questActive = false;
+    int _currentQuestIndex = 0;
+    Asset<HomeQuestData> _currentQuestData;
+    /// The chain's quests by class, each in chain order and once.
+    std::map<std::type_index, std::vector<Asset<HomeQuestData>>> _homeQuestDatas;
 };

@@ -1,6 +1,7 @@
 #include "refining/upgrades/refinery_upgrade_screen.h"
 
 #include "engine/data/fields.h"
+#include "home/quests/home_quest_panel.h"
 #include "refining/new_ui/new_refinery_ui.h"
 #include "refining/refineries/labels/refinery_ui.h"
 #include "refining/refineries/refinery.h"
@@ -10,6 +11,7 @@
 #include "refining/upgrades/refinery_upgrade_info_panel.h"
 #include "shell/events/event_manager.h"
 #include "ui/core/game_ui.h"
+#include "ui/screens/hud/gameplay_screen.h"
 
 REGISTER_COMPONENT(RefineryUpgradeScreen, GameScreen);
 
@@ -28,7 +30,6 @@ void RefineryUpgradeScreen::Initialize(Ref<GameUI> gameUI) {
     onUpgraded.Add(productionTimeUpgradeButton, &ProductionTimeUpgradeButton::UpdateButtonData);
     onUpgraded.Add(upgradeInfoPanel, &RefineryUpgradeInfoPanel::UpdateInfoData);
     GameScreen::Initialize(gameUI);
-    // TODO(home): destroy the screen's own home-quest panel and use the gameplay screen's instead.
 }
 
 UIType RefineryUpgradeScreen::GetUIType() const {
@@ -51,7 +52,10 @@ void RefineryUpgradeScreen::Setup(Ref<Refinery> target) {
 void RefineryUpgradeScreen::Open(bool animate) {
     EventManager::Events.OnActiveResourcesChanged.Raise({ResourceType::Wood});
     GameScreen::Open(animate);
-    // TODO(home): move the gameplay screen's home-quest panel under _actionPanel.
+    const auto gameplay = _gameUI->GetGameplayScreen();
+    if (_actionPanel && gameplay && gameplay->GetHomeQuestPanel()) {
+        gameplay->GetHomeQuestPanel()->SetParent(_actionPanel);
+    }
 }
 
 void RefineryUpgradeScreen::CloseButton() {

@@ -10,6 +10,9 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "home/offers/home_planet_offer_data.h"
+#include "home/quests/home_quest_collection_data.h"
+#include "persistence/records/home_save.h"
+#include "persistence/save_manager.h"
 #include "progression/objectives/objective_data.h"
 #include "progression/prestige/prestige_rewards_data.h"
 #include "progression/tile_pass/tile_pass_rewards.h"
@@ -256,6 +259,11 @@ void AssetData::LoadRefinerySprite(const std::string& limitedRefineryId, Action<
 
 void AssetData::GetTransparentMaterial(Action<Asset<Material>> callback) const {
     AssetManager::LoadAsset<Material>(transparentMaterial, callback, true);
+}
+
+bool AssetData::AllHomePlanetQuestsComplete() const {
+    const auto chainLength = static_cast<int>(homeQuestCollectionData->HomeQuestDatas().size());
+    return SaveManager::I->Home()->CurrentQuestIndex() >= chainLength;
 }
 
 bool AssetData::ContainsLanguage(TrelkitLanguage language) const {

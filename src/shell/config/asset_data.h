@@ -23,6 +23,7 @@ class CharacterData;
 class GraphicMaterial;
 class HomePlanetOfferData;
 class InfoPopup;
+class HomeQuestCollectionData;
 class LevelPlanetData;
 class LevelRecord;
 class Material;
@@ -168,7 +169,8 @@ public:
     void LoadRefinerySprite(const std::string& limitedRefineryId, Action<Asset<Sprite>> callback) const;
     void GetTransparentMaterial(Action<Asset<Material>> callback) const;
     bool ContainsLanguage(TrelkitLanguage language) const;
-    // TODO(home): `homeQuestCollectionData` with `AllHomePlanetQuestsComplete`.
+    /// Whether the home save's chain position has passed the home quest chain.
+    bool AllHomePlanetQuestsComplete() const;
     /// The home-planet offers by type; the first of a type holds.
     const std::map<HomePlanetOfferType, Asset<HomePlanetOfferData>>& PlanetOffersHash() const {
         return _planetOffersHash;
@@ -191,6 +193,7 @@ public:
     std::vector<Asset<RPMData>> rpmData;
     std::vector<PickupMeshData> pickupMeshes;
     Asset<CharacterCollectionData> characterCollectionData;
+    Asset<HomeQuestCollectionData> homeQuestCollectionData;
     Asset<BonusModifierCardData> bonusModifiersData;  ///< The booster wheel's reward table.
     Asset<DailyRewardsData> dailyRewardsData;         ///< The calendar's day cards.
     std::vector<Asset<PetRecord>> permanentPets;

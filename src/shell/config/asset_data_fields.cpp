@@ -7,6 +7,7 @@
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/graphic.h"
+#include "home/quests/home_quest_collection_data.h"
 #include "progression/objectives/objective_data.h"
 #include "progression/tile_pass/tile_pass_rewards.h"
 #include "refining/items/recipe.h"
@@ -110,6 +111,7 @@ void AssetData::Describe(Fields& fields) {
 
     fields("playerReference", playerReference);
     fields("characterCollectionData", characterCollectionData);
+    fields("homeQuestCollectionData", homeQuestCollectionData);
     fields("bonusModifiersData", bonusModifiersData);
     fields("dailyRewardsData", dailyRewardsData);
     fields("defaultDebuffEffects", defaultDebuffEffects);

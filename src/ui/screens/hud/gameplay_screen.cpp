@@ -13,6 +13,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/utilities/object_ext.h"
+#include "home/quests/home_quest_panel.h"
 #include "persistence/preference_keys.h"
 #include "persistence/records/daily_activity_save.h"
 #include "persistence/records/game_save.h"
@@ -117,6 +118,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("bonusButtonPortrait", bonusButtonPortrait);
     fields.Optional("bonusButtonLandscape", bonusButtonLandscape);
     fields.Optional("homePanel", homePanel);
+    fields.Optional("homeQuestPanel", _homeQuestPanel);
     fields.Optional("hubPanel", hubPanel);
     fields.Optional("levelMapButton", levelMapButton);
     fields.Optional("dailyOfferButton", dailyOfferButton);
@@ -172,7 +174,7 @@ void GameplayScreen::InitializePanels() {
     }
     tilePassButton->Initialize();
     achievementCompletedPanel->Initialize();
-    // TODO(home): initialise the home-quest panel on the home level.
+    if (_homeQuestPanel) _homeQuestPanel->Initialize();
     // TODO(purchases): initialise the tools-offer button.
     for (const auto& panel : {inventoryItemPanel, inventoryItemPanelLandscape}) {
         if (panel) panel->Initialize();
@@ -209,7 +211,7 @@ void GameplayScreen::Open(bool animate) {
 
     refineryOverview->Setup();
     _joystick->OnOpen();
-    // TODO(home): move the home-quest panel under `actionPanel`.
+    if (_homeQuestPanel) _homeQuestPanel->SetParent(actionPanel->GetTransform());
     SetUpEquipmentPanels();
     ShowUnlockedButtons();
     SetupSeasonEventWidgets();

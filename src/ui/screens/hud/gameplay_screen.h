@@ -26,6 +26,7 @@ namespace UI::Elements {
 class SeasonEventLimitedOfferButton;
 }
 class VerticalLayout;
+class HomeQuestPanel;
 namespace Data::Pawns {
 class PawnData;
 }
@@ -58,7 +59,8 @@ public:
     Ref<SceneObject> DailyPuzzleButton() const { return dailyPuzzleButton; }
     Ref<ObjectivePanel> GetObjectivePanel() const { return objectivePanel; }
     Ref<LevelMapButton> GetLevelMapButton() const { return levelMapButton; }
-    // TODO(home): `_homeQuestPanel` with HomeQuestPanel(), and `homeEditorButtonIconRect`.
+    Ref<HomeQuestPanel> GetHomeQuestPanel() const { return _homeQuestPanel; }
+    // TODO(home): `homeEditorButtonIconRect`.
     /// The booster-wheel button of the current orientation; absent in a layout without one.
     Ref<::BonusModifierButton> BonusModifierButton() const;
 
@@ -172,6 +174,7 @@ private:
     Ref<SingleResourceOfferButton> singleResourceOfferButton;
     Ref<::BonusModifierButton> bonusButtonPortrait, bonusButtonLandscape;
     Ref<SceneObject> homePanel, hubPanel;
+    Ref<HomeQuestPanel> _homeQuestPanel;
     Ref<ExpandableButton> dailyOfferButton, vipDailyOfferButton;
     Ref<SeasonEventButton> seasonEventButton;
     Ref<SeasonEventModifierCard> seasonEventModifierCard;

@@ -4,6 +4,7 @@
 #include "foundation/utilities/collection_ext.h"
 #include "foundation/utilities/object_ext.h"
 #include "home/planet/home_planet.h"
+#include "home/quests/home_quest_panel.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
@@ -33,7 +34,7 @@ void GameplayScreen::CheckHomePlanet() {
     if (!level->GetHomePlanet()) {
         _homePlanetActive = false;
         ToggleHomePanel(false, true);
-        // TODO(home): hide the home-quest panel.
+        if (_homeQuestPanel) _homeQuestPanel->Hide();
         _gameUI->resourcePanel->Show(true);
         return;
     }
@@ -42,7 +43,13 @@ void GameplayScreen::CheckHomePlanet() {
 
     _homePlanetActive = true;
     dailyPanel->SetAnchoredPosition(_dailyPanelPosition + DAILY_PANEL_HOME_OFFSET);
-    // TODO(home): show the home-quest panel until all its quests are complete.
+    if (_homeQuestPanel) {
+        if (AssetManager::Assets().AllHomePlanetQuestsComplete()) {
+            _homeQuestPanel->Hide();
+        } else if (_homeQuestPanel->CurrentQuest()) {
+            _homeQuestPanel->Show();
+        }
+    }
     if (SaveManager::I->Home()->IsTutorial()) {
         _joystick->DisableTutorial();
         // TODO(home): step the tutorial on: Resources to ReachFirstTreeTile, PrestigeAfterNamePlanet to ClaimPortal,
@@ -61,7 +68,6 @@ void GameplayScreen::ShowHomeControls(bool show) {
     } else {
         _gameUI->resourcePanel->Hide(false);
     }
-    // TODO(home): the home-quest panel takes the quest panel's place.
     questPanel->GetObject()->SetActive(show);
     (ScreenExtension::IsPortrait() ? inventoryItemPanelRect : inventoryItemPanelRectLandscape)->SetActive(show);
     inventoryButtonRect->SetActive(show);
