@@ -79,6 +79,27 @@ void HomeQuestData::LogLoadFailure(std::string_view reason) const {
     Log::Error("Home quest asset loading failed ({}), {}", Name(), reason);
 }
 
+template <class T>
+void HomeQuestData::LoadItem(const std::string& address, Asset<T>& into, const Action<>& callback) {
+    AssetManager::LoadAsset<T>(address,
+                               {this,
+                                [this, &into, callback](Asset<T> item) {
+                                    into = item;
+                                    if (item) Loaded(callback);
+                                }},
+                               true);
+}
+
+void HomeQuestData::LoadPlanet(const std::string& levelId, Asset<LevelPlanetData>& planet, Asset<Sprite>& sprite,
+                               const Action<>& callback) {
+    planet = AssetManager::Assets().GetLevelPlanetData(levelId);
+    if (!planet) return LogLoadFailure("invalid LevelPlanetData key");
+    planet->LoadSprite({this, [this, &sprite, callback](Asset<Sprite> icon) {
+                            sprite = icon;
+                            Loaded(callback);
+                        }});
+}
+
 // Travel
 
 void HomeQuestDataTravel::Describe(Fields& fields) {
@@ -95,12 +116,7 @@ std::string HomeQuestDataTravel::Description() const {
 }
 
 void HomeQuestDataTravel::LoadAssets(Action<> callback) {
-    _planetData = AssetManager::Assets().GetLevelPlanetData(planetKey);
-    if (!_planetData) return LogLoadFailure("invalid LevelPlanetData key");
-    _planetData->LoadSprite({this, [this, callback](Asset<Sprite> sprite) {
-                                 _planetSprite = sprite;
-                                 Loaded(callback);
-                             }});
+    LoadPlanet(planetKey, _planetData, _planetSprite, callback);
 }
 
 std::optional<int> HomeQuestDataTravel::Validate(const HomeQuestEventData& data) const {
@@ -184,13 +200,7 @@ Asset<Sprite> HomeQuestDataBuildItem::PrimarySprite() const {
 void HomeQuestDataBuildItem::LoadAssets(Action<> callback) {
     if (homeItemDataKey.empty()) return LogLoadFailure("invalid HomeItemData key");
     if (homeItemDirectory.empty()) return LogLoadFailure("invalid HomeItemDirectory");
-    AssetManager::LoadAsset<HomeItemData>(homeItemDirectory + "/" + homeItemDataKey + ".asset",
-                                          {this,
-                                           [this, callback](Asset<HomeItemData> item) {
-                                               _homeItemData = item;
-                                               if (item) Loaded(callback);
-                                           }},
-                                          true);
+    LoadItem(homeItemDirectory + "/" + homeItemDataKey + ".asset", _homeItemData, callback);
 }
 
 std::optional<int> HomeQuestDataBuildItem::Validate(const HomeQuestEventData& data) const {
@@ -236,12 +246,7 @@ std::string HomeQuestDataCompletePlanet::Description() const {
 }
 
 void HomeQuestDataCompletePlanet::LoadAssets(Action<> callback) {
-    _planetData = AssetManager::Assets().GetLevelPlanetData(levelRecord->id);
-    if (!_planetData) return LogLoadFailure("invalid LevelPlanetData key");
-    _planetData->LoadSprite({this, [this, callback](Asset<Sprite> sprite) {
-                                 _planetSprite = sprite;
-                                 Loaded(callback);
-                             }});
+    LoadPlanet(levelRecord->id, _planetData, _planetSprite, callback);
 }
 
 // Only the quest's own level counts, and only once: the home level offers every unlocked level at every load.
@@ -273,13 +278,7 @@ Asset<Sprite> HomeQuestDataUpgradeResource::PrimarySprite() const {
 
 void HomeQuestDataUpgradeResource::LoadAssets(Action<> callback) {
     if (homeResourceDataKey.empty()) return LogLoadFailure("invalid HomeResourceData key");
-    AssetManager::LoadAsset<HomeResourceData>("LevelResources/" + homeResourceDataKey + ".asset",
-                                              {this,
-                                               [this, callback](Asset<HomeResourceData> resource) {
-                                                   _homeResourceData = resource;
-                                                   if (resource) Loaded(callback);
-                                               }},
-                                              true);
+    LoadItem("LevelResources/" + homeResourceDataKey + ".asset", _homeResourceData, callback);
 }
 
 std::optional<int> HomeQuestDataUpgradeResource::Validate(const HomeQuestEventData& data) const {
@@ -304,13 +303,7 @@ Asset<Sprite> HomeQuestDataUpgradeSlave::PrimarySprite() const {
 
 void HomeQuestDataUpgradeSlave::LoadAssets(Action<> callback) {
     if (homeSlaveDataKey.empty()) return LogLoadFailure("invalid HomeSlaveData key");
-    AssetManager::LoadAsset<HomeSlaveData>("Slaves/" + homeSlaveDataKey + ".asset",
-                                           {this,
-                                            [this, callback](Asset<HomeSlaveData> slave) {
-                                                _homeSlaveData = slave;
-                                                if (slave) Loaded(callback);
-                                            }},
-                                           true);
+    LoadItem("Slaves/" + homeSlaveDataKey + ".asset", _homeSlaveData, callback);
 }
 
 std::optional<int> HomeQuestDataUpgradeSlave::Validate(const HomeQuestEventData& data) const {
@@ -347,13 +340,7 @@ Asset<Sprite> HomeQuestDataUpgradeRefinery::PrimarySprite() const {
 
 void HomeQuestDataUpgradeRefinery::LoadAssets(Action<> callback) {
     if (homeRefineryDataKey.empty()) return LogLoadFailure("invalid HomeRefineryData key");
-    AssetManager::LoadAsset<HomeRefineryData>("Refineries/" + homeRefineryDataKey + ".asset",
-                                              {this,
-                                               [this, callback](Asset<HomeRefineryData> refinery) {
-                                                   _homeRefineryData = refinery;
-                                                   if (refinery) Loaded(callback);
-                                               }},
-                                              true);
+    LoadItem("Refineries/" + homeRefineryDataKey + ".asset", _homeRefineryData, callback);
 }
 
 std::optional<int> HomeQuestDataUpgradeRefinery::Validate(const HomeQuestEventData& data) const {

@@ -45,6 +45,12 @@ public:
 protected:
     void Loaded(const Action<>& callback);
     void LogLoadFailure(std::string_view reason) const;
+    /// Loads an item into `into` and then calls back; nothing more when it fails.
+    template <class T>
+    void LoadItem(const std::string& address, Asset<T>& into, const Action<>& callback);
+    /// Takes a planet and its icon from the catalogue.
+    void LoadPlanet(const std::string& levelId, Asset<LevelPlanetData>& planet, Asset<Sprite>& sprite,
+                    const Action<>& callback);
 
     int requiredAmount = 1;
     int prestigeReward = 0;
