@@ -6,6 +6,7 @@
 #include "shop/modules/daily_offers.h"
 #include "shop/modules/equipment_upgrade.h"
 #include "shop/modules/limited_resources.h"
+#include "shop/modules/planet_resources.h"
 #include "shop/modules/season_event_limited_offer.h"
 
 namespace Shop::Modules {
@@ -35,6 +36,8 @@ Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData
             return Make<AdRewardShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::DailyOffer:
             return Make<DailyOfferShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::PlanetResources:
+            return Make<PlanetResourcesShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::EquipmentUpgrade:
             return Make<EquipmentShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::LimitedResources:

@@ -27,7 +27,8 @@ public:
 
 private:
     void OnCreated() override { Clear(); }
-    void OnDeactivated() override { _showProcess.Kill(); }
+    /// A show cut short by the panel closing leaves no title behind.
+    void OnDeactivated() override { Clear(); }
     void ShowAsAuthored() { Show(); }
     std::vector<Routine> WorldAnimation(Vector3 localScale) const;
     std::vector<Routine> UIAnimation() const;
