@@ -149,9 +149,9 @@ void DebugPanel::ResetHomeQuests() {
 void DebugPanel::AddResources() {
     for (const ResourceType type : EnumValues<ResourceType>()) {
         if (type == ResourceType::None || type == ResourceType::ResourceCrate) continue;
-        Hub().Resources()->AddResource(type, ADDED_RESOURCES, false, false, false);
+        Hub().Resources()->AddResource(type, ADDED_RESOURCES, {});
     }
-    Hub().Resources()->AddResource(ResourceType::Wood, 0, true, true, false);
+    Hub().Resources()->AddResource(ResourceType::Wood, 0, {.save = true, .refresh = true});
 }
 
 void DebugPanel::ClearResources() {
@@ -165,11 +165,11 @@ void DebugPanel::AddTickets(int amount) {
 }
 
 void DebugPanel::AddResourceCrates() {
-    Hub().Resources()->AddResource(ResourceType::ResourceCrate, ADDED_CRATES, true, true, false);
+    Hub().Resources()->AddResource(ResourceType::ResourceCrate, ADDED_CRATES, {.save = true, .refresh = true});
 }
 
 void DebugPanel::AddResourceTokens() {
-    Hub().Resources()->AddResource(ResourceType::Token, ADDED_TOKENS, true, true, false);
+    Hub().Resources()->AddResource(ResourceType::Token, ADDED_TOKENS, {.save = true, .refresh = true});
 }
 
 void DebugPanel::AddCustomResources() {
@@ -179,7 +179,7 @@ void DebugPanel::AddCustomResources() {
 void DebugPanel::AddCustomResourcesValue(int amount) {
     const auto type = static_cast<ResourceType>(_resourceIndex);
     const int owned = Hub().Resources()->GetResourceAmount(type);
-    Hub().Resources()->AddResource(type, std::max(amount, -owned), true, true, false);
+    Hub().Resources()->AddResource(type, std::max(amount, -owned), {.save = true, .refresh = true});
 }
 
 void DebugPanel::IncreaseDailyRewards() {
@@ -221,7 +221,7 @@ void DebugPanel::UpgradeTools() {
         if (next > maximum) continue;
         const Asset<ToolData> tool = ToolOfLevel(type, next);
         if (!tool) continue;
-        Hub().Items()->UnlockTool(tool, true, false, false);
+        Hub().Items()->UnlockTool(tool, {.equip = true});
         if (PlayerInventory::Current()) PlayerInventory::Current()->SetTool(tool);
     }
     Hub().Items()->Save(true);
@@ -240,7 +240,7 @@ void DebugPanel::UpgradeArmors() {
         if (next > maximum) continue;
         const Asset<ArmorData> armor = ArmorOfLevel(type, next);
         if (!armor) continue;
-        Hub().Items()->UnlockArmor(armor, true, false, false, false);
+        Hub().Items()->UnlockArmor(armor, {.equip = true});
         if (PlayerInventory::Current()) PlayerInventory::Current()->SetArmor(armor);
     }
     Hub().Items()->Save(true);

@@ -95,7 +95,7 @@ void DebugPanelPlanetResource::Setup(const Asset<LevelPlanetData>& planet) {
 
 void DebugPanelPlanetResource::Press() {
     if (!_planetKey.empty() || !SaveManager::I) return;
-    SaveManager::I->Resources()->AddResource(ResourceType::Wood, ROW_WOOD, true, true, false);
+    SaveManager::I->Resources()->AddResource(ResourceType::Wood, ROW_WOOD, {.save = true, .refresh = true});
 }
 
 void DebugPanelResourceIcon::Describe(Fields& fields) {

@@ -24,7 +24,7 @@ void DebugResourceSetter::Describe(Fields& fields) {
 void DebugResourceSetter::AddValues() const {
     if (resources.empty() || !SaveManager::I) return;
     for (const DebugResource& resource : resources) {
-        SaveManager::I->Resources()->AddResource(resource.type, resource.amount, true, true, false);
+        SaveManager::I->Resources()->AddResource(resource.type, resource.amount, {.save = true, .refresh = true});
     }
 }
 

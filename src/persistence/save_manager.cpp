@@ -170,7 +170,7 @@ void SaveManager::AddImportedResources(const std::vector<ResourceSaveData>& reso
         return;
     }
     for (const ResourceSaveData& resource : resources)
-        _resourceSave->AddResource(resource.type, resource.amount, false, true, false);
+        _resourceSave->AddResource(resource.type, resource.amount, {.refresh = true});
     _resourceSave->Save(true);
 }
 

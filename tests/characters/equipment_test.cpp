@@ -38,13 +38,13 @@ protected:
     }
     void Give(ToolType type, int level) {
         const auto tool = Load<ToolData>(Format("{0}s/ToolData{0}{1}.asset", type, level));
-        SaveManager::I->Items()->UnlockTool(tool, true, true, false);
+        SaveManager::I->Items()->UnlockTool(tool, {.equip = true, .save = true});
         inventory->SetTool(tool);
         game.Advance(0.5);
     }
     void Give(ArmorType type, int level) {
         const auto armor = Load<ArmorData>(Format("Armors/ArmorData{0}{1}.asset", type, level));
-        SaveManager::I->Items()->UnlockArmor(armor, true, true, false, false);
+        SaveManager::I->Items()->UnlockArmor(armor, {.equip = true, .save = true});
         inventory->SetArmor(armor);
         game.Advance(0.5);
     }

@@ -52,7 +52,7 @@ TEST(DebugSwitches, InstantConstructionPaysTheWholeStageForNothingOnlyWithTheRem
         TestGame game(OnTestLevel(flag));
         ASSERT_TRUE(game.RunUntilStarted());
         DebugPanelSwitches::instantConstruction = true;
-        SaveManager::I->Resources()->AddResource(ResourceType::Rock, 2, false, false, false);
+        SaveManager::I->Resources()->AddResource(ResourceType::Rock, 2, {});
         Site()->OnInteractionEnter(LevelManager::CurrentLevel->GetPlayer());
         game.Advance(0.1);
         EXPECT_EQ(Site()->CurrentStage(), flag) << flag;
@@ -68,7 +68,7 @@ TEST(DebugSwitches, TheDeliveryFactorSpeedsTheRockIntoTheSite) {
         DebugPanelSwitches::SetResourceDumpSpeed(factor);
         TestGame game(OnTestLevel(1));
         EXPECT_TRUE(game.RunUntilStarted());
-        SaveManager::I->Resources()->AddResource(ResourceType::Rock, 7, false, false, false);
+        SaveManager::I->Resources()->AddResource(ResourceType::Rock, 7, {});
         Site()->OnInteractionEnter(LevelManager::CurrentLevel->GetPlayer());
         float seconds = 0;
         while (Site()->CurrentResources().at(ResourceType::Rock).confirmedAmount == 0 && seconds < 5) {

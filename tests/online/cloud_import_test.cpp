@@ -39,7 +39,7 @@ TEST(CloudImport, ARecordThatCannotBeUsedChangesNothing) {
     TestGame game({.remote = R"({"mainMenuActive": 0})"});
     ASSERT_TRUE(game.RunUntilStarted());
     SaveManager& hub = *SaveManager::I;
-    hub.Resources()->AddResource(ResourceType::Wood, 7, true, true, false);
+    hub.Resources()->AddResource(ResourceType::Wood, 7, {.save = true, .refresh = true});
     hub.Flush();
     const auto levelFiles = std::distance(std::filesystem::directory_iterator(Levels()), {});
 

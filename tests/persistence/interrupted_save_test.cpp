@@ -34,7 +34,7 @@ Numbers NumbersIn(SaveManager& hub) {
 
 void Write(SaveManager& hub, int number) {
     hub.Resources()->AddResource(ResourceType::Wood, number - hub.Resources()->GetResourceAmount(ResourceType::Wood),
-                                 true, false, false);
+                                 {.save = true});
     hub.Game()->SetRewardTickets(number);
     hub.Game()->Save(true);
     hub.CurrentLevel()->SetOpennedTiles(number);

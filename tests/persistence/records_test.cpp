@@ -76,7 +76,7 @@ TEST_F(Records, ChangingLevelRemembersTheOneBefore) {
 TEST_F(Records, APendingAmountCountsOnceAndIsWrittenOnlyWhenApplied) {
     Start();
     ResourceSave& resources = *hub->Resources();
-    resources.AddResource(ResourceType::Wood, 25, true, false, true);
+    resources.AddResource(ResourceType::Wood, 25, {.save = true, .addToTotal = true});
     const int pending = resources.EnqueueResource(ResourceType::Wood, -10, false);
     EXPECT_EQ(resources.GetResourceAmount(ResourceType::Wood), 15);
     hub->Flush();
@@ -86,7 +86,7 @@ TEST_F(Records, APendingAmountCountsOnceAndIsWrittenOnlyWhenApplied) {
     EventManager::Events.OnResourceChanged.Add(
         hub, [&](ResourceType type) { seen.push_back(resources.GetResourceAmount(type)); });
     const auto refreshed = Count(EventManager::Events.RefreshResources[ResourceType::Wood]);
-    resources.ApplyQueuedResource(pending, true, false, true);
+    resources.ApplyQueuedResource(pending, {.save = true, .refresh = true});
     resources.ApplyQueuedResources({pending}, false);
     EXPECT_EQ(seen, std::vector{15});
     EXPECT_EQ(*refreshed, 2);
@@ -96,13 +96,14 @@ TEST_F(Records, APendingAmountCountsOnceAndIsWrittenOnlyWhenApplied) {
 TEST_F(Records, AmountsStopAtTheirLimitsAndAnUnknownKindIsKept) {
     Start();
     ResourceSave& resources = *hub->Resources();
-    for (int i = 0; i < 2; ++i) resources.AddResource(ResourceType::Wood, LARGEST, true, true, true);
-    resources.AddResource(ResourceType::Rock, -5, true, true, true);
+    for (int i = 0; i < 2; ++i)
+        resources.AddResource(ResourceType::Wood, LARGEST, {.save = true, .refresh = true, .addToTotal = true});
+    resources.AddResource(ResourceType::Rock, -5, {.save = true, .refresh = true, .addToTotal = true});
     EXPECT_EQ(resources.GetResourceAmount(ResourceType::Wood), LARGEST);
     EXPECT_EQ(resources.GetResourceAmount(ResourceType::Rock), 0);
 
     const auto unknown = static_cast<ResourceType>(9000);
-    resources.AddResource(unknown, 4, true, true, true);
+    resources.AddResource(unknown, 4, {.save = true, .refresh = true, .addToTotal = true});
     resources.ClearResources();
     hub->Flush();
     Start();
@@ -113,7 +114,7 @@ TEST_F(Records, AmountsStopAtTheirLimitsAndAnUnknownKindIsKept) {
 TEST_F(Records, CoinIncomeGathersInOneReportPerSource) {
     Start();
     for (int i = 0; i < 2; ++i) {
-        hub->Resources()->AddResource(ResourceType::Coin, 5, true, false, true);
+        hub->Resources()->AddResource(ResourceType::Coin, 5, {.save = true, .addToTotal = true});
         hub->Resources()->GoldIncomeTracker(5, "Mining");
     }
     hub->Flush();
@@ -160,10 +161,10 @@ TEST_F(Records, AnItemWithoutAConfigurationIsPassedOver) {
 TEST_F(Records, OnlyArmorThatIsWornRaisesTheTailor) {
     Start();
     const auto tier = hub->Game()->GetRefineryTierSaveData(RefineryType::TailorChestplate);
-    hub->Items()->UnlockArmor("ArmorDataChestplate4", ArmorType::Chestplate, false, true, false, false);
+    hub->Items()->UnlockArmor("ArmorDataChestplate4", ArmorType::Chestplate, {.save = true});
     scene.Step(5);
     EXPECT_EQ(tier->tierCurrent, 0);
-    hub->Items()->UnlockArmor("ArmorDataChestplate2", ArmorType::Chestplate, true, true, false, false);
+    hub->Items()->UnlockArmor("ArmorDataChestplate2", ArmorType::Chestplate, {.equip = true, .save = true});
     scene.Step(5);
     EXPECT_EQ(tier->tierCurrent, 3);
 }

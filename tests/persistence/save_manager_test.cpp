@@ -14,7 +14,7 @@ namespace {
 using SaveHub = SavedGame;
 
 void AddWood(int amount) {
-    SaveManager::I->Resources()->AddResource(ResourceType::Wood, amount, true, false, false);
+    SaveManager::I->Resources()->AddResource(ResourceType::Wood, amount, {.save = true});
 }
 int Wood() {
     return SaveManager::I->Resources()->GetResourceAmount(ResourceType::Wood);

@@ -54,7 +54,7 @@ protected:
     int Current() const { return manager->CurrentObjectiveData().objectiveIndex; }
     int Counted() const { return SaveManager::I->Objectives()->GetObjectiveAmount(Current()); }
     void AddWood(int amount) const {
-        SaveManager::I->Resources()->AddResource(ResourceType::Wood, amount, false, true, false);
+        SaveManager::I->Resources()->AddResource(ResourceType::Wood, amount, {.refresh = true});
     }
 
     // Gather 10 wood, then defeat 2 grunts, then gather 1 rock, then a site that nothing completes here.

@@ -149,11 +149,11 @@ TEST_F(QuestRun, ADeliveryCountsWhatIsOwnedAndItsClaimHandsItInForTokensAndChest
     manager.ClaimQuest(index);
     EXPECT_EQ((*delivery)->status, Status::InProgress) << "an unfinished quest cannot be claimed";
 
-    resources.AddResource(kind, requirement + 7, true, true, false);
+    resources.AddResource(kind, requirement + 7, {.save = true, .refresh = true});
     EXPECT_EQ((*delivery)->status, Status::Completed);
-    resources.AddResource(kind, -8, true, true, false);
+    resources.AddResource(kind, -8, {.save = true, .refresh = true});
     EXPECT_EQ((*delivery)->status, Status::InProgress) << "spending below the requirement reopens it";
-    resources.AddResource(kind, 8, true, true, false);
+    resources.AddResource(kind, 8, {.save = true, .refresh = true});
 
     const int tokens = resources.GetResourceAmount(ResourceType::Token);
     const int points = Quests().GrandPrizePoints();

@@ -43,7 +43,7 @@ protected:
 
     /// Queues `amount` planks and starts their countdown, as the popup's refine button does.
     void Refine(int amount) {
-        SaveManager::I->Resources()->AddResource(ResourceType::Wood, 2 * amount, false, false, false);
+        SaveManager::I->Resources()->AddResource(ResourceType::Wood, 2 * amount, {});
         sawmill->Core()->Refine(LevelManager::CurrentLevel->GetPlayer(), sawmill->Helper()->GetRequirements(), amount);
         game.Advance(1);
         SaveManager::I->CurrentLevel()->SetRefiningStarted(sawmill->ElementIndex(), sawmill->Core()->AmountQueued());

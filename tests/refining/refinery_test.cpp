@@ -51,7 +51,7 @@ int Held(ResourceType type) {
 }
 
 void Hold(ResourceType type, int amount) {
-    SaveManager::I->Resources()->AddResource(type, amount - Held(type), false, false, false);
+    SaveManager::I->Resources()->AddResource(type, amount - Held(type), {});
 }
 
 Products Product(std::string key, int amount) {

@@ -64,8 +64,8 @@ TEST_F(Trading, OffersEndAtTheFirstWithoutInputAndNeedEveryInputHeld) {
         return TradeOffer{std::move(inputs), {{ResourceType::Coin, 100}}};
     };
     auto& resources = *SaveManager::I->Resources();
-    resources.AddResource(ResourceType::Wood, 5, false, false, false);
-    resources.AddResource(ResourceType::Rock, 5, false, false, false);
+    resources.AddResource(ResourceType::Wood, 5, {});
+    resources.AddResource(ResourceType::Rock, 5, {});
     const std::vector<TradeOffer> offers{offer({{ResourceType::Wood, 10}}),
                                          offer({{ResourceType::Wood, 10}, {ResourceType::Plank, 1}}),
                                          offer({{ResourceType::Rock, 5}}), offer({}), offer({{ResourceType::Rock, 1}})};

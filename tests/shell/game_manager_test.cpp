@@ -76,7 +76,8 @@ TEST(GameManager, TravelDuringAWriteKeepsEverythingAndRenewsTheBus) {
     SaveManager::I->CheckSave();
     ASSERT_TRUE(SaveManager::I->Saving());
 
-    SaveManager::I->Resources()->AddResource(ResourceType::Wood, 12, true, true, true);
+    SaveManager::I->Resources()->AddResource(ResourceType::Wood, 12,
+                                             {.save = true, .refresh = true, .addToTotal = true});
     SaveManager::I->Game()->SetPreviousLevelSaveId("NoLongerThere");
     SaveManager::I->Game()->Save(true);
     GameManager::I->ChangeLevel("Level1", 0);

@@ -21,9 +21,7 @@ protected:
     std::string Sent(std::string_view event, std::string_view parameter) {
         return (*ParseJson(services.analytics.Last(event)))[parameter].Text();
     }
-    static void Give(ResourceType type, int amount) {
-        SaveManager::I->Resources()->AddResource(type, amount, false, false, false);
-    }
+    static void Give(ResourceType type, int amount) { SaveManager::I->Resources()->AddResource(type, amount, {}); }
 
     std::vector<std::string> log;
 };
@@ -83,7 +81,7 @@ TEST_F(PublisherTest, TheContextListsEquipmentProgressAndResources) {
     LevelManager::I->GetLevelData("");
     Give(ResourceType::Wood, 5);
     Give(ResourceType::Rock, 0);
-    SaveManager::I->Items()->UnlockTool("TestAxe", ToolType::Axe, false, false, false);
+    SaveManager::I->Items()->UnlockTool("TestAxe", ToolType::Axe, {});
     AnalyticsTracker::TrackAppStart();
     scene.Step(10);
     EXPECT_EQ(Sent("app_start_context", "text2"),

@@ -17,9 +17,7 @@ TEST(PagedInventory, TheTwentiethKindOpensASecondPageOnWhichTheScrollComesToRest
                             ->GetComponent<ResourceInventoryScreenOld>();
     screen->Initialize(GameUI::I);
     const std::vector<ResourceType> kinds = InventoryResources::ShownKinds();
-    const auto give = [&](int kind) {
-        SaveManager::I->Resources()->AddResource(kinds.at(kind), 1, false, false, false);
-    };
+    const auto give = [&](int kind) { SaveManager::I->Resources()->AddResource(kinds.at(kind), 1, {}); };
 
     for (int kind = 0; kind < 19; ++kind) give(kind);
     screen->Open(false);

@@ -154,14 +154,14 @@ void PlayerInventory::SpawnTools() {
 
 void PlayerInventory::SpawnTool(const Asset<ToolData>& toolData) {
     if (!toolData) return;
-    if (!PawnData()->forceDefaultTools) SaveManager::I->Items()->UnlockTool(toolData, true, true, false);
+    if (!PawnData()->forceDefaultTools) SaveManager::I->Items()->UnlockTool(toolData, {.equip = true, .save = true});
     SetTool(toolData);
 }
 
 void PlayerInventory::SpawnArmors() {
     const auto loaded = [this](Asset<ArmorData> armor) {
         if (!armor) return;
-        SaveManager::I->Items()->UnlockArmor(armor, false, true, false, false);
+        SaveManager::I->Items()->UnlockArmor(armor, {.save = true});
         SetArmor(armor);
     };
     for (const ArmorType type : EnumValues<ArmorType>() | std::views::reverse) {
@@ -253,7 +253,7 @@ void PlayerInventory::SyncToolsToHighestLevel() {
 void PlayerInventory::SetAllToolsTo(int level) {
     const auto loaded = [this](Asset<ToolData> tool) {
         if (!tool) return;
-        SaveManager::I->Items()->UnlockTool(tool->Id(), tool->type, true, true, false);
+        SaveManager::I->Items()->UnlockTool(tool->Id(), tool->type, {.equip = true, .save = true});
         SetTool(tool);
     };
     for (const ToolType type : SYNCHRONISED_TOOLS) ToolRepository::LoadToolData(type, level, {this, loaded});

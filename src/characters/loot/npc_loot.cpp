@@ -98,10 +98,10 @@ void NPC::DropLoot(const ProductInfo& lootDrop, Ref<Pawn> killer) {
             Analytics::AnalyticsTracker::TrackResourceMovement(resource->type, dropAmount, "GameplayScreen_EnemyLoot",
                                                                false);
             if (resource->type != ResourceType::EventCoin)
-                saves->Resources()->AddResource(resource->type, dropAmount, true, true, false);
+                saves->Resources()->AddResource(resource->type, dropAmount, {.save = true, .refresh = true});
         }
-        if (product->toolData) saves->Items()->UnlockTool(product->toolData, true, true, false);
-        if (product->armorData) saves->Items()->UnlockArmor(product->armorData, true, true, false, false);
+        if (product->toolData) saves->Items()->UnlockTool(product->toolData, {.equip = true, .save = true});
+        if (product->armorData) saves->Items()->UnlockArmor(product->armorData, {.equip = true, .save = true});
 
         const auto pickupLoaded = [this, product, spawnPosition, target, dropAmount](Template<PickupObject> pickup) {
             if (pickup && dropAmount > 0) ThrowLootPieces(pickup, dropAmount >= 2 ? 2 : 1, spawnPosition, target);

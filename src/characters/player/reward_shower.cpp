@@ -84,7 +84,7 @@ void RewardShower::Grant() const {
     for (const ResourceInfo& entry : _resources) {
         const int amount = Math::RoundToInt(_options.multiplier * static_cast<float>(entry.amount));
         Analytics::AnalyticsTracker::TrackResourceMovement(entry.resourceType, amount, "Reward");
-        SaveManager::I->Resources()->AddResource(entry.resourceType, amount, false, true, false);
+        SaveManager::I->Resources()->AddResource(entry.resourceType, amount, {.refresh = true});
     }
     SaveManager::I->Resources()->Save(true);
 }

@@ -237,7 +237,7 @@ void DailyActivityPrizeController::ClaimReward() {
     ResourceSave& resources = *SaveManager::I->Resources();
     for (const ResourceInfo& line : _currentReward.Resources) {
         Analytics::AnalyticsTracker::TrackResourceMovement(line.resourceType, line.amount, PRIZE_SOURCE);
-        resources.AddResource(line.resourceType, line.amount, false, true, false);
+        resources.AddResource(line.resourceType, line.amount, {.refresh = true});
     }
     resources.Save(true);
 }
@@ -257,7 +257,7 @@ void DailyActivityPrizeController::BoostReward() {
     }
     const ResourceInfo& line = reward.Resources.at(index);
     Analytics::AnalyticsTracker::TrackResourceMovement(line.resourceType, line.amount, PRIZE_SOURCE);
-    SaveManager::I->Resources()->AddResource(line.resourceType, line.amount, true, true, false);
+    SaveManager::I->Resources()->AddResource(line.resourceType, line.amount, {.save = true, .refresh = true});
 }
 
 void DailyActivityManager::Describe(Fields& fields) {

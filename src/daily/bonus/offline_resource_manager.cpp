@@ -195,7 +195,7 @@ void OfflineResourceManager::ClaimOfflineBonusRewards(bool adWatched) {
         const int amount = MultipliedAmount(line.amount, factor);
         AnalyticsTracker::TrackSoftIncome(line.resourceType, amount, "Offline Resource claim");
         AnalyticsTracker::TrackResourceMovement(line.resourceType, amount, "OfflineResource");
-        resources.AddResource(line.resourceType, amount, false, true, false);
+        resources.AddResource(line.resourceType, amount, {.refresh = true});
     }
     resources.Save(true);
     GameSave& game = *SaveManager::I->Game();
@@ -218,7 +218,7 @@ void OfflineResourceManager::ClaimDailyBonusRewards(bool adWatched) {
             AnalyticsTracker::TrackSoftIncome(line.resourceType, amount, "Offline Daily Resource claim");
             AnalyticsTracker::TrackResourceMovement(line.resourceType, amount, "OfflineDailyResource");
         }
-        resources.AddResource(line.resourceType, amount, false, true, false);
+        resources.AddResource(line.resourceType, amount, {.refresh = true});
     }
     resources.Save(true);
     GameSave& game = *SaveManager::I->Game();

@@ -202,16 +202,17 @@ void DailyRewardCard::LeavePreview() {
 
 void DailyRewardCard::Grant(int times) {
     if (_rewardTool) {
-        SaveManager::I->Items()->UnlockTool(_rewardTool, true, true, true);
+        SaveManager::I->Items()->UnlockTool(_rewardTool, {.equip = true, .save = true, .spawn = true});
         if (const auto inventory = PlayerInventory::Current()) inventory->SpawnToolsAndArmors();
     } else if (_rewardArmor) {
-        SaveManager::I->Items()->UnlockArmor(_rewardArmor, true, true, true, false);
+        SaveManager::I->Items()->UnlockArmor(_rewardArmor, {.equip = true, .save = true, .spawn = true});
         if (const auto inventory = PlayerInventory::Current()) inventory->SpawnToolsAndArmors();
     } else if (_rewardResource) {
         const int amount = _rewardResource->amount * times;
         Analytics::AnalyticsTracker::TrackSoftIncome(_rewardResource->resourceType, amount, "Daily Reward");
         Analytics::AnalyticsTracker::TrackResourceMovement(_rewardResource->resourceType, amount, "DailyReward");
-        SaveManager::I->Resources()->AddResource(_rewardResource->resourceType, amount, true, true, true);
+        SaveManager::I->Resources()->AddResource(_rewardResource->resourceType, amount,
+                                                 {.save = true, .refresh = true, .addToTotal = true});
     } else if (_rewardTickets > 0) {
         Analytics::AnalyticsTracker::TrackHardIncome(_rewardTickets, "Daily reward");
         SaveManager::I->Game()->AddTickets(_rewardTickets * times, false);

@@ -95,7 +95,7 @@ bool HomeCardCost::Pay(const std::string& place) const {
         for (const ResourceInfo& info : paid) {
             Analytics::AnalyticsTracker::TrackResourceMovement(info.resourceType, -info.amount, "HomeEditorBuildScreen",
                                                                false);
-            save.AddResource(info.resourceType, -info.amount, false, true, false);
+            save.AddResource(info.resourceType, -info.amount, {.refresh = true});
             Analytics::AnalyticsTracker::TrackSoftIncome(info.resourceType, -info.amount, place);
         }
         save.Save(true);

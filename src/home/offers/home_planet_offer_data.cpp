@@ -92,7 +92,7 @@ void HomePlanetOfferData::ResourceReward() const {
         Analytics::AnalyticsTracker::TrackSoftIncome(resource.resourceType, resource.amount, place);
         Analytics::AnalyticsTracker::TrackResourceMovement(resource.resourceType, resource.amount, "HomePLanetOffer",
                                                            false);
-        save.AddResource(resource.resourceType, resource.amount, false, true, false);
+        save.AddResource(resource.resourceType, resource.amount, {.refresh = true});
     }
     save.Save(true);
 }

@@ -524,7 +524,7 @@ void HomeGroundTile::Refund() {
         if (amount <= 0) continue;
         Analytics::AnalyticsTracker::TrackSoftIncome(type, amount, "Home Ground Tile");
         Analytics::AnalyticsTracker::TrackResourceMovement(type, amount, "HomeEditorScreen", false);
-        SaveManager::I->Resources()->AddResource(type, amount, true, true, false);
+        SaveManager::I->Resources()->AddResource(type, amount, {.save = true, .refresh = true});
         const Vector3 at = popup;
         AssetManager::Assets().LoadResourceData(
             type, {this, [this, level, amount, at, facing, type](Asset<ResourceData> data) {

@@ -51,7 +51,7 @@ constexpr std::array SOCIAL_LINKS{"makerFacebook", "makerInstagram", "publisherF
 void Grant(ResourceType type, int amount, const std::string& place, const std::string& source) {
     AnalyticsTracker::TrackSoftIncome(type, amount, place);
     AnalyticsTracker::TrackResourceMovement(type, amount, source);
-    SaveManager::I->Resources()->AddResource(type, amount, true, true, false);
+    SaveManager::I->Resources()->AddResource(type, amount, {.save = true, .refresh = true});
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ void SocialButton::Visit() {
     if (!game.GetSocialChecked(typeOfSocial)) {
         collectParticle->Play();
         AnalyticsTracker::TrackResourceMovement(ResourceType::Coin, COINS, "Social");
-        SaveManager::I->Resources()->AddResource(ResourceType::Coin, COINS, true, true, false);
+        SaveManager::I->Resources()->AddResource(ResourceType::Coin, COINS, {.save = true, .refresh = true});
         game.AddSocialChecked(typeOfSocial);
         game.Save(true);
         Refresh();

@@ -53,8 +53,8 @@ struct ItemSaveDataPre_3_0_0 : SaveDataPre_3_0_0 {
 
     void CheckBackwardsCompatibility(std::string_view) override {
         if (StoredBefore(saveVersion, "1.2.0")) {
-            SaveManager::I->Items()->UnlockTool("Axe3", ToolType::Axe, true, false, false);
-            SaveManager::I->Items()->UnlockTool("Pickaxe3", ToolType::Pickaxe, true, true, false);
+            SaveManager::I->Items()->UnlockTool("Axe3", ToolType::Axe, {.equip = true});
+            SaveManager::I->Items()->UnlockTool("Pickaxe3", ToolType::Pickaxe, {.equip = true, .save = true});
         }
         if (StoredBefore(saveVersion, "3.0.0")) HandOverResources();
     }

@@ -91,7 +91,7 @@ void ItemSave::SynchronizeTool(ToolType type, const Asset<ToolData>& highest) {
     const int ownedTier = highest ? highest->level + 1 : 0;
     const int savedTier = SavedTier(highest ? highest->refineryType : RefineryOf(type));
     const auto grant = [this](Asset<ToolData> missing) {
-        if (missing) UnlockTool(missing, true, true, false);
+        if (missing) UnlockTool(missing, {.equip = true, .save = true});
     };
     if (ownedTier < savedTier) LoadToolOfLevel(type, savedTier - 1, {this, grant});
 }
@@ -108,33 +108,32 @@ void ItemSave::SynchronizeArmor(ArmorType type, const ArmorsByType& highest) {
     RaiseSavedTier(RefineryOf(type), wornTier);
     const int savedTier = SavedTier(RefineryOf(type));
     const auto grant = [this](Asset<ArmorData> missing) {
-        if (missing) UnlockArmor(missing, true, true, false, false);
+        if (missing) UnlockArmor(missing, {.equip = true, .save = true});
     };
     if (wornTier < savedTier) LoadArmorOfLevel(type, savedTier - 1, {this, grant});
 }
 
-void ItemSave::UnlockTool(const std::string& key, ToolType type, bool equip, bool save, bool spawnTools) {
+void ItemSave::UnlockTool(const std::string& key, ToolType type, Unlocking how) {
     if (!_lists->tools.Unlock(key, type)) return;
     const auto finish = [=, this](Asset<ToolData> tool) {
         if (tool) RaiseTierPast(*tool, type);
-        if (equip) EquipTool(key, type, false, false);
-        if (const auto inventory = PlayerInventory::Current(); inventory && spawnTools)
-            inventory->SpawnToolsAndArmors();
-        SaveIf(save);
+        if (how.equip) EquipTool(key, type, false, false);
+        if (const auto inventory = PlayerInventory::Current(); inventory && how.spawn) inventory->SpawnToolsAndArmors();
+        SaveIf(how.save);
     };
     LoadTool(type, key, {this, finish});
 }
 
-void ItemSave::UnlockTool(const Asset<ToolData>& toolData, bool equip, bool save, bool spawnTools) {
-    UnlockTool(toolData->Name(), toolData->type, equip, save, spawnTools);
+void ItemSave::UnlockTool(const Asset<ToolData>& toolData, Unlocking how) {
+    UnlockTool(toolData->Name(), toolData->type, how);
 }
 
-void ItemSave::UnlockTools(int level, bool equip, bool save, bool setTools) {
+void ItemSave::UnlockTools(int level, Unlocking how) {
     for (const ToolType type : {ToolType::Sword, ToolType::Pickaxe, ToolType::Axe}) {
         const auto unlock = [=, this](Asset<ToolData> tool) {
             if (!tool) return;
-            Hub().Items()->UnlockTool(tool->Name(), type, equip, save, false);
-            if (const auto inventory = PlayerInventory::Current(); inventory && setTools) inventory->SetTool(tool);
+            Hub().Items()->UnlockTool(tool->Name(), type, {.equip = how.equip, .save = how.save});
+            if (const auto inventory = PlayerInventory::Current(); inventory && how.spawn) inventory->SetTool(tool);
         };
         LoadToolOfLevel(type, level, {this, unlock});
     }
@@ -142,7 +141,7 @@ void ItemSave::UnlockTools(int level, bool equip, bool save, bool setTools) {
 
 void ItemSave::EquipTool(const std::string& key, ToolType type, bool unlock, bool save) {
     if (!_lists->tools.Equip(key, type)) return;
-    if (unlock) UnlockTool(key, type, false, false, false);
+    if (unlock) UnlockTool(key, type, {});
     SaveIf(save);
 }
 
@@ -158,29 +157,27 @@ void ItemSave::GetToolHighestLevel(ToolType type, Action<Asset<ToolData>> callba
     FindHighest(_lists->tools, type, std::move(callback));
 }
 
-void ItemSave::UnlockArmor(const std::string& key, ArmorType type, bool equip, bool save, bool spawnArmors,
-                           bool preUnlock) {
+void ItemSave::UnlockArmor(const std::string& key, ArmorType type, Unlocking how) {
     if (!_lists->armors.Unlock(key, type)) return;
-    if (equip) EquipArmor(key, type, false, false);
+    if (how.equip) EquipArmor(key, type, false, false);
     const auto finish = [=, this](ArmorsByType highest) {
         for (const ArmorType kind : ARMOR_KINDS) {
-            const int tier = TierFor(highest, kind) + (preUnlock && kind == ArmorType::Chestplate ? 1 : 0);
+            const int tier = TierFor(highest, kind) + (how.preUnlock && kind == ArmorType::Chestplate ? 1 : 0);
             if (RaiseSavedTier(RefineryOf(kind), tier)) EventManager::Events.RefreshArmors[kind].Raise();
         }
-        if (const auto inventory = PlayerInventory::Current(); inventory && spawnArmors)
-            inventory->SpawnToolsAndArmors();
-        SaveIf(save);
+        if (const auto inventory = PlayerInventory::Current(); inventory && how.spawn) inventory->SpawnToolsAndArmors();
+        SaveIf(how.save);
     };
     GetHighestUnlockedArmorsDictionary({this, finish});
 }
 
-void ItemSave::UnlockArmor(const Asset<ArmorData>& armorData, bool equip, bool save, bool spawnArmors, bool preUnlock) {
-    UnlockArmor(armorData->Name(), armorData->type, equip, save, spawnArmors, preUnlock);
+void ItemSave::UnlockArmor(const Asset<ArmorData>& armorData, Unlocking how) {
+    UnlockArmor(armorData->Name(), armorData->type, how);
 }
 
 void ItemSave::EquipArmor(const std::string& key, ArmorType type, bool unlock, bool save) {
     if (!_lists->armors.Equip(key, type)) return;
-    if (unlock) UnlockArmor(key, type, false, false, false, false);
+    if (unlock) UnlockArmor(key, type, {});
     SaveIf(save);
 }
 

@@ -27,11 +27,19 @@ public:
     void Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) override;
     void Describe(Fields& fields) override;
 
+    /// How a newly unlocked tool or armour piece is taken on: `UnlockTool(tool, {.equip = true, .save = true})`.
+    struct Unlocking {
+        bool equip = false;      ///< Wear it at once.
+        bool save = false;       ///< Mark the record once it is done.
+        bool spawn = false;      ///< Dress the player's model again; `UnlockTools` hands the tools to the inventory.
+        bool preUnlock = false;  ///< Armour only: count the chestplate's refinery one tier higher.
+    };
+
     /// Does nothing for a key that is unlocked. Equipping and marking wait for the tool's configuration.
-    void UnlockTool(const std::string& key, ToolType type, bool equip, bool save, bool spawnTools);
-    void UnlockTool(const Asset<ToolData>& toolData, bool equip, bool save, bool spawnTools);
+    void UnlockTool(const std::string& key, ToolType type, Unlocking how);
+    void UnlockTool(const Asset<ToolData>& toolData, Unlocking how);
     /// Unlocks the sword, the pickaxe and the axe of a level.
-    void UnlockTools(int level, bool equip, bool save, bool setTools);
+    void UnlockTools(int level, Unlocking how);
     void EquipTool(const std::string& key, ToolType type, bool unlock, bool save);
     void EquipTool(const Asset<ToolData>& toolData, bool unlock, bool save);
     std::optional<ToolSaveData> GetToolEquipped(ToolType type) const;
@@ -42,8 +50,8 @@ public:
     /// Calls back once, now or later; with nothing when no tool of the kind is unlocked.
     void GetToolHighestLevel(ToolType type, Action<Asset<ToolData>> callback);
 
-    void UnlockArmor(const std::string& key, ArmorType type, bool equip, bool save, bool spawnArmors, bool preUnlock);
-    void UnlockArmor(const Asset<ArmorData>& armorData, bool equip, bool save, bool spawnArmors, bool preUnlock);
+    void UnlockArmor(const std::string& key, ArmorType type, Unlocking how);
+    void UnlockArmor(const Asset<ArmorData>& armorData, Unlocking how);
     void EquipArmor(const std::string& key, ArmorType type, bool unlock, bool save);
     void EquipArmor(const Asset<ArmorData>& armorData, bool unlock, bool save);
     std::optional<ArmorSaveData> GetArmorEquipped(ArmorType type) const;

@@ -103,15 +103,15 @@ int ResourceSave::GetTotal(ResourceType type) {
     return GetResource(type, true)->total;
 }
 
-void ResourceSave::AddResource(ResourceType type, int amount, bool save, bool refreshResources, bool addToTotal) {
+void ResourceSave::AddResource(ResourceType type, int amount, Adding how) {
     const Shared<ResourceSaveData> entry = GetResource(type, false);
     AddNotBelowZero(entry->amount, amount);
     entry->obtained = 1;
-    if (addToTotal) AddNotBelowZero(entry->total, amount);
-    SaveIf(save);
+    if (how.addToTotal) AddNotBelowZero(entry->total, amount);
+    SaveIf(how.save);
 
     RaiseChanged(type);
-    if (refreshResources) {
+    if (how.refresh) {
         RaiseActiveChanged(type);
         RaiseRefresh(type);
     }
@@ -150,20 +150,20 @@ int ResourceSave::EnqueueResource(ResourceType type, int amount, bool refreshRes
     return queueIndex;
 }
 
-void ResourceSave::ApplyQueuedResource(int queueIndex, bool save, bool addToTotal, bool refreshResources) {
+void ResourceSave::ApplyQueuedResource(int queueIndex, Adding how) {
     // It leaves the queue first, or the listeners would count it twice.
     const auto queued = _resourcesQueued.extract(queueIndex);
     if (!queued) return;
     const ResourceType type = queued.mapped().type;
-    AddResource(type, queued.mapped().amount, save, refreshResources, addToTotal);
-    if (refreshResources) {
+    AddResource(type, queued.mapped().amount, how);
+    if (how.refresh) {
         RaiseActiveChanged(type);
         RaiseRefresh(type);
     }
 }
 
 void ResourceSave::ApplyQueuedResources(std::vector<int> queueIndexes, bool addToTotal) {
-    for (const int queueIndex : queueIndexes) ApplyQueuedResource(queueIndex, false, addToTotal, false);
+    for (const int queueIndex : queueIndexes) ApplyQueuedResource(queueIndex, {.addToTotal = addToTotal});
     Save(true);
 }
 

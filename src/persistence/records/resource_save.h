@@ -35,8 +35,15 @@ public:
     int GetQueuedResourcesAmount(ResourceType type) const;
     int GetTotal(ResourceType type);
 
+    /// What an added amount does besides changing the stock: `AddResource(type, 5, {.save = true, .refresh = true})`.
+    struct Adding {
+        bool save = false;        ///< Mark the record.
+        bool refresh = false;     ///< Tell the resource panels, which show the kind as active.
+        bool addToTotal = false;  ///< Count it in the kind's all-time total as well.
+    };
+
     /// A negative amount spends; the stock stops at 0.
-    void AddResource(ResourceType type, int amount, bool save, bool refreshResources, bool addToTotal);
+    void AddResource(ResourceType type, int amount, Adding how);
     void AddTotal(ResourceType type, int amount, bool save);
 
     /// None of these marks.
@@ -46,7 +53,7 @@ public:
 
     /// Counts an amount at once, but keeps it out of the file until it is applied by the index returned.
     int EnqueueResource(ResourceType type, int amount, bool refreshResources);
-    void ApplyQueuedResource(int queueIndex, bool save, bool addToTotal, bool refreshResources);
+    void ApplyQueuedResource(int queueIndex, Adding how);
     void ApplyQueuedResources(std::vector<int> queueIndexes, bool addToTotal);
     void ClearQueue();
 

@@ -231,7 +231,7 @@ void AchievementPauseScreenModuleItem::GrantReward(const AchievementEntity& enti
         case AchievementRewardType::Token:
             Analytics::AnalyticsTracker::TrackSoftIncome(ResourceType::Token, amount, "Achievement Claimed: " + id);
             Analytics::AnalyticsTracker::TrackResourceMovement(ResourceType::Token, amount, "AchievementPanel: " + id);
-            SaveManager::I->Resources()->AddResource(ResourceType::Token, amount, true, true, false);
+            SaveManager::I->Resources()->AddResource(ResourceType::Token, amount, {.save = true, .refresh = true});
             break;
         case AchievementRewardType::Ticket:
             Analytics::AnalyticsTracker::TrackHardIncome(amount, "Achievement Claimed: " + id);

@@ -142,7 +142,7 @@ void ChallengeRewardScreen::Boost() {
         _boostRewardAmount = static_cast<int>(std::ceil(multiplier * static_cast<float>(shown)));
         const int extra = _boostRewardAmount - shown;
         Analytics::AnalyticsTracker::TrackResourceMovement(type, extra, REWARD_SOURCE);
-        _saveManager->Resources()->AddResource(type, extra, true, true, false);
+        _saveManager->Resources()->AddResource(type, extra, {.save = true, .refresh = true});
         _resourceRewards[type] = _boostRewardAmount;
     }
     _boostProcess.Run(Roulette());

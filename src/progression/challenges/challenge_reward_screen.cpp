@@ -185,7 +185,7 @@ void ChallengeRewardScreen::PayRewards() {
         }
         _resourceRewards[reward.resource] = amount;
         Analytics::AnalyticsTracker::TrackResourceMovement(reward.resource, amount, REWARD_SOURCE);
-        resources.AddResource(reward.resource, amount, false, false, false);
+        resources.AddResource(reward.resource, amount, {});
     }
     resources.Save(true);
 }

@@ -443,7 +443,7 @@ void ObjectiveManager::ClaimReward() {
             Analytics::AnalyticsTracker::TrackSoftIncome(type, objective.rewardAmount, PLACE);
             Analytics::AnalyticsTracker::TrackResourceMovement(type, objective.rewardAmount, "ObjectiveReward");
             const auto resources = SaveManager::I->Resources();
-            resources->AddResource(type, objective.rewardAmount, true, false, false);
+            resources->AddResource(type, objective.rewardAmount, {.save = true});
             GameUI::I->resourcePanel->SetResource(type, resources->GetResourceAmount(type));
             return;
         }

@@ -249,7 +249,7 @@ void PrestigeReward::ClaimResourceReward() {
             const ResourceType type = product->resourceData->type;
             Analytics::AnalyticsTracker::TrackSoftIncome(type, amount, "Prestige Reward");
             Analytics::AnalyticsTracker::TrackResourceMovement(type, amount, "PrestigeReward");
-            SaveManager::I->Resources()->AddResource(type, amount, true, true, false);
+            SaveManager::I->Resources()->AddResource(type, amount, {.save = true, .refresh = true});
         }));
 }
 
@@ -268,7 +268,7 @@ void PrestigeReward::ClaimToolReward() {
     }
     const Asset<ToolData> tool = data->ToolUpgrade();
     Analytics::AnalyticsTracker::TrackItem(tool->Name(), tool->type, SourceOf(_unlockType));
-    SaveManager::I->Items()->UnlockTool(tool, true, true, false);
+    SaveManager::I->Items()->UnlockTool(tool, {.equip = true, .save = true});
     if (const auto inventory = PlayerInventory::Current()) inventory->SetTool(tool);
     data->LoadAllHighestTools();
 }
@@ -283,7 +283,7 @@ void PrestigeReward::ClaimArmorReward() {
     }
     const Asset<ArmorData> armor = data->ArmorUpgrade();
     Analytics::AnalyticsTracker::TrackItem(armor->Name(), armor->type, SourceOf(_unlockType));
-    SaveManager::I->Items()->UnlockArmor(armor, true, true, false, false);
+    SaveManager::I->Items()->UnlockArmor(armor, {.equip = true, .save = true});
     if (const auto inventory = PlayerInventory::Current()) inventory->SetArmor(armor);
     data->LoadAllHighestArmors();
 }

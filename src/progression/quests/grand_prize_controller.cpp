@@ -38,7 +38,7 @@ std::int64_t ServerTime() {
 
 void GrantResource(const ResourceInfo& resource, bool save) {
     Analytics::AnalyticsTracker::TrackResourceMovement(resource.resourceType, resource.amount, REWARD_SOURCE);
-    SaveManager::I->Resources()->AddResource(resource.resourceType, resource.amount, save, true, false);
+    SaveManager::I->Resources()->AddResource(resource.resourceType, resource.amount, {.save = save, .refresh = true});
 }
 
 }  // namespace

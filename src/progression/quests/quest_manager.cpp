@@ -257,12 +257,12 @@ void QuestManager::ClaimQuest(int index) {
         if (const auto quest = questCollection->GetDeliveryQuestByKey(slot.name)) {
             const int requirement = GetQuestRequirement(index);
             Analytics::AnalyticsTracker::TrackResourceMovement(quest->ResourceType(), -requirement, REWARD_SOURCE);
-            resources.AddResource(quest->ResourceType(), -requirement, true, true, false);
+            resources.AddResource(quest->ResourceType(), -requirement, {.save = true, .refresh = true});
         }
     }
     SoundManager::I->QuestClaim();
     Analytics::AnalyticsTracker::TrackResourceMovement(ResourceType::Token, reward, REWARD_SOURCE);
-    resources.AddResource(ResourceType::Token, reward, true, true, false);
+    resources.AddResource(ResourceType::Token, reward, {.save = true, .refresh = true});
     resources.Save(true);
     _grandPrizeController->AddPoints(slot.difficulty);
 }

@@ -168,7 +168,8 @@ void TilePassManager::CollectRewards() {
 void TilePassManager::Collect(const TilePassReward& reward) const {
     switch (reward.rewardType) {
         case TilePassRewardType::Resource:
-            SaveManager::I->Resources()->AddResource(reward.resourceType, reward.amount, true, true, false);
+            SaveManager::I->Resources()->AddResource(reward.resourceType, reward.amount,
+                                                     {.save = true, .refresh = true});
             break;
         case TilePassRewardType::Skin: reward.characterData->Apply(); break;
         case TilePassRewardType::Pet:

@@ -351,7 +351,7 @@ void EquipmentUpgradeOfferData::UpgradeEquipment() const {
                     if (!data) return;
                     AnalyticsTracker::TrackToolUpgrade(data);
                     AnalyticsTracker::TrackItem(data->Name(), data->type, Platform::ItemSource::SoftCurrency);
-                    SaveManager::I->Items()->UnlockTool(data, true, true, false);
+                    SaveManager::I->Items()->UnlockTool(data, {.equip = true, .save = true});
                     if (player) player->GetPlayerInventory()->SetTool(data);
                 }));
         } else if (const auto armor = ArmorOf(upgradeUpgradeType)) {
@@ -360,7 +360,7 @@ void EquipmentUpgradeOfferData::UpgradeEquipment() const {
                     if (!data) return;
                     AnalyticsTracker::TrackArmorUpgrade(data);
                     AnalyticsTracker::TrackItem(data->Name(), data->type, Platform::ItemSource::SoftCurrency);
-                    SaveManager::I->Items()->UnlockArmor(data, true, true, false, false);
+                    SaveManager::I->Items()->UnlockArmor(data, {.equip = true, .save = true});
                     if (player) player->GetPlayerInventory()->SetArmor(data);
                 }));
         }

@@ -250,7 +250,8 @@ void SingleResourceOfferPopUp::AddResource(const ResourceInfo& resourceInfo, con
                                       Format("Special Offer: {0}", place));
     AnalyticsTracker::TrackResourceMovement(resourceInfo.resourceType, resourceInfo.amount,
                                             Format("SpecialOffer{0}", place));
-    SaveManager::I->Resources()->AddResource(resourceInfo.resourceType, resourceInfo.amount, true, true, false);
+    SaveManager::I->Resources()->AddResource(resourceInfo.resourceType, resourceInfo.amount,
+                                             {.save = true, .refresh = true});
 }
 
 void SingleResourceOfferPopUp::OnPurhaseCompleted(const std::string& id) {

@@ -193,11 +193,14 @@ int SpecialOfferData::TicketsInitially() const {
 
 void SpecialOfferData::GearReward() const {
     ItemSave& items = *SaveManager::I->Items();
-    if (AxeRewardAvailable) items.UnlockTool(axeData, AxeRewardEligible, true, true);
-    if (SwordRewardAvailable) items.UnlockTool(swordData, SwordRewardEligible, true, true);
-    if (PickaxeRewardAvailable) items.UnlockTool(pickaxeData, PickaxeRewardEligible, true, true);
-    if (HelmetRewardAvailable) items.UnlockArmor(helmetData, HelmetRewardEligible, true, true, false);
-    if (ChestplateRewardAvailable) items.UnlockArmor(chestplateData, ChestplateRewardEligible, true, true, false);
+    if (AxeRewardAvailable) items.UnlockTool(axeData, {.equip = AxeRewardEligible, .save = true, .spawn = true});
+    if (SwordRewardAvailable) items.UnlockTool(swordData, {.equip = SwordRewardEligible, .save = true, .spawn = true});
+    if (PickaxeRewardAvailable)
+        items.UnlockTool(pickaxeData, {.equip = PickaxeRewardEligible, .save = true, .spawn = true});
+    if (HelmetRewardAvailable)
+        items.UnlockArmor(helmetData, {.equip = HelmetRewardEligible, .save = true, .spawn = true});
+    if (ChestplateRewardAvailable)
+        items.UnlockArmor(chestplateData, {.equip = ChestplateRewardEligible, .save = true, .spawn = true});
     if (CharacterRewardAvailable && !SaveManager::I->Skins()->CharacterUnlocked(characterData->key)) {
         SaveManager::I->Skins()->UnlockCharacter(characterData->key, CharacterRewardEligible, true);
     }
@@ -210,7 +213,7 @@ void SpecialOfferData::ResourceReward() const {
         Analytics::AnalyticsTracker::TrackSoftIncome(resource.resourceType, resource.amount, "Special Offer: " + tier);
         Analytics::AnalyticsTracker::TrackResourceMovement(resource.resourceType, resource.amount,
                                                            "SpecialOffer" + tier);
-        save.AddResource(resource.resourceType, resource.amount, false, true, false);
+        save.AddResource(resource.resourceType, resource.amount, {.refresh = true});
     }
     save.Save(true);
 }

@@ -121,7 +121,8 @@ void VipDailyRewardPopUp::Open(bool onTop, int orderInLayer) {
         AnalyticsTracker::TrackResourceMovement(gift.resourceType, gift.amount, "VipDailyReward");
     }
     game.AddTickets(vip.ticketAmount, false);
-    for (const ResourceInfo& gift : gifts) resources.AddResource(gift.resourceType, gift.amount, true, true, false);
+    for (const ResourceInfo& gift : gifts)
+        resources.AddResource(gift.resourceType, gift.amount, {.save = true, .refresh = true});
     game.Save(true);
     resources.Save(true);
     if (Notifications::NotificationManager::I) {

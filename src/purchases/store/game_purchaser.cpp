@@ -542,7 +542,7 @@ void GamePurchaser::RestoreCrateOffer(const std::string& id) {
     if (!pack) return;
     const int amount = TakeFirstPurchaseAmount(Game().FirstCrateOfferBought(), pack->Amount(), pack->PercentedAmount());
     Analytics::AnalyticsTracker::TrackSoftIncome(ResourceType::ResourceCrate, amount, "Crate Offer Restore");
-    SaveManager::I->Resources()->AddResource(ResourceType::ResourceCrate, amount, true, true, false);
+    SaveManager::I->Resources()->AddResource(ResourceType::ResourceCrate, amount, {.save = true, .refresh = true});
     Game().Save(true);
 }
 
@@ -552,7 +552,8 @@ void GamePurchaser::RestoreTokenOffer(const std::string& id) {
     if (!pack) return;
     Analytics::AnalyticsTracker::TrackTokenIncome(pack->RewardAmount(), "Token Offer restore");
     Analytics::AnalyticsTracker::TrackResourceMovement(ResourceType::Token, pack->RewardAmount(), "OfferRestore");
-    SaveManager::I->Resources()->AddResource(ResourceType::Token, pack->RewardAmount(), true, true, false);
+    SaveManager::I->Resources()->AddResource(ResourceType::Token, pack->RewardAmount(),
+                                             {.save = true, .refresh = true});
     Game().Save(true);
 }
 
@@ -566,7 +567,8 @@ void GamePurchaser::RestoreMultipurposeOffer(const std::string& id) {
     for (const ResourceInfo& resource : offer.Resources()) {
         Analytics::AnalyticsTracker::TrackSoftIncome(resource.resourceType, resource.amount, place);
         Analytics::AnalyticsTracker::TrackResourceMovement(resource.resourceType, resource.amount, place);
-        SaveManager::I->Resources()->AddResource(resource.resourceType, resource.amount, true, true, false);
+        SaveManager::I->Resources()->AddResource(resource.resourceType, resource.amount,
+                                                 {.save = true, .refresh = true});
     }
     SaveManager::I->Resources()->Save(true);
     Game().AddTickets(offer.TicketAmount(), false);

@@ -182,7 +182,7 @@ void ResourceLimitedRefineryInput::Throw(Ref<Pawn> pawn, ResourceType kind, int 
 void ResourceLimitedRefineryInput::Land(Ref<PickupObject> item, ResourceType kind, int amount) {
     SoundManager::I->ConstructionTick();
     if (item) item->ReturnToPool();
-    SaveManager::I->Resources()->AddResource(kind, -amount, true, true, false);
+    SaveManager::I->Resources()->AddResource(kind, -amount, {.save = true, .refresh = true});
     RequiredResource& required = _resources[kind];
     required.confirmedAmount = std::min(required.currentAmount, required.confirmedAmount + amount);
     _queuedResources[kind] -= amount;

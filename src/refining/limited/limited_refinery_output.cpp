@@ -130,7 +130,7 @@ void ResourceLimitedRefineryOutput::Gather(Ref<Pawn> pawn) {
     if (!_entity || !_entity->Initialized() || _entity->OutputAmount() < 1) return;
     const int drop = _entity->OutputAmount();
     const ResourceType kind = _entity->OutputResource();
-    SaveManager::I->Resources()->AddResource(kind, drop, true, true, true);
+    SaveManager::I->Resources()->AddResource(kind, drop, {.save = true, .refresh = true, .addToTotal = true});
     _entity->Claim(drop);
     SoundManager::I->GibStackCollected(kind, GetObject());
     ThrowPickups(pawn, drop);

@@ -130,7 +130,7 @@ int RefineryCore::Take(const ResourceInfo& requirement, int amount, int units) {
     AnalyticsTracker::TrackSoftIncome(requirement.resourceType, -consumed, "Refinery");
     AnalyticsTracker::TrackResourceMovement(requirement.resourceType, -consumed, "GameplayScreen_Refinery");
     if (!MakesItems(data.refineryType)) ReportProductMovement(units);
-    SaveManager::I->Resources()->AddResource(requirement.resourceType, -consumed, true, true, false);
+    SaveManager::I->Resources()->AddResource(requirement.resourceType, -consumed, {.save = true, .refresh = true});
     EventManager::Events.OnRefineryInsert.Raise(data.refineryType, consumed);
     return consumed;
 }

@@ -115,7 +115,7 @@ void RefineryCore::PayResource(ResourceType type, int amount, RefineryPayout pay
     } else {
         EventManager::Events.OnRefineryCollect.Raise(_refinery->Data()->refineryType, amount);
     }
-    SaveManager::I->Resources()->AddResource(type, amount, true, payout.refreshResources, false);
+    SaveManager::I->Resources()->AddResource(type, amount, {.save = true, .refresh = payout.refreshResources});
 }
 
 void RefineryCore::PayTool(const Asset<ToolData>& tool, bool idle) {
@@ -130,9 +130,9 @@ void RefineryCore::PayTool(const Asset<ToolData>& tool, bool idle) {
     AnalyticsTracker::TrackToolUpgrade(tool);
     AnalyticsTracker::TrackItem(tool->Name(), tool->type, AnalyticsTracker::Source::SoftCurrency);
     if (Remotes::Config().useUniversalTool == 1) {
-        SaveManager::I->Items()->UnlockTools(tool->level, true, true, true);
+        SaveManager::I->Items()->UnlockTools(tool->level, {.equip = true, .save = true, .spawn = true});
     } else {
-        SaveManager::I->Items()->UnlockTool(tool, true, true, false);
+        SaveManager::I->Items()->UnlockTool(tool, {.equip = true, .save = true});
     }
     if (!player) return;
     player->Inventory()->SetTool(tool);
@@ -149,7 +149,7 @@ void RefineryCore::PayArmor(const Asset<ArmorData>& armor, bool idle) {
     }
     AnalyticsTracker::TrackArmorUpgrade(armor);
     AnalyticsTracker::TrackItem(armor->Name(), armor->type, AnalyticsTracker::Source::SoftCurrency);
-    SaveManager::I->Items()->UnlockArmor(armor, true, true, false, false);
+    SaveManager::I->Items()->UnlockArmor(armor, {.equip = true, .save = true});
     if (!player) return;
     player->Inventory()->SetArmor(armor);
     player->Health()->SetFullHealth();

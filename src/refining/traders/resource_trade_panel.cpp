@@ -118,8 +118,8 @@ void ResourceTradePanel::SetupTradeLabels() {
 
 void ResourceTradePanel::Exchange(int input, int output) const {
     const Shared<ResourceSave> resources = SaveManager::I->Resources();
-    resources->AddResource(InputType(), -input, false, true, false);
-    resources->AddResource(OutputType(), output, false, true, false);
+    resources->AddResource(InputType(), -input, {.refresh = true});
+    resources->AddResource(OutputType(), output, {.refresh = true});
     resources->Save(true);
     GameUI::I->resourcePanel->SetResource(InputType(), Held(InputType()));
     GameUI::I->resourcePanel->SetResource(OutputType(), Held(OutputType()));

@@ -16,7 +16,7 @@ bool Pay(const Qivra::Data::UpgradeRequirement& requirement) {
     if (Missing(requirement)) return false;
     const Shared<ResourceSave> resources = SaveManager::I->Resources();
     for (const ResourceInfo& cost : requirement.resourceRequirements.resources) {
-        resources->AddResource(cost.resourceType, -cost.amount, false, true, false);
+        resources->AddResource(cost.resourceType, -cost.amount, {.refresh = true});
     }
     resources->Save(true);
     if (requirement.ticketRequirement > 0) SaveManager::I->Game()->RemoveTickets(requirement.ticketRequirement);

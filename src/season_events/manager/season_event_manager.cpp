@@ -182,7 +182,7 @@ SeasonActivityInfo SeasonEventManager::GetActivitiesData(SeasonEventDailyActivit
 
 void SeasonEventManager::AddTotal(int amount) {
     _seasonSave->AddTotal(amount);
-    SaveManager::I->Resources()->AddResource(ResourceType::EventCoin, amount, true, true, false);
+    SaveManager::I->Resources()->AddResource(ResourceType::EventCoin, amount, {.save = true, .refresh = true});
     if (GameUI::I && GameUI::I->resourcePanel) GameUI::I->resourcePanel->Refresh(ResourceType::EventCoin);
     EventManager::Events.OnSeasonLevelUp.Raise();
 }

@@ -179,7 +179,9 @@ void SeasonEventPassManager::Grant(const EventReward& reward, bool premium, int 
     using enum SeasonEventRewardType;
     SaveManager& saves = *SaveManager::I;
     switch (reward.type) {
-        case Resource: saves.Resources()->AddResource(reward.resourceType, amount, true, false, true); break;
+        case Resource:
+            saves.Resources()->AddResource(reward.resourceType, amount, {.save = true, .addToTotal = true});
+            break;
         case Tickets: saves.Game()->AddTickets(amount, false); break;
         case Skin:
             if (const auto skin = SeasonRewardCandidates::FirstUnownedSkin(SeasonRewardCandidates::Split(reward.key))) {

@@ -62,7 +62,7 @@ void SeasonEventShopManager::BuyShopItem(const std::string& key) {
     ResourceSave& resources = *SaveManager::I->Resources();
     if (resources.GetResourceAmount(ResourceType::EventCoin) < item->price) return;
     if (GetShopItemAmount(key) == 0 || !Grant(*item)) return;
-    resources.AddResource(ResourceType::EventCoin, -item->price, true, true, false);
+    resources.AddResource(ResourceType::EventCoin, -item->price, {.save = true, .refresh = true});
     if (GameUI::I && GameUI::I->resourcePanel) GameUI::I->resourcePanel->Refresh(ResourceType::EventCoin);
     Analytics::AnalyticsTracker::TrackSeasonEventShopItemPurchase(item->ItemKey(), item->type);
     EventManager::Events.OnSeasonShopPurchased.Raise();
@@ -74,7 +74,8 @@ bool SeasonEventShopManager::Grant(const EventShopItem& item) {
     const std::vector<std::string> candidates = Split(item.key);
     switch (item.type) {
         case Resource:
-            saves.Resources()->AddResource(item.resourceType, GetResourceAmount(item), true, false, true);
+            saves.Resources()->AddResource(item.resourceType, GetResourceAmount(item),
+                                           {.save = true, .addToTotal = true});
             break;
         case Tickets: saves.Game()->AddTickets(static_cast<int>(std::trunc(item.itemsPerBuy)), true); break;
         case Skin:

@@ -433,7 +433,7 @@ void SeasonEventRewardChestSpinPopup::Grant(const SeasonEventChestReward& reward
     const int amount = static_cast<int>(std::trunc(reward.amountOrBonusTime));
     switch (reward.type) {
         case Kind::Resource:
-            saves.Resources()->AddResource(reward.resourceType, amount, true, true, false);
+            saves.Resources()->AddResource(reward.resourceType, amount, {.save = true, .refresh = true});
             if (GameUI::I->resourcePanel) GameUI::I->resourcePanel->Refresh(reward.resourceType);
             break;
         case Kind::Tickets: saves.Game()->AddTickets(amount, false); break;

@@ -73,7 +73,7 @@ void SeasonEventUpgradeToolHelper::UpgradeEquipment() {
                             Analytics::AnalyticsTracker::TrackToolUpgrade(tool);
                             Analytics::AnalyticsTracker::TrackItem(tool->Name(), tool->type,
                                                                    Platform::ItemSource::SoftCurrency);
-                            SaveManager::I->Items()->UnlockTool(tool, true, true, true);
+                            SaveManager::I->Items()->UnlockTool(tool, {.equip = true, .save = true, .spawn = true});
                             if (LevelManager::CurrentLevel && LevelManager::CurrentLevel->GetPlayer()) {
                                 LevelManager::CurrentLevel->GetPlayer()->GetPlayerInventory()->SetTool(tool);
                             }

@@ -192,7 +192,7 @@ void AdRewardShopModuleController::ClaimReward(const AdRewardData& offer) {
             const ResourceType type = offer.RewardResourceType();
             Analytics::AnalyticsTracker::TrackSoftIncome(type, amount, SMALL_PLACE);
             Analytics::AnalyticsTracker::TrackResourceMovement(type, amount, "AdReward", false);
-            SaveManager::I->Resources()->AddResource(type, amount, true, false, false);
+            SaveManager::I->Resources()->AddResource(type, amount, {.save = true});
             break;
         }
         case AdRewardType::Skin: break;
@@ -230,7 +230,7 @@ void AdRewardShopModuleController::ReceiveMainReward() {
                 Analytics::AnalyticsTracker::TrackSoftIncome(type, amount, MAIN_PLACE);
                 Analytics::AnalyticsTracker::TrackResourceMovement(type, amount, "AdReward", false);
                 const int start = SaveManager::I->Resources()->GetResourceAmount(type);
-                SaveManager::I->Resources()->AddResource(type, amount, true, true, false);
+                SaveManager::I->Resources()->AddResource(type, amount, {.save = true, .refresh = true});
                 popUps->OpenRewardPopUp(main->rewardResourceData, amount, start, main->particleSprite,
                                         REWARD_POPUP_DELAY);
                 break;

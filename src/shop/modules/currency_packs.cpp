@@ -93,7 +93,7 @@ std::optional<int> GrantPack(PackFamily family, int slot, const std::string& pro
     game.SetPurchaseWasMade(true);
     if (family == PackFamily::Crates) {
         Analytics::AnalyticsTracker::TrackSoftIncome(ResourceType::ResourceCrate, amount, "Crate Shop");
-        SaveManager::I->Resources()->AddResource(ResourceType::ResourceCrate, amount, true, true, false);
+        SaveManager::I->Resources()->AddResource(ResourceType::ResourceCrate, amount, {.save = true, .refresh = true});
         game.Save(true);
     } else {
         Analytics::AnalyticsTracker::TrackHardIncome(amount, "Ticket Shop");

@@ -96,7 +96,7 @@ void BuyTokenPack(const std::string& productId, const std::string& place, Action
             const auto pack = shop.GetTokenOfferByType(shop.GetTokenOfferTypeByID(id));
             if (!pack) return;
             *granted = pack->RewardAmount();
-            SaveManager::I->Resources()->AddResource(ResourceType::Token, *granted, true, true, false);
+            SaveManager::I->Resources()->AddResource(ResourceType::Token, *granted, {.save = true, .refresh = true});
             GameSave& game = *SaveManager::I->Game();
             game.SetPurchaseWasMade(true);
             game.Save(true);
@@ -256,7 +256,7 @@ void TokensShopModuleItem::BuyButtonAction() {
         if (const auto controller = module->ModuleController().As<TokensShopModuleController>())
             controller->OnFreeClaimed();
         const int amount = _tokenOfferData->RewardAmount();
-        SaveManager::I->Resources()->AddResource(ResourceType::Token, amount, true, true, false);
+        SaveManager::I->Resources()->AddResource(ResourceType::Token, amount, {.save = true, .refresh = true});
         Analytics::AnalyticsTracker::TrackTokenIncome(amount, "Token Shop");
         if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
         return module->TokensBought(this, true, amount, sprite);
@@ -298,7 +298,7 @@ void CoinsShopModule::CoinsBought(Ref<ShopModuleItem> item, const CoinOfferData&
     const auto first = AssetManager::IAPShop().GetCoinOfferByType(offer.offerType);
     const int amount = first ? first->RewardAmount() : offer.RewardAmount();
     Analytics::AnalyticsTracker::TrackSoftIncome(type, amount, "Coin Shop");
-    SaveManager::I->Resources()->AddResource(type, amount, true, false, false);
+    SaveManager::I->Resources()->AddResource(type, amount, {.save = true});
     if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
     Shop::Modules::RewardBurst::Resource(type, amount, item->GetTransform()->Position(), offer.ParticleSprite(),
                                          Shop::Modules::RewardBurst::MaxParticles, Action<>::Unowned([type] {
@@ -375,7 +375,7 @@ void CoinsShopModuleItem::BuyButtonAction() {
         case CoinPurchaseType::Resource: {
             const ResourceType paid = _coinOfferData->priceResource->type;
             Analytics::AnalyticsTracker::TrackSoftIncome(paid, -price, "Coin Shop");
-            SaveManager::I->Resources()->AddResource(paid, -price, true, true, false);
+            SaveManager::I->Resources()->AddResource(paid, -price, {.save = true, .refresh = true});
             break;
         }
         case CoinPurchaseType::Free:

@@ -204,13 +204,13 @@ bool DailyOfferModuleItem::TryPurchase() {
         if (resources.GetResourceAmount(price) < _dailyReward.priceAmount) return false;
         AnalyticsTracker::TrackSoftIncome(price, -_dailyReward.priceAmount, "Daily Offer Purchase");
         AnalyticsTracker::TrackResourceMovement(price, -_dailyReward.priceAmount, "ShopScreen", false);
-        resources.AddResource(price, -_dailyReward.priceAmount, true, false, false);
+        resources.AddResource(price, -_dailyReward.priceAmount, {.save = true});
     }
     const int amount = _dailyReward.rewardAmount;
     switch (_dailyReward.dailyRewardType) {
         case DailyRewardType::Token:
             AnalyticsTracker::TrackResourceMovement(ResourceType::Token, amount, "ShopScreen", false);
-            resources.AddResource(ResourceType::Token, amount, true, false, false);
+            resources.AddResource(ResourceType::Token, amount, {.save = true});
             break;
         case DailyRewardType::Ticket:
             AnalyticsTracker::TrackHardIncome(amount, "IAP shop daily offer");
@@ -220,7 +220,7 @@ bool DailyOfferModuleItem::TryPurchase() {
             const ResourceType type = ResourceOf(_dailyReward.rewardResourceKey);
             AnalyticsTracker::TrackSoftIncome(type, amount, "IAP shop daily offer");
             AnalyticsTracker::TrackResourceMovement(type, amount, "ShopScreen", false);
-            resources.AddResource(type, amount, true, false, false);
+            resources.AddResource(type, amount, {.save = true});
             break;
         }
     }

@@ -88,7 +88,7 @@ void LimitedResourcesShopModuleController::BuyResourceOffer(const LimitedResourc
     SoundManager::I->ConfirmedPurchace();
     const ResourceType type = OfferResource(offer);
     Analytics::AnalyticsTracker::TrackSoftIncome(type, offer.Amount(), "Limited Resource");
-    SaveManager::I->Resources()->AddResource(type, offer.Amount(), true, false, false);
+    SaveManager::I->Resources()->AddResource(type, offer.Amount(), {.save = true});
     Analytics::AnalyticsTracker::TrackResourceMovement(type, offer.Amount(), "ShopScreen");
     Analytics::AnalyticsTracker::TrackHardOutcome(price, "Limited resource claim");
     game.RemoveTickets(price);

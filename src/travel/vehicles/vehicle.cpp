@@ -103,7 +103,7 @@ void Vehicle::PayFare() const {
     const ResourceInfo& fare = travelData->TravelCost();
     Analytics::AnalyticsTracker::TrackSoftIncome(fare.resourceType, -fare.amount, "Vehicle");
     Analytics::AnalyticsTracker::TrackResourceMovement(fare.resourceType, -fare.amount, "GameplayScreen_vehicle");
-    SaveManager::I->Resources()->AddResource(fare.resourceType, -fare.amount, true, true, false);
+    SaveManager::I->Resources()->AddResource(fare.resourceType, -fare.amount, {.save = true, .refresh = true});
 }
 
 std::vector<Ref<Transform>> Vehicle::Route() const {

@@ -91,7 +91,7 @@ void SocialLinkPanel::Grant(Reward reward, const std::string& place) {
     SaveManager::I->Game()->Save(true);
     Analytics::AnalyticsTracker::TrackSoftIncome(reward.type, reward.amount, place);
     Analytics::AnalyticsTracker::TrackResourceMovement(reward.type, reward.amount, "SettingScreen");
-    SaveManager::I->Resources()->AddResource(reward.type, reward.amount, true, true, false);
+    SaveManager::I->Resources()->AddResource(reward.type, reward.amount, {.save = true, .refresh = true});
 }
 
 void SocialLinkPanel::OpenLink(const std::string& name, float delay) {

@@ -152,5 +152,5 @@ void Level::TryAutoBuildPortal() {
     ResourceSave& resources = *SaveManager::I->Resources();
     const int missing =
         site->StageCount() - site->CurrentStage() - resources.GetResourceAmount(ResourceType::SourceCore);
-    resources.AddResource(ResourceType::SourceCore, std::max(missing, 0), true, true, false);
+    resources.AddResource(ResourceType::SourceCore, std::max(missing, 0), {.save = true, .refresh = true});
 }

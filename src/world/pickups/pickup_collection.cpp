@@ -73,7 +73,7 @@ void EquipTool(Ref<Pawn> pawn, const Asset<ToolData>& tool) {
     };
     SaveManager::I->Items()->GetToolHighestLevel(tool->type, {pawn, equip});
     if (Remotes::Config().useUniversalTool == 1 && pawn.Is<Player>()) {
-        SaveManager::I->Items()->UnlockTools(tool->level, true, true, true);
+        SaveManager::I->Items()->UnlockTools(tool->level, {.equip = true, .save = true, .spawn = true});
     }
 }
 
@@ -130,7 +130,7 @@ void Pickup::GrantResource(const Collection& collection) {
                                 collection.ticketUsed ? ItemSource::HardCurrency : ItemSource::Advertisement);
     AnalyticsTracker::TrackSoftIncome(type, collection.amount, "Resource Pile");
     AnalyticsTracker::TrackResourceMovement(type, collection.amount, "GameplayScreen_pickup", false);
-    SaveManager::I->Resources()->AddResource(type, collection.amount, true, true, false);
+    SaveManager::I->Resources()->AddResource(type, collection.amount, {.save = true, .refresh = true});
     SaveManager::I->Resources()->Save(true);
 }
 
@@ -144,7 +144,7 @@ void Pickup::GrantTool(const Asset<ToolData>& tool) {
     }
     AnalyticsTracker::TrackToolUpgrade(tool);
     AnalyticsTracker::TrackItem(tool->Name(), tool->type, ItemSource::Free);
-    SaveManager::I->Items()->UnlockTool(tool->Name(), tool->type, equip, true, false);
+    SaveManager::I->Items()->UnlockTool(tool->Name(), tool->type, {.equip = equip, .save = true});
 }
 
 void Pickup::GrantArmor(const Asset<ArmorData>& armor) {
@@ -156,7 +156,7 @@ void Pickup::GrantArmor(const Asset<ArmorData>& armor) {
     }
     AnalyticsTracker::TrackArmorUpgrade(armor);
     AnalyticsTracker::TrackItem(armor->Name(), armor->type, ItemSource::Free);
-    SaveManager::I->Items()->UnlockArmor(armor->Name(), armor->type, equip, true, false, false);
+    SaveManager::I->Items()->UnlockArmor(armor->Name(), armor->type, {.equip = equip, .save = true});
 }
 
 void Pickup::LaunchItems(const Shared<Collection>& collection) {

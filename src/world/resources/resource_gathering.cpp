@@ -223,7 +223,7 @@ bool Resource::PayOut(Ref<Pawn> pawn, int amount) {
 
 void Resource::AddToStock(int amount) {
     const auto stock = SaveManager::I->Resources();
-    stock->AddResource(resourceData->type, amount, false, true, false);
+    stock->AddResource(resourceData->type, amount, {.refresh = true});
     stock->AddTotal(resourceData->type, amount, false);
     stock->Save(resourceData->saveUsingQueue);
     if (GetLevel()->GetData()->Type() == LevelType::Challenge) {

@@ -25,12 +25,12 @@ PlayerInventory& Inventory() {
 void Equip(Session& session, const Line& line) {
     if (ParseEnum<ToolType>(line.Text(0))) {
         const auto tool = Assets::Find<ToolData>(Format("{0}s/ToolData{0}{1}.asset", line.Text(0), line.Integer(1)));
-        SaveManager::I->Items()->UnlockTool(tool, true, true, false);
+        SaveManager::I->Items()->UnlockTool(tool, {.equip = true, .save = true});
         Inventory().SetTool(tool);
     } else {
         const auto armor =
             Assets::Find<ArmorData>(Format("Armors/ArmorData{0}{1}.asset", line.Text(0), line.Integer(1)));
-        SaveManager::I->Items()->UnlockArmor(armor, true, true, false, false);
+        SaveManager::I->Items()->UnlockArmor(armor, {.equip = true, .save = true});
         Inventory().SetArmor(armor);
     }
     session.Step(LOADING_FRAMES);

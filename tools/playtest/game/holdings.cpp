@@ -30,7 +30,8 @@ void Give(Session& session, const Line& line) {
     } else if (EqualsIgnoreCase(line.Text(0), "prestige")) {
         Saves().Prestige()->AddPrestige(line.Integer(1), true);
     } else {
-        Saves().Resources()->AddResource(ResourceNamed(line.Text(0)), line.Integer(1), true, true, true);
+        Saves().Resources()->AddResource(ResourceNamed(line.Text(0)), line.Integer(1),
+                                         {.save = true, .refresh = true, .addToTotal = true});
     }
     session.Step();
 }

@@ -47,7 +47,7 @@ void Reward(Session&, const Line& line) {
         return;
     }
     const int before = SaveManager::I->Resources()->GetResourceAmount(*type);
-    SaveManager::I->Resources()->AddResource(*type, amount, true, false, true);
+    SaveManager::I->Resources()->AddResource(*type, amount, {.save = true, .addToTotal = true});
     AssetManager::Assets().LoadResourceData(*type, {&popUps, [=, &popUps](Asset<ResourceData> data) {
                                                         popUps.OpenRewardPopUp(
                                                             data, amount, before,

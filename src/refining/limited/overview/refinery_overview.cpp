@@ -189,7 +189,7 @@ void RefineryOverviewInfoItem::Teleport() {
             missingResourcesInfo->Show();
             return;
         }
-        SaveManager::I->Resources()->AddResource(TELEPORT_CURRENCY, -teleportCost, true, true, false);
+        SaveManager::I->Resources()->AddResource(TELEPORT_CURRENCY, -teleportCost, {.save = true, .refresh = true});
     }
     const Ref<LimitedRefinery> refinery = FindRefinery();
     Game().SetLimitedRefineryOverviewFreeTravel(true);

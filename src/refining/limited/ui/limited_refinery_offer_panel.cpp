@@ -243,7 +243,7 @@ void ResourceLimitedRefineryOfferPanel::TimerAdButton() {
 void ResourceLimitedRefineryOfferPanel::GiveOffer() {
     const ResourceType kind = Resource();
     const int amount = Amount();
-    SaveManager::I->Resources()->AddResource(kind, amount, true, true, false);
+    SaveManager::I->Resources()->AddResource(kind, amount, {.save = true, .refresh = true});
     const Ref<Level> level = LevelManager::CurrentLevel;
     if (!level || !level->GetPlayer()) return;
     level->GetPlayer()->Reward({ResourceInfo(kind, amount)}, {.resourceAmountTotal = amount,

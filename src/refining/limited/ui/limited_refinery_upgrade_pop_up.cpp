@@ -294,7 +294,7 @@ void LimitedRefineryUpgradePopUp::UpgradeButton() {
     const auto stock = resources.Resources().Find(_nextLevel.price.resourceType);
     if (stock && stock->amount >= _nextLevel.price.amount) {
         EventManager::Events.RefineryTutorialStepComplete.Raise();
-        resources.AddResource(_nextLevel.price.resourceType, -_nextLevel.price.amount, true, true, false);
+        resources.AddResource(_nextLevel.price.resourceType, -_nextLevel.price.amount, {.save = true, .refresh = true});
         _currentRefineryEntity->UpgradeLevel();
         return;
     }

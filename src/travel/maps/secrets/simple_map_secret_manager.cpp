@@ -107,7 +107,8 @@ void SimpleMapSecretManager::OnSecretClaim(Ref<SimpleMapTile> tile) {
     // The claim gives what its popup shows, to the nearest whole amount.
     if (const Ref<Level> level = tile->GetLevel()) {
         const int amount = static_cast<int>(std::nearbyint(SecretValue(*level, kind)));
-        if (amount > 0) SaveManager::I->Resources()->AddResource(kind, amount, true, true, true);
+        if (amount > 0)
+            SaveManager::I->Resources()->AddResource(kind, amount, {.save = true, .refresh = true, .addToTotal = true});
     }
     OnSecretClaimed.Raise();
 }
