@@ -310,7 +310,7 @@ void PlanetResourceModuleItem::BuyResourceForAD() {
 
 void PlanetResourceModuleItem::AddResources(const PlanetResourceData& data) {
     ResourceSave& resources = *SaveManager::I->Resources();
-    resources.AddResource(data.resourceType, data.amount, true, false, false);
+    resources.AddResource(data.resourceType, data.amount, {.save = true});
     resources.Save(true);
     EventManager::Events.RefreshResources[data.resourceType].Raise();
 }
