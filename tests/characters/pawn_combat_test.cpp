@@ -198,7 +198,7 @@ TEST_F(Combat, ADamageNumberGoesBelowTheBadgeOfACharacterInFrontOfItAndBackWhenT
     ASSERT_GT(t, 0);
     ASSERT_LT(t, 1);
     body->SetPosition(Normalized(eye + sight * t) * ground);
-    front->UI()->ToggleHealthBar(true, false, true);
+    front->UI()->ToggleHealthBar(true, {.force = true});
     game.Step(3);
     const std::optional<Rect> badge = front->UI()->ScreenArea();
     ASSERT_TRUE(badge);
@@ -206,7 +206,7 @@ TEST_F(Combat, ADamageNumberGoesBelowTheBadgeOfACharacterInFrontOfItAndBackWhenT
     EXPECT_LT(centre().y, badge->y);
     EXPECT_NEAR(centre().x, alone.x, 2);
 
-    front->UI()->ToggleHealthBar(false, false, true);
+    front->UI()->ToggleHealthBar(false, {.force = true});
     game.Step();
     // The character's level may still show, above its bar.
     EXPECT_FALSE(front->UI()->ScreenArea() && front->UI()->ScreenArea()->Contains(centre()));

@@ -58,7 +58,7 @@ void PawnUI::Initialize(Ref<Pawn> pawn) {
     EventManager::Events.OnCutsceneStarted.Add(this, &PawnUI::DisableUI);
     EventManager::Events.OnCutsceneEnded.Add(this, &PawnUI::DisableUI);
     canvas->SetCamera(CameraManager::I->WorldCamera()->GetCamera());
-    ToggleHealthBar(false, false, true);
+    ToggleHealthBar(false, {.force = true});
 }
 
 void PawnUI::StopListening() {
@@ -107,10 +107,10 @@ bool PawnUI::WorldUIDisabled() {
     return DebugPanelSwitches::worldUIDisabled;
 }
 
-void PawnUI::ToggleHealthBar(bool enable, bool animate, bool force) {
-    if (WorldUIDisabled() || GameManager::I->Restarting() || (enable == _healthBarEnabled && !force)) return;
+void PawnUI::ToggleHealthBar(bool enable, Toggling how) {
+    if (WorldUIDisabled() || GameManager::I->Restarting() || (enable == _healthBarEnabled && !how.force)) return;
     _healthBarEnabled = enable;
-    ShowPart(healthBar, enable, animate);
+    ShowPart(healthBar, enable, how.animate);
 }
 
 void PawnUI::ShowPart(Ref<Transform> part, bool enable, bool animate) {
@@ -138,7 +138,7 @@ void PawnUI::DisableUI() {
 
 void PawnUI::ToggleUI() {
     SetActive(!WorldUIDisabled());
-    if (IsActive()) ToggleHealthBar(_healthBarEnabled, true, true);
+    if (IsActive()) ToggleHealthBar(_healthBarEnabled, {.animate = true, .force = true});
 }
 
 void PawnUI::SetLevelIndex() {

@@ -7,6 +7,7 @@
 #include "engine/math/curve.h"
 #include "engine/math/geometry.h"
 #include "foundation/processes/process_handle.h"
+#include "foundation/utilities/toggling.h"
 
 class Canvas;
 class Image;
@@ -21,7 +22,7 @@ public:
     void OnReturn() override { StopListening(); }
 
     /// A request for the state last asked for is ignored unless forced.
-    void ToggleHealthBar(bool enable, bool animate = true, bool force = false);
+    void ToggleHealthBar(bool enable, Toggling how = {.animate = true});
     bool HealthBarEnabled() const { return _healthBarEnabled; }
     /// The displayed health.
     void SetHealth(float amount);

@@ -39,7 +39,7 @@ void PlayerUI::Describe(Fields& fields) {
 void PlayerUI::Initialize(Ref<Pawn> pawn) {
     PawnUI::Initialize(pawn);
     EventManager::Events.OnConstructionMissingResources.Add(this, &PlayerUI::ShowTradeButton);
-    ToggleTradeButton(false, false, true);
+    ToggleTradeButton(false, {.force = true});
 }
 
 void PlayerUI::StopListening() {
@@ -47,10 +47,10 @@ void PlayerUI::StopListening() {
     EventManager::Events.OnConstructionMissingResources.RemoveOwner(this);
 }
 
-void PlayerUI::ToggleTradeButton(bool enable, bool animate, bool force) {
-    if (!force && (enable == _tradeButtonEnabled || WorldUIDisabled() || TradeLevelUnlocked())) return;
+void PlayerUI::ToggleTradeButton(bool enable, Toggling how) {
+    if (!how.force && (enable == _tradeButtonEnabled || WorldUIDisabled() || TradeLevelUnlocked())) return;
     _tradeButtonEnabled = enable;
-    ShowPart(tradeButton, enable, animate);
+    ShowPart(tradeButton, enable, how.animate);
 }
 
 void PlayerUI::ShowTradeButton(const std::map<ResourceType, int>& missingResources) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "characters/labels/pawn_ui.h"
+#include "foundation/utilities/toggling.h"
 #include "shell/config/resource_type.h"
 
 /// The player's label, which also answers a building site that lacks resources with an offer.
@@ -10,10 +11,10 @@ class PlayerUI : public PawnUI {
 public:
     void Initialize(Ref<Pawn> pawn) override;
 
-    void ToggleTradeButton(bool enable, bool animate, bool force);
+    void ToggleTradeButton(bool enable, Toggling how);
     /// Despite its name it only makes the offer; the button stays hidden.
     void ShowTradeButton(const std::map<ResourceType, int>& missingResources);
-    void HideTradeButton() { ToggleTradeButton(false, true, false); }
+    void HideTradeButton() { ToggleTradeButton(false, {.animate = true}); }
     bool TradeButtonEnabled() const { return _tradeButtonEnabled; }
     // TODO(purchases): `TradeButton`, the button's press, calls GameUI::ShowTradeScreen(_missingResources).
 

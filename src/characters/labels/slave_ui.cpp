@@ -16,7 +16,7 @@ void SlaveUI::Describe(Fields& fields) {
 
 void SlaveUI::Initialize(Ref<Pawn> pawn) {
     PawnUI::Initialize(pawn);
-    ToggleConnection(GameManager::I->InternetIsOn(), false, true);
+    ToggleConnection(GameManager::I->InternetIsOn(), {.force = true});
 }
 
 void SlaveUI::OnDeactivated() {
@@ -24,11 +24,11 @@ void SlaveUI::OnDeactivated() {
     PawnUI::OnDeactivated();
 }
 
-void SlaveUI::ToggleConnection(bool enable, bool animate, bool force) {
-    if (enable == _connected && !force) return;
+void SlaveUI::ToggleConnection(bool enable, Toggling how) {
+    if (enable == _connected && !how.force) return;
     _connected = enable;
     const Ref<Transform> marker = noConnection->GetTransform();
-    if (!animate) {
+    if (!how.animate) {
         _animationProcess.Kill();
         marker->SetLocalScale(enable ? Vec3::ZERO : Vec3::ONE);
         marker->SetActive(!enable);

@@ -188,11 +188,11 @@ void NPC::DeSpawn() {
 }
 
 void NPC::ShowHealthbar() {
-    if (ui) ui->ToggleHealthBar(true, true, false);
+    if (ui) ui->ToggleHealthBar(true, {.animate = true});
 }
 
 void NPC::HideHealthbar() {
-    if (ui) ui->ToggleHealthBar(false, true, false);
+    if (ui) ui->ToggleHealthBar(false, {.animate = true});
 }
 
 float NPC::HomeDistanceSqr() const {

@@ -97,7 +97,7 @@ void Slave::UpdateConnection() {
     if (_connected == online) return;
     _connected = online;
     UpdatePawnPause();
-    if (_ui) _ui->ToggleConnection(online, true, false);
+    if (_ui) _ui->ToggleConnection(online, {.animate = true});
 }
 
 void Slave::UpdatePawnPause() {

@@ -67,7 +67,7 @@ void CardStrip::Lay() {
         if (index != MIDDLE_CARD_INDEX && _owner) _owner->ShowDrawnCard(index);
     }
     Halt();
-    SetBlur(false, false, true);
+    SetBlur(false, {.force = true});
     _firstSpin = true;
     _spinSpeedMultiplier = 1;
     _arrowRoutine.Stop();
@@ -77,7 +77,7 @@ void CardStrip::Lay() {
 void CardStrip::Halt() {
     _spinning = false;
     _skipping = false;
-    if (_blurEnabled) SetBlur(false, false);
+    if (_blurEnabled) SetBlur(false, {});
     if (_speedEffectsOn) SetSpeedEffects(false);
 }
 
@@ -106,7 +106,7 @@ Routine CardStrip::Spin() {
         FollowSpeedEffects(progress);
         co_yield Wait::NextFrame();
     }
-    if (_blurEnabled) SetBlur(false, false);
+    if (_blurEnabled) SetBlur(false, {});
     if (_speedEffectsOn) SetSpeedEffects(false);
 
     std::vector<float> positions;
@@ -129,7 +129,7 @@ Routine CardStrip::Spin() {
 
 void CardStrip::FollowSpeedEffects(float progress) {
     if (progress >= blurEffectRange.max) {
-        if (_blurEnabled) SetBlur(false, true);
+        if (_blurEnabled) SetBlur(false, {.animate = true});
         if (_speedEffectsOn) SetSpeedEffects(false);
     } else if (progress >= blurEffectRange.min && !_speedEffectsOn) {
         if (!_firstSpin && _owner) {
@@ -138,7 +138,7 @@ void CardStrip::FollowSpeedEffects(float progress) {
             }
         }
         _firstSpin = false;
-        SetBlur(true, true);
+        SetBlur(true, {.animate = true});
         SetSpeedEffects(true);
     }
 }
@@ -185,12 +185,12 @@ Routine CardStrip::ReturnArrow(float fromDegrees) {
     if (arrow) arrow->SetLocalEulerAngles({0, 0, 0});
 }
 
-void CardStrip::SetBlur(bool on, bool animate, bool force) {
-    if (_blurEnabled == on && !force) return;
+void CardStrip::SetBlur(bool on, Toggling how) {
+    if (_blurEnabled == on && !how.force) return;
     _blurEnabled = on;
     _blurRoutine.Stop();
     if (!blur) return;
-    if (!animate) {
+    if (!how.animate) {
         blur->SetEnabled(on);
         blur->SetAmount(on ? blurAmount : 0);
         return;

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "foundation/utilities/optional.h"
 #include "foundation/utilities/range.h"
+#include "foundation/utilities/toggling.h"
 #include "shell/pools/effect_manager.h"
 
 class MotionBlur;
@@ -66,7 +67,7 @@ private:
     void FollowSpeedEffects(float progress);
     void KnockArrow(float speed, bool mirrored);
     Routine ReturnArrow(float fromDegrees);
-    void SetBlur(bool on, bool animate, bool force = false);
+    void SetBlur(bool on, Toggling how);
     Routine FadeBlur(float target, float duration, bool on);
     void SetSpeedEffects(bool on);
 

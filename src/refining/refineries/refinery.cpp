@@ -210,7 +210,7 @@ void Refinery::ActivateLabel() {
     if (_newRefineryUI) _newRefineryUI->GetObject()->SetActive(true);
     const Ref<RefineryUI> label = UI();
     if (!label) return;
-    label->ToggleProducts(true, true, false);
+    label->ToggleProducts(true, {.update = true});
     label->UpdateButtons(true);
     ListenToEquipment();
 }
@@ -270,7 +270,7 @@ void Refinery::OnInteractionEnter(Ref<Pawn> pawn) {
             products = _core->AmountQueued() > 0;
             buttons = !products;
         }
-        label->ToggleProducts(products, true, false);
+        label->ToggleProducts(products, {.update = true});
         label->ToggleButtons(buttons, false);
     }
     _core->ActiveResourcesEvent(true);
@@ -283,7 +283,7 @@ void Refinery::OnInteractionExit(Ref<Pawn> pawn) {
     SwitchZone(false);
     if (_newRefineryUI) _newRefineryUI->ToggleButtons(false, true);
     if (const Ref<RefineryUI> label = UI()) {
-        label->ToggleProducts(true, true, false);
+        label->ToggleProducts(true, {.update = true});
         label->ToggleButtons(false, false);
     }
     if (_core) _core->ActiveResourcesEvent(false);

@@ -190,7 +190,7 @@ void RefineryCore::Start(int units) {
     UpdateCurrentRequirementResourceTypes();
     ActiveResourcesEvent(true);
     if (data.RefiningQueue()) {
-        if (label) label->ToggleProducts(true, false, false);
+        if (label) label->ToggleProducts(true, {});
     } else {
         // Nothing else would end this refine: it was paid when it began.
         _refineryActive = false;

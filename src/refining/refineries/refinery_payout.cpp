@@ -177,7 +177,7 @@ void RefineryCore::RefreshLabel(bool gearUpgrade, RefineryPayout payout) const {
     if (!label) return;
     const bool disables = _refinery->Data()->refiningDisablesButtons;
     if (gearUpgrade && !payout.idle) {
-        label->ToggleProducts(false, true, false);
+        label->ToggleProducts(false, {.update = true});
         label->ToggleButtons(false, false);
     } else if (!disables || (!payout.dequeue && (_refinery->Data()->RefiningQueue() || payout.forAd))) {
         label->UpdateProducts();
@@ -191,7 +191,7 @@ void RefineryCore::RefreshLabel(bool gearUpgrade, RefineryPayout payout) const {
 void RefineryCore::ToggleLabelByZone(bool force) const {
     const Ref<RefineryUI> label = _refinery->UI();
     if (!label) return;
-    label->ToggleProducts(!_refinery->Interacting(), true, force);
+    label->ToggleProducts(!_refinery->Interacting(), {.update = true, .force = force});
     label->ToggleButtons(_refinery->Interacting(), force);
 }
 

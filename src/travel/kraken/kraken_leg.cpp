@@ -128,7 +128,7 @@ void KrakenLeg::Deactivate(bool force) {
     krakenLegCut->SetActive(false);
     _alive = true;
     RestoreHealth();
-    ui->ToggleHealthBar(false, false);
+    ui->ToggleHealthBar(false, {});
     RestoreTip();
     Disarm();
     baseCollider->SetEnabled(false);

@@ -26,14 +26,14 @@ void KrakenLegUI::Describe(Fields& fields) {
 void KrakenLegUI::Initialize(Ref<KrakenLeg> krakenLeg) {
     _krakenLeg = krakenLeg;
     WorldLabels::UseWorldCamera(*canvas);
-    ToggleHealthBar(false, false, true);
+    ToggleHealthBar(false, {.force = true});
 }
 
 void KrakenLegUI::OnLateStep(float deltaTime) {
     const float health = _krakenLeg->HealthCurrent();
     if (_healthCurrent == health) return;
     SetHealth(Math::Lerp(_healthCurrent, health, Curves::easeOut.Evaluate(deltaTime * FOLLOW_RATE)));
-    ToggleHealthBar(true, true);
+    ToggleHealthBar(true, {.animate = true});
 }
 
 void KrakenLegUI::SetHealth(float amount) {
@@ -41,15 +41,15 @@ void KrakenLegUI::SetHealth(float amount) {
     healthBarFill->SetFillAmount(_healthCurrent / _krakenLeg->HealthFull());
 }
 
-void KrakenLegUI::ToggleHealthBar(bool enable, bool animate, bool force) {
-    if (_healthBarEnabled == enable && !force) return;
+void KrakenLegUI::ToggleHealthBar(bool enable, Toggling how) {
+    if (_healthBarEnabled == enable && !how.force) return;
     _healthBarEnabled = enable;
     if (!ActiveInHierarchy()) return;
-    if (animate) animator->SetTrigger(enable ? AnimHash::SHOW : AnimHash::HIDE);
+    if (how.animate) animator->SetTrigger(enable ? AnimHash::SHOW : AnimHash::HIDE);
     animator->SetBool(AnimHash::VISIBLE, enable);
 }
 
 void KrakenLegUI::OnCut() {
-    ToggleHealthBar(false, true);
+    ToggleHealthBar(false, {.animate = true});
     SetHealth(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/utilities/toggling.h"
 
 class Animator;
 class Canvas;
@@ -12,7 +13,7 @@ class KrakenLegUI : public Component {
 public:
     void Initialize(Ref<KrakenLeg> krakenLeg);
     void OnLateStep(float deltaTime);
-    void ToggleHealthBar(bool enable, bool animate, bool force = false);
+    void ToggleHealthBar(bool enable, Toggling how);
     void SetHealth(float amount);
     void OnCut();
 

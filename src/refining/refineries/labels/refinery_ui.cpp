@@ -139,7 +139,7 @@ void RefineryUI::Initialize(Ref<Refinery> owner, Action<> onInitialized) {
     }
     productsProgressBar->SetActive(false);
     SetTicketAmountTexts();
-    ToggleProducts(true, true, true);
+    ToggleProducts(true, {.update = true, .force = true});
     ToggleButtons(false, true);
     EventManager::Events.RefreshRefineryAds.Add(this, &RefineryUI::UpdateAdButton);
     EventManager::UI.OnOfferObtainTypeChanged.Add(this, &RefineryUI::UpdateSelected);
@@ -149,7 +149,7 @@ void RefineryUI::Initialize(Ref<Refinery> owner, Action<> onInitialized) {
 void RefineryUI::OnActivated() {
     WorldUI::OnActivated();
     if (!Initialized() || !refinery || !refinery->Initialized()) return;
-    ToggleProducts(true, true, true);
+    ToggleProducts(true, {.update = true, .force = true});
     ToggleButtons(false, true);
 }
 
@@ -163,7 +163,7 @@ void RefineryUI::ToggleUI() {
     GetObject()->SetActive(!WorldLabelsHidden());
     if (WorldLabelsHidden()) return;
     ToggleButtons(_buttonsEnabled, true);
-    ToggleProducts(_productsEnabled, true, false);
+    ToggleProducts(_productsEnabled, {.update = true});
 }
 
 bool RefineryUI::CollectPopUpOpen() const {
@@ -233,10 +233,10 @@ void RefineryUI::SetProgress(float progress) {
 
 // Showing and hiding.
 
-void RefineryUI::ToggleProducts(bool enable, bool update, bool force) {
-    if (WorldLabelsHidden() || !refinery->Active() || (_productsEnabled == enable && !force)) return;
+void RefineryUI::ToggleProducts(bool enable, ProductsToggling how) {
+    if (WorldLabelsHidden() || !refinery->Active() || (_productsEnabled == enable && !how.force)) return;
     _productsEnabled = enable && !CollectPopUpOpen();
-    if (_productsEnabled && update) UpdateProducts();
+    if (_productsEnabled && how.update) UpdateProducts();
     if (GetObject()->ActiveInHierarchy()) {
         animator->SetTrigger(_productsEnabled ? AnimHash::SHOW : AnimHash::HIDE);
         animator->SetBool(AnimHash::VISIBLE, _productsEnabled);

@@ -28,7 +28,13 @@ public:
 
     virtual void Initialize(Ref<Refinery> refinery, Action<> onInitialized = {});
 
-    void ToggleProducts(bool enable, bool update, bool force);
+    /// How the products are shown or hidden: `ToggleProducts(true, {.update = true})`.
+    struct ProductsToggling {
+        bool update = false;  ///< Fill the product cards anew when they show.
+        bool force = false;   ///< Apply it even when they are in that state already.
+    };
+
+    void ToggleProducts(bool enable, ProductsToggling how);
     virtual void ToggleButtons(bool enable, bool force);
     void ForceToggleButtons(bool enable) { ToggleButtons(enable, true); }
     virtual void UpdateProducts();
