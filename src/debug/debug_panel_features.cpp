@@ -313,7 +313,7 @@ void DebugPanel::ToggleOrientation() {
 
 void DebugPanel::OpenHomeResourceScreen() {
     if (!HomeLevel::Current()) return Log::Error("You must enter Home Planet to open Home Resource Screen!");
-    // TODO(home): open the home resource screen for the level (GameUI::ShowHomeResourceScreen).
+    GameUI::I->ShowHomeResourceScreen(HomeLevel::Current(), nullptr);
     ClosePanel();
 }
 

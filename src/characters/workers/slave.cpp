@@ -24,6 +24,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/transform.h"
+#include "home/planet/home_planet.h"
 #include "home/slaves/home_slave_base.h"
 #include "home/tiles/home_ground_tile.h"
 #include "persistence/save_manager.h"
@@ -101,9 +102,9 @@ void Slave::UpdateConnection() {
 }
 
 void Slave::UpdatePawnPause() {
-    const bool changed = TogglePawnPause(GetLevel()->PawnsPaused() || !Visible() || !_connected);
-    // TODO(home): when the worker runs again, HomePlanet::SynchronizeHomeResources simulates the missed time.
-    (void)changed;
+    const bool paused = GetLevel()->PawnsPaused() || !Visible() || !_connected;
+    if (!TogglePawnPause(paused) || paused) return;
+    if (const Ref<HomePlanet> planet = GetLevel()->GetHomePlanet()) planet->SynchronizeHomeResources();
 }
 
 void Slave::OnFixedStep(float fixedDeltaTime, bool force) {

@@ -7,6 +7,7 @@
 #include "audio_input/camera/game_camera.h"
 #include "audio_input/controls/controls_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -21,6 +22,7 @@
 #include "persistence/stored_values.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
+#include "shell/pools/effect_manager.h"
 #include "travel/xray/xray_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/orientation/screen_extension.h"
@@ -32,6 +34,7 @@ REGISTER_COMPONENT(HomePlanet, Planet);
 namespace {
 
 constexpr float DECORATION_REFRESH_STEP = 0.04f;
+constexpr float INITIAL_CONTENT_WAIT = 5;  ///< Real seconds.
 constexpr float CLAIM_START_DELAY = 2;
 constexpr float CLAIM_LOOK_DELAY = 1;
 constexpr float CLAIM_SHOW_DELAY = 2;
@@ -53,6 +56,7 @@ void HomePlanet::Describe(Fields& fields) {
     fields("tileOutlineColorSelected", tileOutlineColorSelected);
     fields("tileOutlineColorDeselected", tileOutlineColorDeselected);
     fields("homeGroundTiles", homeGroundTiles);
+    fields("claimBuildingEffects", claimBuildingEffects);
     fields.Optional("tutorialTileFirst", tutorialTileFirst);
     fields.Optional("tutorialTileSecond", tutorialTileSecond);
     fields.Optional("tutorialTileFlag", tutorialTileFlag);
@@ -79,7 +83,8 @@ void HomePlanet::Initialize(Ref<Level> level, Action<> onInitialized) {
     RefreshMaxTileCount();
     EventManager::Events.OnPrestigeLevelChanged.Add(this, &HomePlanet::OnPrestigeLevelChanged);
     EventManager::Events.OnBuildingRewardClaimed.Add(this, &HomePlanet::OnBuildingRewardClaimed);
-    // TODO(home): listen to OnResourceInitialized and OnSlaveInitialized for the workers' offline simulation.
+    EventManager::Events.OnResourceInitialized.Add(this, &HomePlanet::OnResourceInitialized);
+    EventManager::Events.OnSlaveInitialized.Add(this, &HomePlanet::OnSlaveInitialized);
     if (Notifications::NotificationManager::I) {
         Notifications::NotificationManager::I->Schedule(
             Notifications::NotificationBuilder::CreateHomePlanetResourcesNotification());
@@ -88,17 +93,21 @@ void HomePlanet::Initialize(Ref<Level> level, Action<> onInitialized) {
 
 void HomePlanet::CountSavedTiles() {
     _tileCountBuilt = 0;
+    _initialResourcesRequired = _initialSlavesRequired = 0;
     for (const Shared<LevelSave::CustomTileSaveData>& record : SaveManager::I->CurrentLevel()->CustomTiles()) {
-        if (record->state != static_cast<int>(HomeGroundTile::StateType::Built)) continue;
         const Ref<HomeGroundTile> tile = GetHomeGroundTile(record->levelElementIndex);
         if (!tile) {
             Log::Warning("A saved home tile names the element index {}, which no tile of the planet has",
                          record->levelElementIndex);
             continue;
         }
-        if (!tile->StartingTile()) ++_tileCountBuilt;
+        if (record->state == static_cast<int>(HomeGroundTile::StateType::Built) && !tile->StartingTile())
+            ++_tileCountBuilt;
+        // Content under construction does not spawn while loading, so the offline simulation does not wait for it.
+        if (record->underConstructionEndTime != 0) continue;
+        if (!record->resourceKey.empty()) ++_initialResourcesRequired;
+        if (!record->slaveKey.empty()) ++_initialSlavesRequired;
     }
-    // TODO(home): count the saved resource nodes and workers that the offline simulation waits for.
 }
 
 Routine HomePlanet::LoadPlanetAssets() {
@@ -108,6 +117,16 @@ Routine HomePlanet::LoadPlanetAssets() {
     }
     const int wanted = static_cast<int>(homeGroundTiles.size());
     co_yield Wait::Until([arrived, wanted] { return *arrived >= wanted; });
+}
+
+Routine HomePlanet::WaitForInitialContent() {
+    for (float waited = 0; !InitialContentSpawned() && waited < INITIAL_CONTENT_WAIT; waited += Time::UnscaledDelta()) {
+        co_yield Wait::NextFrame();
+    }
+}
+
+bool HomePlanet::InitialContentSpawned() const {
+    return _resourcesInitialized >= _initialResourcesRequired && _slavesInitialized >= _initialSlavesRequired;
 }
 
 void HomePlanet::OnActivated() {
@@ -289,7 +308,10 @@ Routine HomePlanet::ClaimBuildingSequence(Asset<HomeDecorationData> decorationDa
         if (!tile) continue;
         tile->SetSelectionCameraOverride();
         co_yield Wait::Seconds(CLAIM_LOOK_DELAY);
-        // TODO(home): spawn claimBuildingEffects at the tile's content.
+        if (claimBuildingEffects.Enabled() && tile->Content()) {
+            EffectManager::Spawn(claimBuildingEffects.Value(),
+                                 {tile->Content()->Position(), tile->Content()->Rotation()}, false);
+        }
         tile->UpdateDecorations(level, false);
         co_yield Wait::Seconds(CLAIM_SHOW_DELAY);
     }

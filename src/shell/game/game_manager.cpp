@@ -13,6 +13,7 @@
 #include "foundation/clock/satellite.h"
 #include "foundation/clock/supervisor.h"
 #include "foundation/clock/suspend_supervisor_service.h"
+#include "home/planet/home_planet.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
@@ -33,6 +34,7 @@
 #include "ui/screens/hud/gameplay_screen.h"
 #include "ui/screens/pause/pause_screen_manager.h"
 #include "world/carryables/movable_object_manager.h"
+#include "world/level/level.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -161,8 +163,15 @@ void GameManager::StartGame(bool full) {
     ui.UnloadScreen(GameScreenType::Settings);
     ui.PreLoadUI(GameScreenType::Pause);
     EventManager::Events.StartGameSequenceStarted.Raise();
-    if (full) ui.OpenScreen(GameScreenType::Gameplay);
-    // TODO(home): open the home-resource screen instead when HomePlanet::CheckHomeResources holds.
+    if (full) {
+        const Ref<Level> level = LevelManager::CurrentLevel;
+        const Ref<HomePlanet> home = level ? level->GetHomePlanet() : nullptr;
+        if (home && home->CheckHomeResources()) {
+            ui.ShowHomeResourceScreen(level, nullptr);
+        } else {
+            ui.OpenScreen(GameScreenType::Gameplay);
+        }
+    }
     _gameStarted = true;
     EventManager::Events.StartGameSequenceFinished.Raise();
 }

@@ -19,6 +19,7 @@
 #include "foundation/clock/suspend_supervisor_service.h"
 #include "foundation/clock/timer_repository.h"
 #include "foundation/clock/trelkit_date_time_provider.h"
+#include "home/planet/home_planet.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_data_cache.h"
@@ -56,6 +57,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/screens/loading/loading_screen.h"
 #include "ui/screens/pause/pause_screen_manager.h"
+#include "world/level/level.h"
 
 using Analytics::AnalyticsTracker;
 using Qivra::Clockwork::TimerRepository;
@@ -112,6 +114,7 @@ Routine StartUpSequence::Run() {
 
     DressLevel();
     co_yield GameUI::I->Setup(_level);
+    if (const Ref<HomePlanet> home = _level->GetHomePlanet()) co_yield home->WaitForInitialContent();
     _interfaceReady = true;
 
     EnterLevel();

@@ -98,7 +98,8 @@ void GameUI::Initialize(Shared<LevelData> levelData) {
     if (_currentLevelData->Type() == LevelType::Home) {
         PreLoadUI(GameScreenType::HomeEditor);
         PreLoadUI(GameScreenType::PlanetRename);
-        // TODO(home): preload HomeShop and HomeResources as well.
+        PreLoadUI(GameScreenType::HomeResources);
+        // TODO(home): preload HomeShop as well.
     }
 
     EventManager::Events.OnOutOfSpace.Add(this, &GameUI::ShowCantSavePopUp);

@@ -16,6 +16,7 @@ class Camera;
 class Canvas;
 class CharacterPanel;
 class GameplayScreen;
+class HomeGroundTile;
 class Image;
 class InteractivityBlocker;
 class InventoryScreen;
@@ -116,8 +117,9 @@ public:
 
     // Shortcuts
     void ShowRefineryUpgradeScreen(Ref<Refinery> refinery);
-    // TODO(home): ShowHomeResourceScreen(level, tile) and ShowHomeShopScreen(tab): request HomeResources and HomeShop,
-    // pre-open action their Setup.
+    /// What the home planet's workers brought, for every worker or for the one on `tile`.
+    void ShowHomeResourceScreen(Ref<Level> level, Ref<HomeGroundTile> tile);
+    // TODO(home): ShowHomeShopScreen(tab): request HomeShop, pre-open action its Setup.
     // TODO(purchases): ShowTradeScreen(missing).
     /// Offers a special offer that is not bought yet, and the HUD's button that brings it back.
     void ShowExtraOffer(SpecialOfferType offerType);

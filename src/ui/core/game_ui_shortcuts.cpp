@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "debug/debug_panel.h"
+#include "home/planet/home_resource_screen.h"
 #include "online/popups/login_pop_up.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
@@ -43,6 +44,13 @@ void GameUI::ShowIAPShop() {
 void GameUI::ShowRefineryUpgradeScreen(Ref<Refinery> refinery) {
     OpenScreen(GameScreenType::RefineryUpgrade, false, false, true, {},
                {this, [this, refinery] { GetRefineryUpgradeScreen()->Setup(refinery); }});
+}
+
+void GameUI::ShowHomeResourceScreen(Ref<Level> level, Ref<HomeGroundTile> tile) {
+    OpenScreen(GameScreenType::HomeResources, false, false, true, {},
+               {this, [this, level, tile] {
+                    FindScreen<HomeResourceScreen>(GameScreenType::HomeResources)->Setup(level, tile);
+                }});
 }
 
 void GameUI::ShowLeaderboard(LeaderboardGroupType group) {
