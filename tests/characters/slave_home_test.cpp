@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/workers/slave.h"
+#include "characters/workers/slave_bag.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -8,6 +9,13 @@ namespace {
 TEST(SlaveHome, TheBagHoldsATenthOfTheStorageRoundedHalfToEven) {
     for (const auto [total, bag] : {std::pair{5, 0}, {15, 2}, {25, 2}, {35, 4}, {100, 10}, {0, 0}}) {
         EXPECT_EQ(SlaveHome::GatheringCapacity(total), bag) << total;
+    }
+}
+
+TEST(SlaveBag, FillsInPercentOfTheBagAndStaysEmptyWhenTheBagHoldsNothing) {
+    for (const auto [carried, capacity, fill] :
+         {std::tuple{5, 10, 50.0f}, {10, 10, 100.0f}, {0, 10, 0.0f}, {3, 0, 0.0f}}) {
+        EXPECT_FLOAT_EQ(SlaveBag::Fill(carried, capacity), fill) << carried << " of " << capacity;
     }
 }
 

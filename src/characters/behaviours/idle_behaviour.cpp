@@ -46,8 +46,9 @@ IdleBehaviour::IdleBehaviour(float delay, bool resetMoveSpeed)
 
 void IdleBehaviour::Initialize(Ref<NPC> npc) {
     NPCBehaviour::Initialize(npc);
-    // TODO(home): a worker's sleeping look while it idles, taken off at the teardown.
     _slave = npc.Is<Slave>();
+    // A worker with nothing to do sleeps where it stands until it sets out again.
+    if (_slave) npc->Sleep();
     _homeReturnTime = _startTime + BehaviourData().homeReturnDelay;
     if (_resetMoveSpeed) npc->SetMoveSpeed(0);
     ListenToDamage();
@@ -57,6 +58,7 @@ void IdleBehaviour::Initialize(Ref<NPC> npc) {
 }
 
 void IdleBehaviour::Teardown() {
+    if (_slave && _npc) _npc->WakeUp();
     StopListeningToDamage();
 }
 

@@ -16,6 +16,7 @@
 #include "characters/pawn/pawn_state.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
+#include "characters/workers/slave_bag.h"
 #include "characters/workers/slave_behaviours.h"
 #include "characters/workers/slave_data.h"
 #include "engine/core/log.h"
@@ -78,9 +79,23 @@ void Slave::Initialize(Ref<::Level> level, Action<> onInitialized) {
     }
     NPC::Initialize(level, InThisLife<>([this, onInitialized] {
                         onInitialized();
+                        if (_slaveData) {
+                            _slaveData->GetBagTemplate(
+                                InThisLife<Template<SlaveBag>>([this](Template<SlaveBag> bag) { SetBag(bag); }));
+                        }
                         _connected = !GameManager::I->InternetIsOn();
                         UpdateConnection();
                     }));
+}
+
+void Slave::SetBag(Template<SlaveBag> bagTemplate) {
+    if (!bagTemplate) return;
+    if (_bag) PoolManager::Return(_bag->BagTemplate(), std::exchange(_bag, nullptr));
+    const Ref<SlaveBag> bag = PoolManager::Spawn(Ref<SlaveBag>(bagTemplate), 1, 1, 0, true);
+    bag->Initialize(this, bagTemplate);
+    // Whatever the death, the bag goes back: a worker that comes back to life is given one again.
+    OnDeathEvent.Add(bag, [bag, bagTemplate](AttackType) { PoolManager::Return(bagTemplate, bag); });
+    _bag = bag;
 }
 
 void Slave::UpdateLastSimulationTime(bool save) {

@@ -16,6 +16,7 @@ class HomePlanet;
 class HomeSlaveData;
 class PickupObject;
 class Resource;
+class SlaveBag;
 class SlaveData;
 class SlaveHome;
 class SlaveUI;
@@ -39,6 +40,8 @@ public:
     bool Delivering() const { return CurrentBehaviourName() == "DeliverResourcesBehaviour"; }
     bool ApproachingPoint() const { return CurrentBehaviourName() == "ApproachPointBehaviour"; }
     Ref<Resource> TargetResource() const { return _targetResource; }
+    bool BagSet() const { return _bag != nullptr; }
+    Ref<SlaveBag> Bag() const { return _bag; }
 
     void UpdateLastSimulationTime(bool save);
     /// Walks to the delivery point of the base's current pile; nothing without one.
@@ -46,6 +49,9 @@ public:
     void SetTargetResource(Ref<Resource> resource);
     void UpdateTargetResource();
     void Respawn(float delay);
+    /// Takes a bag of this template from its pool and carries it; one carried before goes back to its pool.
+    void SetBag(Template<SlaveBag> bagTemplate);
+    void ClearBag() { _bag = nullptr; }
 
     void Describe(Fields& fields) override;
 
@@ -61,6 +67,7 @@ private:
     Ref<SlaveUI> _ui;
     bool _respawning = false;
     Ref<Resource> _targetResource;
+    Ref<SlaveBag> _bag;
     Asset<SlaveData> _slaveData;
     bool _connected = false;
     int _lastSimulationTime = 0;  ///< Server epoch seconds of the last simulated output.

@@ -2,6 +2,7 @@
 #include "characters/combat/attack_type.h"
 #include "characters/config/pawn_data.h"
 #include "characters/workers/slave.h"
+#include "characters/workers/slave_bag.h"
 #include "characters/workers/slave_data.h"
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
@@ -169,6 +170,7 @@ void HomeGroundTile::UpgradeSlave(SlaveUpgradeType type) {
             record->slaveCapacityUpgrade = ++_slaveCapacityUpgrade;
             SaveManager::I->CurrentLevel()->Save(true);
             if (home) home->UpgradeCapacity();
+            if (_currentSlave && _currentSlave->Bag()) _currentSlave->Bag()->UpdateSize();
             if (_currentSlaveBase) _currentSlaveBase->UpdateCapacityTargets();
             GameManager::InterstitialTime("ad_interstitial_home_upgrade_storage");
             break;
