@@ -22,7 +22,9 @@
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shop/core/shop_discounts_manager.h"
+#include "shop/core/shop_screen.h"
 #include "shop/modules/preview_id.h"
+#include "shop/modules/vip_modules.h"
 #include "ui/core/game_ui.h"
 #include "ui/orientation/canvas_scaler_orientation_listener.h"
 #include "ui/orientation/screen_extension.h"
@@ -311,7 +313,9 @@ void VIPOfferPopUp::OnPurchased(const std::string& id) {
 
 void VIPOfferPopUp::OnPurchasedClose() {
     if (GameUI::I->CurrentScreenIs(GameScreenType::IAPShop)) {
-        // TODO(shop): the shop screen's VIP module plays its reward sequence (VIPOfferShopModule::RunRewardSequence).
+        const auto shop = GameUI::I->FindScreen<UI::Screens::ShopScreen::ShopScreen>(GameScreenType::IAPShop);
+        if (const auto module = shop ? shop->Module(ShopModuleType::VIP).As<VIPOfferShopModule>() : nullptr)
+            module->RunRewardSequence();
     }
     Close();
 }

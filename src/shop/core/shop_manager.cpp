@@ -1,5 +1,6 @@
 #include "shop/core/shop_manager.h"
 
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "persistence/records/game_save.h"
@@ -110,7 +111,11 @@ void ShopManager::CreateShopModuleControllerByType(ShopModuleType type, const Sh
     if (_shopModuleControllers.contains(type)) return;
     const Shared<ShopModuleController> controller = Modules::CreateShopModuleController(_shopData, type, moduleEntity);
     _shopModuleControllers.emplace(type, controller);
+    // Controllers draw their offers when they are built, at every start; that leaves the shared sequence as it was
+    // for what comes after.
+    const RandomGenerator before = Random::State();
     controller->Start();
+    Random::SetState(before);
 }
 
 Shared<ShopModuleController> ShopManager::GetControllerByType(ShopModuleType type) const {

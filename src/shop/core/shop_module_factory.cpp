@@ -2,12 +2,14 @@
 
 #include "shop/modules/ad_reward.h"
 #include "shop/modules/currency_packs.h"
+#include "shop/modules/daily_bonus.h"
 #include "shop/modules/daily_currency_packs.h"
 #include "shop/modules/daily_offers.h"
 #include "shop/modules/equipment_upgrade.h"
 #include "shop/modules/limited_resources.h"
 #include "shop/modules/planet_resources.h"
 #include "shop/modules/season_event_limited_offer.h"
+#include "shop/modules/vip_modules.h"
 
 namespace Shop::Modules {
 
@@ -38,6 +40,12 @@ Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData
             return Make<DailyOfferShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::PlanetResources:
             return Make<PlanetResourcesShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::DailyBonus:
+            return Make<DailyRewardShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::VIP:
+            return Make<VIPOfferShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::VipDailyReward:
+            return Make<VipDailyRewardShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::EquipmentUpgrade:
             return Make<EquipmentShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::LimitedResources:

@@ -307,6 +307,12 @@ void ShopScreen::StopDelayedRoutines() {
     delayedRoutines.clear();
 }
 
+Ref<ShopModule> ShopScreen::Module(ShopModuleType type) const {
+    const auto found = std::ranges::find_if(
+        shopModules, [type](const Ref<ShopModule>& module) { return module && module->ModuleType() == type; });
+    return found != shopModules.end() ? *found : nullptr;
+}
+
 void ShopScreen::OnUpdate() {
     if (!_initialized) return;
     for (const auto& module : currentModules) {

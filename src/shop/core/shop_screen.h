@@ -4,6 +4,7 @@
 #include "audio_input/controls/tab_swipe_controls.h"
 #include "engine/assets/asset.h"
 #include "engine/render/screen.h"
+#include "shop/shop_module_type.h"
 #include "ui/core/game_screen.h"
 
 class BreadCrumbActivator;
@@ -75,6 +76,8 @@ public:
     void RefreshModules();
     /// When a reward popup closes over the shop.
     void RefreshCountersAfterReward();
+    /// The view of a module type; none when the screen has no view of it.
+    Ref<ShopModule> Module(ShopModuleType type) const;
     /// For module views whose height changes.
     void UpdateContentSizeFitter();
 
