@@ -115,7 +115,7 @@ void VipDailyRewardShopModuleController::ClaimRewards() {
         Analytics::AnalyticsTracker::TrackResourceMovement(type, amount, "VipDailyReward", false);
     game.AddTickets(vip.ticketAmount, true);
     ResourceSave& save = *SaveManager::I->Resources();
-    for (const auto& [type, amount] : resources) save.AddResource(type, amount, true, true, false);
+    for (const auto& [type, amount] : resources) save.AddResource(type, amount, {.save = true, .refresh = true});
     game.Save(true);
     save.Save(true);
     if (Notifications::NotificationManager::I) {
