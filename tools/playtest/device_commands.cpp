@@ -1,5 +1,6 @@
 // The device and the outside services.
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -60,6 +61,12 @@ void GoToBackground(Session& session, const Line& line) {
     session.Step();
 }
 
+/// Loads of content wait until released, as on a slow phone.
+void HoldAssetLoads(Session& session, const Line& line) {
+    Assets::HoldLoads(line.Choice(0, {"hold", "release"}) == 0);
+    session.Step();
+}
+
 /// "T", "LeftShift", "Equals"; a lone digit is that digit's key.
 Key KeyNamed(const std::string& name) {
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
@@ -93,6 +100,7 @@ const RegisterCommand CLOCK("clock +S", MoveClock);
 const RegisterCommand NETWORK("network on|off|failing", SwitchNetwork);
 const RegisterCommand ADS("ads finish|close|none|card", ChooseAdEnding);
 const RegisterCommand BACKGROUND("background S", GoToBackground);
+const RegisterCommand ASSETS("assets hold|release", HoldAssetLoads);
 const RegisterCommand KEY("key KEY [MODIFIER...]", PressKey);
 
 const RegisterProbe ADS_SHOWN("ads", CountAdvertisements);

@@ -2,6 +2,7 @@
 #include "debug/debug_switches.h"
 #include "home/editor/home_edit_controls.h"
 #include "shop/core/shop_screen.h"
+#include "shop/skin_shop/skin_shop_screen.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
@@ -32,7 +33,7 @@ Shared<ControlsBase> CreateMode(ControlsType type) {
         case ControlsType::HomeEdit: return MakeShared<HomeEditControls>();
         // TODO(home): `HomeShop` makes `HomeShopControls`, a `TabSwipeControls`.
         case ControlsType::ShopScreen: return MakeShared<ShopScreenControls>();
-        // TODO(shop): `SkinShop` makes `SkinShopControls`, a `TabSwipeControls` with the preview.
+        case ControlsType::SkinShop: return MakeShared<SkinShopControls>();
         default: return nullptr;
     }
 }

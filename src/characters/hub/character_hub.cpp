@@ -13,6 +13,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/offers/special_offer_data.h"
+#include "shop/skin_shop/skin_shop_screen.h"
 #include "ui/core/game_ui.h"
 
 REGISTER_COMPONENT(CharacterHub, LevelElement);
@@ -94,8 +95,9 @@ void CharacterHub::Activate(Ref<Pawn> pawn) {
 Routine CharacterHub::OpenCharacters() {
     if (animator) animator->SetBool(AnimHash::ACTIVE, true);
     co_yield Wait::Seconds(OPEN_DELAY);
-    const auto handOver = [] {
-        // TODO(shop): hand this hub to the SkinShopScreen, which calls Exit when it closes.
+    const auto handOver = [this] {
+        using UI::Screens::CharacterScreen::SkinShopScreen;
+        if (const auto screen = GameUI::I->FindScreen<SkinShopScreen>(GameScreenType::Characters)) screen->SetHub(this);
     };
     GameUI::I->OpenScreen(GameScreenType::Characters, false, false, true, {}, {this, handOver});
 }

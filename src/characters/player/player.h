@@ -59,6 +59,8 @@ public:
     /// player without any skin then puts on its kind's own.
     void SetCharacter(const std::string& characterKey, bool save = true, bool force = false,
                       Asset<Data::Pawns::PawnData> customPlayerData = nullptr, Action<> callback = {});
+    /// The current level's player puts on an unlocked character, saved, in the level's own look where it has one.
+    static void WearInCurrentLevel(const std::string& characterKey);
     /// Absent until one has loaded, and while the kind's own skin is worn instead.
     const Asset<CharacterData>& Character() const { return _character; }
     bool CharacterSet() const { return _characterSet; }

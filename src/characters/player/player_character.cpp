@@ -13,6 +13,7 @@
 #include "progression/prestige/player_prestige.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
+#include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
 #include "world/level/level.h"
 #include "world/resources/resource_guide.h"
@@ -55,6 +56,13 @@ void Player::SetCharacter(const std::string& characterKey, bool save, bool force
     const auto wear = [=, this](Asset<CharacterData> loaded) { UpdateSkin(loaded, save, customPlayerData, callback); };
     AssetManager::LoadAsset<CharacterData>(CharacterData::AddressOf(characterKey),
                                            InThisLife<Asset<CharacterData>>(wear), false);
+}
+
+void Player::WearInCurrentLevel(const std::string& characterKey) {
+    const Ref<Level> level = LevelManager::CurrentLevel;
+    if (!level || !level->GetPlayer()) return;
+    level->GetPlayer()->SetCharacter(characterKey, true, false,
+                                     level->IgnoreCustomPlayerSkin() ? nullptr : level->CustomPlayerData());
 }
 
 void Player::FailSetCharacter(Action<> callback) {

@@ -24,6 +24,7 @@ struct Cache {
     std::map<std::string, Asset<AssetObject>, std::less<>> assets;
     std::map<std::string, Template<SceneObject>, std::less<>> templates;
     std::vector<std::pair<std::string, Shared<AssetLoad>>> pending;
+    bool held = false;
     /// Assets refer to each other in cycles, so letting go of them would free nothing and only hide them.
     std::vector<Asset<AssetObject>> forgotten;
 };
@@ -55,6 +56,7 @@ Asset<AssetObject> FromProviders(const std::string& address) {
 }
 
 void FinishLoads() {
+    if (Store().held) return;
     for (const auto& [address, load] : std::exchange(Store().pending, {})) {
         Guarded(address, [&] {
             load->asset = Assets::Find(address);
@@ -72,6 +74,10 @@ const FrameHook DROP_LOADS{FramePhase::Shutdown, [] { Store().pending.clear(); }
 AssetProvider::AssetProvider(std::string_view prefix, LoadFunction load, ListFunction list) {
     if (!prefix.empty()) Content::ReserveFolder(prefix);
     Store().providers.push_back({std::string(prefix), load, list});
+}
+
+void Assets::HoldLoads(bool held) {
+    Store().held = held;
 }
 
 bool Assets::Exists(std::string_view address) {

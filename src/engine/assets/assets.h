@@ -36,6 +36,8 @@ public:
 
     /// Completes on a later frame, failure included, and logs nothing for an unknown address.
     static Shared<AssetLoad> Load(std::string_view address);
+    /// While held, loads that were started wait, as on slow storage, and complete together once released.
+    static void HoldLoads(bool held);
     /// Makes an address and all that it refers to ready; its progress can be polled.
     static Shared<Operation> DownloadDependencies(std::string_view address);
 

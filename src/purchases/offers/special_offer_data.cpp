@@ -76,13 +76,6 @@ bool Bought(SpecialOfferType type) {
     return SaveManager::I->Game()->GetSpecialOfferBought(type);
 }
 
-void DressPlayer(const std::string& key) {
-    const Ref<Level> level = LevelManager::CurrentLevel;
-    if (!level || !level->GetPlayer()) return;
-    level->GetPlayer()->SetCharacter(key, true, false,
-                                     level->IgnoreCustomPlayerSkin() ? nullptr : level->CustomPlayerData());
-}
-
 }  // namespace
 
 void RedundantResource::Describe(Fields& fields) {
@@ -222,7 +215,7 @@ void SpecialOfferData::CharacterReward() const {
     if (!CharacterRewardAvailable) return;
     SkinSave& skins = *SaveManager::I->Skins();
     skins.UnlockCharacter(characterData->key, true, true);
-    DressPlayer(characterData->key);
+    Player::WearInCurrentLevel(characterData->key);
     skins.Save(true);
 }
 

@@ -28,7 +28,10 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/pools/pool_manager.h"
+#include "shop/skin_shop/skin_shop_modifier_info.h"
 #include "ui/core/game_ui.h"
+#include "ui/modifiers/modifier_info_record.h"
 
 namespace UI::PopUps {
 
@@ -85,6 +88,7 @@ void SpecialOfferPopUp::Describe(Fields& fields) {
     fields("resourceGrid", resourceGrid);
     fields("resourcesPerRow", resourcesPerRow);
     fields("resourceRowHeight", resourceRowHeight);
+    fields("skinShopModifierTemplate", skinShopModifierTemplate);
     fields("modifierParent", modifierParent);
     fields("animatorEvents", animatorEvents);
     fields.Inspect("currentTicketReward", _currentTicketReward);
@@ -136,8 +140,7 @@ void SpecialOfferPopUp::SetData(Asset<SpecialOfferData> specialOfferData, Ref<Ch
     Show(character, characterOffer);
     if (characterOffer) {
         characterPreview->SetSprite(offer.characterData->characterSprite);
-        // TODO(shop): a UI::Screens::CharacterScreen::SkinShopModifierInfo panel under `modifierParent` for each of
-        // the character's attribute modifiers and effects, each closing the others when it opens.
+        SpawnModifiers(*offer.characterData);
     } else if (offer.chestContent) {
         chestPreview->SetSprite(offer.chestContent);
     }
@@ -262,10 +265,8 @@ Routine SpecialOfferPopUp::SuccessSequence(std::string id) {
         animatorEvents->GetAnimator()->SetTrigger("Success");
         co_yield Wait::Until([this] { return _succeeded || !Opened(); });
     }
-    if (!GameUI::I->CurrentScreenIs(GameScreenType::IAPShop)) {
-        // TODO(shop): nor while the skin shop of the characters screen is open.
+    if (!GameUI::I->CurrentScreenIs(GameScreenType::IAPShop) && !GameUI::I->CurrentScreenIs(GameScreenType::Characters))
         GameManager::I->Unpause();
-    }
     if (_currentCharacterHub) {
         GameUI::I->OpenScreen(GameScreenType::Gameplay);
         _currentCharacterHub->Exit();
@@ -277,16 +278,49 @@ void SpecialOfferPopUp::BackButton() {
     if (!Opened() || !ButtonsEnabled()) return;
     SetButtonsEnabled(false);
     GameUI::ClickFeedback(SoundManager::ButtonType::Back);
-    if (!GameUI::I->CurrentScreenIs(GameScreenType::IAPShop)) {
-        // TODO(shop): nor while the skin shop of the characters screen is open.
+    if (!GameUI::I->CurrentScreenIs(GameScreenType::IAPShop) && !GameUI::I->CurrentScreenIs(GameScreenType::Characters))
         GameManager::I->Unpause();
-    }
     Close();
+}
+
+void SpecialOfferPopUp::SpawnModifiers(const CharacterData& character) {
+    ReturnModifiers();
+    std::vector<UI::UIModifierEntity> modifiers;
+    for (const auto& modifier : character.attributeModifiers) modifiers.emplace_back(modifier);
+    for (const auto& effect : character.effects) modifiers.emplace_back(effect);
+    for (const UI::UIModifierEntity& modifier : modifiers) {
+        const Ref<Screens::CharacterScreen::SkinShopModifierInfo> panel =
+            PoolManager::Spawn<Screens::CharacterScreen::SkinShopModifierInfo>(skinShopModifierTemplate);
+        const Ref<Transform> transform = panel->GetTransform();
+        transform->SetParent(modifierParent, false);
+        transform->SetLocalScale(Vec3::ONE);
+        transform->SetLocalPosition(Vec3::ZERO);
+        _spawnedModifiers.push_back(panel);
+        AssetManager::LoadAsset<Data::ModifierInfoRecord>(
+            Data::ModifierInfoRecord::AddressOf(modifier.Id()),
+            {panel, [panel, modifier](Asset<Data::ModifierInfoRecord> record) { panel->SetData(record, modifier); }},
+            true);
+    }
+    for (const auto& opener : _spawnedModifiers) {
+        for (const auto& other : _spawnedModifiers) {
+            if (other != opener)
+                opener->OnOpen().Add(other.Get(), &Screens::CharacterScreen::SkinShopModifierInfo::Close);
+        }
+    }
+}
+
+void SpecialOfferPopUp::ReturnModifiers() {
+    for (const auto& panel : std::exchange(_spawnedModifiers, {})) {
+        if (!panel) continue;
+        panel->OnOpen().RemoveAll();
+        PoolManager::Return(skinShopModifierTemplate, panel);
+    }
 }
 
 void SpecialOfferPopUp::Close() {
     if (!Opened()) return;
     if (const Ref<CharacterHub> hub = std::exchange(_currentCharacterHub, nullptr)) hub->Exit();
+    ReturnModifiers();
     PopUp::Close();
 }
 

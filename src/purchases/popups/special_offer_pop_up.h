@@ -8,12 +8,16 @@
 #include "ui/popups/pop_up.h"
 
 class AnimatorEventHandler;
+class CharacterData;
 class CharacterHub;
 class Image;
 class RectTransform;
 class SpecialOfferData;
 class SpecialOfferReward;
 class Text;
+namespace UI::Screens::CharacterScreen {
+class SkinShopModifierInfo;
+}
 
 namespace UI::PopUps {
 
@@ -41,6 +45,7 @@ private:
     void SetupCurrentGear();
     void SetupResources();
     Routine SuccessSequence(std::string id);
+    void SpawnModifiers(const CharacterData& character);
     void ReturnModifiers();
 
     Ref<Text> titleText, priceText, priceBeforeDiscountLabel, priceDiscountedLabel;
@@ -55,12 +60,14 @@ private:
     Ref<SceneObject> resourceGrid;
     float resourcesPerRow = 6;
     float resourceRowHeight = 300;
+    Template<Screens::CharacterScreen::SkinShopModifierInfo> skinShopModifierTemplate;
     Ref<Transform> modifierParent;
     Ref<AnimatorEventHandler> animatorEvents;
 
     Asset<SpecialOfferData> _currentSpecialOfferData;
     Ref<CharacterHub> _currentCharacterHub;
     ForcePurchaseKeyType _forcePurchaseKeyType = ForcePurchaseKeyType::None;
+    std::vector<Ref<Screens::CharacterScreen::SkinShopModifierInfo>> _spawnedModifiers;
     int _currentTicketReward = 0;
     bool _succeeded = false;
     /// The product that the last buy press asked for.

@@ -122,13 +122,18 @@ class AssetLoadLog : public Tracked {
 public:
     static constexpr float RELEASE_DELAY = 3;  ///< Seconds of real time after closing.
 
-    void Log(const std::string& address) { ++_counts[address]; }
+    void Log(const std::string& address) {
+        ++_counts[address];
+        ++logged;
+    }
     /// Waits `RELEASE_DELAY` on `host`, which has to outlive the closed screen, then releases every count once.
     void ReleaseLater(Component& host);
     /// Stops a waiting release; its counts stay for the next one.
     void CancelRelease();
     bool ReleasePending() const;
     const std::map<std::string, int>& Counts() const { return _counts; }
+
+    int logged = 0;  ///< Loads counted and not yet given back, for inspection.
 
 private:
     Routine Release();

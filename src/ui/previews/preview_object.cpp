@@ -6,6 +6,7 @@
 #include "engine/data/fields.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
+#include "foundation/animation/animated_transform.h"
 #include "ui/core/game_ui.h"
 #include "ui/previews/preview_scene.h"
 
@@ -37,6 +38,12 @@ void PreviewObject::ChangeMaterial(const Asset<Material>& material) {
 
 std::vector<Ref<Animator>> PreviewObject::Animators() const {
     return GetComponentsInChildren<Animator>(true);
+}
+
+void PreviewObject::AnimateInRealTime() const {
+    for (const auto& animator : Animators()) animator->SetUnscaledTime(true);
+    for (const auto& part : GetComponentsInChildren<AnimatedTransform>(true))
+        part->SetTimeScale(TimeScaleType::UnscaledDelta);
 }
 
 void PreviewObject::SetDrag(bool value) {

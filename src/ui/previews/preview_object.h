@@ -22,6 +22,8 @@ public:
     void Toggle(bool enable) { SetActive(enable); }
     void ChangeMaterial(const Asset<Material>& material);
     std::vector<Ref<Animator>> Animators() const;
+    /// For screens that pause the game: its animators and animated parts run on unscaled time.
+    void AnimateInRealTime() const;
 
     /// The idle spin, in degrees a second about the model's own axes.
     void SetRotation(Vector3 rotation) { _rotation = rotation; }

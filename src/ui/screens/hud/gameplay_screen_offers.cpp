@@ -46,7 +46,8 @@ void StartDailyBonusCooldownOnce() {
 }  // namespace
 
 void GameplayScreen::RefreshCharacterButton() {
-    TrySetActive(characterButtonObject, false);
+    // The character hub of a scene unlocks it; until then the outfits screen opens only from a hub.
+    TrySetActive(characterButtonObject, SaveManager::I->Game()->UnlockedCharacterPortal());
 }
 
 void GameplayScreen::ShowExtraOfferButton() {

@@ -40,13 +40,6 @@ constexpr Vector3 CHARACTER_SPIN{0, 20, 0};
 constexpr Vector3 PET_POSITION{-1.18f, 0.3f, -1.45f};
 constexpr float PET_SCALE = 1.7f;
 
-/// The game is paused while the inventory is open.
-void AnimateInRealTime(const PreviewObject& model) {
-    for (const auto& animator : model.Animators()) animator->SetUnscaledTime(true);
-    for (const auto& part : model.GetComponentsInChildren<AnimatedTransform>(true))
-        part->SetTimeScale(TimeScaleType::UnscaledDelta);
-}
-
 }  // namespace
 
 void InventoryPreviews::Describe(Fields& fields) {
@@ -87,7 +80,7 @@ void InventoryPreviews::BuildCharacter(const Asset<CharacterData>& character, Te
     const Ref<PreviewObject> model = GameUI::ConvertToPreviewObject(skin->GetObject());
     _currentPreviewPawnSkin = skin;
     previewRotator->SetPreview(model);
-    AnimateInRealTime(*model);
+    model->AnimateInRealTime();
     const auto endAction = [skin] { skin->GetAnimator()->SetInteger(AnimHash::ACTION_TYPE, 0); };
     skin->GetAnimatorEventHandler()->AddCustomEvent("FinishAction", {skin, endAction});
     model->Initialize(preview->GetScene(), character->previewOrientation);
@@ -174,7 +167,7 @@ void InventoryPreviews::BuildPet(Template<Pets::Pet> petTemplate) {
     model->Initialize(petPreview->GetScene());
     model->GetTransform()->SetLocalPosition(PET_POSITION);
     model->GetTransform()->SetLocalScale(Vec3::ONE * PET_SCALE);
-    AnimateInRealTime(*model);
+    model->AnimateInRealTime();
     pet->Movement()->SetEnabled(false);
     pet->Combat()->SetEnabled(false);
     if (pet->AbilityUI()) pet->AbilityUI()->IconPivot()->SetActive(false);
