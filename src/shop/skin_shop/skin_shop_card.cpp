@@ -19,7 +19,9 @@
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "progression/tile_pass/tile_pass_manager.h"
+#include "purchases/offers/combo_offer_data.h"
 #include "purchases/offers/special_offer_data.h"
+#include "purchases/popups/combo_offer_pop_up.h"
 #include "purchases/popups/special_offer_pop_up.h"
 #include "purchases/store/shop_data.h"
 #include "season_events/manager/season_event_manager.h"
@@ -460,8 +462,13 @@ void SkinShopCard::OpenShopOrOffer(bool viaSpecialOffer) {
         return;
     }
     if (!viaSpecialOffer) {
-        // TODO(purchases): queue the ComboOffer popup (delay 0.1 s, order 30) set up with the skin's combo offer and no
-        // forced purchase key, once that popup exists.
+        const Asset<Data::IAP::ComboOfferData> combo = skin.comboOfferData;
+        GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::ComboOffer, PopUpManager::DEFAULT_DELAY,
+                                                       Action<Ref<PopUp>>::Unowned([combo](Ref<PopUp> popUp) {
+                                                           if (const auto offer = popUp.As<PopUps::ComboOfferPopup>())
+                                                               offer->Setup(combo, ForcePurchaseKeyType::None);
+                                                       }),
+                                                       OFFER_ORDER);
         return;
     }
     const Asset<SpecialOfferData> offer = skin.offerData;
