@@ -492,7 +492,7 @@ void SkinShopCard::BuyWithResource() {
     if (skin.priceResource == ResourceType::Coin || skin.priceResource == ResourceType::Token)
         Analytics::AnalyticsTracker::TrackSoftIncome(skin.priceResource, -skin.price, PLACE);
     Analytics::AnalyticsTracker::TrackResourceMovement(skin.priceResource, -skin.price, PLACE, true);
-    resources.AddResource(skin.priceResource, -skin.price, true, true, false);
+    resources.AddResource(skin.priceResource, -skin.price, {.save = true, .refresh = true});
     Analytics::AnalyticsTracker::TrackSkinBought(skin.Name(), skin.priceResource, skin.price);
     Grant();
 }

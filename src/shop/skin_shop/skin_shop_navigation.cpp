@@ -92,20 +92,9 @@ void SkinShopNavigationModule::Setup() {
 }
 
 void SkinShopNavigationModule::LayOut(const NavigationModuleData& bar, int axis) {
-    const int count = static_cast<int>(bar.tabButtons.size());
-    float length = 0;
-    // Sideways the buttons are counted from the last, so that the first tab stands at the top.
-    for (int place = 0; place < count; ++place) {
-        const int index = axis == HORIZONTAL ? place : count - 1 - place;
-        const Ref<SkinShopTabButton> button = bar.tabButtons[index];
-        if (!button->IsActive()) continue;
-        const Ref<RectTransform> rect = button->GetRectTransform();
-        Vector2 position = rect->AnchoredPosition();
-        position[axis] = length + rect->Size()[axis] / 2;
-        rect->SetAnchoredPosition(position);
-        length += rect->Size()[axis];
-    }
-    bar.tabButtonContentRect->SetSizeAlong(axis, length);
+    std::vector<Ref<RectTransform>> rects;
+    for (const Ref<SkinShopTabButton>& button : bar.tabButtons) rects.push_back(button->GetRectTransform());
+    LayOutTabBar(rects, *bar.tabButtonContentRect, axis);
 }
 
 void SkinShopNavigationModule::SubscribeScrollRectEvents() {

@@ -1,6 +1,7 @@
 #include "ui/widgets/tab_button.h"
 
 #include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -30,6 +31,20 @@ void SetHeightAboveAnchor(RectTransform& rect, float y) {
 }
 
 }  // namespace
+
+void LayOutTabBar(const std::vector<Ref<RectTransform>>& buttons, RectTransform& content, int axis) {
+    const int count = static_cast<int>(buttons.size());
+    float length = 0;
+    for (int place = 0; place < count; ++place) {
+        const Ref<RectTransform> rect = buttons[axis == 0 ? place : count - 1 - place];
+        if (!rect->GetObject()->IsActive()) continue;
+        Vector2 position = rect->AnchoredPosition();
+        position[axis] = length + rect->Size()[axis] / 2;
+        rect->SetAnchoredPosition(position);
+        length += rect->Size()[axis];
+    }
+    content.SetSizeAlong(axis, length);
+}
 
 void TabButton::Describe(Fields& fields) {
     fields("button", button);

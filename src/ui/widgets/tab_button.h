@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/ui/ui_component.h"
@@ -9,6 +10,12 @@
 class CustomButton;
 class Image;
 class Text;
+
+class RectTransform;
+
+/// Lines the shown rectangles up along an axis (0 across, 1 up) from the content's start, each taking its own length,
+/// and gives the content their total length. Down a column the last comes first, so that the first stands at the top.
+void LayOutTabBar(const std::vector<Ref<RectTransform>>& buttons, RectTransform& content, int axis);
 
 /// A tab of a screen's tab bar: while selected it is taller and brighter and cannot be pressed. The looks fade over
 /// `FadeDuration` of real time; the screens' own tab classes add what the tab shows and what its press does.

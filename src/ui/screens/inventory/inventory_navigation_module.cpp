@@ -36,20 +36,12 @@ void InventoryNavigationModule::Initialize(std::vector<Ref<InventoryModule>> mod
 }
 
 void InventoryNavigationModule::LayOut(const NavigationModuleData& bar, int axis) {
-    const int count = static_cast<int>(bar.tabButtons.size());
-    float length = 0;
-    for (int place = 0; place < count; ++place) {
-        const int index = axis == HORIZONTAL ? place : count - 1 - place;
-        const Ref<InventoryTabButton> button = bar.tabButtons[index];
-        button->Initialize(this, index);
-        if (!button->IsActive()) continue;
-        const Ref<RectTransform> rect = button->GetRectTransform();
-        Vector2 position = rect->AnchoredPosition();
-        position[axis] = length + rect->Size()[axis] / 2;
-        rect->SetAnchoredPosition(position);
-        length += rect->Size()[axis];
+    std::vector<Ref<RectTransform>> rects;
+    for (int index = 0; index < std::ssize(bar.tabButtons); ++index) {
+        bar.tabButtons[index]->Initialize(this, index);
+        rects.push_back(bar.tabButtons[index]->GetRectTransform());
     }
-    bar.tabButtonContentRect->SetSizeAlong(axis, length);
+    LayOutTabBar(rects, *bar.tabButtonContentRect, axis);
 }
 
 void InventoryNavigationModule::SelectTab(int index) {
