@@ -1,6 +1,7 @@
 #include "audio_input/controls/controls_manager.h"
 #include "debug/debug_switches.h"
 #include "home/editor/home_edit_controls.h"
+#include "home/shop/home_shop_screen.h"
 #include "shop/core/shop_screen.h"
 #include "shop/skin_shop/skin_shop_screen.h"
 
@@ -31,7 +32,7 @@ Shared<ControlsBase> CreateMode(ControlsType type) {
         case ControlsType::LevelMap: return MakeShared<Controls::LevelMapControls>();
         case ControlsType::SimpleMap: return MakeShared<Controls::SimpleMapControls>();
         case ControlsType::HomeEdit: return MakeShared<HomeEditControls>();
-        // TODO(home): `HomeShop` makes `HomeShopControls`, a `TabSwipeControls`.
+        case ControlsType::HomeShop: return MakeShared<HomeShopControls>();
         case ControlsType::ShopScreen: return MakeShared<ShopScreenControls>();
         case ControlsType::SkinShop: return MakeShared<SkinShopControls>();
         default: return nullptr;

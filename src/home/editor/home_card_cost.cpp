@@ -41,11 +41,17 @@ bool HomeCardCost::Affordable() const {
 }
 
 void HomeCardCost::WriteText(Ref<HomeEditorScreen> screen, Ref<Text> text, Action<> onWritten) const {
+    WriteText(screen->AvailableColor(), screen->UnavailableColor(), text, std::move(onWritten));
+}
+
+void HomeCardCost::WriteText(Color enough, Color shortOf, Ref<Text> text, Action<> onWritten,
+                             std::function<bool()> current) const {
     if (requirements.empty()) {
         const int tickets = requiredTickets;
         AssetManager::LoadSpriteAsset(
             TICKET_SPRITE_ASSET,
-            {text, [text, tickets, onWritten](auto) {
+            {text, [text, tickets, onWritten, current](auto) {
+                 if (current && !current()) return;
                  text->SetText(MathExt::FormatNumber(tickets, RoundingType::Down) + "<sprite=\"Ticket\" index=0>");
                  onWritten();
              }});
@@ -59,9 +65,8 @@ void HomeCardCost::WriteText(Ref<HomeEditorScreen> screen, Ref<Text> text, Actio
     }
     auto waiting = MakeShared<int>(static_cast<int>(sheets.size()));
     const std::vector<ResourceInfo> lines = requirements;
-    const Color enough = screen->AvailableColor();
-    const Color shortOf = screen->UnavailableColor();
-    const Action<> write(text, [text, lines, sheets, enough, shortOf, onWritten] {
+    const Action<> write(text, [text, lines, sheets, enough, shortOf, onWritten, current] {
+        if (current && !current()) return;
         std::string written;
         ResourceSave& save = *SaveManager::I->Resources();
         for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/action.h"
+#include "engine/math/color.h"
 #include "shell/config/resource_info.h"
 
 class HomeEditorScreen;
@@ -27,6 +29,9 @@ public:
 
     /// Writes one coloured line per resource, or the ticket price, once the icons have loaded.
     void WriteText(Ref<HomeEditorScreen> screen, Ref<Text> text, Action<> onWritten) const;
+    /// The same in these colours; nothing is written once `current` says the text shows something else.
+    void WriteText(Color enough, Color shortOf, Ref<Text> text, Action<> onWritten,
+                   std::function<bool()> current = {}) const;
     /// Takes the resources, or without any the tickets; false when the player no longer holds them.
     bool Pay(const std::string& place) const;
 

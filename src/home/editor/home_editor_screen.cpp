@@ -10,6 +10,7 @@
 #include "home/editor/home_editor_tab.h"
 #include "home/items/ground_tile_data.h"
 #include "home/quests/home_quest_panel.h"
+#include "home/shop/home_shop_tab_data.h"
 #include "home/tiles/home_ground_tile.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
@@ -73,6 +74,7 @@ void HomeEditorScreen::Describe(Fields& fields) {
     fields.Method("BackTabButton", &HomeEditorScreen::BackTabButton);
     fields.Method("CloseTabButton", &HomeEditorScreen::CloseTabButton);
     fields.Method("DestroyButton", &HomeEditorScreen::DestroyButton);
+    fields.Method("MoreButton", &HomeEditorScreen::MoreButton);
 }
 
 const Asset<GroundTileData>& HomeEditorScreen::DefaultTileData(GroundTileType type) const {
@@ -265,6 +267,10 @@ void HomeEditorScreen::CloseTabButton() {
     if (!_homePlanet || _homePlanet->EditMode() == HomePlanet::EditModeType::None) return;
     if (SoundManager::I) SoundManager::I->PopUpHide();
     _homePlanet->SetEditMode(HomePlanet::EditModeType::None);
+}
+
+void HomeEditorScreen::MoreButton(Asset<HomeShopTabData> tabData) {
+    _gameUI->ShowHomeShopScreen(tabData);
 }
 
 void HomeEditorScreen::DestroyButton() {

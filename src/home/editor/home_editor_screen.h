@@ -18,6 +18,7 @@ class CustomButton;
 class GroundTileData;
 class HomeEditorTab;
 class HomeGroundTile;
+class HomeShopTabData;
 class Image;
 class RectTransform;
 class Sprite;
@@ -57,6 +58,8 @@ public:
     void BackTabButton();
     void CloseTabButton();
     void DestroyButton();
+    /// Opens the blueprint shop at that tab.
+    void MoreButton(Asset<HomeShopTabData> tabData);
 
     Ref<HomePlanet> GetHomePlanet() const { return _homePlanet; }
     HomePlanet::EditModeType EditMode() const { return _editMode; }

@@ -99,7 +99,7 @@ void GameUI::Initialize(Shared<LevelData> levelData) {
         PreLoadUI(GameScreenType::HomeEditor);
         PreLoadUI(GameScreenType::PlanetRename);
         PreLoadUI(GameScreenType::HomeResources);
-        // TODO(home): preload HomeShop as well.
+        PreLoadUI(GameScreenType::HomeShop);
     }
 
     EventManager::Events.OnOutOfSpace.Add(this, &GameUI::ShowCantSavePopUp);

@@ -17,6 +17,7 @@ class Canvas;
 class CharacterPanel;
 class GameplayScreen;
 class HomeGroundTile;
+class HomeShopTabData;
 class Image;
 class InteractivityBlocker;
 class InventoryScreen;
@@ -119,7 +120,8 @@ public:
     void ShowRefineryUpgradeScreen(Ref<Refinery> refinery);
     /// What the home planet's workers brought, for every worker or for the one on `tile`.
     void ShowHomeResourceScreen(Ref<Level> level, Ref<HomeGroundTile> tile);
-    // TODO(home): ShowHomeShopScreen(tab): request HomeShop, pre-open action its Setup.
+    /// Opens the home shop at that tab, the first one when it is not the shop's.
+    void ShowHomeShopScreen(Asset<HomeShopTabData> tab);
     // TODO(purchases): ShowTradeScreen(missing).
     /// Offers a special offer that is not bought yet, and the HUD's button that brings it back.
     void ShowExtraOffer(SpecialOfferType offerType);

@@ -4,6 +4,8 @@
 
 #include "debug/debug_panel.h"
 #include "home/planet/home_resource_screen.h"
+#include "home/shop/home_shop_screen.h"
+#include "home/shop/home_shop_tab_data.h"
 #include "online/popups/login_pop_up.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
@@ -51,6 +53,11 @@ void GameUI::ShowHomeResourceScreen(Ref<Level> level, Ref<HomeGroundTile> tile) 
                {this, [this, level, tile] {
                     FindScreen<HomeResourceScreen>(GameScreenType::HomeResources)->Setup(level, tile);
                 }});
+}
+
+void GameUI::ShowHomeShopScreen(Asset<HomeShopTabData> tab) {
+    OpenScreen(GameScreenType::HomeShop, false, false, true, {},
+               {this, [this, tab] { FindScreen<HomeShopScreen>(GameScreenType::HomeShop)->Setup(tab); }});
 }
 
 void GameUI::ShowLeaderboard(LeaderboardGroupType group) {

@@ -1,0 +1,227 @@
+#include "home/offers/home_planet_offer_pop_up.h"
+
+#include "audio_input/sound/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "home/editor/home_editor_screen.h"
+#include "home/items/home_item_data.h"
+#include "home/offers/home_planet_offer_data.h"
+#include "home/shop/home_shop_screen.h"
+#include "platform/texts/texts.h"
+#include "purchases/offers/rewards/offer_reward_cards.h"
+#include "purchases/popups/offer_price_look.h"
+#include "purchases/store/game_purchaser.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/resource_info.h"
+#include "shell/events/event_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/previews/preview.h"
+#include "ui/previews/preview_object.h"
+
+REGISTER_COMPONENT(HomePlanetOfferPopUp, PopUp);
+
+namespace {
+
+constexpr char TILE_SPRITE_ASSET[] = "SpriteAssets/UI/TinyTile.asset";
+const Vector3 PREVIEW_POSITION{0, -2.9f, 0};
+const Vector3 PREVIEW_SCALE{2, 2, 2};
+
+void Activate(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void HomePlanetOfferPopUp::Describe(Fields& fields) {
+    PopUp::Describe(fields);
+    fields("titleLabel", titleLabel);
+    fields("descriptionLabel", descriptionLabel);
+    fields("valueDescrLabel", valueDescrLabel);
+    fields("priceText", priceText);
+    fields("priceBeforeDiscountLabel", priceBeforeDiscountLabel);
+    fields("priceDiscountedLabel", priceDiscountedLabel);
+    fields("decorationRewards", decorationRewards);
+    fields("tileReward", tileReward);
+    fields("tileAmountLabel", tileAmountLabel);
+    fields("resourceRewards", resourceRewards);
+    fields("resourcesContainer", resourcesContainer);
+    fields("buyButtonObject", buyButtonObject);
+    fields("closeButtonObject", closeButtonObject);
+    fields("renderPreviewObject", renderPreviewObject);
+    fields("iconObject", iconObject);
+    fields("tilesObject", tilesObject);
+    fields("sideTileObjects", sideTileObjects);
+    fields("discountedObjects", discountedObjects);
+    fields("previewImage", previewImage);
+    fields("iconImage", iconImage);
+    fields("preview", preview);
+    fields.Method("BuyButton", &HomePlanetOfferPopUp::BuyButton);
+    fields.Method("BackButton", &HomePlanetOfferPopUp::BackButton);
+}
+
+void HomePlanetOfferPopUp::Initialize(Ref<PopUpManager> popUpManager) {
+    PopUp::Initialize(popUpManager);
+}
+
+void HomePlanetOfferPopUp::Setup(Asset<HomePlanetOfferData> data, Ref<HomeOffer> offer,
+                                 ForcePurchaseKeyType forcePurchaseKeyType) {
+    if (!data) return;
+    ++_setupCount;
+    _forcePurchaseKeyType = forcePurchaseKeyType;
+    currentOfferData = data;
+    titleLabel->SetText(Localize(data->Title()));
+    descriptionLabel->SetText(Localize(data->Description()));
+    valueDescrLabel->SetText(data->ValueDescr() + "<br>" + Localize("value"));
+    data->GetPriceString({this, [this](std::string price) { priceText->SetText(price); }});
+    currentOffer = offer;
+    UI::PopUps::OfferPriceLook{priceText, priceBeforeDiscountLabel, priceDiscountedLabel, discountedObjects}.Apply(
+        data->ProductId(), _forcePurchaseKeyType);
+    SetupPreview();
+    ShowButtons(false);
+    SetupDecorations();
+    SetupTiles();
+    SetupResources();
+}
+
+void HomePlanetOfferPopUp::SetupPreview() {
+    const HomePlanetOfferData& data = *currentOfferData;
+    const PlanetOfferPreviewType type = data.PreviewType();
+    Activate(renderPreviewObject, type == PlanetOfferPreviewType::RenderTexture);
+    Activate(iconObject, type == PlanetOfferPreviewType::Icon);
+    preview->GetObject()->SetActive(type == PlanetOfferPreviewType::PreviewTemplate);
+    Activate(tilesObject, type == PlanetOfferPreviewType::PreviewTemplate);
+    for (const Ref<SceneObject>& side : sideTileObjects)
+        Activate(side, data.OfferCategory() == HomePlanetOfferCategory::Combo);
+    const int setup = _setupCount;
+    switch (type) {
+        case PlanetOfferPreviewType::RenderTexture:
+            return data.GetPreviewSprite({this, [this, setup](Asset<Sprite> sprite) {
+                                              if (setup == _setupCount && sprite) previewImage->SetSprite(sprite);
+                                          }});
+        case PlanetOfferPreviewType::Icon:
+            return data.GetPreviewIcon({this, [this, setup](Asset<Sprite> sprite) {
+                                            if (setup == _setupCount && sprite) iconImage->SetSprite(sprite);
+                                        }});
+        case PlanetOfferPreviewType::PreviewTemplate:
+            preview->Setup();
+            AssetManager::LoadTemplate<SceneObject>(
+                data.PreviewAddress(),
+                {this,
+                 [this, setup](Template<SceneObject> original) {
+                     if (setup != _setupCount || !original || !preview->GetScene()) return;
+                     if (preview->Show(original->Name())) return;
+                     const Ref<PreviewObject> model =
+                         GameUI::ConvertToPreviewObject(Instantiate(Ref<SceneObject>(original)));
+                     model->Initialize(preview->GetScene(), Orientation(PREVIEW_POSITION, Vec3::ZERO, PREVIEW_SCALE));
+                     for (const Ref<Animator>& animator : model->Animators()) animator->SetUnscaledTime(true);
+                     preview->Add(original->Name(), model);
+                 }},
+                true);
+            return;
+    }
+}
+
+void HomePlanetOfferPopUp::SetupDecorations() {
+    const std::vector<std::string> addresses = currentOfferData->GetAddresses();
+    items.clear();
+    const int setup = _setupCount;
+    for (std::size_t i = 0; i < decorationRewards.size(); ++i) {
+        const Ref<GenericOfferReward> widget = decorationRewards[i];
+        const bool shown = i < addresses.size();
+        widget->GetObject()->SetActive(shown);
+        // Items beyond the widgets are granted all the same.
+        if (!shown) continue;
+        AssetManager::LoadAsset<HomeItemData>(addresses[i],
+                                              {this,
+                                               [this, widget, setup](Asset<HomeItemData> item) {
+                                                   if (setup != _setupCount || !item) return;
+                                                   widget->Setup(item->GetSprite());
+                                                   items.push_back(item);
+                                               }},
+                                              true);
+    }
+}
+
+void HomePlanetOfferPopUp::SetupTiles() {
+    const int tiles = currentOfferData->UnlockTileCount();
+    const int setup = _setupCount;
+    AssetManager::LoadSpriteAsset(
+        TILE_SPRITE_ASSET, {this, [this, tiles, setup](auto) {
+                                if (setup != _setupCount) return;
+                                tileAmountLabel->SetText(fmt::format("<sprite=\"TinyTile\" index=0> {0}", tiles));
+                                tileReward->GetObject()->SetActive(tiles > 0);
+                            }});
+}
+
+void HomePlanetOfferPopUp::SetupResources() {
+    const std::vector<ResourceInfo>& resources = currentOfferData->Resources();
+    for (std::size_t i = 0; i < resourceRewards.size(); ++i) {
+        const bool shown = i < resources.size();
+        resourceRewards[i]->GetObject()->SetActive(shown);
+        if (shown) resourceRewards[i]->Setup(resources[i], true, false);
+    }
+    Activate(resourcesContainer, !resources.empty());
+}
+
+void HomePlanetOfferPopUp::ShowButtons(bool shown) {
+    Activate(buyButtonObject, shown);
+    Activate(closeButtonObject, shown);
+}
+
+void HomePlanetOfferPopUp::Open(bool onTop, int orderInLayer) {
+    SetButtonsEnabled(false);
+    PopUp::Open(onTop, orderInLayer);
+    if (currentOfferData) Analytics::AnalyticsTracker::TrackOfferSeen(currentOfferData->Name());
+    SetButtonsEnabled(true);
+    ShowButtons(true);
+}
+
+void HomePlanetOfferPopUp::Close() {
+    EventManager::UI.OnHomeOfferClosed.Raise();
+    preview->Release();
+    PopUp::Close();
+}
+
+void HomePlanetOfferPopUp::BackButton() {
+    if (!Opened() || !ButtonsEnabled()) return;
+    SetButtonsEnabled(false);
+    GameUI::ClickFeedback(SoundManager::ButtonType::Back);
+    Close();
+}
+
+void HomePlanetOfferPopUp::BuyButton() {
+    if (!ButtonsEnabled() || !currentOfferData) return;
+    const std::string id = currentOfferData->ProductId();
+    const std::string discountedId = UI::PopUps::DiscountedPurchaseId(id, _forcePurchaseKeyType);
+    // The grant is noted at the press, so that it is paid once whenever the store answers, popup or not.
+    const Asset<HomePlanetOfferData> offer = currentOfferData;
+    GamePurchaser::I->BuyHomePlanetOffer(
+        id, discountedId, Action<const std::string&>::Unowned([offer](const std::string&) { GrantOffer(offer); }),
+        {this, &HomePlanetOfferPopUp::OnBought});
+}
+
+void HomePlanetOfferPopUp::GrantOffer(const Asset<HomePlanetOfferData>& offer) {
+    Analytics::AnalyticsTracker::TrackOfferBought(offer->Name());
+    offer->Grant();
+    if (GameUI::I) {
+        if (const auto shop = GameUI::I->FindScreen<HomeShopScreen>(GameScreenType::HomeShop);
+            shop && GameUI::I->CurrentScreenIs(GameScreenType::HomeShop)) {
+            shop->Exit({});
+        } else if (const auto editor = GameUI::I->FindScreen<HomeEditorScreen>(GameScreenType::HomeEditor);
+                   editor && GameUI::I->CurrentScreenIs(GameScreenType::HomeEditor)) {
+            editor->OpenTab(editor->CurrentTabType(), false, true, false, {});
+        }
+    }
+    EventManager::Events.HomePlanetOfferBought.Raise();
+}
+
+void HomePlanetOfferPopUp::OnBought(const std::string& id) {
+    // TODO(purchases): the success presentation: a chest above the player throws the offer's resources and loaded
+    // items with the world reward templates (or the world stand's Success), on the UI root.
+    Close();
+}
