@@ -122,6 +122,8 @@ public:
     void GoldenToolsPopUp();
     void OfflineResourcesPopUp();
     void DebugCompleteCurrentPuzzle();
+    void DebugRegeneratePuzzle();
+    void DebugCompleteAllPuzzles();
     void ToggleGodMode();
     void KillNearby();
     void IncreasePlayerSpeed();

@@ -10,6 +10,7 @@
 #include "characters/pets/pet_records.h"
 #include "characters/player/player.h"
 #include "daily/bonus/offline_resource_manager.h"
+#include "daily/puzzle/daily_puzzle_manager.h"
 #include "debug/benchmark_ui.h"
 #include "debug/debug_manager.h"
 #include "debug/debug_panel.h"
@@ -131,6 +132,16 @@ void DebugPanel::DebugCompleteCurrentPuzzle() {
     puzzle.AddUnlockedPuzzle(puzzle.CurrentPuzzleKey(), now);
     puzzle.Save(true);
     RestartLevel();
+}
+
+void DebugPanel::DebugRegeneratePuzzle() {
+    if (GameManager::I->dailyPuzzleManager) GameManager::I->dailyPuzzleManager->DebugRegenerate();
+    RestartLevel();
+}
+
+void DebugPanel::DebugCompleteAllPuzzles() {
+    if (GameManager::I->dailyPuzzleManager) GameManager::I->dailyPuzzleManager->DebugCompleteAll();
+    DebugCompleteCurrentPuzzle();
 }
 
 void DebugPanel::ToggleGodMode() {
@@ -412,6 +423,8 @@ void DebugPanel::DescribeActions(Fields& fields) {
     fields.Method("GoldenToolsPopUp", &DebugPanel::GoldenToolsPopUp);
     fields.Method("OfflineResourcesPopUp", &DebugPanel::OfflineResourcesPopUp);
     fields.Method("DebugCompleteCurrentPuzzle", &DebugPanel::DebugCompleteCurrentPuzzle);
+    fields.Method("DebugRegeneratePuzzle", &DebugPanel::DebugRegeneratePuzzle);
+    fields.Method("DebugCompleteAllPuzzles", &DebugPanel::DebugCompleteAllPuzzles);
     fields.Method("ToggleGodMode", &DebugPanel::ToggleGodMode);
     fields.Method("KillNearby", &DebugPanel::KillNearby);
     fields.Method("IncreasePlayerSpeed", &DebugPanel::IncreasePlayerSpeed);

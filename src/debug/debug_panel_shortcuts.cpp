@@ -96,8 +96,11 @@ const std::array SHORTCUTS{
     Shortcut{Key::K, std::nullopt, [](DebugPanel& panel) { panel.KillNearby(); }},
     Shortcut{Key::N, std::nullopt, [](DebugPanel&) { OpenScreen(GameScreenType::IAPShop); }},
     Shortcut{Key::C, std::nullopt, [](DebugPanel& panel) { panel.ToggleStopwatch(); }},
-    // TODO(daily): V regenerates the daily puzzle through its manager before it clears the season event.
-    Shortcut{Key::V, std::nullopt, [](DebugPanel&) { SaveManager::I->OverrideSeasonEventSave({}); }},
+    Shortcut{Key::V, std::nullopt,
+             [](DebugPanel& panel) {
+                 panel.DebugRegeneratePuzzle();
+                 SaveManager::I->OverrideSeasonEventSave({});
+             }},
     Shortcut{Key::J, std::nullopt, [](DebugPanel& panel) { panel.DebugCompleteCurrentPuzzle(); }},
     Shortcut{Key::Space, std::nullopt, [](DebugPanel&) { ResetDailyActivities(); }},
 };

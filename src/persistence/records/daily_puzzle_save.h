@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct DailyPuzzleBookSaveEntity {
     std::vector<DailyPuzzleBookPageSaveEntity> pages;  ///< "p"
     int claimEpoch = 0;                                ///< "ce": of the whole book; 0 until then
 
+    /// True while no claimed page carries the index.
+    bool PageRewardClaimed(int pageIndex) const {
+        return std::ranges::none_of(pages, [pageIndex](const auto& page) { return page.index == pageIndex; });
+    }
+    bool IsClaimed() const { return claimEpoch > 0; }
     void Describe(Fields& fields);
 };
 

@@ -6,6 +6,7 @@
 #include "characters/skin/pawn_skin.h"
 #include "daily/activities/daily_activity_manager.h"
 #include "daily/activities/daily_activity_screen.h"
+#include "daily/puzzle/daily_puzzle_progress.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -280,9 +281,7 @@ bool GrandPrizeRewardPopUp::BoostGrant() {
                 return true;
             }
             return false;
-        case GrandPrizeType::Puzzle:
-            // TODO(daily): DailyPuzzlePrizeController::BoostReward(reward), which sets the boost index.
-            return false;
+        case GrandPrizeType::Puzzle: DailyPuzzle::DailyPuzzlePrizeController::BoostReward(_reward); return true;
         case GrandPrizeType::SeasonPass: return false;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "daily/activities/daily_activity_manager.h"
 #include "daily/bonus/offline_resource_manager.h"
 #include "daily/golden_tools/golden_tool_controller.h"
+#include "daily/puzzle/daily_puzzle_manager.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -59,7 +60,7 @@ void GameManager::Describe(Fields& fields) {
     fields("pauseScreenManager", pauseScreenManager);
     fields("questManager", questManager);
     fields("shopManager", shopManager);
-    // TODO(daily): hold dailyPuzzleManager.
+    fields("dailyPuzzleManager", dailyPuzzleManager);
     fields("dailyActivityManager", dailyActivityManager);
     fields("offlineResourceManager", offlineResourceManager);
     fields("goldenToolController", goldenToolController);
@@ -112,7 +113,7 @@ void GameManager::OnFrame() {
     GameUI::I->OnUpdate();
     dailyActivityManager->OnUpdate();
     shopManager->OnUpdate();
-    // TODO(daily): update the daily puzzle.
+    dailyPuzzleManager->OnUpdate();
     pauseScreenManager->OnUpdate();
     movableObjectManager->OnUpdate();
     SendQueuedSoftIncome();

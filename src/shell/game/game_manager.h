@@ -15,6 +15,9 @@ class OfflineResourceManager;
 namespace DailyActivities {
 class DailyActivityManager;
 }
+namespace DailyPuzzle {
+class DailyPuzzleManager;
+}
 class ResourceAdManager;
 class SeasonEventManager;
 class StartUpSequence;
@@ -124,6 +127,7 @@ public:
     Ref<GoldenTools::GoldenToolController> goldenToolController;
     Ref<OfflineResourceManager> offlineResourceManager;
     Ref<DailyActivities::DailyActivityManager> dailyActivityManager;
+    Ref<DailyPuzzle::DailyPuzzleManager> dailyPuzzleManager;
     Ref<Vornack::Clockwork::Satellite> satellite;
     Ref<Vornack::Clockwork::Timers::Supervisor> supervisor;
     Shared<ResourceAdManager> resourceAdManager;

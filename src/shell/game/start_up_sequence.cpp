@@ -8,6 +8,7 @@
 #include "daily/activities/daily_activity_manager.h"
 #include "daily/bonus/offline_resource_manager.h"
 #include "daily/golden_tools/golden_tool_controller.h"
+#include "daily/puzzle/daily_puzzle_manager.h"
 #include "debug/debug_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
@@ -255,7 +256,7 @@ void StartUpSequence::DressLevel() {
 }
 
 void StartUpSequence::EnterLevel() {
-    // TODO(daily): initialise the daily puzzle.
+    _game.dailyPuzzleManager->Initialize();
     _game.SetStartingGameState();
     SendStartAnalytics();
     StartUpPopups::CheckInitialPopups();

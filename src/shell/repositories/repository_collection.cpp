@@ -3,6 +3,7 @@
 #include "characters/effects/effect_repository.h"
 #include "characters/pets/pet_repository.h"
 #include "daily/activities/daily_activity_repository.h"
+#include "daily/puzzle/daily_puzzle_repository.h"
 #include "foundation/clock/timer_repository.h"
 #include "persistence/save_manager.h"
 #include "progression/prestige/prestige_skill_repository.h"
@@ -48,7 +49,8 @@ void RepositoryCollection::Initialize() {
     Make(pet);
     Make(shopModuleRepository);
     Make(shopCategoryRepository);
-    // TODO(daily): the repositories of daily puzzles and their books.
+    Make(dailyPuzzleRepository);
+    Make(dailyPuzzleBookRepository);
     Make(pauseScreenModuleRepository);
     Make(pauseScreenCategoryRepository);
     Make(tradersRepository);

@@ -34,6 +34,10 @@ namespace DailyActivitiesRepository {
 class DailyActivityRepository;
 class DailyActivityStampCardRepository;
 }  // namespace DailyActivitiesRepository
+namespace DailyPuzzleRepository {
+class DailyPuzzleBookRepository;
+class DailyPuzzleRepository;
+}  // namespace DailyPuzzleRepository
 namespace EffectsRepository {
 class EffectRepository;
 }
@@ -81,6 +85,8 @@ struct RepositoryCollection {
     Shared<ChallengesRepository::ChallengeRepository> challenge;
     Shared<DailyActivitiesRepository::DailyActivityRepository> dailyActivity;
     Shared<DailyActivitiesRepository::DailyActivityStampCardRepository> dailyActivityStampCard;
+    Shared<DailyPuzzleRepository::DailyPuzzleRepository> dailyPuzzleRepository;
+    Shared<DailyPuzzleRepository::DailyPuzzleBookRepository> dailyPuzzleBookRepository;
     Shared<PrestigeSkillsRepository::PrestigeSkillRepository> prestigeSkill;
     Shared<PetsRepository::PetRepository> pet;
     Shared<Shop::ShopModuleRepository> shopModuleRepository;

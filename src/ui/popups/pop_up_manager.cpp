@@ -41,6 +41,10 @@ void PopUpManager::RemovePopUpFromSequence(PopUpType type) {
     std::erase_if(_currentPopUpSequence, [type](const auto& entry) { return entry->type == type; });
 }
 
+bool PopUpManager::Queued(PopUpType type) const {
+    return std::ranges::any_of(_currentPopUpSequence, [type](const auto& entry) { return entry->type == type; });
+}
+
 Shared<PopUpManager::PopUpSequenceData> PopUpManager::NextPopUpInSequence() const {
     return _currentPopUpSequence.size() > 1 ? _currentPopUpSequence[1] : nullptr;
 }

@@ -74,6 +74,8 @@ public:
     /// Absent until it has been loaded.
     Ref<PopUp> Find(PopUpType type) const;
     bool PopUpOpened(PopUpType type) const;
+    /// Waiting in the queue or showing from it.
+    bool Queued(PopUpType type) const;
     bool AnyPopupOpened() const;
     /// Closes only those that were opened on top.
     void CloseAllPopups();

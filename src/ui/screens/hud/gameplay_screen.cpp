@@ -6,6 +6,7 @@
 #include "characters/config/pawn_data.h"
 #include "characters/hud/inventory_item_panel.h"
 #include "daily/booster_wheel/bonus_modifier_button.h"
+#include "daily/puzzle/daily_puzzle_manager.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -242,7 +243,7 @@ void GameplayScreen::ShowUnlockedButtons() {
     TrySetActive(dailyRewardsButton, false);
     _dailyRewardsWait.Stop();
     if (dailyRewardsButton) _dailyRewardsWait = StartRoutine(WaitForDailyRewards());
-    // TODO(daily): show `dailyPuzzleButton` while the puzzle's event is active.
+    TrySetActive(dailyPuzzleButton, GameManager::I->dailyPuzzleManager->PuzzleEventActive());
     for (const Ref<::BonusModifierButton>& button : {bonusButtonPortrait, bonusButtonLandscape}) {
         if (button) button->Setup(false);
     }

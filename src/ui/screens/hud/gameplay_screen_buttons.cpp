@@ -38,7 +38,13 @@ void GameplayScreenButtons::Announce(GameScreenType screenType) {
 Routine GameplayScreenButtons::AnnounceOnHud(Ref<GameplayButton> button) {
     // Only a press on the button closes the announcement, so it waits for the HUD: a site that also opens a screen of
     // its own (the orchard's calendar) would otherwise leave the announcement over a screen without that button.
-    co_yield Wait::Until([] { return GameUI::I->CurrentScreenIs(GameScreenType::Gameplay); });
+    // Two features unlocked at once (Zori's lookout brings the map and the daily puzzle) are announced one after the
+    // other, each over the HUD.
+    const auto ready = [] {
+        return GameUI::I->CurrentScreenIs(GameScreenType::Gameplay) &&
+               !GameUI::I->popPopUpManager->Queued(PopUpType::NewUIPopUp);
+    };
+    co_yield Wait::Until(ready);
     if (!button) co_return;
     const auto setUp = [button](Ref<PopUp> popUp) {
         if (const auto announcement = popUp.As<NewUIPopUp>()) announcement->Setup(button);

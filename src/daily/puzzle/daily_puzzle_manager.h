@@ -1,0 +1,158 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "daily/puzzle/daily_puzzle_repository.h"
+#include "engine/core/enum.h"
+#include "engine/scene/component.h"
+#include "foundation/processes/process_handle.h"
+
+namespace DailyPuzzle {
+
+using Data::Repositories::DailyPuzzleRepository::DailyPuzzleBookCollection;
+using Data::Repositories::DailyPuzzleRepository::DailyPuzzleBookEntity;
+using Data::Repositories::DailyPuzzleRepository::DailyPuzzleEntity;
+using Data::Repositories::DailyPuzzleRepository::PoolData;
+
+class DailyPuzzleDropController;
+class DailyPuzzlePrizeController;
+class DailyPuzzleProgressTracker;
+
+/// Why there is no puzzle today; 0 while none was set.
+ENUM(PuzzleDisabilityStatus, AllCompleted = 1, PlayMore = 2);
+
+/// Loads books and puzzles through the repositories; a book is filled by a process of its own.
+class DailyPuzzleBuilder : public Tracked {
+public:
+    using OnPuzzle = Action<Shared<DailyPuzzleEntity>>;
+    using OnBook = Action<Shared<DailyPuzzleBookEntity>, int>;
+
+    ~DailyPuzzleBuilder() override;
+
+    void BuildPuzzle(const std::string& id, OnPuzzle onComplete);
+    /// Calls back with the book and its position once all its puzzles are in.
+    void BuildPuzzleBook(const std::string& id, int index, OnBook onComplete);
+
+private:
+    Routine FillPuzzleBook(Shared<DailyPuzzleBookEntity> book);
+
+    std::vector<std::unique_ptr<ProcessManagement::ProcessHandle>> _buildPuzzleBooksProcessCollection;
+};
+
+/// Builds every book of the collection and picks the puzzle of a new day.
+class DailyPuzzleGenerator : public Tracked {
+public:
+    using OnBooks = Action<std::vector<Shared<DailyPuzzleBookEntity>>>;
+    using OnPuzzle = Action<Shared<DailyPuzzleEntity>>;
+
+    DailyPuzzleGenerator(Asset<DailyPuzzleBookCollection> collection, OnBooks onBooksGenerated);
+    /// Starts building the books. A book whose puzzles are all cached is built inside this call.
+    void Build();
+
+    /// Resets the progress and starts a fresh puzzle, another than the saved one unless it is the last candidate.
+    void Generate(OnPuzzle onPuzzleReady);
+    /// The saved puzzle, with its progress.
+    void Load(OnPuzzle onPuzzleReady);
+    bool HaveAvailablePuzzle() const { return !_availablePuzzles.empty(); }
+    void ResetProgress() const;
+
+private:
+    void AddPuzzleBookToList(Shared<DailyPuzzleBookEntity> book, int index);
+    void CollectAvailablePuzzles();
+
+    DailyPuzzleBuilder _dailyPuzzleBuilder;
+    Asset<DailyPuzzleBookCollection> _puzzleBookCollection;
+    OnBooks _onBooksGenerated;
+    OnPuzzle _onPuzzleReady;
+    std::vector<Shared<DailyPuzzleBookEntity>> _availablePuzzleBooks;
+    std::vector<Shared<DailyPuzzleBookEntity>> _puzzleBooks;
+    std::vector<Shared<DailyPuzzleEntity>> _availablePuzzles;
+};
+
+/// The daily puzzle: one picture of 20 pieces a UTC day, won while playing or bought, whose completed puzzles fill
+/// books page by page; puzzles, pages and books pay chests. Held by the game manager as `dailyPuzzleManager`, started
+/// once the level has loaded and ticked every frame.
+class DailyPuzzleManager : public Component {
+public:
+    static constexpr char PuzzlePieceBreadcrumb[] = "DailyPuzzle.PuzzlePiece";
+    static constexpr char DailyPuzzleBookBreadcrumb[] = "DailyPuzzle.PuzzleBook";
+    static constexpr int MaxPuzzlePieces = 20;
+
+    DailyPuzzleManager();
+    ~DailyPuzzleManager() override;
+
+    void Initialize();
+    void OnUpdate();
+
+    bool PuzzlesDisabled() const;
+    bool ForceActivate() const;
+    void ActivateDailyPuzzle();
+    /// The saved day is not the server's; false without a server time.
+    bool DayEnded() const;
+    bool HaveActivePuzzle() const;
+    /// A puzzle is in progress.
+    bool PuzzleIsActive() const;
+    bool PuzzleRewardAvailableToClaim(const std::string& puzzleId) const;
+    /// Absent when no book holds it.
+    Shared<DailyPuzzleBookEntity> GetPuzzleBookByPuzzleId(const std::string& puzzleId) const;
+    /// Its puzzles are all completed and its chest unclaimed; a page without puzzles never is.
+    bool IsBookPageClaimable(const DailyPuzzleBookEntity& book, int pageIndex) const;
+    bool CanClaimBookReward(const DailyPuzzleBookEntity& book) const;
+
+    void ClaimPuzzleReward(const DailyPuzzleBookEntity& book, const std::string& puzzleId);
+    void ClaimBookPageReward(const DailyPuzzleBookEntity& book, int pageIndex);
+    void ClaimBookReward(const DailyPuzzleBookEntity& book, int index);
+    void ClaimReward(const Asset<PoolData>& rewardPool);
+
+    void DebugRegenerate();
+    void DebugCompleteAll();
+
+    /// The dot of a completed puzzle whose chest waits, of a page and of a book.
+    static std::string PuzzleDot(const std::string& bookId, const std::string& puzzleId);
+    static std::string PageDot(const std::string& bookId, int pageIndex);
+    static std::string BookDot(const std::string& bookId);
+
+    const std::vector<Shared<DailyPuzzleBookEntity>>& PuzzleBooks() const { return _puzzleBooks; }
+    const Shared<DailyPuzzleEntity>& ActivePuzzle() const { return _activePuzzle; }
+    DailyPuzzlePrizeController* ChestPrizeController() const { return _chestPrizeController.get(); }
+    DailyPuzzleDropController* DropController() const { return _dailyPuzzleDropController.get(); }
+    PuzzleDisabilityStatus DisabilityStatus() const { return _puzzleDisabilityStatus; }
+    bool PuzzleEventActive() const { return _puzzleEventActive; }
+    bool DropControllerInitialized() const { return _dropControllerInitialized; }
+    int TicketPuzzlePrice = 1;
+
+    void Describe(Fields& fields) override;
+
+    Asset<DailyPuzzleBookCollection> puzzleBookCollection;
+
+private:
+    void Teardown() override;
+    void OnBooksGenerated(std::vector<Shared<DailyPuzzleBookEntity>> books);
+    void OnPuzzleReady(Shared<DailyPuzzleEntity> puzzle);
+    void GetPuzzleStatus();
+    void GatherUnclaimedRewardDataBreadcrumbs();
+    void SetPuzzleBookBreadcrumbs(const DailyPuzzleBookEntity& book);
+    void SetPuzzleBookPuzzleBreadcrumbs(const DailyPuzzleBookEntity& book);
+    void SetPuzzleBookPageBreadcrumbs(const DailyPuzzleBookEntity& book);
+
+    std::unique_ptr<DailyPuzzleGenerator> _dailyPuzzleGenerator;
+    std::unique_ptr<DailyPuzzleProgressTracker> _dailyPuzzleProgressTracker;
+    std::unique_ptr<DailyPuzzleDropController> _dailyPuzzleDropController;
+    std::unique_ptr<DailyPuzzlePrizeController> _chestPrizeController;
+    PuzzleDisabilityStatus _puzzleDisabilityStatus = static_cast<PuzzleDisabilityStatus>(0);
+    std::vector<Shared<DailyPuzzleBookEntity>> _puzzleBooks;
+    Shared<DailyPuzzleEntity> _activePuzzle;
+    bool _puzzleEventActive = false;
+    bool _dropControllerInitialized = false;
+    std::string _activePuzzleId;  ///< For play scripts.
+};
+
+/// The server epoch second; 0 or less is no server time.
+int ServerNow();
+/// The moment a piece, a completion or a claim is stamped with: never below 1, so that a stamp taken without a server
+/// time still counts as done.
+int Stamp();
+
+}  // namespace DailyPuzzle

@@ -1,0 +1,502 @@
+#include "daily/puzzle/daily_puzzle_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio_input/sound/sound_manager.h"
+#include "daily/puzzle/daily_puzzle_book_screens.h"
+#include "daily/puzzle/daily_puzzle_drop_controller.h"
+#include "daily/puzzle/daily_puzzle_manager.h"
+#include "daily/puzzle/daily_puzzle_progress.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/sprite_asset.h"
+#include "engine/ui/text/text.h"
+#include "persistence/records/daily_puzzle_save.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "platform/publisher/analytics.h"
+#include "platform/texts/texts.h"
+#include "purchases/tickets/ticket_panel.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/publisher/ad_config.h"
+#include "shell/publisher/remotes.h"
+#include "ui/breadcrumbs/breadcrumb_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/rewards/particle_settings.h"
+#include "ui/widgets/custom_button.h"
+#include "ui/widgets/labels.h"
+
+REGISTER_COMPONENT(UI::Screens::DailyPuzzleScreen::PuzzlePieceUIElement);
+REGISTER_COMPONENT(UI::Screens::DailyPuzzleScreen::DailyPuzzleScreen, GameScreen);
+
+namespace UI::Screens::DailyPuzzleScreen {
+
+namespace {
+
+constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+constexpr float COMPLETE_POPUP_DELAY = 0.75f;  ///< Real seconds.
+constexpr char BUY_PIECE_PLACE[] = "Daily Puzzle Buy Puzzle Piece";
+
+DailyPuzzleSave& Save() {
+    return *SaveManager::I->GetDailyPuzzleSave();
+}
+
+int Now() {
+    return DailyPuzzle::ServerNow();
+}
+
+/// Grows from nothing to full size, in real time.
+void Grow(const Ref<Transform>& target, float duration, float delay, Action<> onComplete = {}) {
+    if (!target) return;
+    target->SetLocalScale(Vector3(0));
+    Tween::Scale(target, 1.0f, duration).SetEase(Ease::OutBack).SetDelay(delay).SetUnscaled().OnComplete(onComplete);
+}
+
+}  // namespace
+
+void PuzzlePieceUIElement::Describe(Fields& fields) {
+    fields("rectTransform", rectTransform);
+    fields("splashImage", splashImage);
+    fields("blinkImage", blinkImage);
+}
+
+void PuzzlePieceUIElement::Reset() {
+    fadeAnimation.Kill();
+    splashImage->SetAlpha(1);
+    blinkImage->SetAlpha(0);
+}
+
+void PuzzlePieceUIElement::OpenPiece() {
+    fadeAnimation.Kill();
+    fadeAnimation = Tween::Sequence(this)
+                        .AppendInterval(0.15f)
+                        .Append(Tween::Fade(Ref<Graphic>(blinkImage), 0.8f, 0.1f))
+                        .AppendCallback({this, [this] { splashImage->SetAlpha(0); }})
+                        .Append(Tween::Fade(Ref<Graphic>(blinkImage), 0, 0.1f))
+                        .AppendCallback({this, [this] { GetObject()->SetActive(false); }})
+                        .SetUnscaled();
+}
+
+void PuzzlePieceUIElement::OnDeactivated() {
+    // A flash cut short leaves the spot open.
+    if (fadeAnimation.Active()) {
+        fadeAnimation.Kill();
+        splashImage->SetAlpha(0);
+    }
+}
+
+void DailyPuzzleScreen::Describe(Fields& fields) {
+    GameScreen::Describe(fields);
+    fields("puzzleTitle", puzzleTitle);
+    fields("screenTitle", screenTitle);
+    fields("timerLabels", timerLabels);
+    fields("progressLabel", progressLabel);
+    fields("infoDescriptionLabel", infoDescriptionLabel);
+    fields("adButtonLabel", adButtonLabel);
+    fields("ticketButtonLabel", ticketButtonLabel);
+    fields("ticketPriceLabel", ticketPriceLabel);
+    fields("bookButtonLabel", bookButtonLabel);
+    fields("puzzleDisabledLabel", puzzleDisabledLabel);
+    fields("wellDoneLabel", wellDoneLabel);
+    fields("comingSoonLabel", comingSoonLabel);
+    fields("playMoreLabel", playMoreLabel);
+    fields("progressTitleLabel", progressTitleLabel);
+    fields("descriptionLabel", descriptionLabel);
+    fields("puzzleHolderRectTransform", puzzleHolderRectTransform);
+    fields("infoHolderRectTransform", infoHolderRectTransform);
+    fields("progressFillRect", progressFillRect);
+    fields("puzzleBookRectTransform", puzzleBookRectTransform);
+    fields("puzzleContentRectTransform", puzzleContentRectTransform);
+    fields("bottomContentRectTransform", bottomContentRectTransform);
+    fields("timerObject", timerObject);
+    fields("completedTimerObject", completedTimerObject);
+    fields("completedLabel", completedLabel);
+    fields("puzzleTitleObject", puzzleTitleObject);
+    fields("descriptionInfo", descriptionInfo);
+    fields("activePuzzleObjects", activePuzzleObjects);
+    fields("disabledPuzzleObjects", disabledPuzzleObjects);
+    fields("unavailablePuzzleObjects", unavailablePuzzleObjects);
+    fields("playMorePuzzleObjects", playMorePuzzleObjects);
+    fields("adButton", adButton);
+    fields("splashImage", splashImage);
+    fields("puzzlePiece", puzzlePiece);
+    fields("adButtonImage", adButtonImage);
+    fields("chestImages", chestImages);
+    fields("activeAd", activeAd);
+    fields("disabledAd", disabledAd);
+    fields("puzzlePieces", puzzlePieces);
+    fields("puzzleParticles", puzzleParticles);
+    fields.Inspect("currentProgressCount", _currentProgressCount);
+    fields.Inspect("isActive", _isActive);
+    fields.Method("CloseButton", &DailyPuzzleScreen::CloseButton);
+    fields.Method("PuzzleBooksButton", &DailyPuzzleScreen::PuzzleBooksButton);
+    fields.Method("InfoButton", &DailyPuzzleScreen::InfoButton);
+    fields.Method("ChestInfoButtonPressed", &DailyPuzzleScreen::ChestInfoButtonPressed);
+    fields.Method("AdButtonPressed", &DailyPuzzleScreen::AdButtonPressed);
+    fields.Method("TicketButtonPressed", &DailyPuzzleScreen::TicketButtonPressed);
+}
+
+void DailyPuzzleScreen::Initialize(Ref<GameUI> gameUI) {
+    _dailyPuzzleManager = GameManager::I->dailyPuzzleManager;
+    GameScreen::Initialize(gameUI);
+    AssetManager::LoadSpriteAsset("SpriteAssets/UI/Clock.asset");
+    _isActive = _dailyPuzzleManager->PuzzleIsActive();
+    const auto& puzzle = _dailyPuzzleManager->ActivePuzzle();
+    PuzzleContentByStatus(puzzle != nullptr);
+    SetTextLabels();
+    if (!puzzle) return;
+    const std::vector<int>& spots = Save().PuzzleProgress();
+    for (int index = 0; index < std::ssize(puzzlePieces); ++index) {
+        const bool empty = index >= std::ssize(spots) || spots[index] < 1;
+        if (puzzlePieces[index]) puzzlePieces[index]->GetObject()->SetActive(empty);
+    }
+    SetImages();
+    _unlockedPieceCount = _currentProgressCount = MaxPieceCount - DailyPuzzle::EmptyPuzzleSpots();
+    UpdateProgressbar(false);
+    RefreshTicketLogic();
+    _gameUI->PreLoadUI(GameScreenType::DailyPuzzleBookScreen);
+    _gameUI->PreLoadUI(GameScreenType::DailyPuzzleBookCollectionScreen);
+    auto& events = EventManager::Events;
+    events.OnPuzzlePieceUnlocked.Add(this, &DailyPuzzleScreen::UnlockPuzzlePiece);
+    events.TicketCountChanged.Add(this, &DailyPuzzleScreen::RefreshTicketLogic);
+    events.OnPuzzleCompleted.Add(this, &DailyPuzzleScreen::MarkNotActive);
+    EventManager::UI.OnGrandPrizeRewardClose.Add(this, &DailyPuzzleScreen::RefreshAfterGrandPrize);
+    _listening = true;
+}
+
+void DailyPuzzleScreen::Teardown() {
+    if (!_listening) return;
+    auto& events = EventManager::Events;
+    events.OnPuzzlePieceUnlocked.RemoveOwner(this);
+    events.TicketCountChanged.RemoveOwner(this);
+    events.OnPuzzleCompleted.RemoveOwner(this);
+    EventManager::UI.OnGrandPrizeRewardClose.RemoveOwner(this);
+}
+
+void DailyPuzzleScreen::Open(bool animate) {
+    GameScreen::Open(animate);
+    GameManager::I->Pause();
+    SetParticlesActive(false);
+    if (_gameUI->ticketPanel) _gameUI->ticketPanel->Show(true);
+    GameManager::I->breadcrumbManager->Decrement(DailyPuzzle::DailyPuzzleManager::PuzzlePieceBreadcrumb);
+    _isActive = _dailyPuzzleManager->PuzzleIsActive();
+    PuzzleContentByStatus(_dailyPuzzleManager->ActivePuzzle() != nullptr);
+    RefreshTicketLogic();
+
+    _infoVisible = false;
+    puzzleHolderRectTransform->GetObject()->SetActive(true);
+    puzzleHolderRectTransform->SetLocalScale(Vector3(1));
+    infoHolderRectTransform->SetLocalScale({0, 1, 1});
+    infoHolderRectTransform->GetObject()->SetActive(false);
+
+    _timerProcess.Run(Timer(GameManager::I->TicksTillMidnightFromEpoch(Save().Epoch())));
+    const bool onCooldown = Now() < Save().AdEpoch();
+    SetAdButtonGraphics(onCooldown);
+    if (onCooldown) _adTimerProcess.Run(AdTimer(Save().AdEpoch() - Now()));
+    _sequenceIndex = 0;
+    AppearAnimation();
+}
+
+void DailyPuzzleScreen::OnDeactivated() {
+    _timerProcess.Kill();
+    _adTimerProcess.Kill();
+    GameScreen::OnDeactivated();
+}
+
+void DailyPuzzleScreen::PuzzleContentByStatus(bool available) {
+    const bool completed = Save().Completed() > 0;
+    const auto status = _dailyPuzzleManager->DisabilityStatus();
+    timerObject->SetActive(available && _isActive);
+    completedTimerObject->SetActive(available && !_isActive && completed);
+    completedLabel->SetActive(available && !_isActive && completed);
+    puzzleTitleObject->SetActive(available);
+    descriptionInfo->SetActive(available && completed);
+    for (const Ref<SceneObject>& object : activePuzzleObjects) object->SetActive(available && _isActive);
+    for (const Ref<SceneObject>& object : disabledPuzzleObjects) object->SetActive(!available);
+    for (const Ref<SceneObject>& object : unavailablePuzzleObjects) {
+        object->SetActive(!available && status == DailyPuzzle::PuzzleDisabilityStatus::AllCompleted);
+    }
+    for (const Ref<SceneObject>& object : playMorePuzzleObjects) {
+        object->SetActive(!available && status == DailyPuzzle::PuzzleDisabilityStatus::PlayMore);
+    }
+}
+
+void DailyPuzzleScreen::SetImages() {
+    const auto& puzzle = _dailyPuzzleManager->ActivePuzzle();
+    if (puzzle->PuzzleSprite) splashImage->SetSprite(puzzle->PuzzleSprite);
+    _spriteWaitProcess.Run(WaitForChestSprite());
+}
+
+Routine DailyPuzzleScreen::WaitForChestSprite() {
+    const Shared<DailyPuzzle::DailyPuzzleEntity> puzzle = _dailyPuzzleManager->ActivePuzzle();
+    while (!puzzle->RewardSprite || !puzzle->PuzzleSprite) co_yield Wait::NextFrame();
+    splashImage->SetSprite(puzzle->PuzzleSprite);
+    for (const Ref<Image>& image : chestImages) {
+        if (image) image->SetSprite(puzzle->RewardSprite);
+    }
+}
+
+void DailyPuzzleScreen::SetTextLabels() {
+    screenTitle->SetText(Localize("dailyPuzzle"));
+    bookButtonLabel->SetText(Localize("puzzleBooks"));
+    ticketButtonLabel->SetText(Localize("buyPiece"));
+    puzzleDisabledLabel->SetText(Localize("puzzleDisabledTitle"));
+    playMoreLabel->SetText(Localize("playMoreLabel"));
+    wellDoneLabel->SetText(Localize("wellDone"));
+    comingSoonLabel->SetText(Localize("comingSoonLabel"));
+    infoDescriptionLabel->SetText(Localize("puzzleInfoDescription"));
+    progressTitleLabel->SetText(Localize("puzzleProgressTitleLabel"));
+    adButtonLabel->SetText(Localize("freePiece"));
+    const int price = _dailyPuzzleManager->TicketPuzzlePrice;
+    ticketPriceLabel->SetText(Format("{0}", price));
+    AssetManager::LoadSpriteAsset(
+        "SpriteAssets/UI/Ticket.asset",
+        {this, [this, price](Asset<SpriteAsset>) {
+             ticketPriceLabel->SetText(Format("<sprite=\"{0}\" index=0>{1}", "Ticket", price));
+         }});
+    if (const auto& puzzle = _dailyPuzzleManager->ActivePuzzle()) {
+        puzzleTitle->SetText(puzzle->Title());
+        descriptionLabel->SetText(puzzle->Description());
+    }
+}
+
+void DailyPuzzleScreen::UpdateProgressbar(bool animate) {
+    progressLabel->SetText(Format("{0}/{1}", _currentProgressCount, MaxPieceCount));
+    const float width =
+        std::clamp(static_cast<float>(_currentProgressCount) / MaxPieceCount, 0.0f, 1.0f) * MaxProgressSize;
+    const Vector2 size{width, progressFillRect->SizeDelta().y};
+    if (animate) {
+        Tween::Size(progressFillRect, size, 0.15f).SetUnscaled();
+    } else {
+        progressFillRect->SetSizeDelta(size);
+    }
+}
+
+Routine DailyPuzzleScreen::Timer(std::int64_t ticksLeft) {
+    while (ticksLeft >= 1) {
+        const std::int64_t seconds = ticksLeft / TICKS_PER_SECOND;
+        const std::string text = Localize("newPuzzleTimer", Format("{0}", std::max<std::int64_t>(seconds / 3600, 0)),
+                                          Format("{0:D2}", seconds / 60 % 60), Format("{0:D2}", seconds % 60));
+        for (const Ref<Text>& label : timerLabels) {
+            if (label) label->SetText(text);
+        }
+        co_yield Wait::RealSeconds(1);
+        ticksLeft -= TICKS_PER_SECOND;
+    }
+}
+
+void DailyPuzzleScreen::SetAdButtonGraphics(bool onCooldown) {
+    if (onCooldown) {
+        adButton->Disable(true, false);
+        if (disabledAd) adButtonImage->SetSprite(disabledAd);
+        return;
+    }
+    adButtonLabel->SetText(Localize("freePiece"));
+    adButton->Enable(true);
+    if (activeAd) adButtonImage->SetSprite(activeAd);
+}
+
+Routine DailyPuzzleScreen::AdTimer(int secondsLeft) {
+    for (;;) {
+        if (secondsLeft < 1) {
+            SetAdButtonGraphics(false);
+            co_return;
+        }
+        adButtonLabel->SetText(
+            Format("{0:D2}:{1:D2}:{2:D2}", std::max(secondsLeft / 3600, 0), secondsLeft / 60 % 60, secondsLeft % 60));
+        co_yield Wait::RealSeconds(1);
+        --secondsLeft;
+    }
+}
+
+void DailyPuzzleScreen::SetAdOnCooldown() {
+    const int cooldown = Remotes::Config().puzzlePieceAdCooldownSeconds;
+    Save().SetAdEpoch(Now() + cooldown);
+    Save().Save(true);
+    SetAdButtonGraphics(true);
+    _adTimerProcess.Run(AdTimer(cooldown));
+}
+
+void DailyPuzzleScreen::AdButtonPressed() {
+    if (ShowsAllPieces() || !_isActive) return;
+    // An advertisement piece needs a spot of its own, as a bought one does.
+    if (Save().PuzzleElements() >= DailyPuzzle::EmptyPuzzleSpots()) return;
+    Remotes::ShowRewarded(AdConfig::AD_REWARDED_DAILY_PUZZLE_BUY_PIECE,
+                          {this, [this] {
+                               EventManager::Events.OnPuzzlePieceGathered.Raise();
+                               EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
+                               SetAdOnCooldown();
+                           }});
+}
+
+void DailyPuzzleScreen::TicketButtonPressed() {
+    if (ShowsAllPieces() || !_isActive) return;
+    if (Save().PuzzleElements() >= DailyPuzzle::EmptyPuzzleSpots()) return;
+    if (!_canUseTickets) {
+        _gameUI->popPopUpManager->OpenTicketPopUp(true, TICKET_OFFER_ORDER);
+        return;
+    }
+    const int price = _dailyPuzzleManager->TicketPuzzlePrice;
+    SoundManager::I->UseTicket();
+    Analytics::AnalyticsTracker::TrackHardOutcome(price, BUY_PIECE_PLACE);
+    GameSave& game = *SaveManager::I->Game();
+    game.RemoveTickets(price);
+    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_DAILY_PUZZLE_BUY_PIECE,
+                                     std::to_string(game.RewardTickets()));
+    EventManager::Events.OnPuzzlePieceGathered.Raise();
+    EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
+}
+
+void DailyPuzzleScreen::RefreshTicketLogic() {
+    if (!Opened()) return;
+    _canUseTickets = SaveManager::I->Game()->RewardTickets() >= _dailyPuzzleManager->TicketPuzzlePrice;
+}
+
+void DailyPuzzleScreen::RefreshAfterGrandPrize() {
+    PuzzleContentByStatus(_dailyPuzzleManager->ActivePuzzle() != nullptr);
+}
+
+void DailyPuzzleScreen::AppearAnimation() {
+    Grow(puzzleBookRectTransform, 0.2f, 0);
+    Grow(puzzleContentRectTransform, 0.3f, 0.1f, {this, [] {
+                                                      if (Save().PuzzleElements() > 0)
+                                                          EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
+                                                  }});
+    Grow(bottomContentRectTransform, 0.3f, 0.3f);
+}
+
+void DailyPuzzleScreen::UnlockPuzzlePiece(int index, bool sequential) {
+    if (!sequential) _sequenceIndex = 0;
+    PuzzlePieceUnlock(index, _sequenceIndex);
+    ++_sequenceIndex;
+}
+
+void DailyPuzzleScreen::PuzzlePieceUnlock(int index, int sequenceIndex) {
+    ++_currentProgressCount;
+    UpdateProgressbar(true);
+    const Ref<PuzzlePieceUIElement> cover =
+        index >= 0 && index < std::ssize(puzzlePieces) ? puzzlePieces[index] : nullptr;
+    if (!cover) return OnUnlockComplete(index);
+    ResourceFlySettings settings;
+    settings.rewardAmount = 1;
+    settings.startWorldPosition = puzzlePiece->GetTransform()->Position();
+    settings.particleSettings = ParticleSettings(cover->RectTransform(), puzzlePiece->GetSprite(),
+                                                 0.2f * sequenceIndex + 0.1f, 0.4f, 0.25f, 30, 6, 0.2f);
+    settings.onComplete = {this, [this, index] { OnUnlockComplete(index); }};
+    _gameUI->ResourceFly(settings, false);
+}
+
+void DailyPuzzleScreen::OnUnlockComplete(int index) {
+    if (index >= 0 && index < std::ssize(puzzlePieces) && puzzlePieces[index]) puzzlePieces[index]->OpenPiece();
+    PlayParticle(index);
+    if (++_unlockedPieceCount > MaxPieceCount - 1) PuzzleUnlocked();
+}
+
+void DailyPuzzleScreen::SetParticlesActive(bool active) {
+    for (const Ref<SceneObject>& particle : puzzleParticles) {
+        if (particle) particle->SetActive(active);
+    }
+}
+
+void DailyPuzzleScreen::PlayParticle(int index) {
+    if (index < 0 || index >= std::ssize(puzzleParticles) || !puzzleParticles[index]) return;
+    const Ref<SceneObject> particle = puzzleParticles[index];
+    particle->SetActive(true);
+    particle->GetTransform()->SetLocalScale(Vector3(0.4f));
+    Tween::Scale(particle->GetTransform(), 1.5f, 0.5f).SetEase(Ease::OutCubic).SetUnscaled();
+    if (const Ref<Image> glow = particle->GetComponent<Image>()) {
+        glow->SetAlpha(1);
+        Tween::Fade(Ref<Graphic>(glow), 0, 0.5f).SetUnscaled();
+    }
+}
+
+void DailyPuzzleScreen::PuzzleUnlocked() {
+    PuzzleContentByStatus(true);
+    const auto& puzzle = _dailyPuzzleManager->ActivePuzzle();
+    if (!puzzle) return;
+    const auto book = _dailyPuzzleManager->GetPuzzleBookByPuzzleId(puzzle->Id);
+    int puzzleIndex = 1;
+    if (book) {
+        GameManager::I->breadcrumbManager->Increment(DailyPuzzle::DailyPuzzleManager::PuzzleDot(book->Id, puzzle->Id));
+        const auto found = std::ranges::find_if(book->Puzzles, [&](const auto& each) { return each == puzzle; });
+        if (found != book->Puzzles.end()) puzzleIndex = static_cast<int>(found - book->Puzzles.begin()) + 1;
+    }
+    const int pageIndex = (puzzleIndex + 3) / 4 - 1;
+    if (_gameUI->ticketPanel) _gameUI->ticketPanel->Hide(false);
+    _completionProcess.Run(OpenCompletion(pageIndex, (puzzleIndex - 1) % 4));
+}
+
+Routine DailyPuzzleScreen::OpenCompletion(int pageIndex, int elementIndex) {
+    co_yield Wait::RealSeconds(COMPLETE_POPUP_DELAY);
+    const auto puzzle = _dailyPuzzleManager->ActivePuzzle();
+    const auto book = puzzle ? _dailyPuzzleManager->GetPuzzleBookByPuzzleId(puzzle->Id) : nullptr;
+    _gameUI->popPopUpManager->OpenPopUp(
+        PopUpType::DailyPuzzleCompletePopUp,
+        {this,
+         [this, book, pageIndex, elementIndex] {
+             if (book) {
+                 _gameUI->OpenScreen(GameScreenType::DailyPuzzleBookScreen, false, false, true, {},
+                                     {this, [this, book, pageIndex, elementIndex] {
+                                          if (const auto screen = _gameUI->FindScreen<DailyPuzzleBookScreen>(
+                                                  GameScreenType::DailyPuzzleBookScreen)) {
+                                              screen->Setup(book, pageIndex, elementIndex);
+                                          }
+                                      }});
+             }
+             Close(true);
+         }},
+        {}, false, 30);
+}
+
+void DailyPuzzleScreen::CloseButton() {
+    Close(true);
+    GameManager::I->Unpause();
+    _gameUI->OpenScreen(GameScreenType::Gameplay);
+}
+
+void DailyPuzzleScreen::PuzzleBooksButton() {
+    _gameUI->OpenScreen(GameScreenType::DailyPuzzleBookCollectionScreen);
+    Close(true);
+}
+
+void DailyPuzzleScreen::InfoButton() {
+    _infoVisible = !_infoVisible;
+    if (_infoVisible) {
+        SetParticlesActive(false);
+        InfoAnimations(puzzleHolderRectTransform, infoHolderRectTransform);
+    } else {
+        InfoAnimations(infoHolderRectTransform, puzzleHolderRectTransform);
+    }
+}
+
+void DailyPuzzleScreen::InfoAnimations(Ref<::RectTransform> rectToHide, Ref<::RectTransform> rectToShow) {
+    Tween::Scale(rectToHide, Vector3{0.1f, 1, 1}, 0.25f)
+        .SetEase(Ease::InBack)
+        .SetUnscaled()
+        .OnComplete({this, [rectToHide, rectToShow] {
+                         rectToShow->GetObject()->SetActive(true);
+                         rectToShow->SetLocalScale({0.1f, 1, 1});
+                         Tween::Scale(rectToShow, 1.0f, 0.25f).SetEase(Ease::OutBack).SetUnscaled();
+                         rectToHide->GetObject()->SetActive(false);
+                     }});
+}
+
+void DailyPuzzleScreen::ChestInfoButtonPressed() {
+    const auto& puzzle = _dailyPuzzleManager->ActivePuzzle();
+    if (!puzzle || !puzzle->ChestReward) return;
+    _gameUI->popPopUpManager->OpenGrandPrizePopUp(
+        PopUpType::GrandPrizeInfoPopUp, puzzle->ChestReward,
+        DailyPuzzle::DailyPuzzlePrizeController::SetupGeneratedReward(*puzzle->ChestReward));
+}
+
+}  // namespace UI::Screens::DailyPuzzleScreen

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/animation/tween.h"
+#include "foundation/processes/process_handle.h"
+#include "ui/core/game_screen.h"
+
+class CustomButton;
+class Graphic;
+class Image;
+class RectTransform;
+class SceneObject;
+class Sprite;
+class Text;
+namespace DailyPuzzle {
+class DailyPuzzleManager;
+}
+
+namespace UI::Screens::DailyPuzzleScreen {
+
+/// The cover of one of the 20 spots; a placed piece flashes it away.
+class PuzzlePieceUIElement : public Component {
+public:
+    void OpenPiece();
+    /// Shows the cover whole, without its flash.
+    void Reset();
+    Ref<RectTransform> RectTransform() const { return rectTransform; }
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnActivated() override { Reset(); }
+    void OnDeactivated() override;
+
+    Ref<::RectTransform> rectTransform;
+    Ref<Image> splashImage;
+    Ref<Image> blinkImage;
+    Tween fadeAnimation;
+};
+
+/// The day's picture under its 20 covers, the pieces placed out of 20, the time until the next puzzle, its chest and
+/// two ways to add a piece. Opening it places the pending pieces; the twentieth hands over to the completion popup
+/// and the book. The game stays paused while it is open.
+class DailyPuzzleScreen : public GameScreen {
+public:
+    static constexpr int MaxPieceCount = 20;
+    static constexpr float MaxProgressSize = 465.0f;
+    static constexpr int TICKET_OFFER_ORDER = 30;
+
+    void Initialize(Ref<GameUI> gameUI) override;
+    void Open(bool animate) override;
+
+    void CloseButton();
+    void PuzzleBooksButton();
+    void InfoButton();
+    void ChestInfoButtonPressed();
+    void AdButtonPressed();
+    void TicketButtonPressed();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnDeactivated() override;
+    void Teardown() override;
+
+    void UnlockPuzzlePiece(int index, bool sequential);
+    void RefreshTicketLogic();
+    void MarkNotActive() { _isActive = false; }
+    void RefreshAfterGrandPrize();
+    void PuzzleContentByStatus(bool available);
+    void SetImages();
+    void SetTextLabels();
+    void UpdateProgressbar(bool animate);
+    Routine Timer(std::int64_t ticksLeft);
+    Routine AdTimer(int secondsLeft);
+    Routine WaitForChestSprite();
+    Routine OpenCompletion(int pageIndex, int elementIndex);
+    void SetAdButtonGraphics(bool onCooldown);
+    void SetAdOnCooldown();
+    void AppearAnimation();
+    void InfoAnimations(Ref<::RectTransform> rectToHide, Ref<::RectTransform> rectToShow);
+    void PuzzlePieceUnlock(int index, int sequenceIndex);
+    void OnUnlockComplete(int index);
+    void PuzzleUnlocked();
+    void SetParticlesActive(bool active);
+    void PlayParticle(int index);
+    bool ShowsAllPieces() const { return _currentProgressCount > MaxPieceCount - 1; }
+
+    Ref<Text> puzzleTitle, screenTitle, progressLabel, infoDescriptionLabel, adButtonLabel, ticketButtonLabel,
+        ticketPriceLabel, bookButtonLabel, puzzleDisabledLabel, wellDoneLabel, comingSoonLabel, playMoreLabel,
+        progressTitleLabel, descriptionLabel;
+    std::vector<Ref<Text>> timerLabels;
+    Ref<::RectTransform> puzzleHolderRectTransform, infoHolderRectTransform, progressFillRect, puzzleBookRectTransform,
+        puzzleContentRectTransform, bottomContentRectTransform;
+    Ref<SceneObject> timerObject, completedTimerObject, completedLabel, puzzleTitleObject, descriptionInfo;
+    std::vector<Ref<SceneObject>> activePuzzleObjects, disabledPuzzleObjects, unavailablePuzzleObjects,
+        playMorePuzzleObjects;
+    Ref<CustomButton> adButton;
+    Ref<Image> splashImage, puzzlePiece, adButtonImage;
+    std::vector<Ref<Image>> chestImages;
+    Asset<Sprite> activeAd, disabledAd;
+    std::vector<Ref<PuzzlePieceUIElement>> puzzlePieces;
+    std::vector<Ref<SceneObject>> puzzleParticles;
+
+    int _currentProgressCount = 0;
+    int _unlockedPieceCount = 0;
+    int _sequenceIndex = 0;
+    bool _infoVisible = false;
+    bool _canUseTickets = false;
+    bool _isActive = false;
+    bool _listening = false;
+    Ref<DailyPuzzle::DailyPuzzleManager> _dailyPuzzleManager;
+    ProcessManagement::ProcessHandle _timerProcess{"DailyPuzzleScreen/Timer"};
+    ProcessManagement::ProcessHandle _adTimerProcess{"DailyPuzzleScreen/AdTimer"};
+    ProcessManagement::ProcessHandle _spriteWaitProcess{"DailyPuzzleScreen/SpriteWait"};
+    ProcessManagement::ProcessHandle _completionProcess{"DailyPuzzleScreen/Completion"};
+};
+
+}  // namespace UI::Screens::DailyPuzzleScreen
