@@ -244,20 +244,12 @@ void DailyActivityPrizeController::ClaimReward() {
 
 void DailyActivityPrizeController::BoostReward() {
     GrandReward& reward = _currentReward;
-    // A chest of nothing has nothing to give again.
-    if (reward.ItemCount() == 0) return;
-    const int index = Qivra::QuestSystem::DrawBoostIndex(reward);
-    if (index < 0) {
-        if (reward.BoostRewardIndex == 0 && reward.PrestigeAmount > 0) {
-            SaveManager::I->Prestige()->AddPrestige(reward.PrestigeAmount, true);
-        } else {
-            GrantHomeItem(reward);
-        }
-        return;
-    }
-    const ResourceInfo& line = reward.Resources.at(index);
-    Analytics::AnalyticsTracker::TrackResourceMovement(line.resourceType, line.amount, PRIZE_SOURCE);
-    SaveManager::I->Resources()->AddResource(line.resourceType, line.amount, {.save = true, .refresh = true});
+    Qivra::QuestSystem::BoostGrandReward(
+        reward, [this, &reward] { GrantHomeItem(reward); },
+        [](const ResourceInfo& line) {
+            Analytics::AnalyticsTracker::TrackResourceMovement(line.resourceType, line.amount, PRIZE_SOURCE);
+            SaveManager::I->Resources()->AddResource(line.resourceType, line.amount, {.save = true, .refresh = true});
+        });
 }
 
 void DailyActivityManager::Describe(Fields& fields) {

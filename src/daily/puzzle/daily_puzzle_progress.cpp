@@ -111,24 +111,17 @@ void DailyPuzzlePrizeController::ClaimReward(const GrandReward& reward) {
     if (reward.HasHomeItem()) GrantHomeItem(reward);
     ResourceSave& resources = *SaveManager::I->Resources();
     for (const ResourceInfo& line : reward.Resources) {
-        resources.AddResource(line.resourceType, line.amount, false, true, false);
+        resources.AddResource(line.resourceType, line.amount, {.refresh = true});
     }
     resources.Save(true);
 }
 
 void DailyPuzzlePrizeController::BoostReward(GrandReward& reward) {
-    if (reward.ItemCount() == 0) return;
-    const int index = Qivra::QuestSystem::DrawBoostIndex(reward);
-    if (index < 0) {
-        if (reward.BoostRewardIndex == 0 && reward.PrestigeAmount > 0) {
-            SaveManager::I->Prestige()->AddPrestige(reward.PrestigeAmount, true);
-        } else {
-            GrantHomeItem(reward);
-        }
-        return;
-    }
-    const ResourceInfo& line = reward.Resources.at(index);
-    SaveManager::I->Resources()->AddResource(line.resourceType, line.amount, true, true, false);
+    Qivra::QuestSystem::BoostGrandReward(
+        reward, [&reward] { GrantHomeItem(reward); },
+        [](const ResourceInfo& line) {
+            SaveManager::I->Resources()->AddResource(line.resourceType, line.amount, {.save = true, .refresh = true});
+        });
 }
 
 }  // namespace DailyPuzzle

@@ -138,6 +138,18 @@ int DrawBoostIndex(GrandReward& reward) {
     return index;
 }
 
+void BoostGrandReward(GrandReward& reward, const std::function<void()>& grantHomeItem,
+                      const std::function<void(const ResourceInfo&)>& grantResource) {
+    if (reward.ItemCount() == 0) return;
+    const int index = DrawBoostIndex(reward);
+    if (index >= 0) return grantResource(reward.Resources.at(index));
+    if (reward.BoostRewardIndex == 0 && reward.PrestigeAmount > 0) {
+        SaveManager::I->Prestige()->AddPrestige(reward.PrestigeAmount, true);
+    } else {
+        grantHomeItem();
+    }
+}
+
 void GrandPrizeController::ClaimReward() {
     _currentReward = _generatedReward;
     _currentRewardPool = _generatedRewardPool;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/assets/asset.h"
 #include "engine/core/tracked.h"
@@ -66,6 +67,10 @@ GrandReward DrawGrandReward(const Data::Quests::GrandPrizeRewardPoolData& pool, 
 /// Draws the item that a boost gives again and stores its card index in the reward: below 0 the special items
 /// (prestige first, then the home item), else a resource line. Call only for a reward with items.
 int DrawBoostIndex(GrandReward& reward);
+/// Draws the boosted card of a reward and grants it once more: the prestige, the home item through `grantHomeItem` or
+/// a resource line through `grantResource`. Nothing for a reward without cards.
+void BoostGrandReward(GrandReward& reward, const std::function<void()>& grantHomeItem,
+                      const std::function<void(const ResourceInfo&)>& grantResource);
 
 /// Claims a chest through its controller and shows it: boosts at once for a VIP player, opens the reward popup with
 /// what was claimed and draws the next chest.

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "daily/puzzle/daily_puzzle_manager.h"
+#include "daily/puzzle/daily_puzzle_progress.h"
+#include "engine/core/random.h"
+#include "persistence/records/daily_puzzle_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "support/game/test_game.h"
+
+namespace {
+
+using DailyPuzzle::DailyPuzzleBookEntity;
+using DailyPuzzle::DailyPuzzleEntity;
+using DailyPuzzle::DailyPuzzleManager;
+using DailyPuzzle::DailyPuzzlePrizeController;
+
+DailyPuzzleSave& Save() {
+    return *SaveManager::I->GetDailyPuzzleSave();
+}
+
+DailyPuzzleManager& Manager() {
+    return *GameManager::I->dailyPuzzleManager;
+}
+
+/// A book of these puzzles, none completed.
+DailyPuzzleBookEntity Book(const std::string& id, const std::vector<std::string>& puzzles) {
+    DailyPuzzleBookEntity book;
+    book.Id = id;
+    book.PuzzleIds = puzzles;
+    book.PuzzleCount = static_cast<int>(puzzles.size());
+    for (const std::string& puzzle : puzzles) {
+        auto entity = MakeShared<DailyPuzzleEntity>();
+        entity->Id = puzzle;
+        book.Puzzles.push_back(entity);
+    }
+    return book;
+}
+
+/// A new game on Zori, in play, with the puzzle of the day chosen.
+class DailyPuzzleRun : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.RunUntilStarted());
+        ASSERT_TRUE(game.RunUntil([] { return Manager().ActivePuzzle() != nullptr; }));
+        EventManager::Events.OnPuzzlePieceUnlocked.Add(
+            &_listener, [this](int index, bool sequential) { placed.emplace_back(index, sequential); });
+    }
+
+    /// Fills every spot but these.
+    static void LeaveEmpty(const std::set<int>& empty) {
+        for (int spot = 0; spot < DailyPuzzleManager::MaxPuzzlePieces; ++spot) {
+            Save().PuzzleProgress()[spot] = empty.contains(spot) ? 0 : 100;
+        }
+    }
+
+    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
+    std::vector<std::pair<int, bool>> placed;
+
+private:
+    struct Listener : Tracked {
+    } _listener;
+};
+
+}  // namespace
+
+TEST_F(DailyPuzzleRun, PendingPiecesTakeDistinctEmptySpotsAndTheLastCompletesThePuzzle) {
+    const std::set<int> empty{2, 5, 7, 11, 19};
+    LeaveEmpty(empty);
+    Save().SetPuzzleElements(3);
+    EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
+    ASSERT_EQ(placed.size(), 3u);
+    std::set<int> spots;
+    for (const auto& [index, sequential] : placed) {
+        EXPECT_TRUE(empty.contains(index)) << index;
+        spots.insert(index);
+    }
+    EXPECT_EQ(spots.size(), 3u);
+    EXPECT_FALSE(placed[0].second);
+    EXPECT_TRUE(placed[1].second && placed[2].second);
+    EXPECT_EQ(Save().PuzzleElements(), 0);
+    EXPECT_EQ(Save().Completed(), 0);
+
+    // The two spots left, and one piece too many: the puzzle completes and the spare piece has nowhere to go.
+    Save().SetPuzzleElements(3);
+    EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
+    EXPECT_EQ(placed.size(), 5u);
+    EXPECT_GT(Save().Completed(), 0);
+    EXPECT_EQ(Save().PuzzleElements(), 0);
+    const std::string& key = Save().CurrentPuzzleKey();
+    ASSERT_TRUE(Save().PuzzleUnlocked(key));
+    EXPECT_EQ(Save().UnlockedPuzzles().Find(key)->rewardEpoch, -1);
+    EXPECT_TRUE(Manager().PuzzleRewardAvailableToClaim(key));
+    EXPECT_FALSE(Manager().PuzzleIsActive());
+}
+
+TEST_F(DailyPuzzleRun, NoPieceDropsWhileEveryEmptySpotIsSpokenFor) {
+    Manager().ActivateDailyPuzzle();
+    LeaveEmpty({4});
+    Save().SetPuzzleElements(1);
+    Random::Script({0});
+    EventManager::Events.OnTryDropPuzzlePiece.Raise({0, 30, 0});
+    EXPECT_EQ(Save().PuzzleElements(), 1);
+
+    Save().SetPuzzleElements(0);
+    Random::Script({0, 0});
+    EventManager::Events.OnTryDropPuzzlePiece.Raise({0, 30, 0});
+    EXPECT_EQ(Save().PuzzleElements(), 1);
+    // The cool-down of game time holds the next try back.
+    LeaveEmpty({4, 8});
+    EventManager::Events.OnTryDropPuzzlePiece.Raise({0, 30, 0});
+    EXPECT_EQ(Save().PuzzleElements(), 1);
+}
+
+TEST_F(DailyPuzzleRun, APageIsClaimableOnceWhenAllItsPuzzlesAreDoneAndAPageWithoutPuzzlesNever) {
+    const DailyPuzzleBookEntity book = Book("ShortBook", {"ShortA", "ShortB", "ShortC", "ShortD", "ShortE", "ShortF"});
+    EXPECT_FALSE(Manager().IsBookPageClaimable(book, 0));
+    for (const char* id : {"ShortA", "ShortB", "ShortC", "ShortD", "ShortE"}) Save().AddUnlockedPuzzle(id, 100);
+    EXPECT_TRUE(Manager().IsBookPageClaimable(book, 0));
+    EXPECT_FALSE(Manager().IsBookPageClaimable(book, 1));
+    Save().AddUnlockedPuzzle("ShortF", 100);
+    // The second page holds two puzzles; the pages beyond the book hold none.
+    EXPECT_TRUE(Manager().IsBookPageClaimable(book, 1));
+    for (int page : {2, 3, 4, -1}) EXPECT_FALSE(Manager().IsBookPageClaimable(book, page)) << page;
+
+    Manager().ClaimBookPageReward(book, 0);
+    EXPECT_FALSE(Manager().IsBookPageClaimable(book, 0));
+    EXPECT_TRUE(Manager().IsBookPageClaimable(book, 1));
+    game.TakeErrors();
+}
+
+TEST_F(DailyPuzzleRun, AClaimedPuzzleChestIsNotPaidTwice) {
+    DailyPuzzleBookEntity book = Book("ClaimBook", {"ClaimA"});
+    Save().AddUnlockedPuzzle("ClaimA", 100);
+    ASSERT_TRUE(Manager().PuzzleRewardAvailableToClaim("ClaimA"));
+    Manager().ClaimPuzzleReward(book, "ClaimA");
+    EXPECT_TRUE(Save().PuzzleRewardClaimed("ClaimA"));
+    EXPECT_FALSE(Manager().PuzzleRewardAvailableToClaim("ClaimA"));
+    // An id that the book lacks claims nothing.
+    Save().AddUnlockedPuzzle("Elsewhere", 100);
+    Manager().ClaimPuzzleReward(book, "Elsewhere");
+    EXPECT_FALSE(Save().PuzzleRewardClaimed("Elsewhere"));
+}
+
+TEST_F(DailyPuzzleRun, TheBoostGrantsTheCardItMarks) {
+    DailyPuzzlePrizeController::GrandReward reward;
+    reward.Resources = {{ResourceType::Wood, 7}, {ResourceType::Rock, 4}};
+    ResourceSave& resources = *SaveManager::I->Resources();
+    const int rock = resources.GetResourceAmount(ResourceType::Rock);
+    const int wood = resources.GetResourceAmount(ResourceType::Wood);
+    Random::Script({0.99f});
+    DailyPuzzlePrizeController::BoostReward(reward);
+    EXPECT_EQ(reward.BoostRewardIndex, 1);
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Rock), rock + 4);
+    EXPECT_EQ(resources.GetResourceAmount(ResourceType::Wood), wood);
+
+    DailyPuzzlePrizeController::GrandReward nothing;
+    DailyPuzzlePrizeController::BoostReward(nothing);
+    EXPECT_EQ(nothing.BoostRewardIndex, 0);
+}
