@@ -7,6 +7,7 @@
 #include "shop/modules/daily_currency_packs.h"
 #include "shop/modules/daily_offers.h"
 #include "shop/modules/equipment_upgrade.h"
+#include "shop/modules/golden_tools.h"
 #include "shop/modules/limited_resources.h"
 #include "shop/modules/planet_resources.h"
 #include "shop/modules/season_event_limited_offer.h"
@@ -47,6 +48,8 @@ Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData
             return Make<VIPOfferShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::VipDailyReward:
             return Make<VipDailyRewardShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::GoldenTools:
+            return Make<GoldenToolsShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::EquipmentUpgrade:
             return Make<EquipmentShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::LimitedResources:
