@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "world/level/level_element.h"
 
 class HomeDecoration;
 class HomeBaseFlagUI;
+class MeshRenderer;
 class SphereCollider;
 
 /// A flag on a home decoration: it turns to the planet's wind, also after the player turns its tile.
@@ -45,4 +48,20 @@ private:
     Ref<Transform> billboard;
     Ref<SphereCollider> collider;
     bool _active = false;
+};
+
+/// A flag in a country's colours: the cloth is the country's own, named by the item after "HomeDecorationDataFlag".
+class HomeCountryFlag : public Flag {
+public:
+    void Initialize(Ref<Level> level, Action<> onInitialized = {}) override;
+    /// Puts the cloth of this country on the flag.
+    void UpdateFlagMesh(const std::string& flagName);
+    /// The country that an item's name gives, as "France" for "HomeDecorationDataFlagFrance".
+    static std::string CountryOf(const std::string& itemName);
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<MeshRenderer> flagMeshFilter;
+    std::string currentFlagName;
 };
