@@ -1,0 +1,116 @@
+// The timed shop modules in the running game: the advertisement rewards' count towards the main prize and the daily
+// offers' draws.
+
+#include <gmock/gmock.h>
+
+#include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "purchases/offers/shop_offer_records.h"
+#include "shell/game/game_manager.h"
+#include "shop/core/shop_manager.h"
+#include "shop/modules/ad_reward.h"
+#include "shop/modules/daily_bonus.h"
+#include "shop/modules/daily_offers.h"
+#include "support/game/test_game.h"
+
+namespace {
+
+const LaunchOptions IN_PLAY{.remote = R"({"mainMenuActive": 0})"};
+
+GameSave& Game() {
+    return *SaveManager::I->Game();
+}
+
+template <class Controller>
+Shared<Controller> ControllerOf(ShopModuleType type) {
+    return GameManager::I->shopManager->GetControllerByType(type).template As<Controller>();
+}
+
+}  // namespace
+
+TEST(AdRewardModule, EveryClaimWaitsItsDelayAndTheFifthPaysTheMainPrizeOnlyWhenOneIsHeld) {
+    TestGame game(IN_PLAY);
+    ASSERT_TRUE(game.RunUntilStarted());
+    const auto rewards = ControllerOf<Shop::Modules::AdRewardShopModuleController>(ShopModuleType::AdReward);
+    ASSERT_TRUE(rewards);
+    ASSERT_EQ(rewards->AdRewardOffers().size(), 3u);
+    ASSERT_TRUE(rewards->AdRewardMainOffer());
+    ASSERT_TRUE(rewards->ClaimButtonAvailable());
+    const auto small = rewards->SmallOffer(Game().AdRewardOffer().front());
+    ASSERT_TRUE(small);
+
+    // The fifth claim with a held main prize: both paid, the count back to 0, and the next claim waits its delay.
+    Game().SetAdRewardCompletedCount(4);
+    const auto main = rewards->AdRewardMainOffer();
+    const ResourceType mainType = main->RewardResourceType();
+    const int ticketsBefore = Game().RewardTickets();
+    const int mainHeldBefore =
+        mainType == ResourceType::None ? 0 : SaveManager::I->Resources()->GetResourceAmount(mainType);
+    rewards->ClaimReward(*small);
+    EXPECT_EQ(Game().AdRewardCompletedCount(), 0);
+    EXPECT_EQ(Game().AdRewardMainOffer(), -1);
+    EXPECT_FALSE(rewards->ClaimButtonAvailable());
+    game.Advance(2);
+    EXPECT_FALSE(rewards->ClaimButtonAvailable());
+    if (main->rewardType == AdRewardType::Ticket) {
+        EXPECT_GE(Game().RewardTickets(), ticketsBefore + main->RewardAmount());
+    } else {
+        EXPECT_GE(SaveManager::I->Resources()->GetResourceAmount(mainType), mainHeldBefore + main->RewardAmount());
+    }
+
+    // A fifth claim with no main prize held (a saved id that names none): only the small reward, the count reset.
+    Game().SetAdRewardMainOffer(999);
+    Game().SetAdRewardAdDelayEpoch(-1);
+    rewards->Refresh();
+    ASSERT_FALSE(rewards->AdRewardMainOffer());
+    ASSERT_TRUE(rewards->ClaimButtonAvailable());
+    Game().SetAdRewardCompletedCount(4);
+    const auto offer = rewards->SmallOffer(Game().AdRewardOffer().front());
+    ASSERT_TRUE(offer);
+    const int amount = offer->RewardAmount();
+    const ResourceType type = offer->RewardResourceType();
+    const int tickets = Game().RewardTickets();
+    const int held = type == ResourceType::None ? 0 : SaveManager::I->Resources()->GetResourceAmount(type);
+    rewards->ClaimReward(*offer);
+    EXPECT_EQ(Game().AdRewardCompletedCount(), 0);
+    if (offer->rewardType == AdRewardType::Ticket) {
+        EXPECT_EQ(Game().RewardTickets(), tickets + amount);
+    } else {
+        EXPECT_EQ(Game().RewardTickets(), tickets);
+        EXPECT_EQ(SaveManager::I->Resources()->GetResourceAmount(type), held + amount);
+    }
+    EXPECT_FALSE(rewards->ClaimButtonAvailable());
+}
+
+TEST(DailyOfferModule, SixOffersInValueOrderAndABrokenListIsDrawnAgainWithFullRerolls) {
+    TestGame game(IN_PLAY);
+    ASSERT_TRUE(game.RunUntilStarted());
+    const auto offers = ControllerOf<Shop::Modules::DailyOfferShopModuleController>(ShopModuleType::DailyOffer);
+    ASSERT_TRUE(offers);
+    const auto values = [] {
+        std::vector<OfferValue> drawn;
+        for (const DailyReward& reward : Game().DailyOffers()) drawn.push_back(reward.offerValue);
+        return drawn;
+    };
+    using enum OfferValue;
+    EXPECT_THAT(values(), ::testing::ElementsAre(Free, Common, Uncommon, Uncommon, Rare, Rare));
+    EXPECT_EQ(Game().DailyOffers().front().purchaseType, PurchaseType::Free);
+    EXPECT_EQ(Game().DailyOfferRerolls(), 3);
+
+    Game().SetDailyOfferRerolls(1);
+    offers->Reroll();
+    EXPECT_EQ(Game().DailyOffers().size(), 6u);
+    EXPECT_EQ(Game().DailyOfferRerolls(), 1);
+
+    Game().DailyOffers().pop_back();
+    offers->RegenerateIfBroken();
+    EXPECT_THAT(values(), ::testing::ElementsAre(Free, Common, Uncommon, Uncommon, Rare, Rare));
+    EXPECT_EQ(Game().DailyOfferRerolls(), 3);
+}
+
+TEST(ShopCountdowns, HoursWithoutALeadingZero) {
+    EXPECT_EQ(DailyRewardShopModule::ConvertTime(3725), "1:02:05");
+    EXPECT_EQ(DailyRewardShopModule::ConvertTime(43200), "12:00:00");
+    EXPECT_EQ(DailyRewardShopModule::ConvertTime(59), "0:00:59");
+}
