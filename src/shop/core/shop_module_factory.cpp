@@ -1,6 +1,7 @@
 #include "shop/core/shop_module_controller.h"
 
 #include "shop/modules/ad_reward.h"
+#include "shop/modules/character_list.h"
 #include "shop/modules/character_offers.h"
 #include "shop/modules/currency_packs.h"
 #include "shop/modules/daily_bonus.h"
@@ -56,6 +57,8 @@ Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData
             return Make<LimitedResourcesShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::SeasonEventLimitedOffer:
             return Make<SeasonEventLimitedOfferModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::CharacterList:
+            return Make<CharacterListShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::Characters:
             return Make<CharactersShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         default: return Make<ShopModuleController>(std::move(shopData), type, std::move(moduleEntity));

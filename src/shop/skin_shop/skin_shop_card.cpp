@@ -419,6 +419,7 @@ void SkinShopCard::Press() {
             const auto& tilePass = GameManager::I->tilePassManager;
             if (!tilePass || !tilePass->Active() || tilePass->CurrentLevelRewards().Rewards.empty()) return;
             GameUI::I->OpenScreen(GameScreenType::TilePass);
+            GameUI::I->CloseCurrentScreen();
             return;
         }
         case CharacterPurchaseType::AnnualEventPass:
@@ -426,6 +427,7 @@ void SkinShopCard::Press() {
             const auto& events = GameManager::I->seasonEventManager;
             if (!events || !events->CurrentEventData()) return;
             GameUI::I->OpenScreen(GameScreenType::SeasonEventScreen);
+            GameUI::I->CloseCurrentScreen();
             return;
         }
         case CharacterPurchaseType::VIP:
@@ -454,6 +456,7 @@ void SkinShopCard::Press() {
 void SkinShopCard::OpenShopOrOffer(bool viaSpecialOffer) {
     const CharacterData& skin = *_data;
     if (SoldInTheSkinCategory(skin)) {
+        GameUI::I->CloseCurrentScreen();
         GameUI::I->OpenScreen(
             GameScreenType::IAPShop, false, false, true, Action<>::Unowned([] {
                 if (const auto shop = GameUI::I->FindScreen<ShopScreen::ShopScreen>(GameScreenType::IAPShop))
