@@ -120,6 +120,10 @@ void ShopModule::Setup() {
 void ShopModule::Refresh() {
     _moduleEnabled = true;
     if (!_moduleController) return DisableModule();
+    if (FillItems() == 0) DisableModule();
+}
+
+int ShopModule::FillItems() {
     const auto offers = _moduleController->GetEligibleOffers(static_cast<int>(items.size()));
     for (std::size_t slot = 0; slot < items.size(); ++slot) {
         if (slot < offers.size()) {
@@ -128,7 +132,7 @@ void ShopModule::Refresh() {
             items[slot]->Disable();
         }
     }
-    if (offers.empty()) DisableModule();
+    return static_cast<int>(offers.size());
 }
 
 void ShopModule::DisableModule() {

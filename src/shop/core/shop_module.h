@@ -92,6 +92,9 @@ protected:
     void MarkEnabled() { _moduleEnabled = true; }
     /// Whether the view is bound to a controller of the current build.
     bool Bound() const;
+    /// Sets the slots up with the controller's eligible offers, in order, and disables the slots left over; gives
+    /// the number of offers.
+    int FillItems();
     template <class Controller>
     Shared<Controller> ControllerAs() const {
         return _moduleController.template As<Controller>();

@@ -158,13 +158,7 @@ Routine CharacterListModule::InstantiateTemplates() {
 void CharacterListModule::Refresh() {
     MarkEnabled();
     if (!_moduleController) return;
-    const auto offers = _moduleController->GetEligibleOffers(static_cast<int>(items.size()));
-    for (std::size_t slot = 0; slot < items.size(); ++slot) {
-        if (slot < offers.size()) {
-            items[slot]->Setup(this, offers[slot]);
-        } else {
-            items[slot]->Disable();
-        }
-    }
+    // An empty list leaves the module on.
+    FillItems();
     contentSizeFitter->UpdateSize();
 }
