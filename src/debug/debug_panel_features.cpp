@@ -84,7 +84,7 @@ void DebugPanel::ToggleFastForward() {
 void DebugPanel::FastForward() {
     ClosePanel();
     if (GameUI::I && !GameUI::I->CurrentScreenIs(GameScreenType::Gameplay)) {
-        GameUI::I->OpenScreen(GameScreenType::Gameplay, true, false, true);
+        GameUI::I->OpenScreen(GameScreenType::Gameplay, {.forced = true});
     }
     ToggleFastForward();
 }

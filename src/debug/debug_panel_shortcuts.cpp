@@ -57,7 +57,7 @@ void OpenPortalHub() {
         const Ref<PortalScreen> screen = GameUI::I->GetPortalHubScreen();
         if (level && screen) screen->SetPortal(level->GetComponentInChildren<Portal>());
     };
-    GameUI::I->OpenScreen(GameScreenType::PortalHub, false, false, true, Action<>::Unowned(setPortal));
+    GameUI::I->OpenScreen(GameScreenType::PortalHub, {}, Action<>::Unowned(setPortal));
 }
 
 /// Tried from the top; the first match runs.

@@ -148,7 +148,7 @@ TEST(ChallengeRewards, TheRunsBoostMultipliesEveryRewardAndTheLuckyBoostDoublesO
     for (const ResourceType kind : kinds) before[kind] = resources.GetResourceAmount(kind);
 
     GameUI::I->OpenScreen(
-        GameScreenType::ChallengeRewards, false, true, false, {}, Action<>::Unowned([&] {
+        GameScreenType::ChallengeRewards, {.onTopOfCurrent = true, .animate = false}, {}, Action<>::Unowned([&] {
             GameUI::I->FindScreen<ChallengeRewardScreen>(GameScreenType::ChallengeRewards)->Setup(entity, 3);
         }));
     ASSERT_TRUE(game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::ChallengeRewards); }, 5));

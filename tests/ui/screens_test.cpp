@@ -25,8 +25,8 @@ TEST_F(ScreenQueue, ShowsOneAfterAnotherAndLetsTheHudCutIn) {
     int openings = 0;
     const Action<> count(ui, [&] { ++openings; });
     ui->OpenScreen(Leaderboard);
-    ui->OpenScreen(Settings, false, false, true, count);
-    ui->OpenScreen(Settings, false, false, true, count);
+    ui->OpenScreen(Settings, {}, count);
+    ui->OpenScreen(Settings, {}, count);
     game.Advance(0.5);
     EXPECT_TRUE(ui->CurrentScreenIs(Leaderboard));
     EXPECT_FALSE(ui->FindScreen(Gameplay)->IsActive());
@@ -42,7 +42,7 @@ TEST_F(ScreenQueue, ShowsOneAfterAnotherAndLetsTheHudCutIn) {
 TEST_F(ScreenQueue, CompletesARequestMadeDuringThePreload) {
     std::string calls;
     ui->PreLoadUI(Leaderboard);
-    ui->OpenScreen(Leaderboard, false, false, true, {ui, [&] { calls += "open"; }}, {ui, [&] { calls += "pre "; }});
+    ui->OpenScreen(Leaderboard, {}, {ui, [&] { calls += "open"; }}, {ui, [&] { calls += "pre "; }});
     game.Advance(0.5);
     EXPECT_TRUE(ui->CurrentScreenIs(Leaderboard));
     EXPECT_EQ(calls, "pre open");

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/content.h"
+#include "engine/core/random.h"
 #include "engine/core/type_name.h"
 #include "engine/data/fields.h"
 #include "engine/render/window.h"
@@ -31,6 +32,12 @@ void Spawn(Session& session, const Line& line) {
 /// `content scenes/shop.yaml`: documents that the game's code loads by their address, such as a feature's records.
 void AddContent(Session&, const Line& line) {
     Content::AddText(line.Text(0), ReadScriptFile(line.Text(0)));
+}
+
+/// `seed 7` starts the shared random numbers again from a seed, so that a draw after it does not depend on how many
+/// numbers start-up took.
+void SeedRandom(Session&, const Line& line) {
+    Random::Seed(line.Integer(0));
 }
 
 void Call(Session&, const Line& line) {
@@ -100,6 +107,7 @@ std::string ReadStatistic(Session& session, const std::string& name) {
 
 const RegisterCommand SPAWN("spawn ADDRESS [PARENT]", Spawn);
 const RegisterCommand CONTENT("content FILE", AddContent);
+const RegisterCommand SEED("seed N", SeedRandom);
 const RegisterCommand CALL("call NODE Type.Method [ARG...]", Call);
 const RegisterCommand NODES("nodes [NODE [DEPTH]]", PrintNodes);
 

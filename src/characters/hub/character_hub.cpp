@@ -99,7 +99,7 @@ Routine CharacterHub::OpenCharacters() {
         using UI::Screens::CharacterScreen::SkinShopScreen;
         if (const auto screen = GameUI::I->FindScreen<SkinShopScreen>(GameScreenType::Characters)) screen->SetHub(this);
     };
-    GameUI::I->OpenScreen(GameScreenType::Characters, false, false, true, {}, {this, handOver});
+    GameUI::I->OpenScreen(GameScreenType::Characters, {}, {}, {this, handOver});
 }
 
 void CharacterHub::Exit() {

@@ -227,7 +227,7 @@ void ActivatePetPopUp::Open(bool onTop, int orderInLayer) {
 void ActivatePetPopUp::Close() {
     if (!Opened()) return;
     GameManager::I->Unpause();
-    GameUI::I->OpenScreen(GameScreenType::Gameplay, false, false, true);
+    GameUI::I->OpenScreen(GameScreenType::Gameplay);
     animator->SetBool(AnimHash::OPEN, false);
     animatorEventHandler->ResetEvents();
     animatorEventHandler->AddStateEvent(AnimHash::CLOSE, {this, &ActivatePetPopUp::OnCloseAnimationEnded}, 1, 0);

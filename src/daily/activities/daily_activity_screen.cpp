@@ -541,7 +541,7 @@ void DailyActivityButton::OpenDailyActivityScreen() {
     if (!manager) return;
     // Online or not, the screen needs a card; offline the button shows why there is none.
     if (!manager->StampCardEntity().Id.empty()) {
-        GameUI::I->OpenScreen(GameScreenType::DailyActivityScreen, false, false, true);
+        GameUI::I->OpenScreen(GameScreenType::DailyActivityScreen);
     }
 }
 

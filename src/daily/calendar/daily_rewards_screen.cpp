@@ -262,7 +262,7 @@ void DailyRewardsScreen::BackButton() {
 void DailyRewardsScreen::BackToGame() {
     // Opened at start-up over the main menu, it goes back there rather than to a HUD without play.
     const bool menu = GameManager::I->CurrentGameState() == GameState::MainMenu;
-    GameUI::I->OpenScreen(menu ? GameScreenType::MainMenu : GameScreenType::Gameplay, false, false, true);
+    GameUI::I->OpenScreen(menu ? GameScreenType::MainMenu : GameScreenType::Gameplay);
 }
 
 void DailyRewardsCaller::Describe(Fields& fields) {

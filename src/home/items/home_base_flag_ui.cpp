@@ -69,7 +69,7 @@ void HomeBaseFlagUI::Collapse() {
 void HomeBaseFlagUI::RenameButton() {
     if (SaveManager::I->Home()->TutorialStage() <= HomeSave::TUTORIAL_STAGE_RESOURCES) return;
     if (const Ref<HomePlanet> planet = GetLevel()->GetHomePlanet()) planet->SetEditMode(HomePlanet::EditModeType::None);
-    GameUI::I->OpenScreen(GameScreenType::PlanetRename, false, false, true);
+    GameUI::I->OpenScreen(GameScreenType::PlanetRename);
 }
 
 void HomeBaseFlagUI::OnDeactivated() {

@@ -80,8 +80,7 @@ void PlanetRenameScreen::CloseButton() {
 }
 
 void PlanetRenameScreen::Leave() {
-    GameUI::I->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay, false, false,
-                          true);
+    GameUI::I->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay);
 }
 
 void PlanetRenameScreen::Close(bool animate) {

@@ -192,7 +192,7 @@ void HomePlanet::SetEditMode(EditModeType mode) {
     } else {
         GetLevel()->SetCameraMode(LevelCameraMode::Edit, true, false);
         if (ui) {
-            ui->OpenScreen(GameScreenType::HomeEditor, false, false, true,
+            ui->OpenScreen(GameScreenType::HomeEditor, {},
                            {this,
                             [] {
                                 if (ControlsManager::I) ControlsManager::I->SetControlType(ControlsType::HomeEdit);
@@ -209,7 +209,7 @@ void HomePlanet::SetEditMode(EditModeType mode) {
             if (Landscape()) ScaleFieldOfView(0.5f);
             GetLevel()->SetCameraMode(LevelCameraMode::Touch, true, false);
             if (ControlsManager::I) ControlsManager::I->SetControlType(ControlsType::Touch);
-            if (ui) ui->OpenScreen(GameScreenType::Gameplay, false, false, true);
+            if (ui) ui->OpenScreen(GameScreenType::Gameplay);
             if (XRayManager::I) XRayManager::I->Toggle(true);
             break;
         case EditModeType::Destroy:

@@ -236,7 +236,7 @@ float HomeResourceScreen::PanelHeight(int rows, bool& scrolling) const {
 void HomeResourceScreen::CollectButton() {
     if (std::exchange(_collectButtonPressed, true)) return;
     GameUI::ClickFeedback(SoundManager::ButtonType::Default, true);
-    _gameUI->OpenScreen(GameScreenType::Gameplay, false, false, true,
+    _gameUI->OpenScreen(GameScreenType::Gameplay, {},
                         {this, [this] { GameUI::I->StartRoutine(CollectResources(1, false)); }});
 }
 
@@ -273,7 +273,7 @@ Routine HomeResourceScreen::CollectResources(float multiplier, bool payTicket) {
         co_yield Wait::RealSeconds(delayBeforeScreenClose);
     }
     // Every claim ends on the gameplay screen; Collect has opened it already.
-    _gameUI->OpenScreen(GameScreenType::Gameplay, false, false, true);
+    _gameUI->OpenScreen(GameScreenType::Gameplay);
 
     if (payTicket) {
         Analytics::AnalyticsTracker::TrackHardOutcome(1, "Home resource claim");

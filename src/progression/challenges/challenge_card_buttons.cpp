@@ -191,7 +191,7 @@ void ChallengeCard::SkipButton() {
     const Shared<const ChallengeEntity> entity = _challengeEntity;
     GameUI::I->CloseCurrentScreen(true);
     GameUI::I->OpenScreen(
-        GameScreenType::ChallengeRewards, false, true, false, {},
+        GameScreenType::ChallengeRewards, {.onTopOfCurrent = true, .animate = false}, {},
         {this, [entity, boost] {
              if (const auto screen = GameUI::I->FindScreen<ChallengeRewardScreen>(GameScreenType::ChallengeRewards))
                  screen->Setup(*entity, boost);

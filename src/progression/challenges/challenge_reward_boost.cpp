@@ -207,7 +207,7 @@ Routine ChallengeRewardScreen::ExitSequence() {
     co_yield Wait::RealSeconds(AFTER_FLIGHTS);
 
     _exitInProgress = false;
-    _gameUI->OpenScreen(GameScreenType::Challenges, false, false, false);
+    _gameUI->OpenScreen(GameScreenType::Challenges, {.animate = false});
     Remotes::ShowInterstitial(AdConfig::AD_INTERSTITIAL_CHALLENGE_CLOSE_REWARDS, GameManager::NoAdsOffer());
     Close(true);
 }

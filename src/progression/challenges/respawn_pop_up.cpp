@@ -158,7 +158,7 @@ void RespawnPopUp::TicketRespawnButton() {
 void RespawnPopUp::CloseButton() {
     StopTimer();
     Remotes::ShowInterstitial(AdConfig::AD_INTERSTITIAL_CHALLENGE_CLOSE_RESPAWN, GameManager::NoAdsOffer());
-    GameUI::I->OpenScreen(GameScreenType::Challenges, false, false, true);
+    GameUI::I->OpenScreen(GameScreenType::Challenges);
     SoundManager::I->BossFight(false);
     CloseWithoutToggleHeader();
 }

@@ -511,12 +511,11 @@ void PrestigeScreen::Close(bool animate) {
 }
 
 void PrestigeScreen::CloseButton() {
-    if (GameManager::I->CurrentGameState() == GameState::MainMenu)
-        return _gameUI->OpenScreen(GameScreenType::MainMenu, false, false, true);
+    if (GameManager::I->CurrentGameState() == GameState::MainMenu) return _gameUI->OpenScreen(GameScreenType::MainMenu);
     const auto level = LevelManager::CurrentLevel;
     const auto home = level ? level->GetHomePlanet() : nullptr;
     const bool editing = home && home->EditMode() != HomePlanet::EditModeType::None;
-    _gameUI->OpenScreen(editing ? GameScreenType::HomeEditor : GameScreenType::Gameplay, false, false, true);
+    _gameUI->OpenScreen(editing ? GameScreenType::HomeEditor : GameScreenType::Gameplay);
 }
 
 void PrestigeScreen::ResourceFly(Ref<PrestigeRewardUnit> rewardUnit, const PrestigeReward& reward) {

@@ -92,7 +92,7 @@ void QuestAdventurerUI::ToggleQuestImage() {
 }
 
 void QuestAdventurerUI::QuestsButton() {
-    GameUI::I->OpenScreen(GameScreenType::QuestScreen, false, false, true);
+    GameUI::I->OpenScreen(GameScreenType::QuestScreen);
 }
 
 void QuestAdventurer::Describe(Fields& fields) {

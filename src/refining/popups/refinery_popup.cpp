@@ -94,8 +94,7 @@ bool RefineryPopup::CanClose() const {
 
 void RefineryPopup::Close() {
     if (!CanClose()) return;
-    GameUI::I->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay, false, false,
-                          true);
+    GameUI::I->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay);
     _toggling = true;
     animator->SetBool(AnimHash::OPEN, false);
     animator->Update(0);

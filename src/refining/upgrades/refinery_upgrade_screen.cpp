@@ -60,7 +60,7 @@ void RefineryUpgradeScreen::Open(bool animate) {
 
 void RefineryUpgradeScreen::CloseButton() {
     if (GetUIType() == UIType::Default && refinery && refinery->UI()) refinery->UI()->ToggleButtons(true, true);
-    _gameUI->OpenScreen(GameScreenType::Gameplay, false, false, true);
+    _gameUI->OpenScreen(GameScreenType::Gameplay);
 }
 
 void RefineryUpgradeScreen::RefineryUpgraded() {

@@ -138,10 +138,10 @@ void GameManager::SetGameState(GameState gameState, bool setScreen, bool force) 
     _currentGameState = gameState;
     if (!setScreen) return;
     if (gameState == GameState::Gameplay) {
-        GameUI::I->OpenScreen(GameScreenType::Gameplay, force, false, true,
+        GameUI::I->OpenScreen(GameScreenType::Gameplay, {.forced = force},
                               {this, [] { GameUI::I->GetGameplayScreen()->CheckHomePlanet(); }});
     } else if (gameState == GameState::MainMenu) {
-        GameUI::I->OpenScreen(GameScreenType::MainMenu, force);
+        GameUI::I->OpenScreen(GameScreenType::MainMenu, {.forced = force});
     }
 }
 

@@ -185,5 +185,5 @@ void ShopCaller::Describe(Fields& fields) {
 }
 
 void ShopCaller::OpenShopScreen() {
-    GameUI::I->OpenScreen(GameScreenType::IAPShop, true, false, true);
+    GameUI::I->OpenScreen(GameScreenType::IAPShop, {.forced = true});
 }

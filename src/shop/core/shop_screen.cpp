@@ -363,7 +363,7 @@ void ShopScreen::InternetConnectionLost() {
 
 void ShopScreen::Back() {
     // TODO(home): the home editor screen instead, when the current level's home planet is in edit mode.
-    _gameUI->OpenScreen(GameScreenType::Gameplay, false, false, true);
+    _gameUI->OpenScreen(GameScreenType::Gameplay);
 }
 
 }  // namespace UI::Screens::ShopScreen

@@ -458,7 +458,7 @@ void SkinShopCard::OpenShopOrOffer(bool viaSpecialOffer) {
     if (SoldInTheSkinCategory(skin)) {
         GameUI::I->CloseCurrentScreen();
         GameUI::I->OpenScreen(
-            GameScreenType::IAPShop, false, false, true, Action<>::Unowned([] {
+            GameScreenType::IAPShop, {}, Action<>::Unowned([] {
                 if (const auto shop = GameUI::I->FindScreen<ShopScreen::ShopScreen>(GameScreenType::IAPShop))
                     shop->OpenCustomTab(SKIN_CATEGORY);
             }));

@@ -215,10 +215,10 @@ void SkinShopScreen::BackButton() {
     const Ref<Level> level = LevelManager::CurrentLevel;
     const Ref<HomePlanet> home = level ? level->GetHomePlanet() : nullptr;
     if (home && home->EditMode() != HomePlanet::EditModeType::None) {
-        _gameUI->OpenScreen(GameScreenType::HomeEditor, false, false, true);
+        _gameUI->OpenScreen(GameScreenType::HomeEditor);
         return;
     }
-    _gameUI->OpenScreen(GameScreenType::Gameplay, false, false, true);
+    _gameUI->OpenScreen(GameScreenType::Gameplay);
     ReturnModifierPanels();
 }
 

@@ -40,5 +40,5 @@ std::optional<GameScreenType> LevelMapButton::MapScreenOf(const Level& level) {
 void LevelMapButton::OpenLevelMapScreen() {
     if (!LevelMapExists()) return;
     OpenScreen();
-    GameUI::I->OpenScreen(_simpleMap ? GameScreenType::SimpleMap : GameScreenType::LevelMapScreen, false, false, true);
+    GameUI::I->OpenScreen(_simpleMap ? GameScreenType::SimpleMap : GameScreenType::LevelMapScreen);
 }

@@ -71,7 +71,7 @@ Routine Portal::ShowScreen() {
     if (GameUI::I->ScreenLoading()) {
         Exit();
     } else {
-        GameUI::I->OpenScreen(screenToShow.Value(), false, false, true, {}, {this, &Portal::PortalPreSet});
+        GameUI::I->OpenScreen(screenToShow.Value(), {}, {}, {this, &Portal::PortalPreSet});
     }
 }
 

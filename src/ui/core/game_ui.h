@@ -48,6 +48,13 @@ namespace UI::Screens::PauseScreen {
 class PauseScreen;
 }
 
+/// How a screen is opened: `OpenScreen(GameScreenType::Challenges, {.animate = false})`.
+struct ScreenOpening {
+    bool forced = false;          ///< Open it again when it is the current one.
+    bool onTopOfCurrent = false;  ///< Keep the current screen under it.
+    bool animate = true;          ///< Play the screens' opening and closing.
+};
+
 /// The root of the interface: the full screens, the header above them, the popups, the shared overlays, reward
 /// particles and preview scenes. It also hosts routines that must outlive their own object's deactivation.
 class GameUI : public UiComponent {
@@ -66,8 +73,7 @@ public:
 
     // Screens
     /// Queues a screen. Ignored while one is loading, and for the current one unless forced.
-    void OpenScreen(GameScreenType type, bool forced = false, bool onTopOfCurrent = false, bool animate = true,
-                    Action<> onOpen = {}, Action<> onPreOpen = {});
+    void OpenScreen(GameScreenType type, ScreenOpening how = {}, Action<> onOpen = {}, Action<> onPreOpen = {});
     /// For the screen queue: opens a screen now, or as soon as it has loaded.
     void OpenNextScreen(const ScreenData& request);
     void CloseCurrentScreen(bool animate = true);

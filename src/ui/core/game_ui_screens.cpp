@@ -13,11 +13,10 @@
 #include "ui/core/screen_manager.h"
 #include "ui/header/resource_panel.h"
 
-void GameUI::OpenScreen(GameScreenType type, bool forced, bool onTopOfCurrent, bool animate, Action<> onOpen,
-                        Action<> onPreOpen) {
-    if (_screenLoading || (CurrentScreenIs(type) && !forced)) return;
+void GameUI::OpenScreen(GameScreenType type, ScreenOpening how, Action<> onOpen, Action<> onPreOpen) {
+    if (_screenLoading || (CurrentScreenIs(type) && !how.forced)) return;
     screenManager->AddScreenToSequence(
-        {type, forced, onTopOfCurrent, animate, std::move(onOpen), std::move(onPreOpen)});
+        {type, how.forced, how.onTopOfCurrent, how.animate, std::move(onOpen), std::move(onPreOpen)});
 }
 
 void GameUI::OpenNextScreen(const ScreenData& request) {

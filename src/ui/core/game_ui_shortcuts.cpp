@@ -36,20 +36,20 @@ void GameUI::OpenDebug() {
 
 void GameUI::ShowPauseScreen(GameScreenType resumeScreenType) {
     const auto setUp = [this, resumeScreenType] { GetPauseScreen()->Setup(resumeScreenType); };
-    OpenScreen(GameScreenType::Pause, false, false, true, {}, {this, setUp});
+    OpenScreen(GameScreenType::Pause, {}, {}, {this, setUp});
 }
 
 void GameUI::ShowIAPShop() {
-    CloudSaveWarningPopUp::ShowBefore({this, [this] { OpenScreen(GameScreenType::IAPShop, true, false, true); }});
+    CloudSaveWarningPopUp::ShowBefore({this, [this] { OpenScreen(GameScreenType::IAPShop, {.forced = true}); }});
 }
 
 void GameUI::ShowRefineryUpgradeScreen(Ref<Refinery> refinery) {
-    OpenScreen(GameScreenType::RefineryUpgrade, false, false, true, {},
+    OpenScreen(GameScreenType::RefineryUpgrade, {}, {},
                {this, [this, refinery] { GetRefineryUpgradeScreen()->Setup(refinery); }});
 }
 
 void GameUI::ShowHomeResourceScreen(Ref<Level> level, Ref<HomeGroundTile> tile) {
-    OpenScreen(GameScreenType::HomeResources, false, false, true, {},
+    OpenScreen(GameScreenType::HomeResources, {}, {},
                {this, [this, level, tile] {
                     FindScreen<HomeResourceScreen>(GameScreenType::HomeResources)->Setup(level, tile);
                 }});
@@ -61,12 +61,12 @@ void GameUI::ShowHomeShopScreen(Asset<HomeShopTabData> tab) {
 }
 
 void GameUI::ShowLeaderboard(LeaderboardGroupType group) {
-    OpenScreen(GameScreenType::Leaderboard, false, false, true, {},
+    OpenScreen(GameScreenType::Leaderboard, {}, {},
                {this, [this, group] { FindScreen<LeaderboardScreen>(GameScreenType::Leaderboard)->Setup(group); }});
 }
 
 void GameUI::ShowDailyRewards() {
-    OpenScreen(GameScreenType::DailyRewards, true);
+    OpenScreen(GameScreenType::DailyRewards, {.forced = true});
 }
 
 void GameUI::ShowRateUs() {

@@ -78,5 +78,5 @@ void ResourcePanelElement::OpenInventoryButton() {
     const auto select = [type = _resourceType] {
         GameUI::I->GetInventoryScreen()->ResourceModule()->SelectResourceType(type);
     };
-    ui.OpenScreen(GameScreenType::InventoryScreen, false, false, true, {this, select});
+    ui.OpenScreen(GameScreenType::InventoryScreen, {}, {this, select});
 }

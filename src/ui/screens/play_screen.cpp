@@ -11,8 +11,7 @@ void ReturnToPlayScreen() {
 
 void ConfirmLeavingChallenge() {
     const auto setUp = [](Ref<PopUp> popUp) {
-        popUp.As<ConfirmPopUp>()->SetUp(
-            Action<>::Unowned([] { GameUI::I->OpenScreen(GameScreenType::Challenges, false, false, true); }));
+        popUp.As<ConfirmPopUp>()->SetUp(Action<>::Unowned([] { GameUI::I->OpenScreen(GameScreenType::Challenges); }));
     };
     GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::ConfirmPopUp, PopUpManager::DEFAULT_DELAY,
                                                    PopUpManager::OnLoaded::Unowned(setUp));

@@ -65,7 +65,7 @@ TEST(SimpleMapCamera, GlidesOnAfterASwipeAndIgnoresZoomMeanwhile) {
 TEST(SimpleMapCamera, ShowsALittleMoreOfThePlanetSidewaysAndTheSameAgainUpright) {
     TestGame game(OnTestYard());
     ASSERT_TRUE(game.RunUntilStarted());
-    GameUI::I->OpenScreen(GameScreenType::SimpleMap, false, false, true);
+    GameUI::I->OpenScreen(GameScreenType::SimpleMap);
     game.Advance(2);
     UI::SimpleMap::SimpleMapCamera& rig = Rig();
     const Camera& lens = *CameraManager::I->WorldCamera()->GetCamera();

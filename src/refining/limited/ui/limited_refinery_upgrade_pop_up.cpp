@@ -300,7 +300,7 @@ void LimitedRefineryUpgradePopUp::UpgradeButton() {
     }
     BackButton();
     GameUI::I->OpenScreen(
-        GameScreenType::IAPShop, false, false, true, Action<>::Unowned([] {
+        GameScreenType::IAPShop, {}, Action<>::Unowned([] {
             if (const auto shop = GameUI::I->FindScreen<::UI::Screens::ShopScreen::ShopScreen>(GameScreenType::IAPShop))
                 shop->OpenCustomTab("Currency");
         }));

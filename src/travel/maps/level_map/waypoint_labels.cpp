@@ -94,7 +94,7 @@ void LevelMapWaypointUI::OpenMapButton() {
     // The screen of the map that the level has, as the HUD button opens it; a level without a map opens none.
     const Ref<Level> level = _waypoint ? _waypoint->GetLevel() : nullptr;
     if (!level) return;
-    if (const auto screen = LevelMapButton::MapScreenOf(*level)) GameUI::I->OpenScreen(*screen, false, false, true);
+    if (const auto screen = LevelMapButton::MapScreenOf(*level)) GameUI::I->OpenScreen(*screen);
 }
 
 void LevelMapWaypointNotificationUI::Describe(Fields& fields) {

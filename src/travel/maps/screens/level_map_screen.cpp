@@ -198,7 +198,7 @@ void LevelMapScreen::Exit() {
     ControlsManager::I->SetControlType(ControlsType::Touch);
     LevelManager::CurrentLevel->SetCameraMode(LevelCameraMode::Touch, true);
     CameraManager::I->WorldCamera()->CutToVirtualCamera();
-    _gameUI->OpenScreen(GameScreenType::Gameplay, false, false, true);
+    _gameUI->OpenScreen(GameScreenType::Gameplay);
     _gameUI->ticketPanel->Show(true);
     Remotes::ShowInterstitial(MAP_CLOSE_PLACEMENT, GameManager::NoAdsOffer());
     if (_map) _map->Toggle(false);

@@ -131,7 +131,7 @@ void SimpleMapScreen::Exit() {
     LevelManager::CurrentLevel->SetCameraMode(LevelCameraMode::Touch, true);
     CameraManager::I->WorldCamera()->CutToVirtualCamera();
     if (_map) _map->MapCamera()->SetEnabled(false);
-    _gameUI->OpenScreen(GameScreenType::Gameplay, false, false, true);
+    _gameUI->OpenScreen(GameScreenType::Gameplay);
     _ticketPanel->Show(true);
     Remotes::ShowInterstitial(MAP_CLOSE_PLACEMENT, GameManager::NoAdsOffer());
 }
