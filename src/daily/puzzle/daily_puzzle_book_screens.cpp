@@ -269,7 +269,7 @@ void PuzzleBookUIElement::OnOpen() {
 void PuzzleBookUIElement::OpenBook() {
     const Shared<DailyPuzzleBookEntity> book = _puzzleBookEntity;
     if (_puzzleBookCollectionScreen) _puzzleBookCollectionScreen->Close(true);
-    GameUI::I->OpenScreen(GameScreenType::DailyPuzzleBookScreen, false, false, true, {},
+    GameUI::I->OpenScreen(GameScreenType::DailyPuzzleBookScreen, {}, {},
                           {this, [book] {
                                if (const auto screen = GameUI::I->FindScreen<DailyPuzzleBookScreen>(
                                        GameScreenType::DailyPuzzleBookScreen)) {

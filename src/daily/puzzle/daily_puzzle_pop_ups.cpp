@@ -196,7 +196,7 @@ void DailyPuzzleButton::UpdateAvailabilityGraphics(bool internetIsOn) {
 void DailyPuzzleButton::OpenDailyPuzzleScreen() {
     OpenScreen();
     if (GameManager::I->InternetIsOn()) {
-        GameUI::I->OpenScreen(GameScreenType::DailyPuzzleScreen, false, false, true);
+        GameUI::I->OpenScreen(GameScreenType::DailyPuzzleScreen);
     }
 }
 

@@ -445,7 +445,7 @@ Routine DailyPuzzleScreen::OpenCompletion(int pageIndex, int elementIndex) {
         {this,
          [this, book, pageIndex, elementIndex] {
              if (book) {
-                 _gameUI->OpenScreen(GameScreenType::DailyPuzzleBookScreen, false, false, true, {},
+                 _gameUI->OpenScreen(GameScreenType::DailyPuzzleBookScreen, {}, {},
                                      {this, [this, book, pageIndex, elementIndex] {
                                           if (const auto screen = _gameUI->FindScreen<DailyPuzzleBookScreen>(
                                                   GameScreenType::DailyPuzzleBookScreen)) {

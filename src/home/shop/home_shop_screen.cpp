@@ -474,7 +474,7 @@ void HomeShopScreen::Exit(Action<> onHomeEditorOpen) {
     const Ref<Level> level = LevelManager::CurrentLevel;
     const Ref<HomePlanet> planet = level ? level->GetHomePlanet() : nullptr;
     if (planet && planet->EditMode() != HomePlanet::EditModeType::None) {
-        _gameUI->OpenScreen(GameScreenType::HomeEditor, false, false, true, std::move(onHomeEditorOpen));
+        _gameUI->OpenScreen(GameScreenType::HomeEditor, {}, std::move(onHomeEditorOpen));
     } else {
         _gameUI->OpenScreen(GameScreenType::Gameplay);
     }

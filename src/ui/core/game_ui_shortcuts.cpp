@@ -56,7 +56,7 @@ void GameUI::ShowHomeResourceScreen(Ref<Level> level, Ref<HomeGroundTile> tile) 
 }
 
 void GameUI::ShowHomeShopScreen(Asset<HomeShopTabData> tab) {
-    OpenScreen(GameScreenType::HomeShop, false, false, true, {},
+    OpenScreen(GameScreenType::HomeShop, {}, {},
                {this, [this, tab] { FindScreen<HomeShopScreen>(GameScreenType::HomeShop)->Setup(tab); }});
 }
 
