@@ -15,7 +15,7 @@ void EquipmentPiece::Validate(std::vector<std::string>& problems) {
 
 void EquipmentPiece::Attach(Ref<Transform> point, Ref<Component> original) {
     _original = original;
-    Toggle(false, false, true);
+    Toggle(false, {.force = true});
     const Ref<Transform> transform = GetTransform();
     if (point) transform->SetParent(point, false);
     transform->SetLocalPosition(Vec3::ZERO);
@@ -23,17 +23,17 @@ void EquipmentPiece::Attach(Ref<Transform> point, Ref<Component> original) {
     _initialized = true;
 }
 
-void EquipmentPiece::Toggle(bool enable, bool animate, bool force) {
-    if (_active == enable && !force) return;
+void EquipmentPiece::Toggle(bool enable, Toggling how) {
+    if (_active == enable && !how.force) return;
     _active = enable;
     if (!ActiveInHierarchy()) return;
-    if (animate) animator->SetTrigger(enable ? AnimHash::APPEAR : AnimHash::DISAPPEAR);
+    if (how.animate) animator->SetTrigger(enable ? AnimHash::APPEAR : AnimHash::DISAPPEAR);
     animator->SetBool(AnimHash::VISIBLE, enable);
 }
 
 void EquipmentPiece::OnReturn() {
     if (!std::exchange(_initialized, false)) return;
-    Toggle(false, false, true);
+    Toggle(false, {.force = true});
 }
 
 void EquipmentPiece::OnDeactivated() {

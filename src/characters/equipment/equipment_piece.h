@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/utilities/toggling.h"
+
 #include "engine/scene/component.h"
 #include "shell/pools/pool_manager.h"
 
@@ -10,7 +12,7 @@ class Pawn;
 class EquipmentPiece : public Component, public IPoolable {
 public:
     /// Does nothing when the piece is in that state already, unless forced.
-    virtual void Toggle(bool enable, bool animate, bool force);
+    virtual void Toggle(bool enable, Toggling how);
     bool Active() const { return _active; }
     Ref<Animator> GetAnimator() const { return animator; }
 

@@ -81,11 +81,11 @@ Template<Tool> Tool::ToolTemplate() const {
     return _original.As<Tool>();
 }
 
-void Tool::Toggle(bool enable, bool animate, bool force) {
-    if (_active == enable && !force) return;
-    EquipmentPiece::Toggle(enable, animate, force);
+void Tool::Toggle(bool enable, Toggling how) {
+    if (_active == enable && !how.force) return;
+    EquipmentPiece::Toggle(enable, how);
     if (!enable) {
-        ToggleTrails(false, force);
+        ToggleTrails(false, how.force);
     } else if (ActiveInHierarchy()) {
         _lastAttackAnimationSpeed = _pawn && _pawn->Initialized() ? _pawn->Attributes()->GetAnimationSpeed() : 0;
     }

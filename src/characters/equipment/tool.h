@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/utilities/toggling.h"
+
 #include "characters/equipment/equipment_piece.h"
 #include "engine/assets/asset.h"
 #include "engine/core/ordered_map.h"
@@ -25,7 +27,7 @@ public:
     /// Puts the tool, hidden, into the hand and calls back at once.
     void Initialize(Ref<Pawn> pawn, Shared<ToolEntity> entity, Template<Tool> toolTemplate,
                     Action<Ref<Tool>> callback = {});
-    void Toggle(bool enable, bool animate, bool force) override;
+    void Toggle(bool enable, Toggling how) override;
     void OnUpdate(float deltaTime);
 
     const Shared<ToolEntity>& Entity() const { return _entity; }

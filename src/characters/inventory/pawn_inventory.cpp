@@ -162,11 +162,11 @@ void PawnInventory::ClearTools() {
 void PawnInventory::EquipTool(ToolType type, bool force) {
     if (_toolEquipped && _tool) {
         if (EquippedToolType() == type && !force) return;
-        _tool->Toggle(false, true, false);
+        _tool->Toggle(false, {.animate = true});
     }
     const Ref<Tool> previous = std::exchange(_tool, OwnedTool(type));
     _toolEquipped = static_cast<bool>(_tool);
-    if (_tool) _tool->Toggle(true, true, false);
+    if (_tool) _tool->Toggle(true, {.animate = true});
     OnToolSwitched.Raise({previous, _tool});
 }
 
@@ -222,7 +222,7 @@ void PawnInventory::ClearArmors() {
 }
 
 void PawnInventory::EquipArmor(ArmorType type) {
-    if (const Ref<Armor> armor = WornArmor(type)) armor->Toggle(true, true, false);
+    if (const Ref<Armor> armor = WornArmor(type)) armor->Toggle(true, {.animate = true});
     _pawn->Health()->SetFullHealth();
 }
 

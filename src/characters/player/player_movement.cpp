@@ -36,7 +36,7 @@ void PlayerMovement::ResetShark() {
 
 void PlayerMovement::ToggleShark(bool active) {
     _sharkActive = active;
-    if (const Ref<Shark> shark = _pawn->GetLevel()->GetShark()) shark->Toggle(active, true);
+    if (const Ref<Shark> shark = _pawn->GetLevel()->GetShark()) shark->Toggle(active, {.animate = true});
 }
 
 void PlayerMovement::SetGroundTile(Ref<GroundTile> newGroundTile) {

@@ -212,7 +212,7 @@ Routine ObjectiveManager::GroundTileUpdateSequence(Vector3 up) {
     ControlsManager::I->Toggle(true);
     _trackingActive = false;
     if (level->SharkEnabled() && _sharkStateOnForceCameraStarted && level->GetShark()) {
-        level->GetShark()->Toggle(true, true, false);
+        level->GetShark()->Toggle(true, {.animate = true});
         _sharkStateOnForceCameraStarted = false;
     }
 }
@@ -232,7 +232,7 @@ void ObjectiveManager::TryForceCamera() {
                                                                if (_level->SharkEnabled() && _level->GetShark()) {
                                                                    _sharkStateOnForceCameraStarted =
                                                                        _level->GetShark()->Shown();
-                                                                   _level->GetShark()->Toggle(false, true, false);
+                                                                   _level->GetShark()->Toggle(false, {.animate = true});
                                                                }
                                                                _trackingActive = false;
                                                                ToggleTracking();

@@ -59,7 +59,7 @@ void Shark::ChangeFins() {
 }
 
 void Shark::HideFins(bool animate, bool force) {
-    for (const Ref<SharkFin>& fin : _sharkFins) fin->Toggle(false, animate, force);
+    for (const Ref<SharkFin>& fin : _sharkFins) fin->Toggle(false, {.animate = animate, .force = force});
 }
 
 void Shark::FollowPlayer() {
@@ -69,8 +69,8 @@ void Shark::FollowPlayer() {
     GetTransform()->SetUp(centre.Up());
 }
 
-void Shark::Toggle(bool enable, bool animate, bool force) {
-    if (_shown == enable && !force) return;
+void Shark::Toggle(bool enable, Toggling how) {
+    if (_shown == enable && !how.force) return;
     _shown = enable;
     if (enable) {
         FollowPlayer();
@@ -79,7 +79,7 @@ void Shark::Toggle(bool enable, bool animate, bool force) {
         }
     } else {
         MusicSystem::I->SharkAttackMusicFade(false);
-        HideFins(animate, force);
+        HideFins(how.animate, how.force);
     }
     animator->SetBool(AnimHash::APPROACH, enable);
 }
@@ -109,7 +109,7 @@ void Shark::KillPlayer() {
 
 void Shark::Respawn() {
     _attacking = false;
-    Toggle(false, false, true);
+    Toggle(false, {.force = true});
 }
 
 void Shark::AppearSound() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/utilities/toggling.h"
+
 #include "world/level/level_element.h"
 
 class Animator;
@@ -12,7 +14,7 @@ public:
     void Initialize(Ref<Level> level, Action<> onInitialized = {}) override;
     void OnUpdate(float deltaTime, bool force) override;
 
-    void Toggle(bool enable, bool animate, bool force = false);
+    void Toggle(bool enable, Toggling how);
     void Attack();
     /// Ends an attack and hides at once.
     void Respawn();

@@ -26,10 +26,10 @@ void SharkFin::Describe(Fields& fields) {
     fields.Inspect("shown", _shown);
 }
 
-void SharkFin::Toggle(bool enable, bool animate, bool force) {
-    if (_shown == enable && !force) return;
+void SharkFin::Toggle(bool enable, Toggling how) {
+    if (_shown == enable && !how.force) return;
     _shown = enable;
-    if (animate) animator->SetTrigger(enable ? AnimHash::APPEAR : AnimHash::DISAPPEAR);
+    if (how.animate) animator->SetTrigger(enable ? AnimHash::APPEAR : AnimHash::DISAPPEAR);
     animator->SetBool(AnimHash::VISIBLE, enable);
 }
 
@@ -49,6 +49,6 @@ void SharkFin::FloatOnWater(Vector3 up) {
         Physics::Raycast({GetTransform()->Position() + up * PROBE_REACH, -up}, 2 * PROBE_REACH, layers.ground);
     if (!hit) return;
     const bool overWater = layers.water.Contains(hit->collider->GetObject()->Layer());
-    Toggle(overWater, true);
+    Toggle(overWater, {.animate = true});
     if (overWater) GetTransform()->SetPosition(hit->point + up * offsetY);
 }

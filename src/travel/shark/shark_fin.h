@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/utilities/toggling.h"
+
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
@@ -8,7 +10,7 @@ class Animator;
 /// A fin that cuts through the water after a point, and dives under land.
 class SharkFin : public Component {
 public:
-    void Toggle(bool enable, bool animate, bool force = false);
+    void Toggle(bool enable, Toggling how);
     void Chase(Vector3 target, Vector3 up, float deltaTime);
 
     bool Shown() const { return _shown; }

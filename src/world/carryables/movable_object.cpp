@@ -186,7 +186,7 @@ void MovableObject::Drop(bool sync, bool disableInteraction, bool throwObject) {
 
     if (const Ref<Pawn> carrier = std::exchange(_pawn, nullptr)) {
         if (sync) carrier->Drop(false);
-        if (const Ref<Tool> tool = carrier->Inventory()->GetTool()) tool->Toggle(true, true, false);
+        if (const Ref<Tool> tool = carrier->Inventory()->GetTool()) tool->Toggle(true, {.animate = true});
     }
     if (disableInteraction) ToggleInteractionState(false, true);
     // The button follows the carrier's pauses while it carries, and the zone again from now on.

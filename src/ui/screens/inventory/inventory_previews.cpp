@@ -102,7 +102,7 @@ void InventoryPreviews::AttachArmor(ArmorType type) {
         const Ref<Armor> armor = PoolManager::Spawn<Armor>(armorTemplate);
         Attach(armor, type == ArmorType::Chestplate ? skin->ChestPoint() : skin->HeadPoint());
         armor->SetActive(true);
-        armor->Toggle(true, false, true);
+        armor->Toggle(true, {.force = true});
     };
     const auto onEntity = [this, putOn](Shared<Armor::ArmorEntity> entity) { entity->GetArmorTemplate({this, putOn}); };
     AssetManager::Repositories().armor->Get(equipped->key, {this, onEntity});
