@@ -1,6 +1,7 @@
 #include "daily/puzzle/daily_puzzle_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "daily/puzzle/daily_puzzle_drop_controller.h"
 #include "daily/puzzle/daily_puzzle_progress.h"
@@ -208,6 +209,27 @@ std::string DailyPuzzleManager::PageDot(const std::string& bookId, int pageIndex
 
 std::string DailyPuzzleManager::BookDot(const std::string& bookId) {
     return std::string(DailyPuzzleBookBreadcrumb) + "." + bookId + "." + bookId + "Reward";
+}
+
+void DailyPuzzleManager::Validate(std::vector<std::string>& problems) {
+    if (!puzzleBookCollection) return;
+    static const std::set<std::string> RESERVED{"Daily", "Ad",          "Vip",        "Pass",       "True",
+                                                "False", "DailyPuzzle", "PuzzleBook", "PuzzlePiece"};
+    std::set<std::string> seen;
+    const auto check = [&](const std::string& id, const std::string& what) {
+        if (RESERVED.contains(id)) problems.push_back(what + " id '" + id + "' is a reserved name of the dot tree");
+        if (!seen.insert(id).second) problems.push_back(what + " id '" + id + "' is used twice");
+    };
+    for (const auto& book : puzzleBookCollection->puzzleBooks) {
+        if (!book) continue;
+        check(book->Id(), "puzzle book");
+        if (std::ssize(book->puzzles) > MaxPuzzlePieces) {
+            problems.push_back("puzzle book '" + book->Id() + "' holds more than 20 puzzles");
+        }
+        for (const auto& puzzle : book->puzzles) {
+            if (puzzle) check(puzzle->Id(), "puzzle");
+        }
+    }
 }
 
 void DailyPuzzleManager::Initialize() {

@@ -124,6 +124,9 @@ public:
     int TicketPuzzlePrice = 1;
 
     void Describe(Fields& fields) override;
+    /// Book and puzzle ids name dots of one tree, so each is used once and none is a word the tree reserves; a book
+    /// holds at most five pages.
+    void Validate(std::vector<std::string>& problems) override;
 
     Asset<DailyPuzzleBookCollection> puzzleBookCollection;
 
