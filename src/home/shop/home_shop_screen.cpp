@@ -229,6 +229,7 @@ void HomeShopScreen::LayOutCategories(const HomeShopTabData& tabData) {
     const Ref<RectTransform> content = panelScrollRect->GetContent();
     while (std::ssize(categories) < categoryCountTotal) {
         const Ref<HomeShopCategory> category = Instantiate(Ref<HomeShopCategory>(categoryTemplate), content);
+        category->GetObject()->SetName(fmt::format("category{0}", categories.size()));
         category->Initialize(this);
         categories.push_back(category);
     }
@@ -516,6 +517,7 @@ void HomeShopCategory::Setup(Asset<HomeShopTabData> tab, int categoryIndex) {
     cardCountTotal = CardGrid::CardSlotCount(static_cast<int>(Data().itemAddresses.size()), 4);
     while (std::ssize(cards) < cardCountTotal) {
         const Ref<HomeShopCard> card = Instantiate(Ref<HomeShopCard>(cardTemplate), rect);
+        card->GetObject()->SetName(fmt::format("card{0}", cards.size()));
         card->Initialize(homeShopScreen);
         cards.push_back(card);
     }
