@@ -106,6 +106,7 @@ void HomeShopCard::Describe(Fields& fields) {
     fields.Inspect("available", available);
     fields.Inspect("planetUnlocked", planetUnlocked);
     fields.Inspect("prestigeUnlocked", prestigeUnlocked);
+    fields.Inspect("key", _key);
     fields.Method("SelectButton", &HomeShopCard::SelectButton);
 }
 
@@ -137,6 +138,7 @@ void HomeShopCard::Setup(Asset<HomeItemData> data, bool select) {
     if (!data || data->Title().empty()) return;
     ++_setupCount;
     _data = data;
+    _key = data->Name();
     tileIconShadowImage->GetObject()->SetActive(data->ShopIconShadow());
     const Orientation orientation = data->IconOrientation();
     itemIconImage->SetSprite(data->GetSprite());
@@ -252,6 +254,7 @@ void HomeShopCard::Clear(const Asset<Sprite>& itemIconSprite) {
     itemIconImage->SetAlpha(PLACEHOLDER_ALPHA);
     _cost.Unsubscribe(this);
     _data = nullptr;
+    _key.clear();
     owned = selected = available = planetUnlocked = prestigeUnlocked = false;
     ShowPlaceholderLook();
 }

@@ -97,6 +97,7 @@ private:
     bool planetUnlocked = false;
     bool prestigeUnlocked = false;
     Asset<HomeItemData> _data;
+    std::string _key;  ///< Of the item shown; empty on a placeholder.
     HomeCardCost _cost;
     int _setupCount = 0;  ///< Drops what arrives for an earlier item.
 

@@ -26,6 +26,7 @@
 #include "home/shop/home_shop_card.h"
 #include "home/shop/home_shop_tab_button.h"
 #include "home/shop/home_shop_tab_data.h"
+#include "home/tiles/under_construction_ui.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
@@ -398,23 +399,16 @@ void HomeShopScreen::ShowInfoLine(Ref<HomeShopCard> card) {
     auto waiting = MakeShared<int>(static_cast<int>(atlases.size()));
     for (const std::string& atlas : atlases) {
         AssetManager::LoadSpriteAsset(
-            Atlas(atlas), {card, [this, card, data, info, waiting](auto) {
-                               if (--*waiting > 0 || card != selectedCard) return;
-                               std::string text =
-                                   info + fmt::format("{0}", data->PrestigeAmount()) + SpriteTag("Prestige") + "<br>";
-                               if (data->BuildDuration() > 0)
-                                   text += DurationText(data->BuildDuration()) + SpriteTag("BuildClock");
-                               previewInfoDescriptionText->SetText(text);
-                               Layout::Rebuild(previewInfoRect);
-                           }});
+            Atlas(atlas),
+            {card, [this, card, data, info, waiting](auto) {
+                 if (--*waiting > 0 || card != selectedCard) return;
+                 std::string text = info + fmt::format("{0}", data->PrestigeAmount()) + SpriteTag("Prestige") + "<br>";
+                 if (data->BuildDuration() > 0)
+                     text += UnderConstructionUI::FormatTimeLeft(data->BuildDuration()) + SpriteTag("BuildClock");
+                 previewInfoDescriptionText->SetText(text);
+                 Layout::Rebuild(previewInfoRect);
+             }});
     }
-}
-
-std::string HomeShopScreen::DurationText(int seconds) {
-    constexpr int DAY = 86400, HOUR = 3600, MINUTE = 60;
-    if (seconds >= DAY) return fmt::format("{0:02}d:{1:02}h", seconds / DAY, seconds % DAY / HOUR);
-    if (seconds >= HOUR) return fmt::format("{0:02}h:{1:02}m", seconds / HOUR, seconds % HOUR / MINUTE);
-    return fmt::format("{0:02}m:{1:02}s", seconds / MINUTE, seconds % MINUTE);
 }
 
 void HomeShopScreen::OnPreviewTemplate(Ref<HomeShopCard> card, Template<SceneObject> original) {

@@ -68,9 +68,6 @@ public:
     const std::vector<Ref<HomeShopColorChangeListener>>& ColorChangeListeners() const { return _colorChangeListeners; }
     const CardGrid::AssetLoadLog& AssetsLoaded() const { return _assetsLoaded; }
 
-    /// "01d:01h", "01h:30m" or "10m:00s".
-    static std::string DurationText(int seconds);
-
     void Describe(Fields& fields) override;
 
 private:

@@ -15,27 +15,16 @@
 #include "ui/orientation/screen_extension.h"
 #include "ui/transitions/transitions.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/tab_button.h"
 
 REGISTER_COMPONENT(HomeShopTabButton);
 REGISTER_COMPONENT(HomeShopColorChangeListener);
 
 namespace {
 
-constexpr float DURATION = HomeShopTabButton::FADE_DURATION;
-
-Routine Tint(Ref<Graphic> graphic, Color color) {
-    return TransitionGraphicColor(graphic, DURATION, graphic->GetColor(), color).GetTransition(true);
-}
-
-Routine MoveToHeight(Ref<RectTransform> rect, float y) {
-    const Vector2 start = rect->AnchoredPosition();
-    return TransitionAnchoredPosition(rect, DURATION, start, {start.x, y}).GetTransition(true);
-}
-
-Routine Resize(Ref<RectTransform> rect, float height) {
-    const Vector2 start = rect->SizeDelta();
-    return TransitionSizeDelta(rect, DURATION, start, {start.x, height}).GetTransition(true);
-}
+using TabFades::MoveToHeight;
+using TabFades::Resize;
+using TabFades::Tint;
 
 void SetY(RectTransform& rect, float y) {
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});

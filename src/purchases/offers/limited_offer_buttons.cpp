@@ -13,6 +13,8 @@
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/collection_ext.h"
 #include "foundation/utilities/curves.h"
+#include "home/offers/home_planet_offer_data.h"
+#include "home/offers/home_planet_offer_pop_up.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/offer_storage_objects.h"
 #include "persistence/records/prestige_save.h"
@@ -378,11 +380,26 @@ bool LimitedOfferButton::SetupFamily(IAPType offerType, int id) {
                 }};
             return true;
         }
-        case IAPType::HomePlanetOffer:
-            // TODO(home): the offer sprite of the home-planet offer of that type, and on a press OnHomeOfferShown
-            // followed by the HomePlanetOffer popup's Setup(offer, none, None); a type without an offer ends the
-            // button at once.
-            break;
+        case IAPType::HomePlanetOffer: {
+            const HomePlanetOfferType type = static_cast<HomePlanetOfferType>(id);
+            const auto offer = shop.GetHomePlanetOfferByType(type);
+            if (!offer) break;
+            SetRibbon(ribbons.equipmentRibbon);
+            offer->GetPreviewIcon({this, [this, count = _setupCount](Asset<Sprite> sprite) {
+                                       if (count == _setupCount) SetIcon(sprite);
+                                   }});
+            _buttonAction = {this, [offer, type] {
+                                 EventManager::UI.OnHomeOfferShown.Raise(type);
+                                 GameUI::I->popPopUpManager->AddPopUpToSequence(
+                                     PopUpType::HomePlanetOffer, PopUpManager::DEFAULT_DELAY,
+                                     Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
+                                         if (const auto homeOffer = popUp.As<HomePlanetOfferPopUp>())
+                                             homeOffer->Setup(offer, nullptr, ForcePurchaseKeyType::None);
+                                     }),
+                                     OFFER_ORDER);
+                             }};
+            return true;
+        }
         default:
             Log::Error("Limited Offer button not implemented for: {0}", EnumName(offerType));
             GetObject()->SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "foundation/processes/routine_ext.h"
+#include "home/planet/home_planet.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
@@ -22,6 +23,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/levels/level_manager.h"
 #include "shell/repositories/shop_repositories.h"
 #include "shop/core/shop_manager.h"
 #include "shop/core/shop_module.h"
@@ -32,6 +34,7 @@
 #include "ui/orientation/screen_extension.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/custom_content_size_fitter.h"
+#include "world/level/level.h"
 
 namespace UI::Screens::ShopScreen {
 
@@ -362,8 +365,9 @@ void ShopScreen::InternetConnectionLost() {
 }
 
 void ShopScreen::Back() {
-    // TODO(home): the home editor screen instead, when the current level's home planet is in edit mode.
-    _gameUI->OpenScreen(GameScreenType::Gameplay);
+    const Ref<HomePlanet> planet = LevelManager::CurrentLevel ? LevelManager::CurrentLevel->GetHomePlanet() : nullptr;
+    const bool editing = planet && planet->EditMode() != HomePlanet::EditModeType::None;
+    _gameUI->OpenScreen(editing ? GameScreenType::HomeEditor : GameScreenType::Gameplay);
 }
 
 }  // namespace UI::Screens::ShopScreen

@@ -8,9 +8,13 @@
 #include "ui/transitions/transitions.h"
 #include "ui/widgets/custom_button.h"
 
+namespace TabFades {
+
 namespace {
 
 constexpr float DURATION = TabButton::FadeDuration;
+
+}  // namespace
 
 Routine Tint(Ref<Graphic> graphic, Color color) {
     return TransitionGraphicColor(graphic, DURATION, graphic->GetColor(), color).GetTransition(true);
@@ -25,6 +29,14 @@ Routine Resize(Ref<RectTransform> rect, float height) {
     const Vector2 start = rect->SizeDelta();
     return TransitionSizeDelta(rect, DURATION, start, {start.x, height}).GetTransition(true);
 }
+
+}  // namespace TabFades
+
+namespace {
+
+using TabFades::MoveToHeight;
+using TabFades::Resize;
+using TabFades::Tint;
 
 void SetHeightAboveAnchor(RectTransform& rect, float y) {
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});

@@ -8,8 +8,17 @@
 #include "foundation/processes/process_handle.h"
 
 class CustomButton;
+class Graphic;
 class Image;
+class RectTransform;
 class Text;
+
+/// The fades of a tab's look, each over `TabButton::FadeDuration` of real time.
+namespace TabFades {
+Routine Tint(Ref<Graphic> graphic, Color color);
+Routine MoveToHeight(Ref<RectTransform> rect, float y);
+Routine Resize(Ref<RectTransform> rect, float height);
+}  // namespace TabFades
 
 class RectTransform;
 
