@@ -16,6 +16,7 @@
 #include "engine/scene/transform.h"
 #include "home/items/home_slave_data.h"
 #include "home/level/home_level.h"
+#include "home/slaves/home_slave_base_ui.h"
 #include "home/tiles/home_ground_tile.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
@@ -133,6 +134,7 @@ void HomeSlaveBase::Describe(Fields& fields) {
     fields("billboard", billboard);
     fields("pawnSpawnPoints", pawnSpawnPoints);
     fields("capacityUpgrades", capacityUpgrades);
+    fields.Optional("ui", ui);
 }
 
 void HomeSlaveBase::SetHomeData(Asset<HomeSlaveData> data, Ref<::HomeGroundTile> tile) {
@@ -183,6 +185,7 @@ void HomeSlaveBase::OnSlaveSpawned() {
     _slaveHome->OnResourceDeliveryFinished.Add(this, [this](ResourceType, int, Ref<PickupObject> pickup, int index) {
         OnResourceDeliveryFinished(pickup, index);
     });
+    if (ui) ui->Initialize(this);
 }
 
 void HomeSlaveBase::UpdateCapacityTargets() {
@@ -277,7 +280,13 @@ void HomeSlaveBase::OnResourceDeliveryFinished(Ref<PickupObject> pickup, int tar
 
 void HomeSlaveBase::OnPlayerEnterTile() {
     if (std::exchange(_playerEntered, true)) return;
+    if (ui) ui->ToggleInteractionState(true);
     if (_slave && !_slave->Delivering()) CollectResources(1);
+}
+
+void HomeSlaveBase::OnPlayerExitTile() {
+    _playerEntered = false;
+    if (ui) ui->ToggleInteractionState(false);
 }
 
 void HomeSlaveBase::CollectResources(float multiplier) {
@@ -340,6 +349,7 @@ void HomeSlaveBase::StopListening() {
 }
 
 void HomeSlaveBase::OnReturn() {
+    if (ui) ui->OnReturn();
     for (const Ref<SlaveBaseCapacityUpgrade>& stage : capacityUpgrades) {
         if (stage) stage->OnReturn();
     }

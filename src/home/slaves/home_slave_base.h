@@ -9,6 +9,7 @@
 
 class HomeGroundTile;
 class HomeSlaveBase;
+class HomeSlaveBaseUI;
 class HomeSlaveData;
 class Mesh;
 class MeshRenderer;
@@ -71,7 +72,7 @@ public:
     void OnSlaveSpawned();
     void UpdateCapacityTargets();
     void OnPlayerEnterTile();
-    void OnPlayerExitTile() { _playerEntered = false; }
+    void OnPlayerExitTile();
     void CollectResources(float multiplier);
     void ResourcesCollected();
     void SpawnCurrentCapacityUpgradeGibs();
@@ -102,6 +103,7 @@ private:
     Ref<Transform> billboard;
     std::vector<Ref<Transform>> pawnSpawnPoints;
     std::vector<Ref<SlaveBaseCapacityUpgrade>> capacityUpgrades;
+    Ref<HomeSlaveBaseUI> ui;  ///< The label of what lies at the base; bases may go without.
 
     Ref<Slave> _slave;
     Ref<SlaveHome> _slaveHome;
