@@ -8,8 +8,11 @@
 #include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "progression/grand_prize/grand_prize_pool.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/repositories/repository_collection.h"
 #include "support/game/test_game.h"
 
 namespace {
@@ -161,4 +164,28 @@ TEST_F(DailyPuzzleRun, TheBoostGrantsTheCardItMarks) {
     DailyPuzzlePrizeController::GrandReward nothing;
     DailyPuzzlePrizeController::BoostReward(nothing);
     EXPECT_EQ(nothing.BoostRewardIndex, 0);
+}
+
+TEST(DailyPuzzleRepository, ARemoteChestReplacesThePuzzlesOwnAndTheFirstRecordOfAnIdWins) {
+    TestGame game(
+        {.remote =
+             R"({"mainMenuActive": 0, "dailyPuzzleRewards": )"
+             R"("[{\"id\": \"ZoriOak\", \"rk\": \"GoldenPuzzleChest\"}, {\"id\": \"ZoriOak\", \"rk\": \"Missing\"}, )"
+             R"({\"id\": \"ZoriWell\", \"rk\": \" \"}]"})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    const std::vector<std::string> errors = game.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Duplicate remote found: ZoriOak"), std::string::npos) << errors[0];
+
+    Shared<DailyPuzzleEntity> oak, well;
+    auto& repository = *AssetManager::Repositories().dailyPuzzleRepository;
+    repository.Get("ZoriOak", Action<Shared<DailyPuzzleEntity>>::Unowned([&](auto entity) { oak = entity; }));
+    repository.Get("ZoriWell", Action<Shared<DailyPuzzleEntity>>::Unowned([&](auto entity) { well = entity; }));
+    ASSERT_TRUE(game.RunUntil([&] { return oak && well && oak->RewardSprite && well->RewardSprite; }));
+    ASSERT_TRUE(game.RunUntil([&] { return oak->ChestReward && oak->ChestReward->Name() == "GoldenPuzzleChest"; }, 5));
+    EXPECT_EQ(well->ChestReward->Name(), "Puzzle");
+    // A second request gets the same entity.
+    Shared<DailyPuzzleEntity> again;
+    repository.Get("ZoriOak", Action<Shared<DailyPuzzleEntity>>::Unowned([&](auto entity) { again = entity; }));
+    EXPECT_EQ(again.Get(), oak.Get());
 }
