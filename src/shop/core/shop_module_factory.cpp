@@ -11,6 +11,7 @@
 #include "shop/modules/golden_tools.h"
 #include "shop/modules/limited_resources.h"
 #include "shop/modules/planet_resources.h"
+#include "shop/modules/regular_resource_offers.h"
 #include "shop/modules/season_event_limited_offer.h"
 #include "shop/modules/vip_modules.h"
 
@@ -57,6 +58,8 @@ Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData
             return Make<LimitedResourcesShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::SeasonEventLimitedOffer:
             return Make<SeasonEventLimitedOfferModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::ResourcesOfferFirst:
+            return Make<RegularResourcesShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::CharacterList:
             return Make<CharacterListShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::Characters:

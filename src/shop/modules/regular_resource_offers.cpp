@@ -1,0 +1,194 @@
+#include "shop/modules/regular_resource_offers.h"
+
+#include "audio_input/sound/sound_manager.h"
+#include "engine/core/text.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "platform/texts/texts.h"
+#include "purchases/offers/rewards/offer_reward_cards.h"
+#include "purchases/offers/special_offer_data.h"
+#include "purchases/store/game_purchaser.h"
+#include "purchases/store/in_app_purchases_data.h"
+#include "purchases/store/shop_data.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/config/resource_data.h"
+#include "shell/events/event_manager.h"
+#include "shop/core/shop_screen.h"
+#include "shop/modules/reward_burst.h"
+#include "ui/core/game_ui.h"
+#include "ui/widgets/custom_content_size_fitter.h"
+
+namespace {
+
+using RegularOfferData = GameSave::RegularOfferData;
+
+const RegularOfferData* PurchaseRecord(const std::string& name) {
+    const auto& records = SaveManager::I->Game()->RegularOfferPurchaseData();
+    const auto found = std::ranges::find(records, name, &RegularOfferData::name);
+    return found == records.end() ? nullptr : &*found;
+}
+
+bool Shown(const SpecialOfferData& offer) {
+    const auto& unlocked = SaveManager::I->Game()->UnlockedRegularOffer();
+    if (std::ranges::find(unlocked, offer.Name()) == unlocked.end()) return false;
+    const RegularOfferData* record = PurchaseRecord(offer.Name());
+    return !record || record->boughtAmount != offer.offerAmount;
+}
+
+std::string ProductIdOf(const SpecialOfferData& offer) {
+    return AssetManager::IAPShop().inAppPurchasesData->GetOfferIDByType(offer.offerTier);
+}
+
+/// What one purchase of the offer grants: the records, the resources and the tickets, marked in the saves.
+void GrantRegularOffer(const Asset<SpecialOfferData>& offer) {
+    GameSave& game = *SaveManager::I->Game();
+    Analytics::AnalyticsTracker::TrackOfferBought(offer->Name());
+    game.AddSpecialOfferBought(offer->offerTier);
+    EventManager::Events.OfferBought.Raise(offer->offerTier);
+    const int tickets = offer->TicketsInitially();
+    offer->ResourceReward();
+    Analytics::AnalyticsTracker::TrackHardIncome(tickets, Format("Special Offer: {0}", EnumName(offer->offerTier)));
+    game.AddTickets(tickets, false);
+    auto& records = game.RegularOfferPurchaseData();
+    const auto found = std::ranges::find(records, offer->Name(), &RegularOfferData::name);
+    if (found == records.end()) {
+        records.push_back({.name = offer->Name(), .boughtAmount = 1});
+    } else {
+        ++found->boughtAmount;
+    }
+    game.Save(true);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ResourcesOfferModuleItem, ShopModuleItem);
+
+void ResourcesOfferModuleItem::Describe(Fields& fields) {
+    ShopModuleItem::Describe(fields);
+    fields("titleLabel", titleLabel);
+    fields("resourceObjects", resourceObjects);
+    fields("backgroundImage", backgroundImage);
+    fields("availableLabel", availableLabel);
+}
+
+void ResourcesOfferModuleItem::Setup(Ref<ResourcesOfferModule> module, const RegularResourceOffer& regularOffer) {
+    _currentShopModule = module;
+    const Asset<SpecialOfferData>& offer = regularOffer.mainOffer;
+    if (!offer || !Shown(*offer)) {
+        _itemEnabled = false;
+        SetActive(false);
+        return;
+    }
+    _itemEnabled = true;
+    SetActive(true);
+    _mainOffer = offer;
+    _offerData = offer;
+    titleLabel->SetKey(offer->title);
+    if (offer->offerSpite) backgroundImage->SetSprite(offer->offerSpite);
+    SetupPaidResources(*offer);
+    const RegularOfferData* record = PurchaseRecord(offer->Name());
+    const int bought = record ? record->boughtAmount : 0;
+    availableLabel->SetText(offer->offerAmount == -1
+                                ? Localize("available")
+                                : Localize("availableOffer", offer->offerAmount - bought, offer->offerAmount));
+    SetPriceLabel();
+}
+
+void ResourcesOfferModuleItem::SetupPaidResources(const SpecialOfferData& mainOffer) {
+    const int tickets = mainOffer.TicketsInitially();
+    const auto& resources = mainOffer.Resources();
+    std::size_t next = 0;
+    for (std::size_t card = 0; card < resourceObjects.size(); ++card) {
+        const Ref<ResourceOfferObject> object = resourceObjects[card];
+        if (card == 0 && tickets >= 1) {
+            object->SetActive(true);
+            object->SetupTicketModule(tickets);
+            continue;
+        }
+        const bool shown = next < resources.size();
+        object->SetActive(shown);
+        if (shown) object->Setup(resources[next++]);
+    }
+}
+
+void ResourcesOfferModuleItem::BuyButtonAction() {
+    if (!_mainOffer) return;
+    // The grant is owned by the store's record of this purchase: it runs once, whichever card or module is shown.
+    const Asset<SpecialOfferData> offer = _mainOffer;
+    GamePurchaser::I->BuySpecialOffer(
+        ProductIdOf(*offer), "",
+        Action<const std::string&>::Unowned([offer](const std::string&) { GrantRegularOffer(offer); }),
+        {this, &ResourcesOfferModuleItem::ResourcesOfferPurchaseSuccess});
+}
+
+void ResourcesOfferModuleItem::ResourcesOfferPurchaseSuccess(const std::string& purchaseId) {
+    if (!_mainOffer) return;
+    const Vector3 from = backgroundImage->GetTransform()->Position();
+    for (const ResourceInfo& resource : _mainOffer->Resources()) {
+        const auto fly = [this, from, resource](Asset<ResourceData> data) {
+            if (!data) return;
+            data->LoadSprite({this, [from, resource](Asset<Sprite> sprite) {
+                                  Shop::Modules::RewardBurst::Resource(resource.resourceType, resource.amount, from,
+                                                                       sprite);
+                              }});
+        };
+        AssetManager::Assets().LoadResourceData(resource.resourceType, {this, fly});
+    }
+    if (_currentShopModule) _currentShopModule->Setup();
+}
+
+REGISTER_COMPONENT(ResourcesOfferModule, ShopModule);
+
+void ResourcesOfferModule::Describe(Fields& fields) {
+    ShopModule::Describe(fields);
+    fields("contentSizeFitter", contentSizeFitter);
+    fields("templateToInstantiate", templateToInstantiate);
+}
+
+void ResourcesOfferModule::OnDeactivated() {
+    _offersObjectSetupProcess.Kill();
+    ShopModule::OnDeactivated();
+}
+
+void ResourcesOfferModule::Setup() {
+    MarkEnabled();
+    shopData = AssetManager::IAPShopAsset();
+    _offerDatas.clear();
+    for (const RegularResourceOffer& offer : shopData->regularResourceOffers) {
+        if (offer.mainOffer && offer.mainOffer->AvailableOnLastUnlockedLevel()) _offerDatas.push_back(offer);
+    }
+    if (_offerDatas.empty()) return DisableModule();
+    Initialize();
+    _offersObjectSetupProcess.Kill();
+    _offersObjectSetupProcess.Run(OffersInstantiateAndSetup());
+}
+
+Routine ResourcesOfferModule::OffersInstantiateAndSetup() {
+    for (const Ref<ResourcesOfferModuleItem>& item : _instantiatedItems) {
+        if (item) Destroy(item->GetObject());
+    }
+    _instantiatedItems.clear();
+    for (std::size_t index = 0; index < _offerDatas.size(); ++index) {
+        const Ref<ResourcesOfferModuleItem> item = Instantiate(templateToInstantiate, GetTransform());
+        item->GetObject()->SetName(Format("regularOffer{0}", index + 1));
+        item->Setup(this, _offerDatas[index]);
+        _instantiatedItems.push_back(item);
+    }
+    co_yield Wait::Until([this] { return _instantiatedItems.size() == _offerDatas.size(); });
+    contentSizeFitter->UpdateSize();
+    co_yield Wait::NextFrame();
+    contentSizeFitter->UpdateSize();
+    Refresh();
+}
+
+void ResourcesOfferModule::Refresh() {
+    if (const auto shop = GameUI::I->FindScreen<UI::Screens::ShopScreen::ShopScreen>(GameScreenType::IAPShop))
+        shop->UpdateContentSizeFitter();
+}
