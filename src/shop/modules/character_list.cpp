@@ -21,7 +21,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/game/game_manager.h"
 #include "shop/core/shop_manager.h"
-#include "shop/modules/reward_burst.h"
+#include "shop/modules/offer_rewards.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
 #include "ui/core/game_ui.h"
 #include "ui/widgets/custom_content_size_fitter.h"
@@ -69,22 +69,7 @@ void NewCharacterShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferDat
 }
 
 void NewCharacterShopModuleItem::SetupResources() {
-    const SpecialOfferData& offer = *_specialOfferData;
-    const int tickets = offer.TicketsInitially();
-    const std::vector<ResourceInfo>& resources = offer.Resources();
-    for (int card = 0; card < std::ssize(resourceObjects); ++card) {
-        const Ref<ResourceOfferObject> object = resourceObjects[card];
-        if (card == 0 && tickets >= 1) {
-            object->SetActive(true);
-            object->SetupTicketModule(tickets);
-            continue;
-        }
-        // A remote record may shorten the rewards: the cards beyond the last are hidden.
-        const int entry = tickets >= 1 ? card - 1 : card;
-        const bool shown = entry < std::ssize(resources);
-        object->SetActive(shown);
-        if (shown) object->Setup(resources[entry]);
-    }
+    Shop::Modules::OfferRewards::Show(resourceObjects, *_specialOfferData);
 }
 
 void NewCharacterShopModuleItem::SetPriceLabel() {
@@ -107,17 +92,7 @@ void NewCharacterShopModuleItem::BuyButtonAction() {
 
 void NewCharacterShopModuleItem::ResourcesOfferPurchaseSuccess(const std::string& productId) {
     if (!_specialOfferData || resourceObjects.empty()) return;
-    const Vector3 from = resourceObjects.front()->GetTransform()->Position();
-    for (const ResourceInfo& resource : _specialOfferData->Resources()) {
-        const auto fly = [this, from, resource](Asset<ResourceData> data) {
-            if (!data) return;
-            data->LoadSprite({this, [from, resource](Asset<Sprite> sprite) {
-                                  Shop::Modules::RewardBurst::Resource(resource.resourceType, resource.amount, from,
-                                                                       sprite);
-                              }});
-        };
-        AssetManager::Assets().LoadResourceData(resource.resourceType, {this, fly});
-    }
+    Shop::Modules::OfferRewards::Fly(*this, *_specialOfferData, resourceObjects.front()->GetTransform()->Position());
 }
 
 REGISTER_COMPONENT(CharacterListModule, ShopModule);

@@ -21,7 +21,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shop/core/shop_screen.h"
-#include "shop/modules/reward_burst.h"
+#include "shop/modules/offer_rewards.h"
 #include "ui/core/game_ui.h"
 #include "ui/widgets/custom_content_size_fitter.h"
 
@@ -102,20 +102,7 @@ void ResourcesOfferModuleItem::Setup(Ref<ResourcesOfferModule> module, const Reg
 }
 
 void ResourcesOfferModuleItem::SetupPaidResources(const SpecialOfferData& mainOffer) {
-    const int tickets = mainOffer.TicketsInitially();
-    const auto& resources = mainOffer.Resources();
-    std::size_t next = 0;
-    for (std::size_t card = 0; card < resourceObjects.size(); ++card) {
-        const Ref<ResourceOfferObject> object = resourceObjects[card];
-        if (card == 0 && tickets >= 1) {
-            object->SetActive(true);
-            object->SetupTicketModule(tickets);
-            continue;
-        }
-        const bool shown = next < resources.size();
-        object->SetActive(shown);
-        if (shown) object->Setup(resources[next++]);
-    }
+    Shop::Modules::OfferRewards::Show(resourceObjects, mainOffer);
 }
 
 void ResourcesOfferModuleItem::BuyButtonAction() {
@@ -130,17 +117,7 @@ void ResourcesOfferModuleItem::BuyButtonAction() {
 
 void ResourcesOfferModuleItem::ResourcesOfferPurchaseSuccess(const std::string& purchaseId) {
     if (!_mainOffer) return;
-    const Vector3 from = backgroundImage->GetTransform()->Position();
-    for (const ResourceInfo& resource : _mainOffer->Resources()) {
-        const auto fly = [this, from, resource](Asset<ResourceData> data) {
-            if (!data) return;
-            data->LoadSprite({this, [from, resource](Asset<Sprite> sprite) {
-                                  Shop::Modules::RewardBurst::Resource(resource.resourceType, resource.amount, from,
-                                                                       sprite);
-                              }});
-        };
-        AssetManager::Assets().LoadResourceData(resource.resourceType, {this, fly});
-    }
+    Shop::Modules::OfferRewards::Fly(*this, *_mainOffer, backgroundImage->GetTransform()->Position());
     if (_currentShopModule) _currentShopModule->Setup();
 }
 
