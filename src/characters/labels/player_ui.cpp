@@ -34,17 +34,20 @@ bool TradeLevelUnlocked() {
 void PlayerUI::Describe(Fields& fields) {
     PawnUI::Describe(fields);
     fields("tradeButton", tradeButton);
+    fields.Method("TradeButton", &PlayerUI::TradeButton);
 }
 
 void PlayerUI::Initialize(Ref<Pawn> pawn) {
     PawnUI::Initialize(pawn);
     EventManager::Events.OnConstructionMissingResources.Add(this, &PlayerUI::ShowTradeButton);
+    EventManager::Events.OnConstructionInteractionExit.Add(this, &PlayerUI::HideTradeButton);
     ToggleTradeButton(false, {.force = true});
 }
 
 void PlayerUI::StopListening() {
     PawnUI::StopListening();
     EventManager::Events.OnConstructionMissingResources.RemoveOwner(this);
+    EventManager::Events.OnConstructionInteractionExit.RemoveOwner(this);
 }
 
 void PlayerUI::ToggleTradeButton(bool enable, Toggling how) {
@@ -55,7 +58,13 @@ void PlayerUI::ToggleTradeButton(bool enable, Toggling how) {
 
 void PlayerUI::ShowTradeButton(const std::map<ResourceType, int>& missingResources) {
     _missingResources = missingResources;
+    // The site names only what crates can be traded for; the button stays while the player stands at it.
+    ToggleTradeButton(!_missingResources.empty(), {.animate = true});
     ShowSingleResourceOffer();
+}
+
+void PlayerUI::TradeButton() {
+    GameUI::I->ShowTradeScreen(_missingResources);
 }
 
 void PlayerUI::ShowSingleResourceOffer() {

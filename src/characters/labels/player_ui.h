@@ -12,11 +12,12 @@ public:
     void Initialize(Ref<Pawn> pawn) override;
 
     void ToggleTradeButton(bool enable, Toggling how);
-    /// Despite its name it only makes the offer; the button stays hidden.
+    /// Shows the button that trades crates for what a building site lacks, and makes the single-resource offer.
     void ShowTradeButton(const std::map<ResourceType, int>& missingResources);
     void HideTradeButton() { ToggleTradeButton(false, {.animate = true}); }
     bool TradeButtonEnabled() const { return _tradeButtonEnabled; }
-    // TODO(purchases): `TradeButton`, the button's press, calls GameUI::ShowTradeScreen(_missingResources).
+    /// The button's press: the trade of crates for the resources missing.
+    void TradeButton();
 
     void ShowSingleResourceOffer();
     /// The first missing resource that the player has none of, but no coin and not the one offered last.

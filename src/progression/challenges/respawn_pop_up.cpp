@@ -143,10 +143,8 @@ void RespawnPopUp::TicketRespawnButton() {
     GameSave& game = *SaveManager::I->Game();
     if (game.RewardTickets() < price) {
         StopTimer();
+        // The countdown resumes when the ticket shop closes (OnTicketOfferClosed).
         _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
-        // TODO(purchases): the ticket offer raises OnTicketOfferClosed, which resumes the countdown; its notice that
-        // stands in for it now closes by itself.
-        ContinueTimer();
         return;
     }
     SoundManager::I->UseTicket();

@@ -9,6 +9,7 @@
 #include "engine/math/vector.h"
 #include "engine/ui/ui_component.h"
 #include "purchases/offers/special_offer_type.h"
+#include "shell/config/resource_type.h"
 #include "ui/core/game_screen.h"
 #include "ui/core/ui_type_provider.h"
 
@@ -128,7 +129,8 @@ public:
     void ShowHomeResourceScreen(Ref<Level> level, Ref<HomeGroundTile> tile);
     /// Opens the home shop at that tab, the first one when it is not the shop's.
     void ShowHomeShopScreen(Asset<HomeShopTabData> tab);
-    // TODO(purchases): ShowTradeScreen(missing).
+    /// Opens the trade of crates for the resources missing.
+    void ShowTradeScreen(const std::map<ResourceType, int>& missingResources);
     /// Offers a special offer that is not bought yet, and the HUD's button that brings it back.
     void ShowExtraOffer(SpecialOfferType offerType);
     /// The store's price of a product, or the localised "buy".

@@ -14,6 +14,7 @@
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/in_app_purchases_data.h"
 #include "purchases/store/shop_data.h"
+#include "purchases/trading/resource_trade_screen.h"
 #include "refining/upgrades/refinery_upgrade_screen.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/publisher/remotes.h"
@@ -58,6 +59,13 @@ void GameUI::ShowHomeResourceScreen(Ref<Level> level, Ref<HomeGroundTile> tile) 
 void GameUI::ShowHomeShopScreen(Asset<HomeShopTabData> tab) {
     OpenScreen(GameScreenType::HomeShop, {}, {},
                {this, [this, tab] { FindScreen<HomeShopScreen>(GameScreenType::HomeShop)->Setup(tab); }});
+}
+
+void GameUI::ShowTradeScreen(const std::map<ResourceType, int>& missingResources) {
+    OpenScreen(GameScreenType::ResourceTrading, false, false, true, {},
+               {this, [this, missingResources] {
+                    FindScreen<ResourceTradeScreen>(GameScreenType::ResourceTrading)->Setup(missingResources);
+                }});
 }
 
 void GameUI::ShowLeaderboard(LeaderboardGroupType group) {

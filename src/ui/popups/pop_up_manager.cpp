@@ -6,7 +6,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "platform/texts/texts.h"
+#include "purchases/popups/pack_offer_pop_ups.h"
 #include "shell/assets/asset_manager.h"
+#include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 
 REGISTER_COMPONENT(PopUpManager);
@@ -131,11 +133,16 @@ void PopUpManager::OpenPopUpOnTop(PopUpType type) {
 }
 
 void PopUpManager::OpenTicketPopUp(bool sequence, int orderInLayer) {
-    // TODO(purchases): in place of this notice, open TicketOfferExt at the order, or with `sequence` queue it and set
-    // its shop module type (BucksOffer when newTicketsPopup is 1, else RewardedTickets).
-    constexpr float NOTICE_TIME = 1.2f;
-    constexpr int NOTICE_ORDER = 150;
-    GameUI::I->ShowInteractivityBlocker(NOTICE_TIME, Localize("ticketsShort"), NOTICE_ORDER);
+    if (!sequence) {
+        OpenPopUp(PopUpType::TicketOfferExt, {}, {}, false, orderInLayer);
+        return;
+    }
+    AddPopUpToSequence(PopUpType::TicketOfferExt, DEFAULT_DELAY, Action<Ref<PopUp>>::Unowned([](Ref<PopUp> popUp) {
+                           popUp.As<TicketOfferPopUpExt>()->ModuleType = Remotes::Config().newTicketsPopup == 1
+                                                                             ? ShopModuleType::BucksOffer
+                                                                             : ShopModuleType::RewardedTickets;
+                       }),
+                       orderInLayer);
 }
 
 void PopUpManager::Load(PopUpType type, Action<> onDone) {
