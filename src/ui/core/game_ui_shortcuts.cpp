@@ -62,7 +62,7 @@ void GameUI::ShowHomeShopScreen(Asset<HomeShopTabData> tab) {
 }
 
 void GameUI::ShowTradeScreen(const std::map<ResourceType, int>& missingResources) {
-    OpenScreen(GameScreenType::ResourceTrading, false, false, true, {},
+    OpenScreen(GameScreenType::ResourceTrading, {}, {},
                {this, [this, missingResources] {
                     FindScreen<ResourceTradeScreen>(GameScreenType::ResourceTrading)->Setup(missingResources);
                 }});
