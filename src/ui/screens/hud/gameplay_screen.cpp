@@ -130,6 +130,7 @@ void GameplayScreen::Describe(Fields& fields) {
 
     fields.Method("PauseButton", &GameplayScreen::PauseButton);
     fields.Method("HomeEditButton", &GameplayScreen::HomeEditButton);
+    fields.Method("HomeMoreButton", &GameplayScreen::HomeMoreButton);
     fields.Method("ExitButton", &GameplayScreen::ExitButton);
     fields.Method("InventoryButton", &GameplayScreen::InventoryButton);
     fields.Method("NoAdsButton", &GameplayScreen::NoAdsButton);

@@ -136,7 +136,8 @@ private:
     void DailyPuzzleButtonPressed();
     void RefineryUpgradeButton();
     void HomeEditButton();
-    // TODO(home): HomeMoreButton.
+    /// Opens the blueprint shop from play on the home planet.
+    void HomeMoreButton();
     void ExtraOfferButton();
 
     Ref<UI::Joystick::Joystick> joystick;

@@ -80,6 +80,12 @@ void GameplayScreen::HomeEditButton() {
     planet->SetEditMode(HomePlanet::EditModeType::Build);
 }
 
+void GameplayScreen::HomeMoreButton() {
+    const Ref<HomePlanet> planet = LevelManager::CurrentLevel ? LevelManager::CurrentLevel->GetHomePlanet() : nullptr;
+    if (!planet || planet->EditMode() != HomePlanet::EditModeType::None) return;
+    _gameUI->ShowHomeShopScreen(nullptr);
+}
+
 void GameplayScreen::ToggleHomePanel(bool enable, bool force) {
     if (enable == _homePanelActive && !force) return;
     _homePanelActive = enable;
