@@ -14,6 +14,7 @@
 #include "characters/player/player.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
+#include "engine/math/scalar.h"
 #include "engine/render/sprite.h"
 #include "foundation/utilities/math_ext.h"
 #include "foundation/utilities/random_choice.h"
@@ -81,8 +82,9 @@ std::optional<ArmorType> ArmorOf(UpgradeType type) {
     }
 }
 
+/// A remote coefficient can make the product as large as it likes; the amount stops at the integer's range.
 int Rounded(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    return Math::RoundToInt(value);
 }
 
 }  // namespace
