@@ -1,5 +1,6 @@
 #include "characters/equipment/collect_pop_up.h"
 
+#include "home/tutorial/home_tutorial_manager.h"
 #include "characters/equipment/armor.h"
 #include "characters/equipment/tool.h"
 #include "engine/animation/animator.h"
@@ -214,8 +215,10 @@ void CollectPopUp::Close() {
     ReleasePopUp(false);
     PopUp::Close();
     if (Type() == PopUpType::CollectPopUp) OnClose.Raise();
-    // TODO(home): on the home planet move HomeTutorialManager on with SetTutorialStep: PrestigeClaimOakPopup to
-    // SelectFirstTreeCategory, PrestigeClaimTilePopup to 36, 37 to SelectLumberWorkerTile.
+    using Step = HomeTutorialSteps;
+    HomeTutorialManager::Advance(Step::PrestigeClaimOakPopup, Step::SelectFirstTreeCategory) ||
+        HomeTutorialManager::Advance(Step::PrestigeClaimTilePopup, Step::PrestigeClaimLumberWorker) ||
+        HomeTutorialManager::Advance(Step::PrestigeClaimLumberWorkerPopup, Step::SelectLumberWorkerTile);
     const auto screen = GameUI::I->GetGameplayScreen<GameplayScreen>();
     const bool home = LevelManager::CurrentLevel && LevelManager::CurrentLevel->GetHomePlanet();
     if (screen && !home && ObjectivePanel::DisplayObjectives()) screen->GetObjectivePanel()->SetVisible(true, 0, true);

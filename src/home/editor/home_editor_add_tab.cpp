@@ -13,7 +13,9 @@
 #include "home/items/home_decoration_data.h"
 #include "home/items/home_resource_data.h"
 #include "home/items/home_slave_data.h"
+#include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
+#include "home/tutorial/home_tutorial_manager.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
@@ -81,9 +83,10 @@ void HomeEditorAddTab::Setup(bool fromShop) {
     HomeEditorTab::Setup(fromShop);
     for (const Ref<HomeEditorAddTabCard>& card : cards) card->Clear();
     if (title) _homeEditorScreen->SetTitle(title->Title());
-    // TODO(home): during the tutorial only the card that its current step loads is laid out.
+    const bool tutorial = SaveManager::I->Home()->IsTutorial() && !_tutorialKey.empty();
     // The most recent choice comes first.
     std::vector<std::string> keys(Keys().rbegin(), Keys().rend());
+    if (tutorial) keys = {_tutorialKey};
     emptyLabel->SetActive(keys.empty());
     for (std::size_t i = 0; i < keys.size() && i < cards.size(); ++i) {
         const std::string address = Folder() + keys[i] + ".asset";
@@ -91,13 +94,30 @@ void HomeEditorAddTab::Setup(bool fromShop) {
         const Ref<HomeEditorAddTabCard> card = cards[i];
         AssetManager::LoadAsset<HomeItemData>(address,
                                               {card,
-                                               [this, card, address](Asset<HomeItemData> data) {
+                                               [this, card, address, tutorial](Asset<HomeItemData> data) {
                                                    // A key that loads nothing leaves its card cleared.
                                                    if (!data) return Log::Warning("{} loads nothing", address);
                                                    card->Setup(_homeEditorScreen, data, category);
+                                                   if (tutorial) StartRoutine(ReportTutorialLoad(data->Name()));
                                                }},
                                               true);
     }
+}
+
+Ref<RectTransform> HomeEditorAddTab::FirstCardRect() const {
+    return cards.empty() ? nullptr : cards.front()->Rect();
+}
+
+// The tutorial's step that waited for its one item to load moves on; the second tree waits a moment first.
+Routine HomeEditorAddTab::ReportTutorialLoad(std::string key) {
+    using Step = HomeTutorialSteps;
+    if (key == FLAG_KEY) HomeTutorialManager::Advance(Step::LoadFlagDecoration, Step::BuildFlagDecoration);
+    if (key == LUMBER_WORKER_KEY) HomeTutorialManager::Advance(Step::LoadLumberWorker, Step::BuildLumberWorker);
+    if (key != TREE_KEY) co_return;
+    HomeTutorialManager::Advance(Step::LoadFirstTreeResource, Step::BuildFirstTreeResource);
+    if (!HomeTutorialManager::At(Step::LoadSecondTreeResource)) co_return;
+    co_yield Wait::Seconds(SECOND_TREE_DELAY);
+    HomeTutorialManager::Advance(Step::LoadSecondTreeResource, Step::BuildSecondTreeResource);
 }
 
 // A card
@@ -204,6 +224,7 @@ void HomeEditorAddTabCard::Paint() {
 
 void HomeEditorAddTabCard::SelectButton() {
     if (!_data) return;
+    if (TutorialSelect()) return;
     UpdateAvailability();
     Paint();
     if (_outOfStock) return infoPopup->Show(Localize("maxBuilt"));
@@ -221,6 +242,25 @@ void HomeEditorAddTabCard::SelectButton() {
     _homeEditorScreen->GetTicketPriceButton()->Show(rect, _cost.RequiredTickets(), {at.x, at.y},
                                                     {this, &HomeEditorAddTabCard::OnTicketButtonSelect},
                                                     TICKET_BUTTON_OFFSET);
+}
+
+// During the tutorial its step places the item, free; a card that no step waits for does nothing.
+bool HomeEditorAddTabCard::TutorialSelect() {
+    using Step = HomeTutorialSteps;
+    if (!SaveManager::I->Home()->IsTutorial() || !HomeLevel::Current()) return false;
+    const auto advance = [this](Step waiting, Step next, std::any argument) {
+        if (!HomeTutorialManager::At(waiting)) return false;
+        SaveManager::I->Home()->SelectItem(_data->Name());
+        SaveManager::I->Home()->Save(true);
+        return HomeTutorialManager::Advance(waiting, next, std::move(argument));
+    };
+    const auto decoration = _data.As<HomeDecorationData>();
+    const auto resource = _data.As<HomeResourceData>();
+    advance(Step::BuildFlagDecoration, Step::NamePlanet, decoration) ||
+        advance(Step::BuildFirstTreeResource, Step::SelectSecondTreeResourceTile, resource) ||
+        advance(Step::BuildSecondTreeResource, Step::SelectFirstTreeResourceTileForUpgrade, resource) ||
+        advance(Step::BuildLumberWorker, Step::Completed, _data.As<HomeSlaveData>());
+    return true;
 }
 
 void HomeEditorAddTabCard::OnTicketButtonSelect() {
@@ -253,7 +293,6 @@ void HomeEditorAddTabCard::Select() {
             // TODO(home): refineries on home tiles.
             return;
     }
-    // TODO(home): during the tutorial its current step moves on.
     _homeEditorScreen->OpenTab(tile->GetEditorTabType(), false, true, false, {});
 }
 

@@ -24,6 +24,7 @@ public:
     void Select();
     void OnTicketButtonSelect();
     bool Available() const { return _available; }
+    Ref<RectTransform> Rect() const { return rect; }
     bool OutOfStock() const { return _outOfStock; }
 
     void Describe(Fields& fields) override;
@@ -34,6 +35,7 @@ protected:
 private:
     void UpdateAvailability();
     void Paint();
+    bool TutorialSelect();
 
     Ref<RectTransform> rect;
     Ref<CustomButton> button;
@@ -63,16 +65,29 @@ private:
 class HomeEditorAddTab : public HomeEditorTab {
 public:
     void Setup(bool fromShop) override;
+    /// The tutorial's forms: the next setup lays out only the one item that the tutorial's step places.
+    void TutorialFlagSetup() { _tutorialKey = FLAG_KEY; }
+    void TutorialTreeSetup() { _tutorialKey = TREE_KEY; }
+    void TutorialLumberWorkerSetup() { _tutorialKey = LUMBER_WORKER_KEY; }
+    Ref<RectTransform> FirstCardRect() const;
+
     void Describe(Fields& fields) override;
+
+    static constexpr const char* FLAG_KEY = "HomeDecorationDataBaseFlag";
+    static constexpr const char* TREE_KEY = "HomeResourceDataWoodOakTree";
+    static constexpr const char* LUMBER_WORKER_KEY = "HomeSlaveDataLumberjack";
+    static constexpr float SECOND_TREE_DELAY = 0.1f;
 
 private:
     const std::vector<std::string>& Keys() const;
+    Routine ReportTutorialLoad(std::string key);
     std::string Folder() const;
 
     HomeEditorCategory category = HomeEditorCategory::Decoration;
     Asset<GroundTileData> title;  ///< The kind of tile whose title the tab shows.
     std::vector<Ref<HomeEditorAddTabCard>> cards;
     Ref<SceneObject> emptyLabel;
+    std::string _tutorialKey;
 };
 
 /// What stands on a decorated tile.

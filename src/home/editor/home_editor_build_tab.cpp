@@ -1,5 +1,6 @@
 #include "home/editor/home_editor_build_tab.h"
 
+#include "home/tutorial/home_tutorial_manager.h"
 #include <charconv>
 
 #include "audio_input/sound/sound_manager.h"
@@ -109,7 +110,7 @@ void HomeEditorBuildTab::Setup(bool fromShop) {
     }
     additionalTilesCard->Hide(false);
     MoveBuildCard(true);
-    // TODO(home): at the tutorial step OpenFirstTreeTileBuildTab move on to BuildFirstTreeTile.
+    HomeTutorialManager::Advance(HomeTutorialSteps::OpenFirstTreeTileBuildTab, HomeTutorialSteps::BuildFirstTreeTile);
 }
 
 void HomeEditorBuildTab::ShowTileBuildingUnavailable() {
@@ -257,8 +258,19 @@ void HomeEditorBuildTabCard::Select() {
         _homeEditorScreen->OpenTab(tile->GetEditorTabType(), false, true, false, {});
         return;
     }
-    // TODO(home): during the tutorial its current step moves on (BuildTileFirst, BuildTileSecond, BuildFirstTreeTile,
-    // BuildSecondTreeTile, BuildLumberWorkerTile).
+    using Step = HomeTutorialSteps;
+    if (HomeTutorialManager::Advance(Step::BuildTileFirst, Step::SelectTileSecond) ||
+        HomeTutorialManager::Advance(Step::BuildTileSecond, Step::ReachTileFlag) ||
+        HomeTutorialManager::Advance(Step::BuildFirstTreeTile, Step::SelectSecondTreeTile)) {
+        return;
+    }
+    if (HomeTutorialManager::At(Step::BuildSecondTreeTile)) {
+        HomeTutorialManager::Advance(Step::BuildSecondTreeTile, Step::OpenPrestigeTwo);
+        _homeEditorScreen->OpenTab(tile->GetEditorTabType(), false, true, false, {});
+    } else if (HomeTutorialManager::At(Step::BuildLumberWorkerTile)) {
+        _homeEditorScreen->OpenTab(tile->GetEditorTabType(), false, false, false, {});
+        HomeTutorialManager::Advance(Step::BuildLumberWorkerTile, Step::SelectLumberWorkerCategory);
+    }
 }
 
 // The extra-tiles card

@@ -1,5 +1,6 @@
 #include "home/editor/home_editor_resource_upgrade_tab.h"
 
+#include "home/tutorial/home_tutorial_manager.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -151,6 +152,8 @@ void HomeEditorResourceUpgradeTab::Select() {
     const Asset<HomeResourceData> data = tile->CurrentResourceData();
     tile->UpgradeResource();
     if (const Ref<HomeLevel> level = HomeLevel::Current()) level->OnHomeResourceUpgrade.Raise(data);
-    // TODO(home): during the tutorial its current step moves on.
     Setup(false);
+    using Step = HomeTutorialSteps;
+    HomeTutorialManager::Advance(Step::UpgradeFirstTreeResource, Step::SelectSecondTreeResourceTileForUpgrade) ||
+        HomeTutorialManager::Advance(Step::UpgradeSecondTreeResource, Step::OpenPrestigeThree);
 }

@@ -1,5 +1,6 @@
 #include "home/editor/home_editor_screen.h"
 
+#include "home/tutorial/home_tutorial_manager.h"
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/sound/sound_manager.h"
 #include "engine/data/fields.h"
@@ -90,6 +91,13 @@ void HomeEditorScreen::Initialize(Ref<GameUI> gameUI) {
     _onTileDestroy.Add(this, &HomeEditorScreen::RefreshProgressBar);
 }
 
+Ref<HomeEditorTab> HomeEditorScreen::FindTab(HomeEditorTabType type) const {
+    for (const Ref<HomeEditorTab>& tab : tabs) {
+        if (tab && tab->TabType() == type) return tab;
+    }
+    return nullptr;
+}
+
 void HomeEditorScreen::Teardown() {
     _onTileBuild.Remove(this, &HomeEditorScreen::RefreshProgressBar);
     _onTileDestroy.Remove(this, &HomeEditorScreen::RefreshProgressBar);
@@ -117,10 +125,9 @@ void HomeEditorScreen::Open(bool animate) {
         progressBar->SetActive(false);
         tabBackButton->SetActive(false);
         tabCloseButton->SetActive(false);
-        // TODO(home): at the tutorial step ShowBuildButtonArrow move on to ShowFirstTileArrow.
+        HomeTutorialManager::Advance(HomeTutorialSteps::ShowBuildButtonArrow, HomeTutorialSteps::ShowFirstTileArrow);
     } else {
-        // TODO(home): show the close button only once the tutorial's current step is Completed.
-        tabCloseButton->SetActive(true);
+        tabCloseButton->SetActive(HomeTutorialManager::CurrentStep == HomeTutorialSteps::Completed);
     }
 }
 
@@ -217,8 +224,18 @@ void HomeEditorScreen::SetEditMode(HomePlanet::EditModeType mode, bool force) {
 void HomeEditorScreen::SelectTile(Ref<HomeGroundTile> tile) {
     if (tile == _selectedTile) return;
     _selectedTile = tile;
-    // TODO(home): during the tutorial its current step decides, for the steps that wait for a selection.
-    OpenTab(tile->GetEditorTabType(), false, true, false, {});
+    using Step = HomeTutorialSteps;
+    // During the tutorial a step that waits for this selection sets up what comes next itself.
+    const bool tutorial = HomeTutorialManager::Advance(Step::ShowFirstTileArrow, Step::BuildTileFirst, tile) ||
+                          HomeTutorialManager::Advance(Step::SelectTileSecond, Step::BuildTileSecond, tile) ||
+                          HomeTutorialManager::Advance(Step::SelectSecondTreeTile, Step::BuildSecondTreeTile, tile) ||
+                          HomeTutorialManager::Advance(Step::SelectSecondTreeResourceTile, Step::SelectSecondTreeCategory) ||
+                          HomeTutorialManager::Advance(Step::SelectFirstTreeResourceTileForUpgrade,
+                                                       Step::UpgradeFirstTreeResource) ||
+                          HomeTutorialManager::Advance(Step::SelectSecondTreeResourceTileForUpgrade,
+                                                       Step::UpgradeSecondTreeResource) ||
+                          HomeTutorialManager::Advance(Step::SelectLumberWorkerTile, Step::BuildLumberWorkerTile);
+    if (!tutorial) OpenTab(tile->GetEditorTabType(), false, true, false, {});
 }
 
 // Building and destroying

@@ -54,6 +54,13 @@ public:
         }
         return nullptr;
     }
+    /// The tab of that type, when it is a `T`.
+    template <class T>
+    Ref<T> GetTab(HomeEditorTabType type) const {
+        const Ref<HomeEditorTab> tab = FindTab(type);
+        return tab ? tab.As<T>() : nullptr;
+    }
+    Ref<HomeEditorTab> FindTab(HomeEditorTabType type) const;
 
     void BackTabButton();
     void CloseTabButton();

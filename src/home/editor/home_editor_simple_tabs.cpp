@@ -1,5 +1,6 @@
 #include "home/editor/home_editor_simple_tabs.h"
 
+#include "home/tutorial/home_tutorial_manager.h"
 #include <cmath>
 
 #include "engine/data/fields.h"
@@ -69,17 +70,18 @@ void HomeEditorCategoryTabCard::Initialize(Ref<HomeEditorScreen> screen, Ref<Hom
 }
 
 void HomeEditorCategoryTabCard::SelectButton() {
+    using Step = HomeTutorialSteps;
     const auto open = [this](HomeEditorTabType tab, bool animate) {
         _homeEditorScreen->OpenTab(tab, false, animate, false, {});
     };
     switch (data->Category()) {
         case HomeEditorCategory::Decoration: return open(HomeEditorTabType::DecorationAdd, true);
         case HomeEditorCategory::Resource:
-            // TODO(home): at the tutorial steps SelectSecondTreeCategory and SelectFirstTreeCategory move on to
-            // loading the tree.
+            HomeTutorialManager::Advance(Step::SelectSecondTreeCategory, Step::LoadSecondTreeResource) ||
+                HomeTutorialManager::Advance(Step::SelectFirstTreeCategory, Step::LoadFirstTreeResource);
             return open(HomeEditorTabType::ResourceAdd, false);
         case HomeEditorCategory::Slave:
-            // TODO(home): at the tutorial step SelectLumberWorkerCategory move on to LoadLumberWorker.
+            HomeTutorialManager::Advance(Step::SelectLumberWorkerCategory, Step::LoadLumberWorker);
             return open(HomeEditorTabType::SlaveAdd, true);
         case HomeEditorCategory::Refinery: return open(HomeEditorTabType::RefineryAdd, true);
         case HomeEditorCategory::None: return;

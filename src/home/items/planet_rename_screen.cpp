@@ -1,5 +1,6 @@
 #include "home/items/planet_rename_screen.h"
 
+#include "home/tutorial/home_tutorial_manager.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
@@ -70,9 +71,11 @@ void PlanetRenameScreen::Rename() {
     home.SetPlanetName(inputField->GetText());
     // The name is marked for saving in the tutorial's first stage too, so that a quit does not lose it.
     home.Save(true);
-    // TODO(home): in the tutorial's first stage, at the step NamePlanet move on to PrestigeAfterNamePlanet.
     EventManager::Events.OnPlanetNameChanged.Raise();
     Leave();
+    if (home.TutorialStage() == HomeSave::TUTORIAL_STAGE_INITIAL) {
+        HomeTutorialManager::Advance(HomeTutorialSteps::NamePlanet, HomeTutorialSteps::PrestigeAfterNamePlanet);
+    }
 }
 
 void PlanetRenameScreen::CloseButton() {

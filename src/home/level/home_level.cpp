@@ -3,6 +3,7 @@
 #include "engine/data/fields.h"
 #include "home/items/ground_tile_data.h"
 #include "home/quests/home_quest_collection_data.h"
+#include "home/tutorial/home_tutorial_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
 
@@ -16,6 +17,7 @@ void HomeLevel::Describe(Fields& fields) {
     Level::Describe(fields);
     fields("genericTileData", genericTileData);
     fields("homeQuestCollectionData", homeQuestCollectionData);
+    fields("homeTutorialManager", homeTutorialManager);
     fields.Inspect("questActive", _questActive);
     fields.Inspect("currentQuestIndex", _currentQuestIndex);
 }

@@ -10,6 +10,7 @@
 
 class GroundTileData;
 class HomeQuestCollectionData;
+class HomeTutorialManager;
 class HomeItemData;
 class HomeRefineryData;
 class HomeResourceData;
@@ -26,6 +27,7 @@ public:
     Routine Initialize(Shared<LevelData> levelData) override;
     const Asset<GroundTileData>& GenericTileData() const { return genericTileData; }
     const Asset<HomeQuestCollectionData>& QuestCollection() const { return homeQuestCollectionData; }
+    Ref<::HomeTutorialManager> HomeTutorialManager() const { return homeTutorialManager; }
 
     // The quest chain
     /// Makes the chain quest at the home save's position current, once the tutorial is done.
@@ -79,6 +81,7 @@ private:
 
     Asset<GroundTileData> genericTileData;
     Asset<HomeQuestCollectionData> homeQuestCollectionData;
+    Ref<::HomeTutorialManager> homeTutorialManager;
 
     bool _questActive = false;
     int _currentQuestIndex = 0;

@@ -1,8 +1,10 @@
 #include "home/level/home_level_portal.h"
 
+#include "characters/pawn/pawn.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "home/level/home_level.h"
+#include "home/tutorial/finish_tutorial_ui.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "shell/events/event_manager.h"
@@ -11,11 +13,12 @@ REGISTER_COMPONENT(HomeLevelPortal, Portal);
 
 void HomeLevelPortal::Describe(Fields& fields) {
     Portal::Describe(fields);
+    fields("finishTutorialUI", finishTutorialUI);
     fields("particles", particles);
 }
 
 void HomeLevelPortal::Initialize(Ref<Level> level, Action<> onInitialized) {
-    // TODO(home): initialise finishTutorialUI, which asks to finish the home tutorial first.
+    finishTutorialUI->Initialize(level);
     particles->SetActive(level.Is<HomeLevel>() && !SaveManager::I->Home()->IsTutorial());
     Portal::Initialize(level, onInitialized);
     EventManager::Events.OnTutorialCompleted.Add(this, &HomeLevelPortal::ShowParticles);
@@ -30,12 +33,17 @@ void HomeLevelPortal::ShowParticles() {
     particles->SetActive(true);
 }
 
+bool HomeLevelPortal::TutorialRunsHere() const {
+    return GetLevel().Is<HomeLevel>() && SaveManager::I->Home()->IsTutorial();
+}
+
+// During the home tutorial the portal stays shut and its label asks to finish the tutorial first.
 void HomeLevelPortal::OnInteractionEnter(Ref<Pawn> pawn) {
-    // TODO(home): during the home tutorial show finishTutorialUI instead of opening the portal.
+    if (TutorialRunsHere() && pawn && pawn->GetGang() == Data::Pawns::Gang::Player && ManualPortal()) return finishTutorialUI->Show();
     Portal::OnInteractionEnter(pawn);
 }
 
 void HomeLevelPortal::OnInteractionExit(Ref<Pawn> pawn) {
-    // TODO(home): during the home tutorial hide finishTutorialUI.
+    if (TutorialRunsHere() && pawn && pawn->GetGang() == Data::Pawns::Gang::Player && ManualPortal()) return finishTutorialUI->Hide();
     Portal::OnInteractionExit(pawn);
 }

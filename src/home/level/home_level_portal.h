@@ -2,6 +2,8 @@
 
 #include "travel/portals/portal.h"
 
+class FinishTutorialUI;
+
 /// The home planet's exit portal: it opens the planet chooser once the home tutorial is done, and only then shows its
 /// sparkles.
 class HomeLevelPortal : public Portal {
@@ -17,5 +19,8 @@ protected:
     void Teardown() override;
 
 private:
+    bool TutorialRunsHere() const;
+
+    Ref<FinishTutorialUI> finishTutorialUI;
     Ref<SceneObject> particles;
 };

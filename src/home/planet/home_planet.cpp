@@ -13,13 +13,17 @@
 #include "engine/scene/transform.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/items/home_decoration_data.h"
+#include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
+#include "home/tutorial/tutorial_arrow.h"
+#include "home/tutorial/tutorial_trigger.h"
 #include "online/notifications/notification_manager.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/level_save.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/pools/effect_manager.h"
@@ -35,6 +39,9 @@ namespace {
 
 constexpr float DECORATION_REFRESH_STEP = 0.04f;
 constexpr float INITIAL_CONTENT_WAIT = 5;  ///< Real seconds.
+/// Where the player lands while the tutorial is in its first stage, and the prestige that its second starts from.
+constexpr int TUTORIAL_SPAWN_POINT = 4;
+constexpr int TUTORIAL_STAGE_ONE_EXPERIENCE = 30;
 constexpr float CLAIM_START_DELAY = 2;
 constexpr float CLAIM_LOOK_DELAY = 1;
 constexpr float CLAIM_SHOW_DELAY = 2;
@@ -63,6 +70,9 @@ void HomePlanet::Describe(Fields& fields) {
     fields.Optional("tutorialTileResource", tutorialTileResource);
     fields.Optional("tutorialTileResourceSecond", tutorialTileResourceSecond);
     fields.Optional("tutorialTileSlave", tutorialTileSlave);
+    fields("flagTutorialTrigger", flagTutorialTrigger);
+    fields("resourceTutorialTrigger", resourceTutorialTrigger);
+    fields("tutorialArrowAddress", tutorialArrowAddress);
     fields.Inspect("tileCountMax", _tileCountMax);
     fields.Inspect("tileCountBuilt", _tileCountBuilt);
     fields.Inspect("editMode", _editMode);
@@ -71,13 +81,14 @@ void HomePlanet::Describe(Fields& fields) {
 
 void HomePlanet::Initialize(Ref<Level> level, Action<> onInitialized) {
     Planet::Initialize(level, onInitialized);
-    if (SaveManager::I->Home()->TutorialStage() <= HomeSave::TUTORIAL_STAGE_RESOURCES) {
-        SaveManager::I->Home()->Activate();
-        // TODO(home): reset the tutorial tiles, quests and prestige for the saved tutorial stage, and load the tutorial
-        // arrow.
-    }
     for (const Ref<HomeGroundTile>& tile : homeGroundTiles) {
         if (tile) _homeGroundTileCache[tile->ElementIndex()] = tile;
+    }
+    const int stage = SaveManager::I->Home()->TutorialStage();
+    if (stage <= HomeSave::TUTORIAL_STAGE_RESOURCES) {
+        SaveManager::I->Home()->Activate();
+        ResetTutorialStage(stage);
+        LoadTutorialArrow();
     }
     CountSavedTiles();
     RefreshMaxTileCount();
@@ -89,6 +100,70 @@ void HomePlanet::Initialize(Ref<Level> level, Action<> onInitialized) {
         Notifications::NotificationManager::I->Schedule(
             Notifications::NotificationBuilder::CreateHomePlanetResourcesNotification());
     }
+}
+
+// Tutorial
+
+// Whatever the tutorial had done in the stage that was left unfinished is taken back, so that it starts again there.
+void HomePlanet::ResetTutorialStage(int stage) {
+    const Shared<HomeSave> home = SaveManager::I->Home();
+    const Shared<PrestigeSave> prestige = SaveManager::I->Prestige();
+    home->ResetQuests();
+    if (stage == HomeSave::TUTORIAL_STAGE_RESOURCES) {
+        if (const Ref<HomeLevel> level = GetLevel().As<HomeLevel>()) {
+            level->SetTutorialBuildTwoTilesQuest();
+            level->SetResourceStageQuestProgress();
+        }
+        if (tutorialTileResource) IsolateTileSelection(tutorialTileResource->ElementIndex(), false);
+        prestige->SetPrestige(1, TUTORIAL_STAGE_ONE_EXPERIENCE, TUTORIAL_STAGE_ONE_EXPERIENCE);
+        prestige->WithdrawTutorialRewards(true);
+        for (const Ref<HomeGroundTile>& tile : {tutorialTileResource, tutorialTileResourceSecond, tutorialTileSlave}) {
+            ClearTutorialTile(tile);
+        }
+        home->ResetPrestigeTiles();
+        return;
+    }
+    LevelManager::SpawnPointIndex = TUTORIAL_SPAWN_POINT;
+    if (tutorialTileFirst) IsolateTileSelection(tutorialTileFirst->ElementIndex(), false);
+    prestige->SetPrestige(0, 0, 0);
+    prestige->WithdrawTutorialPortal(true);
+    for (const Ref<HomeGroundTile>& tile : {tutorialTileFirst, tutorialTileSecond, tutorialTileFlag}) {
+        ClearTutorialTile(tile);
+    }
+}
+
+void HomePlanet::ClearTutorialTile(const Ref<HomeGroundTile>& tile) {
+    if (!tile) return;
+    const Shared<HomeSave> home = SaveManager::I->Home();
+    const Shared<LevelSave> level = SaveManager::I->CurrentLevel();
+    for (const Shared<LevelSave::CustomTileSaveData>& record : level->CustomTiles()) {
+        if (record->levelElementIndex != tile->ElementIndex()) continue;
+        for (const std::string& key : record->decorationKeys) home->RemoveBuiltItem(key);
+        if (!record->resourceKey.empty()) home->RemoveBuiltItem(record->resourceKey);
+        if (!record->slaveKey.empty()) home->RemoveBuiltItem(record->slaveKey);
+        break;
+    }
+    level->ClearCustomTileSaveData(tile->ElementIndex(), false, true);
+}
+
+void HomePlanet::LoadTutorialArrow() {
+    AssetManager::LoadTemplate<::TutorialArrow>(tutorialArrowAddress,
+                                                {this, [this](Template<::TutorialArrow> original) {
+                                                     if (!original) return;
+                                                     _tutorialArrow = Instantiate(original, GetLevel()->GetTransform());
+                                                     _tutorialArrow->Initialize(GetLevel(), true);
+                                                 }},
+                                                true);
+}
+
+void HomePlanet::ActivateTutorialFlagTrigger() {
+    if (std::exchange(_flagTutorialTriggerActive, true)) return;
+    flagTutorialTrigger->GetObject()->SetActive(true);
+}
+
+void HomePlanet::ActivateTutorialResourceTrigger() {
+    if (std::exchange(_resourceTutorialTriggerActive, true)) return;
+    resourceTutorialTrigger->GetObject()->SetActive(true);
 }
 
 void HomePlanet::CountSavedTiles() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -14,6 +15,8 @@ class HomeDecorationData;
 class HomeGroundTile;
 class ResourceData;
 class Slave;
+class TutorialArrow;
+class TutorialTrigger;
 
 /// The player's own planet: its editable tiles, how many may be built and are, the edit mode that the home editor and
 /// every tile follow, and the one selected tile.
@@ -97,6 +100,11 @@ public:
     static float ResourceScreenAdMultiplier();
     void OnResourceInitialized();
     void OnSlaveInitialized();
+    /// The tutorial's arrow on the planet; absent once the tutorial is done.
+    Ref<::TutorialArrow> GetTutorialArrow() const { return _tutorialArrow; }
+    /// The first call switches the volume on; later calls do nothing.
+    void ActivateTutorialFlagTrigger();
+    void ActivateTutorialResourceTrigger();
 
     void OnPrestigeLevelChanged();
     void OnBuildingRewardClaimed(Asset<HomeDecorationData> decorationData);
@@ -111,6 +119,10 @@ private:
     void CountSavedTiles();
     /// Whether the nodes and workers of the saved tile records have all spawned.
     bool InitialContentSpawned() const;
+    /// Takes the planet back to the start of the saved tutorial stage.
+    void ResetTutorialStage(int stage);
+    void ClearTutorialTile(const Ref<HomeGroundTile>& tile);
+    void LoadTutorialArrow();
     /// The tiles that hold decorations, swept round the spawn point.
     std::vector<Ref<HomeGroundTile>> DecoratedTilesInSweep(const Asset<HomeDecorationData>& only) const;
     Routine RefreshDecorations();
@@ -127,6 +139,13 @@ private:
     Ref<HomeGroundTile> tutorialTileResource;
     Ref<HomeGroundTile> tutorialTileResourceSecond;
     Ref<HomeGroundTile> tutorialTileSlave;
+    Ref<TutorialTrigger> flagTutorialTrigger;
+    Ref<TutorialTrigger> resourceTutorialTrigger;
+    std::string tutorialArrowAddress = "TutorialArrowPrefab";
+
+    Ref<::TutorialArrow> _tutorialArrow;
+    bool _flagTutorialTriggerActive = false;
+    bool _resourceTutorialTriggerActive = false;
 
     std::map<int, Ref<HomeGroundTile>> _homeGroundTileCache;
     bool _prestigeLevelUpdateQueued = false;

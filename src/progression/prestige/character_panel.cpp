@@ -1,5 +1,6 @@
 #include "progression/prestige/character_panel.h"
 
+#include "home/tutorial/home_tutorial_manager.h"
 #include "characters/config/character_data.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -302,7 +303,10 @@ void CharacterPanel::OpenPrestigePassScreen() {
     GameUI::I->OpenScreen(GameScreenType::Prestige);
 }
 
+// During the home tutorial the panel opens the prestige screen only at the steps that point at it.
 void CharacterPanel::HandleTutorial() {
-    // TODO(home): at the tutorial step ClaimPortal move to OpenPrestigeAfterClaimPortal, at OpenPrestigeTwo to
-    // PrestigeClaimOak, at OpenPrestigeThree to PrestigeClaimTile.
+    using Step = HomeTutorialSteps;
+    HomeTutorialManager::Advance(Step::ClaimPortal, Step::OpenPrestigeAfterClaimPortal) ||
+        HomeTutorialManager::Advance(Step::OpenPrestigeTwo, Step::PrestigeClaimOak) ||
+        HomeTutorialManager::Advance(Step::OpenPrestigeThree, Step::PrestigeClaimTile);
 }

@@ -74,7 +74,6 @@ private:
     Ref<SceneObject> _claimLabel;
     Ref<SceneObject> _exclamationMark;
     Ref<CharacterAvatarIcon> _characterAvatarIcon;
-    // TODO(home): `_homeTutorialManager`, found on first use on the home level.
 
     float _prestigeProgress = 0;
     float _popCooldownEndTime = 0;  ///< Game time.

@@ -1,5 +1,6 @@
 #include "progression/prestige/prestige_reward.h"
 
+#include "home/tutorial/home_tutorial_manager.h"
 #include "home/items/home_decoration_data.h"
 #include "home/planet/home_planet.h"
 #include "shell/events/event_manager.h"
@@ -229,8 +230,7 @@ void PrestigeReward::GiveReward() {
 }
 
 void PrestigeReward::ClaimBuildingReward() {
-    // TODO(home): at the home tutorial step OpenPrestigeAfterClaimPortal, remember the home level's tutorial manager
-    // and set it to the step Resources.
+    HomeTutorialManager::Advance(HomeTutorialSteps::OpenPrestigeAfterClaimPortal, HomeTutorialSteps::Resources);
     Track(NameOf(decorationAddress));
     AssetManager::LoadAsset<HomeDecorationData>(
         decorationAddress, Action<Asset<HomeDecorationData>>::Unowned([](Asset<HomeDecorationData> decoration) {

@@ -1,5 +1,6 @@
 #include "progression/prestige/prestige_reward_unit.h"
 
+#include "home/tutorial/home_tutorial_manager.h"
 #include <algorithm>
 
 #include "audio_input/sound/sound_manager.h"
@@ -173,7 +174,6 @@ void PrestigeRewardUnit::Initialize(bool isFree, PrestigeReward* reward, Prestig
     _closeOnClaim = closeOnClaim;
     _freeReward = isFree;
     _descriptionText = description;
-    // TODO(home): keep the home level's tutorial manager when the current level's home planet is active.
     HideGlowImage();
     _rewardable = _reward && _reward->RewardType() != PrestigeRewardType::None;
     if (ActiveInHierarchy()) GetTransform()->SetLocalScale(Vec3::ZERO);
@@ -418,9 +418,11 @@ void PrestigeRewardUnit::OnRotateEnd() {
 
 void PrestigeRewardUnit::OnClaimedCallback() {
     Refresh();
-    // TODO(home): while the home tutorial runs on the home planet, move it from the lumber-worker claim step 36 to 37,
-    // from the tile claim step 34 to 35, and from the oak claim step 20 to 21, which also closes the screen on claim.
-    if (!_closeOnClaim) return;
+    using Step = HomeTutorialSteps;
+    HomeTutorialManager::Advance(Step::PrestigeClaimLumberWorker, Step::PrestigeClaimLumberWorkerPopup);
+    HomeTutorialManager::Advance(Step::PrestigeClaimTile, Step::PrestigeClaimTilePopup);
+    const bool oak = HomeTutorialManager::Advance(Step::PrestigeClaimOak, Step::PrestigeClaimOakPopup);
+    if (!_closeOnClaim && !oak) return;
     if (const auto screen = Screen()) screen->CloseButton();
 }
 

@@ -57,6 +57,7 @@ protected:
 
     bool InChallengeLevel() const;
     static bool HomeTutorialRunning();
+    bool ManualPortal() const { return manualPortal; }
 
     Asset<LevelRecord> levelRecord;
     Optional<int> targetSpawnPointIndex;

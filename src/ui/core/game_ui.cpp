@@ -5,6 +5,7 @@
 #include "audio_input/camera/game_camera.h"
 #include "audio_input/haptics/vibration.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/processes/routine_ext.h"
+#include "home/level/home_level.h"
 #include "home/planet/home_planet.h"
+#include "home/tutorial/tutorial_arrow.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/settings_save.h"
@@ -29,7 +32,10 @@
 #include "ui/overlays/interactivity_blocker.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/previews/preview.h"
+#include "ui/previews/preview_object.h"
 #include "ui/previews/preview_scene.h"
+#include "shell/assets/asset_manager.h"
+#include "ui/previews/template_preview.h"
 #include "ui/screens/loading/loading_screen.h"
 
 REGISTER_COMPONENT(GameUI);
@@ -71,6 +77,7 @@ void GameUI::OnDeactivated() {
 void GameUI::Teardown() {
     EventManager::Events.OnOutOfSpace.RemoveOwner(this);
     EventManager::Events.OnGameSaved.RemoveOwner(this);
+    EventManager::Events.OnTutorialCompleted.RemoveOwner(this);
 }
 
 void GameUI::OnRectChanged() {
@@ -106,12 +113,34 @@ void GameUI::Initialize(Shared<LevelData> levelData) {
     EventManager::Events.OnGameSaved.Add(this, &GameUI::ResetOutOfStorageNotified);
 }
 
+namespace {
+
+constexpr const char* TUTORIAL_ARROW_ADDRESS = "TutorialArrowPrefab";
+constexpr Vector3 TUTORIAL_ARROW_ROTATION{0, 90, 30};
+constexpr float TUTORIAL_ARROW_SCALE = 0.4f;
+
+}  // namespace
+
+// The arrow of the home tutorial shows over the interface through its preview, with the dark overlay behind it.
+void GameUI::LoadTutorialArrow(Ref<Level> level) {
+    const auto preview = tutorialArrowPreview->GetComponent<Qivra::UI::Elements::TemplatePreview>();
+    if (!preview) return;
+    preview->SetupPreview(TUTORIAL_ARROW_ADDRESS, {}, Quat::Euler(TUTORIAL_ARROW_ROTATION),
+                          Vector3(TUTORIAL_ARROW_SCALE), {this, [this, preview, level] {
+                              const Ref<PreviewObject> shown = preview->CurrentPreviewObject();
+                              _tutorialArrow = shown ? shown->GetComponentInChildren<::TutorialArrow>(true) : nullptr;
+                              if (!_tutorialArrow) return Log::Error("{} holds no tutorial arrow", TUTORIAL_ARROW_ADDRESS);
+                              _tutorialArrow->Initialize(level, false);
+                              _tutorialArrow->OnShow.Add(this, &GameUI::ShowOverlay);
+                              _tutorialArrow->OnHide.Add(this, [this] { HideOverlay(); });
+                          }});
+    EventManager::Events.OnTutorialCompleted.Add(this, &GameUI::ReleaseTutorialArrow);
+}
+
 Routine GameUI::Setup(Ref<Level> level) {
     _level = level;
     CheckExtraOfferButtonVisibility();
-    // TODO(home): on the home level while HomePlanetTutorialCompleted(), load "TutorialArrowPrefab" into
-    // tutorialArrowPreview (rotation 0 90 30, scale 0.4); its OnShow and OnHide switch the overlay, and
-    // OnTutorialCompleted calls ReleaseTutorialArrow.
+    if (level.Is<HomeLevel>() && SaveManager::I->Home()->IsTutorial()) LoadTutorialArrow(level);
     resourcePanel->Initialize();
     ticketPanel->Initialize();
     characterPanel->Initialize();

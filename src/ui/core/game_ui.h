@@ -19,6 +19,7 @@ class CharacterPanel;
 class GameplayScreen;
 class HomeGroundTile;
 class HomeShopTabData;
+class TutorialArrow;
 class Image;
 class InteractivityBlocker;
 class InventoryScreen;
@@ -174,6 +175,8 @@ public:
     void MoveTutorialArrow(Vector2 worldPosition);
     void MoveTutorialArrowViewport(Vector2 viewportPosition);
     void ReleaseTutorialArrow();
+    /// The home tutorial's arrow over the interface; absent off the home level and once the tutorial is done.
+    Ref<::TutorialArrow> GetTutorialArrow() const { return _tutorialArrow; }
     void ShowInteractivityBlocker(const std::string& text, int orderInLayer);
     void ShowInteractivityBlocker(float closeAfter, const std::string& text, int orderInLayer);
     void HideInteractivityBlocker();
@@ -235,6 +238,7 @@ private:
     void ShowPlayHeader(bool animate);
 
     void FadeOverlay(float alpha, Action<> onComplete = {});
+    void LoadTutorialArrow(Ref<Level> level);
     void HideOverlayNow();
     Routine ParticleBurst(ParticleSettings settings, int amount, Vector2 start, float spacing, Action<> onUpdate,
                           Action<> onComplete);
@@ -271,6 +275,7 @@ private:
     std::vector<Ref<PreviewScene>> _previews;
     RoutineToken _blockerRoutine;
     RoutineToken _tutorialArrowRoutine;
+    Ref<::TutorialArrow> _tutorialArrow;
     ProcessHandle _overlayProcess{"GameUI/Overlay"};
     mutable std::vector<Rect> _hudAreas;
     mutable int _hudAreasFrame = -1;

@@ -1,5 +1,9 @@
 // What the player owns, and the hash of the whole state.
 
+#include "home/level/home_level.h"
+#include "home/planet/home_planet.h"
+#include "home/tutorial/home_tutorial_manager.h"
+#include "home/tutorial/tutorial_arrow.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/prestige_save.h"
@@ -8,6 +12,7 @@
 #include "playtest/nodes.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
+#include "ui/core/game_ui.h"
 
 namespace Playtest {
 
@@ -36,9 +41,18 @@ void Give(Session& session, const Line& line) {
     session.Step();
 }
 
-/// Where the home planet's tutorial stands: 0 and 1 while it runs, 2 when it is done.
+/// Where the home planet's tutorial stands: 0 and 1 while it runs, 2 when it is done. On the home level its step
+/// follows, and a finished tutorial frees the tiles and puts its arrows away, as its last step does.
 void HomeStage(Session& session, const Line& line) {
-    Saves().Home()->SetTutorialStage(line.Integer(0));
+    const int stage = line.Integer(0);
+    Saves().Home()->SetTutorialStage(stage);
+    HomeTutorialManager::CurrentStep = HomeTutorialManager::StepOfStage(stage);
+    const Ref<HomeLevel> home = HomeLevel::Current();
+    if (home && home->GetHomePlanet() && stage == HomeSave::TUTORIAL_STAGE_COMPLETED) {
+        home->GetHomePlanet()->OpenTileSelection();
+        if (const Ref<TutorialArrow> arrow = home->GetHomePlanet()->GetTutorialArrow()) arrow->Hide();
+        if (GameUI::I && GameUI::I->GetTutorialArrow()) GameUI::I->GetTutorialArrow()->Hide();
+    }
     session.Step();
 }
 

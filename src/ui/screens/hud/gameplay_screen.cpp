@@ -120,6 +120,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("bonusButtonLandscape", bonusButtonLandscape);
     fields.Optional("homePanel", homePanel);
     fields.Optional("homeQuestPanel", _homeQuestPanel);
+    fields.Optional("homeEditorButtonIconRect", homeEditorButtonIconRect);
     fields.Optional("hubPanel", hubPanel);
     fields.Optional("levelMapButton", levelMapButton);
     fields.Optional("dailyOfferButton", dailyOfferButton);

@@ -60,7 +60,6 @@ public:
     Ref<ObjectivePanel> GetObjectivePanel() const { return objectivePanel; }
     Ref<LevelMapButton> GetLevelMapButton() const { return levelMapButton; }
     Ref<HomeQuestPanel> GetHomeQuestPanel() const { return _homeQuestPanel; }
-    // TODO(home): `homeEditorButtonIconRect`.
     /// The booster-wheel button of the current orientation; absent in a layout without one.
     Ref<::BonusModifierButton> BonusModifierButton() const;
 
@@ -176,6 +175,7 @@ private:
     Ref<::BonusModifierButton> bonusButtonPortrait, bonusButtonLandscape;
     Ref<SceneObject> homePanel, hubPanel;
     Ref<HomeQuestPanel> _homeQuestPanel;
+    Ref<RectTransform> homeEditorButtonIconRect;  ///< What the home tutorial's first arrow points at.
     Ref<ExpandableButton> dailyOfferButton, vipDailyOfferButton;
     Ref<SeasonEventButton> seasonEventButton;
     Ref<SeasonEventModifierCard> seasonEventModifierCard;

@@ -1,4 +1,5 @@
 #include "audio_input/joystick/joystick.h"
+#include "home/tutorial/home_tutorial_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/utilities/collection_ext.h"
@@ -52,11 +53,12 @@ void GameplayScreen::CheckHomePlanet() {
     }
     if (SaveManager::I->Home()->IsTutorial()) {
         _joystick->DisableTutorial();
-        // TODO(home): step the tutorial on: Resources to ReachFirstTreeTile, PrestigeAfterNamePlanet to ClaimPortal,
-        // Initial to ShowBuildButtonArrow (at `homeEditorButtonIconRect`).
+        using Step = HomeTutorialSteps;
+        HomeTutorialManager::Advance(Step::Resources, Step::ReachFirstTreeTile) ||
+            HomeTutorialManager::Advance(Step::PrestigeAfterNamePlanet, Step::ClaimPortal) ||
+            HomeTutorialManager::Advance(Step::Initial, Step::ShowBuildButtonArrow, homeEditorButtonIconRect);
         ShowHomeControls(false);
-    } else {
-        // TODO(home): only when the tutorial's current step is Completed.
+    } else if (HomeTutorialManager::CurrentStep == HomeTutorialSteps::Completed) {
         ShowHomeControls(true);
         ToggleHomePanel(level->SphericalSurface(), false);
     }
