@@ -121,6 +121,7 @@ private:
     bool InitialContentSpawned() const;
     /// Takes the planet back to the start of the saved tutorial stage.
     void ResetTutorialStage(int stage);
+    int PrestigeGrantedInStage(int stage) const;
     void ClearTutorialTile(const Ref<HomeGroundTile>& tile);
     void LoadTutorialArrow();
     /// The tiles that hold decorations, swept round the spawn point.
