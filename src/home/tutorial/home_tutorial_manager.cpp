@@ -7,6 +7,7 @@
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/scene_object.h"
@@ -56,6 +57,8 @@ constexpr Vector3 TILES_REWARD_ROTATION{55, 90, 30};
 constexpr Vector3 LUMBER_WORKER_ROTATION{45, 90, 15};
 
 constexpr float RENAME_DELAY = 1.5f;    ///< Seconds of real time.
+constexpr float ARROW_SETTLE_TIME = 1.0f;  ///< Seconds of unscaled time that the arrow follows a moving target.
+constexpr float ARROW_SETTLED_DISTANCE = 1e-4f;
 constexpr float PRESTIGE_DELAY = 1.0f;  ///< Seconds of real time.
 constexpr int LAST_STEP = static_cast<int>(Step::Completed);
 
@@ -148,9 +151,23 @@ void HomeTutorialManager::SetTutorialStep(HomeTutorialSteps step, std::any argum
 void HomeTutorialManager::ShowUIArrowAt(Ref<RectTransform> rect, std::optional<Vector3> rotation) {
     const Ref<TutorialArrow> arrow = TutorialArrowUI();
     if (!arrow || !rect) return;
-    const Vector3 at = rect->Position();
-    _gameUI->MoveTutorialArrow({at.x, at.y});
     arrow->Show(std::nullopt, rotation, true);
+    _arrowGlide.Stop();
+    _arrowGlide = StartRoutine(GlideToRect(rect));
+}
+
+// A tab or screen may still be sliding in: the arrow goes where the rectangle comes to rest.
+Routine HomeTutorialManager::GlideToRect(Ref<RectTransform> rect) {
+    Vector3 last = rect->Position();
+    for (float waited = 0; waited < ARROW_SETTLE_TIME; waited += Time::UnscaledDelta()) {
+        _gameUI->MoveTutorialArrow({last.x, last.y});
+        co_yield Wait::NextFrame();
+        if (!rect) co_return;
+        const Vector3 now = rect->Position();
+        if (SqrMagnitude(now - last) < ARROW_SETTLED_DISTANCE && waited > 0) break;
+        last = now;
+    }
+    _gameUI->MoveTutorialArrow({last.x, last.y});
 }
 
 void HomeTutorialManager::ShowWorldArrowAt(const Ref<HomeGroundTile>& tile) {
@@ -260,13 +277,7 @@ void HomeTutorialManager::SetUpStageZero(HomeTutorialSteps step, const std::any&
             _gameplayScreen->ToggleHomePanel(true, false);
             _gameplayScreen->ActionPanel()->SetActive(false);
             _gameplayScreen->DailyPanel()->SetActive(false);
-            if (!uiArrow) return;
-            uiArrow->Show(std::nullopt, BUILD_BUTTON_ROTATION, true);
-            if (const auto rect = ArgumentAs<Ref<RectTransform>>(argument)) {
-                const Vector3 at = rect->Position();
-                _gameUI->MoveTutorialArrow({at.x, at.y});
-            }
-            return;
+            return ShowUIArrowAt(ArgumentAs<Ref<RectTransform>>(argument), BUILD_BUTTON_ROTATION);
         }
         case Step::ShowFirstTileArrow:
             if (uiArrow) uiArrow->Hide();
@@ -384,11 +395,7 @@ void HomeTutorialManager::SetUpPrestigeClaims(HomeTutorialSteps step, const std:
     const auto upgradeArrow = [this] {
         OpenEditorTab(static_cast<int>(HomeEditorTabType::ResourceUpgrade), {this, [this] {
                           const auto tab = _homeEditorScreen->GetTab<HomeEditorResourceUpgradeTab>();
-                          const Ref<TutorialArrow> arrow = TutorialArrowUI();
-                          if (!tab || !arrow) return;
-                          arrow->Show(std::nullopt, UPGRADE_CARD_ROTATION, true);
-                          const Vector3 at = tab->UpgradeCardRect()->Position();
-                          _gameUI->MoveTutorialArrow({at.x, at.y});
+                          if (tab) ShowUIArrowAt(tab->UpgradeCardRect(), UPGRADE_CARD_ROTATION);
                       }});
     };
     const auto resourceCardArrow = [this] {

@@ -65,6 +65,7 @@ private:
     void SetInput(bool enabled);
     void OpenGameplay();
     Ref<RectTransform> PrestigeBar() const;
+    Routine GlideToRect(Ref<RectTransform> rect);
     Routine RenameSequence();
     Routine PrestigeSequence();
 
@@ -76,4 +77,5 @@ private:
     Ref<HomeEditorScreen> _homeEditorScreen;
     Ref<CharacterPanel> _characterPanel;
     RoutineToken _sequence;
+    RoutineToken _arrowGlide;
 };
