@@ -210,14 +210,14 @@ void HomeTutorialManager::BuildCardOf(const Ref<HomeGroundTile>& tile, bool show
 
 void HomeTutorialManager::OpenEditorTab(int tab, Action<> callback) {
     if (const Ref<TutorialArrow> arrow = TutorialArrowWorld()) arrow->Hide();
-    _gameUI->OpenScreen(GameScreenType::HomeEditor, false, false, true);
+    _gameUI->OpenScreen(GameScreenType::HomeEditor);
     if (_homeEditorScreen) {
         _homeEditorScreen->OpenTab(static_cast<HomeEditorTabType>(tab), false, true, false, std::move(callback));
     }
 }
 
 void HomeTutorialManager::OpenPrestige(Action<> onOpen) {
-    _gameUI->OpenScreen(GameScreenType::Prestige, false, false, true, std::move(onOpen));
+    _gameUI->OpenScreen(GameScreenType::Prestige, {}, std::move(onOpen));
 }
 
 void HomeTutorialManager::PrestigeSeen() {
@@ -232,7 +232,7 @@ void HomeTutorialManager::SetInput(bool enabled) {
 }
 
 void HomeTutorialManager::OpenGameplay() {
-    _gameUI->OpenScreen(GameScreenType::Gameplay, false, false, true);
+    _gameUI->OpenScreen(GameScreenType::Gameplay);
 }
 
 Ref<RectTransform> HomeTutorialManager::PrestigeBar() const {
@@ -241,7 +241,7 @@ Ref<RectTransform> HomeTutorialManager::PrestigeBar() const {
 
 Routine HomeTutorialManager::RenameSequence() {
     co_yield Wait::RealSeconds(RENAME_DELAY);
-    _gameUI->OpenScreen(GameScreenType::PlanetRename, false, false, true);
+    _gameUI->OpenScreen(GameScreenType::PlanetRename);
 }
 
 Routine HomeTutorialManager::PrestigeSequence() {
