@@ -135,7 +135,7 @@ void HomeGroundTile::BuildTile(Asset<GroundTileData> data, int stage) {
                                      }});
                          if (data) AddPrestige(data->PrestigeAmount());
                      }
-                     // TODO(home): during the tutorial the tutorial unlocks the neighbours and awards the prestige.
+                     // During the tutorial its own steps unlock the neighbours, and its tiles pay no prestige.
                      GameManager::InterstitialTime("ad_interstitial_home_build_tile");
                  } else {
                      UpdateOutline(true);
