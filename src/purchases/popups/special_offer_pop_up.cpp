@@ -21,6 +21,7 @@
 #include "purchases/offers/rewards/offer_reward_cards.h"
 #include "purchases/offers/special_offer_data.h"
 #include "purchases/popups/offer_price_look.h"
+#include "purchases/stands/offer.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/in_app_purchases_data.h"
 #include "purchases/store/shop_data.h"
@@ -114,9 +115,10 @@ void SpecialOfferPopUp::Open(bool onTop, int orderInLayer) {
     }
 }
 
-void SpecialOfferPopUp::SetData(Asset<SpecialOfferData> specialOfferData, Ref<CharacterHub> characterHub,
-                                ForcePurchaseKeyType forcePurchaseKeyType) {
+void SpecialOfferPopUp::SetData(Asset<SpecialOfferData> specialOfferData, Ref<Offer> stand,
+                                Ref<CharacterHub> characterHub, ForcePurchaseKeyType forcePurchaseKeyType) {
     _currentSpecialOfferData = specialOfferData;
+    _currentOffer = stand;
     _currentCharacterHub = characterHub;
     _forcePurchaseKeyType = forcePurchaseKeyType;
     _succeeded = false;
@@ -271,7 +273,10 @@ Routine SpecialOfferPopUp::SuccessSequence(std::string id) {
         GameUI::I->OpenScreen(GameScreenType::Gameplay);
         _currentCharacterHub->Exit();
     }
+    const Ref<Offer> stand = std::exchange(_currentOffer, nullptr);
+    const int tickets = _currentTicketReward;
     Close();
+    if (stand) stand->Success(tickets);
 }
 
 void SpecialOfferPopUp::BackButton() {
@@ -319,6 +324,7 @@ void SpecialOfferPopUp::ReturnModifiers() {
 
 void SpecialOfferPopUp::Close() {
     if (!Opened()) return;
+    _currentOffer = nullptr;
     if (const Ref<CharacterHub> hub = std::exchange(_currentCharacterHub, nullptr)) hub->Exit();
     ReturnModifiers();
     PopUp::Close();

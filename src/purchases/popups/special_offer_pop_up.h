@@ -10,6 +10,7 @@
 class AnimatorEventHandler;
 class CharacterData;
 class CharacterHub;
+class Offer;
 class Image;
 class RectTransform;
 class SpecialOfferData;
@@ -27,10 +28,14 @@ public:
     void Initialize(Ref<PopUpManager> popUpManager) override;
     void Open(bool onTop, int orderInLayer) override;
     void Close() override;
-    /// `characterHub` is the character hub that opened the popup, or absent.
-    // TODO(purchases): the world offer stand that opened the popup, `_currentOffer`, whose Success(tickets) follows.
-    void SetData(Asset<SpecialOfferData> specialOfferData, Ref<CharacterHub> characterHub,
+    /// `stand` is the world offer stand that opened the popup, whose show follows a purchase, or absent; so is
+    /// `characterHub` the character hub.
+    void SetData(Asset<SpecialOfferData> specialOfferData, Ref<Offer> stand, Ref<CharacterHub> characterHub,
                  ForcePurchaseKeyType forcePurchaseKeyType);
+    void SetData(Asset<SpecialOfferData> specialOfferData, Ref<CharacterHub> characterHub,
+                 ForcePurchaseKeyType forcePurchaseKeyType) {
+        SetData(std::move(specialOfferData), nullptr, characterHub, forcePurchaseKeyType);
+    }
     void BackButton();
     void BuyButton();
     /// The show after a purchase that this popup started has been granted.
@@ -66,6 +71,7 @@ private:
 
     Asset<SpecialOfferData> _currentSpecialOfferData;
     Ref<CharacterHub> _currentCharacterHub;
+    Ref<Offer> _currentOffer;
     ForcePurchaseKeyType _forcePurchaseKeyType = ForcePurchaseKeyType::None;
     std::vector<Ref<Screens::CharacterScreen::SkinShopModifierInfo>> _spawnedModifiers;
     int _currentTicketReward = 0;

@@ -28,6 +28,7 @@
 #include "progression/tile_pass/tile_pass_screen.h"
 #include "purchases/offers/limited_offer_buttons.h"
 #include "purchases/offers/single_resource_offer.h"
+#include "purchases/popups/tool_offer_pop_up.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
 #include "season_events/ui/season_event_button.h"
@@ -116,6 +117,7 @@ void GameplayScreen::Describe(Fields& fields) {
     fields.Optional("iapButtonLandscape", iapButtonLandscape);
     fields.Optional("limitedOfferActivator", limitedOfferActivator);
     fields.Optional("singleResourceOfferButton", singleResourceOfferButton);
+    fields.Optional("toolsTimedOfferButton", toolsTimedOfferButton);
     fields.Optional("bonusButtonPortrait", bonusButtonPortrait);
     fields.Optional("bonusButtonLandscape", bonusButtonLandscape);
     fields.Optional("homePanel", homePanel);
@@ -178,7 +180,7 @@ void GameplayScreen::InitializePanels() {
     tilePassButton->Initialize();
     achievementCompletedPanel->Initialize();
     if (_homeQuestPanel) _homeQuestPanel->Initialize();
-    // TODO(purchases): initialise the tools-offer button.
+    if (toolsTimedOfferButton) toolsTimedOfferButton->Initialize();
     for (const auto& panel : {inventoryItemPanel, inventoryItemPanelLandscape}) {
         if (panel) panel->Initialize();
     }

@@ -16,6 +16,7 @@ class ChallengePanel;
 class Level;
 class LimitedOfferButtonActivator;
 class SingleResourceOfferButton;
+class ToolsTimedOfferButton;
 class LevelMapButton;
 class RectTransform;
 class Refinery;
@@ -172,6 +173,7 @@ private:
     Ref<LimitedOfferButtonActivator> limitedOfferActivator;
     Ref<Image> specialOfferButtonImage;
     Ref<SingleResourceOfferButton> singleResourceOfferButton;
+    Ref<ToolsTimedOfferButton> toolsTimedOfferButton;
     Ref<::BonusModifierButton> bonusButtonPortrait, bonusButtonLandscape;
     Ref<SceneObject> homePanel, hubPanel;
     Ref<HomeQuestPanel> _homeQuestPanel;

@@ -1,0 +1,256 @@
+#include "purchases/popups/tool_offer_pop_up.h"
+
+#include "engine/core/text.h"
+#include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text/text.h"
+#include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "platform/texts/texts.h"
+#include "purchases/offers/rewards/tool_offer_object.h"
+#include "purchases/offers/special_offer_data.h"
+#include "purchases/stands/offer.h"
+#include "purchases/store/game_purchaser.h"
+#include "purchases/store/shop_data.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/events/event_manager.h"
+#include "shell/game/game_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
+
+REGISTER_COMPONENT(ToolsTimedOfferButton);
+REGISTER_COMPONENT(ToolOfferPopUp);
+
+namespace {
+
+constexpr int OFFER_ORDER = 30;
+
+int ServerNow() {
+    return GameManager::I ? GameManager::I->CurrentServerTime() : 0;
+}
+
+Asset<SpecialOfferData> CurrentToolsOffer() {
+    const std::string& name = SaveManager::I->Game()->CurrentToolsOfferName();
+    for (const Asset<SpecialOfferData>& offer : AssetManager::IAPShop().toolsOffers) {
+        if (offer && offer->Name() == name) return offer;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ToolsOfferCountdown(int secondsLeft) {
+    const int days = secondsLeft / 86'400;
+    const int hours = secondsLeft % 86'400 / 3'600;
+    const int minutes = secondsLeft % 3'600 / 60;
+    const int seconds = secondsLeft % 60;
+    std::string time;
+    if (secondsLeft > 86'400) {
+        time = Format("{0}d {1}h", days, hours);
+    } else if (secondsLeft > 3'600) {
+        time = Format("{0}h {1}m", hours, minutes);
+    } else {
+        // At exactly an hour this reads "0m 0s": the hour part is not written here.
+        time = Format("{0}m {1}s", minutes, seconds);
+    }
+    return "<sprite index=0> " + time;
+}
+
+// The HUD button
+
+void ToolsTimedOfferButton::Describe(Fields& fields) {
+    fields("timerLabel", timerLabel);
+    fields("canvas", canvas);
+    fields.Inspect("isActive", _isActive);
+    fields.Method("OpenPopUp", &ToolsTimedOfferButton::OpenPopUp);
+}
+
+void ToolsTimedOfferButton::Initialize() {
+    _initialized = true;
+    Subscribe();
+}
+
+void ToolsTimedOfferButton::Subscribe() {
+    // Each time the HUD shows it again, it looks the offer up anew and restarts its countdown.
+    _offerData = CurrentToolsOffer();
+    _isActive = false;
+    EventManager::UI.OnToolsOfferUnlocked.RemoveOwner(this);
+    EventManager::UI.OnToolsOfferUnlocked.Add(this, &ToolsTimedOfferButton::ToggleVisibility);
+    EventManager::Events.OnPurchaseMade.RemoveOwner(this);
+    EventManager::Events.OnPurchaseMade.Add(this, &ToolsTimedOfferButton::ToggleVisibility);
+    ToggleVisibility();
+}
+
+void ToolsTimedOfferButton::OnActivated() {
+    if (_initialized) Subscribe();
+}
+
+void ToolsTimedOfferButton::OnDeactivated() {
+    EventManager::UI.OnToolsOfferUnlocked.RemoveOwner(this);
+    EventManager::Events.OnPurchaseMade.RemoveOwner(this);
+    _offerTimerProcess.Kill();
+    _isActive = false;
+}
+
+bool ToolsTimedOfferButton::IsExpired() {
+    GameSave& game = *SaveManager::I->Game();
+    const auto& ended = game.ExpiredOffers();
+    return game.ToolsOfferFinishTime() < ServerNow() ||
+           std::ranges::find(ended, game.CurrentToolsOfferName()) != ended.end();
+}
+
+void ToolsTimedOfferButton::ToggleVisibility() {
+    const std::string& name = SaveManager::I->Game()->CurrentToolsOfferName();
+    if (name.empty() || IsExpired()) {
+        canvas->SetAlpha(0);
+        canvas->SetInteractable(false);
+        canvas->SetBlocksRaycasts(false);
+        _isActive = false;
+        _offerTimerProcess.Kill();
+        return;
+    }
+    if (!_offerData || _offerData->Name() != name) _offerData = CurrentToolsOffer();
+    if (_isActive) return;
+    _isActive = true;
+    canvas->SetAlpha(1);
+    canvas->SetInteractable(true);
+    canvas->SetBlocksRaycasts(true);
+    if (!_offerTimerProcess.Running()) _offerTimerProcess.Run(Countdown());
+}
+
+Routine ToolsTimedOfferButton::Countdown() {
+    int left = SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow();
+    while (left >= 1) {
+        timerLabel->SetText(ToolsOfferCountdown(left));
+        --left;
+        co_yield Wait::Seconds(1);
+    }
+    _isActive = false;
+    ToggleVisibility();
+}
+
+void ToolsTimedOfferButton::OpenPopUp() {
+    if (!_isActive || !_offerData) return;
+    const Asset<SpecialOfferData> offer = _offerData;
+    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::ToolsOfferPopUp, PopUpManager::DEFAULT_DELAY,
+                                                   Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
+                                                       popUp.As<ToolOfferPopUp>()->Initialize(offer, nullptr);
+                                                   }),
+                                                   OFFER_ORDER);
+}
+
+// The popup
+
+void ToolOfferPopUp::Describe(Fields& fields) {
+    PopUp::Describe(fields);
+    fields("toolsObjects", toolsObjects);
+    fields("timeLeftLabel", timeLeftLabel);
+    fields("priceLabel", priceLabel);
+    fields("offerRibbonLabel", offerRibbonLabel);
+    fields("titleLabel", titleLabel);
+    fields.Method("BuyButton", &ToolOfferPopUp::BuyButton);
+    fields.Method("BackButton", &ToolOfferPopUp::BackButton);
+}
+
+void ToolOfferPopUp::Initialize(Asset<SpecialOfferData> offerData, Ref<Offer> offerObject) {
+    _offerData = std::move(offerData);
+    _offerObject = offerObject;
+}
+
+void ToolOfferPopUp::Open(bool onTop, int orderInLayer) {
+    if (!_offerData) return;
+    const SpecialOfferData& offer = *_offerData;
+    for (const Ref<ToolOfferObject>& card : toolsObjects) card->Setup(offer);
+    priceLabel->SetText(Localize("buy"));
+    offer.GetPriceString({this, [this](std::string price) { priceLabel->SetText(price); }});
+    titleLabel->SetText(Localize(offer.title));
+    offerRibbonLabel->SetText(Localize(offer.localizationKey.empty() ? offer.title : offer.localizationKey));
+    SetButtonsEnabled(true);
+    _timerProcess.Run(Countdown());
+    PopUp::Open(onTop, orderInLayer);
+}
+
+void ToolOfferPopUp::OnDeactivated() {
+    _timerProcess.Kill();
+}
+
+Routine ToolOfferPopUp::Countdown() {
+    timeLeftLabel->SetText("");
+    int now = ServerNow();
+    while (now < SaveManager::I->Game()->ToolsOfferFinishTime()) {
+        timeLeftLabel->SetText(ToolsOfferCountdown(SaveManager::I->Game()->ToolsOfferFinishTime() - now));
+        ++now;
+        co_yield Wait::Seconds(1);
+    }
+    BackButton();
+}
+
+void ToolOfferPopUp::BuyButton() {
+    if (!Opened() || !ButtonsEnabled() || !_offerData) return;
+    GameUI::ClickFeedback(SoundManager::ButtonType::Back, true);
+    // The compensation is counted now, from the cards that the player sees, and paid whenever the store answers.
+    int tickets = _offerData->TicketsInitially();
+    int compensation = 0;
+    const bool resource = _offerData->resourcePerRedundantGear.Enabled();
+    for (const Ref<ToolOfferObject>& card : toolsObjects) {
+        if (!card->GetObject()->IsActive() || card->ToolReward()) continue;
+        if (resource) {
+            compensation += _offerData->resourcePerRedundantGear.Value().resourceAmountPerRedundant;
+        } else {
+            tickets += _offerData->ticketsPerRedundantGear;
+        }
+    }
+    _ticketTotal = tickets;
+    const Asset<SpecialOfferData> offer = _offerData;
+    _purchaseId = offer->InAppPurchaseId();
+    GamePurchaser::I->BuySpecialOffer(
+        _purchaseId, "", Action<const std::string&>::Unowned([offer, tickets, compensation](const std::string&) {
+            GrantOffer(offer, tickets, compensation);
+        }),
+        {this, &ToolOfferPopUp::Success});
+}
+
+int ToolOfferPopUp::GrantOffer(const Asset<SpecialOfferData>& offer, int tickets, int compensation) {
+    Analytics::AnalyticsTracker::TrackOfferBought(offer->Name());
+    GameSave& game = *SaveManager::I->Game();
+    game.AddSpecialOfferBought(offer->offerTier);
+    EventManager::Events.OfferBought.Raise(offer->offerTier);
+    offer->GearReward();
+    Analytics::AnalyticsTracker::TrackHardIncome(tickets, Format("Special Offer: {0}", EnumName(offer->offerTier)));
+    game.AddTickets(tickets, false);
+    if (offer->resourcePerRedundantGear.Enabled() && compensation > 0) {
+        ResourceSave& resources = *SaveManager::I->Resources();
+        resources.AddResource(offer->resourcePerRedundantGear.Value().resourceTypePerRedundantGear, compensation,
+                              {.save = true, .refresh = true});
+        resources.Save(true);
+    }
+    if (offer->offerTime != -1) game.ExpiredOffers().push_back(offer->Name());
+    game.Save(true);
+    EventManager::UI.OnToolsOfferUnlocked.Raise();
+    return tickets;
+}
+
+void ToolOfferPopUp::Success(const std::string& id) {
+    if (id != _purchaseId || !Opened()) return;
+    _purchaseId.clear();
+    const Ref<Offer> stand = _offerObject;
+    const int tickets = _ticketTotal;
+    SetButtonsEnabled(false);
+    Close();
+    if (stand) stand->Success(tickets);
+}
+
+void ToolOfferPopUp::BackButton() {
+    if (!Opened()) return;
+    GameUI::ClickFeedback(SoundManager::ButtonType::Back, true);
+    EventManager::UI.OnToolsOfferUnlocked.Raise();
+    Close();
+}
+
+void ToolOfferPopUp::Close() {
+    _timerProcess.Kill();
+    PopUp::Close();
+}

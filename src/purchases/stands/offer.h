@@ -1,0 +1,114 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "characters/equipment/equipment_types.h"
+#include "engine/math/curve.h"
+#include "foundation/processes/process_handle.h"
+#include "ui/core/pop_up_type.h"
+#include "world/level/level_element.h"
+
+class Animator;
+class Canvas;
+class Text;
+class AnimatorEventHandler;
+class Collider;
+class OfferUI;
+class PickupObject;
+class SpecialOfferData;
+class SpecialOfferRewardWorld;
+
+/// What an offer's world label needs of the stand that it belongs to.
+class IOffer {
+public:
+    virtual ~IOffer() = default;
+    virtual bool OfferBought() const = 0;
+    virtual bool OfferMultiple() const = 0;
+    /// A text key.
+    virtual std::string OfferTitle() const = 0;
+    virtual void ShowOffer() = 0;
+};
+
+/// A stand on a planet that sells an offer: coming close opens its popup, and after a purchase it opens and throws what
+/// was bought at the player. A bought or ended offer offers tickets instead.
+class Offer : public LevelElement, public ILateStep, public IInteractable, public IOffer {
+public:
+    /// Within this distance the popup opens by itself; it opens again only after the player was beyond the rearm one.
+    static constexpr float OPEN_DISTANCE_SQR = 3;
+    static constexpr float REARM_DISTANCE_SQR = 5;
+
+    void Initialize(Ref<Level> level, Action<> onInitialized = {}) override;
+    void OnLateStep(float deltaTime, bool force) override;
+    void OnInteractionEnter(Ref<Pawn> pawn) override;
+    void OnInteractionStay(Ref<Pawn> pawn) override;
+    void OnInteractionExit(Ref<Pawn> pawn) override;
+
+    bool OfferBought() const override { return _offerBought; }
+    bool OfferMultiple() const override { return offerMultiple; }
+    std::string OfferTitle() const override;
+    void ShowOffer() override;
+    /// The show after a purchase through this stand: the popup has granted it already.
+    void Success(int ticketReward);
+    const Asset<SpecialOfferData>& OfferData() const { return offerData; }
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Teardown() override;
+    void SetupOfferData();
+    void SetEligible();
+    void SetOfferExpired();
+    void CheckTools();
+    void OnToolsRefreshed();
+    struct Reward;
+    std::vector<Reward> GetRewards() const;
+    Routine SuccessSequence(int ticketReward, std::vector<Reward> rewards);
+    void Throw(const Ref<PickupObject>& pickup, int throwCounter);
+
+    bool useMultipleOfferDatas = false;
+    std::vector<Asset<SpecialOfferData>> offerDatas;
+    Asset<SpecialOfferData> offerData;
+    PopUpType offerPopup = PopUpType::SpecialOffer;
+    bool offerMultiple = false;
+    bool disableOnPurchased = false;
+    bool disableInteractions = false;
+    Ref<OfferUI> ui;
+    Ref<Transform> billboard;
+    Ref<Animator> skinAnimator;
+    std::vector<Ref<Transform>> gibPoints;
+    Template<SpecialOfferRewardWorld> toolRewardTemplate, armorRewardTemplate, resourceRewardTemplate,
+        ticketRewardTemplate;
+    Curve gibScaleCurve;
+    Ref<Animator> animator;
+    Ref<AnimatorEventHandler> animatorEventHandler;
+    Ref<Collider> interactionInactiveCollider, interactionActiveCollider;
+
+    bool _offerBought = false;
+    bool _forced = false;
+    bool _timeExpired = false;
+    int _notEligibleRewardAmount = 0;
+    std::map<ToolType, bool> _tools{{ToolType::Axe, false}, {ToolType::Pickaxe, false}, {ToolType::Sword, false}};
+    ProcessHandle _successProcess{"Offer/Success"};
+};
+
+/// The label of an offer stand: its title and the button that opens the offer.
+class OfferUI : public Component {
+public:
+    void Initialize(Ref<Level> level, IOffer* offer);
+    void ToggleButtons(bool enable, bool force);
+    void RefreshOfferButton();
+    void ShowOfferButton();
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<SceneObject> offerButton;
+    Ref<Animator> offerButtonAnimator;
+    Ref<Text> offerTitleText, offerDescriptionText;
+    Ref<Canvas> canvas;
+
+    IOffer* _offer = nullptr;  ///< The stand that owns this label.
+    bool _buttonsEnabled = true;
+};
