@@ -1,5 +1,7 @@
 #include "shop/modules/daily_bonus.h"
 
+#include <cstdint>
+
 #include "audio_input/sound/sound_manager.h"
 #include "daily/bonus/offline_resource_manager.h"
 #include "engine/core/text.h"
@@ -11,6 +13,7 @@
 #include "foundation/utilities/math_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
 #include "shell/analytics/analytics_tracker.h"
@@ -40,8 +43,10 @@ void DailyRewardShopModuleController::Start() {
 
 void DailyRewardShopModuleController::OnUpdate() {
     if (_rewardAvailable) return;
-    _secondsPassed = GameManager::I->CurrentServerTime() - SaveManager::I->Game()->DailyBonusEpochTime();
-    _secondsLeft = Remotes::Config().combinedOfflineRewardCooldownSecond - _secondsPassed;
+    // A saved epoch and a remote cooldown can be any int; the differences are held within one.
+    _secondsPassed =
+        Saturate(std::int64_t{GameManager::I->CurrentServerTime()} - SaveManager::I->Game()->DailyBonusEpochTime());
+    _secondsLeft = Saturate(std::int64_t{Remotes::Config().combinedOfflineRewardCooldownSecond} - _secondsPassed);
     DailyBonusAvailable();
 }
 
