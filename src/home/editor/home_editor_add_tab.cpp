@@ -293,7 +293,7 @@ void HomeEditorAddTabCard::Select() {
             // TODO(home): refineries on home tiles.
             return;
     }
-    _homeEditorScreen->OpenTab(tile->GetEditorTabType(), false, true, false, {});
+    _homeEditorScreen->OpenTab(tile->GetEditorTabType(), {.animate = true}, {});
 }
 
 // The decoration tab of a decorated tile

@@ -1,7 +1,7 @@
 #include "home/editor/home_editor_build_tab.h"
 
-#include "home/tutorial/home_tutorial_manager.h"
 #include <charconv>
+#include "home/tutorial/home_tutorial_manager.h"
 
 #include "audio_input/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -255,7 +255,7 @@ void HomeEditorBuildTabCard::Select() {
     _homeEditorScreen->BuildSelectedTile(_data, true, -1);
     if (const Ref<HomeLevel> level = HomeLevel::Current()) level->OnHomeTileBuild.Raise();
     if (!InTutorial()) {
-        _homeEditorScreen->OpenTab(tile->GetEditorTabType(), false, true, false, {});
+        _homeEditorScreen->OpenTab(tile->GetEditorTabType(), {.animate = true}, {});
         return;
     }
     using Step = HomeTutorialSteps;
@@ -266,9 +266,9 @@ void HomeEditorBuildTabCard::Select() {
     }
     if (HomeTutorialManager::At(Step::BuildSecondTreeTile)) {
         HomeTutorialManager::Advance(Step::BuildSecondTreeTile, Step::OpenPrestigeTwo);
-        _homeEditorScreen->OpenTab(tile->GetEditorTabType(), false, true, false, {});
+        _homeEditorScreen->OpenTab(tile->GetEditorTabType(), {.animate = true}, {});
     } else if (HomeTutorialManager::At(Step::BuildLumberWorkerTile)) {
-        _homeEditorScreen->OpenTab(tile->GetEditorTabType(), false, false, false, {});
+        _homeEditorScreen->OpenTab(tile->GetEditorTabType(), {}, {});
         HomeTutorialManager::Advance(Step::BuildLumberWorkerTile, Step::SelectLumberWorkerCategory);
     }
 }
@@ -363,6 +363,6 @@ void HomeEditorAdditionalTilesCard::SelectButton() {
                                              ? _homeEditorScreen->PentagonTileData()
                                              : _homeEditorScreen->HexagonTileData(),
                                          true, -1);
-    _homeEditorScreen->OpenTab(tile->GetEditorTabType(), false, true, false, {});
+    _homeEditorScreen->OpenTab(tile->GetEditorTabType(), {.animate = true}, {});
     if (const Ref<HomeLevel> level = HomeLevel::Current()) level->OnHomeTileBuild.Raise();
 }

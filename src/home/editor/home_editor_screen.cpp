@@ -1,6 +1,5 @@
 #include "home/editor/home_editor_screen.h"
 
-#include "home/tutorial/home_tutorial_manager.h"
 #include "audio_input/controls/controls_manager.h"
 #include "audio_input/sound/sound_manager.h"
 #include "engine/data/fields.h"
@@ -13,6 +12,7 @@
 #include "home/quests/home_quest_panel.h"
 #include "home/shop/home_shop_tab_data.h"
 #include "home/tiles/home_ground_tile.h"
+#include "home/tutorial/home_tutorial_manager.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/tickets/ticket_price_button.h"
@@ -116,7 +116,7 @@ void HomeEditorScreen::Open(bool animate) {
     RefreshProgressBar();
     if (!_selectedTile) {
         const bool destroy = _homePlanet && _homePlanet->EditMode() == HomePlanet::EditModeType::Destroy;
-        OpenTab(destroy ? HomeEditorTabType::Destroy : HomeEditorTabType::Main, true, false, false, {});
+        OpenTab(destroy ? HomeEditorTabType::Destroy : HomeEditorTabType::Main, {.force = true}, {});
     }
     _tutorial = SaveManager::I->Home()->IsTutorial();
     if (_tutorial) {
@@ -152,25 +152,25 @@ void HomeEditorScreen::LogAssetLoad(const std::string& address) {
 
 // Tabs
 
-bool HomeEditorScreen::OpenTab(HomeEditorTabType tabType, bool force, bool animate, bool fromShop, Action<> callback) {
+bool HomeEditorScreen::OpenTab(HomeEditorTabType tabType, TabOpening how, Action<> callback) {
     if (SoundManager::I) SoundManager::I->TabNavigate(tabType);
     ticketPriceButton->Hide();
     const HomeEditorTabType previous = _currentTabType;
-    if (tabType == previous && !force) {
-        if (_currentTab) _currentTab->Setup(fromShop);
+    if (tabType == previous && !how.force) {
+        if (_currentTab) _currentTab->Setup(how.fromShop);
         callback();
         return true;
     }
     _currentTabType = tabType;
     AdjustFrame(tabType);
-    const bool next = previous < tabType;
+    how.nextTab = previous < tabType;
     for (const Ref<HomeEditorTab>& tab : tabs) {
         if (tab->TabType() == tabType) {
             _currentTab = tab;
-            tab->Toggle(true, force, animate, next, fromShop, callback);
-        } else if (tab->Active() || force) {
+            tab->Toggle(true, how, callback);
+        } else if (tab->Active() || how.force) {
             tab->SetActiveFlag(false);
-            tab->Close(animate, next, callback);
+            tab->Close(how.animate, how.nextTab, callback);
         }
     }
     _cachedTabs.insert(tabType);
@@ -209,11 +209,11 @@ void HomeEditorScreen::SetEditMode(HomePlanet::EditModeType mode, bool force) {
     switch (mode) {
         case HomePlanet::EditModeType::Destroy:
             if (SoundManager::I) SoundManager::I->DemolishMode();
-            OpenTab(HomeEditorTabType::Destroy, false, true, false, {});
+            OpenTab(HomeEditorTabType::Destroy, {.animate = true}, {});
             break;
         case HomePlanet::EditModeType::Build:
             if (SoundManager::I) SoundManager::I->EditModeToggle(true);
-            OpenTab(HomeEditorTabType::Main, false, true, false, {});
+            OpenTab(HomeEditorTabType::Main, {.animate = true}, {});
             break;
         case HomePlanet::EditModeType::None:
             if (SoundManager::I) SoundManager::I->EditModeToggle(false);
@@ -226,16 +226,15 @@ void HomeEditorScreen::SelectTile(Ref<HomeGroundTile> tile) {
     _selectedTile = tile;
     using Step = HomeTutorialSteps;
     // During the tutorial a step that waits for this selection sets up what comes next itself.
-    const bool tutorial = HomeTutorialManager::Advance(Step::ShowFirstTileArrow, Step::BuildTileFirst, tile) ||
-                          HomeTutorialManager::Advance(Step::SelectTileSecond, Step::BuildTileSecond, tile) ||
-                          HomeTutorialManager::Advance(Step::SelectSecondTreeTile, Step::BuildSecondTreeTile, tile) ||
-                          HomeTutorialManager::Advance(Step::SelectSecondTreeResourceTile, Step::SelectSecondTreeCategory) ||
-                          HomeTutorialManager::Advance(Step::SelectFirstTreeResourceTileForUpgrade,
-                                                       Step::UpgradeFirstTreeResource) ||
-                          HomeTutorialManager::Advance(Step::SelectSecondTreeResourceTileForUpgrade,
-                                                       Step::UpgradeSecondTreeResource) ||
-                          HomeTutorialManager::Advance(Step::SelectLumberWorkerTile, Step::BuildLumberWorkerTile);
-    if (!tutorial) OpenTab(tile->GetEditorTabType(), false, true, false, {});
+    const bool tutorial =
+        HomeTutorialManager::Advance(Step::ShowFirstTileArrow, Step::BuildTileFirst, tile) ||
+        HomeTutorialManager::Advance(Step::SelectTileSecond, Step::BuildTileSecond, tile) ||
+        HomeTutorialManager::Advance(Step::SelectSecondTreeTile, Step::BuildSecondTreeTile, tile) ||
+        HomeTutorialManager::Advance(Step::SelectSecondTreeResourceTile, Step::SelectSecondTreeCategory) ||
+        HomeTutorialManager::Advance(Step::SelectFirstTreeResourceTileForUpgrade, Step::UpgradeFirstTreeResource) ||
+        HomeTutorialManager::Advance(Step::SelectSecondTreeResourceTileForUpgrade, Step::UpgradeSecondTreeResource) ||
+        HomeTutorialManager::Advance(Step::SelectLumberWorkerTile, Step::BuildLumberWorkerTile);
+    if (!tutorial) OpenTab(tile->GetEditorTabType(), {.animate = true}, {});
 }
 
 // Building and destroying
@@ -272,12 +271,12 @@ void HomeEditorScreen::BackTabButton() {
     if (_currentTabType == HomeEditorTabType::Destroy) return _homePlanet->SetEditMode(HomePlanet::EditModeType::Build);
     if (IsAddTab(_currentTabType)) {
         BuildSelectedTile(hexagonTileData, false, -1);
-        OpenTab(HomeEditorTabType::Category, false, true, false, {});
+        OpenTab(HomeEditorTabType::Category, {.animate = true}, {});
         return;
     }
     _selectedTile = nullptr;
     _homePlanet->DeselectGroundTile();
-    OpenTab(HomeEditorTabType::Main, false, true, false, {});
+    OpenTab(HomeEditorTabType::Main, {.animate = true}, {});
 }
 
 void HomeEditorScreen::CloseTabButton() {

@@ -37,7 +37,8 @@ public:
     void Close(bool animate) override;
 
     /// True when the tab was already open and was only set up again.
-    bool OpenTab(HomeEditorTabType tabType, bool force, bool animate, bool fromShop, Action<> callback);
+    /// `how.nextTab` is worked out from the tab order.
+    bool OpenTab(HomeEditorTabType tabType, TabOpening how, Action<> callback);
     void SetEditMode(HomePlanet::EditModeType mode, bool force);
     void SelectTile(Ref<HomeGroundTile> tile);
     void BuildSelectedTile(Asset<GroundTileData> data, bool increaseTileCount, int stage);

@@ -1,7 +1,7 @@
 #include "home/editor/home_editor_simple_tabs.h"
 
-#include "home/tutorial/home_tutorial_manager.h"
 #include <cmath>
+#include "home/tutorial/home_tutorial_manager.h"
 
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -72,7 +72,7 @@ void HomeEditorCategoryTabCard::Initialize(Ref<HomeEditorScreen> screen, Ref<Hom
 void HomeEditorCategoryTabCard::SelectButton() {
     using Step = HomeTutorialSteps;
     const auto open = [this](HomeEditorTabType tab, bool animate) {
-        _homeEditorScreen->OpenTab(tab, false, animate, false, {});
+        _homeEditorScreen->OpenTab(tab, {.animate = animate}, {});
     };
     switch (data->Category()) {
         case HomeEditorCategory::Decoration: return open(HomeEditorTabType::DecorationAdd, true);
@@ -98,9 +98,9 @@ void HomeEditorCategoryTab::Initialize(Ref<HomeEditorScreen> screen) {
     for (const Ref<HomeEditorCategoryTabCard>& card : cards) card->Initialize(screen, this);
 }
 
-void HomeEditorCategoryTab::Open(bool animate, bool nextTab, bool fromShop, Action<> callback) {
+void HomeEditorCategoryTab::Open(TabOpening how, Action<> callback) {
     _tutorial = SaveManager::I->Home()->IsTutorial();
-    HomeEditorTab::Open(animate, nextTab, fromShop, std::move(callback));
+    HomeEditorTab::Open(how, std::move(callback));
 }
 
 void HomeEditorCategoryTab::Setup(bool fromShop) {

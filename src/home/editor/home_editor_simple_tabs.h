@@ -57,7 +57,7 @@ private:
 class HomeEditorCategoryTab : public HomeEditorTab {
 public:
     void Initialize(Ref<HomeEditorScreen> screen) override;
-    void Open(bool animate, bool nextTab, bool fromShop, Action<> callback) override;
+    void Open(TabOpening how, Action<> callback) override;
     void Setup(bool fromShop) override;
     /// Leaves only the resource card, or only the worker card, to be pressed.
     void SetResourceTutorial();

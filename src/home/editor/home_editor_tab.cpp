@@ -23,27 +23,28 @@ void HomeEditorTab::Initialize(Ref<HomeEditorScreen> screen) {
     Close(false, true, {});
 }
 
-void HomeEditorTab::Toggle(bool activate, bool force, bool animate, bool nextTab, bool fromShop, Action<> callback) {
-    if (activate != _active || force) {
+void HomeEditorTab::Toggle(bool activate, TabOpening how, Action<> callback) {
+    if (activate != _active || how.force) {
         _active = activate;
-        if (activate) return Open(animate, nextTab, fromShop, std::move(callback));
-        return Close(animate, nextTab, std::move(callback));
+        if (activate) return Open(how, std::move(callback));
+        return Close(how.animate, how.nextTab, std::move(callback));
     }
     if (!activate) return;
-    Setup(fromShop);
+    Setup(how.fromShop);
     callback();
 }
 
-void HomeEditorTab::Open(bool animate, bool nextTab, bool fromShop, Action<> callback) {
+void HomeEditorTab::Open(TabOpening how, Action<> callback) {
     GetObject()->SetActive(true);
-    Setup(fromShop);
+    Setup(how.fromShop);
     const Action<> done(this, [this, callback] {
         tabCanvasGroup->SetInteractable(true);
         tabCanvasGroup->SetBlocksRaycasts(true);
         callback();
     });
-    const Curve& curve = nextTab ? _homeEditorScreen->TabOpenNextCurve() : _homeEditorScreen->TabOpenPreviousCurve();
-    if (animate) return Slide(curve, done);
+    const Curve& curve =
+        how.nextTab ? _homeEditorScreen->TabOpenNextCurve() : _homeEditorScreen->TabOpenPreviousCurve();
+    if (how.animate) return Slide(curve, done);
     const Vector2 at = tabRect->AnchoredPosition();
     tabRect->SetAnchoredPosition({curve.keys.empty() ? 0 : curve.keys.back().value, at.y});
     done();

@@ -12,10 +12,10 @@ class RectTransform;
 class HomeEditorTab : public Component {
 public:
     virtual void Initialize(Ref<HomeEditorScreen> screen);
-    virtual void Open(bool animate, bool nextTab, bool fromShop, Action<> callback);
+    virtual void Open(TabOpening how, Action<> callback);
     virtual void Close(bool animate, bool nextTab, Action<> callback);
     virtual void Setup(bool fromShop) { _fromShop = fromShop; }
-    void Toggle(bool activate, bool force, bool animate, bool nextTab, bool fromShop, Action<> callback);
+    void Toggle(bool activate, TabOpening how, Action<> callback);
 
     HomeEditorTabType TabType() const { return tabType; }
     bool Active() const { return _active; }

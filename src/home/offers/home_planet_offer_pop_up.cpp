@@ -214,7 +214,7 @@ void HomePlanetOfferPopUp::GrantOffer(const Asset<HomePlanetOfferData>& offer) {
             shop->Exit({});
         } else if (const auto editor = GameUI::I->FindScreen<HomeEditorScreen>(GameScreenType::HomeEditor);
                    editor && GameUI::I->CurrentScreenIs(GameScreenType::HomeEditor)) {
-            editor->OpenTab(editor->CurrentTabType(), false, true, false, {});
+            editor->OpenTab(editor->CurrentTabType(), {.animate = true}, {});
         }
     }
     EventManager::Events.HomePlanetOfferBought.Raise();

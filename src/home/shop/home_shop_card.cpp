@@ -329,7 +329,7 @@ void HomeShopCard::ChooseOwned() {
             tile->Data()->Category() != HomeEditorCategory::None)
             return;
         if (const auto editor = GameUI::I->FindScreen<HomeEditorScreen>(GameScreenType::HomeEditor))
-            editor->OpenTab(addTab, false, false, true, {});
+            editor->OpenTab(addTab, {.fromShop = true}, {});
     }));
 }
 

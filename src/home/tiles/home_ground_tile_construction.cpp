@@ -157,7 +157,7 @@ void HomeGroundTile::UnderConstructionComplete() {
     // TODO(home): complete a refinery, which opens its upgrade tab once it stands.
     if (_selected) {
         if (const Ref<HomeEditorScreen> screen = EditorScreen())
-            screen->OpenTab(GetEditorTabType(), false, true, false, {});
+            screen->OpenTab(GetEditorTabType(), {.animate = true}, {});
     }
 }
 

@@ -155,7 +155,7 @@ void HomeGroundTileUI::DestroyButton() {
         tab = HomeEditorTabType::Build;
     }
     if (mode == HomePlanet::EditModeType::Build) {
-        if (const Ref<HomeEditorScreen> editor = Editor()) editor->OpenTab(tab, false, true, false, {});
+        if (const Ref<HomeEditorScreen> editor = Editor()) editor->OpenTab(tab, {.animate = true}, {});
     }
 }
 

@@ -56,7 +56,7 @@ constexpr Vector3 OAK_REWARD_ROTATION{47, 94, 30};
 constexpr Vector3 TILES_REWARD_ROTATION{55, 90, 30};
 constexpr Vector3 LUMBER_WORKER_ROTATION{45, 90, 15};
 
-constexpr float RENAME_DELAY = 1.5f;    ///< Seconds of real time.
+constexpr float RENAME_DELAY = 1.5f;       ///< Seconds of real time.
 constexpr float ARROW_SETTLE_TIME = 1.0f;  ///< Seconds of unscaled time that the arrow follows a moving target.
 constexpr float ARROW_SETTLED_DISTANCE = 1e-4f;
 constexpr float PRESTIGE_DELAY = 1.0f;  ///< Seconds of real time.
@@ -135,9 +135,8 @@ void HomeTutorialManager::SetTutorialStep(HomeTutorialSteps step, std::any argum
     if (!_gameplayScreen && _gameUI) _gameplayScreen = _gameUI->GetGameplayScreen();
     CurrentStep = step;
     const int number = static_cast<int>(step);
-    Analytics::AnalyticsHomePlanet::TrackHomePlanetTutorialStep(number, number >= 0 && number <= LAST_STEP
-                                                                            ? EnumName(step)
-                                                                            : std::to_string(number));
+    Analytics::AnalyticsHomePlanet::TrackHomePlanetTutorialStep(
+        number, number >= 0 && number <= LAST_STEP ? EnumName(step) : std::to_string(number));
     if (_gameplayScreen && _gameplayScreen->GetJoystick()) _gameplayScreen->GetJoystick()->Hide();
     if (_gameUI) _gameUI->PreLoadUI(GameScreenType::Prestige);
     if (number < 0 || number > LAST_STEP) {
@@ -192,15 +191,14 @@ void HomeTutorialManager::GuideToTile(const Ref<HomeGroundTile>& tile) {
     if (!_player || !tile) return;
     const Ref<ResourceGuide> guide = _player->GetResourceGuide();
     if (!guide) return;
-    guide->Activate(_player->Skin() ? _player->Skin()->GetTransform() : _player->GetTransform(),
-                    Asset<ResourceData>{});
+    guide->Activate(_player->Skin() ? _player->Skin()->GetTransform() : _player->GetTransform(), Asset<ResourceData>{});
     guide->SetTargetPosition(tile->Content()->Position());
 }
 
 void HomeTutorialManager::BuildCardOf(const Ref<HomeGroundTile>& tile, bool showActionPanel) {
     if (const Ref<TutorialArrow> arrow = TutorialArrowWorld()) arrow->Hide();
     if (!tile || !_homeEditorScreen) return;
-    _homeEditorScreen->OpenTab(tile->GetEditorTabType(), false, true, false,
+    _homeEditorScreen->OpenTab(tile->GetEditorTabType(), {.animate = true},
                                {this, [this, showActionPanel] {
                                     if (showActionPanel) _homeEditorScreen->ActionPanel()->SetActive(true);
                                     const auto tab = _homeEditorScreen->GetTab<HomeEditorBuildTab>();
@@ -212,7 +210,7 @@ void HomeTutorialManager::OpenEditorTab(int tab, Action<> callback) {
     if (const Ref<TutorialArrow> arrow = TutorialArrowWorld()) arrow->Hide();
     _gameUI->OpenScreen(GameScreenType::HomeEditor);
     if (_homeEditorScreen) {
-        _homeEditorScreen->OpenTab(static_cast<HomeEditorTabType>(tab), false, true, false, std::move(callback));
+        _homeEditorScreen->OpenTab(static_cast<HomeEditorTabType>(tab), {.animate = true}, std::move(callback));
     }
 }
 
@@ -287,7 +285,7 @@ void HomeTutorialManager::SetUpStageZero(HomeTutorialSteps step, const std::any&
             return;
         case Step::BuildTileFirst: return BuildCardOf(ArgumentAs<Ref<HomeGroundTile>>(argument), true);
         case Step::SelectTileSecond:
-            _homeEditorScreen->OpenTab(HomeEditorTabType::Main, false, true, false, {});
+            _homeEditorScreen->OpenTab(HomeEditorTabType::Main, {.animate = true}, {});
             return PointAtTile(_homePlanet->TutorialTileSecond());
         case Step::BuildTileSecond: return BuildCardOf(ArgumentAs<Ref<HomeGroundTile>>(argument));
         case Step::ReachTileFlag:
@@ -303,7 +301,7 @@ void HomeTutorialManager::SetUpStageZero(HomeTutorialSteps step, const std::any&
             _homePlanet->SetEditMode(HomePlanet::EditModeType::Build);
             _homePlanet->SelectGroundTile(_homePlanet->TutorialTileFlag());
             _homeEditorScreen->GetTab<HomeEditorAddTab>(HomeEditorTabType::DecorationAdd)->TutorialFlagSetup();
-            _homeEditorScreen->OpenTab(HomeEditorTabType::DecorationAdd, false, true, false, {});
+            _homeEditorScreen->OpenTab(HomeEditorTabType::DecorationAdd, {.animate = true}, {});
             return;
         case Step::BuildFlagDecoration: {
             const auto tab = _homeEditorScreen->GetTab<HomeEditorAddTab>(HomeEditorTabType::DecorationAdd);
@@ -328,7 +326,8 @@ void HomeTutorialManager::SetUpStageZero(HomeTutorialSteps step, const std::any&
         case Step::ClaimPortal: _sequence = StartRoutine(PrestigeSequence()); return;
         case Step::OpenPrestigeAfterClaimPortal:
             return OpenPrestige({this, [this] {
-                                     const auto screen = _gameUI->FindScreen<Qivra::Prestige::PrestigeScreen>(GameScreenType::Prestige);
+                                     const auto screen =
+                                         _gameUI->FindScreen<Qivra::Prestige::PrestigeScreen>(GameScreenType::Prestige);
                                      if (!screen) return;
                                      screen->TutorialPortalSetup();
                                      screen->CloseButtonSetActive(false, false);
@@ -363,7 +362,7 @@ void HomeTutorialManager::SetUpStageOne(HomeTutorialSteps step, const std::any& 
             return ShowUIArrowAt(tab ? tab->BuildCard()->Rect() : nullptr, CARD_ROTATION);
         }
         case Step::SelectSecondTreeTile:
-            _homeEditorScreen->OpenTab(HomeEditorTabType::Main, false, true, false, {});
+            _homeEditorScreen->OpenTab(HomeEditorTabType::Main, {.animate = true}, {});
             return PointAtTile(_homePlanet->TutorialTileResourceSecond());
         case Step::BuildSecondTreeTile: return BuildCardOf(ArgumentAs<Ref<HomeGroundTile>>(argument));
         default: return;
@@ -372,7 +371,9 @@ void HomeTutorialManager::SetUpStageOne(HomeTutorialSteps step, const std::any& 
 
 void HomeTutorialManager::SetUpPrestigeClaims(HomeTutorialSteps step, const std::any& argument) {
     const Ref<TutorialArrow> uiArrow = TutorialArrowUI();
-    const auto prestigeScreen = [this] { return _gameUI->FindScreen<Qivra::Prestige::PrestigeScreen>(GameScreenType::Prestige); };
+    const auto prestigeScreen = [this] {
+        return _gameUI->FindScreen<Qivra::Prestige::PrestigeScreen>(GameScreenType::Prestige);
+    };
     const auto categoryArrow = [this](int card) {
         const auto tab = _homeEditorScreen->GetTab<HomeEditorCategoryTab>();
         if (tab && card < static_cast<int>(tab->Cards().size())) {
@@ -393,10 +394,11 @@ void HomeTutorialManager::SetUpPrestigeClaims(HomeTutorialSteps step, const std:
         OpenGameplay();
     };
     const auto upgradeArrow = [this] {
-        OpenEditorTab(static_cast<int>(HomeEditorTabType::ResourceUpgrade), {this, [this] {
-                          const auto tab = _homeEditorScreen->GetTab<HomeEditorResourceUpgradeTab>();
-                          if (tab) ShowUIArrowAt(tab->UpgradeCardRect(), UPGRADE_CARD_ROTATION);
-                      }});
+        OpenEditorTab(static_cast<int>(HomeEditorTabType::ResourceUpgrade),
+                      {this, [this] {
+                           const auto tab = _homeEditorScreen->GetTab<HomeEditorResourceUpgradeTab>();
+                           if (tab) ShowUIArrowAt(tab->UpgradeCardRect(), UPGRADE_CARD_ROTATION);
+                       }});
     };
     const auto resourceCardArrow = [this] {
         const auto tab = _homeEditorScreen->GetTab<HomeEditorAddTab>(HomeEditorTabType::ResourceAdd);
@@ -430,7 +432,7 @@ void HomeTutorialManager::SetUpPrestigeClaims(HomeTutorialSteps step, const std:
             if (const auto build = _homeEditorScreen->GetTab<HomeEditorBuildTab>()) {
                 build->BuildCard()->GetObject()->SetActive(false);
             }
-            _homeEditorScreen->OpenTab(HomeEditorTabType::Category, false, true, false, {});
+            _homeEditorScreen->OpenTab(HomeEditorTabType::Category, {.animate = true}, {});
             if (const auto tab = _homeEditorScreen->GetTab<HomeEditorCategoryTab>()) tab->SetResourceTutorial();
             return categoryArrow(1);
         case Step::LoadFirstTreeResource:
@@ -487,7 +489,7 @@ void HomeTutorialManager::SetUpLumberWorker(HomeTutorialSteps step, const std::a
             if (const auto build = _homeEditorScreen->GetTab<HomeEditorBuildTab>()) {
                 build->BuildCard()->GetObject()->SetActive(true);
             }
-            _homeEditorScreen->OpenTab(HomeEditorTabType::Main, false, true, false, {});
+            _homeEditorScreen->OpenTab(HomeEditorTabType::Main, {.animate = true}, {});
             const Ref<HomeGroundTile> tile = _homePlanet->TutorialTileSlave();
             Isolate(tile);
             if (tile) tile->SetSelectionCameraOverride();

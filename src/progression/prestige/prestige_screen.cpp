@@ -504,7 +504,7 @@ void PrestigeScreen::RefreshRewards() {
 void PrestigeScreen::Close(bool animate) {
     if (_gameUI && _gameUI->CurrentScreenIs(GameScreenType::HomeEditor)) {
         if (const auto editor = _gameUI->FindScreen<HomeEditorScreen>(GameScreenType::HomeEditor))
-            editor->OpenTab(editor->CurrentTabType(), false, true, false, {});
+            editor->OpenTab(editor->CurrentTabType(), {.animate = true}, {});
     }
     contextMenu->Hide();
     GameScreen::Close(animate);
