@@ -15,6 +15,7 @@
 #include "purchases/offers/special_offer_data.h"
 #include "shop/skin_shop/skin_shop_screen.h"
 #include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
 
 REGISTER_COMPONENT(CharacterHub, LevelElement);
 
@@ -95,6 +96,12 @@ void CharacterHub::Activate(Ref<Pawn> pawn) {
 Routine CharacterHub::OpenCharacters() {
     if (animator) animator->SetBool(AnimHash::ACTIVE, true);
     co_yield Wait::Seconds(OPEN_DELAY);
+    // The outfits screen pauses the game, and a popup already open under it could no longer finish its animations or
+    // answer a touch; the hub waits to be used again once the popup has gone.
+    if (GameUI::I->popPopUpManager->AnyPopupOpened()) {
+        Exit();
+        co_return;
+    }
     const auto handOver = [this] {
         using UI::Screens::CharacterScreen::SkinShopScreen;
         if (const auto screen = GameUI::I->FindScreen<SkinShopScreen>(GameScreenType::Characters)) screen->SetHub(this);

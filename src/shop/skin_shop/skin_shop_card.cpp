@@ -466,12 +466,14 @@ void SkinShopCard::OpenShopOrOffer(bool viaSpecialOffer) {
     }
     if (!viaSpecialOffer) {
         const Asset<Data::IAP::ComboOfferData> combo = skin.comboOfferData;
-        GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::ComboOffer, PopUpManager::DEFAULT_DELAY,
-                                                       Action<Ref<PopUp>>::Unowned([combo](Ref<PopUp> popUp) {
-                                                           if (const auto offer = popUp.As<PopUps::ComboOfferPopup>())
-                                                               offer->Setup(combo, ForcePurchaseKeyType::None);
-                                                       }),
-                                                       OFFER_ORDER);
+        // Opened past the popup queue, as the special offer below: the outfits screen holds the queue back while the
+        // game is paused, and a queued popup arriving over it would stand still.
+        GameUI::I->popPopUpManager->OpenPopUp(PopUpType::ComboOffer, {},
+                                              Action<Ref<PopUp>>::Unowned([combo](Ref<PopUp> popUp) {
+                                                  if (const auto offer = popUp.As<PopUps::ComboOfferPopup>())
+                                                      offer->Setup(combo, ForcePurchaseKeyType::None);
+                                              }),
+                                              false, OFFER_ORDER);
         return;
     }
     const Asset<SpecialOfferData> offer = skin.offerData;
