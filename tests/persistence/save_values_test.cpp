@@ -265,8 +265,8 @@ bool PlayInChildProcess(std::string_view script, const fs::path& data) {
     return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// At start a level's file is read by the hub and by the statistics, the start-up popups, the map and the daily puzzle's
-/// activation.
+/// At start a level's file is read by the hub and by the statistics, the start-up popups, the map and the daily
+/// puzzle's activation.
 constexpr int LEVEL_FILE_READS = 5;
 
 /// The errors that a load of an unreadable file logs: its own line, and one for a backup that is still the empty

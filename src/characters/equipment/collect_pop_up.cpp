@@ -1,6 +1,5 @@
 #include "characters/equipment/collect_pop_up.h"
 
-#include "home/tutorial/home_tutorial_manager.h"
 #include "characters/equipment/armor.h"
 #include "characters/equipment/tool.h"
 #include "engine/animation/animator.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/utilities/math_ext.h"
+#include "home/tutorial/home_tutorial_manager.h"
 #include "persistence/records/settings_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"

@@ -1,6 +1,5 @@
 #include "home/editor/home_editor_resource_upgrade_tab.h"
 
-#include "home/tutorial/home_tutorial_manager.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -12,6 +11,7 @@
 #include "home/items/home_resource_data.h"
 #include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
+#include "home/tutorial/home_tutorial_manager.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"

@@ -1,11 +1,11 @@
 #include "home/items/planet_rename_screen.h"
 
-#include "home/tutorial/home_tutorial_manager.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/text_field.h"
 #include "home/planet/home_planet.h"
+#include "home/tutorial/home_tutorial_manager.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "shell/events/event_manager.h"

@@ -39,11 +39,13 @@ bool HomeLevelPortal::TutorialRunsHere() const {
 
 // During the home tutorial the portal stays shut and its label asks to finish the tutorial first.
 void HomeLevelPortal::OnInteractionEnter(Ref<Pawn> pawn) {
-    if (TutorialRunsHere() && pawn && pawn->GetGang() == Data::Pawns::Gang::Player && ManualPortal()) return finishTutorialUI->Show();
+    if (TutorialRunsHere() && pawn && pawn->GetGang() == Data::Pawns::Gang::Player && ManualPortal())
+        return finishTutorialUI->Show();
     Portal::OnInteractionEnter(pawn);
 }
 
 void HomeLevelPortal::OnInteractionExit(Ref<Pawn> pawn) {
-    if (TutorialRunsHere() && pawn && pawn->GetGang() == Data::Pawns::Gang::Player && ManualPortal()) return finishTutorialUI->Hide();
+    if (TutorialRunsHere() && pawn && pawn->GetGang() == Data::Pawns::Gang::Player && ManualPortal())
+        return finishTutorialUI->Hide();
     Portal::OnInteractionExit(pawn);
 }

@@ -10,6 +10,6 @@ ENUM(HomeTutorialSteps, Initial, ShowBuildButtonArrow, ShowFirstTileArrow, Build
      PrestigeClaimOakPopup, SelectFirstTreeCategory, LoadFirstTreeResource, BuildFirstTreeResource,
      SelectSecondTreeResourceTile, SelectSecondTreeCategory, LoadSecondTreeResource, BuildSecondTreeResource,
      SelectFirstTreeResourceTileForUpgrade, UpgradeFirstTreeResource, SelectSecondTreeResourceTileForUpgrade,
-     UpgradeSecondTreeResource, OpenPrestigeThree, PrestigeClaimTile, PrestigeClaimTilePopup,
-     PrestigeClaimLumberWorker, PrestigeClaimLumberWorkerPopup, SelectLumberWorkerTile, BuildLumberWorkerTile,
-     SelectLumberWorkerCategory, LoadLumberWorker, BuildLumberWorker, Completed);
+     UpgradeSecondTreeResource, OpenPrestigeThree, PrestigeClaimTile, PrestigeClaimTilePopup, PrestigeClaimLumberWorker,
+     PrestigeClaimLumberWorkerPopup, SelectLumberWorkerTile, BuildLumberWorkerTile, SelectLumberWorkerCategory,
+     LoadLumberWorker, BuildLumberWorker, Completed);

@@ -1,6 +1,5 @@
 #include "progression/prestige/character_panel.h"
 
-#include "home/tutorial/home_tutorial_manager.h"
 #include "characters/config/character_data.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/curves.h"
+#include "home/tutorial/home_tutorial_manager.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/records/skin_save.h"

@@ -1,8 +1,8 @@
 #include "progression/prestige/prestige_reward.h"
 
-#include "home/tutorial/home_tutorial_manager.h"
 #include "home/items/home_decoration_data.h"
 #include "home/planet/home_planet.h"
+#include "home/tutorial/home_tutorial_manager.h"
 #include "shell/events/event_manager.h"
 
 #include "characters/config/character_data.h"

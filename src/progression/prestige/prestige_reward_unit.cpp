@@ -1,7 +1,7 @@
 #include "progression/prestige/prestige_reward_unit.h"
 
-#include "home/tutorial/home_tutorial_manager.h"
 #include <algorithm>
+#include "home/tutorial/home_tutorial_manager.h"
 
 #include "audio_input/sound/sound_manager.h"
 #include "engine/animation/animator.h"

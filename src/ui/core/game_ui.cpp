@@ -23,6 +23,7 @@
 #include "persistence/save_manager.h"
 #include "progression/prestige/character_panel.h"
 #include "purchases/tickets/ticket_panel.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_manager.h"
@@ -34,7 +35,6 @@
 #include "ui/previews/preview.h"
 #include "ui/previews/preview_object.h"
 #include "ui/previews/preview_scene.h"
-#include "shell/assets/asset_manager.h"
 #include "ui/previews/template_preview.h"
 #include "ui/screens/loading/loading_screen.h"
 
@@ -126,14 +126,16 @@ void GameUI::LoadTutorialArrow(Ref<Level> level) {
     const auto preview = tutorialArrowPreview->GetComponent<Qivra::UI::Elements::TemplatePreview>();
     if (!preview) return;
     preview->SetupPreview(TUTORIAL_ARROW_ADDRESS, {}, Quat::Euler(TUTORIAL_ARROW_ROTATION),
-                          Vector3(TUTORIAL_ARROW_SCALE), {this, [this, preview, level] {
-                              const Ref<PreviewObject> shown = preview->CurrentPreviewObject();
-                              _tutorialArrow = shown ? shown->GetComponentInChildren<::TutorialArrow>(true) : nullptr;
-                              if (!_tutorialArrow) return Log::Error("{} holds no tutorial arrow", TUTORIAL_ARROW_ADDRESS);
-                              _tutorialArrow->Initialize(level, false);
-                              _tutorialArrow->OnShow.Add(this, &GameUI::ShowOverlay);
-                              _tutorialArrow->OnHide.Add(this, [this] { HideOverlay(); });
-                          }});
+                          Vector3(TUTORIAL_ARROW_SCALE),
+                          {this, [this, preview, level] {
+                               const Ref<PreviewObject> shown = preview->CurrentPreviewObject();
+                               _tutorialArrow = shown ? shown->GetComponentInChildren<::TutorialArrow>(true) : nullptr;
+                               if (!_tutorialArrow)
+                                   return Log::Error("{} holds no tutorial arrow", TUTORIAL_ARROW_ADDRESS);
+                               _tutorialArrow->Initialize(level, false);
+                               _tutorialArrow->OnShow.Add(this, &GameUI::ShowOverlay);
+                               _tutorialArrow->OnHide.Add(this, [this] { HideOverlay(); });
+                           }});
     EventManager::Events.OnTutorialCompleted.Add(this, &GameUI::ReleaseTutorialArrow);
 }
 
