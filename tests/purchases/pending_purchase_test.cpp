@@ -1,0 +1,103 @@
+// Store purchases granted through their pending purchase in the running game: each payment runs the grant noted for
+// its own product once, whenever the store answers, also when the view that asked has gone.
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
+#include "persistence/save_manager.h"
+#include "platform/local_services.h"
+#include "purchases/store/game_purchaser.h"
+#include "support/game/test_game.h"
+
+namespace {
+
+const LaunchOptions IN_PLAY{.remote = R"({"mainMenuActive": 0})"};
+
+struct Counts {
+    int grants = 0;
+    int shows = 0;
+};
+
+/// A grant and a show that count, the show owned by `caller`.
+void Buy(const std::string& id, const std::shared_ptr<Counts>& counts, const Tracked* caller) {
+    GamePurchaser::I->BuyConsumablePack(
+        id, Action<const std::string&>::Unowned([counts](const std::string&) { ++counts->grants; }),
+        Action<const std::string&>(caller, [counts](const std::string&) { ++counts->shows; }));
+}
+
+void Start(TestGame& game) {
+    ASSERT_TRUE(game.RunUntilStarted());
+    ASSERT_TRUE(game.RunUntil([] { return GamePurchaser::IsInitialized(); }, 5));
+}
+
+}  // namespace
+
+TEST(PendingPurchase, APaymentSettledLaterRunsItsOwnGrantOnceAndAPurchaseInBetweenOnlyItself) {
+    TestGame game(IN_PLAY);
+    Start(game);
+    Platform::LocalStore& store = game.Services().store;
+    const Tracked caller;
+    const auto tickets = std::make_shared<Counts>();
+    const auto bucks = std::make_shared<Counts>();
+
+    store.SetOutcome(Platform::LocalStore::Outcome::Defer);
+    Buy("oravine.tickets.small", tickets, &caller);
+    ASSERT_TRUE(game.RunUntil([&store] { return store.DeferredCount() == 1; }, 3));
+    store.SetOutcome(Platform::LocalStore::Outcome::Complete);
+    Buy("oravine.bucks.small", bucks, &caller);
+    ASSERT_TRUE(game.RunUntil([&bucks] { return bucks->grants == 1; }, 3));
+    EXPECT_EQ(tickets->grants, 0);
+
+    store.Settle(true);
+    ASSERT_TRUE(game.RunUntil([&tickets] { return tickets->grants == 1; }, 3));
+    game.Advance(2);
+    EXPECT_EQ(tickets->grants, 1);
+    EXPECT_EQ(bucks->grants, 1);
+    EXPECT_EQ(tickets->shows, 1);
+    EXPECT_EQ(SaveManager::I->Game()->GrantedTransactions().size(), 2);
+    EXPECT_EQ(store.UnfinishedCount(), 0);
+    EXPECT_TRUE(GamePurchaser::I->Pending().empty());
+}
+
+TEST(PendingPurchase, TheGrantRunsWhenTheCallerHasGoneAndOnlyItsShowIsSkipped) {
+    TestGame game(IN_PLAY);
+    Start(game);
+    Platform::LocalStore& store = game.Services().store;
+    auto caller = std::make_unique<Tracked>();
+    const auto counts = std::make_shared<Counts>();
+
+    store.Hold();
+    Buy("oravine.tickets.small", counts, caller.get());
+    ASSERT_TRUE(game.RunUntil([&store] { return store.UnfinishedCount() == 1; }, 3));
+    caller.reset();
+    store.Release();
+    ASSERT_TRUE(game.RunUntil([&counts] { return counts->grants == 1; }, 3));
+    game.Advance(1);
+    EXPECT_EQ(counts->grants, 1);
+    EXPECT_EQ(counts->shows, 0);
+    EXPECT_EQ(store.UnfinishedCount(), 0);
+}
+
+TEST(RestoredPurchase, ACratePackGivesItsFirstPurchaseAmountOnceThenItsAmount) {
+    TestGame game(IN_PLAY);
+    Start(game);
+    ResourceSave& resources = *SaveManager::I->Resources();
+    // Delivered without a pending purchase, as after a quit between payment and grant.
+    const auto deliver = [&game, &resources] {
+        const int before = resources.GetResourceAmount(ResourceType::ResourceCrate);
+        Platform::Store().Purchase("oravine.crates.small");
+        EXPECT_TRUE(game.RunUntil(
+            [&resources, before] { return resources.GetResourceAmount(ResourceType::ResourceCrate) > before; }, 3));
+        return resources.GetResourceAmount(ResourceType::ResourceCrate) - before;
+    };
+    const int first = deliver();
+    const int second = deliver();
+    // The small pack: 60 crates, and half again at the first purchase.
+    EXPECT_EQ(first, 90);
+    EXPECT_EQ(second, 60);
+    EXPECT_TRUE(SaveManager::I->Game()->FirstCrateOfferBought().at(0));
+    EXPECT_EQ(SaveManager::I->Game()->GrantedTransactions().size(), 2);
+}
