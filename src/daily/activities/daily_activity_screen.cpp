@@ -31,6 +31,7 @@
 #include "shell/config/curve_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/pools/effect_manager.h"
 #include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
@@ -413,7 +414,10 @@ Routine DailyActivityScreen::FillBar() {
     const float duration = std::max((target - from) * MaxFillDuration, MinFillDuration);
     const int points = Save().Points();
     const int previous = _previousPoints;
-    if (progressBarParticle) progressBarParticle->SetActive(true);
+    if (progressBarParticle) {
+        progressBarParticle->SetActive(true);
+        EffectManager::Play(progressBarParticle);
+    }
     const float width = RectOf(progressFill->GetObject())->GetRect().width;
     co_yield Tween(duration, [&](float t) {
         progressLabel->SetText(Format("{0}", previous + static_cast<int>((points - previous) * t)));
@@ -423,11 +427,14 @@ Routine DailyActivityScreen::FillBar() {
     });
     progressLabel->SetText(Format("{0}", points));
     _previousPoints = points;
-    StopParticle();
+    // The sparks already out fade on their own; the claim or the close hides them.
+    if (progressBarParticle) EffectManager::Stop(progressBarParticle);
 }
 
 void DailyActivityScreen::StopParticle() {
-    if (progressBarParticle) progressBarParticle->SetActive(false);
+    if (!progressBarParticle) return;
+    EffectManager::Stop(progressBarParticle);
+    progressBarParticle->SetActive(false);
 }
 
 void DailyActivityScreen::ClaimVisuals(int cardIndex, int amount) {

@@ -8,6 +8,7 @@
 #include "daily/puzzle/daily_puzzle_progress.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -48,6 +49,14 @@ constexpr Vector2 BookPortraitSize{500, 555};
 constexpr Vector2 BookLandscapeSize{375, 416.25f};
 constexpr Vector2 PortraitBookPos{602, 0};
 constexpr Vector2 LandscapeBookPos{431.5f, 0};
+/// Where the turning page stands on its side of the spine, before the offset outwards.
+constexpr Vector2 PortraitFlipPos{235, 50};
+constexpr Vector2 LandscapeFlipPos{188, 30};
+constexpr float PortraitFlipOffset = 80;
+constexpr float LandscapeFlipOffset = 40;
+constexpr float PageTurnSeconds = 0.4f;
+/// How much darker a page turning back is at the end of its turn.
+constexpr float BackTurnShade = 0.3f;
 
 DailyPuzzleSave& Save() {
     return *SaveManager::I->GetDailyPuzzleSave();
@@ -99,6 +108,7 @@ void PuzzleUIElement::Describe(Fields& fields) {
     fields("lockedContent", lockedContent);
     fields("claimButtonObject", claimButtonObject);
     fields("particleObject", particleObject);
+    fields("particleSystem", particleSystem);
     fields("chestIcon", chestIcon);
     fields("unlockedPuzzle", unlockedPuzzle);
     fields("unlockedPuzzleOutline", unlockedPuzzleOutline);
@@ -169,6 +179,7 @@ void PuzzleUIElement::UnlockAnimation(Vector3 startPoint) {
                 {this,
                  [this, flying] {
                      particleObject->SetActive(true);
+                     particleSystem->Play();
                      flying->GetObject()->SetActive(false);
                      lockedContent->SetActive(false);
                      unlockedContent->SetActive(true);
@@ -453,6 +464,7 @@ void DailyPuzzleBookScreen::Describe(Fields& fields) {
 
 void DailyPuzzleBookScreen::Initialize(Ref<GameUI> gameUI) {
     GameScreen::Initialize(gameUI);
+    _flipPageColor = flipPageImage->GetColor();
     EventManager::UI.OnGrandPrizeRewardClose.Add(this, &DailyPuzzleBookScreen::HideTicketPanel);
     EventManager::UI.OnOrientationChanged.Add(this, [this](Screen::Orientation) {
         if (Opened()) AlignTitle();
@@ -527,6 +539,7 @@ void DailyPuzzleBookScreen::Open(bool animate) {
     RefreshProgress();
     if (_gameUI->ticketPanel) _gameUI->ticketPanel->Hide(false);
     fakePageImage->GetObject()->SetActive(false);
+    pageFlipRect->GetObject()->SetActive(false);
     PopUps::DailyPuzzlePopUps::KillAll(_appearAnimations);
     for (const Ref<CanvasGroup>& group : {leftButtonCanvasGroup, rightButtonCanvasGroup, pageLabelCanvasGroup}) {
         group->SetAlpha(0);
@@ -568,9 +581,8 @@ void DailyPuzzleBookScreen::TurnPage(bool forward) {
     const float width = bookRect->SizeDelta().x;
     fakePageRect->SetLocalScale({1, 1, 1});
     fakePageRect->SetAnchoredPosition({forward ? width / 2 : -width / 2, 0});
-    flipPageImage->SetColor(forward ? Color{1, 1, 1, 1} : Color{0.8f, 0.8f, 0.8f, 1});
     const float start = forward ? 0.2f : 0.1f;
-    _appearAnimations.push_back(Tween::AnchoredMoveX(fakePageRect, forward ? -width / 2 : width / 2, 0.4f)
+    _appearAnimations.push_back(Tween::AnchoredMoveX(fakePageRect, forward ? -width / 2 : width / 2, PageTurnSeconds)
                                     .SetUnscaled()
                                     .OnStart({this,
                                               [this, start] {
@@ -582,11 +594,32 @@ void DailyPuzzleBookScreen::TurnPage(bool forward) {
                                                      page->SetActive(false);
                                                      claimButtonObject->SetActive(CanClaimPage());
                                                  }}));
-    _appearAnimations.push_back(
-        Tween::Scale(pageFlipRect, Vector3{0.2f, 1, 1}, 0.2f).SetLoops(2, Tween::Loop::BackAndForth).SetUnscaled());
+    _appearAnimations.push_back(FoldPage(forward));
     _appearAnimations.push_back(Tween::Fade(leftButtonCanvasGroup, 1, 0.2f).SetDelay(0.4f).SetUnscaled());
     _appearAnimations.push_back(Tween::Fade(rightButtonCanvasGroup, 1, 0.2f).SetDelay(0.4f).SetUnscaled());
     _appearAnimations.push_back(Tween::Fade(pageLabelCanvasGroup, 1, 0.2f).SetDelay(0.45f).SetUnscaled());
+}
+
+Tween DailyPuzzleBookScreen::FoldPage(bool forward) {
+    const bool portrait = ScreenExtension::IsPortrait();
+    const Vector2 flip = portrait ? PortraitFlipPos : LandscapeFlipPos;
+    const float reach = flip.x + (portrait ? PortraitFlipOffset : LandscapeFlipOffset);
+    const float side = forward ? 1.0f : -1.0f;
+    const Ref<SceneObject> page = pageFlipRect->GetObject();
+    page->SetActive(true);
+    // The page swings about the spine: its width shrinks to an edge over the spine and opens on the other side.
+    const auto turn = [this, reach, side, flip, forward](float t) {
+        const float swing = std::cos(t * Math::PI);
+        pageFlipRect->SetAnchoredPosition({side * reach * swing, flip.y * std::sin(t * Math::PI)});
+        pageFlipRect->SetLocalScale({std::max(std::abs(swing), 0.02f), 1, 1});
+        const float light = forward ? 1 - 0.15f * std::sin(t * Math::PI) : 1 - BackTurnShade * t;
+        flipPageImage->SetColor(
+            {_flipPageColor.r * light, _flipPageColor.g * light, _flipPageColor.b * light, _flipPageColor.a});
+    };
+    turn(0);
+    return Tween::Number(0, 1, PageTurnSeconds, {this, turn}).SetUnscaled().OnComplete({this, [page] {
+                                                                                            page->SetActive(false);
+                                                                                        }});
 }
 
 void DailyPuzzleBookScreen::OnRightPressed() {

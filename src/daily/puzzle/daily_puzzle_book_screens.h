@@ -4,6 +4,7 @@
 
 #include "daily/puzzle/daily_puzzle_repository.h"
 #include "engine/animation/tween.h"
+#include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "ui/core/game_screen.h"
 
@@ -11,6 +12,7 @@ class BreadCrumbActivator;
 class CanvasGroup;
 class Image;
 class InfoPopup;
+class ParticleSystem;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -49,6 +51,7 @@ private:
     Ref<::RectTransform> rectTransform;
     Ref<CanvasGroup> canvasGroup;
     Ref<SceneObject> unlockedContent, lockedContent, claimButtonObject, particleObject;
+    Ref<ParticleSystem> particleSystem;  ///< Under `particleObject`; bursts as the picture lands.
     Ref<Image> chestIcon, unlockedPuzzle, unlockedPuzzleOutline, lockedPuzzle, unlockAnimationPuzzle,
         unlockAnimationPuzzleOutline;
     Shared<DailyPuzzleEntity> _puzzleEntity;
@@ -161,6 +164,8 @@ private:
     void RefreshNavigation();
     void AlignTitle();
     void TurnPage(bool forward);
+    /// The page that turns over at the spine; it is darker when turning back.
+    Tween FoldPage(bool forward);
 
     Ref<::RectTransform> puzzleAnimationStartPoint;
     std::vector<Ref<PuzzleUIElement>> puzzleUIElement;
@@ -171,6 +176,7 @@ private:
     Ref<::RectTransform> fakePageRect, pageFlipRect, bookRect, progressContentRect;
     Ref<CanvasGroup> leftButtonCanvasGroup, rightButtonCanvasGroup, pageLabelCanvasGroup, fakePageCanvasGroup;
 
+    Color _flipPageColor;  ///< As authored; the turn shades it.
     int _pageIndex = 0;
     int _unlockedPuzzleCount = 0;
     int _elementIndexToAnimate = -1;

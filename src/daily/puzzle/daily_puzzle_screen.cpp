@@ -27,6 +27,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/pools/effect_manager.h"
 #include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
@@ -412,12 +413,7 @@ void DailyPuzzleScreen::PlayParticle(int index) {
     if (index < 0 || index >= std::ssize(puzzleParticles) || !puzzleParticles[index]) return;
     const Ref<SceneObject> particle = puzzleParticles[index];
     particle->SetActive(true);
-    particle->GetTransform()->SetLocalScale(Vector3(0.4f));
-    Tween::Scale(particle->GetTransform(), 1.5f, 0.5f).SetEase(Ease::OutCubic).SetUnscaled();
-    if (const Ref<Image> glow = particle->GetComponent<Image>()) {
-        glow->SetAlpha(1);
-        Tween::Fade(Ref<Graphic>(glow), 0, 0.5f).SetUnscaled();
-    }
+    EffectManager::Play(particle);
 }
 
 void DailyPuzzleScreen::PuzzleUnlocked() {

@@ -114,8 +114,12 @@ void GameUI::ShowHeaderFor(GameScreenType type, bool animate) {
         case GameScreenType::InventoryScreen:
         case GameScreenType::PlanetRename:
         case GameScreenType::PortalHub:
-        case GameScreenType::QuestScreen:
-        case GameScreenType::DailyActivityScreen: ticketPanel->Hide(animate); break;
+        case GameScreenType::QuestScreen: ticketPanel->Hide(animate); break;
+        // Hidden until a ticket purchase shows it, beside the title rather than over the close button.
+        case GameScreenType::DailyActivityScreen:
+            ticketPanel->Dock(true);
+            ticketPanel->Hide(animate);
+            break;
         default: ticketPanel->Dock(true);
     }
     characterPanel->Hide(animate);
