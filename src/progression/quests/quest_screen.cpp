@@ -288,7 +288,11 @@ void QuestScreen::RefreshButtonAvailability() {
     const bool portrait = ScreenExtension::IsPortrait();
     const float y = allClaimed ? (portrait ? RerollPositionXClaimed : RerollPositionXClaimedLandscape)
                                : (portrait ? RerollPositionXUnclaimed : RerollPositionXUnclaimedLandscape);
-    rerollContentRect->SetAnchoredPosition({rerollContentRect->AnchoredPosition().x, y});
+    // Sideways the block stands beside the cards, where the lower place would put it half under the lower edge: it
+    // rises as far as it must to stay wholly inside the content.
+    const float parentHeight = RectOf(rerollContentRect->Parent())->Size().y;
+    const float lowest = -rerollContentRect->AnchorMin().y * parentHeight - rerollContentRect->GetRect().y;
+    rerollContentRect->SetAnchoredPosition({rerollContentRect->AnchoredPosition().x, std::max(y, lowest)});
 }
 
 void QuestScreen::UpdateRerollButton() {
