@@ -9,6 +9,7 @@
 #include "shop/modules/daily_offers.h"
 #include "shop/modules/equipment_upgrade.h"
 #include "shop/modules/golden_tools.h"
+#include "shop/modules/home_offer_controllers.h"
 #include "shop/modules/limited_resources.h"
 #include "shop/modules/planet_resources.h"
 #include "shop/modules/regular_resource_offers.h"
@@ -64,6 +65,15 @@ Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData
             return Make<CharacterListShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::Characters:
             return Make<CharactersShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::HomePlanetOffer:
+            return Make<HomePlanetOfferModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::HomePlanetTileOffer:
+        case ShopModuleType::HomePlanetDecorationsOffer:
+            return Make<HomeCategoryOfferModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::HomePlanetComboOffer:
+            return Make<HomeComboOfferModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::HomePlanetWorkerOffer:
+            return Make<HomeWorkerOfferModuleController>(std::move(shopData), type, std::move(moduleEntity));
         default: return Make<ShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
     }
 }

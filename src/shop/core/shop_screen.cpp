@@ -28,6 +28,7 @@
 #include "shop/core/shop_manager.h"
 #include "shop/core/shop_module.h"
 #include "shop/core/shop_module_controller.h"
+#include "shop/modules/home_decoration_offers.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
@@ -118,6 +119,8 @@ void ShopScreen::InitializeShop() {
     _shopData = AssetManager::IAPShopAsset();
     for (const auto& module : shopModules)
         EventManager::Events.OnPurchaseMade.Add(module, &ShopModule::RefreshIfEnabled);
+    _homeDecorationOfferModule =
+        Module(ShopModuleType::HomePlanetDecorationsOffer).As<Modules::HomeDecorationOfferModule>();
     EnableSpecialDiscountObjects();
 }
 
@@ -374,5 +377,12 @@ void ShopScreen::Back() {
 
 void ShopScreenControls::Setup(Ref<ControlsManager> manager) {
     TabSwipeControls::Setup(manager);
+    _shopScreen = GameUI::I->FindScreen<UI::Screens::ShopScreen::ShopScreen>(GameScreenType::IAPShop);
     BindScreen(GameUI::I->FindScreen<GameScreen>(GameScreenType::IAPShop));
+}
+
+void ShopScreenControls::OnSwiped(TouchData& touchData, Direction4 direction) {
+    const auto decorations = _shopScreen ? _shopScreen->HomeDecorationOfferModule() : nullptr;
+    if (decorations && decorations->Dragging()) return;
+    TabSwipeControls::OnSwiped(touchData, direction);
 }

@@ -23,6 +23,9 @@ class ShopCategoryEntity;
 namespace UI::Screens::ShopScreen {
 
 class ShopScreen;
+namespace Modules {
+class HomeDecorationOfferModule;
+}
 
 namespace Elements {
 
@@ -78,6 +81,8 @@ public:
     void RefreshCountersAfterReward();
     /// The view of a module type; none when the screen has no view of it.
     Ref<ShopModule> Module(ShopModuleType type) const;
+    /// The view of the home decoration packs, whose drags are no swipes between tabs.
+    Ref<Modules::HomeDecorationOfferModule> HomeDecorationOfferModule() const { return _homeDecorationOfferModule; }
     /// For module views whose height changes.
     void UpdateContentSizeFitter();
 
@@ -114,6 +119,7 @@ private:
     Ref<CustomContentSizeFitter> customContentSizeFitter;
     std::vector<Ref<SceneObject>> specialDiscountObjects;
 
+    Ref<Modules::HomeDecorationOfferModule> _homeDecorationOfferModule;
     std::vector<Ref<ShopModule>> currentModules;  ///< Of the current category, in its order; empty slots skipped.
     std::vector<Ref<Elements::ShopCategoryElement>> _categoryElementsPortrait, _categoryElementsLandscape;
     std::vector<Ref<Elements::ShopCategoryElement>>* _categoryElementsCurrent = &_categoryElementsPortrait;
@@ -131,5 +137,9 @@ private:
 class ShopScreenControls : public TabSwipeControls {
 public:
     void Setup(Ref<ControlsManager> manager) override;
-    // TODO(home): ignore swipes while the shop's home decoration module is being dragged.
+    /// Not while the home decoration packs are being dragged.
+    void OnSwiped(TouchData& touchData, Direction4 direction) override;
+
+private:
+    Ref<UI::Screens::ShopScreen::ShopScreen> _shopScreen;
 };
