@@ -131,6 +131,11 @@ void LimitedOfferButtonActivator::Refresh() {
     for (int index = 0; index < static_cast<int>(limitedOfferButtons.size()) && index < std::ssize(slots); ++index) {
         const LimitedOfferData& slot = slots[index];
         if (!slot.active) continue;
+        // An offer granted while its button did not listen, such as a purchase delivered again at start-up, is over.
+        if (!IsOfferAvailable(slot.type, slot.offerType, _currentPlanetOfferType)) {
+            limitedOfferButtons[index]->Disable(true);
+            continue;
+        }
         if (limitedOfferButtons[index]->Setup(slot.type, slot.offerType)) limitedOfferButtons[index]->Appear();
     }
 }
