@@ -7,6 +7,7 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/offers/shop_offer_records.h"
+#include "purchases/popups/tool_offer_pop_up.h"
 #include "shell/game/game_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/ad_reward.h"
@@ -113,4 +114,23 @@ TEST(ShopCountdowns, HoursWithoutALeadingZero) {
     EXPECT_EQ(DailyRewardShopModule::ConvertTime(3725), "1:02:05");
     EXPECT_EQ(DailyRewardShopModule::ConvertTime(43200), "12:00:00");
     EXPECT_EQ(DailyRewardShopModule::ConvertTime(59), "0:00:59");
+}
+
+TEST(ShopCountdowns, TheToolsOfferCountsWholeDaysAndHoursInTheirOwnUnits) {
+    struct Case {
+        int seconds;
+        const char* module;  // inclusive limits
+        const char* popUp;   // exclusive limits
+    };
+    const Case cases[] = {
+        {90061, "1d 1h", "1d 1h"},     {86401, "1d 0h", "1d 0h"}, {86400, "1d 0h", "0h 0m"},
+        {86399, "23h 59m", "23h 59m"}, {3661, "1h 1m", "1h 1m"},  {3600, "1h 0m", "0m 0s"},
+        {3599, "59m 59s", "59m 59s"},  {59, "0m 59s", "0m 59s"},  {0, "0m 0s", "0m 0s"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToolsOfferCountdown(c.seconds, CountdownLimits::Inclusive),
+                  std::string("<sprite index=0> ") + c.module)
+            << c.seconds;
+        EXPECT_EQ(ToolsOfferCountdown(c.seconds), std::string("<sprite index=0> ") + c.popUp) << c.seconds;
+    }
 }

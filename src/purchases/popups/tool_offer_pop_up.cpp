@@ -42,18 +42,19 @@ Asset<SpecialOfferData> CurrentToolsOffer() {
 
 }  // namespace
 
-std::string ToolsOfferCountdown(int secondsLeft) {
+std::string ToolsOfferCountdown(int secondsLeft, CountdownLimits limits) {
+    const int inclusive = limits == CountdownLimits::Inclusive ? 1 : 0;
     const int days = secondsLeft / 86'400;
     const int hours = secondsLeft % 86'400 / 3'600;
     const int minutes = secondsLeft % 3'600 / 60;
     const int seconds = secondsLeft % 60;
     std::string time;
-    if (secondsLeft > 86'400) {
+    if (secondsLeft > 86'400 - inclusive) {
         time = Format("{0}d {1}h", days, hours);
-    } else if (secondsLeft > 3'600) {
+    } else if (secondsLeft > 3'600 - inclusive) {
         time = Format("{0}h {1}m", hours, minutes);
     } else {
-        // At exactly an hour this reads "0m 0s": the hour part is not written here.
+        // With exclusive limits, exactly an hour reads "0m 0s": the hour part is not written here.
         time = Format("{0}m {1}s", minutes, seconds);
     }
     return "<sprite index=0> " + time;

@@ -3,6 +3,7 @@
 #include "shop/modules/ad_reward.h"
 #include "shop/modules/character_list.h"
 #include "shop/modules/character_offers.h"
+#include "shop/modules/combo_pack.h"
 #include "shop/modules/currency_packs.h"
 #include "shop/modules/daily_bonus.h"
 #include "shop/modules/daily_currency_packs.h"
@@ -11,6 +12,7 @@
 #include "shop/modules/golden_tools.h"
 #include "shop/modules/home_offer_controllers.h"
 #include "shop/modules/limited_resources.h"
+#include "shop/modules/planet_offers.h"
 #include "shop/modules/planet_resources.h"
 #include "shop/modules/regular_resource_offers.h"
 #include "shop/modules/season_event_limited_offer.h"
@@ -74,6 +76,10 @@ Shared<ShopModuleController> CreateShopModuleController(Asset<ShopData> shopData
             return Make<HomeComboOfferModuleController>(std::move(shopData), type, std::move(moduleEntity));
         case ShopModuleType::HomePlanetWorkerOffer:
             return Make<HomeWorkerOfferModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::PlanetResourcePacks:
+            return Make<PlanetOfferShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
+        case ShopModuleType::CompoPack:
+            return Make<ComboPackShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
         default: return Make<ShopModuleController>(std::move(shopData), type, std::move(moduleEntity));
     }
 }

@@ -6,8 +6,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
-#include "persistence/records/time_save.h"
-#include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "purchases/offers/special_offer_data.h"
 #include "purchases/store/in_app_purchases_data.h"
@@ -17,6 +15,7 @@
 #include "shell/game/game_manager.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "shop/core/shop_manager.h"
+#include "shop/modules/offer_seen_records.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
@@ -26,12 +25,6 @@ namespace Shop::Modules {
 namespace {
 
 constexpr int SHOWN_OFFERS = 3;
-
-bool Seen(SpecialOfferType type) {
-    return std::ranges::any_of(
-        SaveManager::I->Time()->SpecialOfferTimes(),
-        [type](const SpecialOfferBreadcrumbsTimes& record) { return record.specialOfferType == type; });
-}
 
 }  // namespace
 
@@ -66,7 +59,7 @@ std::string CharactersShopModuleController::OfferBreadcrumbPath(SpecialOfferType
 void CharactersShopModuleController::TrySetBreadcrumbs() {
     if (!CanBeShown() || _characterOffers.empty()) return;
     for (const auto& offer : _characterOffers) {
-        if (!Seen(offer->offerTier))
+        if (!SpecialOfferSeen(offer->offerTier))
             GameManager::I->breadcrumbManager->Increment(OfferBreadcrumbPath(offer->offerTier));
     }
 }
@@ -77,11 +70,7 @@ void CharactersShopModuleController::OnSpecialOfferBought() {
 }
 
 void CharactersShopModuleController::OnOfferShow(SpecialOfferType type) {
-    if (Seen(type)) return;
-    TimeSave& time = *SaveManager::I->Time();
-    time.SpecialOfferTimes().push_back({GameManager::I->ServerEpochTime(), type});
-    time.Save(true);
-    GameManager::I->breadcrumbManager->Decrement(OfferBreadcrumbPath(type));
+    RecordSpecialOfferSeen(type, OfferBreadcrumbPath(type));
 }
 
 }  // namespace Shop::Modules
