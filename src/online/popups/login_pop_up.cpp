@@ -85,17 +85,21 @@ void LoginPopUp::LoginInSocials() {
     GameUI::I->HideInteractivityBlocker();
 }
 
-void CloudSaveWarningPopUp::ShowBefore(Action<> open) {
+void CloudSaveWarningPopUp::ShowBefore(Action<> open, Route route) {
     if (SaveManager::I->Game()->CloudSaveWarningShowed() || AuthManager::Authenticated()) {
         open();
         return;
     }
-    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::CloudWarningPopUp, PopUpManager::DEFAULT_DELAY,
-                                                   Action<Ref<PopUp>>::Unowned([open](Ref<PopUp> popUp) {
-                                                       if (const auto warning = popUp.As<CloudSaveWarningPopUp>())
-                                                           warning->SetCloseAction(open);
-                                                   }),
-                                                   PopUpManager::DEFAULT_ORDER);
+    const auto setUp = Action<Ref<PopUp>>::Unowned([open](Ref<PopUp> popUp) {
+        if (const auto warning = popUp.As<CloudSaveWarningPopUp>()) warning->SetCloseAction(open);
+    });
+    PopUpManager& popUps = *GameUI::I->popPopUpManager;
+    if (route == Route::AtOnce) {
+        popUps.OpenPopUp(PopUpType::CloudWarningPopUp, {}, setUp);
+    } else {
+        popUps.AddPopUpToSequence(PopUpType::CloudWarningPopUp, PopUpManager::DEFAULT_DELAY, setUp,
+                                  PopUpManager::DEFAULT_ORDER);
+    }
 }
 
 void LoginCaller::Describe(Fields& fields) {

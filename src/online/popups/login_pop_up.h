@@ -39,8 +39,11 @@ private:
 /// not bring the header panels back, since what it stands before opens next.
 class CloudSaveWarningPopUp : public PopUp {
 public:
+    /// Through the popup queue, or at once past it, over a screen that holds the queue back.
+    enum class Route { Queue, AtOnce };
+
     /// Opens the warning before `open` for a player who neither saw it nor signed in; otherwise runs `open` at once.
-    static void ShowBefore(Action<> open);
+    static void ShowBefore(Action<> open, Route route = Route::Queue);
 
     void Open(bool onTop, int orderInLayer) override;
     void Close() override;

@@ -431,8 +431,11 @@ void SkinShopCard::Press() {
             return;
         }
         case CharacterPurchaseType::VIP:
-            CloudSaveWarningPopUp::ShowBefore(Action<>::Unowned(
-                [] { GameUI::I->popPopUpManager->OpenPopUp(PopUpType::VIPOffer, {}, {}, false, OFFER_ORDER); }));
+            // Past the popup queue, which the outfits screen holds back, as the offers below.
+            CloudSaveWarningPopUp::ShowBefore(
+                Action<>::Unowned(
+                    [] { GameUI::I->popPopUpManager->OpenPopUp(PopUpType::VIPOffer, {}, {}, false, OFFER_ORDER); }),
+                CloudSaveWarningPopUp::Route::AtOnce);
             return;
         case CharacterPurchaseType::ComboPack:
             if (!skin.comboOfferData) return;
