@@ -12,8 +12,11 @@
 #include "home/offers/home_planet_offer_data.h"
 #include "home/shop/home_shop_screen.h"
 #include "platform/texts/texts.h"
+#include "purchases/offers/rewards/chest_reward_throw.h"
 #include "purchases/offers/rewards/offer_reward_cards.h"
+#include "purchases/offers/rewards/offer_reward_world.h"
 #include "purchases/popups/offer_price_look.h"
+#include "purchases/stands/offer.h"
 #include "purchases/store/game_purchaser.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
@@ -22,6 +25,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/previews/preview.h"
 #include "ui/previews/preview_object.h"
+#include "world/decorations/world_chest.h"
 
 REGISTER_COMPONENT(HomePlanetOfferPopUp, PopUp);
 
@@ -30,6 +34,7 @@ namespace {
 constexpr char TILE_SPRITE_ASSET[] = "SpriteAssets/UI/TinyTile.asset";
 const Vector3 PREVIEW_POSITION{0, -2.9f, 0};
 const Vector3 PREVIEW_SCALE{2, 2, 2};
+constexpr float SUCCESS_DELAY = 1.5f;
 
 void Activate(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -60,6 +65,10 @@ void HomePlanetOfferPopUp::Describe(Fields& fields) {
     fields("previewImage", previewImage);
     fields("iconImage", iconImage);
     fields("preview", preview);
+    fields("chestTemplate", chestTemplate);
+    fields("resourceRewardTemplate", resourceRewardTemplate);
+    fields("genericRewardTemplate", genericRewardTemplate);
+    fields("gibScaleCurve", gibScaleCurve);
     fields.Method("BuyButton", &HomePlanetOfferPopUp::BuyButton);
     fields.Method("BackButton", &HomePlanetOfferPopUp::BackButton);
 }
@@ -68,7 +77,7 @@ void HomePlanetOfferPopUp::Initialize(Ref<PopUpManager> popUpManager) {
     PopUp::Initialize(popUpManager);
 }
 
-void HomePlanetOfferPopUp::Setup(Asset<HomePlanetOfferData> data, Ref<HomeOffer> offer,
+void HomePlanetOfferPopUp::Setup(Asset<HomePlanetOfferData> data, Ref<Offer> offer,
                                  ForcePurchaseKeyType forcePurchaseKeyType) {
     if (!data) return;
     ++_setupCount;
@@ -200,6 +209,7 @@ void HomePlanetOfferPopUp::BuyButton() {
     const std::string discountedId = UI::PopUps::DiscountedPurchaseId(id, _forcePurchaseKeyType);
     // The grant is noted at the press, so that it is paid once whenever the store answers, popup or not.
     const Asset<HomePlanetOfferData> offer = currentOfferData;
+    _purchaseId = discountedId.empty() ? id : discountedId;
     GamePurchaser::I->BuyHomePlanetOffer(
         id, discountedId, Action<const std::string&>::Unowned([offer](const std::string&) { GrantOffer(offer); }),
         {this, &HomePlanetOfferPopUp::OnBought});
@@ -221,7 +231,25 @@ void HomePlanetOfferPopUp::GrantOffer(const Asset<HomePlanetOfferData>& offer) {
 }
 
 void HomePlanetOfferPopUp::OnBought(const std::string& id) {
-    // TODO(purchases): the success presentation: a chest above the player throws the offer's resources and loaded
-    // items with the world reward templates (or the world stand's Success), on the UI root.
+    // Only a purchase of the offer on show, while the popup is open, plays the show: the grant has run already.
+    if (id != _purchaseId || !Opened() || !currentOfferData) return;
+    _purchaseId.clear();
+    GameUI::I->StartRoutine(SuccessPresentation(currentOfferData, std::exchange(currentOffer, nullptr)));
     Close();
+}
+
+Routine HomePlanetOfferPopUp::SuccessPresentation(Asset<HomePlanetOfferData> bought, Ref<Offer> stand) {
+    std::vector<ChestReward> rewards;
+    for (const ResourceInfo& resource : bought->Resources()) rewards.push_back({.resource = resource});
+    for (const Asset<HomeItemData>& item : items) rewards.push_back({.sprite = item->GetSprite()});
+    co_yield Wait::Seconds(SUCCESS_DELAY);
+    if (stand) {
+        stand->Success(bought);
+        co_return;
+    }
+    GameUI::I->StartRoutine(ThrowFromChest({.chestTemplate = chestTemplate,
+                                            .resourceRewardTemplate = resourceRewardTemplate,
+                                            .genericRewardTemplate = genericRewardTemplate,
+                                            .gibScaleCurve = gibScaleCurve},
+                                           std::move(rewards)));
 }

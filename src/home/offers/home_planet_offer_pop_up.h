@@ -4,16 +4,21 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/routine.h"
+#include "engine/math/curve.h"
 #include "purchases/store/force_purchase_key_type.h"
 #include "ui/popups/pop_up.h"
 
 class GenericOfferReward;
+class GenericOfferRewardWorld;
 class HomeItemData;
-class HomeOffer;
 class HomePlanetOfferData;
 class Image;
+class Offer;
 class SpecialOfferReward;
+class SpecialOfferRewardWorld;
 class Text;
+class WorldChest;
 namespace Qivra::UI::Elements {
 class Preview;
 }
@@ -25,7 +30,7 @@ public:
     void Open(bool onTop, int orderInLayer) override;
     void Close() override;
     /// `offer` is the world stand that opened the popup, or none.
-    void Setup(Asset<HomePlanetOfferData> homePlanetOfferData, Ref<HomeOffer> offer,
+    void Setup(Asset<HomePlanetOfferData> homePlanetOfferData, Ref<Offer> offer,
                ForcePurchaseKeyType forcePurchaseKeyType);
     void BuyButton();
     void BackButton();
@@ -44,6 +49,7 @@ private:
     void SetupTiles();
     void SetupResources();
     void ShowButtons(bool shown);
+    Routine SuccessPresentation(Asset<HomePlanetOfferData> bought, Ref<Offer> stand);
 
     Ref<Text> titleLabel, descriptionLabel, valueDescrLabel, priceText, priceBeforeDiscountLabel, priceDiscountedLabel;
     std::vector<Ref<GenericOfferReward>> decorationRewards;
@@ -56,10 +62,15 @@ private:
     std::vector<Ref<SceneObject>> discountedObjects;
     Ref<Image> previewImage, iconImage;
     Ref<Qivra::UI::Elements::Preview> preview;
+    Template<WorldChest> chestTemplate;
+    Template<SpecialOfferRewardWorld> resourceRewardTemplate;
+    Template<GenericOfferRewardWorld> genericRewardTemplate;
+    Curve gibScaleCurve = Curve::Linear();
 
     ForcePurchaseKeyType _forcePurchaseKeyType = ForcePurchaseKeyType::None;
-    Ref<HomeOffer> currentOffer;
+    Ref<Offer> currentOffer;
     Asset<HomePlanetOfferData> currentOfferData;
     std::vector<Asset<HomeItemData>> items;
-    int _setupCount = 0;  ///< Drops what arrives for an earlier set-up.
+    std::string _purchaseId;  ///< The product that this popup asked the store for.
+    int _setupCount = 0;      ///< Drops what arrives for an earlier set-up.
 };

@@ -26,6 +26,8 @@
 #include "progression/quests/grand_prize_controller.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/quests/quest_screen.h"
+#include "purchases/offers/rewards/chest_reward_throw.h"
+#include "purchases/offers/rewards/offer_reward_world.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/feature_trackers.h"
@@ -57,6 +59,8 @@ constexpr char BOOST_SPEND_PLACE[] = "Quest Prize Boost ";
 constexpr float CARDS_FLY_AFTER = 0.8f;
 constexpr float CARD_FLY_SPACING = 0.05f;
 constexpr float ROLL_STEP = 0.1f;
+constexpr float THROW_LEAD_SECONDS = 0.5f;
+constexpr float THROW_LINGER_SECONDS = 0.5f;
 constexpr int VIP_OFFER_ORDER = 35;
 const Vector3 PREVIEW_OFFSET{0, -3, 0};
 const Vector3 PREVIEW_SCALE{2.5f, 2.5f, 2.5f};
@@ -87,6 +91,8 @@ void GrandPrizeRewardPopUp::Describe(Fields& fields) {
     fields("titleLabel", titleLabel);
     fields("chestPreview", chestPreview);
     fields("worldChestTemplate", worldChestTemplate);
+    fields("resourceRewardTemplate", resourceRewardTemplate);
+    fields("genericRewardTemplate", genericRewardTemplate);
     fields("gibScaleCurve", gibScaleCurve);
     fields.Inspect("chestOpened", _chestOpened);
     fields.Method("OpenChest", &GrandPrizeRewardPopUp::OpenChest);
@@ -347,69 +353,18 @@ void GrandPrizeRewardPopUp::Close() {
 }
 
 void GrandPrizeRewardPopUp::WorldThrow() {
-    // TODO(purchases): throw the home item and the prestige on the generic reward template of the offer rewards
-    // (GenericOfferRewardWorld), and the resources on SpecialOfferRewardWorld; the resources' own pickups stand in.
-    GameUI::I->StartRoutine(ThrowSequence(_reward.Resources));
-}
-
-Routine GrandPrizeRewardPopUp::ThrowSequence(std::vector<ResourceInfo> resources) {
-    co_yield Wait::Seconds(0.5f);
-    const Ref<Player> player = Player::Current();
-    if (!player) co_return;
-    const Ref<Transform> playerTransform = player->GetTransform();
-    const Ref<Transform> target = player->SkinSet() ? player->Skin()->CenterPoint() : playerTransform;
-    const Vector3 up = playerTransform->Up();
-    const Vector3 chestPosition = playerTransform->Position() + up * 5.f;
-
-    Ref<WorldChest> chest;
-    if (worldChestTemplate) {
-        chest = PoolManager::Spawn(Ref<WorldChest>(worldChestTemplate), 1, 1, 0, false);
-        chest->GetTransform()->SetPosition(chestPosition);
-        Vector3 look = Vec3::FORWARD;
-        if (CameraManager::I) look = ProjectOnPlane(CameraManager::I->WorldCameraPosition() - chestPosition, up);
-        chest->GetTransform()->SetRotation(Quat::LookRotation(look, up));
-        chest->GetObject()->SetActive(true);
-    }
-    co_yield Wait::Seconds(0.5f);
-    int thrown = 0;
-    for (const ResourceInfo& resource : resources) {
-        const float side = (++thrown % 2 == 1) ? 1.f : -1.f;
-        AssetManager::Assets().LoadResourceData(
-            resource.resourceType,
-            {this, [this, side, chestPosition, target, playerTransform](Asset<ResourceData> data) {
-                 if (!data) return;
-                 data->GetPickupTemplate(
-                     {this, [this, side, chestPosition, target, playerTransform](Template<PickupObject> original) {
-                          if (!original || !target) return;
-                          const Vector3 start =
-                              chestPosition + playerTransform->TransformDirection({side * 0.15f, 0, 0});
-                          const Ref<PickupObject> pickup = PickupObject::Spawn(original, start, 0.01f);
-                          SoundManager::I->ThrowTickets();
-                          const Vector3 force =
-                              Normalized(playerTransform->TransformDirection({side * 0.5f, 0.4f, 0})) * 20.f;
-                          const Vector3 torque{0, 0, Random::Range(-45.f, 45.f)};
-                          const Curve scaleCurve = gibScaleCurve;
-                          pickup->Throw(force, torque, 6, 25, 0.5f, {pickup.Get(), [pickup, target, scaleCurve] {
-                                                                         if (!target) {
-                                                                             pickup->ReturnToPool();
-                                                                             return;
-                                                                         }
-                                                                         pickup->Animate(
-                                                                             target, Quat::IDENTITY, {0, 0, 0}, 0.3f,
-                                                                             Curves::easeIn, scaleCurve,
-                                                                             {pickup.Get(),
-                                                                              [pickup] {
-                                                                                  SoundManager::I->GibCollect();
-                                                                                  pickup->ReturnToPool();
-                                                                              }},
-                                                                             true);
-                                                                     }});
-                      }});
-             }});
-        co_yield Wait::Seconds(0.2f);
-    }
-    co_yield Wait::Seconds(0.5f);
-    if (chest) chest->Hide(worldChestTemplate);
+    // The home item comes first here, unlike the cards.
+    std::vector<ChestReward> rewards;
+    if (_reward.HasHomeItem()) rewards.push_back({.itemAddress = _reward.HomeItem.Value().first + ".asset"});
+    if (_reward.PrestigeAmount > 0) rewards.push_back({.sprite = prestigeSprite});
+    for (const ResourceInfo& resource : _reward.Resources) rewards.push_back({.resource = resource});
+    GameUI::I->StartRoutine(ThrowFromChest({.chestTemplate = worldChestTemplate,
+                                            .resourceRewardTemplate = resourceRewardTemplate,
+                                            .genericRewardTemplate = genericRewardTemplate,
+                                            .gibScaleCurve = gibScaleCurve,
+                                            .leadSeconds = THROW_LEAD_SECONDS,
+                                            .lingerSeconds = THROW_LINGER_SECONDS},
+                                           std::move(rewards)));
 }
 
 }  // namespace Qivra::UI::PopUps::GrandPrizePopUps

@@ -13,6 +13,8 @@ class RectTransform;
 class Sprite;
 class Text;
 class WorldChest;
+class SpecialOfferRewardWorld;
+class GenericOfferRewardWorld;
 
 namespace Qivra::Data::Quests {
 class GrandPrizeRewardPoolData;
@@ -58,7 +60,6 @@ private:
     void BoostShow();
     Routine BoostRoll(int rollCount, int boostIndex);
     void WorldThrow();
-    Routine ThrowSequence(std::vector<ResourceInfo> resources);
 
     Ref<SceneObject> tapToOpenObject;
     Ref<SceneObject> vipBoostContent;
@@ -73,6 +74,8 @@ private:
     Ref<Text> titleLabel;
     Ref<Qivra::UI::Elements::TemplatePreview> chestPreview;
     Template<WorldChest> worldChestTemplate;
+    Template<SpecialOfferRewardWorld> resourceRewardTemplate;
+    Template<GenericOfferRewardWorld> genericRewardTemplate;
     Curve gibScaleCurve = Curve::Linear();
 
     Ref<Animator> _previewAnimator;

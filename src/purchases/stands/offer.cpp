@@ -21,6 +21,9 @@
 #include "foundation/animation/anim_hash.h"
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/utilities/curves.h"
+#include "home/items/home_item_data.h"
+#include "home/offers/home_planet_offer_data.h"
+#include "home/offers/home_planet_offer_pop_up.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/item_save.h"
 #include "persistence/save_manager.h"
@@ -30,6 +33,7 @@
 #include "purchases/popups/resources_offer_pop_up.h"
 #include "purchases/popups/special_offer_pop_up.h"
 #include "purchases/popups/tool_offer_pop_up.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
@@ -48,6 +52,7 @@ REGISTER_COMPONENT(OfferUI);
 namespace {
 
 constexpr int OFFER_ORDER = 100;
+constexpr int HOME_OFFER_ORDER = 30;
 constexpr float THROW_SPREAD = 2;  ///< Seconds over which all rewards of a kind are thrown.
 constexpr float THROW_FORCE = 12;
 constexpr float THROW_SECONDS = 0.6f;
@@ -81,6 +86,7 @@ struct Offer::Reward {
     Asset<ToolData> tool;
     Asset<ArmorData> armor;
     std::optional<ResourceInfo> resource;
+    std::string itemAddress;  ///< A home item, shown by its sprite once loaded.
 };
 
 void Offer::Describe(Fields& fields) {
@@ -88,6 +94,8 @@ void Offer::Describe(Fields& fields) {
     fields("useMultipleOfferDatas", useMultipleOfferDatas);
     fields.Optional("offerDatas", offerDatas);
     fields.Optional("offerData", offerData);
+    fields.Optional("homeOfferDatas", homeOfferDatas);
+    fields.Optional("homeOfferData", homeOfferData);
     fields("offerPopup", offerPopup);
     fields("offerMultiple", offerMultiple);
     fields("disableOnPurchased", disableOnPurchased);
@@ -100,6 +108,7 @@ void Offer::Describe(Fields& fields) {
     fields("armorRewardTemplate", armorRewardTemplate);
     fields("resourceRewardTemplate", resourceRewardTemplate);
     fields("ticketRewardTemplate", ticketRewardTemplate);
+    fields.Optional("genericRewardTemplate", genericRewardTemplate);
     fields("gibScaleCurve", gibScaleCurve);
     fields("animator", animator);
     fields("animatorEventHandler", animatorEventHandler);
@@ -108,6 +117,7 @@ void Offer::Describe(Fields& fields) {
     fields.Inspect("OfferBought", _offerBought);
     fields.Inspect("forced", _forced);
     fields.Inspect("timeExpired", _timeExpired);
+    fields.Inspect("throwCounter", _throwCounter);
     fields.Method("ShowOffer", &Offer::ShowOffer);
 }
 
@@ -132,15 +142,24 @@ void Offer::Initialize(Ref<Level> level, Action<> onInitialized) {
     if (offerPopup == PopUpType::ResourcesOfferPopUp && disableOnPurchased && _notEligibleRewardAmount > 0) {
         GetObject()->SetActive(false);
     }
+    if (SellsHomeOffers()) EventManager::Events.OnPurchaseMade.Add(this, &Offer::OnPurchaseMade);
+}
+
+void Offer::Validate(std::vector<std::string>& problems) {
+    if (!SellsHomeOffers()) return;
+    if (!genericRewardTemplate) problems.push_back("a home offer stand needs a genericRewardTemplate");
+    if (!homeOfferData && homeOfferDatas.empty()) problems.push_back("a home offer stand needs a home offer");
 }
 
 void Offer::Teardown() {
+    EventManager::Events.OnPurchaseMade.RemoveOwner(this);
     for (const ToolType type : TOOL_KINDS) EventManager::Events.RefreshTools[type].RemoveOwner(this);
     _successProcess.Kill();
     LevelElement::Teardown();
 }
 
 void Offer::SetupOfferData() {
+    if (SellsHomeOffers()) return SetupHomeOfferData();
     const GameSave& game = *SaveManager::I->Game();
     if (useMultipleOfferDatas && !offerDatas.empty()) {
         const auto open = std::ranges::find_if(offerDatas, [&](const Asset<SpecialOfferData>& offer) {
@@ -149,6 +168,30 @@ void Offer::SetupOfferData() {
         offerData = open != offerDatas.end() ? *open : offerDatas.front();
     }
     _offerBought = offerData && game.GetSpecialOfferBought(offerData->offerTier);
+}
+
+void Offer::SetupHomeOfferData() {
+    const GameSave& game = *SaveManager::I->Game();
+    if (useMultipleOfferDatas && !homeOfferDatas.empty()) {
+        const auto open = std::ranges::find_if(homeOfferDatas, [&](const Asset<HomePlanetOfferData>& offer) {
+            return offer && !game.GetHomePlanetOfferBought(offer->OfferType());
+        });
+        if (open != homeOfferDatas.end()) {
+            homeOfferData = *open;
+        } else if (!homeOfferData) {
+            homeOfferData = homeOfferDatas.front();
+        }
+    }
+    _offerBought = homeOfferData && game.GetHomePlanetOfferBought(homeOfferData->OfferType());
+}
+
+void Offer::OnPurchaseMade() {
+    // A pack bought in the shop or elsewhere is sold out here too.
+    SetupHomeOfferData();
+    if (animator->GetObject()->ActiveInHierarchy()) {
+        animator->SetInteger(AnimHash::TYPE, _offerBought && !offerMultiple ? 1 : 0);
+    }
+    ui->RefreshOfferButton();
 }
 
 void Offer::SetEligible() {
@@ -212,10 +255,12 @@ void Offer::SetOfferExpired() {
 }
 
 std::string Offer::OfferTitle() const {
+    if (SellsHomeOffers()) return homeOfferData ? homeOfferData->Title() : "";
     return offerData ? offerData->title : "";
 }
 
 void Offer::ShowOffer() {
+    if (SellsHomeOffers()) return ShowHomeOffer();
     SetOfferExpired();
     SetEligible();
     if (!offerData || (_offerBought && !offerMultiple) || _timeExpired) {
@@ -249,6 +294,21 @@ void Offer::ShowOffer() {
              }
          }},
         OFFER_ORDER);
+}
+
+void Offer::ShowHomeOffer() {
+    if (!homeOfferData || (_offerBought && !offerMultiple)) {
+        GameUI::I->ShowTicketOffer();
+        return;
+    }
+    const Asset<HomePlanetOfferData> offer = homeOfferData;
+    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::HomePlanetOffer, PopUpManager::DEFAULT_DELAY,
+                                                   {this,
+                                                    [this, offer](Ref<PopUp> popUp) {
+                                                        if (const auto home = popUp.As<HomePlanetOfferPopUp>())
+                                                            home->Setup(offer, this, ForcePurchaseKeyType::None);
+                                                    }},
+                                                   HOME_OFFER_ORDER);
 }
 
 void Offer::OnLateStep(float deltaTime, bool force) {
@@ -300,9 +360,23 @@ void Offer::Success(int ticketReward) {
     _successProcess.Run(SuccessSequence(ticketReward, GetRewards()));
 }
 
+void Offer::Success(const Asset<HomePlanetOfferData>& bought) {
+    // The stand has already moved on to its next pack at the purchase: what flies is what was bought.
+    std::vector<Reward> rewards;
+    if (bought) {
+        for (const ResourceInfo& resource : bought->Resources()) rewards.push_back({.resource = resource});
+        for (std::string& address : bought->GetAddresses()) rewards.push_back({.itemAddress = std::move(address)});
+    }
+    _successProcess.Run(SuccessSequence(0, std::move(rewards)));
+}
+
 Routine Offer::SuccessSequence(int ticketReward, std::vector<Reward> rewards) {
     bool customOffer = _offerBought ? offerMultiple : true;
-    if (useMultipleOfferDatas && !offerDatas.empty()) {
+    if (SellsHomeOffers()) {
+        customOffer = true;
+        SetupHomeOfferData();
+        if (!useMultipleOfferDatas || homeOfferDatas.empty()) _offerBought = true;
+    } else if (useMultipleOfferDatas && !offerDatas.empty()) {
         SetupOfferData();
         if (_offerBought) {
             customOffer = offerMultiple;
@@ -321,30 +395,17 @@ Routine Offer::SuccessSequence(int ticketReward, std::vector<Reward> rewards) {
     }
     SoundManager::I->ConstructionCompleted(SoundManager::ConstructionSoundType::Tile, GetObject());
 
-    int throwCounter = 0;
+    _throwCounter = 0;
     for (const Reward& reward : rewards) {
-        ++throwCounter;
-        const Template<SpecialOfferRewardWorld> original = reward.tool    ? toolRewardTemplate
-                                                           : reward.armor ? armorRewardTemplate
-                                                                          : resourceRewardTemplate;
-        const Ref<SpecialOfferRewardWorld> widget =
-            PoolManager::Spawn<SpecialOfferRewardWorld>(original, 1, 1, 0, true);
-        if (reward.tool) {
-            widget->Setup(reward.tool);
-        } else if (reward.armor) {
-            widget->Setup(reward.armor);
-        } else {
-            widget->Setup(*reward.resource);
-        }
-        Throw(widget->Pickup(), throwCounter);
+        ThrowReward(reward, ++_throwCounter);
         co_yield Wait::Seconds(THROW_SPREAD / static_cast<float>(rewards.size()));
     }
     for (int ticket = 0; ticket < ticketReward; ++ticket) {
-        ++throwCounter;
+        ++_throwCounter;
         const Ref<SpecialOfferRewardWorld> widget =
             PoolManager::Spawn<SpecialOfferRewardWorld>(ticketRewardTemplate, 1, 1, 0, true);
         widget->Setup(1);
-        Throw(widget->Pickup(), throwCounter);
+        Throw(widget, Template<GenericOfferRewardWorld>(ticketRewardTemplate), _throwCounter);
         co_yield Wait::Seconds(THROW_SPREAD / static_cast<float>(ticketReward));
     }
     if (customOffer) {
@@ -359,8 +420,42 @@ Routine Offer::SuccessSequence(int ticketReward, std::vector<Reward> rewards) {
     }
 }
 
-void Offer::Throw(const Ref<PickupObject>& pickup, int throwCounter) {
+void Offer::ThrowReward(const Reward& reward, int throwCounter) {
+    if (!reward.itemAddress.empty()) {
+        if (!genericRewardTemplate) return;
+        AssetManager::LoadAsset<HomeItemData>(reward.itemAddress,
+                                              {this,
+                                               [this, throwCounter](Asset<HomeItemData> item) {
+                                                   if (!item) return;
+                                                   const Ref<GenericOfferRewardWorld> widget =
+                                                       PoolManager::Spawn<GenericOfferRewardWorld>(
+                                                           genericRewardTemplate, 1, 1, 0, true);
+                                                   widget->Setup(item->GetSprite());
+                                                   Throw(widget, genericRewardTemplate, throwCounter);
+                                               }},
+                                              true);
+        return;
+    }
+    const Template<SpecialOfferRewardWorld> original = reward.tool    ? toolRewardTemplate
+                                                       : reward.armor ? armorRewardTemplate
+                                                                      : resourceRewardTemplate;
+    const Ref<SpecialOfferRewardWorld> widget = PoolManager::Spawn<SpecialOfferRewardWorld>(original, 1, 1, 0, true);
+    if (reward.tool) {
+        widget->Setup(reward.tool);
+    } else if (reward.armor) {
+        widget->Setup(reward.armor);
+    } else {
+        widget->Setup(*reward.resource);
+    }
+    Throw(widget, Template<GenericOfferRewardWorld>(original), throwCounter);
+}
+
+void Offer::Throw(const Ref<GenericOfferRewardWorld>& widget, Template<GenericOfferRewardWorld> original,
+                  int throwCounter) {
+    const Ref<PickupObject> pickup = widget ? widget->Pickup() : nullptr;
     if (!pickup || gibPoints.empty()) return;
+    // The pickup goes back to the pool of the widget it rides on.
+    const Template<PickupObject> pickupTemplate(original->Pickup());
     const Ref<Transform> start = gibPoints[throwCounter % gibPoints.size()];
     const Ref<Level> level = LevelManager::CurrentLevel;
     const Ref<Player> player = level ? level->GetPlayer() : nullptr;
@@ -369,8 +464,7 @@ void Offer::Throw(const Ref<PickupObject>& pickup, int throwCounter) {
                                   : player ? player->GetTransform()
                                            : nullptr;
     const Quaternion rotation = CameraManager::I ? CameraManager::I->WorldCameraRotation() : Quaternion{};
-    pickup->Initialize(pickup->GetTemplate(), start->Position(), rotation,
-                       pickup->GetTemplate() ? pickup->GetTemplate()->GetTransform()->LocalScale() : Vector3(1),
+    pickup->Initialize(pickupTemplate, start->Position(), rotation, original->GetTransform()->LocalScale(),
                        START_RADIUS, false);
     SoundManager::I->ThrowTickets();
     const Vector3 direction =

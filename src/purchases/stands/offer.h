@@ -15,6 +15,8 @@ class Canvas;
 class Text;
 class AnimatorEventHandler;
 class Collider;
+class GenericOfferRewardWorld;
+class HomePlanetOfferData;
 class OfferUI;
 class PickupObject;
 class SpecialOfferData;
@@ -32,7 +34,8 @@ public:
 };
 
 /// A stand on a planet that sells an offer: coming close opens its popup, and after a purchase it opens and throws what
-/// was bought at the player. A bought or ended offer offers tickets instead.
+/// was bought at the player. A bought or ended offer offers tickets instead. A stand whose popup is the home offer's
+/// sells home packs, and follows every purchase, wherever it was made.
 class Offer : public LevelElement, public ILateStep, public IInteractable, public IOffer {
 public:
     /// Within this distance the popup opens by itself; it opens again only after the player was beyond the rearm one.
@@ -51,25 +54,37 @@ public:
     void ShowOffer() override;
     /// The show after a purchase through this stand: the popup has granted it already.
     void Success(int ticketReward);
+    /// The same for a home pack; it throws what `bought` holds, whatever the stand offers by now.
+    void Success(const Asset<HomePlanetOfferData>& bought);
     const Asset<SpecialOfferData>& OfferData() const { return offerData; }
+    const Asset<HomePlanetOfferData>& HomeOfferData() const { return homeOfferData; }
 
     void Describe(Fields& fields) override;
 
 private:
     void Teardown() override;
+    void Validate(std::vector<std::string>& problems) override;
+    bool SellsHomeOffers() const { return offerPopup == PopUpType::HomePlanetOffer; }
     void SetupOfferData();
+    void SetupHomeOfferData();
+    void OnPurchaseMade();
     void SetEligible();
     void SetOfferExpired();
     void CheckTools();
     void OnToolsRefreshed();
     struct Reward;
     std::vector<Reward> GetRewards() const;
+    void ShowHomeOffer();
     Routine SuccessSequence(int ticketReward, std::vector<Reward> rewards);
-    void Throw(const Ref<PickupObject>& pickup, int throwCounter);
+    void ThrowReward(const Reward& reward, int throwCounter);
+    void Throw(const Ref<GenericOfferRewardWorld>& widget, Template<GenericOfferRewardWorld> original,
+               int throwCounter);
 
     bool useMultipleOfferDatas = false;
     std::vector<Asset<SpecialOfferData>> offerDatas;
     Asset<SpecialOfferData> offerData;
+    std::vector<Asset<HomePlanetOfferData>> homeOfferDatas;
+    Asset<HomePlanetOfferData> homeOfferData;
     PopUpType offerPopup = PopUpType::SpecialOffer;
     bool offerMultiple = false;
     bool disableOnPurchased = false;
@@ -80,6 +95,7 @@ private:
     std::vector<Ref<Transform>> gibPoints;
     Template<SpecialOfferRewardWorld> toolRewardTemplate, armorRewardTemplate, resourceRewardTemplate,
         ticketRewardTemplate;
+    Template<GenericOfferRewardWorld> genericRewardTemplate;  ///< Home items, by their sprites.
     Curve gibScaleCurve;
     Ref<Animator> animator;
     Ref<AnimatorEventHandler> animatorEventHandler;
@@ -88,6 +104,7 @@ private:
     bool _offerBought = false;
     bool _forced = false;
     bool _timeExpired = false;
+    int _throwCounter = 0;  ///< Throws started by the running success sequence.
     int _notEligibleRewardAmount = 0;
     std::map<ToolType, bool> _tools{{ToolType::Axe, false}, {ToolType::Pickaxe, false}, {ToolType::Sword, false}};
     ProcessHandle _successProcess{"Offer/Success"};

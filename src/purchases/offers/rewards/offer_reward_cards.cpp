@@ -142,6 +142,7 @@ void GenericOfferReward::Describe(Fields& fields) {
 }
 
 void GenericOfferReward::Initialize(bool reset) {
+    if (!pivotRect) return;
     if (!std::exchange(_initialized, true)) {
         _initialPivotScale = pivotRect->LocalScale();
         _initialPivotPosition = pivotRect->LocalPosition();
@@ -152,6 +153,7 @@ void GenericOfferReward::Initialize(bool reset) {
 }
 
 void GenericOfferReward::ResetCard() {
+    if (!pivotRect) return;
     pivotRect->SetParent(GetTransform(), false);
     pivotRect->SetLocalScale(_initialPivotScale);
     pivotRect->SetLocalPosition(_initialPivotPosition);
@@ -168,6 +170,7 @@ void GenericOfferReward::SetIcon(const Asset<Sprite>& rewardSprite) {
 }
 
 void GenericOfferReward::Pop() {
+    if (!pivotRect) return;
     _animation.Run(PopSequence());
 }
 
@@ -182,10 +185,12 @@ Routine GenericOfferReward::PopSequence() {
 }
 
 void GenericOfferReward::ResetScale() {
+    if (!pivotRect) return;
     pivotRect->SetLocalScale(Vector3(0));
 }
 
 void GenericOfferReward::Appear() {
+    if (!pivotRect) return;
     _animation.Run(
         TransitionLocalScale(pivotRect, APPEAR_SECONDS, Vector3(0), Vector3(1), appearCurve).GetTransition(true));
 }

@@ -11,28 +11,38 @@
 #include "shell/config/resource_info.h"
 #include "world/pickups/pickup_object.h"
 
+REGISTER_COMPONENT(GenericOfferRewardWorld);
 REGISTER_COMPONENT(SpecialOfferRewardWorld);
 
-void SpecialOfferRewardWorld::Describe(Fields& fields) {
+void GenericOfferRewardWorld::Describe(Fields& fields) {
+    // The card's rectangles, icon and curves belong to an interface card, which a thrown pickup is not.
     fields("spriteRenderer", spriteRenderer);
     fields("pickupObject", pickupObject);
-    fields.Optional("ticketSprite", ticketSprite);
 }
 
-void SpecialOfferRewardWorld::SetIcon(const Asset<Sprite>& sprite) {
+void GenericOfferRewardWorld::Setup(const Asset<Sprite>& rewardSprite) {
+    SetWorldIcon(rewardSprite);
+}
+
+void GenericOfferRewardWorld::SetWorldIcon(const Asset<Sprite>& sprite) {
     if (sprite) spriteRenderer->SetSprite(sprite);
+}
+
+void SpecialOfferRewardWorld::Describe(Fields& fields) {
+    GenericOfferRewardWorld::Describe(fields);
+    fields.Optional("ticketSprite", ticketSprite);
 }
 
 void SpecialOfferRewardWorld::Setup(int ticketCount) {
     ++_setupCount;
-    SetIcon(ticketSprite);
+    SetWorldIcon(ticketSprite);
 }
 
 void SpecialOfferRewardWorld::Setup(const Asset<ToolData>& toolData) {
     if (!toolData) return;
     const int count = ++_setupCount;
     toolData->LoadSprite({this, [this, count](Asset<Sprite> sprite) {
-                              if (count == _setupCount) SetIcon(sprite);
+                              if (count == _setupCount) SetWorldIcon(sprite);
                           }});
 }
 
@@ -44,7 +54,7 @@ void SpecialOfferRewardWorld::Setup(const Asset<ArmorData>& armorData) {
     AssetManager::LoadAsset<Sprite>(sprite,
                                     {this,
                                      [this, count](Asset<Sprite> loaded) {
-                                         if (count == _setupCount) SetIcon(loaded);
+                                         if (count == _setupCount) SetWorldIcon(loaded);
                                      }},
                                     true);
 }
@@ -55,7 +65,7 @@ void SpecialOfferRewardWorld::Setup(const ResourceInfo& resourceInfo) {
                                             {this, [this, count](Asset<ResourceData> data) {
                                                  if (!data || count != _setupCount) return;
                                                  data->LoadSprite({this, [this, count](Asset<Sprite> sprite) {
-                                                                       if (count == _setupCount) SetIcon(sprite);
+                                                                       if (count == _setupCount) SetWorldIcon(sprite);
                                                                    }});
                                              }});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "purchases/offers/rewards/offer_reward_cards.h"
 
 class ArmorData;
 class PickupObject;
@@ -9,22 +9,36 @@ class SpriteRenderer;
 class ToolData;
 struct ResourceInfo;
 
-/// A reward of an offer stand drawn in the world on the pickup that the stand throws: its icon faces the camera.
-class SpecialOfferRewardWorld : public Component {
+/// A reward drawn in the world on the pickup that a chest or an offer stand throws: its icon faces the camera. It has
+/// no card of its own, so the card's pose and animations do nothing on it.
+class GenericOfferRewardWorld : public GenericOfferReward {
 public:
-    void Setup(int ticketCount);
-    void Setup(const Asset<ToolData>& toolData);
-    void Setup(const Asset<ArmorData>& armorData);
-    void Setup(const ResourceInfo& resourceInfo);
+    using GenericOfferReward::Setup;
+    void Setup(const Asset<Sprite>& rewardSprite) override;
     Ref<PickupObject> Pickup() const { return pickupObject; }
 
     void Describe(Fields& fields) override;
 
-private:
-    void SetIcon(const Asset<Sprite>& sprite);
+protected:
+    void SetWorldIcon(const Asset<Sprite>& sprite);
 
+private:
     Ref<SpriteRenderer> spriteRenderer;
     Ref<PickupObject> pickupObject;
+};
+
+/// A world reward of a resource, a tool, an armour piece or tickets.
+class SpecialOfferRewardWorld : public GenericOfferRewardWorld {
+public:
+    using GenericOfferRewardWorld::Setup;
+    void Setup(int ticketCount);
+    void Setup(const Asset<ToolData>& toolData);
+    void Setup(const Asset<ArmorData>& armorData);
+    void Setup(const ResourceInfo& resourceInfo);
+
+    void Describe(Fields& fields) override;
+
+private:
     Asset<Sprite> ticketSprite;
 
     int _setupCount = 0;  ///< Drops what arrives for an earlier set-up.
