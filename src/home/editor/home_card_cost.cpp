@@ -91,15 +91,16 @@ void HomeCardCost::WriteText(Color enough, Color shortOf, Ref<Text> text, Action
     }
 }
 
-bool HomeCardCost::Pay(const std::string& place) const {
+bool HomeCardCost::Pay(const std::string& place, HomeCardPayReporting reporting) const {
     if (!Affordable()) return false;
     if (!requirements.empty()) {
         ResourceSave& save = *SaveManager::I->Resources();
         // Each payment raises the resource's refresh, on which the card may set up a new price.
         const std::vector<ResourceInfo> paid = requirements;
         for (const ResourceInfo& info : paid) {
-            Analytics::AnalyticsTracker::TrackResourceMovement(info.resourceType, -info.amount, "HomeEditorBuildScreen",
-                                                               false);
+            if (reporting.resourceMovement)
+                Analytics::AnalyticsTracker::TrackResourceMovement(info.resourceType, -info.amount,
+                                                                   "HomeEditorBuildScreen", false);
             save.AddResource(info.resourceType, -info.amount, {.refresh = true});
             Analytics::AnalyticsTracker::TrackSoftIncome(info.resourceType, -info.amount, place);
         }

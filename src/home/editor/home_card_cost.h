@@ -12,6 +12,10 @@ class HomeEditorScreen;
 class Text;
 struct RequirementTier;
 
+struct HomeCardPayReporting {
+    bool resourceMovement = true;  ///< Report each resource taken as a movement, besides the spending.
+};
+
 /// The price of what an editor card sells: resources with an optional ticket alternative, or tickets alone. Whether
 /// it can be paid is worked out from what the player holds at once; only the text waits for the icons.
 class HomeCardCost {
@@ -33,7 +37,7 @@ public:
     void WriteText(Color enough, Color shortOf, Ref<Text> text, Action<> onWritten,
                    std::function<bool()> current = {}) const;
     /// Takes the resources, or without any the tickets; false when the player no longer holds them.
-    bool Pay(const std::string& place) const;
+    bool Pay(const std::string& place, HomeCardPayReporting reporting = {}) const;
 
     /// Calls `refresh` whenever one of its resources, or for a ticket price the ticket count, changes.
     void Subscribe(Tracked* owner, Action<> refresh);

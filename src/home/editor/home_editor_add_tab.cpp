@@ -11,6 +11,7 @@
 #include "home/editor/home_editor_screen.h"
 #include "home/items/ground_tile_data.h"
 #include "home/items/home_decoration_data.h"
+#include "home/items/home_refinery_data.h"
 #include "home/items/home_resource_data.h"
 #include "home/items/home_slave_data.h"
 #include "home/level/home_level.h"
@@ -161,7 +162,8 @@ void HomeEditorAddTabCard::Setup(Ref<HomeEditorScreen> screen, Asset<HomeItemDat
     _data = data;
     _category = category;
     GetObject()->SetActive(true);
-    const bool tutorial = SaveManager::I->Home()->IsTutorial();
+    // Refineries come after the tutorial and know no tutorial price.
+    const bool tutorial = SaveManager::I->Home()->IsTutorial() && category != HomeEditorCategory::Refinery;
     if (tutorial) {
         _cost.Clear();
     } else {
@@ -172,10 +174,12 @@ void HomeEditorAddTabCard::Setup(Ref<HomeEditorScreen> screen, Asset<HomeItemDat
     const int prestige = data->PrestigeAmount();
     prestigeHolder->SetActive(prestige >= 1);
     if (prestige >= 1) {
+        // A refinery's prestige reads without a plus.
+        const char* sign = category == HomeEditorCategory::Refinery ? "" : "+";
         AssetManager::LoadSpriteAsset(
             "SpriteAssets/UI/Prestige.asset",
-            {this, [this, prestige](auto) {
-                 prestigeTitleText->SetText(fmt::format("+{0}<sprite=\"Prestige\" index=0>", prestige));
+            {this, [this, prestige, sign](auto) {
+                 prestigeTitleText->SetText(fmt::format("{0}{1}<sprite=\"Prestige\" index=0>", sign, prestige));
              }});
     }
     supplyHolder->SetActive(data->ShopSupply() > 0);
@@ -229,7 +233,8 @@ void HomeEditorAddTabCard::SelectButton() {
     Paint();
     if (_outOfStock) return infoPopup->Show(Localize("maxBuilt"));
     if (_available) {
-        if (!_cost.Free() && !_cost.Pay(PlaceOf(_category))) return;
+        const HomeCardPayReporting reporting{.resourceMovement = _category != HomeEditorCategory::Refinery};
+        if (!_cost.Free() && !_cost.Pay(PlaceOf(_category), reporting)) return;
         return Select();
     }
     if (_cost.RequiredTickets() == 0) return infoPopup->Show(Localize("missingResources"));
@@ -248,6 +253,7 @@ void HomeEditorAddTabCard::SelectButton() {
 bool HomeEditorAddTabCard::TutorialSelect() {
     using Step = HomeTutorialSteps;
     if (!SaveManager::I->Home()->IsTutorial() || !HomeLevel::Current()) return false;
+    if (_category == HomeEditorCategory::Refinery) return false;
     const auto advance = [this](Step waiting, Step next, std::any argument) {
         if (!HomeTutorialManager::At(waiting)) return false;
         SaveManager::I->Home()->SelectItem(_data->Name());
@@ -289,9 +295,12 @@ void HomeEditorAddTabCard::Select() {
             _homeEditorScreen->BuildSelectedTile(_homeEditorScreen->SlaveTileData(), false, -1);
             tile->AddSlave(_data.As<HomeSlaveData>(), false, true);
             break;
-        default:
-            // TODO(home): refineries on home tiles.
-            return;
+        case HomeEditorCategory::Refinery:
+            if (tile->RefineryAdded()) return;
+            _homeEditorScreen->BuildSelectedTile(_homeEditorScreen->RefineryTileData(), false, -1);
+            tile->AddRefinery(_data.As<HomeRefineryData>(), false, true);
+            break;
+        default: return;
     }
     _homeEditorScreen->OpenTab(tile->GetEditorTabType(), {.animate = true}, {});
 }

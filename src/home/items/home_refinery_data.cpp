@@ -8,7 +8,7 @@
 #include "refining/refineries/refinery_data.h"
 #include "shell/assets/asset_manager.h"
 
-// TODO(home): register once refineries stand on home tiles: REGISTER_ASSET(HomeRefineryData, HomeItemData);
+REGISTER_ASSET(HomeRefineryData, HomeItemData);
 
 void HomeRefineryData::Describe(Fields& fields) {
     fields("refineryData", refineryData);

@@ -87,6 +87,10 @@ void HomeGroundTile::Describe(Fields& fields) {
     fields.Inspect("slaveSpawned", _slaveSpawned);
     fields.Inspect("resourceUpgrade", _currentResourceUpgrade);
     fields("discoveredBySlaveEffects", discoveredBySlaveEffects);
+    fields("refinerySpawnEffects", refinerySpawnEffects);
+    fields("refineryUpgradeEffects", refineryUpgradeEffects);
+    fields.Inspect("refineryAdded", _refineryAdded);
+    fields.Inspect("refinerySpawned", _refinerySpawned);
     fields("underConstructionSkipEffects", underConstructionSkipEffects);
     fields.Inspect("underConstructionEndTime", _underConstructionEndTime);
     fields.Inspect("state", _state);
@@ -219,7 +223,7 @@ void HomeGroundTile::LoadSavedContents() {
     }
     if (!record->resourceKey.empty()) LoadSavedResource(record->resourceKey);
     if (!record->slaveKey.empty()) LoadSavedSlave(record->slaveKey);
-    // TODO(home): spawn the saved refinery (`n`).
+    if (!record->refineryKey.empty()) LoadSavedRefinery(record->refineryKey);
     Pathfinding& pathfinding = GetLevel()->GetPathfinding();
     for (int node : record->blockedNodes) {
         if (node >= 0 && node < static_cast<int>(pathfinding.PathNodes().size()))
@@ -396,8 +400,7 @@ void HomeGroundTile::EditModeChanged(HomePlanet::EditModeType mode, HomePlanet::
                 }
                 break;
             case HomePlanet::EditModeType::None:
-                // TODO(home): a finished refinery shows the upgrade button too.
-                _ui->ToggleUpgradeButton(_slaveSpawned && !UnderConstruction(), false);
+                _ui->ToggleUpgradeButton(UpgradeButtonDue(), false);
                 if (editable) {
                     _ui->MoveDestroyButton(false);
                     _ui->ToggleDestroyButton(false, false);
@@ -677,8 +680,7 @@ void HomeGroundTile::RefreshUI() {
             _ui->ToggleExtraButtons(false, false);
             _ui->ToggleContentButtons(false, false);
             _ui->ToggleExtrusionButtons(false, false);
-            // TODO(home): a finished refinery shows the upgrade button too.
-            _ui->ToggleUpgradeButton(_slaveSpawned && !UnderConstruction(), false);
+            _ui->ToggleUpgradeButton(UpgradeButtonDue(), false);
             break;
     }
 }

@@ -27,10 +27,12 @@ class HomeEditorScreen;
 class HomeGroundTileUI;
 class HomeItemData;
 class HomeLevel;
+class Refinery;
 class Renderer;
 class Resource;
 class ResourceData;
 class HomeResourceData;
+class HomeRefineryData;
 class HomeSlaveBase;
 class HomeSlaveData;
 class Slave;
@@ -43,6 +45,7 @@ class HomeGroundTile : public GroundTile, public ISetup, public ILateStep, publi
 public:
     NESTED_ENUM(StateType, None, Locked, Unlocked, Built, Unavailable);
     NESTED_ENUM(SlaveUpgradeType, Tool, Capacity, Range);
+    NESTED_ENUM(RefineryUpgradeType, Production, Conversion);
 
     /// A decoration that a starting tile comes with.
     struct StartingDecorationData {
@@ -142,7 +145,12 @@ public:
     int CurrentSlaveRangeUpgrade() const { return _slaveRangeUpgrade; }
     int CurrentSlaveUpgrade() const { return _slaveToolUpgrade + _slaveCapacityUpgrade + _slaveRangeUpgrade; }
     int CurrentSlaveTier() const;
-    bool RefineryAdded() const { return false; }  // TODO(home): refineries on home tiles.
+    bool RefineryAdded() const { return _refineryAdded; }
+    bool RefinerySpawned() const { return _refinerySpawned; }
+    const Asset<HomeRefineryData>& CurrentRefineryData() const { return _currentRefineryData; }
+    Ref<Refinery> CurrentRefinery() const { return _currentRefinery; }
+    /// Where the refinery keeps its production queue in the level save.
+    int RefineryElementIndex() const { return -10 * elementIndex; }
     bool ExtraAdded() const { return _extraContent != nullptr; }
     bool HasContent() const { return _decorationAdded || ResourceAdded() || SlaveAdded() || RefineryAdded(); }
     /// The item on the tile: the first decoration kind, else the node, worker or refinery. Null for none.
@@ -179,6 +187,12 @@ public:
     void UpdateNearbySlaveRanges();
     void ToggleSlaveSelectionEffects(bool enable);
     void UpdateSlaveSelectionEffects() { ToggleSlaveSelectionEffects(_selected); }
+    void AddRefinery(Asset<HomeRefineryData> data, bool force, bool addPrestige);
+    void SpawnRefinery(Asset<HomeRefineryData> data, bool loading, Action<> onInitialized);
+    /// Upgrades belong to the refinery's kind and outlive the refinery.
+    void UpgradeRefinery(RefineryUpgradeType type);
+    /// Its queued inputs come back in full.
+    void DestroyCurrentRefinery();
     /// Part `index` of a tier, at the spawn point of that number.
     void SpawnResource(Asset<HomeResourceData> data, int tier, int index, bool loading);
     /// One more part, or the next tier after the last step of one.
@@ -232,6 +246,10 @@ private:
     void PlaceResource(Template<Resource> original, int index, bool loading);
     void LoadSavedResource(const std::string& key);
     void LoadSavedSlave(const std::string& key);
+    void LoadSavedRefinery(const std::string& key);
+    void PlaceRefinery(Template<Refinery> original, Asset<HomeRefineryData> data, bool loading, Action<> onInitialized);
+    /// Shows the upgrade button outside edit mode once a worker or a refinery stands finished.
+    bool UpgradeButtonDue() const;
     void PlaceSlaveBase(Template<HomeSlaveBase> original, Asset<HomeSlaveData> data, bool loading,
                         Action<> onInitialized);
     void RemoveContents();
@@ -271,6 +289,8 @@ private:
     Optional<std::vector<Effect>> slaveSpawnEffects;
     Optional<std::vector<Effect>> slaveUpgradeEffects;
     Optional<std::vector<Effect>> discoveredBySlaveEffects;
+    Optional<std::vector<Effect>> refinerySpawnEffects;
+    Optional<std::vector<Effect>> refineryUpgradeEffects;
     Optional<std::vector<Effect>> underConstructionSkipEffects;
     SceneEvent<> onContentRotated;
 
@@ -324,6 +344,13 @@ private:
     int _slaveToolUpgrade = 0;
     int _slaveCapacityUpgrade = 0;
     int _slaveRangeUpgrade = 0;
+
+    bool _refineryAdded = false;
+    bool _refinerySpawned = false;
+    int _refineryRequest = 0;  ///< Only the latest spawn places its refinery.
+    Asset<HomeRefineryData> _currentRefineryData;
+    Ref<Refinery> _currentRefinery;
+    Template<Refinery> _refineryTemplate;
 
     bool _decorationAdded = false;
     OrderedMap<Asset<HomeDecorationData>, std::vector<Ref<HomeDecoration>>> _currentDecorations;

@@ -2,6 +2,7 @@
 #include "engine/scene/transform.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/items/home_decoration_data.h"
+#include "home/items/home_refinery_data.h"
 #include "home/items/home_resource_data.h"
 #include "home/items/home_slave_data.h"
 #include "home/level/home_level.h"
@@ -154,7 +155,18 @@ void HomeGroundTile::UnderConstructionComplete() {
         AddPrestige(data->PrestigeAmount());
         if (_homeLevel) _homeLevel->OnHomeItemBuild.Raise(data);
     }
-    // TODO(home): complete a refinery, which opens its upgrade tab once it stands.
+    if (_refineryAdded && _currentRefineryData) {
+        const Asset<HomeRefineryData> data = _currentRefineryData;
+        // Its upgrade tab waits until the refinery stands.
+        SpawnRefinery(data, false, {this, [this] {
+                                        if (!_selected) return;
+                                        if (const Ref<HomeEditorScreen> screen = EditorScreen())
+                                            screen->OpenTab(HomeEditorTabType::RefineryUpgrade, {.animate = true}, {});
+                                    }});
+        AddPrestige(data->PrestigeAmount());
+        if (_homeLevel) _homeLevel->OnHomeItemBuild.Raise(data);
+        return;
+    }
     if (_selected) {
         if (const Ref<HomeEditorScreen> screen = EditorScreen())
             screen->OpenTab(GetEditorTabType(), {.animate = true}, {});

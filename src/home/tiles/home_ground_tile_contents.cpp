@@ -12,6 +12,7 @@
 #include "home/items/ground_tile_data.h"
 #include "home/items/home_decoration.h"
 #include "home/items/home_decoration_data.h"
+#include "home/items/home_refinery_data.h"
 #include "home/items/home_resource_data.h"
 #include "home/items/home_slave_data.h"
 #include "home/level/home_level.h"
@@ -68,7 +69,7 @@ Asset<HomeItemData> HomeGroundTile::GetCurrentHomeItemData() const {
     if (_decorationAdded && !_currentDecorations.empty()) return _currentDecorations.begin()->first;
     if (_resourceAdded && _currentResourceData) return _currentResourceData;
     if (_slaveAdded && _currentSlaveData) return _currentSlaveData;
-    // TODO(home): else the refinery's item data.
+    if (_refineryAdded && _currentRefineryData) return _currentRefineryData;
     return {};
 }
 
@@ -422,7 +423,7 @@ int HomeGroundTile::PrestigeOfContents() const {
             prestige += _currentResourceData->Tiers().at(tier).prestigeAmount;
     }
     if (_slaveAdded && _currentSlaveData) prestige += _currentSlaveData->PrestigeAmount();
-    // TODO(home): the prestige of the refinery.
+    if (_refineryAdded && _currentRefineryData) prestige += _currentRefineryData->PrestigeAmount();
     return prestige;
 }
 
@@ -495,7 +496,9 @@ void HomeGroundTile::Refund() {
             refundSteps(data.CapacityUpgrades(), _slaveCapacityUpgrade);
             refundSteps(data.RangeUpgrades(), _slaveRangeUpgrade);
         }
-        // TODO(home): refund the refinery's price.
+        // Refinery upgrades belong to its kind and stay: only its own price comes back.
+        if (_refineryAdded && _currentRefineryData)
+            AddRefund(_currentRefineryData->PreviousRequirementTier(), multiplier, 1, resources, order, tickets);
     } else if (const Ref<HomeEditorScreen> screen = EditorScreen()) {
         if (const Asset<GroundTileData> plain = screen->DefaultTileData(Type()))
             AddRefund(plain->PreviousRequirementTier(), multiplier, 1, resources, order, tickets);
@@ -586,10 +589,20 @@ void HomeGroundTile::RemoveContents() {
         _currentResourceData = nullptr;
     }
     if (_slaveAdded && _currentSlaveData) {
-        if (_homeLevel && finished) _homeLevel->OnHomeItemDestroy.Raise(_currentSlaveData);
+        const Asset<HomeSlaveData> data = _currentSlaveData;
+        if (_homeLevel && finished) {
+            _homeLevel->OnHomeItemDestroy.Raise(data);
+            // The quests that counted the worker's steps count them back.
+            for (int i = 0; i < _slaveToolUpgrade; ++i) _homeLevel->OnHomeSlaveDowngradeTool.Raise(data);
+            for (int i = 0; i < _slaveCapacityUpgrade; ++i) _homeLevel->OnHomeSlaveDowngradeCapacity.Raise(data);
+            for (int i = 0; i < _slaveRangeUpgrade; ++i) _homeLevel->OnHomeSlaveDowngradeRange.Raise(data);
+        }
         DestroyCurrentSlave();
     }
-    // TODO(home): remove a refinery with its downgrade events.
+    if (_refineryAdded && _currentRefineryData) {
+        if (_homeLevel && finished) _homeLevel->OnHomeItemDestroy.Raise(_currentRefineryData);
+        DestroyCurrentRefinery();
+    }
     if (const Ref<HomeEditorScreen> screen = EditorScreen()) SetData(screen->DefaultTileData(Type()), false);
     ValidateContentRotation();
     UpdateOutline(true);

@@ -1,0 +1,398 @@
+#include "home/editor/home_editor_refinery_upgrade_tab.h"
+
+#include <algorithm>
+
+#include "engine/core/enum.h"
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/sprite_asset.h"
+#include "engine/ui/text/text.h"
+#include "foundation/utilities/curves.h"
+#include "foundation/utilities/math_ext.h"
+#include "home/editor/home_editor_screen.h"
+#include "home/items/home_refinery_data.h"
+#include "home/level/home_level.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "platform/texts/texts.h"
+#include "purchases/tickets/ticket_price_button.h"
+#include "refining/refineries/refinery_data.h"
+#include "refining/upgrades/refinery_upgrade_data.h"
+#include "refining/upgrades/resource_requirement.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/config/product_data.h"
+#include "shell/game/game_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/core/ui_type_provider.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/transitions/custom_animator.h"
+#include "ui/transitions/transitions.h"
+#include "ui/widgets/custom_button.h"
+#include "ui/widgets/info_popup.h"
+#include "ui/widgets/labels.h"
+
+REGISTER_COMPONENT(HomeEditorRefineryUpgradeTabCard);
+REGISTER_COMPONENT(HomeEditorRefineryUpgradeTab, HomeEditorTab);
+
+namespace {
+
+constexpr int TICKET_POPUP_ORDER = 30;
+constexpr float TICKET_BUTTON_OFFSET = 1.5f;
+constexpr float PULSE_DURATION = 1;  ///< Seconds of unscaled time, each way.
+constexpr char PLACE[] = "Home Editor Refinery Upgrade";
+constexpr char PRESTIGE_SPRITE_ASSET[] = "SpriteAssets/UI/Prestige.asset";
+
+using Qivra::Data::RefineryUpgradeData;
+
+std::string Seconds(float seconds) {
+    return fmt::format("{0:.2f}s", seconds);
+}
+
+int Steps(const RefineryUpgradeData* upgrades, HomeGroundTile::RefineryUpgradeType type) {
+    if (!upgrades) return 0;
+    return static_cast<int>(type == HomeGroundTile::RefineryUpgradeType::Production
+                                ? upgrades->ProductionTimeUpgrades().size()
+                                : upgrades->ConversionRateUpgrades().size());
+}
+
+/// Writes "amount<icon>" of a product once its text icons have loaded.
+void WriteProductAmount(const Ref<Text>& label, const std::string& productKey, int amount) {
+    AssetManager::Assets().GetProductData(
+        productKey, {label, [label, amount](Asset<ProductData> product) {
+                         if (!product) return;
+                         product->GetSpriteAsset({label, [label, amount](Asset<SpriteAsset> sheet) {
+                                                      if (!sheet) return;
+                                                      label->SetText(MathExt::FormatNumber(amount, RoundingType::Down) +
+                                                                     Labels::SpriteTag(sheet->Name()));
+                                                  }});
+                     }});
+}
+
+}  // namespace
+
+// A card
+
+void HomeEditorRefineryUpgradeTabCard::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("type", type);
+    fields("rect", rect);
+    fields("infoPopup", infoPopup);
+    fields("titleText", titleText);
+    fields("button", button);
+    fields("backgroundImage", backgroundImage);
+    fields("descriptionBackgroundImage", descriptionBackgroundImage);
+    fields("descriptionTitleText", descriptionTitleText);
+    fields("requirementHolder", requirementHolder);
+    fields("requirementBackgroundImage", requirementBackgroundImage);
+    fields("requirementsTitleText", requirementsTitleText);
+    fields.Optional("upgradedProductMultipleResources", upgradedProductMultipleResources);
+    fields.Optional("productLabel", productLabel);
+    fields.Inspect("available", _available);
+    fields.Inspect("maxedOut", _maxedOut);
+    fields.Inspect("locked", _locked);
+    fields.Method("SelectButton", &HomeEditorRefineryUpgradeTabCard::SelectButton);
+}
+
+void HomeEditorRefineryUpgradeTabCard::Initialize(Ref<HomeEditorScreen> screen, Ref<HomeEditorRefineryUpgradeTab> tab) {
+    _screen = screen;
+    _tab = tab;
+    titleText->SetText(
+        Localize(type == RefineryUpgradeType::Production ? "productionTimeTitle" : "conversionRateTitle"));
+}
+
+void HomeEditorRefineryUpgradeTabCard::OnDeactivated() {
+    _cost.Unsubscribe(this);
+    Component::OnDeactivated();
+}
+
+void HomeEditorRefineryUpgradeTabCard::Refresh() {
+    if (!_tab || !_tab->RefineryData()) return;
+    WriteTexts();
+    UpdateRequirements();
+    UpdateAvailability();
+    Paint();
+}
+
+void HomeEditorRefineryUpgradeTabCard::WriteTexts() {
+    const RefineryData& data = *_tab->RefineryData();
+    const RefineryUpgradeData* upgrades = _tab->UpgradeData().Get();
+    if (type == RefineryUpgradeType::Production) {
+        const int entries = Steps(upgrades, type);
+        const int level = data.upgradable ? std::min(entries, _tab->UpgradeSaveData()->GetProgressLevel() + 1) : 0;
+        descriptionTitleText->SetText(Seconds(data.GetUpgradeDuration(level)));
+        return;
+    }
+    // What one refine makes and takes once the next conversion step is bought.
+    const std::vector<ProductInfo> products = data.GetProductsCurrent();
+    const std::vector<ResourceCollection> requirements = data.GetRequirementsCurrent();
+    int amount = products.empty() ? 0 : products.front().amount;
+    ResourceCollection inputs = requirements.empty() ? ResourceCollection{} : requirements.front();
+    if (data.upgradable && upgrades) {
+        if (const auto next = upgrades->FindNextConversionUpgrade(data.refineryType)) {
+            amount = next->productAmount;
+            inputs = next->productRequirements;
+        }
+    }
+    descriptionTitleText->SetText("");
+    if (productLabel && !products.empty()) WriteProductAmount(productLabel, products.front().productKey, amount);
+    if (upgradedProductMultipleResources) upgradedProductMultipleResources->Setup(inputs);
+}
+
+void HomeEditorRefineryUpgradeTabCard::UpdateRequirements() {
+    _cost.Unsubscribe(this);
+    const RefineryData& data = *_tab->RefineryData();
+    const RefineryUpgradeData* upgrades = _tab->UpgradeData().Get();
+    const GameSave::RefineryUpgrade& saved = *_tab->UpgradeSaveData();
+    _locked = false;
+    _requiredTier = 0;
+    if (!data.upgradable || !upgrades) {
+        _maxedOut = true;
+        _requirementsFound = false;
+        _cost.Clear();
+        button->Disable(false, false);
+        return;
+    }
+    const Qivra::Data::UpgradeRequirement* step = nullptr;
+    std::optional<Qivra::Data::ConversionRateUpgrade> conversion;
+    const int entries = Steps(upgrades, type);
+    if (type == RefineryUpgradeType::Conversion) {
+        conversion = upgrades->FindNextConversionUpgrade(data.refineryType);
+        _maxedOut = !conversion || saved.tierUpgradeLevel >= entries - 1;
+        if (conversion) {
+            step = &conversion->upgradeRequirements;
+            _requiredTier = conversion->requiredTier;
+            _locked = !_maxedOut && saved.tier < _requiredTier;
+        }
+    } else {
+        const int level = saved.GetProgressLevel();
+        _maxedOut = level >= entries;
+        if (entries > 0) step = &upgrades->ProductionTimeUpgrades()[std::min(level, entries - 1)].upgradeRequirements;
+    }
+    if (step) {
+        _cost.Set(step->resourceRequirements.resources, step->ticketRequirement);
+    } else {
+        _cost.Clear();
+    }
+    if (_maxedOut) {
+        _requirementsFound = false;
+        button->Disable(false, false);
+        return;
+    }
+    if (_cost.Free()) {
+        _requirementsFound = false;
+        button->Disable(false, false);
+        requirementHolder->SetActive(false);
+        return;
+    }
+    _requirementsFound = true;
+    button->Enable(false, false);
+    requirementHolder->SetActive(true);
+    _cost.Subscribe(this, {this, &HomeEditorRefineryUpgradeTabCard::Refresh});
+}
+
+void HomeEditorRefineryUpgradeTabCard::UpdateAvailability() {
+    if (_maxedOut) {
+        _available = false;
+        requirementHolder->SetActive(true);
+        requirementsTitleText->SetText(Localize("max"));
+        return;
+    }
+    if (_locked) {
+        _available = false;
+        const int tier = _requiredTier;
+        AssetManager::LoadSpriteAsset("SpriteAssets/UI/Lock.asset",
+                                      {this, [this, tier](auto) {
+                                           if (!_locked || _requiredTier != tier) return;
+                                           requirementsTitleText->SetText(fmt::format(
+                                               "{0} {1}<sprite=\"Lock\" index=0>", Localize("tier"), tier + 1));
+                                       }});
+        return;
+    }
+    if (!_requirementsFound) {
+        _available = false;
+        return;
+    }
+    // Known at once from what is held; the text follows when its icons have loaded.
+    _available = _cost.Affordable();
+    _cost.WriteText(_screen, requirementsTitleText, {});
+}
+
+void HomeEditorRefineryUpgradeTabCard::Paint() {
+    const bool on = _available;
+    backgroundImage->SetSprite(on ? _screen->BackgroundPrimaryAvailable() : _screen->BackgroundPrimaryUnavailable());
+    const Asset<Sprite>& secondary =
+        on ? _screen->BackgroundSecondaryAvailable() : _screen->BackgroundSecondaryUnavailable();
+    descriptionBackgroundImage->SetSprite(secondary);
+    requirementBackgroundImage->SetSprite(secondary);
+}
+
+void HomeEditorRefineryUpgradeTabCard::SelectButton() {
+    const Ref<HomeGroundTile> tile = _screen ? _screen->SelectedTile() : nullptr;
+    if (!tile || !tile->RefinerySpawned() || !_tab || !_tab->RefineryData()) return;
+    // The player may have gathered or spent since the card was drawn.
+    Refresh();
+    if (_maxedOut) return;
+    if (_available) {
+        if (!_cost.Pay(PLACE)) return;
+        return Select();
+    }
+    if (_locked) return infoPopup->Show(Localize("unlockTier"));
+    if (!_requirementsFound) return;
+    if (!_cost.HasResources()) {
+        if (GameUI::I && GameUI::I->popPopUpManager)
+            GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_POPUP_ORDER);
+        return;
+    }
+    if (_cost.RequiredTickets() > 0) {
+        const Vector3 at = rect->GetTransform()->Position();
+        _screen->GetTicketPriceButton()->Show(rect, _cost.RequiredTickets(), {at.x, at.y},
+                                              {this, &HomeEditorRefineryUpgradeTabCard::OnTicketButtonSelect},
+                                              TICKET_BUTTON_OFFSET);
+        return;
+    }
+    infoPopup->Show(Localize("missingResources"));
+}
+
+void HomeEditorRefineryUpgradeTabCard::OnTicketButtonSelect() {
+    Select();
+    const bool upgradable = _tab && _tab->RefineryData() && _tab->RefineryData()->upgradable;
+    if (upgradable && !_maxedOut && !_locked && _cost.HasResources() && _cost.RequiredTickets() > 0) {
+        const Vector3 at = rect->GetTransform()->Position();
+        _screen->GetTicketPriceButton()->UpdateTickets(_cost.RequiredTickets(), {at.x, at.y});
+    } else {
+        _screen->GetTicketPriceButton()->Hide();
+    }
+}
+
+void HomeEditorRefineryUpgradeTabCard::Select() {
+    const Ref<HomeGroundTile> tile = _screen ? _screen->SelectedTile() : nullptr;
+    if (!tile || !tile->CurrentRefineryData()) return;
+    tile->UpgradeRefinery(type);
+    if (_tab) _tab->Setup(false);
+    const Asset<HomeRefineryData> data = tile->CurrentRefineryData();
+    const bool production = type == RefineryUpgradeType::Production;
+    if (const Ref<HomeLevel> level = HomeLevel::Current()) {
+        (production ? level->OnHomeRefineryUpgradeProduction : level->OnHomeRefineryUpgradeConversion).Raise(data);
+    }
+    GameManager::InterstitialTime(production ? "ad_interstitial_home_upgrade_refinery_production"
+                                             : "ad_interstitial_home_upgrade_refinery_conversion");
+}
+
+// The tab
+
+void HomeEditorRefineryUpgradeTab::Describe(Fields& fields) {
+    HomeEditorTab::Describe(fields);
+    fields("refineryIcon", refineryIcon);
+    fields("refineryTierText", refineryTierText);
+    fields("currentTimeLabel", currentTimeLabel);
+    fields("currentProductAmountLabel", currentProductAmountLabel);
+    fields("currentBonusAmountLabel", currentBonusAmountLabel);
+    fields("prestigeAmount", prestigeAmount);
+    fields("bonusAmountContent", bonusAmountContent);
+    fields("progressBarFillNext", progressBarFillNext);
+    fields("progressBarFillCurrent", progressBarFillCurrent);
+    fields("currentProductIcon", currentProductIcon);
+    fields("upgradeCards", upgradeCards);
+    fields("currentProductResourceRequirements", currentProductResourceRequirements);
+}
+
+UIType HomeEditorRefineryUpgradeTab::GetUIType() const {
+    if (!GameUI::I || !_refineryData) return UIType::Default;
+    return GameUI::I->GetUITypeProvider().Get("Refinery." + EnumName(_refineryData->refineryType));
+}
+
+void HomeEditorRefineryUpgradeTab::Initialize(Ref<HomeEditorScreen> screen) {
+    HomeEditorTab::Initialize(screen);
+    for (const Ref<HomeEditorRefineryUpgradeTabCard>& card : upgradeCards) card->Initialize(screen, this);
+}
+
+void HomeEditorRefineryUpgradeTab::Setup(bool fromShop) {
+    HomeEditorTab::Setup(fromShop);
+    const Ref<HomeGroundTile> tile = _homeEditorScreen->SelectedTile();
+    if (!tile || !tile->CurrentRefineryData() || !tile->CurrentRefineryData()->GetRefineryData()) return;
+    const HomeRefineryData& item = *tile->CurrentRefineryData();
+    _refineryData = item.GetRefineryData();
+    _refineryUpgradeData = _refineryData->upgradeData;
+    // A refinery prepares its kind's tables as it spawns; until it stands the tab prepares them itself.
+    if (!tile->RefinerySpawned()) {
+        _refineryData->Setup();
+        if (_refineryData->UpgradesApply()) _refineryData->UpdateRefineryData();
+    }
+    GameSave& game = *SaveManager::I->Game();
+    const bool created = !game.RefineryUpgrades().Find(_refineryData->refineryType);
+    _upgradeSaveData = game.GetRefineryUpgrade(_refineryData->refineryType);
+    if (created) game.Save(true);
+    _homeEditorScreen->SetTitle("Upgrade " + item.Title());
+    refineryIcon->SetSprite(item.GetSprite());
+    for (const Ref<HomeEditorRefineryUpgradeTabCard>& card : upgradeCards) card->Refresh();
+    UpdateInfoData();
+}
+
+void HomeEditorRefineryUpgradeTab::UpdateInfoData() {
+    if (!_refineryData || !_upgradeSaveData) return;
+    const ::RefineryData& data = *_refineryData;
+    const RefineryUpgradeData* upgrades = _refineryUpgradeData.Get();
+    const int progress = _upgradeSaveData->progress;
+    const int tier = _upgradeSaveData->tier;
+    const bool upgradable = data.upgradable && upgrades;
+    constexpr int STEPS = GameSave::RefineryUpgrade::MAX_PROGRESS;
+
+    const int prestige = upgrades ? upgrades->PrestigePerTier() : 0;
+    const float tiers = upgrades ? static_cast<float>(upgrades->ProductionTimeUpgrades().size()) / STEPS : 0;
+    const bool prestigeShown = upgradable && prestige >= 1 && tiers > static_cast<float>(tier);
+    prestigeAmount->GetObject()->SetActive(prestigeShown);
+    if (prestigeShown) {
+        const int next = prestige * (tier + 1);
+        AssetManager::LoadSpriteAsset(
+            PRESTIGE_SPRITE_ASSET, {this, [this, next](auto) {
+                                        prestigeAmount->SetText(fmt::format("{0}<sprite=\"Prestige\" index=0>", next));
+                                    }});
+    }
+
+    CustomAnimator::Stop(_progressBarRoutines);
+    progressBarFillNext->SetColor({1, 1, 1, 1});
+    if (!upgradable || progress > STEPS) {
+        refineryTierText->SetText(Localize("max"));
+        progressBarFillNext->SetFillAmount(0);
+        progressBarFillCurrent->SetFillAmount(1);
+    } else {
+        progressBarFillCurrent->SetFillAmount(static_cast<float>(progress) / STEPS);
+        progressBarFillNext->SetFillAmount(static_cast<float>(progress + 1) / STEPS);
+        CustomAnimator::Play(this,
+                             TransitionGraphicColor(progressBarFillNext, PULSE_DURATION, {0, 1, 0, 1}, {1, 1, 1, 1},
+                                                    Curves::linear, {}, CustomTransition::Type::PingPong),
+                             _progressBarRoutines, true);
+        refineryTierText->SetText(fmt::format("{0} {1}", Localize("tier"), tier + 1));
+    }
+    if (GetUIType() != UIType::New) currentTimeLabel->SetText(Seconds(data.RefiningDuration()));
+
+    const std::vector<ResourceCollection> requirements = data.GetRequirements(0);
+    if (!requirements.empty()) currentProductResourceRequirements->Setup(requirements.front());
+    const std::vector<ProductInfo> products = data.GetProducts(0);
+    if (!products.empty()) {
+        const ProductInfo shown = products.front();
+        for (const Ref<Text>& label : currentProductAmountLabel)
+            WriteProductAmount(label, shown.productKey, shown.amount);
+        AssetManager::Assets().GetProductData(
+            shown.productKey, {this, [this](Asset<ProductData> product) {
+                                   if (!product) return;
+                                   product->GetSprite({this, [this](Asset<Sprite> sprite) {
+                                                           for (const Ref<Image>& icon : currentProductIcon)
+                                                               icon->SetSprite(sprite);
+                                                       }});
+                               }});
+    }
+
+    const int bonus = upgrades ? upgrades->BonusPerTier() : 0;
+    bonusAmountContent->SetActive(upgradable && bonus >= 1);
+    if (upgradable && bonus >= 1) SetCurrentBonusInfo(tier, bonus);
+}
+
+void HomeEditorRefineryUpgradeTab::SetCurrentBonusInfo(int tier, int bonusPerTier) {
+    currentBonusAmountLabel->SetText(fmt::format("+{0}%", tier * bonusPerTier));
+}
