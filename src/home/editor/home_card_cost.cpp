@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
 #include "home/editor/home_editor_screen.h"
@@ -9,14 +11,21 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "platform/texts/texts.h"
+#include "purchases/tickets/ticket_price_button.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/info_popup.h"
 
 namespace {
 
 constexpr char TICKET_SPRITE_ASSET[] = "SpriteAssets/UI/Ticket.asset";
+constexpr int TICKET_POPUP_ORDER = 30;
+constexpr float TICKET_BUTTON_OFFSET = 1.5f;
 
 }  // namespace
 
@@ -109,6 +118,19 @@ bool HomeCardCost::Pay(const std::string& place, HomeCardPayReporting reporting)
     }
     if (const int tickets = requiredTickets; tickets > 0) SaveManager::I->Game()->RemoveTickets(tickets);
     return true;
+}
+
+void HomeCardCost::OfferShortfall(Ref<HomeEditorScreen> screen, Ref<RectTransform> rect, Ref<InfoPopup> infoPopup,
+                                  Action<> onTicketSelect) const {
+    if (requiredTickets <= 0) return infoPopup->Show(Localize("missingResources"));
+    if (requirements.empty()) {
+        if (GameUI::I && GameUI::I->popPopUpManager)
+            GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_POPUP_ORDER);
+        return;
+    }
+    const Vector3 at = rect->GetTransform()->Position();
+    screen->GetTicketPriceButton()->Show(rect, requiredTickets, {at.x, at.y}, std::move(onTicketSelect),
+                                         TICKET_BUTTON_OFFSET);
 }
 
 void HomeCardCost::Subscribe(Tracked* owner, Action<> refresh) {

@@ -9,6 +9,8 @@
 #include "shell/config/resource_info.h"
 
 class HomeEditorScreen;
+class InfoPopup;
+class RectTransform;
 class Text;
 struct RequirementTier;
 
@@ -38,6 +40,11 @@ public:
                    std::function<bool()> current = {}) const;
     /// Takes the resources, or without any the tickets; false when the player no longer holds them.
     bool Pay(const std::string& place, HomeCardPayReporting reporting = {}) const;
+
+    /// A press while the price is not met: a ticket price queues the ticket offer, resources with a ticket alternative
+    /// show the floating ticket button over `rect`, which calls `onTicketSelect` once paid; else "missingResources".
+    void OfferShortfall(Ref<HomeEditorScreen> screen, Ref<RectTransform> rect, Ref<InfoPopup> infoPopup,
+                        Action<> onTicketSelect) const;
 
     /// Calls `refresh` whenever one of its resources, or for a ticket price the ticket count, changes.
     void Subscribe(Tracked* owner, Action<> refresh);

@@ -33,9 +33,6 @@ REGISTER_COMPONENT(HomeEditorDecorationUpgradeTab, HomeEditorTab);
 
 namespace {
 
-constexpr int TICKET_POPUP_ORDER = 30;
-constexpr float TICKET_BUTTON_OFFSET = 1.5f;
-
 const char* PlaceOf(HomeEditorCategory category) {
     switch (category) {
         case HomeEditorCategory::Resource: return "Home Editor Resource Add";
@@ -237,16 +234,7 @@ void HomeEditorAddTabCard::SelectButton() {
         if (!_cost.Free() && !_cost.Pay(PlaceOf(_category), reporting)) return;
         return Select();
     }
-    if (_cost.RequiredTickets() == 0) return infoPopup->Show(Localize("missingResources"));
-    if (!_cost.HasResources()) {
-        if (GameUI::I && GameUI::I->popPopUpManager)
-            GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_POPUP_ORDER);
-        return;
-    }
-    const Vector3 at = rect->GetTransform()->Position();
-    _homeEditorScreen->GetTicketPriceButton()->Show(rect, _cost.RequiredTickets(), {at.x, at.y},
-                                                    {this, &HomeEditorAddTabCard::OnTicketButtonSelect},
-                                                    TICKET_BUTTON_OFFSET);
+    _cost.OfferShortfall(_homeEditorScreen, rect, infoPopup, {this, &HomeEditorAddTabCard::OnTicketButtonSelect});
 }
 
 // During the tutorial its step places the item, free; a card that no step waits for does nothing.

@@ -41,8 +41,6 @@ REGISTER_COMPONENT(HomeEditorRefineryUpgradeTab, HomeEditorTab);
 
 namespace {
 
-constexpr int TICKET_POPUP_ORDER = 30;
-constexpr float TICKET_BUTTON_OFFSET = 1.5f;
 constexpr float PULSE_DURATION = 1;  ///< Seconds of unscaled time, each way.
 constexpr char PLACE[] = "Home Editor Refinery Upgrade";
 constexpr char PRESTIGE_SPRITE_ASSET[] = "SpriteAssets/UI/Prestige.asset";
@@ -243,19 +241,7 @@ void HomeEditorRefineryUpgradeTabCard::SelectButton() {
     }
     if (_locked) return infoPopup->Show(Localize("unlockTier"));
     if (!_requirementsFound) return;
-    if (!_cost.HasResources()) {
-        if (GameUI::I && GameUI::I->popPopUpManager)
-            GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_POPUP_ORDER);
-        return;
-    }
-    if (_cost.RequiredTickets() > 0) {
-        const Vector3 at = rect->GetTransform()->Position();
-        _screen->GetTicketPriceButton()->Show(rect, _cost.RequiredTickets(), {at.x, at.y},
-                                              {this, &HomeEditorRefineryUpgradeTabCard::OnTicketButtonSelect},
-                                              TICKET_BUTTON_OFFSET);
-        return;
-    }
-    infoPopup->Show(Localize("missingResources"));
+    _cost.OfferShortfall(_screen, rect, infoPopup, {this, &HomeEditorRefineryUpgradeTabCard::OnTicketButtonSelect});
 }
 
 void HomeEditorRefineryUpgradeTabCard::OnTicketButtonSelect() {

@@ -32,8 +32,6 @@ REGISTER_COMPONENT(HomeEditorSlaveUpgradeTab, HomeEditorTab);
 
 namespace {
 
-constexpr int TICKET_POPUP_ORDER = 30;
-constexpr float TICKET_BUTTON_OFFSET = 1.5f;
 constexpr float SCROLL_DURATION = 0.16f;
 constexpr char PLACE[] = "Home Editor Slave Upgrade";
 
@@ -181,17 +179,11 @@ void HomeEditorSlaveUpgradeTabCard::SelectButton() {
     Action<> reaction;
     if (_locked) {
         reaction = Action<>(this, [this] { infoPopup->Show(Localize("unlockTier")); });
-    } else if (!_cost.HasResources()) {
-        reaction = Action<>(this, [] { GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_POPUP_ORDER); });
-    } else if (_cost.RequiredTickets() > 0) {
-        reaction = Action<>(this, [this] {
-            const Vector3 at = rect->GetTransform()->Position();
-            _screen->GetTicketPriceButton()->Show(rect, _cost.RequiredTickets(), {at.x, at.y},
-                                                  {this, &HomeEditorSlaveUpgradeTabCard::OnTicketButtonSelect},
-                                                  TICKET_BUTTON_OFFSET);
-        });
     } else {
-        reaction = Action<>(this, [this] { infoPopup->Show(Localize("missingResources")); });
+        reaction = Action<>(this, [this] {
+            _cost.OfferShortfall(_screen, rect, infoPopup,
+                                 {this, &HomeEditorSlaveUpgradeTabCard::OnTicketButtonSelect});
+        });
     }
     CheckToMoveScrollRectContent(reaction);
 }
