@@ -2,6 +2,7 @@
 
 #include "engine/data/fields.h"
 #include "home/items/ground_tile_data.h"
+#include "home/level/home_hub.h"
 #include "home/quests/home_quest_collection_data.h"
 #include "home/tutorial/home_tutorial_manager.h"
 #include "shell/events/event_manager.h"
@@ -18,6 +19,11 @@ void HomeLevel::Describe(Fields& fields) {
     fields("genericTileData", genericTileData);
     fields("homeQuestCollectionData", homeQuestCollectionData);
     fields("homeTutorialManager", homeTutorialManager);
+    fields("hubs", hubs);
+    fields.Inspect("traveling", _traveling);
+    fields.Inspect("currentHub", _currentHub);
+    fields.Method("EnterHub", &HomeLevel::EnterHub);
+    fields.Method("ExitHub", &HomeLevel::ExitHub);
     fields.Inspect("questActive", _questActive);
     fields.Inspect("currentQuestIndex", _currentQuestIndex);
 }
@@ -26,7 +32,7 @@ Routine HomeLevel::Initialize(Shared<LevelData> levelData) {
     homeQuestCollectionData->ParseRemotes();
     IndexQuests();
     co_yield Level::Initialize(levelData);
-    // TODO(home): initialise the hub rooms.
+    InitializeHubs();
     BindQuestListeners();
     CountCompletedPlanets();
     EventManager::Events.OnTutorialCompleted.Add(this, &HomeLevel::OnTutorialCompleted);

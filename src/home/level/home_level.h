@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "world/level/level.h"
 
 class GroundTileData;
+class HomeHub;
 class HomeQuestCollectionData;
 class HomeTutorialManager;
 class HomeItemData;
@@ -21,6 +24,14 @@ class LevelPlanetData;
 /// its events.
 class HomeLevel : public Level {
 public:
+    /// A room of the level, and where the player comes back onto the planet from it.
+    struct HomeHubInfo {
+        void Describe(Fields& fields);
+
+        Ref<HomeHub> hub;
+        Ref<Transform> exitPoint;  ///< Optional; the level's player spawn point without it.
+    };
+
     /// The current level when it is the home planet.
     static Ref<HomeLevel> Current();
 
@@ -28,6 +39,17 @@ public:
     const Asset<GroundTileData>& GenericTileData() const { return genericTileData; }
     const Asset<HomeQuestCollectionData>& QuestCollection() const { return homeQuestCollectionData; }
     Ref<::HomeTutorialManager> HomeTutorialManager() const { return homeTutorialManager; }
+
+    // The rooms
+    /// From the start of a room transition until the screen has uncovered again.
+    bool Traveling() const { return _traveling; }
+    /// The room the player is in; none on the planet.
+    Ref<HomeHub> CurrentHub() const { return _currentHub; }
+    /// Behind the full-screen transition, puts the player into the room of that key, or out of it onto the planet.
+    void EnterHub(std::string key);
+    void ExitHub(std::string key);
+    /// The first room whose data has that key.
+    std::optional<HomeHubInfo> GetHomeHubInfo(const std::string& key) const;
 
     // The quest chain
     /// Makes the chain quest at the home save's position current, once the tutorial is done.
@@ -71,6 +93,14 @@ protected:
     void Teardown() override;
 
 private:
+    void InitializeHubs();
+    void StartHubTransition(Action<> whileCovered);
+    void FinishHubTransition();
+    void ShowHub(const HomeHubInfo& info);
+    void ShowPlanet(const HomeHubInfo& info);
+    void PlacePlayer(Ref<Transform> point);
+    void SettleCamera(bool homePanel);
+
     void IndexQuests();
     void BindQuestListeners();
     void CountCompletedPlanets();
@@ -82,7 +112,10 @@ private:
     Asset<GroundTileData> genericTileData;
     Asset<HomeQuestCollectionData> homeQuestCollectionData;
     Ref<::HomeTutorialManager> homeTutorialManager;
+    std::vector<HomeHubInfo> hubs;
 
+    bool _traveling = false;
+    Ref<HomeHub> _currentHub;
     bool _questActive = false;
     int _currentQuestIndex = 0;
     Asset<HomeQuestData> _currentQuestData;

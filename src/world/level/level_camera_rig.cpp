@@ -11,6 +11,9 @@
 #include "engine/data/fields.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
+#include "home/level/home_hub.h"
+#include "home/level/home_hub_data.h"
+#include "home/level/home_level.h"
 #include "travel/environment/biome_data.h"
 #include "travel/maps/level_map/level_map.h"
 #include "travel/maps/level_map/level_map_camera.h"
@@ -138,8 +141,9 @@ void LevelCameraRig::ChoosePresets() {
     } else if (movement.GroundTileFound() || movement.GetMovementType() == MovementType::Swimming ||
                player.HasPotentialMountable()) {
         TakePlayerPresets();
+    } else if (const auto* home = dynamic_cast<const HomeLevel*>(&_level); home && home->CurrentHub()) {
+        if (const auto& hubData = home->CurrentHub()->Data()) TakePresets(*hubData);
     }
-    // TODO(home): otherwise, on the home level with a current hub room, TakePresets of its HomeHubData.
 }
 
 void LevelCameraRig::PlaceCamera() const {
