@@ -62,6 +62,21 @@ void HomeEditorTab::Close(bool animate, bool nextTab, Action<> callback) {
 }
 
 void HomeEditorTab::Slide(const Curve& curve, Action<> callback) {
-    CustomAnimator::Play(this, TransitionAnchoredPosition(tabRect, CustomTransition::Axis::X, curve, callback), _slide,
+    _slideEnd = curve.keys.empty() ? 0 : curve.keys.back().value;
+    _slideDone = callback;
+    const Action<> done(this, [this] {
+        if (const Action<> next = std::exchange(_slideDone, {})) next();
+    });
+    CustomAnimator::Play(this, TransitionAnchoredPosition(tabRect, CustomTransition::Axis::X, curve, done), _slide,
                          true);
+}
+
+// A screen that closes stops the slide of its tab with it: the tab ends where the slide was taking it, or it would be
+// found half way when the screen opens on the same tab again.
+void HomeEditorTab::OnDeactivated() {
+    Component::OnDeactivated();
+    const Action<> done = std::exchange(_slideDone, {});
+    if (!done) return;
+    tabRect->SetAnchoredPosition({_slideEnd, tabRect->AnchoredPosition().y});
+    done();
 }

@@ -24,6 +24,8 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    void OnDeactivated() override;
+
     Ref<HomeEditorScreen> _homeEditorScreen;
     bool _fromShop = false;
 
@@ -35,4 +37,6 @@ private:
     Ref<CanvasGroup> tabCanvasGroup;
     bool _active = false;
     RoutineToken _slide;
+    float _slideEnd = 0;  ///< Where the running slide leaves the tab.
+    Action<> _slideDone;  ///< What follows the running slide; empty when none runs.
 };

@@ -56,8 +56,7 @@ constexpr Vector3 OAK_REWARD_ROTATION{47, 94, 30};
 constexpr Vector3 TILES_REWARD_ROTATION{55, 90, 30};
 constexpr Vector3 LUMBER_WORKER_ROTATION{45, 90, 15};
 
-constexpr float RENAME_DELAY = 1.5f;       ///< Seconds of real time.
-constexpr float ARROW_SETTLE_TIME = 1.0f;  ///< Seconds of unscaled time that the arrow follows a moving target.
+constexpr float RENAME_DELAY = 1.5f;  ///< Seconds of real time.
 constexpr float ARROW_SETTLED_DISTANCE = 1e-4f;
 constexpr float PRESTIGE_DELAY = 1.0f;  ///< Seconds of real time.
 constexpr int LAST_STEP = static_cast<int>(Step::Completed);
@@ -152,21 +151,22 @@ void HomeTutorialManager::ShowUIArrowAt(Ref<RectTransform> rect, std::optional<V
     if (!arrow || !rect) return;
     arrow->Show(std::nullopt, rotation, true);
     _arrowGlide.Stop();
-    _arrowGlide = StartRoutine(GlideToRect(rect));
+    _arrowGlide = StartRoutine(FollowRect(rect));
 }
 
-// A tab or screen may still be sliding in: the arrow goes where the rectangle comes to rest.
-Routine HomeTutorialManager::GlideToRect(Ref<RectTransform> rect) {
-    Vector3 last = rect->Position();
-    for (float waited = 0; waited < ARROW_SETTLE_TIME; waited += Time::UnscaledDelta()) {
-        _gameUI->MoveTutorialArrow({last.x, last.y});
+// The arrow stays on its rectangle while it shows: a tab slides in, a list is placed again when the device turns.
+Routine HomeTutorialManager::FollowRect(Ref<RectTransform> rect) {
+    Vector3 shown = rect->Position();
+    _gameUI->MoveTutorialArrow({shown.x, shown.y});
+    for (;;) {
         co_yield Wait::NextFrame();
-        if (!rect) co_return;
+        const Ref<TutorialArrow> arrow = TutorialArrowUI();
+        if (!rect || !arrow || !arrow->Visible()) co_return;
         const Vector3 now = rect->Position();
-        if (SqrMagnitude(now - last) < ARROW_SETTLED_DISTANCE && waited > 0) break;
-        last = now;
+        if (SqrMagnitude(now - shown) < ARROW_SETTLED_DISTANCE) continue;
+        shown = now;
+        _gameUI->MoveTutorialArrow({shown.x, shown.y});
     }
-    _gameUI->MoveTutorialArrow({last.x, last.y});
 }
 
 void HomeTutorialManager::ShowWorldArrowAt(const Ref<HomeGroundTile>& tile) {

@@ -65,7 +65,7 @@ private:
     void SetInput(bool enabled);
     void OpenGameplay();
     Ref<RectTransform> PrestigeBar() const;
-    Routine GlideToRect(Ref<RectTransform> rect);
+    Routine FollowRect(Ref<RectTransform> rect);
     Routine RenameSequence();
     Routine PrestigeSequence();
 

@@ -48,7 +48,6 @@ namespace {
 constexpr float CONTENT_TOP_PADDING = 150;
 constexpr float BACK_GLOW_EXTRA = 700;
 constexpr float TUTORIAL_PORTAL_HOLDER_Y = 700;
-constexpr float TUTORIAL_LANDSCAPE_CONTENT_Y = 400;
 constexpr int HOME_TUTORIAL_COMPLETED = 2;
 constexpr float LEVEL_APPEAR_STEP = 0.25f;  ///< Real seconds between two rows' level rewards.
 constexpr float SIDE_APPEAR_STEP = 0.05f;   ///< Real seconds between two units of a side.
@@ -412,6 +411,7 @@ void PrestigeScreen::SetScrollPosition(Vector2 point) {
 void PrestigeScreen::Open(bool animate) {
     if (Opened()) return;
     GameScreen::Open(animate);
+    _tutorialPivot = nullptr;
     if (_gameUI && _gameUI->resourcePanel) _gameUI->resourcePanel->Hide(true);
     _shownViewportHeight = viewportRect->Size().y;
     progressLabel->SetText(MathExt::FormatNumber(SaveManager::I->Prestige()->PrestigeExperience(), RoundingType::Down));
@@ -478,10 +478,14 @@ bool PrestigeScreen::HomeTutorialCompleted() const {
 
 void PrestigeScreen::OnUpdate() {
     GameScreen::OnUpdate();
-    if (_initialized && !Animating() && HomeTutorialCompleted() && viewportRect->Size().y != _shownViewportHeight) {
-        // Turning the device changes the view's height: the line stays in view.
+    if (_initialized && !Animating() && viewportRect->Size().y != _shownViewportHeight) {
+        // Turning the device changes the view's height: the line, or what the tutorial points at, stays in view.
         _shownViewportHeight = viewportRect->Size().y;
-        SetScrollPosition(prestigeProgressRect->AnchoredPosition());
+        if (!HomeTutorialCompleted() && _tutorialPivot) {
+            ShowTutorialPivot(_tutorialPivot, _tutorialRaised);
+        } else if (HomeTutorialCompleted()) {
+            SetScrollPosition(prestigeProgressRect->AnchoredPosition());
+        }
     }
     if (_initialized) {
         const float y = contentRect->AnchoredPosition().y;
@@ -561,27 +565,33 @@ void PrestigeScreen::SynchronizeRewards() {
     }
 }
 
+// The tutorial's rewards stay where it points whatever prestige the player brings: the list shows them, not the line.
+// Raised for the portal, the list would carry it under the header of the low sideways view, so it rises upright only.
+void PrestigeScreen::ShowTutorialPivot(Ref<RectTransform> pivot, bool raised) {
+    _tutorialPivot = pivot;
+    _tutorialRaised = raised;
+    holderRect->SetAnchoredPosition({0, raised && Screen::IsPortrait() ? TUTORIAL_PORTAL_HOLDER_Y : 0});
+    if (scrollRect) scrollRect->StopMovement();
+    const float v = viewportRect->Size().y;
+    const float y = std::clamp(v * 0.5f - pivot->AnchoredPosition().y, std::min(v - contentRect->Size().y, 0.0f), 0.0f);
+    contentRect->SetAnchoredPosition({contentRect->AnchoredPosition().x, y});
+}
+
 void PrestigeScreen::TutorialPortalSetup() {
-    SetScrollPosition(prestigeProgressRect->AnchoredPosition());
-    holderRect->SetAnchoredPosition({0, TUTORIAL_PORTAL_HOLDER_Y});
+    ShowTutorialPivot(tutorialArrowPortalPivot, true);
 }
 
 void PrestigeScreen::TutorialTreeSetup() {
-    if (Screen::IsPortrait()) {
-        SetScrollPosition(prestigeProgressRect->AnchoredPosition());
-    } else {
-        contentRect->SetAnchoredPosition({contentRect->AnchoredPosition().x, TUTORIAL_LANDSCAPE_CONTENT_Y});
-    }
-    holderRect->SetAnchoredPosition(Vec2::ZERO);
+    ShowTutorialPivot(tutorialArrowOakRewardPivot, false);
 }
 
 void PrestigeScreen::TutorialTileSetup() {
-    TutorialTreeSetup();
+    ShowTutorialPivot(tutorialArrowPlusTilesPivot, false);
 }
 
 void PrestigeScreen::PlayLumberWorkerTutorial() {
     scrollRect->SetEnabled(false);
-    TutorialTreeSetup();
+    ShowTutorialPivot(tutorialArrowLumberWorkerPivot, false);
 }
 
 void PrestigeScreen::CloseButtonSetActive(bool value, bool animate) {

@@ -119,6 +119,7 @@ private:
     bool HomeTutorialCompleted() const;
     void OnPopUpOpened();
     void OnPopUpClosed();
+    void ShowTutorialPivot(Ref<RectTransform> pivot, bool raised);
 
     Ref<ScrollView> scrollRect;
     Ref<Text> progressLabel;
@@ -145,6 +146,8 @@ private:
     Ref<RectTransform> tutorialArrowPortalPivot;
     Ref<CustomButton> closeButton;
 
+    Ref<RectTransform> _tutorialPivot;     ///< What the home tutorial points at while the screen shows.
+    bool _tutorialRaised = false;          ///< The list rises for the tutorial's portal.
     std::vector<Ref<PrestigeUnit>> _rows;  ///< A level a row, and last the coming-soon row.
     Data::PrestigeRewards::PrestigeRewardsData* _rewardsData = nullptr;
     bool _initialized = false;
