@@ -104,6 +104,7 @@ void ShopScreen::Describe(Fields& fields) {
     fields.Optional("contentLayoutGroup", contentLayoutGroup);
     fields.Optional("customContentSizeFitter", customContentSizeFitter);
     fields.Optional("specialDiscountObjects", specialDiscountObjects);
+    fields("resourceCountersDrop", resourceCountersDrop).AtLeast(0);
     fields.Inspect("tabIndex", _tabIndex);
     fields.Method("Exit", &ShopScreen::Back);
 }
@@ -154,7 +155,33 @@ void ShopScreen::Open(bool animate) {
     GameScreen::Open(animate);
     _tabIndex = 0;
     SetOrientationCategoryButtons();
+    DockResourceCounters();
     ChangeCategoryToIndex();
+}
+
+void ShopScreen::OnOrientationChanged(Screen::Orientation orientation) {
+    SetOrientationCategoryButtons();
+    DockResourceCounters();
+}
+
+void ShopScreen::DockResourceCounters() {
+    _gameUI->resourcePanel->Dock(true, ScreenExtension::IsPortrait() ? resourceCountersDrop : 0);
+}
+
+void ShopScreen::ScrollTabsTo(int index) {
+    const int count = static_cast<int>(_categoryElementsPortrait.size());
+    if (count < 2) return;
+    // The tabs are of one size, so the share of the way along the bar is the share of the scroll.
+    const float along = static_cast<float>(std::clamp(index, 0, count - 1)) / static_cast<float>(count - 1);
+    for (const auto& tabs : buttonScrollRects) {
+        if (!tabs->Enabled()) continue;
+        Layout::Rebuild(tabs->GetContent());
+        if (tabs->Horizontal()) {
+            tabs->SetHorizontalNormalizedPosition(along);
+        } else {
+            tabs->SetVerticalNormalizedPosition(1 - along);
+        }
+    }
 }
 
 void ShopScreen::Close(bool animate) {
@@ -350,6 +377,7 @@ void ShopScreen::OpenCustomTab(const std::string& tabLabelPart) {
         }
     }
     ChangeCategoryToIndex();
+    ScrollTabsTo(_tabIndex);
 }
 
 void ShopScreen::RefreshCountersAfterReward() {

@@ -101,7 +101,11 @@ private:
     bool CategoryShown(const CategoryEntity& category) const;
     void RefreshScrolls();
     void SetOrientationCategoryButtons();
-    void OnOrientationChanged(Screen::Orientation orientation) { SetOrientationCategoryButtons(); }
+    void OnOrientationChanged(Screen::Orientation orientation);
+    /// Upright the header's resource counters stand below the tab row rather than over its right end.
+    void DockResourceCounters();
+    /// Scrolls both tab bars so that the tab at the index is in view.
+    void ScrollTabsTo(int index);
     void ChangeCategoryToIndex();
     void RefreshSelection(Ref<Elements::ShopCategoryElement> selected);
     void ShopCategoryChanged();
@@ -118,6 +122,7 @@ private:
     Ref<LayoutGroup> contentLayoutGroup;
     Ref<CustomContentSizeFitter> customContentSizeFitter;
     std::vector<Ref<SceneObject>> specialDiscountObjects;
+    float resourceCountersDrop = 0;  ///< Reference units that the resource counters move further down upright.
 
     Ref<Modules::HomeDecorationOfferModule> _homeDecorationOfferModule;
     std::vector<Ref<ShopModule>> currentModules;  ///< Of the current category, in its order; empty slots skipped.

@@ -141,7 +141,9 @@ void ResourcesOfferModule::Setup() {
     for (const RegularResourceOffer& offer : shopData->regularResourceOffers) {
         if (offer.mainOffer && offer.mainOffer->AvailableOnLastUnlockedLevel()) _offerDatas.push_back(offer);
     }
-    if (_offerDatas.empty()) return DisableModule();
+    // A planet whose offers are all still to be met in the world, or sold out, leaves no empty panel behind.
+    if (std::ranges::none_of(_offerDatas, [](const RegularResourceOffer& offer) { return Shown(*offer.mainOffer); }))
+        return DisableModule();
     Initialize();
     _offersObjectSetupProcess.Kill();
     _offersObjectSetupProcess.Run(OffersInstantiateAndSetup());

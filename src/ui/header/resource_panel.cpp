@@ -117,10 +117,10 @@ void ResourcePanel::UpdateLayout() {
     UpdateResourcePanel(false);
 }
 
-void ResourcePanel::Dock(bool overScreen) {
+void ResourcePanel::Dock(bool overScreen, float extraDrop) {
     const Ref<RectTransform> rect = RectOf(this);
     if (!_playY) _playY = rect->AnchoredPosition().y;
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x, *_playY - (overScreen ? screenDrop : 0)});
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, *_playY - (overScreen ? screenDrop + extraDrop : 0)});
 }
 
 void ResourcePanel::MoveToSlot(ResourcePanelElement& element, bool animate) const {

@@ -30,7 +30,8 @@ public:
     void ClearAllResources();
     void UpdateLayout();
     /// Over a full screen the column starts below that screen's header bar; over play, below the tickets.
-    void Dock(bool overScreen);
+    /// `extraDrop` (reference units) moves it further down, below what a screen puts under its header.
+    void Dock(bool overScreen, float extraDrop = 0);
 
     /// Where particles of a kind fly to.
     Ref<RectTransform> GetResourcePivot(ResourceType type) const;
