@@ -54,6 +54,8 @@ public:
     Ref<GroundTile> GetGroundTile() const { return _groundTile; }
     /// Absent without a tile or a biome.
     Asset<BiomeData> GetGroundTileBiomeData() const;
+    /// Looks for the ground at once, for a character put somewhere else between physics steps.
+    void FindGround();
     Ref<Rigidbody> GetRigidbody() const { return _rigidbody; }
     float ColliderDiameterSqr() const { return _colliderDiameterSqr; }
     /// Leaves the vehicle that the character stands on.

@@ -30,8 +30,7 @@ const AssetData::LayerMasks& Masks() {
 }  // namespace
 
 void PawnMovement::OnFixedStep(float fixedDeltaTime) {
-    _normal = _surface.NormalAt(_rigidbody->Position());
-    CheckGround();
+    FindGround();
     if (_rigidbody->IsKinematic()) return;
 
     bool onDeck = false;
@@ -48,6 +47,11 @@ void PawnMovement::OnFixedStep(float fixedDeltaTime) {
 
     Move(fixedDeltaTime, inWater);
     Align(fixedDeltaTime);
+}
+
+void PawnMovement::FindGround() {
+    _normal = _surface.NormalAt(_rigidbody->Position());
+    CheckGround();
 }
 
 void PawnMovement::CheckGround() {

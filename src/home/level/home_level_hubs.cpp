@@ -1,6 +1,7 @@
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
 #include "audio_input/controls/controls_manager.h"
+#include "characters/movement/pawn_movement.h"
 #include "characters/player/player.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
@@ -93,6 +94,8 @@ void HomeLevel::PlacePlayer(Ref<Transform> point) {
     const Ref<Player> player = GetPlayer();
     player->TogglePhysics(false, false);
     player->MoveTo(point);
+    // The camera takes its view from the ground under him, which has just changed.
+    player->Movement()->FindGround();
 }
 
 void HomeLevel::SettleCamera(bool homePanel) {
