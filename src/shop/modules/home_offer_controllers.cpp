@@ -106,149 +106,70 @@ int HomeCategoryModuleActiveOfferGatherer::GetMaxActiveOfferCount(int allOfferCo
 
 namespace Shop::Modules {
 
-namespace {
-
-/// The events that every home offer controller follows; each names its own handlers.
-template <class Controller>
-void Subscribe(Controller* controller) {
-    EventManager::UI.OnHomeOfferShown.Add(controller, &Controller::OnOfferShow);
-    EventManager::Events.OnPurchaseMade.Add(controller, &Controller::OnOfferBought);
+void HomeOfferListController::Start() {
+    _breadcrumbActivator = HomeCategoryBreadcrumbActivator(ModuleType());
+    Gather();
+    EventManager::UI.OnHomeOfferShown.Add(this, &HomeOfferListController::OnOfferShow);
+    EventManager::Events.OnPurchaseMade.Add(this, &HomeOfferListController::OnOfferBought);
     // The popup's grant comes just before the store's completion; following it too keeps the lists right for views
     // that refresh on the completion before their controller hears of it.
-    EventManager::Events.HomePlanetOfferBought.Add(controller, &Controller::OnOfferBought);
-    EventManager::Events.OnPrestigeLevelChanged.Add(controller, &Controller::OnPrestigeLevelChanged);
+    EventManager::Events.HomePlanetOfferBought.Add(this, &HomeOfferListController::OnOfferBought);
+    EventManager::Events.OnPrestigeLevelChanged.Add(this, &HomeOfferListController::OnPrestigeLevelChanged);
+    TrySetBreadcrumbs();
 }
 
-void Unsubscribe(const Tracked* controller) {
-    EventManager::UI.OnHomeOfferShown.RemoveOwner(controller);
-    EventManager::Events.OnPurchaseMade.RemoveOwner(controller);
-    EventManager::Events.HomePlanetOfferBought.RemoveOwner(controller);
-    EventManager::Events.OnPrestigeLevelChanged.RemoveOwner(controller);
+void HomeOfferListController::Drop() {
+    EventManager::UI.OnHomeOfferShown.RemoveOwner(this);
+    EventManager::Events.OnPurchaseMade.RemoveOwner(this);
+    EventManager::Events.HomePlanetOfferBought.RemoveOwner(this);
+    EventManager::Events.OnPrestigeLevelChanged.RemoveOwner(this);
 }
 
-}  // namespace
+void HomeOfferListController::OnOfferBought() {
+    Gather();
+    TrySetBreadcrumbs();
+}
+
+void HomeOfferListController::OnOfferShow(HomePlanetOfferType type) {
+    // An offer that is not on sale here now, after a prestige loss say, keeps its record and dot as they are.
+    if (!HoldsOfferType(_list, type)) return;
+    _breadcrumbActivator.DecrementBreadcrumb(type);
+}
+
+void HomeOfferListController::RaiseDots(bool firstOnly) const {
+    if (!CanBeShown() || _list.empty() || HomeTutorial()) return;
+    _breadcrumbActivator.TrySetBreadcrumbs(firstOnly ? std::vector{_list.front()} : _list);
+}
 
 HomeCategoryOfferModuleController::HomeCategoryOfferModuleController(Asset<ShopData> shopData,
                                                                      ShopModuleType moduleType,
                                                                      Shared<ModuleEntity> moduleEntity)
-    : ShopModuleController(std::move(shopData), moduleType, std::move(moduleEntity)),
+    : HomeOfferListController(std::move(shopData), moduleType, std::move(moduleEntity)),
       _categoryType(HomeOfferCategoryOf(moduleType)),
       _activeOffergatherer(_categoryType) {}
-
-void HomeCategoryOfferModuleController::Start() {
-    _breadcrumbActivator = HomeCategoryBreadcrumbActivator(ModuleType());
-    GetAllCategoryOffers();
-    Subscribe(this);
-    TrySetBreadcrumbs();
-}
-
-void HomeCategoryOfferModuleController::Drop() {
-    Unsubscribe(this);
-}
 
 ShopModuleController::Offers HomeCategoryOfferModuleController::GetOffersByType() const {
     return HomeOffersOfCategory(*_shopData, _categoryType);
 }
 
-void HomeCategoryOfferModuleController::GetAllCategoryOffers() {
-    _offers = _activeOffergatherer.GatherActiveOffers(GetEligibleOffers(-1));
-}
-
-void HomeCategoryOfferModuleController::TrySetBreadcrumbs() {
-    if (!CanBeShown() || HomeTutorial() || _offers.empty()) return;
-    _breadcrumbActivator.TrySetBreadcrumbs(_offers);
-}
-
-void HomeCategoryOfferModuleController::OnOfferBought() {
-    GetAllCategoryOffers();
-    TrySetBreadcrumbs();
-}
-
-void HomeCategoryOfferModuleController::OnPrestigeLevelChanged() {
-    OnOfferBought();
-}
-
-void HomeCategoryOfferModuleController::OnOfferShow(HomePlanetOfferType type) {
-    if (!HoldsOfferType(_offers, type)) return;
-    _breadcrumbActivator.DecrementBreadcrumb(type);
-}
-
-void HomeComboOfferModuleController::Start() {
-    GetAllComboOffers();
-    Subscribe(this);
-    _breadcrumbs = HomeCategoryBreadcrumbActivator(ModuleType());
-    TrySetBreadcrumbs();
-}
-
-void HomeComboOfferModuleController::Drop() {
-    Unsubscribe(this);
+void HomeCategoryOfferModuleController::Gather() {
+    _list = _activeOffergatherer.GatherActiveOffers(GetEligibleOffers(-1));
 }
 
 ShopModuleController::Offers HomeComboOfferModuleController::GetOffersByType() const {
     return HomeOffersOfCategory(*_shopData, HomePlanetOfferCategory::Combo);
 }
 
-void HomeComboOfferModuleController::GetAllComboOffers() {
-    _comboOffers = AsHomeOffers(GetEligibleOffers(-1));
-}
-
-void HomeComboOfferModuleController::TrySetBreadcrumbs() {
-    if (!CanBeShown() || _comboOffers.empty()) return;
-    if (HomeTutorial()) return;
-    // Only the first pack, the one on sale, ever has a dot.
-    _breadcrumbs.TrySetBreadcrumbs({_comboOffers.front()});
-}
-
-void HomeComboOfferModuleController::OnOfferBought() {
-    GetAllComboOffers();
-    TrySetBreadcrumbs();
-}
-
-void HomeComboOfferModuleController::OnPrestigeLevelChanged() {
-    OnOfferBought();
-}
-
-void HomeComboOfferModuleController::OnOfferShow(HomePlanetOfferType type) {
-    if (!HoldsOfferType(_comboOffers, type)) return;
-    _breadcrumbs.DecrementBreadcrumb(type);
-}
-
-void HomeWorkerOfferModuleController::Start() {
-    GetAllWorkerOffers();
-    Subscribe(this);
-    _breadcrumbs = HomeCategoryBreadcrumbActivator(ModuleType());
-    TrySetBreadcrumbs();
-}
-
-void HomeWorkerOfferModuleController::Drop() {
-    Unsubscribe(this);
+void HomeComboOfferModuleController::Gather() {
+    _list = AsHomeOffers(GetEligibleOffers(-1));
 }
 
 ShopModuleController::Offers HomeWorkerOfferModuleController::GetOffersByType() const {
     return HomeOffersOfCategory(*_shopData, HomePlanetOfferCategory::Worker);
 }
 
-void HomeWorkerOfferModuleController::GetAllWorkerOffers() {
-    _workerOffers = AsHomeOffers(GetEligibleOffers(DottedOffers));
-}
-
-void HomeWorkerOfferModuleController::TrySetBreadcrumbs() {
-    if (!CanBeShown() || _workerOffers.empty() || HomeTutorial()) return;
-    _breadcrumbs.TrySetBreadcrumbs(_workerOffers);
-}
-
-void HomeWorkerOfferModuleController::OnOfferBought() {
-    GetAllWorkerOffers();
-    TrySetBreadcrumbs();
-}
-
-void HomeWorkerOfferModuleController::OnPrestigeLevelChanged() {
-    OnOfferBought();
-}
-
-void HomeWorkerOfferModuleController::OnOfferShow(HomePlanetOfferType type) {
-    if (!HoldsOfferType(_workerOffers, type)) return;
-    _breadcrumbs.DecrementBreadcrumb(type);
+void HomeWorkerOfferModuleController::Gather() {
+    _list = AsHomeOffers(GetEligibleOffers(DottedOffers));
 }
 
 void HomePlanetOfferModuleController::Start() {

@@ -55,92 +55,86 @@ bool HoldsOfferType(const std::vector<Asset<HomePlanetOfferData>>& offers, HomeP
 
 namespace Shop::Modules {
 
+/// The common part of the home offer controllers with dots: a list of offers gathered anew at every completed
+/// purchase and prestige change, and a dot for each of its offers (or for the first only) until first shown.
+class HomeOfferListController : public ShopModuleController {
+public:
+    using ShopModuleController::ShopModuleController;
+
+    void Start() override;
+    void Drop() override;
+    bool AppearBreadCrumbNeeded() const override { return false; }
+    /// After any completed purchase.
+    void OnOfferBought();
+    void OnPrestigeLevelChanged() { OnOfferBought(); }
+    /// An offer was shown through one of the home modules' buttons or the HUD's offer button.
+    void OnOfferShow(HomePlanetOfferType type);
+
+    const HomeCategoryBreadcrumbActivator& BreadcrumbActivator() const { return _breadcrumbActivator; }
+
+protected:
+    virtual void Gather() = 0;
+    /// Raises the dots of the list, or of `firstOnly` its first offer, unless the module is locked, the list empty or
+    /// the home tutorial still running.
+    void RaiseDots(bool firstOnly) const;
+
+    std::vector<Asset<HomePlanetOfferData>> _list;
+
+private:
+    HomeCategoryBreadcrumbActivator _breadcrumbActivator;
+};
+
 /// The home offers of one category for the tile and decoration modules: the first eligible tile offer, or every
-/// eligible decoration offer, each with a dot until it is first shown. Dots wait for the end of the home tutorial.
-class HomeCategoryOfferModuleController : public ShopModuleController {
+/// eligible decoration offer, each with a dot until it is first shown.
+class HomeCategoryOfferModuleController : public HomeOfferListController {
 public:
     HomeCategoryOfferModuleController(Asset<ShopData> shopData, ShopModuleType moduleType,
                                       Shared<ModuleEntity> moduleEntity);
 
-    void Start() override;
-    void Drop() override;
-    bool AppearBreadCrumbNeeded() const override { return false; }
-    void TrySetBreadcrumbs() override;
+    void TrySetBreadcrumbs() override { RaiseDots(false); }
 
-    /// After any completed purchase.
-    void OnOfferBought();
-    void OnPrestigeLevelChanged();
-    /// An offer was shown through one of the home modules' buttons or the HUD's offer button.
-    void OnOfferShow(HomePlanetOfferType type);
-
-    const std::vector<Asset<HomePlanetOfferData>>& Offers() const { return _offers; }
+    const std::vector<Asset<HomePlanetOfferData>>& Offers() const { return _list; }
     HomePlanetOfferCategory CategoryType() const { return _categoryType; }
-    const HomeCategoryBreadcrumbActivator& BreadcrumbActivator() const { return _breadcrumbActivator; }
 
 protected:
     ShopModuleController::Offers GetOffersByType() const override;
+    void Gather() override;
 
 private:
-    void GetAllCategoryOffers();
-
     HomePlanetOfferCategory _categoryType;
-    HomeCategoryBreadcrumbActivator _breadcrumbActivator;
     HomeCategoryModuleActiveOfferGatherer _activeOffergatherer;
-    std::vector<Asset<HomePlanetOfferData>> _offers;
 };
 
 /// The combo packs of the home planet: every eligible one, of which the module sells the first; only the first one
 /// ever gets a dot.
-class HomeComboOfferModuleController : public ShopModuleController {
+class HomeComboOfferModuleController : public HomeOfferListController {
 public:
-    using ShopModuleController::ShopModuleController;
+    using HomeOfferListController::HomeOfferListController;
 
-    void Start() override;
-    void Drop() override;
-    bool AppearBreadCrumbNeeded() const override { return false; }
-    void TrySetBreadcrumbs() override;
+    void TrySetBreadcrumbs() override { RaiseDots(true); }
 
-    void GetAllComboOffers();
-    void OnOfferBought();
-    void OnPrestigeLevelChanged();
-    void OnOfferShow(HomePlanetOfferType type);
-
-    const std::vector<Asset<HomePlanetOfferData>>& ComboOffers() const { return _comboOffers; }
+    const std::vector<Asset<HomePlanetOfferData>>& ComboOffers() const { return _list; }
 
 protected:
     ShopModuleController::Offers GetOffersByType() const override;
-
-private:
-    HomeCategoryBreadcrumbActivator _breadcrumbs;
-    std::vector<Asset<HomePlanetOfferData>> _comboOffers;
+    void Gather() override;
 };
 
 /// The worker offers of the home planet: the first three eligible ones have dots until first shown; the module's view
 /// may show more.
-class HomeWorkerOfferModuleController : public ShopModuleController {
+class HomeWorkerOfferModuleController : public HomeOfferListController {
 public:
     static constexpr int DottedOffers = 3;
 
-    using ShopModuleController::ShopModuleController;
+    using HomeOfferListController::HomeOfferListController;
 
-    void Start() override;
-    void Drop() override;
-    bool AppearBreadCrumbNeeded() const override { return false; }
-    void TrySetBreadcrumbs() override;
+    void TrySetBreadcrumbs() override { RaiseDots(false); }
 
-    void GetAllWorkerOffers();
-    void OnOfferBought();
-    void OnPrestigeLevelChanged();
-    void OnOfferShow(HomePlanetOfferType type);
-
-    const std::vector<Asset<HomePlanetOfferData>>& WorkerOffers() const { return _workerOffers; }
+    const std::vector<Asset<HomePlanetOfferData>>& WorkerOffers() const { return _list; }
 
 protected:
     ShopModuleController::Offers GetOffersByType() const override;
-
-private:
-    HomeCategoryBreadcrumbActivator _breadcrumbs;
-    std::vector<Asset<HomePlanetOfferData>> _workerOffers;
+    void Gather() override;
 };
 
 /// One home offer of any category: of those the player may still buy, the one that asks the highest prestige level
