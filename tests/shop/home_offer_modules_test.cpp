@@ -69,7 +69,7 @@ TEST(HomeOfferModules, EachCategoryHasItsFirstEligiblePacksAndABoughtOneGivesWay
     // Prestige level 0: the tile pack of level 3 waits; the first tile pack alone, every decoration pack.
     using enum HomePlanetOfferType;
     EXPECT_THAT(TypesOf(tiles->Offers()), testing::ElementsAre(ExtraTiles1));
-    EXPECT_THAT(TypesOf(decorations->Offers()), testing::ElementsAre(DecorPackWood, DecorPackBeach));
+    EXPECT_THAT(TypesOf(decorations->Offers()), testing::ElementsAre(DecorPackWood, DecorPackBeach, DecorPackHunter));
     EXPECT_THAT(TypesOf(combos->ComboOffers()), testing::ElementsAre(DecorPackCastle, DecorPackElfVillage));
     EXPECT_THAT(TypesOf(workers->WorkerOffers()), testing::ElementsAre(ExtraWorkerAxe, ExtraWorkerPickaxe));
     EXPECT_EQ(single->CurrentHomePlanetOffer()->OfferType(), DecorPackWood);
@@ -92,6 +92,14 @@ TEST(HomeOfferModules, EachCategoryHasItsFirstEligiblePacksAndABoughtOneGivesWay
     SaveManager::I->Game()->AddHomePlanetOfferBought(ExtraTiles2);
     EventManager::Events.HomePlanetOfferBought.Raise();
     EXPECT_EQ(single->CurrentHomePlanetOffer()->OfferType(), DecorPackRock);
+
+    // A rebuild drops the controllers, which then follow no purchase; the new ones do.
+    GameManager::I->shopManager->UpdateShopCategories();
+    const auto rebuilt = ControllerOf<HomeCategoryOfferModuleController>(ShopModuleType::HomePlanetTileOffer);
+    ASSERT_TRUE(rebuilt && rebuilt != tiles);
+    Buy(ExtraTiles3);
+    EXPECT_THAT(TypesOf(tiles->Offers()), testing::ElementsAre(ExtraTiles3));
+    EXPECT_TRUE(rebuilt->Offers().empty());
 }
 
 TEST(HomeOfferModules, DotsWaitForTheEndOfTheTutorialAndGoOutOnceAtTheFirstShowOfAPackOnSale) {

@@ -236,6 +236,8 @@ void HomeDecorationOfferModulePageCarousel::TryStartCarousel() {
 }
 
 void HomeDecorationOfferModulePageCarousel::StopCarousel() {
+    // A stopped carousel is about to go; the popup's closing must not start it meanwhile.
+    EventManager::UI.OnHomeOfferClosed.RemoveOwner(this);
     pageSnapScroll->DisableSwapRoutine();
     pageSnapScroll->SetEnabled(false);
     _paging = false;
