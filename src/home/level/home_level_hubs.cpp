@@ -25,8 +25,9 @@ void HomeLevel::InitializeHubs() {
 }
 
 std::optional<HomeLevel::HomeHubInfo> HomeLevel::GetHomeHubInfo(const std::string& key) const {
+    // A room without data has reported itself when it was initialised; it is passed over here.
     for (const HomeHubInfo& info : hubs) {
-        if (info.hub->Data()->Key() == key) return info;
+        if (info.hub && info.hub->Data() && info.hub->Data()->Key() == key) return info;
     }
     return std::nullopt;
 }
