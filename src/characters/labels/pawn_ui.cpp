@@ -143,7 +143,8 @@ void PawnUI::ToggleUI() {
 
 void PawnUI::SetLevelIndex() {
     if (!_pawn || !PawnData()) return;
-    const bool isPlayer = _pawn.Is<Player>();
+    // Workers never fight: their label keeps to the offline marker.
+    const bool isPlayer = _pawn.Is<Player>() || PawnData()->type == PawnType::Slave;
     levelUI->SetActive(!isPlayer && Remotes::Config().enemyLevelUIEnabled == 1);
     if (isPlayer) return;
 
