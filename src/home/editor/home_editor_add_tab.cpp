@@ -55,7 +55,7 @@ void HomeEditorAddTab::Describe(Fields& fields) {
     fields("category", category);
     fields("cards", cards);
     fields("emptyLabel", emptyLabel);
-    fields("title", title);
+    fields("titleKey", titleKey);
 }
 
 const std::vector<std::string>& HomeEditorAddTab::Keys() const {
@@ -80,7 +80,7 @@ std::string HomeEditorAddTab::Folder() const {
 void HomeEditorAddTab::Setup(bool fromShop) {
     HomeEditorTab::Setup(fromShop);
     for (const Ref<HomeEditorAddTabCard>& card : cards) card->Clear();
-    if (title) _homeEditorScreen->SetTitle(title->Title());
+    if (!titleKey.empty()) _homeEditorScreen->SetTitle(Localize(titleKey));
     const bool tutorial = SaveManager::I->Home()->IsTutorial() && !_tutorialKey.empty();
     // The most recent choice comes first.
     std::vector<std::string> keys(Keys().rbegin(), Keys().rend());

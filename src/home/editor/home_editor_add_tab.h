@@ -84,7 +84,7 @@ private:
     std::string Folder() const;
 
     HomeEditorCategory category = HomeEditorCategory::Decoration;
-    Asset<GroundTileData> title;  ///< The kind of tile whose title the tab shows.
+    std::string titleKey;  ///< "Choose a ..." for the tab's kind.
     std::vector<Ref<HomeEditorAddTabCard>> cards;
     Ref<SceneObject> emptyLabel;
     std::string _tutorialKey;
