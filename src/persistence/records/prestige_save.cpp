@@ -1,6 +1,7 @@
 #include "persistence/records/prestige_save.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/data/fields.h"
@@ -123,9 +124,18 @@ void PrestigeSave::WithdrawTutorialPortal(bool save) {
 }
 
 void PrestigeSave::WithdrawTutorialRewards(bool save) {
-    constexpr int TUTORIAL_REWARD_COUNT = 3;
-    if (_prestigeRewardProgression.size() < 2) return;
-    std::fill_n(_prestigeRewardProgression[1].freeIntermediateClaimed.begin(), TUTORIAL_REWARD_COUNT, false);
+    // The free rewards that the home tutorial claims, where the prestige track places them: the tiles and the oak
+    // blueprint at the top of level 1, the lumberjack first in level 2.
+    struct TrackPlace {
+        std::size_t level;
+        std::size_t position;
+    };
+    constexpr std::array<TrackPlace, 3> TUTORIAL_REWARDS{{{1, 3}, {1, 4}, {2, 0}}};
+    for (const TrackPlace place : TUTORIAL_REWARDS) {
+        if (place.level >= _prestigeRewardProgression.size()) continue;
+        std::vector<bool>& claimed = _prestigeRewardProgression[place.level].freeIntermediateClaimed;
+        if (place.position < claimed.size()) claimed[place.position] = false;
+    }
     SaveIf(save);
     EventManager::Events.OnPrestigeSkillListChanged.Raise();
 }
