@@ -433,8 +433,13 @@ void HomeShopScreen::OnPreviewTemplate(Ref<HomeShopCard> card, Template<SceneObj
         previewObject->GetTransform()->SetLocalEulerAngles(PREVIEW_ROTATION);
         preview->Add(original->Name(), previewObject);
     }
-    // TODO(home): for an item whose name begins with "HomeDecorationDataFlag", every HomeCountryFlag of the model
-    // gets UpdateFlagMesh with the rest of the name.
+    // A country flag's preview wears that country's cloth.
+    static constexpr std::string_view COUNTRY_FLAG = "HomeDecorationDataFlag";
+    const std::string& name = data->Name();
+    if (name.starts_with(COUNTRY_FLAG) && model) {
+        for (const Ref<HomeCountryFlag>& flag : model->GetComponentsInChildren<HomeCountryFlag>(true))
+            flag->UpdateFlagMesh(name.substr(COUNTRY_FLAG.size()));
+    }
 }
 
 void HomeShopScreen::UpdatePanelSelection() {
