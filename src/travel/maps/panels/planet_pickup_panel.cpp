@@ -57,7 +57,10 @@ void SimpleMapSecretSlot::Teardown() {
 
 void SimpleMapSecretSlot::RefreshAmount() {
     const int claimed = _gameSave ? static_cast<int>(_gameSave->SimpleMapSecretsClaimed().size()) : 0;
-    secretAmount->SetText(Format("{0}/{1}", claimed, _secretManager ? _secretManager->SecretAmount() : 0));
+    const int total = _secretManager ? _secretManager->SecretAmount() : 0;
+    secretAmount->SetText(Format("{0}/{1}", claimed, total));
+    // A map that hides no secrets has nothing to count; the slot comes once some are generated.
+    GetObject()->SetActive(total > 0);
 }
 
 void SimpleMapSecretSlot::ShowTutorial() {
