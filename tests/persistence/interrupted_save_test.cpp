@@ -10,26 +10,45 @@
 #include <fstream>
 #include <random>
 
+#include "persistence/records/achievement_save.h"
+#include "persistence/records/daily_activity_save.h"
+#include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/level_save.h"
+#include "persistence/records/quest_save.h"
 #include "persistence/records/resource_save.h"
+#include "persistence/records/season_event_save.h"
 #include "persistence/saved_game.h"
 
 namespace {
 
 constexpr int KILLS = 200;
-/// A save of the four records below takes a few milliseconds; the kills fall over several of them. On a slower or
+/// A save of the records below takes a few milliseconds; the kills fall over several of them. On a slower or
 /// busier machine the delays stretch with the time that the first save of every record took.
 constexpr auto LONGEST_DELAY = std::chrono::microseconds(12'000);
 
 /// Records of different kinds and folders, each holding the number of the save that wrote it.
-constexpr std::size_t RECORDS = 4;
+constexpr std::size_t RECORDS = 9;
 using Numbers = std::array<int, RECORDS>;
 
+/// The achievement that holds the save's number.
+Vornack::Achievements::Storage::AchievementSaveRecord& Counted(AchievementSave& record) {
+    std::vector<Vornack::Achievements::Storage::AchievementSaveRecord>& records = record.Records();
+    if (records.empty()) records.push_back({.id = "saves"});
+    return records.front();
+}
+
 Numbers NumbersIn(SaveManager& hub) {
-    return {hub.Resources()->GetResourceAmount(ResourceType::Wood), hub.Game()->RewardTickets(),
-            hub.CurrentLevel()->OpennedTiles(), ParseInt(hub.Home()->PlanetName()).value_or(0)};
+    return {hub.Resources()->GetResourceAmount(ResourceType::Wood),
+            hub.Game()->RewardTickets(),
+            hub.CurrentLevel()->OpennedTiles(),
+            ParseInt(hub.Home()->PlanetName()).value_or(0),
+            hub.Quests()->GrandPrizePoints(),
+            hub.GetSeasonEventSave()->Progress(),
+            hub.GetDailyPuzzleSave()->PuzzleElements(),
+            hub.DailyActivity()->Points(),
+            static_cast<int>(Counted(*hub.Achievements()).value)};
 }
 
 void Write(SaveManager& hub, int number) {
@@ -41,6 +60,16 @@ void Write(SaveManager& hub, int number) {
     hub.CurrentLevel()->Save(true);
     hub.Home()->SetPlanetName(ToText(number));
     hub.Home()->Save(true);
+    hub.Quests()->SetGrandPrizePoints(number);
+    hub.Quests()->Save(true);
+    hub.GetSeasonEventSave()->SetProgress(number);
+    hub.GetSeasonEventSave()->Save(true);
+    hub.GetDailyPuzzleSave()->SetPuzzleElements(number);
+    hub.GetDailyPuzzleSave()->Save(true);
+    hub.DailyActivity()->SetPoints(number);
+    hub.DailyActivity()->Save(true);
+    Counted(*hub.Achievements()).value = static_cast<float>(number);
+    hub.Achievements()->Save(true);
     hub.Flush();
 }
 

@@ -1,6 +1,15 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/ranges.h>
+#include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/core/temporary_folder.h"
@@ -14,24 +23,50 @@ namespace {
 
 constexpr const char* KEY = "test-server-key";
 
+/// A time header is heeded only by a server that follows the test clock; none is sent for a negative time.
+RuntimeResponse PostTo(int port, std::string_view route, const json& body, std::string token = "", bool withKey = false,
+                       std::int64_t time = -1) {
+    HttpRequest request{.address = fmt::format("http://127.0.0.1:{}/v1/{}", port, route),
+                        .bearerToken = std::move(token)};
+    if (withKey) request.headers.push_back(std::string("X-Server-Key: ") + KEY);
+    if (time >= 0) request.headers.push_back(fmt::format("X-Test-Time: {}", time));
+    return HttpPostJson(request, body.dump());
+}
+
+json SignInTo(int port, const std::string& id, std::int64_t time = -1) {
+    const RuntimeResponse answer = PostTo(port, "auth/custom", {{"id", id}, {"create", true}}, "", true, time);
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    return json::parse(answer.body, nullptr, false);
+}
+
+json Saved(std::string_view key, int number) {
+    return {{"collection", "saves"}, {"key", key}, {"value", json{{"n", number}}.dump()}};
+}
+
+/// The account's stored objects, key by key.
+std::map<std::string, std::string> StoredOf(const std::filesystem::path& database, const json& account) {
+    std::map<std::string, std::string> stored;
+    for (const GameServerOperator::StoredObject& object :
+         GameServerOperator::Objects(database, account["userName"].get<std::string>())) {
+        stored[object.collection + "/" + object.key] = object.value;
+    }
+    return stored;
+}
+
 class GameServerTest : public testing::Test {
 protected:
-    GameServerTest() : server({.database = folder.Path() / "server.db", .serverKey = KEY, .idleSeconds = 0}) {
+    GameServerTest()
+        : server(
+              {.database = folder.Path() / "server.db", .serverKey = KEY, .idleSeconds = 0, .followsTestClock = true}) {
         port = server.Listen("127.0.0.1", 0);
     }
 
-    RuntimeResponse Post(std::string_view route, const json& body, std::string token = "", bool withKey = false) {
-        HttpRequest request{.address = fmt::format("http://127.0.0.1:{}/v1/{}", port, route),
-                            .bearerToken = std::move(token)};
-        if (withKey) request.headers.push_back(std::string("X-Server-Key: ") + KEY);
-        return HttpPostJson(request, body.dump());
+    RuntimeResponse Post(std::string_view route, const json& body, std::string token = "", bool withKey = false,
+                         std::int64_t time = -1) {
+        return PostTo(port, route, body, std::move(token), withKey, time);
     }
 
-    json SignIn(const std::string& id) {
-        const RuntimeResponse answer = Post("auth/custom", {{"id", id}, {"create", true}}, "", true);
-        EXPECT_EQ(answer.status, 200) << answer.body;
-        return json::parse(answer.body);
-    }
+    json SignIn(const std::string& id, std::int64_t time = -1) { return SignInTo(port, id, time); }
 
     TemporaryFolder folder;
     GameServer server;
@@ -104,4 +139,196 @@ TEST_F(GameServerTest, ListsInPagesOfAHundredAndActsOnlyForTheSessionsOwnUser) {
     EXPECT_THAT(failed.body, testing::HasSubstr("message"));
     GameServerOperator::SetFailing(folder.Path() / "server.db", "list", false);
     EXPECT_EQ(Post("storage/list", {{"collection", "saves"}}, token).status, 200);
+}
+
+// Eight players at once, each writing, listing and deleting its own saves: every answer is right for its player alone,
+// and the database ends holding what each one's answered requests left.
+TEST_F(GameServerTest, AnswersEightClientsAtOnceEachForItsOwnObjects) {
+    constexpr int CLIENTS = 8;
+    constexpr int REQUESTS = 125;
+    std::vector<json> accounts;
+    for (int client = 0; client < CLIENTS; ++client) accounts.push_back(SignIn(fmt::format("client{}", client)));
+    std::vector<std::vector<std::string>> faults(CLIENTS);
+    std::vector<std::map<std::string, std::string>> expected(CLIENTS);
+    {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < CLIENTS; ++client) {
+            clients.emplace_back([&, client] {
+                const std::string token = accounts[client]["token"];
+                std::map<std::string, int> kept;
+                auto fault = [&](int request, std::string what) {
+                    faults[client].push_back(fmt::format("request {}: {}", request, what));
+                };
+                for (int request = 0; request < REQUESTS; ++request) {
+                    const std::string key = fmt::format("c{}k{:02}", client, request % 20);
+                    if (request % 5 == 3) {
+                        const RuntimeResponse answer = Post("storage/list", {{"collection", "saves"}}, token);
+                        if (answer.status != 200) {
+                            fault(request, fmt::format("list answered {}", answer.status));
+                            continue;
+                        }
+                        std::map<std::string, int> listed;
+                        const json page = json::parse(answer.body);
+                        for (const json& object : page["objects"]) {
+                            listed[object["key"]] = json::parse(object["value"].get<std::string>())["n"];
+                        }
+                        if (listed != kept) fault(request, fmt::format("listed {} for {}", listed, kept));
+                    } else if (request % 5 == 4) {
+                        const RuntimeResponse answer =
+                            Post("storage/delete", {{"objects", {{{"collection", "saves"}, {"key", key}}}}}, token);
+                        if (answer.status != 200) fault(request, fmt::format("delete answered {}", answer.status));
+                        kept.erase(key);
+                    } else {
+                        const int number = client * 1000 + request;
+                        const RuntimeResponse answer =
+                            Post("storage/write", {{"objects", {Saved(key, number)}}}, token);
+                        if (answer.status != 200) fault(request, fmt::format("write answered {}", answer.status));
+                        kept[key] = number;
+                    }
+                }
+                for (const auto& [key, number] : kept) {
+                    expected[client]["saves/" + key] = json{{"n", number}}.dump();
+                }
+            });
+        }
+    }
+    for (int client = 0; client < CLIENTS; ++client) {
+        EXPECT_EQ(faults[client].size(), 0u) << "client " << client << ", first " << faults[client].front();
+        EXPECT_EQ(StoredOf(folder.Path() / "server.db", accounts[client]), expected[client]) << "client " << client;
+    }
+}
+
+// A request with no token, a made-up one, one that has expired or one of another player reaches nothing of the first
+// player's and changes nothing.
+TEST_F(GameServerTest, RefusesMissingExpiredAndOtherPlayersTokensAndChangesNothing) {
+    constexpr std::int64_t NOW = 1'772'452'800;
+    const json player = SignIn("player", NOW);
+    const json other = SignIn("other", NOW);
+    const std::string owner = player["userId"];
+    ASSERT_EQ(Post("storage/write", {{"objects", {Saved("slot", 1)}}}, player["token"], false, NOW).status, 200);
+    const auto database = folder.Path() / "server.db";
+    const std::map<std::string, std::string> before = StoredOf(database, player);
+
+    const json write = {{"objects", {Saved("slot", 2), Saved("new", 3)}}};
+    const json remove = {{"objects", {{{"collection", "saves"}, {"key", "slot"}}}}};
+    const json removeTheirs = {{"objects", {{{"collection", "saves"}, {"key", "slot"}, {"owner", owner}}}}};
+    const json listTheirs = {{"collection", "saves"}, {"owner", owner}};
+    const std::int64_t expired = NOW + 2 * 60 * 60 + 1;
+    struct Refused {
+        std::string name;
+        std::string route;
+        json body;
+        std::string token;
+        std::int64_t time;
+        int status;
+    };
+    const std::vector<Refused> refusals{
+        {"no token, write", "storage/write", write, "", NOW, 401},
+        {"no token, delete", "storage/delete", remove, "", NOW, 401},
+        {"no token, list", "storage/list", listTheirs, "", NOW, 401},
+        {"made-up token", "storage/write", write, "not-a-token", NOW, 401},
+        {"expired, write", "storage/write", write, player["token"], expired, 401},
+        {"expired, delete", "storage/delete", remove, player["token"], expired, 401},
+        {"expired, list", "storage/list", {{"collection", "saves"}}, player["token"], expired, 401},
+        {"other's token, delete", "storage/delete", removeTheirs, other["token"], NOW, 403},
+        {"other's token, list", "storage/list", listTheirs, other["token"], NOW, 403},
+    };
+    for (const Refused& refused : refusals) {
+        const RuntimeResponse answer = Post(refused.route, refused.body, refused.token, false, refused.time);
+        EXPECT_EQ(answer.status, refused.status) << refused.name << ": " << answer.body;
+        EXPECT_EQ(StoredOf(database, player), before) << refused.name;
+    }
+    // What the other player writes with their own token is theirs alone.
+    ASSERT_EQ(Post("storage/write", write, other["token"], false, NOW).status, 200);
+    ASSERT_EQ(Post("storage/delete", remove, other["token"], false, NOW).status, 200);
+    EXPECT_EQ(StoredOf(database, player), before);
+    EXPECT_EQ(StoredOf(database, other).size(), 1u);
+    // An expired session is refreshed, and the new token reaches the player's objects again.
+    const RuntimeResponse refreshed =
+        Post("session/refresh", {{"refreshToken", player["refreshToken"]}}, "", true, expired);
+    ASSERT_EQ(refreshed.status, 200);
+    const RuntimeResponse listed =
+        Post("storage/list", {{"collection", "saves"}}, json::parse(refreshed.body)["token"], false, expired);
+    ASSERT_EQ(listed.status, 200);
+    EXPECT_EQ(json::parse(listed.body)["objects"].size(), 1u);
+}
+
+/// Fork copies only the calling thread, so a parent with others could leave the child a lock that no one releases.
+bool SingleThreaded() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8)) == 1;
+    }
+    return false;
+}
+
+/// Runs a server in a process of its own on the database, and answers its id and port.
+std::pair<pid_t, int> ServeInChild(const std::filesystem::path& database) {
+    int pipes[2];
+    if (pipe(pipes) != 0) return {-1, -1};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipes[0]);
+        try {
+            GameServer server({.database = database, .serverKey = KEY, .idleSeconds = 0});
+            const int port = server.Listen("127.0.0.1", 0);
+            if (write(pipes[1], &port, sizeof port) != sizeof port) _exit(2);
+            server.WaitUntilStopped();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(pipes[1]);
+    int port = -1;
+    if (child < 0 || read(pipes[0], &port, sizeof port) != sizeof port) port = -1;
+    close(pipes[0]);
+    return {child, port};
+}
+
+// The server dies at once while one player writes without pause: every write that it answered is in the database,
+// which a new server opens and serves.
+TEST(KilledGameServer, LosesNoWriteThatItAnswered) {
+    ASSERT_TRUE(SingleThreaded());
+    const TemporaryFolder folder;
+    const auto database = folder.Path() / "server.db";
+    auto [child, port] = ServeInChild(database);
+    ASSERT_GT(port, 0);
+    const json player = SignInTo(port, "player");
+    const std::string token = player["token"];
+    std::map<std::string, std::string> answered;
+    // The kill falls while a request is on its way, once a few writes have been answered.
+    std::jthread killer([pid = child] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        kill(pid, SIGKILL);
+    });
+    for (int number = 0;; ++number) {
+        const std::string key = fmt::format("k{:05}", number % 40);
+        const json object = Saved(key, number);
+        const RuntimeResponse answer = PostTo(port, "storage/write", {{"objects", {object}}}, token);
+        if (answer.status != 200) break;
+        answered["saves/" + key] = object["value"];
+    }
+    killer.join();
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GT(answered.size(), 5u);
+    // The write on its way when the server died may or may not have been kept; every answered one was.
+    std::map<std::string, std::string> stored = StoredOf(database, player);
+    for (const auto& [key, value] : answered) {
+        const auto found = stored.find(key);
+        ASSERT_NE(found, stored.end()) << key;
+        if (found->second != value) {
+            const int written = json::parse(value)["n"];
+            EXPECT_EQ(json::parse(found->second)["n"].get<int>(), written + 40) << key;
+        }
+    }
+    GameServer again({.database = database, .serverKey = KEY, .idleSeconds = 0});
+    const int newPort = again.Listen("127.0.0.1", 0);
+    const json back = SignInTo(newPort, "player");
+    EXPECT_EQ(back["userId"], player["userId"]);
+    const RuntimeResponse listed = PostTo(newPort, "storage/list", {{"collection", "saves"}}, back["token"]);
+    ASSERT_EQ(listed.status, 200);
+    EXPECT_EQ(json::parse(listed.body)["objects"].size(), stored.size());
 }
