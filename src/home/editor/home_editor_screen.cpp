@@ -292,3 +292,8 @@ void HomeEditorScreen::MoreButton(Asset<HomeShopTabData> tabData) {
 void HomeEditorScreen::DestroyButton() {
     if (_homePlanet) _homePlanet->SetEditMode(HomePlanet::EditModeType::Destroy);
 }
+
+Ref<SceneObject> HomeEditorScreen::TitleBar() const {
+    if (!tabTitleText || !tabTitleText->GetTransform()->Parent()) return nullptr;
+    return tabTitleText->GetTransform()->Parent()->GetObject();
+}

@@ -88,6 +88,8 @@ public:
     const Asset<GroundTileData>& ResourceTileData() const { return resourceTileData; }
     const Asset<GroundTileData>& SlaveTileData() const { return slaveTileData; }
     const Asset<GroundTileData>& RefineryTileData() const { return refineryTileData; }
+    /// The bar of the title with the back and close buttons, over which world labels would read as part of it.
+    Ref<SceneObject> TitleBar() const;
     /// The plain kind of a tile of that shape.
     const Asset<GroundTileData>& DefaultTileData(GroundTileType type) const;
     const Asset<Sprite>& BackgroundPrimaryAvailable() const { return backgroundPrimaryAvailable; }

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_inspector.h"
+#include "home/editor/home_editor_screen.h"
 #include "progression/objectives/objective_panel.h"
 #include "progression/objectives/objective_resource_panel.h"
 #include "progression/prestige/character_panel.h"
@@ -31,6 +32,12 @@ const std::vector<Rect>& GameUI::HudAreas() const {
     if (_hudAreasFrame == Time::Frame()) return _hudAreas;
     _hudAreasFrame = Time::Frame();
     _hudAreas = HeaderAreas();
+    if (const auto editor = FindScreen<HomeEditorScreen>(GameScreenType::HomeEditor)) {
+        const Ref<SceneObject> bar = editor->TitleBar();
+        const std::optional<Rect> area =
+            bar && bar->ActiveInHierarchy() ? UiInspector::ScreenRect(bar) : std::optional<Rect>{};
+        if (area && area->width > 0 && area->height > 0) _hudAreas.push_back(*area);
+    }
     const Ref<GameplayScreen> hud = GetGameplayScreen<GameplayScreen>();
     if (!hud || !hud->GetObject()->ActiveInHierarchy()) return _hudAreas;
     for (const Ref<CustomButton>& button : hud->GetComponentsInChildren<CustomButton>()) {
