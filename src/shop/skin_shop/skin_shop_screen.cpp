@@ -555,8 +555,17 @@ void SkinShopScreen::UpdateResourceText(const CharacterData& skin) {
         _resourcePanel->Hide(true);
         return;
     }
-    _resourcePanel->Show(true, 1);
-    _resourcePanel->Refresh(skin.priceResource, true);
+    // A resource that the header never lists (tokens) would leave the panel showing whatever it held before, so the
+    // panel shows only for a resource that it can list.
+    const Asset<CharacterData> shown = _selectedCard ? _selectedCard->Data() : nullptr;
+    const ResourceType type = skin.priceResource;
+    AssetManager::Assets().LoadResourceData(
+        type, {this, [this, shown, type](Asset<ResourceData> resource) {
+                   if (!_resourcePanel || !_selectedCard || _selectedCard->Data() != shown) return;
+                   if (!resource || !resource->showInResourcePanel) return _resourcePanel->Hide(true);
+                   _resourcePanel->Show(true, 1);
+                   _resourcePanel->Refresh(type, true);
+               }});
 }
 
 void SkinShopScreen::UpdateTaskInfo(const CharacterData& skin) {
