@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
-#include "foundation/utilities/curves.h"
 #include "foundation/utilities/math_ext.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/items/home_refinery_data.h"
@@ -30,8 +29,6 @@
 #include "ui/core/game_ui.h"
 #include "ui/core/ui_type_provider.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/transitions/custom_animator.h"
-#include "ui/transitions/transitions.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
@@ -41,7 +38,6 @@ REGISTER_COMPONENT(HomeEditorRefineryUpgradeTab, HomeEditorTab);
 
 namespace {
 
-constexpr float PULSE_DURATION = 1;  ///< Seconds of unscaled time, each way.
 constexpr char PLACE[] = "Home Editor Refinery Upgrade";
 constexpr char PRESTIGE_SPRITE_ASSET[] = "SpriteAssets/UI/Prestige.asset";
 
@@ -340,8 +336,7 @@ void HomeEditorRefineryUpgradeTab::UpdateInfoData() {
                                     }});
     }
 
-    CustomAnimator::Stop(_progressBarRoutines);
-    progressBarFillNext->SetColor({1, 1, 1, 1});
+    StopPulse(progressBarFillNext, _progressBarRoutines);
     if (!upgradable || progress > STEPS) {
         refineryTierText->SetText(Localize("max"));
         progressBarFillNext->SetFillAmount(0);
@@ -349,10 +344,7 @@ void HomeEditorRefineryUpgradeTab::UpdateInfoData() {
     } else {
         progressBarFillCurrent->SetFillAmount(static_cast<float>(progress) / STEPS);
         progressBarFillNext->SetFillAmount(static_cast<float>(progress + 1) / STEPS);
-        CustomAnimator::Play(this,
-                             TransitionGraphicColor(progressBarFillNext, PULSE_DURATION, {0, 1, 0, 1}, {1, 1, 1, 1},
-                                                    Curves::linear, {}, CustomTransition::Type::PingPong),
-                             _progressBarRoutines, true);
+        PulseBar(progressBarFillNext, _progressBarRoutines);
         refineryTierText->SetText(fmt::format("{0} {1}", Localize("tier"), tier + 1));
     }
     if (GetUIType() != UIType::New) currentTimeLabel->SetText(Seconds(data.RefiningDuration()));

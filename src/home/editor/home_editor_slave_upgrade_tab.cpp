@@ -246,6 +246,7 @@ void HomeEditorSlaveUpgradeTab::Setup(bool fromShop) {
     const int tier = tile->CurrentSlaveTier();
     const int sum = tile->CurrentSlaveUpgrade();
     const int perTier = std::max(1, data.UpgradesPerTier());
+    StopPulse(progressBarFillNext, _progressBarRoutines);
     if (sum > data.UpgradesTotal()) {
         slaveTierText->SetText("Max");
         progressBarFillNext->SetFillAmount(0);
@@ -255,6 +256,7 @@ void HomeEditorSlaveUpgradeTab::Setup(bool fromShop) {
         const int within = sum - tier * perTier;
         progressBarFillNext->SetFillAmount(static_cast<float>(within + 1) / static_cast<float>(perTier));
         progressBarFillCurrent->SetFillAmount(static_cast<float>(within) / static_cast<float>(perTier));
+        PulseBar(progressBarFillNext, _progressBarRoutines);
     }
     for (const Ref<HomeEditorSlaveUpgradeTabCard>& card : upgradeCards) card->Refresh();
 }

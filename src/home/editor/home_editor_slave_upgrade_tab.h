@@ -77,5 +77,6 @@ private:
     Ref<ScrollView> scrollRect;
     std::vector<Ref<HomeEditorSlaveUpgradeTabCard>> upgradeCards;
     RoutineToken _scrollRectContentMove;
+    RoutineToken _progressBarRoutines;
     bool _moving = false;
 };

@@ -3,12 +3,20 @@
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/utilities/curves.h"
 #include "home/editor/home_editor_screen.h"
 #include "ui/transitions/custom_animator.h"
 #include "ui/transitions/transitions.h"
 
 REGISTER_BASE_COMPONENT(HomeEditorTab);
+
+namespace {
+
+constexpr float PULSE_DURATION = 1;  ///< Seconds of unscaled time, each way.
+
+}  // namespace
 
 void HomeEditorTab::Describe(Fields& fields) {
     fields("tabType", tabType);
@@ -79,4 +87,16 @@ void HomeEditorTab::OnDeactivated() {
     if (!done) return;
     tabRect->SetAnchoredPosition({_slideEnd, tabRect->AnchoredPosition().y});
     done();
+}
+
+void HomeEditorTab::PulseBar(Ref<Image> next, RoutineToken& running) {
+    CustomAnimator::Play(this,
+                         TransitionGraphicColor(next, PULSE_DURATION, {0, 1, 0, 1}, {1, 1, 1, 1}, Curves::linear, {},
+                                                CustomTransition::Type::PingPong),
+                         running, true);
+}
+
+void HomeEditorTab::StopPulse(Ref<Image> next, RoutineToken& running) {
+    CustomAnimator::Stop(running);
+    next->SetColor({1, 1, 1, 1});
 }

@@ -6,6 +6,7 @@
 
 class CanvasGroup;
 class HomeEditorScreen;
+class Image;
 class RectTransform;
 
 /// The base of the home editor's tabs: one shows at a time, sliding in and out by the order of the tab types.
@@ -25,6 +26,10 @@ public:
 
 protected:
     void OnDeactivated() override;
+    /// The next step's segment of a tier bar pulses from green to white and back; a new pulse replaces `running`.
+    void PulseBar(Ref<Image> next, RoutineToken& running);
+    /// Stops it and leaves the segment white.
+    void StopPulse(Ref<Image> next, RoutineToken& running);
 
     Ref<HomeEditorScreen> _homeEditorScreen;
     bool _fromShop = false;
