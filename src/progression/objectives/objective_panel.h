@@ -68,6 +68,7 @@ public:
 
 private:
     void OnActivated() override;
+    void OnFrame() override;
     void Teardown() override;
 
     void UpdateRequirements();
@@ -126,6 +127,8 @@ private:
     Ref<ResourcePanel> _resourcePanel;
     Ref<CharacterPanel> _characterPanel;
     bool _claimTransitionEnded = true;
+    /// The tutorial's veil came down for a screen over the HUD while the claim still waits.
+    bool _veilLowered = false;
     int _ticketAmountToShow = 0;
     int _resourceAmountToShow = 0;
     int _prevObjectiveAmount = 0;

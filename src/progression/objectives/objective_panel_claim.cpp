@@ -71,7 +71,25 @@ void ObjectivePanel::OnCompletedTitleShown() {
     canvas->SetOverrideSorting(true);
 }
 
+// A screen that opens over the HUD while the veil is up, such as a portal's that the player walked into as the title
+// showed, would lie under the veil with every touch held for good. The veil comes down while that screen shows and
+// goes up again over the HUD while the claim still waits.
+void ObjectivePanel::OnFrame() {
+    if (!GameUI::I) return;
+    const bool overHud = GameUI::I->CurrentScreenIs(GameScreenType::Gameplay);
+    if (canvas->OverrideSorting() && !overHud) {
+        GameUI::I->HideInteractivityBlocker();
+        canvas->SetOverrideSorting(false);
+        _veilLowered = true;
+    } else if (_veilLowered && overHud && DisplayObjectives()) {
+        _veilLowered = false;
+        GameUI::I->ShowInteractivityBlocker("", TUTORIAL_BLOCKER_ORDER);
+        canvas->SetOverrideSorting(true);
+    }
+}
+
 void ObjectivePanel::ClaimReward() {
+    _veilLowered = false;
     animator->SetTrigger("Pressed");
     if (!canvas->OverrideSorting()) return;
     GameUI::I->HideInteractivityBlocker();
@@ -79,6 +97,7 @@ void ObjectivePanel::ClaimReward() {
 }
 
 void ObjectivePanel::ClaimAnimationEnded() {
+    _veilLowered = false;
     trackingButton->SetActive(true);
     SoundManager::I->ObjectiveComplete(1);
     if (canvas->OverrideSorting()) {
