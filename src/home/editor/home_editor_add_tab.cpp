@@ -1,5 +1,7 @@
 #include "home/editor/home_editor_add_tab.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/items/ground_tile_data.h"
 #include "home/items/home_decoration_data.h"
@@ -53,6 +56,7 @@ int TotalSupply(const HomeItemData& data) {
 void HomeEditorAddTab::Describe(Fields& fields) {
     HomeEditorTab::Describe(fields);
     fields("category", category);
+    fields("scrollRect", scrollRect);
     fields("cards", cards);
     fields("emptyLabel", emptyLabel);
     fields("titleKey", titleKey);
@@ -100,6 +104,22 @@ void HomeEditorAddTab::Setup(bool fromShop) {
                                                }},
                                               true);
     }
+}
+
+void HomeEditorAddTab::Open(TabOpening how, Action<> callback) {
+    HomeEditorTab::Open(how, std::move(callback));
+    scrollRect->OnValueChanged().Add(this, &HomeEditorAddTab::CheckScrollChange);
+}
+
+void HomeEditorAddTab::Close(bool animate, bool nextTab, Action<> callback) {
+    scrollRect->OnValueChanged().Remove(this, &HomeEditorAddTab::CheckScrollChange);
+    HomeEditorTab::Close(animate, nextTab, std::move(callback));
+}
+
+void HomeEditorAddTab::CheckScrollChange(Vector2 position) {
+    if (std::abs(_scrollPreviousChangeX - position.x) < HomeEditorScreen::SCROLL_VIEW_VALUE_CHANGED_THRESHOLD) return;
+    _homeEditorScreen->GetTicketPriceButton()->Hide();
+    _scrollPreviousChangeX = position.x;
 }
 
 Ref<RectTransform> HomeEditorAddTab::FirstCardRect() const {

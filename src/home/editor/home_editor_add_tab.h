@@ -12,6 +12,7 @@ class HomeItemData;
 class Image;
 class InfoPopup;
 class RectTransform;
+class ScrollView;
 class Text;
 
 /// One blueprint on an add tab: what it gives and costs; pressing it pays and places the item on the selected tile.
@@ -65,6 +66,10 @@ private:
 class HomeEditorAddTab : public HomeEditorTab {
 public:
     void Setup(bool fromShop) override;
+    void Open(TabOpening how, Action<> callback) override;
+    void Close(bool animate, bool nextTab, Action<> callback) override;
+    /// A scroll of the row by hand closes the floating ticket price.
+    void CheckScrollChange(Vector2 position);
     /// The tutorial's forms: the next setup lays out only the one item that the tutorial's step places.
     void TutorialFlagSetup() { _tutorialKey = FLAG_KEY; }
     void TutorialTreeSetup() { _tutorialKey = TREE_KEY; }
@@ -85,9 +90,11 @@ private:
 
     HomeEditorCategory category = HomeEditorCategory::Decoration;
     std::string titleKey;  ///< "Choose a ..." for the tab's kind.
+    Ref<ScrollView> scrollRect;
     std::vector<Ref<HomeEditorAddTabCard>> cards;
     Ref<SceneObject> emptyLabel;
     std::string _tutorialKey;
+    float _scrollPreviousChangeX = 0;  ///< The row's normalised position when last noted.
 };
 
 /// What stands on a decorated tile.

@@ -1,6 +1,7 @@
 #include "home/editor/home_editor_slave_upgrade_tab.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "characters/equipment/tool_data.h"
 #include "characters/workers/slave.h"
@@ -234,6 +235,14 @@ void HomeEditorSlaveUpgradeTab::Describe(Fields& fields) {
 void HomeEditorSlaveUpgradeTab::Initialize(Ref<HomeEditorScreen> screen) {
     HomeEditorTab::Initialize(screen);
     for (const Ref<HomeEditorSlaveUpgradeTabCard>& card : upgradeCards) card->Initialize(screen, this);
+    scrollRect->OnValueChanged().Add(this, &HomeEditorSlaveUpgradeTab::OnScrollRectValueChanged);
+}
+
+void HomeEditorSlaveUpgradeTab::OnScrollRectValueChanged(Vector2 value) {
+    if (std::abs(_previousScrollRectValueX - value.x) >= HomeEditorScreen::SCROLL_VIEW_VALUE_CHANGED_THRESHOLD &&
+        !_moving)
+        _homeEditorScreen->GetTicketPriceButton()->Hide();
+    _previousScrollRectValueX = value.x;
 }
 
 void HomeEditorSlaveUpgradeTab::Setup(bool fromShop) {

@@ -64,6 +64,8 @@ public:
     void Initialize(Ref<HomeEditorScreen> screen) override;
     void Setup(bool fromShop) override;
     void MoveScrollContent(float targetX, Action<> callback);
+    /// A scroll by hand closes the floating ticket price; the cards' own scroll does not.
+    void OnScrollRectValueChanged(Vector2 value);
 
     void Describe(Fields& fields) override;
 
@@ -78,5 +80,6 @@ private:
     std::vector<Ref<HomeEditorSlaveUpgradeTabCard>> upgradeCards;
     RoutineToken _scrollRectContentMove;
     RoutineToken _progressBarRoutines;
+    float _previousScrollRectValueX = 0;
     bool _moving = false;
 };
