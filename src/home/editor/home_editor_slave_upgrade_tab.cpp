@@ -82,6 +82,7 @@ int HomeEditorSlaveUpgradeTabCard::CurrentIndex(const HomeGroundTile& tile) cons
 }
 
 void HomeEditorSlaveUpgradeTabCard::Refresh() {
+    ++_refreshCount;
     _cost.Unsubscribe(this);
     const Ref<HomeGroundTile> tile = _screen ? _screen->SelectedTile() : nullptr;
     if (!tile || !tile->CurrentSlaveData()) return;
@@ -163,7 +164,10 @@ void HomeEditorSlaveUpgradeTabCard::Refresh() {
     if (_cost.Free()) {
         requirementsTitleText->SetText("");
     } else {
-        _cost.WriteText(_screen, requirementsTitleText, {});
+        // A price whose icons arrive after a later refresh, as a purchase makes, is not written over the newer one.
+        const int refresh = _refreshCount;
+        _cost.WriteText(_screen->AvailableColor(), _screen->UnavailableColor(), requirementsTitleText, {},
+                        [this, refresh] { return refresh == _refreshCount; });
         _cost.Subscribe(this, {this, &HomeEditorSlaveUpgradeTabCard::Refresh});
     }
 }

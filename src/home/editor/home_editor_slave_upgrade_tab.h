@@ -56,6 +56,7 @@ private:
     bool _available = false;
     bool _maxedOut = false;
     bool _locked = false;
+    int _refreshCount = 0;
 };
 
 /// A tile with a finished worker base: the worker's tier and its tool, storage and range cards.
