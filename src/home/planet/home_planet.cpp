@@ -20,11 +20,13 @@
 #include "home/tutorial/tutorial_arrow.h"
 #include "home/tutorial/tutorial_trigger.h"
 #include "online/notifications/notification_manager.h"
+#include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/level_save.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
+#include "purchases/store/shop_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
@@ -91,6 +93,7 @@ void HomePlanet::Initialize(Ref<Level> level, Action<> onInitialized) {
         ResetTutorialStage(stage);
         LoadTutorialArrow();
     }
+    ReportUnknownBoughtOffers();
     CountSavedTiles();
     RefreshMaxTileCount();
     EventManager::Events.OnPrestigeLevelChanged.Add(this, &HomePlanet::OnPrestigeLevelChanged);
@@ -100,6 +103,17 @@ void HomePlanet::Initialize(Ref<Level> level, Action<> onInitialized) {
     if (Notifications::NotificationManager::I) {
         Notifications::NotificationManager::I->Schedule(
             Notifications::NotificationBuilder::CreateHomePlanetResourcesNotification());
+    }
+}
+
+void HomePlanet::ReportUnknownBoughtOffers() {
+    if (!AssetManager::HasIAPShop()) return;
+    const ShopData& shop = AssetManager::IAPShop();
+    for (const HomePlanetOfferType type : SaveManager::I->Game()->HomePlanetOffersBought()) {
+        if (!shop.GetHomePlanetOfferByType(type)) {
+            Log::Warning("The saved bought home offers name the type {}, which no home offer has; it is ignored",
+                         static_cast<int>(type));
+        }
     }
 }
 

@@ -51,6 +51,8 @@ public:
 
     /// Whether the current level's home planet is in an edit mode; screens that close go back to the editor then.
     static bool Editing();
+    /// Logs each offer type of the game save's bought list that no home offer has; the list keeps it.
+    static void ReportUnknownBoughtOffers();
 
     void Initialize(Ref<Level> level, Action<> onInitialized = {}) override;
     Routine LoadPlanetAssets() override;
