@@ -37,15 +37,14 @@ bool HomeLevelPortal::TutorialRunsHere() const {
     return GetLevel().Is<HomeLevel>() && SaveManager::I->Home()->IsTutorial();
 }
 
-// During the home tutorial the portal stays shut and its label asks to finish the tutorial first.
+// During the home tutorial the portal stays shut and its label asks to finish the tutorial first. A portal that the
+// player walks into stays shut as well (it does not teleport during the tutorial), so it shows the label too.
 void HomeLevelPortal::OnInteractionEnter(Ref<Pawn> pawn) {
-    if (TutorialRunsHere() && pawn && pawn->GetGang() == Data::Pawns::Gang::Player && ManualPortal())
-        return finishTutorialUI->Show();
+    if (TutorialRunsHere() && pawn && pawn->GetGang() == Data::Pawns::Gang::Player) return finishTutorialUI->Show();
     Portal::OnInteractionEnter(pawn);
 }
 
 void HomeLevelPortal::OnInteractionExit(Ref<Pawn> pawn) {
-    if (TutorialRunsHere() && pawn && pawn->GetGang() == Data::Pawns::Gang::Player && ManualPortal())
-        return finishTutorialUI->Hide();
+    if (TutorialRunsHere() && pawn && pawn->GetGang() == Data::Pawns::Gang::Player) return finishTutorialUI->Hide();
     Portal::OnInteractionExit(pawn);
 }
