@@ -122,6 +122,7 @@ void ResourcesOfferPopUp::Buy(const Asset<SpecialOfferData>& offer) {
     const bool mainPack = offer == _currenActiveOffer;
     // Each pack is sold by its catalogue id, whatever its remote or multipurpose id.
     _purchaseId = CatalogueId(*offer);
+    _purchaseOffer = offer;
     _purchaseTickets = offer->TicketsInitially();
     GamePurchaser::I->BuySpecialOffer(
         _purchaseId, "",
@@ -148,8 +149,10 @@ void ResourcesOfferPopUp::Success(const std::string& id) {
     _purchaseId.clear();
     const Ref<Offer> stand = _offerObject;
     const int tickets = _purchaseTickets;
+    const Asset<SpecialOfferData> bought = std::exchange(_purchaseOffer, nullptr);
     Close();
-    if (stand) stand->Success(tickets);
+    // An alternative pack throws its own contents, not the stand's main pack.
+    if (stand) stand->Success(tickets, bought);
 }
 
 void ResourcesOfferPopUp::BackButton() {

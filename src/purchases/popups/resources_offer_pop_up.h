@@ -60,4 +60,5 @@ private:
     Ref<Offer> _offerObject;
     std::string _purchaseId;
     int _purchaseTickets = 0;
+    Asset<SpecialOfferData> _purchaseOffer;  ///< The pack whose purchase is under way.
 };

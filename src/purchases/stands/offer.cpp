@@ -343,10 +343,10 @@ void Offer::OnInteractionExit(Ref<Pawn> pawn) {
     interactionActiveCollider->SetEnabled(true);
 }
 
-std::vector<Offer::Reward> Offer::GetRewards() const {
+std::vector<Offer::Reward> Offer::GetRewards(const Asset<SpecialOfferData>& bought) const {
     std::vector<Reward> rewards;
-    if (!offerData || (_offerBought && !offerMultiple)) return rewards;
-    const SpecialOfferData& offer = *offerData;
+    if (!bought && (!offerData || (_offerBought && !offerMultiple))) return rewards;
+    const SpecialOfferData& offer = bought ? *bought : *offerData;
     if (offer.AxeRewardEligible) rewards.push_back({.tool = offer.axeData});
     if (offer.SwordRewardEligible) rewards.push_back({.tool = offer.swordData});
     if (offer.PickaxeRewardEligible) rewards.push_back({.tool = offer.pickaxeData});
@@ -356,8 +356,8 @@ std::vector<Offer::Reward> Offer::GetRewards() const {
     return rewards;
 }
 
-void Offer::Success(int ticketReward) {
-    _successProcess.Run(SuccessSequence(ticketReward, GetRewards()));
+void Offer::Success(int ticketReward, const Asset<SpecialOfferData>& bought) {
+    _successProcess.Run(SuccessSequence(ticketReward, GetRewards(bought)));
 }
 
 void Offer::Success(const Asset<HomePlanetOfferData>& bought) {

@@ -52,8 +52,9 @@ public:
     bool OfferMultiple() const override { return offerMultiple; }
     std::string OfferTitle() const override;
     void ShowOffer() override;
-    /// The show after a purchase through this stand: the popup has granted it already.
-    void Success(int ticketReward);
+    /// The show after a purchase through this stand: the popup has granted it already. `bought` is the pack bought
+    /// when it may differ from the stand's own, as the alternatives of a resources-choice stand do.
+    void Success(int ticketReward, const Asset<SpecialOfferData>& bought = nullptr);
     /// The same for a home pack; it throws what `bought` holds, whatever the stand offers by now.
     void Success(const Asset<HomePlanetOfferData>& bought);
     const Asset<SpecialOfferData>& OfferData() const { return offerData; }
@@ -73,7 +74,7 @@ private:
     void CheckTools();
     void OnToolsRefreshed();
     struct Reward;
-    std::vector<Reward> GetRewards() const;
+    std::vector<Reward> GetRewards(const Asset<SpecialOfferData>& bought) const;
     void ShowHomeOffer();
     Routine SuccessSequence(int ticketReward, std::vector<Reward> rewards);
     void ThrowReward(const Reward& reward, int throwCounter);
