@@ -2,6 +2,7 @@
 
 #include "audio_input/sound/sound_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -210,6 +211,8 @@ void HomePlanetOfferPopUp::BuyButton() {
     // The grant is noted at the press, so that it is paid once whenever the store answers, popup or not.
     const Asset<HomePlanetOfferData> offer = currentOfferData;
     _purchaseId = discountedId.empty() ? id : discountedId;
+    _purchaseOffer = offer;
+    _purchaseStand = currentOffer;
     GamePurchaser::I->BuyHomePlanetOffer(
         id, discountedId, Action<const std::string&>::Unowned([offer](const std::string&) { GrantOffer(offer); }),
         {this, &HomePlanetOfferPopUp::OnBought});
@@ -231,17 +234,29 @@ void HomePlanetOfferPopUp::GrantOffer(const Asset<HomePlanetOfferData>& offer) {
 }
 
 void HomePlanetOfferPopUp::OnBought(const std::string& id) {
-    // Only a purchase of the offer on show, while the popup is open, plays the show: the grant has run already.
-    if (id != _purchaseId || !Opened() || !currentOfferData) return;
+    // Only the purchase that this popup started plays the show, once; the grant has run already, and the shop that
+    // it leaves may have closed the popup.
+    if (id != _purchaseId) return;
     _purchaseId.clear();
-    GameUI::I->StartRoutine(SuccessPresentation(currentOfferData, std::exchange(currentOffer, nullptr)));
-    Close();
-}
-
-Routine HomePlanetOfferPopUp::SuccessPresentation(Asset<HomePlanetOfferData> bought, Ref<Offer> stand) {
+    const Asset<HomePlanetOfferData> bought = std::exchange(_purchaseOffer, nullptr);
+    const Ref<Offer> stand = std::exchange(_purchaseStand, nullptr);
+    if (!bought) return;
     std::vector<ChestReward> rewards;
     for (const ResourceInfo& resource : bought->Resources()) rewards.push_back({.resource = resource});
-    for (const Asset<HomeItemData>& item : items) rewards.push_back({.sprite = item->GetSprite()});
+    // The items that the popup loaded for its cards, or, when it shows another pack by now, the pack's own.
+    if (bought == currentOfferData) {
+        for (const Asset<HomeItemData>& item : items) rewards.push_back({.sprite = item->GetSprite()});
+    } else {
+        const std::vector<std::string> addresses = bought->GetAddresses();
+        for (std::size_t i = 0; i < addresses.size() && i < decorationRewards.size(); ++i)
+            rewards.push_back({.itemAddress = addresses[i]});
+    }
+    GameUI::I->StartRoutine(SuccessPresentation(bought, stand, std::move(rewards)));
+    if (Opened()) Close();
+}
+
+Routine HomePlanetOfferPopUp::SuccessPresentation(Asset<HomePlanetOfferData> bought, Ref<Offer> stand,
+                                                  std::vector<ChestReward> rewards) {
     co_yield Wait::Seconds(SUCCESS_DELAY);
     if (stand) {
         stand->Success(bought);

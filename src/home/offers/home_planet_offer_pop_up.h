@@ -6,6 +6,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/routine.h"
 #include "engine/math/curve.h"
+#include "purchases/offers/rewards/chest_reward_throw.h"
 #include "purchases/store/force_purchase_key_type.h"
 #include "ui/popups/pop_up.h"
 
@@ -49,7 +50,7 @@ private:
     void SetupTiles();
     void SetupResources();
     void ShowButtons(bool shown);
-    Routine SuccessPresentation(Asset<HomePlanetOfferData> bought, Ref<Offer> stand);
+    Routine SuccessPresentation(Asset<HomePlanetOfferData> bought, Ref<Offer> stand, std::vector<ChestReward> rewards);
 
     Ref<Text> titleLabel, descriptionLabel, valueDescrLabel, priceText, priceBeforeDiscountLabel, priceDiscountedLabel;
     std::vector<Ref<GenericOfferReward>> decorationRewards;
@@ -72,5 +73,7 @@ private:
     Asset<HomePlanetOfferData> currentOfferData;
     std::vector<Asset<HomeItemData>> items;
     std::string _purchaseId;  ///< The product that this popup asked the store for.
-    int _setupCount = 0;      ///< Drops what arrives for an earlier set-up.
+    Asset<HomePlanetOfferData> _purchaseOffer;
+    Ref<Offer> _purchaseStand;
+    int _setupCount = 0;  ///< Drops what arrives for an earlier set-up.
 };
