@@ -1,6 +1,7 @@
-// Every save file given what a damaged disk, a hand-edited file or another build could leave in it: malformed text,
-// values of the wrong type, extreme numbers, huge lists and texts, missing and unknown fields, odd versions. The game
-// still starts, plays and restarts, and the only errors are those of the loads that found a file unreadable.
+// Every save file, the reminders and the store's ledger given what a damaged disk, a hand-edited file or another build
+// could leave in it: malformed text, values of the wrong type, extreme numbers, huge lists and texts, missing and
+// unknown fields, odd versions. The game still starts, plays and restarts, and the only errors are those of the loads
+// that found a file unreadable.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,7 +19,9 @@
 #include "engine/core/text.h"
 #include "engine/data/data_node.h"
 #include "persistence/store/save_file_store.h"
+#include "platform/notifications/local_notifications.h"
 #include "platform/settings.h"
+#include "platform/store/local_store.h"
 #include "playtest/runner.h"
 
 namespace fs = std::filesystem;
@@ -53,8 +56,10 @@ const std::string CLAIM_PENDING = TO_THE_GROVE + R"(
 until visible.claimButton == true within 15
 wait 4)";
 
-/// The errors that loads of damaged files log.
+/// The errors that loads of damaged files log; the ledger is read as the process starts, before the script's first
+/// line.
 const std::string LOAD_ERRORS = R"(
+allow-error "The store's ledger "
 allow-error "Couldn't load save file of "
 allow-error "Couldn't load backup save file of "
 allow-error "Unable to read "
@@ -253,11 +258,11 @@ SaveFileStore StoreIn(const fs::path& data) {
 }
 
 /// Each game runs in a process of its own; this one has to stay free of threads for the next.
-bool PlayInChildProcess(std::string_view script, const fs::path& data) {
+bool PlayInChildProcess(std::string_view script, const fs::path& data, const fs::path& user) {
     const pid_t child = fork();
     if (child == 0) {
-        const bool held =
-            Playtest::RunScript(Playtest::ParseScript(script, "progress"), {.dataFolder = data, .remote = REMOTE}, {});
+        const bool held = Playtest::RunScript(Playtest::ParseScript(script, "progress"),
+                                              {.dataFolder = data, .userFolder = user, .remote = REMOTE}, {});
         _exit(held ? 0 : 1);
     }
     int status = 0;
@@ -276,18 +281,43 @@ int LinesOfUnreadable(const fs::path& file) {
     return fs::exists(backup) && fs::file_size(backup) == 0 ? 2 : 1;
 }
 
-/// Rewrites every record file, backups aside, and the preferences, and answers how many errors their loads may log in
-/// all. Damaged preferences start anew with a warning.
-int Spoil(const fs::path& data, const Mutation& mutation) {
+/// What the store's ledger and the reminders hold after a purchase that was finished, one that waits for its payment,
+/// and a reminder that is due and one that was shown, as the game writes them.
+const char* const LEDGER = R"({"transactions": [
+    {"id": "t1", "product": "oravine.noads", "type": "NonConsumable", "state": "finished", "time": 1772452800},
+    {"id": "t2", "product": "oravine.noads", "type": "NonConsumable", "state": "deferred", "time": 1772452900}]})";
+const char* const REMINDERS = R"({"nextId": 3, "reminders": [
+    {"id": 1, "title": "Come back", "text": "The trees have grown", "due": "2026-03-03T12:00:00.0000000Z", "delivered": false},
+    {"id": 2, "title": "Come back", "text": "The trees have grown", "due": "2026-03-01T12:00:00.0000000Z", "delivered": true}]})";
+
+/// Adds the ledger and the reminders where the play left none; they load whole before they are spoiled.
+void AddPlainFiles(const fs::path& data, const fs::path& user) {
+    if (!fs::exists(user / "store.json")) Files::ReplaceAtomically(user / "store.json", LEDGER);
+    if (!fs::exists(data / "reminders.json")) Files::ReplaceAtomically(data / "reminders.json", REMINDERS);
+    if (Platform::LocalStore(user / "store.json", 120).DeferredCount() != 1 ||
+        Platform::LocalNotifications(data / "reminders.json").Reminders().size() != 2) {
+        throw std::runtime_error("the ledger or the reminders do not load as the game writes them");
+    }
+}
+
+/// Rewrites every record file, backups aside, the preferences, the reminders and the store's ledger, and answers how
+/// many errors their loads may log in all. Damaged preferences and reminders start anew with a warning; a damaged
+/// ledger is set aside with an error.
+int Spoil(const fs::path& data, const fs::path& user, const Mutation& mutation) {
     const SaveFileStore store = StoreIn(data);
     int lines = 0;
+    const auto spoilPlain = [&](const fs::path& path) {
+        const Parsed<DataNode> plain = ParseJson(Files::Read(path).value());
+        if (!plain) throw std::runtime_error("a file of the game itself is unreadable: " + path.string());
+        Files::ReplaceAtomically(path, mutation(*plain));
+    };
+    spoilPlain(user / "store.json");
+    ++lines;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
         const fs::path& path = entry.path();
         if (path.extension() != ".json") continue;
-        if (path.filename() == "preferences.json") {
-            const Parsed<DataNode> preferences = ParseJson(Files::Read(path).value());
-            if (!preferences) throw std::runtime_error("the game's own preferences are unreadable");
-            Files::ReplaceAtomically(path, mutation(*preferences));
+        if (path.filename() == "preferences.json" || path.filename() == "reminders.json") {
+            spoilPlain(path);
             continue;
         }
         const Parsed<DataNode> record = ParseJson(store.ReadText(path.string()).value());
@@ -302,11 +332,13 @@ class SaveValues : public testing::TestWithParam<BadSave> {};
 
 TEST_P(SaveValues, StartPlayAndRestartWithNoErrorsButThoseOfUnreadableFiles) {
     const TemporaryFolder data;
-    ASSERT_TRUE(PlayInChildProcess(PROGRESS, data.Path()));
-    const int lines = Spoil(data.Path(), GetParam().mutation);
+    const TemporaryFolder user;
+    ASSERT_TRUE(PlayInChildProcess(PROGRESS, data.Path(), user.Path()));
+    AddPlainFiles(data.Path(), user.Path());
+    const int lines = Spoil(data.Path(), user.Path(), GetParam().mutation);
     ASSERT_GT(lines, 20);
     EXPECT_TRUE(Playtest::RunScript(Playtest::ParseScript(Format(PLAY_ON, lines), "play_on"),
-                                    {.dataFolder = data.Path(), .remote = REMOTE}, {}));
+                                    {.dataFolder = data.Path(), .userFolder = user.Path(), .remote = REMOTE}, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, SaveValues, testing::ValuesIn(BadSaves()),
@@ -316,10 +348,12 @@ class SaveValuesWithAClaimPending : public testing::TestWithParam<BadSave> {};
 
 TEST_P(SaveValuesWithAClaimPending, OfferTheClaimAgainAndWalkAfterIt) {
     const TemporaryFolder data;
-    ASSERT_TRUE(PlayInChildProcess(CLAIM_PENDING, data.Path()));
-    const int lines = Spoil(data.Path(), GetParam().mutation);
+    const TemporaryFolder user;
+    ASSERT_TRUE(PlayInChildProcess(CLAIM_PENDING, data.Path(), user.Path()));
+    AddPlainFiles(data.Path(), user.Path());
+    const int lines = Spoil(data.Path(), user.Path(), GetParam().mutation);
     EXPECT_TRUE(Playtest::RunScript(Playtest::ParseScript(Format(CLAIM_ON, lines), "claim_on"),
-                                    {.dataFolder = data.Path(), .remote = REMOTE}, {}));
+                                    {.dataFolder = data.Path(), .userFolder = user.Path(), .remote = REMOTE}, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(OldOrMissingVersion, SaveValuesWithAClaimPending,
