@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <dbus/dbus.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 #include "engine/assets/content_folders.h"
@@ -192,11 +194,14 @@ void LocalNotifications::Load() {
         Log::Warning("The reminders cannot be read, so none are known: {}", node.error);
         return;
     }
-    _nextId = std::max(1, static_cast<int>((*node)["nextId"].Int64()));
+    // Ids are handed out from 1 up; one beyond what an int holds, with room for the next, comes from a damaged file.
+    constexpr std::int64_t LAST_ID = std::numeric_limits<int>::max() - 1;
+    _nextId = static_cast<int>(std::clamp<std::int64_t>((*node)["nextId"].Int64(), 1, LAST_ID));
     for (const DataNode& item : (*node)["reminders"].Items()) {
         const std::optional<DateTime> due = DateTime::Parse(item["due"].Text());
-        if (!due) continue;
-        _reminders.push_back({.id = static_cast<int>(item["id"].Int64()),
+        const std::int64_t id = item["id"].Int64();
+        if (!due || id < 1 || id >= LAST_ID) continue;
+        _reminders.push_back({.id = static_cast<int>(id),
                               .title = item["title"].Text(),
                               .text = item["text"].Text(),
                               .due = *due,

@@ -110,7 +110,8 @@ void LocalStore::Step() {
     bool settled = false;
     const std::int64_t now = Now();
     for (Transaction& transaction : _ledger.transactions) {
-        if (transaction.state != DEFERRED || now < transaction.time + _deferredSeconds) continue;
+        // Taken from the time now, so that a damaged ledger's far-off time cannot overflow.
+        if (transaction.state != DEFERRED || now - _deferredSeconds < transaction.time) continue;
         transaction.state = PAID;
         transaction.time = now;
         settled = true;
