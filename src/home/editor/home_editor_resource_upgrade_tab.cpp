@@ -1,5 +1,7 @@
 #include "home/editor/home_editor_resource_upgrade_tab.h"
 
+#include <cmath>
+
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +19,7 @@
 #include "platform/texts/texts.h"
 #include "purchases/tickets/ticket_price_button.h"
 #include "shell/assets/asset_manager.h"
+#include "shell/config/resource_data.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/custom_button.h"
@@ -26,9 +29,9 @@ REGISTER_COMPONENT(HomeEditorResourceUpgradeTab, HomeEditorTab);
 
 namespace {
 
-constexpr int TICKET_POPUP_ORDER = 30;
-constexpr float TICKET_BUTTON_OFFSET = 1.5f;
 constexpr char PLACE[] = "Home Editor Upgrade";
+constexpr char TINY_AXE_SPRITE_ASSET[] = "SpriteAssets/UI/TinyAxe.asset";
+constexpr char CLOCK_SPRITE_ASSET[] = "SpriteAssets/UI/Clock.asset";
 
 }  // namespace
 
@@ -38,18 +41,31 @@ void HomeEditorResourceUpgradeTab::Describe(Fields& fields) {
     fields("upgradeCardRect", upgradeCardRect);
     fields("upgradeButton", upgradeButton);
     fields("upgradeInfoPopup", upgradeInfoPopup);
+    fields("upgradeTitleText", upgradeTitleText);
+    fields("upgradeDescriptionHolder", upgradeDescriptionHolder);
+    fields("upgradeDescriptionTitleText", upgradeDescriptionTitleText);
     fields("upgradeResourceIconImage", upgradeResourceIconImage);
+    fields("upgradeProgressBarFillNext", upgradeProgressBarFillNext);
+    fields("upgradeProgressBarFillCurrent", upgradeProgressBarFillCurrent);
     fields("upgradeLevelText", upgradeLevelText);
+    fields("upgradeTimeText", upgradeTimeText);
+    fields("upgradeSizeText", upgradeSizeText);
     fields("upgradeRequirementsTitleText", upgradeRequirementsTitleText);
     fields("currentCardHolder", currentCardHolder);
     fields("currentTitleText", currentTitleText);
     fields("currentResourceIconImage", currentResourceIconImage);
+    fields("currentCapacityText", currentCapacityText);
+    fields("currentLevelText", currentLevelText);
+    fields("currentTimeText", currentTimeText);
     fields("nextCardHolder", nextCardHolder);
     fields("nextCardRect", nextCardRect);
     fields("nextButton", nextButton);
     fields("nextTitleText", nextTitleText);
     fields("nextTileResourceImage", nextTileResourceImage);
     fields("nextPrestigeTitleText", nextPrestigeTitleText);
+    fields("nextCapacityText", nextCapacityText);
+    fields("nextLevelText", nextLevelText);
+    fields("nextTimeText", nextTimeText);
     fields("nextRequirementsTitleText", nextRequirementsTitleText);
     fields.Inspect("available", _available);
     fields.Inspect("tierUpgrade", _tierUpgrade);
@@ -70,7 +86,7 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
     const Asset<HomeResourceData> data = tile->CurrentResourceData();
     const int tier = tile->CurrentResourceTier();
     const int upgrade = tile->CurrentResourceUpgrade();
-    _homeEditorScreen->SetTitle(data->Title());
+    _homeEditorScreen->SetTitle("Upgrade " + data->Title());
     const ResourceStep step = data->GetRequirements(tier, upgrade);
     _tierUpgrade = step.tierUpgrade;
     _maxedOut = step.maxedOut;
@@ -97,10 +113,22 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
             {this, [this, prestige](auto) {
                  nextPrestigeTitleText->SetText(fmt::format("+{0}<sprite=\"Prestige\" index=0>", prestige));
              }});
+        WriteTierTexts(tiers[tier], TierCard::Current, 0);
+        WriteTierTexts(tiers[tier + 1], TierCard::Next, 0);
+        StopPulse(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
     } else {
+        upgradeTitleText->SetText(fmt::format("{0} {1}", Localize("tier"), tier + 1));
         upgradeResourceIconImage->SetSprite(tiers[tier].sprite);
-        const int steps = static_cast<int>(tiers[tier].upgradeRequirements.size());
-        upgradeLevelText->SetText(fmt::format("{0}/{1}", upgrade + 1, steps + 1));
+        WriteTierTexts(tiers[tier], TierCard::InTier, upgrade + 1);
+        upgradeDescriptionHolder->SetActive(!_maxedOut);
+        const float segment = 1.0f / static_cast<float>(tiers[tier].upgradeRequirements.size() + 1);
+        upgradeProgressBarFillNext->SetFillAmount(segment * static_cast<float>(upgrade + 2));
+        upgradeProgressBarFillCurrent->SetFillAmount(segment * static_cast<float>(upgrade + 1));
+        if (_maxedOut) {
+            StopPulse(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
+        } else {
+            PulseBar(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
+        }
     }
     if (_maxedOut) {
         _available = false;
@@ -118,6 +146,42 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
     }
 }
 
+void HomeEditorResourceUpgradeTab::WriteTierTexts(const HomeResourceTier& tier, TierCard card, int nodes) {
+    if (!tier.resourceData) return;
+    const ResourceData& resource = *tier.resourceData;
+    const int size = static_cast<int>(std::floor(resource.health.GetMean() * resource.resourcesPerDamage.GetMean()));
+    const int capacity = size * static_cast<int>(tier.upgradeRequirements.size() + 1);
+    const int regrowth = static_cast<int>(resource.regenerationRate.GetMean());
+    const std::string level =
+        fmt::format("{0}{1}<sprite=\"TinyAxe\" index=0>", Localize("lvl"), resource.requiredToolLevel + 1);
+    // Hours are not shown: a node grows back within the hour.
+    const std::string time = fmt::format("{0:02}:{1:02}<sprite=\"Clock\" index=0>", regrowth / 60 % 60, regrowth % 60);
+    const std::string sheet = resource.spriteAsset;
+    const Ref<Text> levelText = card == TierCard::InTier    ? upgradeLevelText
+                                : card == TierCard::Current ? currentLevelText
+                                                            : nextLevelText;
+    const Ref<Text> timeText = card == TierCard::InTier    ? upgradeTimeText
+                               : card == TierCard::Current ? currentTimeText
+                                                           : nextTimeText;
+    AssetManager::LoadSpriteAsset(TINY_AXE_SPRITE_ASSET,
+                                  {levelText, [levelText, level](auto) { levelText->SetText(level); }});
+    AssetManager::LoadSpriteAsset(CLOCK_SPRITE_ASSET, {timeText, [timeText, time](auto) { timeText->SetText(time); }});
+    const Ref<Text> sizeText = upgradeSizeText;
+    const Ref<Text> gainText = upgradeDescriptionTitleText;
+    const Ref<Text> capacityText = card == TierCard::Current ? currentCapacityText : nextCapacityText;
+    AssetManager::LoadSpriteAsset(
+        "SpriteAssets/LevelResources/" + sheet + ".asset",
+        {this, [=](auto) {
+             if (card == TierCard::InTier) {
+                 sizeText->SetText(fmt::format("{0}/{1}<sprite=\"{2}\" index=0>", size * nodes, capacity, sheet));
+                 gainText->SetText(fmt::format("{0}<sprite=\"{1}\" index=0>", size, sheet));
+             } else {
+                 capacityText->SetText(
+                     fmt::format("<size=50%>Max</size><br>{0}<sprite=\"{1}\" index=0>", capacity, sheet));
+             }
+         }});
+}
+
 void HomeEditorResourceUpgradeTab::SelectButton() {
     if (_maxedOut) return;
     _available = _cost.Free() || _cost.Affordable();
@@ -125,14 +189,8 @@ void HomeEditorResourceUpgradeTab::SelectButton() {
         if (!_cost.Free() && !_cost.Pay(PLACE)) return;
         return Select();
     }
-    const Ref<InfoPopup> popup = upgradeInfoPopup;
-    if (_cost.RequiredTickets() == 0) return popup->Show(Localize("missingResources"));
-    if (!_cost.HasResources()) return GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_POPUP_ORDER);
-    const Ref<RectTransform> rect = _tierUpgrade ? nextCardRect : upgradeCardRect;
-    const Vector3 at = rect->GetTransform()->Position();
-    _homeEditorScreen->GetTicketPriceButton()->Show(rect, _cost.RequiredTickets(), {at.x, at.y},
-                                                    {this, &HomeEditorResourceUpgradeTab::OnTicketButtonSelect},
-                                                    TICKET_BUTTON_OFFSET);
+    _cost.OfferShortfall(_homeEditorScreen, _tierUpgrade ? nextCardRect : upgradeCardRect, upgradeInfoPopup,
+                         {this, &HomeEditorResourceUpgradeTab::OnTicketButtonSelect});
 }
 
 void HomeEditorResourceUpgradeTab::OnTicketButtonSelect() {

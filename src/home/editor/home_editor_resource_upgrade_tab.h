@@ -4,6 +4,7 @@
 #include "home/editor/home_editor_tab.h"
 
 class CustomButton;
+class HomeResourceTier;
 class Image;
 class InfoPopup;
 class RectTransform;
@@ -26,27 +27,45 @@ protected:
 private:
     void Select();
     void Refresh() { Setup(false); }
+    enum class TierCard { InTier, Current, Next };
+    /// What a tier's nodes give: one node's yield, the tier's capacity, the time to grow again and the tool; the
+    /// in-tier card also shows what its `nodes` hold.
+    void WriteTierTexts(const HomeResourceTier& tier, TierCard card, int nodes);
 
     Ref<SceneObject> upgradeCardHolder;
     Ref<RectTransform> upgradeCardRect;
     Ref<CustomButton> upgradeButton;
     Ref<InfoPopup> upgradeInfoPopup;
+    Ref<Text> upgradeTitleText;
+    Ref<SceneObject> upgradeDescriptionHolder;
+    Ref<Text> upgradeDescriptionTitleText;
     Ref<Image> upgradeResourceIconImage;
+    Ref<Image> upgradeProgressBarFillNext;
+    Ref<Image> upgradeProgressBarFillCurrent;
     Ref<Text> upgradeLevelText;
+    Ref<Text> upgradeTimeText;
+    Ref<Text> upgradeSizeText;
     Ref<Text> upgradeRequirementsTitleText;
     Ref<SceneObject> currentCardHolder;
     Ref<Text> currentTitleText;
     Ref<Image> currentResourceIconImage;
+    Ref<Text> currentCapacityText;
+    Ref<Text> currentLevelText;
+    Ref<Text> currentTimeText;
     Ref<SceneObject> nextCardHolder;
     Ref<RectTransform> nextCardRect;
     Ref<CustomButton> nextButton;
     Ref<Text> nextTitleText;
     Ref<Image> nextTileResourceImage;
     Ref<Text> nextPrestigeTitleText;
+    Ref<Text> nextCapacityText;
+    Ref<Text> nextLevelText;
+    Ref<Text> nextTimeText;
     Ref<Text> nextRequirementsTitleText;
 
     bool _available = false;
     bool _tierUpgrade = false;
     bool _maxedOut = false;
     HomeCardCost _cost;
+    RoutineToken _progressBarRoutinesCurrent;
 };
