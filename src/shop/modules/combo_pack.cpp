@@ -126,12 +126,13 @@ void ComboPackShopModule::BuyButton() {
     if (!_comboOfferData) return;
     const Asset<Data::IAP::ComboOfferData> combo = _comboOfferData;
     EventManager::UI.OnComboOfferShown.Raise(combo->type);
-    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::ComboOffer, PopUpManager::DEFAULT_DELAY,
-                                                   Action<Ref<PopUp>>::Unowned([combo](Ref<PopUp> popUp) {
-                                                       if (const auto offer = popUp.As<UI::PopUps::ComboOfferPopup>())
-                                                           offer->Setup(combo, ForcePurchaseKeyType::None);
-                                                   }),
-                                                   COMBO_OFFER_ORDER);
+    // The shop holds the queue back: the pack's popup shows over it at once.
+    GameUI::I->popPopUpManager->AddPopUpToSequenceOrOpen(
+        PopUpType::ComboOffer, PopUpManager::DEFAULT_DELAY, Action<Ref<PopUp>>::Unowned([combo](Ref<PopUp> popUp) {
+            if (const auto offer = popUp.As<UI::PopUps::ComboOfferPopup>())
+                offer->Setup(combo, ForcePurchaseKeyType::None);
+        }),
+        COMBO_OFFER_ORDER);
 }
 
 }  // namespace UI::Screens::ShopScreen::Modules

@@ -135,12 +135,13 @@ void GameUI::ShowExtraOffer(SpecialOfferType offerType) {
     game.SetExtraOfferType(offerType);
     game.Save(true);
     const Asset<SpecialOfferData> offer = *found;
-    popPopUpManager->AddPopUpToSequence(PopUpType::SpecialOffer, 0,
-                                        Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
-                                            if (const auto special = popUp.As<UI::PopUps::SpecialOfferPopUp>()) {
-                                                special->SetData(offer, nullptr, ForcePurchaseKeyType::None);
-                                            }
-                                        }),
-                                        EXTRA_OFFER_ORDER);
+    // Pressed in the shop, which holds the queue back, the offer shows over it at once.
+    popPopUpManager->AddPopUpToSequenceOrOpen(PopUpType::SpecialOffer, 0,
+                                              Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
+                                                  if (const auto special = popUp.As<UI::PopUps::SpecialOfferPopUp>()) {
+                                                      special->SetData(offer, nullptr, ForcePurchaseKeyType::None);
+                                                  }
+                                              }),
+                                              EXTRA_OFFER_ORDER);
     if (const auto hud = GetGameplayScreen()) hud->ShowExtraOfferButton();
 }

@@ -39,6 +39,11 @@ void PopUpManager::AddPopUpToSequence(PopUpType type, float delay, OnLoaded onLo
     if (!std::exchange(_sequenceRunning, true)) _sequenceRoutine = GameUI::I->StartRoutine(ShowQueuedPopUps(delay));
 }
 
+void PopUpManager::AddPopUpToSequenceOrOpen(PopUpType type, float delay, OnLoaded onLoaded, int orderInLayer) {
+    if (_paused) return OpenPopUp(type, {}, std::move(onLoaded), false, orderInLayer);
+    AddPopUpToSequence(type, delay, std::move(onLoaded), orderInLayer);
+}
+
 void PopUpManager::RemovePopUpFromSequence(PopUpType type) {
     std::erase_if(_currentPopUpSequence, [type](const auto& entry) { return entry->type == type; });
 }

@@ -38,6 +38,9 @@ public:
     /// Dropped when the type is already queued or showing. The delay (real seconds) counts only for an idle queue.
     void AddPopUpToSequence(PopUpType type, float delay = DEFAULT_DELAY, OnLoaded onLoaded = {},
                             int orderInLayer = DEFAULT_ORDER);
+    /// As `AddPopUpToSequence`, but while a screen holds the queue back the popup opens at once past it, over that
+    /// screen, so that a button pressed there shows its popup.
+    void AddPopUpToSequenceOrOpen(PopUpType type, float delay, OnLoaded onLoaded, int orderInLayer);
     void RemovePopUpFromSequence(PopUpType type);
     /// The entry after the one that shows; absent when there is none.
     Shared<PopUpSequenceData> NextPopUpInSequence() const;
