@@ -3,9 +3,11 @@
 #include "purchases/offers/rewards/offer_reward_cards.h"
 
 class ArmorData;
+class Canvas;
 class PickupObject;
 class Sprite;
 class SpriteRenderer;
+class Text;
 class ToolData;
 struct ResourceInfo;
 
@@ -27,7 +29,8 @@ private:
     Ref<PickupObject> pickupObject;
 };
 
-/// A world reward of a resource, a tool, an armour piece or tickets.
+/// A world reward of a resource, a tool, an armour piece or tickets, with its amount or level beside the icon when the
+/// pickup carries a label.
 class SpecialOfferRewardWorld : public GenericOfferRewardWorld {
 public:
     using GenericOfferRewardWorld::Setup;
@@ -39,7 +42,13 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void SetTexts(const std::string& title, const std::string& description);
+    /// Writes the title once the atlas of its inline icon has loaded, unless a later set-up came first.
+    void SetTitleAfterAtlas(const std::string& atlas, std::string title, int count);
+
     Asset<Sprite> ticketSprite;
+    Ref<Canvas> canvas;
+    Ref<Text> titleText, descriptionText;
 
     int _setupCount = 0;  ///< Drops what arrives for an earlier set-up.
 };
