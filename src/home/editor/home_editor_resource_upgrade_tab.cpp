@@ -41,7 +41,10 @@ void HomeEditorResourceUpgradeTab::Describe(Fields& fields) {
     fields("upgradeCardRect", upgradeCardRect);
     fields("upgradeButton", upgradeButton);
     fields("upgradeInfoPopup", upgradeInfoPopup);
+    fields("upgradeBackgroundImage", upgradeBackgroundImage);
     fields("upgradeTitleText", upgradeTitleText);
+    fields("upgradeDescriptionBackgroundImage", upgradeDescriptionBackgroundImage);
+    fields("upgradeRequirementBackgroundImage", upgradeRequirementBackgroundImage);
     fields("upgradeDescriptionHolder", upgradeDescriptionHolder);
     fields("upgradeDescriptionTitleText", upgradeDescriptionTitleText);
     fields("upgradeResourceIconImage", upgradeResourceIconImage);
@@ -62,7 +65,14 @@ void HomeEditorResourceUpgradeTab::Describe(Fields& fields) {
     fields("nextButton", nextButton);
     fields("nextTitleText", nextTitleText);
     fields("nextTileResourceImage", nextTileResourceImage);
+    fields("nextBackgroundImage", nextBackgroundImage);
+    fields("nextPrestigeHolder", nextPrestigeHolder);
+    fields("nextPrestigeBackgroundImage", nextPrestigeBackgroundImage);
     fields("nextPrestigeTitleText", nextPrestigeTitleText);
+    fields("nextProgressBarFillNext", nextProgressBarFillNext);
+    fields("nextProgressBarFillCurrent", nextProgressBarFillCurrent);
+    fields("nextSizeText", nextSizeText);
+    fields("nextRequirementBackgroundImage", nextRequirementBackgroundImage);
     fields("nextCapacityText", nextCapacityText);
     fields("nextLevelText", nextLevelText);
     fields("nextTimeText", nextTimeText);
@@ -115,7 +125,12 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
              }});
         WriteTierTexts(tiers[tier], TierCard::Current, 0);
         WriteTierTexts(tiers[tier + 1], TierCard::Next, 0);
+        nextPrestigeHolder->SetActive(!_maxedOut && prestige >= 1);
+        nextProgressBarFillNext->SetFillAmount(1.0f /
+                                               static_cast<float>(tiers[tier + 1].upgradeRequirements.size() + 1));
+        nextProgressBarFillCurrent->SetFillAmount(0);
         StopPulse(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
+        PulseBar(nextProgressBarFillNext, _progressBarRoutinesNext);
     } else {
         upgradeTitleText->SetText(fmt::format("{0} {1}", Localize("tier"), tier + 1));
         upgradeResourceIconImage->SetSprite(tiers[tier].sprite);
@@ -124,6 +139,7 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
         const float segment = 1.0f / static_cast<float>(tiers[tier].upgradeRequirements.size() + 1);
         upgradeProgressBarFillNext->SetFillAmount(segment * static_cast<float>(upgrade + 2));
         upgradeProgressBarFillCurrent->SetFillAmount(segment * static_cast<float>(upgrade + 1));
+        StopPulse(nextProgressBarFillNext, _progressBarRoutinesNext);
         if (_maxedOut) {
             StopPulse(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
         } else {
@@ -134,7 +150,7 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
         _available = false;
         priceText->SetText(Localize("max"));
         button->Disable(false, false);
-        return;
+        return Paint();
     }
     button->Enable(false, false);
     _available = _cost.Free() || _cost.Affordable();
@@ -144,6 +160,19 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
         _cost.WriteText(_homeEditorScreen, priceText, {});
         _cost.Subscribe(this, {this, &HomeEditorResourceUpgradeTab::Refresh});
     }
+    Paint();
+}
+
+void HomeEditorResourceUpgradeTab::Paint() {
+    const HomeEditorScreen& screen = *_homeEditorScreen;
+    const Asset<Sprite>& primary =
+        _available ? screen.BackgroundPrimaryAvailable() : screen.BackgroundPrimaryUnavailable();
+    const Asset<Sprite>& secondary =
+        _available ? screen.BackgroundSecondaryAvailable() : screen.BackgroundSecondaryUnavailable();
+    for (const Ref<Image>& image : {upgradeBackgroundImage, nextBackgroundImage}) image->SetSprite(primary);
+    for (const Ref<Image>& image : {upgradeDescriptionBackgroundImage, upgradeRequirementBackgroundImage,
+                                    nextPrestigeBackgroundImage, nextRequirementBackgroundImage})
+        image->SetSprite(secondary);
 }
 
 void HomeEditorResourceUpgradeTab::WriteTierTexts(const HomeResourceTier& tier, TierCard card, int nodes) {
@@ -167,6 +196,7 @@ void HomeEditorResourceUpgradeTab::WriteTierTexts(const HomeResourceTier& tier, 
                                   {levelText, [levelText, level](auto) { levelText->SetText(level); }});
     AssetManager::LoadSpriteAsset(CLOCK_SPRITE_ASSET, {timeText, [timeText, time](auto) { timeText->SetText(time); }});
     const Ref<Text> sizeText = upgradeSizeText;
+    const Ref<Text> nextSize = nextSizeText;
     const Ref<Text> gainText = upgradeDescriptionTitleText;
     const Ref<Text> capacityText = card == TierCard::Current ? currentCapacityText : nextCapacityText;
     AssetManager::LoadSpriteAsset(
@@ -176,6 +206,8 @@ void HomeEditorResourceUpgradeTab::WriteTierTexts(const HomeResourceTier& tier, 
                  sizeText->SetText(fmt::format("{0}/{1}<sprite=\"{2}\" index=0>", size * nodes, capacity, sheet));
                  gainText->SetText(fmt::format("{0}<sprite=\"{1}\" index=0>", size, sheet));
              } else {
+                 if (card == TierCard::Next)
+                     nextSize->SetText(fmt::format("{0}/{1}<sprite=\"{2}\" index=0>", size, capacity, sheet));
                  capacityText->SetText(
                      fmt::format("<size=50%>Max</size><br>{0}<sprite=\"{1}\" index=0>", capacity, sheet));
              }

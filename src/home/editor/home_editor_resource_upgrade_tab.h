@@ -31,12 +31,17 @@ private:
     /// What a tier's nodes give: one node's yield, the tier's capacity, the time to grow again and the tool; the
     /// in-tier card also shows what its `nodes` hold.
     void WriteTierTexts(const HomeResourceTier& tier, TierCard card, int nodes);
+    /// The cards' backgrounds tell whether the next step can be paid now.
+    void Paint();
 
     Ref<SceneObject> upgradeCardHolder;
     Ref<RectTransform> upgradeCardRect;
     Ref<CustomButton> upgradeButton;
     Ref<InfoPopup> upgradeInfoPopup;
+    Ref<Image> upgradeBackgroundImage;
     Ref<Text> upgradeTitleText;
+    Ref<Image> upgradeDescriptionBackgroundImage;
+    Ref<Image> upgradeRequirementBackgroundImage;
     Ref<SceneObject> upgradeDescriptionHolder;
     Ref<Text> upgradeDescriptionTitleText;
     Ref<Image> upgradeResourceIconImage;
@@ -57,7 +62,14 @@ private:
     Ref<CustomButton> nextButton;
     Ref<Text> nextTitleText;
     Ref<Image> nextTileResourceImage;
+    Ref<Image> nextBackgroundImage;
+    Ref<SceneObject> nextPrestigeHolder;
+    Ref<Image> nextPrestigeBackgroundImage;
     Ref<Text> nextPrestigeTitleText;
+    Ref<Image> nextProgressBarFillNext;
+    Ref<Image> nextProgressBarFillCurrent;
+    Ref<Text> nextSizeText;
+    Ref<Image> nextRequirementBackgroundImage;
     Ref<Text> nextCapacityText;
     Ref<Text> nextLevelText;
     Ref<Text> nextTimeText;
@@ -68,4 +80,5 @@ private:
     bool _maxedOut = false;
     HomeCardCost _cost;
     RoutineToken _progressBarRoutinesCurrent;
+    RoutineToken _progressBarRoutinesNext;
 };
