@@ -121,7 +121,7 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
         AssetManager::LoadSpriteAsset(
             "SpriteAssets/UI/Prestige.asset",
             {this, [this, prestige](auto) {
-                 nextPrestigeTitleText->SetText(fmt::format("+{0}<sprite=\"Prestige\" index=0>", prestige));
+                 nextPrestigeTitleText->SetText(fmt::format("{0}<sprite=\"Prestige\" index=\"0\">", prestige));
              }});
         WriteTierTexts(tiers[tier], TierCard::Current, 0);
         WriteTierTexts(tiers[tier + 1], TierCard::Next, 0);
