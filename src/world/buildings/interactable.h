@@ -6,9 +6,6 @@
 
 class ParticleSystem;
 
-// TODO(home): InteractableFinishTutorial, an IInteractable that shows its FinishTutorialUI on entry and hides it on
-// exit.
-
 /// The pad that marks where a building is used. Asking for the state that it is in does nothing.
 class Interactable : public Component {
 public:
