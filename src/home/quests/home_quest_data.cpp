@@ -238,7 +238,8 @@ void HomeQuestDataCompletePlanet::Describe(Fields& fields) {
 }
 
 std::string HomeQuestDataCompletePlanet::Title() const {
-    return Localize("complete");
+    // "complete" reads "Build" for the objectives' sites; a planet is completed.
+    return Localize("questCompletePlanet");
 }
 
 std::string HomeQuestDataCompletePlanet::Description() const {
