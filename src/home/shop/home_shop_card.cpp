@@ -309,8 +309,15 @@ void HomeShopCard::SelectButton() {
         return GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_POPUP_ORDER);
     if (_cost.RequiredTickets() > 0) {
         const Vector3 at = rect->Position();
-        homeShopScreen->TicketPriceButton()->Show(rect, _cost.RequiredTickets(), {at.x, at.y},
-                                                  {this, &HomeShopCard::OnTicketButtonSelect}, TICKET_BUTTON_OFFSET);
+        // Over a card of the panel's top row the button would cover the tabs: it comes down to the panel's edge.
+        const Ref<::TicketPriceButton> ticketButton = homeShopScreen->TicketPriceButton();
+        // The button may still be scaled away, so its height is measured at the card's scale.
+        const std::array<Vector3, 4> corners = rect->WorldCorners();
+        const float scale = rect->GetRect().height > 0 ? (corners[1].y - corners[0].y) / rect->GetRect().height : 0;
+        const float half = RectOf(ticketButton->GetObject())->GetRect().height * 0.5f * scale;
+        const float highest = homeShopScreen->PanelTop() - half - at.y;
+        ticketButton->Show(rect, _cost.RequiredTickets(), {at.x, at.y}, {this, &HomeShopCard::OnTicketButtonSelect},
+                           std::max(0.0f, std::min(TICKET_BUTTON_OFFSET, highest)));
         return;
     }
     ShowInfo(Localize("missingResources"));

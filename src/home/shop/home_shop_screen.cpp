@@ -461,6 +461,10 @@ void HomeShopScreen::UpdateResourceText(Ref<HomeShopCard> card) {
     }
 }
 
+float HomeShopScreen::PanelTop() const {
+    return RectOf(panelScrollRect->GetObject())->WorldCorners()[1].y;
+}
+
 void HomeShopScreen::CheckPanelScrollChange(Vector2 value) {
     if (std::abs(value.y - panelScrollPreviousChangeY) < PANEL_SCROLL_THRESHOLD) return;
     ticketPriceButton->Hide();

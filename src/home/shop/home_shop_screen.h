@@ -59,6 +59,8 @@ public:
 
     const Asset<HomeItemData>& NullHomeItemData() const { return nullHomeItemData; }
     Ref<::TicketPriceButton> TicketPriceButton() const { return ticketPriceButton; }
+    /// The height, in the canvas's world space, of the top edge of the scrolling panel under the tabs.
+    float PanelTop() const;
     int Columns() const { return grid.columns; }
     const CardGrid::CardGridMetrics& Grid() const { return grid; }
     Vector2 CardSizeHalf() const { return grid.cardSize * 0.5f; }
