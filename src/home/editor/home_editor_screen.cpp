@@ -13,8 +13,10 @@
 #include "home/shop/home_shop_tab_data.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/tutorial/home_tutorial_manager.h"
+#include "online/remote/remote_storage_manager.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
+#include "platform/device/device.h"
 #include "purchases/tickets/ticket_price_button.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/curve_data.h"
@@ -47,6 +49,7 @@ void HomeEditorScreen::Describe(Fields& fields) {
     fields("progressBarFillImage", progressBarFillImage);
     fields("progressBarText", progressBarText);
     fields("exitButton", exitButton);
+    fields("secretButton", secretButton);
     fields("ticketPriceButton", ticketPriceButton);
     fields("hexagonTileData", hexagonTileData);
     fields("pentagonTileData", pentagonTileData);
@@ -76,6 +79,7 @@ void HomeEditorScreen::Describe(Fields& fields) {
     fields.Method("CloseTabButton", &HomeEditorScreen::CloseTabButton);
     fields.Method("DestroyButton", &HomeEditorScreen::DestroyButton);
     fields.Method("MoreButton", &HomeEditorScreen::MoreButton);
+    fields.Method("SecretCloudCopyButton", &HomeEditorScreen::SecretCloudCopyButton);
 }
 
 const Asset<GroundTileData>& HomeEditorScreen::DefaultTileData(GroundTileType type) const {
@@ -129,6 +133,7 @@ void HomeEditorScreen::Open(bool animate) {
     } else {
         tabCloseButton->SetActive(HomeTutorialManager::CurrentStep == HomeTutorialSteps::Completed);
     }
+    secretButton->SetActive(_tutorial);
 }
 
 void HomeEditorScreen::Close(bool animate) {
@@ -287,6 +292,12 @@ void HomeEditorScreen::CloseTabButton() {
 
 void HomeEditorScreen::MoreButton(Asset<HomeShopTabData> tabData) {
     _gameUI->ShowHomeShopScreen(tabData);
+}
+
+void HomeEditorScreen::SecretCloudCopyButton() {
+    const Ref<Saves::Remote::RemoteStorageManager>& storage = Saves::Remote::RemoteStorageManager::I;
+    if (!storage || !storage->account || storage->account->Username.empty()) return;
+    Platform::Device().SetClipboard(storage->account->Username);
 }
 
 void HomeEditorScreen::DestroyButton() {

@@ -68,6 +68,8 @@ public:
     void DestroyButton();
     /// Opens the blueprint shop at that tab.
     void MoreButton(Asset<HomeShopTabData> tabData);
+    /// The hidden button of the tutorial's editor: puts the cloud account's name on the clipboard, for support.
+    void SecretCloudCopyButton();
 
     Ref<HomePlanet> GetHomePlanet() const { return _homePlanet; }
     HomePlanet::EditModeType EditMode() const { return _editMode; }
@@ -118,6 +120,7 @@ private:
     Ref<Image> progressBarFillImage;
     Ref<Text> progressBarText;
     Ref<SceneObject> exitButton;
+    Ref<SceneObject> secretButton;
     Ref<TicketPriceButton> ticketPriceButton;
     Asset<GroundTileData> hexagonTileData;
     Asset<GroundTileData> pentagonTileData;
