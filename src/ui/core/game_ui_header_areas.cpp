@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_inspector.h"
 #include "home/editor/home_editor_screen.h"
+#include "home/quests/home_quest_panel.h"
 #include "progression/objectives/objective_panel.h"
 #include "progression/objectives/objective_resource_panel.h"
 #include "progression/prestige/character_panel.h"
@@ -17,6 +18,8 @@ std::vector<Rect> GameUI::HeaderAreas() const {
             parts.emplace_back(objective);
             parts.emplace_back(objective->ResourceRows());
         }
+        // The home planet's quest card, also while the editor holds it.
+        if (const Ref<HomeQuestPanel> quest = hud->GetHomeQuestPanel()) parts.emplace_back(quest);
     }
     std::vector<Rect> areas;
     for (const Ref<SceneEntity>& part : parts) {
