@@ -1,5 +1,5 @@
-// The process dies at random moments while the hub writes its records: the next start loads every record, and each
-// holds its last or its previous write.
+// The process dies at random moments while the hub writes its records and the reminders are rescheduled: the next
+// start loads every record and the reminders, and each holds its last or its previous write.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,6 +20,7 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/records/season_event_save.h"
 #include "persistence/saved_game.h"
+#include "platform/notifications/local_notifications.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr int KILLS = 200;
 constexpr auto LONGEST_DELAY = std::chrono::microseconds(12'000);
 
 /// Records of different kinds and folders, each holding the number of the save that wrote it.
-constexpr std::size_t RECORDS = 9;
+constexpr std::size_t RECORDS = 10;
 using Numbers = std::array<int, RECORDS>;
 
 /// The achievement that holds the save's number.
@@ -39,8 +40,18 @@ Vornack::Achievements::Storage::AchievementSaveRecord& Counted(AchievementSave& 
     return records.front();
 }
 
-Numbers NumbersIn(SaveManager& hub) {
-    return {hub.Resources()->GetResourceAmount(ResourceType::Wood),
+/// The reminder that the last save scheduled, whose text is its number; the one before is cancelled after it.
+int ReminderNumber(const std::filesystem::path& file) {
+    int number = 0;
+    for (const Platform::LocalNotifications::Reminder& reminder : Platform::LocalNotifications(file).Reminders()) {
+        number = std::max(number, ParseInt(reminder.text).value_or(0));
+    }
+    return number;
+}
+
+Numbers NumbersIn(SaveManager& hub, const std::filesystem::path& reminders) {
+    return {ReminderNumber(reminders),
+            hub.Resources()->GetResourceAmount(ResourceType::Wood),
             hub.Game()->RewardTickets(),
             hub.CurrentLevel()->OpennedTiles(),
             ParseInt(hub.Home()->PlanetName()).value_or(0),
@@ -51,7 +62,10 @@ Numbers NumbersIn(SaveManager& hub) {
             static_cast<int>(Counted(*hub.Achievements()).value)};
 }
 
-void Write(SaveManager& hub, int number) {
+void Write(SaveManager& hub, Platform::LocalNotifications& reminders, int number) {
+    const std::vector<Platform::LocalNotifications::Reminder> before = reminders.Reminders();
+    reminders.Schedule("Come back", ToText(number), DateTime(2099, 1, 1));
+    for (const Platform::LocalNotifications::Reminder& reminder : before) reminders.Cancel(reminder.id);
     hub.Resources()->AddResource(ResourceType::Wood, number - hub.Resources()->GetResourceAmount(ResourceType::Wood),
                                  {.save = true});
     hub.Game()->SetRewardTickets(number);
@@ -95,19 +109,22 @@ std::vector<int> Received(int pipe) {
 
 class InterruptedSave : public SavedGame {
 protected:
+    std::filesystem::path Reminders() const { return services.Path() / "reminders.json"; }
+
     /// Loads what is stored, says so with the highest number found, then writes ever higher numbers and reports each
     /// one that has been written.
     [[noreturn]] void SaveOnAndOn(int pipe, bool once) {
         try {
             Start();
-            int number = std::ranges::max(NumbersIn(*hub));
+            Platform::LocalNotifications reminders(Reminders());
+            int number = std::ranges::max(NumbersIn(*hub, Reminders()));
             if (once) {
-                Write(*hub, number);
+                Write(*hub, reminders, number);
                 _exit(0);
             }
             Send(pipe, number);
             while (true) {
-                Write(*hub, ++number);
+                Write(*hub, reminders, ++number);
                 Send(pipe, number);
             }
         } catch (...) {
@@ -121,7 +138,7 @@ TEST_F(InterruptedSave, LeavesEveryRecordAtItsLastOrPreviousWrite) {
     std::mt19937 random(15);
     std::uniform_int_distribution<int> delay;
     const auto firstSaveBegan = std::chrono::steady_clock::now();
-    Numbers last = NumbersIn(*hub);
+    Numbers last = NumbersIn(*hub, Reminders());
     int interruptedWrites = 0;
     int splitSaves = 0;
 
@@ -150,7 +167,7 @@ TEST_F(InterruptedSave, LeavesEveryRecordAtItsLastOrPreviousWrite) {
                 std::chrono::steady_clock::now() - firstSaveBegan);
             delay = std::uniform_int_distribution<int>(0, std::max(LONGEST_DELAY, firstSave).count());
             Start();
-            last = NumbersIn(*hub);
+            last = NumbersIn(*hub, Reminders());
             continue;
         }
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself in round " << round;
@@ -160,7 +177,7 @@ TEST_F(InterruptedSave, LeavesEveryRecordAtItsLastOrPreviousWrite) {
         // A kill between a record's snapshot and its file leaves the hash of text that never reached the disk.
         scene.TakeWarnings();
         const int written = sent.empty() ? started : sent.back();
-        const Numbers found = NumbersIn(*hub);
+        const Numbers found = NumbersIn(*hub, Reminders());
         for (std::size_t i = 0; i < RECORDS; ++i) {
             const int completed = written > started ? written : last[i];
             EXPECT_TRUE(found[i] == completed || found[i] == written + 1)
