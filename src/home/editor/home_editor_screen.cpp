@@ -79,6 +79,7 @@ void HomeEditorScreen::Describe(Fields& fields) {
     fields.Method("CloseTabButton", &HomeEditorScreen::CloseTabButton);
     fields.Method("DestroyButton", &HomeEditorScreen::DestroyButton);
     fields.Method("MoreButton", &HomeEditorScreen::MoreButton);
+    fields.Method("PauseButton", &HomeEditorScreen::PauseButton);
     fields.Method("SecretCloudCopyButton", &HomeEditorScreen::SecretCloudCopyButton);
 }
 
@@ -292,6 +293,11 @@ void HomeEditorScreen::CloseTabButton() {
 
 void HomeEditorScreen::MoreButton(Asset<HomeShopTabData> tabData) {
     _gameUI->ShowHomeShopScreen(tabData);
+}
+
+void HomeEditorScreen::PauseButton() {
+    GameManager::I->Pause();
+    _gameUI->ShowPauseScreen(GameScreenType::HomeEditor);
 }
 
 void HomeEditorScreen::SecretCloudCopyButton() {

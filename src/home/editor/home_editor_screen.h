@@ -68,6 +68,8 @@ public:
     void DestroyButton();
     /// Opens the blueprint shop at that tab.
     void MoreButton(Asset<HomeShopTabData> tabData);
+    /// Pauses the game; the pause screen comes back to the editor.
+    void PauseButton();
     /// The hidden button of the tutorial's editor: puts the cloud account's name on the clipboard, for support.
     void SecretCloudCopyButton();
 
