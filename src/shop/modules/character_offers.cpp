@@ -77,13 +77,6 @@ void CharactersShopModuleController::OnOfferShow(SpecialOfferType type) {
 
 REGISTER_COMPONENT(CharacterShopModuleItem, ShopModuleItem);
 
-void CharacterShopModuleItem::Describe(Fields& fields) {
-    ShopModuleItem::Describe(fields);
-    fields("title", title);
-    fields("breadCrumbActivator", breadCrumbActivator);
-    fields.Optional("discountObjects", discountObjects);
-}
-
 void CharacterShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> offerData) {
     _specialOfferData = offerData.As<SpecialOfferData>();
     if (!_specialOfferData) return Disable();
@@ -95,10 +88,6 @@ void CharacterShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> 
     const Asset<CharacterData>& character = _specialOfferData->characterData;
     title->SetKey(character ? character->title : _specialOfferData->title);
     ShopModuleItem::Setup(module, std::move(offerData));
-}
-
-void CharacterShopModuleItem::EnableDiscountObjects(bool enable) {
-    for (const Ref<SceneObject>& mark : discountObjects) mark->SetActive(enable);
 }
 
 void CharacterShopModuleItem::SetPriceLabel() {

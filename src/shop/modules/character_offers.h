@@ -2,6 +2,7 @@
 
 #include "shop/core/shop_module.h"
 #include "shop/core/shop_module_controller.h"
+#include "shop/modules/offer_card_item.h"
 
 class BreadCrumbActivator;
 class SpecialOfferData;
@@ -39,19 +40,12 @@ private:
 }  // namespace Shop::Modules
 
 /// A card of an outfit's special offer: the outfit's title, its discount marks and a "get" button that opens the offer.
-class CharacterShopModuleItem : public ShopModuleItem {
+class CharacterShopModuleItem : public OfferCardItem {
 public:
     void Setup(Ref<ShopModule> module, Asset<IAPOfferData> offerData) override;
     void BuyButtonAction() override;
     void SetPriceLabel() override;
-    void EnableDiscountObjects(bool enable);
-
-    void Describe(Fields& fields) override;
 
 private:
-    Ref<Text> title;
-    Ref<BreadCrumbActivator> breadCrumbActivator;
-    std::vector<Ref<SceneObject>> discountObjects;
-
     Asset<SpecialOfferData> _specialOfferData;
 };

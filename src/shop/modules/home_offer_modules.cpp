@@ -267,13 +267,6 @@ namespace UI::Screens::ShopScreen::ShopModuleItems {
 
 REGISTER_COMPONENT(WorkerShopModuleItem, ShopModuleItem);
 
-void WorkerShopModuleItem::Describe(Fields& fields) {
-    ShopModuleItem::Describe(fields);
-    fields("title", title);
-    fields("breadCrumbActivator", breadCrumbActivator);
-    fields.Optional("discountObjects", discountObjects);
-}
-
 void WorkerShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> offerData) {
     _workerOfferData = offerData.As<HomePlanetOfferData>();
     if (!_workerOfferData) return Disable();
@@ -283,10 +276,6 @@ void WorkerShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> off
     const std::string& shortTitle = _workerOfferData->ShortTitle();
     title->SetKey(IsBlank(shortTitle) ? _workerOfferData->Title() : shortTitle);
     ShopModuleItem::Setup(module, std::move(offerData));
-}
-
-void WorkerShopModuleItem::EnableDiscountObjects(bool enable) {
-    for (const Ref<SceneObject>& mark : discountObjects) mark->SetActive(enable);
 }
 
 void WorkerShopModuleItem::SetPriceLabel() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shop/core/shop_module.h"
+#include "shop/modules/offer_card_item.h"
 
 class BreadCrumbActivator;
 class HomePlanetOfferData;
@@ -105,20 +106,13 @@ namespace UI::Screens::ShopScreen::ShopModuleItems {
 
 /// A card of a worker pack for the home planet: its short title, render, discount marks and dot, and a "get" button
 /// that opens the pack's popup.
-class WorkerShopModuleItem : public ShopModuleItem {
+class WorkerShopModuleItem : public OfferCardItem {
 public:
     void Setup(Ref<ShopModule> module, Asset<IAPOfferData> offerData) override;
     void BuyButtonAction() override;
     void SetPriceLabel() override;
-    void EnableDiscountObjects(bool enable);
-
-    void Describe(Fields& fields) override;
 
 private:
-    Ref<Text> title;
-    Ref<BreadCrumbActivator> breadCrumbActivator;
-    std::vector<Ref<SceneObject>> discountObjects;
-
     Asset<HomePlanetOfferData> _workerOfferData;
 };
 
