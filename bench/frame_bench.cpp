@@ -15,20 +15,30 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/simulation.h"
+#include "characters/workers/slave.h"
+#include "engine/core/date_time.h"
 #include "engine/physics/simulation/physics_world.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
+#include "full_home.h"
+#include "home/level/home_level.h"
+#include "home/planet/home_planet.h"
+#include "home/tiles/home_ground_tile.h"
+#include "persistence/records/home_save.h"
 #include "persistence/save_base.h"
 #include "persistence/save_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
+#include "ui/core/game_ui.h"
 #include "world/level/level.h"
 
 namespace {
@@ -108,6 +118,9 @@ void TimeFrames(benchmark::State& state, Work work) {
     times.Report(state);
 }
 
+/// The game's own order of planets, without the main menu: a start goes on with the saved planet.
+constexpr std::string_view MENU_OFF = R"({"mainMenuActive": 0})";
+
 std::string RemoteFor(std::string_view level) {
     return fmt::format(R"({{"mainMenuActive": 0, "levelSequence": {{"sequence": ["{}"]}}}})", level);
 }
@@ -117,6 +130,15 @@ long ResidentMegabytes() {
     long residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+int ActiveWorkers() {
+    const Ref<HomeLevel> level = HomeLevel::Current();
+    if (!level || !level->GetHomePlanet()) return 0;
+    int workers = 0;
+    for (const Ref<HomeGroundTile>& tile : level->GetHomePlanet()->HomeGroundTiles())
+        workers += tile->CurrentSlave() && tile->CurrentSlave()->IsActive() ? 1 : 0;
+    return workers;
 }
 
 int ActivePawns() {
@@ -145,19 +167,24 @@ bool ChangeLevel(Simulation& game, const std::string& level) {
            LevelManager::CurrentLevelId() == level;
 }
 
+/// The wall time of a level change, or nothing with a line on the error stream when it does not end.
+std::optional<double> TimedChange(Simulation& game, const std::string& level) {
+    const Clock::time_point start = Clock::now();
+    if (ChangeLevel(game, level)) return MillisecondsSince(start);
+    fmt::print(stderr, "bench: the change to {} does not end\n", level);
+    return std::nullopt;
+}
+
 void Run() {
     benchmark::RunSpecifiedBenchmarks();
 }
 
 // --- Scenarios -----------------------------------------------------------------------------------------------------
 
-/// A frame of logic, physics, animation and layout without drawing, where its time goes, and the physics step of the
-/// same bodies alone.
-int Frames(std::string_view level, bool withPhysicsAndSave) {
-    Simulation game({.remote = RemoteFor(level)});
-    if (!StartOn(game, level)) return 1;
+/// A frame of logic, physics, animation and layout without drawing, and where its time goes.
+void RegisterSimulate(Simulation& game, std::string_view level) {
     const std::string name = fmt::format("Frame/Simulate/{}", level);
-    const auto simulate = [&](benchmark::State& state) {
+    const auto simulate = [&game](benchmark::State& state) {
         stages.totals = {};
         TimeFrames(state, [&] {
             stages.recording = true;
@@ -172,6 +199,13 @@ int Frames(std::string_view level, bool withPhysicsAndSave) {
         state.counters["characters"] = ActivePawns();
     };
     benchmark::RegisterBenchmark(name.c_str(), simulate)->Unit(benchmark::kMillisecond)->MinTime(3);
+}
+
+/// A frame without drawing, and the physics step of the same bodies alone.
+int Frames(std::string_view level, bool withPhysicsAndSave) {
+    Simulation game({.remote = RemoteFor(level)});
+    if (!StartOn(game, level)) return 1;
+    RegisterSimulate(game, level);
     if (withPhysicsAndSave) {
         // The world's step alone, after a frame has moved the characters as usual.
         const auto physics = [&](benchmark::State& state) {
@@ -303,12 +337,9 @@ int Levels() {
     long afterFirstRound = 0;
     for (int change = 0; change < CHANGES; ++change) {
         const std::string level = change % 2 == 0 ? "Level1" : "TestBench";
-        const Clock::time_point start = Clock::now();
-        if (!ChangeLevel(game, level)) {
-            fmt::print(stderr, "bench: the change to {} does not end\n", level);
-            return 1;
-        }
-        changes.push_back(MillisecondsSince(start));
+        const std::optional<double> milliseconds = TimedChange(game, level);
+        if (!milliseconds) return 1;
+        changes.push_back(*milliseconds);
         game.Advance(1);
         if (change == 1) afterFirstRound = ResidentMegabytes();
     }
@@ -323,6 +354,152 @@ int Levels() {
     return 0;
 }
 
+// --- The full home planet ------------------------------------------------------------------------------------------
+
+/// A data folder whose save holds the full home planet, built in a process of its own: a new save that finished
+/// the home tutorial goes home, and every tile is built there.
+bool MakeFullHomeFolder(const char* folder) {
+    return InChild([&] {
+        Simulation game({.dataFolder = folder, .remote = RemoteFor("Level1")});
+        if (!game.RunUntilStarted()) return 1;
+        SaveManager::I->Home()->SetTutorialStage(HomeSave::TUTORIAL_STAGE_COMPLETED);
+        if (!TimedChange(game, "LevelHome")) return 1;
+        const std::optional<FullHome> home = BuildFullHome(game);
+        if (!home) return 1;
+        fmt::print("LevelHome: {} tiles built, {} worker bases, {} decorations, {} resource nodes\n", home->tiles,
+                   home->workers, home->decorations, home->resources);
+        game.Quit();
+        return 0;
+    });
+}
+
+/// What the workers' piles hold, over all of them.
+long DeliveredOnHome() {
+    long delivered = 0;
+    const Ref<HomeLevel> level = HomeLevel::Current();
+    if (!level || !level->GetHomePlanet()) return 0;
+    for (const Ref<HomeGroundTile>& tile : level->GetHomePlanet()->HomeGroundTiles()) {
+        if (tile->CurrentSlave() && tile->CurrentSlave()->Home())
+            delivered += tile->CurrentSlave()->Home()->ResourcesDeliveredSaved();
+    }
+    return delivered;
+}
+
+/// The workers' output over 30 days away: the computation that the start makes, given 30 days since every worker
+/// was last simulated.
+void AwayOutput(Simulation& game) {
+    constexpr int DAYS = 30;
+    const int before = GameManager::I->ServerEpochTime();
+    DeviceClock::Advance(TimeSpan::FromDays(DAYS));
+    game.RunUntil([&] { return GameManager::I->ServerEpochTime() >= before + DAYS * 86400; }, 5);
+    const long delivered = DeliveredOnHome();
+    const Clock::time_point start = Clock::now();
+    HomeLevel::Current()->GetHomePlanet()->SynchronizeHomeResources();
+    const double milliseconds = MillisecondsSince(start);
+    fmt::print("Home/AwayOutput: {:.2f} ms for {} days of {} workers, whose piles grew by {} to {}\n", milliseconds,
+               DAYS, ActiveWorkers(), DeliveredOnHome() - delivered, DeliveredOnHome());
+}
+
+/// Opens a screen as its button does and times it to the first frame after its opening; then goes back to play.
+std::optional<double> OpenScreen(Simulation& game, GameScreenType type, ScreenOpening how) {
+    auto opened = MakeShared<bool>(false);
+    const Clock::time_point start = Clock::now();
+    GameUI::I->OpenScreen(type, how, Action<>::Unowned([opened] { *opened = true; }));
+    if (!game.RunUntil([&] { return *opened; }, 10)) return std::nullopt;
+    game.Step();
+    const double milliseconds = MillisecondsSince(start);
+    game.Advance(1);
+    GameUI::I->OpenScreen(GameScreenType::Gameplay);
+    if (!game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::Gameplay); }, 10)) return std::nullopt;
+    game.Advance(1);
+    return milliseconds;
+}
+
+/// The shop (as it opens once its cloud warning is answered), the home shop and the season event's screen, each
+/// five times, the first of which loads it.
+bool Openings(Simulation& game) {
+    struct Opened {
+        GameScreenType type;
+        ScreenOpening how;
+    };
+    constexpr int TIMES = 5;
+    for (const Opened& screen : {Opened{GameScreenType::IAPShop, {.forced = true}},
+                                 Opened{GameScreenType::HomeShop, {}}, Opened{GameScreenType::SeasonEventScreen, {}}}) {
+        const bool preloaded = GameUI::I->FindScreen(screen.type) != nullptr;
+        std::vector<double> times;
+        for (int time = 0; time < TIMES; ++time) {
+            const std::optional<double> milliseconds = OpenScreen(game, screen.type, screen.how);
+            if (!milliseconds) {
+                fmt::print(stderr, "bench: the screen {} does not open\n", EnumName(screen.type));
+                return false;
+            }
+            times.push_back(*milliseconds);
+        }
+        fmt::print("Open/{}: first {:.0f} ms{}, then mean {:.1f} ms, max {:.1f} ms over {}\n", EnumName(screen.type),
+                   times.front(), preloaded ? " (loaded with the level)" : "",
+                   std::accumulate(times.begin() + 1, times.end(), 0.0) / (TIMES - 1),
+                   *std::max_element(times.begin() + 1, times.end()), TIMES - 1);
+    }
+    return true;
+}
+
+/// The full home planet after a restart: memory, frames, the workers' output over a long absence and three screens.
+int FullHomeRun(const char* folder) {
+    Simulation game({.dataFolder = folder, .remote = std::string(MENU_OFF)});
+    if (!game.RunUntilStarted() || !game.RunUntil(FullHomeSpawned, 30)) {
+        fmt::print(stderr, "bench: the full home planet does not load\n");
+        return 1;
+    }
+    game.Advance(2);
+    fmt::print("LevelHome: {} objects, {} active characters, {} workers\n", Scenes::ObjectCount(), ActivePawns(),
+               ActiveWorkers());
+    fmt::print("Memory/Resident: {} MB on the full home planet\n", ResidentMegabytes());
+    RegisterSimulate(game, "LevelHome");
+    Run();
+    AwayOutput(game);
+    return Openings(game) ? 0 : 1;
+}
+
+/// Level changes between a planet and the full home planet, back and forth.
+int HomeLevels(const char* folder) {
+    constexpr int CHANGES = 20;
+    Simulation game({.dataFolder = folder, .remote = std::string(MENU_OFF)});
+    if (!game.RunUntilStarted() || !game.RunUntil(FullHomeSpawned, 30)) return 1;
+    std::vector<double> changes;
+    for (int change = 0; change < CHANGES; ++change) {
+        const std::string level = change % 2 == 0 ? "Level1" : "LevelHome";
+        const std::optional<double> milliseconds = TimedChange(game, level);
+        if (!milliseconds) return 1;
+        changes.push_back(*milliseconds);
+        game.Advance(1);
+    }
+    const auto summary = [&](int first) {
+        std::vector<double> some;
+        for (int change = first; change < CHANGES; change += 2) some.push_back(changes[change]);
+        return fmt::format("mean {:.0f} ms, max {:.0f} ms",
+                           std::accumulate(some.begin(), some.end(), 0.0) / some.size(),
+                           *std::max_element(some.begin(), some.end()));
+    };
+    fmt::print("Level/HomeChange: to Level1 {}, to the full LevelHome {}, over {} changes\n", summary(0), summary(1),
+               CHANGES);
+    return 0;
+}
+
+int Home() {
+    char folder[] = "/tmp/bench_home_XXXXXX";
+    if (!mkdtemp(folder)) return 1;
+    const bool built = MakeFullHomeFolder(folder);
+    const auto run = [&](const char* scenario) {
+        return InChild([&] {
+            execl("/proc/self/exe", "bench", scenario, folder, static_cast<char*>(nullptr));
+            return 1;
+        });
+    };
+    const bool ran = built && run("--scenario=homerun") && run("--scenario=homelevels");
+    std::filesystem::remove_all(folder);
+    return ran ? 0 : 1;
+}
+
 int RunScenario(std::string_view scenario, const char* argument) {
     if (scenario == "frames") return Frames("TestBench", true);
     if (scenario == "crowded") return Frames("TestBenchCrowded", false);
@@ -330,7 +507,10 @@ int RunScenario(std::string_view scenario, const char* argument) {
     if (scenario == "start") return Start();
     if (scenario == "menu") return argument ? MainMenu(argument) : 2;
     if (scenario == "levels") return Levels();
-    fmt::print(stderr, "bench: the scenarios are frames, crowded, draw, start and levels\n");
+    if (scenario == "home") return Home();
+    if (scenario == "homerun") return argument ? FullHomeRun(argument) : 2;
+    if (scenario == "homelevels") return argument ? HomeLevels(argument) : 2;
+    fmt::print(stderr, "bench: the scenarios are frames, crowded, draw, start, levels and home\n");
     return 2;
 }
 
@@ -345,7 +525,7 @@ int main(int count, char** arguments) {
             return RunScenario(argument.substr(OPTION.size()), i + 1 < count ? arguments[i + 1] : nullptr);
     }
     int failures = 0;
-    for (const char* scenario : {"start", "frames", "crowded", "draw", "levels"})
+    for (const char* scenario : {"start", "frames", "crowded", "draw", "levels", "home"})
         failures += InChild([&] { return RunScenario(scenario, nullptr); }) ? 0 : 1;
     return failures == 0 ? 0 : 1;
 }

@@ -34,6 +34,12 @@ if(TARGET playtest)
             add_test(NAME Play.${name}
                 COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE:playtest> -DSCRIPT=${script} -DSHOTS=${shots}
                     -P ${PROJECT_SOURCE_DIR}/cmake/PlayTwice.cmake)
+            # Two whole plays of the game: they outlast the common limit, above all under the sanitizers.
+            if(ORAVINE_SANITIZE)
+                set_tests_properties(Play.${name} PROPERTIES TIMEOUT 3600)
+            else()
+                set_tests_properties(Play.${name} PROPERTIES TIMEOUT 1800)
+            endif()
         else()
             add_test(NAME Play.${name} COMMAND playtest ${script} --shots ${shots})
         endif()
@@ -41,8 +47,10 @@ if(TARGET playtest)
 endif()
 
 if(TARGET content_check)
-    add_test(NAME ContentCheck COMMAND content_check)
+    # Every component and asset class is used by some content or play script.
+    add_test(NAME ContentCheck COMMAND content_check --unused)
 endif()
+add_test(NAME NoTodoTags COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/NoTodoTags.cmake)
 
 if(TARGET oravine AND TARGET playtest)
     # ./play builds this same program and runs it with the options that it was given.

@@ -3,6 +3,7 @@
 #include "characters/workers/slave.h"
 #include "characters/workers/slave_bag.h"
 #include "engine/scene/scene_object.h"
+#include "persistence/records/resource_save_data.h"
 
 namespace {
 
@@ -39,6 +40,20 @@ TEST(SlaveHome, APortionMovesAtItsThrowAndIsCommittedWhenItLandsAndEmptyEntriesG
     // Taking more than is stored leaves the entry at 0 and removes it.
     home->CompleteResourceDelivery(ResourceType::Wood, 12);
     EXPECT_TRUE(home->DeliveredResources().empty());
+}
+
+TEST(SlaveHome, ADropCreditsNothingWhenTheStorageIsAlreadyPastWhatTheBagMayAdd) {
+    // Work made up for while away can fill the storage beyond the room that is left for the bag.
+    const Ref<SlaveHome> home = SceneObject::Create("worker")->AddComponent<SlaveHome>();
+    auto stored = MakeShared<ResourceSaveData>();
+    stored->type = ResourceType::Wood;
+    stored->amount = 5;
+    home->SetDeliveredResources({stored});
+    home->GatherResource(ResourceType::Wood, 3);
+    EXPECT_EQ(home->ResourcesGatheredSaved(), 0);
+    EXPECT_EQ(home->ResourcesGatheredCurrent(), 0);
+    EXPECT_TRUE(home->GatheredResources().empty());
+    EXPECT_EQ(home->ResourcesDeliveredSaved(), 5);
 }
 
 }  // namespace

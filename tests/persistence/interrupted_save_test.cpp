@@ -1,5 +1,6 @@
-// The process dies at random moments while the hub writes its records and the reminders are rescheduled: the next
-// start loads every record and the reminders, and each holds its last or its previous write.
+// The process dies at random moments while the hub writes its records, the reminders are rescheduled and the store's
+// ledger takes a payment: the next start loads every record, the reminders and the ledger, and each holds its last or
+// its previous write.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,9 +8,9 @@
 
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <random>
 
+#include "engine/core/task.h"
 #include "persistence/records/achievement_save.h"
 #include "persistence/records/daily_activity_save.h"
 #include "persistence/records/daily_puzzle_save.h"
@@ -21,6 +22,8 @@
 #include "persistence/records/season_event_save.h"
 #include "persistence/saved_game.h"
 #include "platform/notifications/local_notifications.h"
+#include "platform/store/local_store.h"
+#include "support/forked_child.h"
 
 namespace {
 
@@ -30,7 +33,10 @@ constexpr int KILLS = 200;
 constexpr auto LONGEST_DELAY = std::chrono::microseconds(12'000);
 
 /// Records of different kinds and folders, each holding the number of the save that wrote it.
-constexpr std::size_t RECORDS = 10;
+constexpr std::size_t RECORDS = 11;
+constexpr std::string_view PRODUCT = "oravine.tickets.small";
+/// Seconds before a deferred payment settles; none is deferred here.
+constexpr int DEFERRED_SECONDS = 60;
 using Numbers = std::array<int, RECORDS>;
 
 /// The achievement that holds the save's number.
@@ -49,8 +55,44 @@ int ReminderNumber(const std::filesystem::path& file) {
     return number;
 }
 
-Numbers NumbersIn(SaveManager& hub, const std::filesystem::path& reminders) {
+/// Takes every delivery as granted, so that the store finishes the payment.
+struct Granting : Platform::StoreListener {
+    void OnStoreConnected(const std::vector<Platform::StoreProduct>&) override {}
+    void OnStoreConnectionFailed(std::string_view) override {}
+    Platform::DeliveryAnswer OnPurchaseDelivered(const Platform::StoreTransaction&) override {
+        return Platform::DeliveryAnswer::Complete;
+    }
+    void OnPurchaseFailed(std::string_view, Platform::PurchaseFailure, std::string_view) override {}
+    void OnPurchaseDeferred(std::string_view) override {}
+};
+
+/// The store with its ledger as stored, connected: the payments in the ledger are the number of its last write.
+struct PayingStore {
+    explicit PayingStore(const std::filesystem::path& ledger) : store(ledger, DEFERRED_SECONDS) {
+        store.Connect({{std::string(PRODUCT), Platform::ProductType::Consumable}}, granting);
+        MainThread::RunQueued();
+    }
+
+    /// Pays until the ledger holds `number` payments, each delivered and finished.
+    void PayUpTo(int number) {
+        while (store.PaidCount(PRODUCT) < number) {
+            store.Purchase(PRODUCT);
+            MainThread::RunQueued();
+        }
+        MainThread::RunQueued();
+    }
+
+    Granting granting;
+    Platform::LocalStore store;
+};
+
+int Payments(const std::filesystem::path& ledger) {
+    return Platform::LocalStore(ledger, DEFERRED_SECONDS).PaidCount(PRODUCT);
+}
+
+Numbers NumbersIn(SaveManager& hub, const std::filesystem::path& reminders, const std::filesystem::path& ledger) {
     return {ReminderNumber(reminders),
+            Payments(ledger),
             hub.Resources()->GetResourceAmount(ResourceType::Wood),
             hub.Game()->RewardTickets(),
             hub.CurrentLevel()->OpennedTiles(),
@@ -62,7 +104,8 @@ Numbers NumbersIn(SaveManager& hub, const std::filesystem::path& reminders) {
             static_cast<int>(Counted(*hub.Achievements()).value)};
 }
 
-void Write(SaveManager& hub, Platform::LocalNotifications& reminders, int number) {
+void Write(SaveManager& hub, Platform::LocalNotifications& reminders, PayingStore& store, int number) {
+    store.PayUpTo(number);
     const std::vector<Platform::LocalNotifications::Reminder> before = reminders.Reminders();
     reminders.Schedule("Come back", ToText(number), DateTime(2099, 1, 1));
     for (const Platform::LocalNotifications::Reminder& reminder : before) reminders.Cancel(reminder.id);
@@ -87,15 +130,6 @@ void Write(SaveManager& hub, Platform::LocalNotifications& reminders, int number
     hub.Flush();
 }
 
-/// Fork copies only the calling thread, so a parent with others could leave the child a lock that no one releases.
-bool SingleThreaded() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("Threads:")) return ParseInt(Trim(line.substr(8))) == 1;
-    }
-    return false;
-}
-
 void Send(int pipe, int number) {
     if (write(pipe, &number, sizeof number) != sizeof number) _exit(2);
 }
@@ -110,6 +144,7 @@ std::vector<int> Received(int pipe) {
 class InterruptedSave : public SavedGame {
 protected:
     std::filesystem::path Reminders() const { return services.Path() / "reminders.json"; }
+    std::filesystem::path Ledger() const { return services.Path() / "ledger.json"; }
 
     /// Loads what is stored, says so with the highest number found, then writes ever higher numbers and reports each
     /// one that has been written.
@@ -117,14 +152,15 @@ protected:
         try {
             Start();
             Platform::LocalNotifications reminders(Reminders());
-            int number = std::ranges::max(NumbersIn(*hub, Reminders()));
+            PayingStore store(Ledger());
+            int number = std::ranges::max(NumbersIn(*hub, Reminders(), Ledger()));
             if (once) {
-                Write(*hub, reminders, number);
+                Write(*hub, reminders, store, number);
                 _exit(0);
             }
             Send(pipe, number);
             while (true) {
-                Write(*hub, reminders, ++number);
+                Write(*hub, reminders, store, ++number);
                 Send(pipe, number);
             }
         } catch (...) {
@@ -138,36 +174,33 @@ TEST_F(InterruptedSave, LeavesEveryRecordAtItsLastOrPreviousWrite) {
     std::mt19937 random(15);
     std::uniform_int_distribution<int> delay;
     const auto firstSaveBegan = std::chrono::steady_clock::now();
-    Numbers last = NumbersIn(*hub, Reminders());
+    Numbers last = NumbersIn(*hub, Reminders(), Ledger());
     int interruptedWrites = 0;
     int splitSaves = 0;
 
     for (int round = 0; round <= KILLS; ++round) {
-        ASSERT_TRUE(SingleThreaded());
-        int pipes[2];
-        ASSERT_EQ(pipe(pipes), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
+        const std::optional<ForkedChild> forked = ForkWithPipe();
+        ASSERT_TRUE(forked) << "round " << round;
+        const pid_t child = forked->pid;
         // The first round only writes every file once, so that each kill finds files that a save completed.
-        if (child == 0) SaveOnAndOn(pipes[1], round == 0);
-        close(pipes[1]);
+        if (forked->InChild()) SaveOnAndOn(forked->pipe, round == 0);
         int started = 0;
         if (round > 0) {
-            ASSERT_EQ(read(pipes[0], &started, sizeof started), sizeof started);
+            ASSERT_EQ(read(forked->pipe, &started, sizeof started), sizeof started);
             usleep(delay(random));
             kill(child, SIGKILL);
         }
         int status = 0;
         waitpid(child, &status, 0);
-        const std::vector<int> sent = Received(pipes[0]);
-        close(pipes[0]);
+        const std::vector<int> sent = Received(forked->pipe);
+        close(forked->pipe);
         if (round == 0) {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
             const auto firstSave = std::chrono::duration_cast<std::chrono::microseconds>(
                 std::chrono::steady_clock::now() - firstSaveBegan);
             delay = std::uniform_int_distribution<int>(0, std::max(LONGEST_DELAY, firstSave).count());
             Start();
-            last = NumbersIn(*hub, Reminders());
+            last = NumbersIn(*hub, Reminders(), Ledger());
             continue;
         }
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself in round " << round;
@@ -177,7 +210,7 @@ TEST_F(InterruptedSave, LeavesEveryRecordAtItsLastOrPreviousWrite) {
         // A kill between a record's snapshot and its file leaves the hash of text that never reached the disk.
         scene.TakeWarnings();
         const int written = sent.empty() ? started : sent.back();
-        const Numbers found = NumbersIn(*hub, Reminders());
+        const Numbers found = NumbersIn(*hub, Reminders(), Ledger());
         for (std::size_t i = 0; i < RECORDS; ++i) {
             const int completed = written > started ? written : last[i];
             EXPECT_TRUE(found[i] == completed || found[i] == written + 1)

@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 #include <fstream>
 #include <map>
+#include <random>
 
 #include <nlohmann/json.hpp>
 #include <set>
@@ -286,49 +287,75 @@ std::pair<pid_t, int> ServeInChild(const std::filesystem::path& database) {
     return {child, port};
 }
 
-// The server dies at once while one player writes without pause: every write that it answered is in the database,
-// which a new server opens and serves.
+/// The number that a stored object of the player holds.
+int NumberIn(const std::map<std::string, std::string>& stored, const std::string& key) {
+    const auto found = stored.find("saves/" + key);
+    return found == stored.end() ? -1 : json::parse(found->second)["n"].get<int>();
+}
+
+// The server dies at once, fifty times at random moments, while one player writes without pause, two objects a
+// request: every write that it answered is in the database, the one on its way is kept whole or not at all, and each
+// new server opens the database and serves the same account.
 TEST(KilledGameServer, LosesNoWriteThatItAnswered) {
-    ASSERT_TRUE(SingleThreaded());
+    constexpr int KILLS = 50;
     const TemporaryFolder folder;
     const auto database = folder.Path() / "server.db";
-    auto [child, port] = ServeInChild(database);
-    ASSERT_GT(port, 0);
-    const json player = SignInTo(port, "player");
-    const std::string token = player["token"];
-    std::map<std::string, std::string> answered;
-    // The kill falls while a request is on its way, once a few writes have been answered.
-    std::jthread killer([pid = child] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        kill(pid, SIGKILL);
-    });
-    for (int number = 0;; ++number) {
-        const std::string key = fmt::format("k{:05}", number % 40);
-        const json object = Saved(key, number);
-        const RuntimeResponse answer = PostTo(port, "storage/write", {{"objects", {object}}}, token);
-        if (answer.status != 200) break;
-        answered["saves/" + key] = object["value"];
-    }
-    killer.join();
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_GT(answered.size(), 5u);
-    // The write on its way when the server died may or may not have been kept; every answered one was.
-    std::map<std::string, std::string> stored = StoredOf(database, player);
-    for (const auto& [key, value] : answered) {
-        const auto found = stored.find(key);
-        ASSERT_NE(found, stored.end()) << key;
-        if (found->second != value) {
-            const int written = json::parse(value)["n"];
-            EXPECT_EQ(json::parse(found->second)["n"].get<int>(), written + 40) << key;
+    std::mt19937 random(16);
+    std::uniform_int_distribution<int> delay(5, 120);
+    std::map<std::string, int> answered;
+    json player;
+    int number = 0;
+    int keptOnTheirWay = 0;
+    for (int round = 0; round < KILLS; ++round) {
+        ASSERT_TRUE(SingleThreaded()) << "round " << round;
+        auto [child, port] = ServeInChild(database);
+        ASSERT_GT(port, 0);
+        const json signedIn = SignInTo(port, "player");
+        if (round == 0) player = signedIn;
+        ASSERT_EQ(signedIn["userId"], player["userId"]) << "round " << round;
+        const std::string token = signedIn["token"];
+        std::jthread killer([pid = child, wait = std::chrono::milliseconds(delay(random))] {
+            std::this_thread::sleep_for(wait);
+            kill(pid, SIGKILL);
+        });
+        const auto keyOf = [](int written) { return fmt::format("k{:02}", written % 20); };
+        int onItsWay = -1;
+        for (;; ++number) {
+            const RuntimeResponse answer = PostTo(
+                port, "storage/write", {{"objects", {Saved(keyOf(number), number), Saved("last", number)}}}, token);
+            if (answer.status != 200) {
+                onItsWay = number++;
+                break;
+            }
+            answered[keyOf(number)] = number;
+            answered["last"] = number;
         }
+        killer.join();
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+
+        const std::map<std::string, std::string> stored = StoredOf(database, player);
+        const bool lastKept = NumberIn(stored, "last") == onItsWay;
+        EXPECT_EQ(NumberIn(stored, keyOf(onItsWay)) == onItsWay, lastKept) << "round " << round;
+        if (lastKept) {
+            ++keptOnTheirWay;
+            answered[keyOf(onItsWay)] = onItsWay;
+            answered["last"] = onItsWay;
+        }
+        for (const auto& [key, written] : answered) EXPECT_EQ(NumberIn(stored, key), written) << key;
     }
+    EXPECT_EQ(answered.size(), 21u);
+    EXPECT_GT(answered["last"], KILLS * 5);
+    // Kills fell after a write reached the database and before its answer, and before it reached it.
+    EXPECT_GT(keptOnTheirWay, 0);
+    EXPECT_LT(keptOnTheirWay, KILLS);
+
     GameServer again({.database = database, .serverKey = KEY, .idleSeconds = 0});
     const int newPort = again.Listen("127.0.0.1", 0);
     const json back = SignInTo(newPort, "player");
     EXPECT_EQ(back["userId"], player["userId"]);
     const RuntimeResponse listed = PostTo(newPort, "storage/list", {{"collection", "saves"}}, back["token"]);
     ASSERT_EQ(listed.status, 200);
-    EXPECT_EQ(json::parse(listed.body)["objects"].size(), stored.size());
+    EXPECT_EQ(json::parse(listed.body)["objects"].size(), answered.size());
 }

@@ -67,10 +67,13 @@ TEST(CardGrid, AnItemOfAStoppedLoadRunNeverFillsTheNextRun) {
     beyond(first);
     EXPECT_FALSE(slots.At(0));
     EXPECT_FALSE(slots.At(1));
+    EXPECT_FALSE(slots.Delivered(0));
     EXPECT_EQ(slots.Loaded(), 0);
 
-    slots.Filler(0)(nullptr);  // a failed load leaves the card waiting
+    EXPECT_FALSE(slots.Delivered(0));
+    slots.Filler(0)(nullptr);  // a failed load leaves the slot empty, and says it came
     EXPECT_FALSE(slots.At(0));
+    EXPECT_TRUE(slots.Delivered(0));
     slots.Filler(0)(second);
     EXPECT_EQ(slots.At(0), second);
     EXPECT_EQ(slots.Loaded(), 1);

@@ -49,6 +49,19 @@ std::string ProbeText(const DataNode& value) {
     return value.IsString() ? value.Text() : WriteJson(value);
 }
 
+std::optional<DataNode> ProbeStep(const DataNode& node, const std::string& step) {
+    if (const DataNode* value = node.Find(step)) return *value;
+    if (!node.IsList()) return std::nullopt;
+    const std::vector<DataNode>& items = node.Items();
+    if (step == "count") return DataNode(static_cast<int>(items.size()));
+    if (const auto index = ParseInt(step); index && *index >= 0 && *index < std::ssize(items)) return items[*index];
+    const std::vector<std::string> test = Split(step, ':');
+    for (const DataNode& item : items) {
+        if (test.size() == 2 && item[test[0]] == DataNode::Scalar(test[1])) return item;
+    }
+    return std::nullopt;
+}
+
 RegisterCommand::RegisterCommand(std::string usage, std::function<void(Session&, const Line&)> run) {
     std::string name = usage.substr(0, usage.find(' '));
     Commands().emplace(std::move(name), Command{std::move(usage), std::move(run)});

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ std::string ReadProbe(Session& session, std::string_view expression);
 
 /// A value as a probe answers it: a text as it is, all else as JSON.
 std::string ProbeText(const DataNode& value);
+
+/// One step of a path into stored data: a map's key; in a list a position, "count", or "key:value" for the first entry
+/// that has that value. None when there is no such member.
+std::optional<DataNode> ProbeStep(const DataNode& node, const std::string& step);
 
 /// A feature adds its commands and probes from a file of its own under `game/`:
 ///

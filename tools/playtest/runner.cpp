@@ -1,5 +1,6 @@
 #include "playtest/runner.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,7 +137,8 @@ constexpr TimeSpan LONGEST_WAIT_FOR_REPLACEMENT(0, 0, 30);
 std::optional<DateTime> PlayInChildProcess(const Stretch& stretch, const Line& ending) {
     int clockPipe[2];
     std::fflush(nullptr);
-    const pid_t child = pipe(clockPipe) == 0 ? fork() : -1;
+    // Close-on-exec, so that a game server that the child starts again cannot hold the pipe open after the child.
+    const pid_t child = pipe2(clockPipe, O_CLOEXEC) == 0 ? fork() : -1;
     if (child < 0) throw Failure("cannot start a process");
     if (child == 0) PlayAsChild(stretch, ending, clockPipe[1]);
 

@@ -50,6 +50,22 @@ void Tap(Session& session, const Line& line) {
     TapAt(session, AwaitPoint(session, line.Text(0)));
 }
 
+/// `taps A B C`: a finger comes down on each node in the frame after the one before, and the one before lifts in that
+/// frame, so that every frame from the second on ends a tap. Each node is touched where it is in its frame.
+void TapInTurn(Session& session, const Line& line) {
+    AwaitPoint(session, line.Text(0));
+    std::optional<Finger> finger;
+    for (std::size_t argument = 0; argument < line.ArgumentCount(); ++argument) {
+        finger.reset();
+        const std::optional<Vector2> point = ReachablePoint(line.Text(argument));
+        if (!point) throw Failure(Format("no touch reaches {0}: it is hidden or covered", line.Text(argument)));
+        finger.emplace(*point);
+        session.Step();
+    }
+    finger.reset();
+    session.Step(2);
+}
+
 void Hold(Session& session, const Line& line) {
     const Vector2 point = AwaitPoint(session, line.Text(0));
     Stroke(session, point, point, line.Number(1));
@@ -111,6 +127,7 @@ std::string ReadText(Session&, const std::string& path) {
 }
 
 const RegisterCommand TAP("tap NODE", Tap);
+const RegisterCommand TAPS("taps NODE [NODE...]", TapInTurn);
 const RegisterCommand HOLD("hold NODE S", Hold);
 const RegisterCommand DRAG("drag X1 Y1 X2 Y2 S", Drag);
 const RegisterCommand PINCH("pinch FACTOR", Pinch);

@@ -246,6 +246,7 @@ void SlaveActions::OnFixedStep(float fixedDeltaTime) {
             if (GatherTest(hit) || _slave->Combat()->Active()) break;
         }
     }
+    ClearInteractions();
 }
 
 bool SlaveActions::AttackTest(const Ref<Collider>& collider) {

@@ -159,32 +159,28 @@ void DeliverResourcesBehaviour::DeliverResources(ResourceType type, int amount, 
     const Ref<SlaveHome> home = slaveHome;
     const Ref<HomeSlaveBase> base = slaveBase;
     const Ref<Slave> worker = slave;
-    const float flight = deliveryThrowDuration + deliveryAnimationDuration;
     const int generation = slaveHome->Generation();
+    // A worker sold while the piece flies keeps nothing of it.
+    const Action<Ref<PickupObject>> land(home,
+                                         [home, type, amount, targetIndex, at, generation](Ref<PickupObject> piece) {
+                                             if (home->Generation() != generation) return piece->ReturnToPool();
+                                             if (SoundManager::I) SoundManager::I->ConstructionTickSlave(at);
+                                             home->FinishResourceDelivery(type, amount, piece, targetIndex);
+                                         });
     AssetManager::Assets().LoadResourceData(
-        type, {home, [home, base, worker, type, amount, targetIndex, at, flight, generation](Asset<ResourceData> data) {
+        type, {home, [home, base, worker, at, land](Asset<ResourceData> data) {
                    if (!data) return;
-                   data->GetPickupTemplate(
-                       {home, [home, base, worker, type, amount, targetIndex, at, flight,
-                               generation](Template<PickupObject> original) {
-                            if (!original || !base || !base->CurrentCapacityTarget()) return;
-                            const Ref<Transform> gib = base->CurrentCapacityTarget()->GibPoint();
-                            const Ref<Transform> from = worker && worker->SkinSet() && worker->Skin()->CenterPoint()
-                                                            ? worker->Skin()->CenterPoint()
-                                                            : (worker ? worker->GetTransform() : gib);
-                            const Ref<PickupObject> piece = PickupObject::Spawn(original, from->Position(), 0.3f);
-                            if (SoundManager::I) SoundManager::I->ResourceStreamSlave(at);
-                            piece->Toss(*from, 2, gib, {home, [home, piece, type, amount, targetIndex, at, generation] {
-                                                            // A worker sold meanwhile keeps
-                                                            // nothing of it.
-                                                            if (home->Generation() != generation)
-                                                                return piece->ReturnToPool();
-                                                            if (SoundManager::I)
-                                                                SoundManager::I->ConstructionTickSlave(at);
-                                                            home->FinishResourceDelivery(type, amount, piece,
-                                                                                         targetIndex);
-                                                        }});
-                            (void)flight;
-                        }});
+                   data->GetPickupTemplate({home, [base, worker, at, land](Template<PickupObject> original) {
+                                                if (!original || !base || !base->CurrentCapacityTarget()) return;
+                                                const Ref<Transform> gib = base->CurrentCapacityTarget()->GibPoint();
+                                                const Ref<Transform> from =
+                                                    worker && worker->SkinSet() && worker->Skin()->CenterPoint()
+                                                        ? worker->Skin()->CenterPoint()
+                                                        : (worker ? worker->GetTransform() : gib);
+                                                const Ref<PickupObject> piece =
+                                                    PickupObject::Spawn(original, from->Position(), 0.3f);
+                                                if (SoundManager::I) SoundManager::I->ResourceStreamSlave(at);
+                                                piece->Toss(*from, 2, gib, {piece, [land, piece] { land(piece); }});
+                                            }});
                }});
 }

@@ -1,10 +1,34 @@
 #include "engine/scene/scene_entity.h"
 
+#include <array>
+#include <cstdint>
+#include <typeinfo>
+
 #include "engine/scene/scene_graph.h"
 
 namespace {
 
 using Search = SceneEntity::Search;
+
+/// A test asks only whether the entity is of a class, so its answer for each class is found once and remembered:
+/// the cast behind it compares class names along the hierarchy, and the searches of components run many times a frame.
+/// Each test and class has a slot; one that meets another in its slot is tested again.
+bool Passes(EntityTest test, SceneEntity* entity) {
+    struct Answer {
+        EntityTest test = nullptr;
+        const std::type_info* type = nullptr;
+        bool passes = false;
+    };
+    constexpr int SLOT_BITS = 10;
+    thread_local std::array<Answer, std::size_t{1} << SLOT_BITS> answers;
+    if (!entity) return test(entity);
+    const std::type_info* type = &typeid(*entity);
+    const std::uint64_t mixed =
+        (reinterpret_cast<std::uintptr_t>(test) * 31 + reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+    Answer& answer = answers[mixed >> (64 - SLOT_BITS)];
+    if (answer.test != test || answer.type != type) answer = {test, type, test(entity)};
+    return answer.passes;
+}
 
 /// Calls `found` for each fitting component until that answers true.
 template <class Found>
@@ -12,7 +36,7 @@ bool Walk(const Transform& node, EntityTest test, Search search, bool includeIna
     const SceneObject& object = SceneGraph::ObjectOf(node);
     if (search != Search::Parents || includeInactive || object.IsActive()) {
         for (const auto& component : object.Components()) {
-            if (test(component.get()) && found(component.get())) return true;
+            if (Passes(test, component.get()) && found(component.get())) return true;
         }
     }
     if (search == Search::Parents && node.Parent()) return Walk(*node.Parent(), test, search, includeInactive, found);

@@ -121,8 +121,8 @@ bool HomeCardCost::Pay(const std::string& place, HomeCardPayReporting reporting)
 }
 
 void HomeCardCost::OfferShortfall(Ref<HomeEditorScreen> screen, Ref<RectTransform> rect, Ref<InfoPopup> infoPopup,
-                                  Action<> onTicketSelect) const {
-    if (requiredTickets <= 0) return infoPopup->Show(Localize("missingResources"));
+                                  Action<> onTicketSelect, const std::string& missingText) const {
+    if (requiredTickets <= 0) return infoPopup->Show(missingText.empty() ? Localize("missingResources") : missingText);
     if (requirements.empty()) {
         if (GameUI::I && GameUI::I->popPopUpManager)
             GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_POPUP_ORDER);

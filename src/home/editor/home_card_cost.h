@@ -42,9 +42,10 @@ public:
     bool Pay(const std::string& place, HomeCardPayReporting reporting = {}) const;
 
     /// A press while the price is not met: a ticket price queues the ticket offer, resources with a ticket alternative
-    /// show the floating ticket button over `rect`, which calls `onTicketSelect` once paid; else "missingResources".
+    /// show the floating ticket button over `rect`, which calls `onTicketSelect` once paid; else `infoPopup` tells
+    /// `missingText`, or without one the localised "missingResources".
     void OfferShortfall(Ref<HomeEditorScreen> screen, Ref<RectTransform> rect, Ref<InfoPopup> infoPopup,
-                        Action<> onTicketSelect) const;
+                        Action<> onTicketSelect, const std::string& missingText = {}) const;
 
     /// Calls `refresh` whenever one of its resources, or for a ticket price the ticket count, changes.
     void Subscribe(Tracked* owner, Action<> refresh);

@@ -1,52 +1,49 @@
 #include "home/editor/home_editor_add_tab.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
+#include "engine/math/curve.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "home/editor/home_editor_screen.h"
-#include "home/items/ground_tile_data.h"
 #include "home/items/home_decoration_data.h"
-#include "home/items/home_refinery_data.h"
-#include "home/items/home_resource_data.h"
-#include "home/items/home_slave_data.h"
-#include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/tutorial/home_tutorial_manager.h"
+#include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "purchases/tickets/ticket_price_button.h"
 #include "shell/assets/asset_manager.h"
 #include "ui/core/game_ui.h"
-#include "ui/popups/pop_up_manager.h"
+#include "ui/orientation/screen_extension.h"
+#include "ui/transitions/custom_animator.h"
+#include "ui/transitions/transitions.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/info_popup.h"
 
-REGISTER_COMPONENT(HomeEditorAddTab, HomeEditorTab);
-REGISTER_COMPONENT(HomeEditorAddTabCard);
 REGISTER_COMPONENT(HomeEditorDecorationUpgradeTab, HomeEditorTab);
 
 namespace {
 
-const char* PlaceOf(HomeEditorCategory category) {
-    switch (category) {
-        case HomeEditorCategory::Resource: return "Home Editor Resource Add";
-        case HomeEditorCategory::Slave: return "Home Editor Slave";
-        case HomeEditorCategory::Refinery: return "Home Editor Refinery";
-        default: return "Home Editor Decoration Add";
-    }
-}
+constexpr char PRESTIGE_SPRITE_ASSET[] = "SpriteAssets/UI/Prestige.asset";
 
 int TotalSupply(const HomeItemData& data) {
     return data.ShopSupply() + SaveManager::I->Home()->GetItemAdditionalSupply(data.Name());
+}
+
+Vector2 IconOffset(const HomeItemData& data) {
+    const Vector3 offset = data.IconOrientation().Offset();
+    return {offset.x, offset.y};
 }
 
 }  // namespace
@@ -55,87 +52,215 @@ int TotalSupply(const HomeItemData& data) {
 
 void HomeEditorAddTab::Describe(Fields& fields) {
     HomeEditorTab::Describe(fields);
-    fields("category", category);
     fields("scrollRect", scrollRect);
+    fields("shopCardRect", shopCardRect);
     fields("cards", cards);
-    fields("emptyLabel", emptyLabel);
-    fields("titleKey", titleKey);
+    fields("tabSpacing", tabSpacing);
+    fields("cardSpacing", cardSpacing);
+    fields.Inspect("tutorial", tutorial);
+    fields.Inspect("cardCount", cardCount);
+    fields.Inspect("itemCount", itemCount);
+    fields.Inspect("scrollPreviousChangeX", scrollPreviousChangeX);
 }
 
-const std::vector<std::string>& HomeEditorAddTab::Keys() const {
-    const HomeSave& home = *SaveManager::I->Home();
-    switch (category) {
-        case HomeEditorCategory::Resource: return home.SelectedResources();
-        case HomeEditorCategory::Slave: return home.SelectedSlaves();
-        case HomeEditorCategory::Refinery: return home.SelectedRefineries();
-        default: return home.SelectedDecorations();
-    }
-}
-
-std::string HomeEditorAddTab::Folder() const {
-    switch (category) {
-        case HomeEditorCategory::Resource: return "LevelResources/";
-        case HomeEditorCategory::Slave: return "Slaves/";
-        case HomeEditorCategory::Refinery: return "Refineries/";
-        default: return "Decorations/";
-    }
-}
-
-void HomeEditorAddTab::Setup(bool fromShop) {
-    HomeEditorTab::Setup(fromShop);
-    for (const Ref<HomeEditorAddTabCard>& card : cards) card->Clear();
-    if (!titleKey.empty()) _homeEditorScreen->SetTitle(Localize(titleKey));
-    const bool tutorial = SaveManager::I->Home()->IsTutorial() && !_tutorialKey.empty();
-    // The most recent choice comes first.
-    std::vector<std::string> keys(Keys().rbegin(), Keys().rend());
-    if (tutorial) keys = {_tutorialKey};
-    emptyLabel->SetActive(keys.empty());
-    for (std::size_t i = 0; i < keys.size() && i < cards.size(); ++i) {
-        const std::string address = Folder() + keys[i] + ".asset";
-        _homeEditorScreen->LogAssetLoad(address);
-        const Ref<HomeEditorAddTabCard> card = cards[i];
-        AssetManager::LoadAsset<HomeItemData>(address,
-                                              {card,
-                                               [this, card, address, tutorial](Asset<HomeItemData> data) {
-                                                   // A key that loads nothing leaves its card cleared.
-                                                   if (!data) return Log::Warning("{} loads nothing", address);
-                                                   card->Setup(_homeEditorScreen, data, category);
-                                                   if (tutorial) StartRoutine(ReportTutorialLoad(data->Name()));
-                                               }},
-                                              true);
-    }
+void HomeEditorAddTab::Initialize(Ref<HomeEditorScreen> screen) {
+    HomeEditorTab::Initialize(screen);
+    cardSize = cards.empty() ? 0 : cards.front()->Rect()->SizeDelta().x;
+    cardSizeHalf = cardSize * 0.5f;
+    scrollRectContent = scrollRect->GetContent();
+    shopCardRect->SetAnchoredPosition({tabSpacing + cardSizeHalf, shopCardRect->AnchoredPosition().y});
+    for (const Ref<HomeEditorAddTabCard>& card : cards) card->Initialize(screen, this);
 }
 
 void HomeEditorAddTab::Open(TabOpening how, Action<> callback) {
     HomeEditorTab::Open(how, std::move(callback));
-    scrollRect->OnValueChanged().Add(this, &HomeEditorAddTab::CheckScrollChange);
+    ListenToScroll(true);
 }
 
 void HomeEditorAddTab::Close(bool animate, bool nextTab, Action<> callback) {
-    scrollRect->OnValueChanged().Remove(this, &HomeEditorAddTab::CheckScrollChange);
+    ListenToScroll(false);
+    // A scripted scroll that the closing cuts short shows no hint over another tab.
+    CustomAnimator::Stop(_scroll);
     HomeEditorTab::Close(animate, nextTab, std::move(callback));
+    StopRoutines();
+}
+
+const std::vector<std::string>& HomeEditorAddTab::SavedList() const {
+    const HomeSave& home = *SaveManager::I->Home();
+    return (home.*Kind().savedList)();
+}
+
+void HomeEditorAddTab::ListenToScroll(bool listen) {
+    scrollRect->OnValueChanged().Remove(this, &HomeEditorAddTab::CheckScrollChange);
+    if (listen) scrollRect->OnValueChanged().Add(this, &HomeEditorAddTab::CheckScrollChange);
+}
+
+void HomeEditorAddTab::StopRoutines() {
+    cardLoadRoutine.Stop();
+    cardSetupRoutine.Stop();
+}
+
+void HomeEditorAddTab::Setup(bool fromShop) {
+    HomeEditorTab::Setup(fromShop);
+    if (Listing()) {
+        _homeEditorScreen->SetTitle(Localize(Kind().titleKey));
+        if (PlacesShopCard()) {
+            ShowShopCard(true);
+            if (!cards.empty()) {
+                const Ref<RectTransform> first = cards.front()->Rect();
+                first->SetAnchorMin({0, first->AnchorMin().y});
+                first->SetAnchorMax({0, first->AnchorMax().y});
+            }
+        }
+        itemCount = static_cast<int>(SavedList().size());
+        cardCount = std::min(static_cast<int>(cards.size()), itemCount);
+        LayOutRow();
+    } else if (EmptiesRowWhenNotListing()) {
+        ShowShopCard(false);
+        itemCount = 0;
+        cardCount = 0;
+        LayOutRow();
+    }
+    FitScrollView();
+    StopRoutines();
+    // Read before the editor notes this opening.
+    const bool cached = _homeEditorScreen->CachedTabs().contains(TabType());
+    cardLoadRoutine = StartRoutine(CardLoadSequence());
+    cardSetupRoutine = StartRoutine(CardSetupSequence(cached));
+}
+
+// The shop card stands first; the gap after it is twice that between two cards.
+void HomeEditorAddTab::LayOutRow() {
+    float x = cardSpacing + (cardSizeHalf + tabSpacing + shopCardRect->SizeDelta().x * 0.5f);
+    for (int i = 0; i < std::ssize(cards); ++i) {
+        const Ref<HomeEditorAddTabCard>& card = cards[i];
+        if (i >= cardCount) {
+            card->GetObject()->SetActive(false);
+            continue;
+        }
+        x += cardSpacing + cardSizeHalf;
+        const Ref<RectTransform> rect = card->Rect();
+        rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+        card->GetObject()->SetActive(true);
+        card->Clear();
+        x += cardSizeHalf;
+    }
+    scrollRectContent->SetSizeDelta({x + tabSpacing, scrollRectContent->SizeDelta().y});
+}
+
+// A row that fits is centred and stands still.
+void HomeEditorAddTab::FitScrollView() {
+    Layout::Flush();
+    const bool scrollable = scrollRectContent->SizeDelta().x > scrollRect->ViewRect()->Size().x;
+    scrollRect->StopMovement();
+    scrollRect->SetEnabled(scrollable);
+    const float side = scrollable ? 0 : 0.5f;
+    scrollRectContent->SetAnchorMin({side, scrollRectContent->AnchorMin().y});
+    scrollRectContent->SetAnchorMax({side, scrollRectContent->AnchorMax().y});
+    scrollRectContent->SetPivot({side, scrollRectContent->Pivot().y});
+    scrollRectContent->SetAnchoredPosition({0, 0});
+}
+
+void HomeEditorAddTab::ShowShopCard(bool shown) {
+    shopCardRect->GetObject()->SetActive(shown);
+}
+
+void HomeEditorAddTab::TutorialSetup(const char* titleKey) {
+    _homeEditorScreen->SetTitle(Localize(titleKey));
+    cardCount = 1;
+    itemCount = 1;
+    ShowShopCard(false);
+    for (int i = 0; i < std::ssize(cards); ++i) {
+        const Ref<HomeEditorAddTabCard>& card = cards[i];
+        if (i > 0) {
+            card->GetObject()->SetActive(false);
+            continue;
+        }
+        const Ref<RectTransform> rect = card->Rect();
+        rect->SetAnchorMin({0.5f, rect->AnchorMin().y});
+        rect->SetAnchorMax({0.5f, rect->AnchorMax().y});
+        rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
+        card->GetObject()->SetActive(true);
+        card->Clear();
+    }
+    scrollRectContent->SetSizeDelta({tabSpacing + cardSize, scrollRectContent->SizeDelta().y});
+}
+
+Routine HomeEditorAddTab::CardLoadSequence() {
+    // Each run fills its own slots: an item of a stopped run reaches no card of this one.
+    const auto request = [this](const std::string& address, int slot) {
+        _homeEditorScreen->LogAssetLoad(address);
+        auto fill = loadedItems.Filler(slot);
+        AssetManager::LoadAsset<HomeItemData>(address,
+                                              {this,
+                                               [this, fill, address](Asset<HomeItemData> item) {
+                                                   // A key that names nothing of the kind leaves its card empty and
+                                                   // lets the cards after it be set up. The asset manager reports
+                                                   // what it could not load.
+                                                   if (item && !Kind().accepts(item)) {
+                                                       Log::Warning("The add tab's {} is no item of its kind", address);
+                                                       item = nullptr;
+                                                   }
+                                                   fill(item);
+                                               }},
+                                              true);
+    };
+    if (TutorialLoad()) {
+        loadedItems.Renew(1);
+        request(Kind().tutorialAddress, 0);
+        co_yield AdvanceTutorial();
+        co_return;
+    }
+    loadedItems.Renew(cardCount);
+    const std::vector<std::string> keys = SavedList();
+    for (int i = 0; i < cardCount && i < itemCount && i < std::ssize(keys); ++i) {
+        if (i > 0 && i % LOADS_PER_FRAME == 0) co_yield Wait::NextFrame();
+        request(std::string(Kind().folder) + keys[keys.size() - 1 - i] + ".asset", i);
+    }
+}
+
+Routine HomeEditorAddTab::AdvanceTutorial() {
+    co_return;
+}
+
+Routine HomeEditorAddTab::CardSetupSequence(bool cached) {
+    for (int k = 0; k < std::min(cardCount, loadedItems.Count()) && k < std::ssize(cards); ++k) {
+        while (!loadedItems.Delivered(k)) co_yield Wait::NextFrame();
+        const Asset<HomeItemData> item = loadedItems.At(k);
+        if (!item) continue;
+        cards[k]->Setup(item, !cached, k == 0 && _fromShop);
+        co_yield Wait::RealSeconds(CARD_SETUP_INTERVAL);
+    }
 }
 
 void HomeEditorAddTab::CheckScrollChange(Vector2 position) {
-    if (std::abs(_scrollPreviousChangeX - position.x) < HomeEditorScreen::SCROLL_VIEW_VALUE_CHANGED_THRESHOLD) return;
+    if (std::abs(scrollPreviousChangeX - position.x) < HomeEditorScreen::SCROLL_VIEW_VALUE_CHANGED_THRESHOLD) return;
     _homeEditorScreen->GetTicketPriceButton()->Hide();
-    _scrollPreviousChangeX = position.x;
+    scrollPreviousChangeX = position.x;
 }
 
-Ref<RectTransform> HomeEditorAddTab::FirstCardRect() const {
-    return cards.empty() ? nullptr : cards.front()->Rect();
-}
-
-// The tutorial's step that waited for its one item to load moves on; the second tree waits a moment first.
-Routine HomeEditorAddTab::ReportTutorialLoad(std::string key) {
-    using Step = HomeTutorialSteps;
-    if (key == FLAG_KEY) HomeTutorialManager::Advance(Step::LoadFlagDecoration, Step::BuildFlagDecoration);
-    if (key == LUMBER_WORKER_KEY) HomeTutorialManager::Advance(Step::LoadLumberWorker, Step::BuildLumberWorker);
-    if (key != TREE_KEY) co_return;
-    HomeTutorialManager::Advance(Step::LoadFirstTreeResource, Step::BuildFirstTreeResource);
-    if (!HomeTutorialManager::At(Step::LoadSecondTreeResource)) co_return;
-    co_yield Wait::Seconds(SECOND_TREE_DELAY);
-    HomeTutorialManager::Advance(Step::LoadSecondTreeResource, Step::BuildSecondTreeResource);
+void HomeEditorAddTab::ScrollTo(float xPosition, Action<> callback) {
+    // The scripted scroll hides no hint: the card is about to show one.
+    ListenToScroll(false);
+    // Upright the row spans the canvas; sideways the tabs keep to one side, and the row's own width is what shows.
+    const float width = UI::OrientationSwitch::ScreenExtension::IsPortrait() && GameUI::I && GameUI::I->canvasRect
+                            ? GameUI::I->canvasRect->Size().x
+                            : scrollRect->GetRectTransform()->Size().x;
+    // A row that fits stands centred and still.
+    const float minX = std::min(0.0f, width - scrollRectContent->SizeDelta().x);
+    const float target = std::clamp(xPosition, minX, 0.0f);
+    const float start = scrollRectContent->AnchoredPosition().x;
+    scrollRect->StopMovement();
+    const Action<> done(this, [this, callback] {
+        scrollPreviousChangeX = scrollRect->NormalizedPosition().x;
+        ListenToScroll(true);
+        callback();
+    });
+    const Ref<Component> host = GameUI::I ? Ref<Component>(GameUI::I) : Ref<Component>(this);
+    CustomAnimator::Play(host,
+                         TransitionAnchoredPosition(scrollRectContent, CustomTransition::Axis::X,
+                                                    Curve::Linear(0, start, SCROLL_DURATION, target), done),
+                         _scroll, true);
 }
 
 // A card
@@ -144,29 +269,56 @@ void HomeEditorAddTabCard::Describe(Fields& fields) {
     fields("rect", rect);
     fields("button", button);
     fields("infoPopup", infoPopup);
-    fields("backgroundImage", backgroundImage);
-    fields("iconImage", iconImage);
     fields("titleText", titleText);
+    fields("backgroundImage", backgroundImage);
+    fields("itemIconRect", itemIconRect);
+    fields("itemIconImage", itemIconImage);
     fields("prestigeHolder", prestigeHolder);
     fields("prestigeBackgroundImage", prestigeBackgroundImage);
     fields("prestigeTitleText", prestigeTitleText);
-    fields("requirementHolder", requirementHolder);
-    fields("requirementBackgroundImage", requirementBackgroundImage);
-    fields("requirementsTitleText", requirementsTitleText);
     fields("supplyHolder", supplyHolder);
     fields("supplyBackgroundImage", supplyBackgroundImage);
     fields("supplyTitleText", supplyTitleText);
-    fields.Inspect("available", _available);
-    fields.Inspect("outOfStock", _outOfStock);
+    fields("requirementHolder", requirementHolder);
+    fields("requirementBackgroundImage", requirementBackgroundImage);
+    fields("requirementsTitleText", requirementsTitleText);
+    fields("appearEffects", appearEffects);
+    fields.Inspect("available", available);
+    fields.Inspect("outOfStock", outOfStock);
+    fields.Inspect("prestigeAmount", prestigeAmount);
+    fields.Inspect("scrollContentPositionX", scrollContentPositionX);
     fields.Method("SelectButton", &HomeEditorAddTabCard::SelectButton);
 }
 
+void HomeEditorAddTabCard::Initialize(Ref<HomeEditorScreen> screen, Ref<HomeEditorAddTab> tab) {
+    homeEditorScreen = screen;
+    _tab = tab;
+    initialItemIconAnchoredPosition = itemIconRect->AnchoredPosition();
+    initialBackgroundColor = backgroundImage->GetColor();
+    initialItemIconColor = itemIconImage->GetColor();
+    initialBackgroundSprite = backgroundImage->GetSprite();
+    initialItemIconSprite = itemIconImage->GetSprite();
+}
+
 void HomeEditorAddTabCard::Clear() {
+    button->Disable(false, false);
+    titleText->GetObject()->SetActive(false);
+    backgroundImage->SetColor(initialBackgroundColor);
+    backgroundImage->SetSprite(initialBackgroundSprite);
+    itemIconImage->SetColor(initialItemIconColor);
+    itemIconImage->SetSprite(initialItemIconSprite);
+    itemIconRect->SetAnchoredPosition({itemIconRect->AnchoredPosition().x, 0});
+    prestigeHolder->SetActive(false);
+    requirementHolder->SetActive(false);
+    // An empty card shows no count of the item that it held before.
+    supplyHolder->SetActive(false);
+    // Nor is it left half grown when its appearance was cut short.
+    CustomAnimator::Stop(appearRoutines);
+    rect->SetLocalScale(Vector3(1));
     _cost.Unsubscribe(this);
-    _data = nullptr;
-    _available = false;
-    _outOfStock = false;
-    GetObject()->SetActive(false);
+    data = nullptr;
+    available = false;
+    outOfStock = false;
 }
 
 void HomeEditorAddTabCard::OnDeactivated() {
@@ -174,143 +326,154 @@ void HomeEditorAddTabCard::OnDeactivated() {
     Component::OnDeactivated();
 }
 
-void HomeEditorAddTabCard::Setup(Ref<HomeEditorScreen> screen, Asset<HomeItemData> data, HomeEditorCategory category) {
-    _homeEditorScreen = screen;
-    _data = data;
-    _category = category;
-    GetObject()->SetActive(true);
-    // Refineries come after the tutorial and know no tutorial price.
-    const bool tutorial = SaveManager::I->Home()->IsTutorial() && category != HomeEditorCategory::Refinery;
-    if (tutorial) {
+bool HomeEditorAddTabCard::InTutorial() const {
+    return Kind().tutorialBranch && SaveManager::I->Home()->IsTutorial();
+}
+
+bool HomeEditorAddTabCard::HoldsKind(const HomeGroundTile& tile) const {
+    return (tile.*Kind().holds)();
+}
+
+void HomeEditorAddTabCard::Setup(Asset<HomeItemData> item, bool animate, bool appear) {
+    data = item;
+    HomeSave& home = *SaveManager::I->Home();
+    if (InTutorial()) {
         _cost.Clear();
+        prestigeAmount = Kind().tutorialPrestige;
     } else {
+        prestigeAmount = data->PrestigeAmount();
         _cost.Set(data->GetRequirementTier());
     }
     titleText->SetText(data->Title());
-    iconImage->SetSprite(data->GetSprite());
-    const int prestige = data->PrestigeAmount();
-    prestigeHolder->SetActive(prestige >= 1);
-    if (prestige >= 1) {
-        // A refinery's prestige reads without a plus.
-        const char* sign = category == HomeEditorCategory::Refinery ? "" : "+";
-        AssetManager::LoadSpriteAsset(
-            "SpriteAssets/UI/Prestige.asset",
-            {this, [this, prestige, sign](auto) {
-                 prestigeTitleText->SetText(fmt::format("{0}{1}<sprite=\"Prestige\" index=0>", sign, prestige));
-             }});
+    titleText->GetObject()->SetActive(true);
+    supplyHolder->SetActive(data->ShopSupply() >= 1);
+    if (data->ShopSupply() >= 1)
+        supplyTitleText->SetText(fmt::format("{0}/{1}", home.GetBuiltItem(data->Name()), TotalSupply(*data)));
+    itemIconImage->SetSprite(data->GetSprite());
+    Color icon = itemIconImage->GetColor();
+    icon.a = 1;
+    itemIconImage->SetColor(icon);
+    prestigeHolder->SetActive(prestigeAmount >= 1);
+    if (prestigeAmount >= 1) {
+        AssetManager::LoadSpriteAsset(PRESTIGE_SPRITE_ASSET, {this, [this, item, amount = prestigeAmount](auto) {
+                                                                  if (data != item) return;
+                                                                  prestigeTitleText->SetText(fmt::format(
+                                                                      fmt::runtime(Kind().prestigeFormat), amount));
+                                                              }});
     }
-    supplyHolder->SetActive(data->ShopSupply() > 0);
-    supplyTitleText->SetText(
-        fmt::format("{0}/{1}", SaveManager::I->Home()->GetBuiltItem(data->Name()), TotalSupply(*data)));
     Refresh();
-    _cost.Subscribe(this, {this, &HomeEditorAddTabCard::Refresh});
+    if (animate) PlayAppearAnimation();
+    if (appear) EffectManager::Spawn(appearEffects, {rect->Position(), rect->Rotation(), rect}, true);
     button->Enable(false, false);
+    _cost.Subscribe(this, {this, &HomeEditorAddTabCard::Refresh});
+    AfterSetup();
+}
+
+void HomeEditorAddTabCard::PlayAppearAnimation() {
+    const Curve& curve = homeEditorScreen->CardAppearCurve();
+    // From the curve's start at once, not a frame later at full size.
+    rect->SetLocalScale(Vector3(curve.Evaluate(0)));
+    CustomAnimator::Play(this, TransitionLocalScale(rect, curve), appearRoutines, true);
 }
 
 void HomeEditorAddTabCard::Refresh() {
-    if (!_data) return;
-    UpdateAvailability();
-    Paint();
+    if (!data) return;
+    UpdateAvailability({this, &HomeEditorAddTabCard::PaintAvailability});
 }
 
-void HomeEditorAddTabCard::UpdateAvailability() {
-    const int supply = _data->ShopSupply();
-    _outOfStock = supply >= 1 && TotalSupply(*_data) - SaveManager::I->Home()->GetBuiltItem(_data->Name()) <= 0;
-    if (_outOfStock) {
-        _available = false;
-        return;
+void HomeEditorAddTabCard::UpdateAvailability(Action<> callback) {
+    const HomeSave& home = *SaveManager::I->Home();
+    const int supply = data->ShopSupply();
+    const bool inStock = supply < 1 || TotalSupply(*data) - home.GetBuiltItem(data->Name()) > 0;
+    if (!inStock) {
+        available = false;
+        outOfStock = true;
+        return callback();
     }
+    outOfStock = false;
     if (_cost.Free()) {
-        _available = true;
+        available = true;
+        itemIconRect->SetAnchoredPosition(IconOffset(*data));
         requirementHolder->SetActive(false);
-        return;
+        return callback();
     }
-    // Known at once from what is held; the text follows when its icons have loaded.
-    _available = _cost.Affordable();
-    requirementHolder->SetActive(true);
-    _cost.WriteText(_homeEditorScreen, requirementsTitleText, {});
+    // Known at once from what is held; only the text waits for its icons.
+    available = _cost.Affordable();
+    const Asset<HomeItemData> shown = data;
+    const auto current = [this, shown] { return data == shown; };
+    if (_cost.HasResources()) {
+        _cost.WriteText(homeEditorScreen->AvailableColor(), homeEditorScreen->UnavailableColor(), requirementsTitleText,
+                        {this, [this] { ShowPrice(); }}, current);
+    } else {
+        ShowPrice();
+        _cost.WriteText(homeEditorScreen->AvailableColor(), homeEditorScreen->UnavailableColor(), requirementsTitleText,
+                        {}, current);
+    }
+    callback();
 }
 
-void HomeEditorAddTabCard::Paint() {
-    const bool on = _available;
-    backgroundImage->SetSprite(on ? _homeEditorScreen->BackgroundPrimaryAvailable()
-                                  : _homeEditorScreen->BackgroundPrimaryUnavailable());
+void HomeEditorAddTabCard::ShowPrice() {
+    if (data) itemIconRect->SetAnchoredPosition(initialItemIconAnchoredPosition + IconOffset(*data));
+    requirementHolder->SetActive(true);
+}
+
+void HomeEditorAddTabCard::PaintAvailability() {
+    const HomeEditorScreen& screen = *homeEditorScreen;
+    backgroundImage->SetSprite(available ? screen.BackgroundPrimaryAvailable() : screen.BackgroundPrimaryUnavailable());
     const Asset<Sprite>& secondary =
-        on ? _homeEditorScreen->BackgroundSecondaryAvailable() : _homeEditorScreen->BackgroundSecondaryUnavailable();
+        available ? screen.BackgroundSecondaryAvailable() : screen.BackgroundSecondaryUnavailable();
     prestigeBackgroundImage->SetSprite(secondary);
     requirementBackgroundImage->SetSprite(secondary);
-    supplyBackgroundImage->SetColor(on && !_outOfStock ? _homeEditorScreen->InStockColor()
-                                                       : _homeEditorScreen->OutOfStockColor());
+    supplyBackgroundImage->SetColor(available && !outOfStock ? screen.InStockColor() : screen.OutOfStockColor());
 }
 
 void HomeEditorAddTabCard::SelectButton() {
-    if (!_data) return;
-    if (TutorialSelect()) return;
-    UpdateAvailability();
-    Paint();
-    if (_outOfStock) return infoPopup->Show(Localize("maxBuilt"));
-    if (_available) {
-        const HomeCardPayReporting reporting{.resourceMovement = _category != HomeEditorCategory::Refinery};
-        if (!_cost.Free() && !_cost.Pay(PlaceOf(_category), reporting)) return;
+    const Ref<HomeGroundTile> tile = homeEditorScreen->SelectedTile();
+    if (!data || !tile || HoldsKind(*tile)) return;
+    // Tested again at the press: what is held may have changed since the card was painted.
+    Refresh();
+    if (outOfStock) return infoPopup->Show(Localize("maxBuilt"));
+    if (available) {
+        if (!_cost.Free() && !_cost.Pay(Kind().place, {.resourceMovement = Kind().reportsResourceMovement}))
+            return Refresh();
         return Select();
     }
-    _cost.OfferShortfall(_homeEditorScreen, rect, infoPopup, {this, &HomeEditorAddTabCard::OnTicketButtonSelect});
-}
-
-// During the tutorial its step places the item, free; a card that no step waits for does nothing.
-bool HomeEditorAddTabCard::TutorialSelect() {
-    using Step = HomeTutorialSteps;
-    if (!SaveManager::I->Home()->IsTutorial() || !HomeLevel::Current()) return false;
-    if (_category == HomeEditorCategory::Refinery) return false;
-    const auto advance = [this](Step waiting, Step next, std::any argument) {
-        if (!HomeTutorialManager::At(waiting)) return false;
-        SaveManager::I->Home()->SelectItem(_data->Name());
-        SaveManager::I->Home()->Save(true);
-        return HomeTutorialManager::Advance(waiting, next, std::move(argument));
-    };
-    const auto decoration = _data.As<HomeDecorationData>();
-    const auto resource = _data.As<HomeResourceData>();
-    advance(Step::BuildFlagDecoration, Step::NamePlanet, decoration) ||
-        advance(Step::BuildFirstTreeResource, Step::SelectSecondTreeResourceTile, resource) ||
-        advance(Step::BuildSecondTreeResource, Step::SelectFirstTreeResourceTileForUpgrade, resource) ||
-        advance(Step::BuildLumberWorker, Step::Completed, _data.As<HomeSlaveData>());
-    return true;
+    scrollContentPositionX = static_cast<float>(rect->SiblingIndex()) * -HINT_SCROLL_PITCH + HINT_SCROLL_OFFSET;
+    _tab->ScrollTo(scrollContentPositionX, {this, [this] {
+                                                _cost.OfferShortfall(
+                                                    homeEditorScreen, rect, infoPopup,
+                                                    {this, &HomeEditorAddTabCard::OnTicketButtonSelect});
+                                            }});
 }
 
 void HomeEditorAddTabCard::OnTicketButtonSelect() {
     Select();
-    _homeEditorScreen->GetTicketPriceButton()->Hide();
+    homeEditorScreen->GetTicketPriceButton()->Hide();
 }
 
 void HomeEditorAddTabCard::Select() {
-    const Ref<HomeGroundTile> tile = _homeEditorScreen->SelectedTile();
-    if (!tile || !_data) return;
-    SaveManager::I->Home()->SelectItem(_data->Name());
-    SaveManager::I->Home()->Save(true);
-    switch (_category) {
-        case HomeEditorCategory::Decoration:
-            if (tile->DecorationAdded()) return;
-            _homeEditorScreen->BuildSelectedTile(_homeEditorScreen->DecorationTileData(), false, -1);
-            tile->AddDecoration(_data.As<HomeDecorationData>(), false, true);
-            break;
-        case HomeEditorCategory::Resource:
-            if (tile->ResourceAdded()) return;
-            _homeEditorScreen->BuildSelectedTile(_homeEditorScreen->ResourceTileData(), false, -1);
-            tile->AddResource(_data.As<HomeResourceData>(), false, true);
-            break;
-        case HomeEditorCategory::Slave:
-            if (tile->SlaveAdded()) return;
-            _homeEditorScreen->BuildSelectedTile(_homeEditorScreen->SlaveTileData(), false, -1);
-            tile->AddSlave(_data.As<HomeSlaveData>(), false, true);
-            break;
-        case HomeEditorCategory::Refinery:
-            if (tile->RefineryAdded()) return;
-            _homeEditorScreen->BuildSelectedTile(_homeEditorScreen->RefineryTileData(), false, -1);
-            tile->AddRefinery(_data.As<HomeRefineryData>(), false, true);
-            break;
-        default: return;
+    const Ref<HomeGroundTile> tile = homeEditorScreen->SelectedTile();
+    if (!tile || !data || HoldsKind(*tile)) return;
+    if (InTutorial()) {
+        if (!SelectInTutorial(*tile)) return;
+    } else {
+        Rebuild();
+        AddAndOpenNext(*tile);
     }
-    _homeEditorScreen->OpenTab(tile->GetEditorTabType(), {.animate = true}, {});
+    HomeSave& home = *SaveManager::I->Home();
+    home.SelectItem(data->Name());
+    home.Save(true);
+}
+
+void HomeEditorAddTabCard::Rebuild() const {
+    HomeEditorScreen& screen = *homeEditorScreen;
+    screen.BuildSelectedTile((screen.*Kind().ground)(), false, -1);
+}
+
+void HomeEditorAddTabCard::AddAndOpenNext(HomeGroundTile& tile) const {
+    Kind().add(tile, data);
+    homeEditorScreen->OpenTab(data->BuildDuration() < 1 ? Kind().upgradeTab : HomeEditorTabType::UnderConstruction,
+                              {.animate = true}, {});
 }
 
 // The decoration tab of a decorated tile

@@ -32,6 +32,8 @@ namespace {
 constexpr char PLACE[] = "Home Editor Upgrade";
 constexpr char TINY_AXE_SPRITE_ASSET[] = "SpriteAssets/UI/TinyAxe.asset";
 constexpr char CLOCK_SPRITE_ASSET[] = "SpriteAssets/UI/Clock.asset";
+constexpr float FREE_STEP_BAR_Y = -120;
+constexpr float FREE_STEP_ICON_Y = 0;
 
 }  // namespace
 
@@ -47,12 +49,15 @@ void HomeEditorResourceUpgradeTab::Describe(Fields& fields) {
     fields("upgradeRequirementBackgroundImage", upgradeRequirementBackgroundImage);
     fields("upgradeDescriptionHolder", upgradeDescriptionHolder);
     fields("upgradeDescriptionTitleText", upgradeDescriptionTitleText);
+    fields("upgradeResourceIconRect", upgradeResourceIconRect);
     fields("upgradeResourceIconImage", upgradeResourceIconImage);
+    fields("upgradeProgressBarRect", upgradeProgressBarRect);
     fields("upgradeProgressBarFillNext", upgradeProgressBarFillNext);
     fields("upgradeProgressBarFillCurrent", upgradeProgressBarFillCurrent);
     fields("upgradeLevelText", upgradeLevelText);
     fields("upgradeTimeText", upgradeTimeText);
     fields("upgradeSizeText", upgradeSizeText);
+    fields("upgradeRequirementHolder", upgradeRequirementHolder);
     fields("upgradeRequirementsTitleText", upgradeRequirementsTitleText);
     fields("currentCardHolder", currentCardHolder);
     fields("currentTitleText", currentTitleText);
@@ -63,6 +68,7 @@ void HomeEditorResourceUpgradeTab::Describe(Fields& fields) {
     fields("nextCardHolder", nextCardHolder);
     fields("nextCardRect", nextCardRect);
     fields("nextButton", nextButton);
+    fields("nextInfoPopup", nextInfoPopup);
     fields("nextTitleText", nextTitleText);
     fields("nextTileResourceImage", nextTileResourceImage);
     fields("nextBackgroundImage", nextBackgroundImage);
@@ -83,6 +89,17 @@ void HomeEditorResourceUpgradeTab::Describe(Fields& fields) {
     fields.Method("SelectButton", &HomeEditorResourceUpgradeTab::SelectButton);
 }
 
+void HomeEditorResourceUpgradeTab::Initialize(Ref<HomeEditorScreen> screen) {
+    HomeEditorTab::Initialize(screen);
+    _initialUpgradeProgressBarPosition = upgradeProgressBarRect->AnchoredPosition().y;
+    _initialUpgradeResourceIconPosition = upgradeResourceIconRect->AnchoredPosition().y;
+}
+
+void HomeEditorResourceUpgradeTab::Open(TabOpening how, Action<> callback) {
+    _tutorial = SaveManager::I->Home()->IsTutorial();
+    HomeEditorTab::Open(how, std::move(callback));
+}
+
 void HomeEditorResourceUpgradeTab::OnDeactivated() {
     _cost.Unsubscribe(this);
     HomeEditorTab::OnDeactivated();
@@ -101,7 +118,7 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
     _tierUpgrade = step.tierUpgrade;
     _maxedOut = step.maxedOut;
     // Every step is free while the home tutorial runs.
-    if (SaveManager::I->Home()->IsTutorial() || !step.price) {
+    if (_tutorial || !step.price) {
         _cost.Clear();
     } else {
         _cost.Set(&*step.price);
@@ -148,12 +165,15 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
     }
     if (_maxedOut) {
         _available = false;
+        PlacePriceLine(true);
         priceText->SetText(Localize("max"));
         button->Disable(false, false);
         return Paint();
     }
     button->Enable(false, false);
     _available = _cost.Free() || _cost.Affordable();
+    // The tutorial's free steps keep their (empty) price line; only a step that is free by its price loses it.
+    PlacePriceLine(!_cost.Free() || _tutorial);
     if (_cost.Free()) {
         priceText->SetText("");
     } else {
@@ -173,6 +193,15 @@ void HomeEditorResourceUpgradeTab::Paint() {
     for (const Ref<Image>& image : {upgradeDescriptionBackgroundImage, upgradeRequirementBackgroundImage,
                                     nextPrestigeBackgroundImage, nextRequirementBackgroundImage})
         image->SetSprite(secondary);
+}
+
+void HomeEditorResourceUpgradeTab::PlacePriceLine(bool shown) {
+    const auto placeY = [](const Ref<RectTransform>& rect, float y) {
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+    };
+    placeY(upgradeProgressBarRect, shown ? _initialUpgradeProgressBarPosition : FREE_STEP_BAR_Y);
+    placeY(upgradeResourceIconRect, shown ? _initialUpgradeResourceIconPosition : FREE_STEP_ICON_Y);
+    upgradeRequirementHolder->SetActive(shown);
 }
 
 void HomeEditorResourceUpgradeTab::WriteTierTexts(const HomeResourceTier& tier, TierCard card, int nodes) {
@@ -221,8 +250,10 @@ void HomeEditorResourceUpgradeTab::SelectButton() {
         if (!_cost.Free() && !_cost.Pay(PLACE)) return;
         return Select();
     }
-    _cost.OfferShortfall(_homeEditorScreen, _tierUpgrade ? nextCardRect : upgradeCardRect, upgradeInfoPopup,
-                         {this, &HomeEditorResourceUpgradeTab::OnTicketButtonSelect});
+    // The resource tab's tooltip is not localised.
+    _cost.OfferShortfall(_homeEditorScreen, _tierUpgrade ? nextCardRect : upgradeCardRect,
+                         _tierUpgrade ? nextInfoPopup : upgradeInfoPopup,
+                         {this, &HomeEditorResourceUpgradeTab::OnTicketButtonSelect}, "Missing Resources");
 }
 
 void HomeEditorResourceUpgradeTab::OnTicketButtonSelect() {
@@ -242,7 +273,8 @@ void HomeEditorResourceUpgradeTab::Select() {
     const Asset<HomeResourceData> data = tile->CurrentResourceData();
     tile->UpgradeResource();
     if (const Ref<HomeLevel> level = HomeLevel::Current()) level->OnHomeResourceUpgrade.Raise(data);
-    Setup(false);
+    // The tutorial's next step leads away from this tab, which keeps what it showed meanwhile.
+    if (!_tutorial) return Setup(false);
     using Step = HomeTutorialSteps;
     HomeTutorialManager::Advance(Step::UpgradeFirstTreeResource, Step::SelectSecondTreeResourceTileForUpgrade) ||
         HomeTutorialManager::Advance(Step::UpgradeSecondTreeResource, Step::OpenPrestigeThree);

@@ -13,6 +13,8 @@ class Text;
 /// A tile with a resource node: one more node of its tier, or after the last the next tier in its place.
 class HomeEditorResourceUpgradeTab : public HomeEditorTab {
 public:
+    void Initialize(Ref<HomeEditorScreen> screen) override;
+    void Open(TabOpening how, Action<> callback) override;
     void Setup(bool fromShop) override;
     void SelectButton();
     void OnTicketButtonSelect();
@@ -33,6 +35,8 @@ private:
     void WriteTierTexts(const HomeResourceTier& tier, TierCard card, int nodes);
     /// The cards' backgrounds tell whether the next step can be paid now.
     void Paint();
+    /// A step that costs nothing has no price line: the bar and the icon move down into its place.
+    void PlacePriceLine(bool shown);
 
     Ref<SceneObject> upgradeCardHolder;
     Ref<RectTransform> upgradeCardRect;
@@ -44,12 +48,15 @@ private:
     Ref<Image> upgradeRequirementBackgroundImage;
     Ref<SceneObject> upgradeDescriptionHolder;
     Ref<Text> upgradeDescriptionTitleText;
+    Ref<RectTransform> upgradeResourceIconRect;
     Ref<Image> upgradeResourceIconImage;
+    Ref<RectTransform> upgradeProgressBarRect;
     Ref<Image> upgradeProgressBarFillNext;
     Ref<Image> upgradeProgressBarFillCurrent;
     Ref<Text> upgradeLevelText;
     Ref<Text> upgradeTimeText;
     Ref<Text> upgradeSizeText;
+    Ref<SceneObject> upgradeRequirementHolder;
     Ref<Text> upgradeRequirementsTitleText;
     Ref<SceneObject> currentCardHolder;
     Ref<Text> currentTitleText;
@@ -60,6 +67,7 @@ private:
     Ref<SceneObject> nextCardHolder;
     Ref<RectTransform> nextCardRect;
     Ref<CustomButton> nextButton;
+    Ref<InfoPopup> nextInfoPopup;
     Ref<Text> nextTitleText;
     Ref<Image> nextTileResourceImage;
     Ref<Image> nextBackgroundImage;
@@ -78,6 +86,9 @@ private:
     bool _available = false;
     bool _tierUpgrade = false;
     bool _maxedOut = false;
+    bool _tutorial = false;  ///< Fixed when the tab opens: every step is free while the home tutorial runs.
+    float _initialUpgradeProgressBarPosition = 0;   ///< The authored y of the in-tier bar.
+    float _initialUpgradeResourceIconPosition = 0;  ///< The authored y of the in-tier icon.
     HomeCardCost _cost;
     RoutineToken _progressBarRoutinesCurrent;
     RoutineToken _progressBarRoutinesNext;

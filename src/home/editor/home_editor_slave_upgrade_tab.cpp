@@ -18,13 +18,9 @@
 #include "home/editor/home_editor_screen.h"
 #include "home/items/home_slave_data.h"
 #include "home/level/home_level.h"
-#include "persistence/records/home_save.h"
-#include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "purchases/tickets/ticket_price_button.h"
 #include "shell/assets/asset_manager.h"
-#include "ui/core/game_ui.h"
-#include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/info_popup.h"
 
@@ -47,8 +43,12 @@ void HomeEditorSlaveUpgradeTabCard::Describe(Fields& fields) {
     fields("infoPopup", infoPopup);
     fields("titleText", titleText);
     fields("button", button);
+    fields("backgroundImage", backgroundImage);
+    fields("descriptionBackgroundImage", descriptionBackgroundImage);
     fields("descriptionTitleText", descriptionTitleText);
     fields("currentDescriptionTitleText", currentDescriptionTitleText);
+    fields("requirementHolder", requirementHolder);
+    fields("requirementBackgroundImage", requirementBackgroundImage);
     fields("requirementsTitleText", requirementsTitleText);
     fields("iconImages", iconImages);
     fields("useScrollRectContentMove", useScrollRectContentMove);
@@ -136,19 +136,25 @@ void HomeEditorSlaveUpgradeTabCard::Refresh() {
         _available = false;
         _locked = false;
         _cost.Clear();
-        requirementsTitleText->SetText(Localize("max"));
+        requirementHolder->SetActive(true);
+        requirementsTitleText->SetText("Max");
         button->Disable(false, false);
-        return;
+        return Paint();
     }
     _requiredTier = next->requiredTier;
-    _locked = tile->CurrentSlaveTier() < _requiredTier - 1;
-    // Every step is free while the home tutorial runs.
-    if (SaveManager::I->Home()->IsTutorial()) {
-        _cost.Clear();
-    } else {
-        _cost.Set(next->requirements, next->requiredTickets);
+    _cost.Set(next->requirements, next->requiredTickets);
+    // A step without a price is not sold.
+    if (_cost.Free()) {
+        _available = false;
+        _locked = false;
+        requirementHolder->SetActive(false);
+        button->Disable(false, false);
+        return Paint();
     }
+    _locked = tile->CurrentSlaveTier() < _requiredTier - 1;
+    requirementHolder->SetActive(true);
     button->Enable(false, false);
+    _cost.Subscribe(this, {this, &HomeEditorSlaveUpgradeTabCard::Refresh});
     if (_locked) {
         _available = false;
         const int tier = _requiredTier;
@@ -158,27 +164,33 @@ void HomeEditorSlaveUpgradeTabCard::Refresh() {
                  if (_locked && _requiredTier == tier)
                      requirementsTitleText->SetText(fmt::format("Tier {0}<sprite=\"Lock\" index=0>", tier));
              }});
-        return;
+        return Paint();
     }
-    _available = _cost.Free() || _cost.Affordable();
-    if (_cost.Free()) {
-        requirementsTitleText->SetText("");
-    } else {
-        // A price whose icons arrive after a later refresh, as a purchase makes, is not written over the newer one.
-        const int refresh = _refreshCount;
-        _cost.WriteText(_screen->AvailableColor(), _screen->UnavailableColor(), requirementsTitleText, {},
-                        [this, refresh] { return refresh == _refreshCount; });
-        _cost.Subscribe(this, {this, &HomeEditorSlaveUpgradeTabCard::Refresh});
-    }
+    _available = _cost.Affordable();
+    // A price whose icons arrive after a later refresh, as a purchase makes, is not written over the newer one.
+    const int refresh = _refreshCount;
+    _cost.WriteText(_screen->AvailableColor(), _screen->UnavailableColor(), requirementsTitleText, {},
+                    [this, refresh] { return refresh == _refreshCount; });
+    Paint();
+}
+
+void HomeEditorSlaveUpgradeTabCard::Paint() {
+    backgroundImage->SetSprite(_available ? _screen->BackgroundPrimaryAvailable()
+                                          : _screen->BackgroundPrimaryUnavailable());
+    const Asset<Sprite>& secondary =
+        _available ? _screen->BackgroundSecondaryAvailable() : _screen->BackgroundSecondaryUnavailable();
+    descriptionBackgroundImage->SetSprite(secondary);
+    requirementBackgroundImage->SetSprite(secondary);
 }
 
 void HomeEditorSlaveUpgradeTabCard::SelectButton() {
     const Ref<HomeGroundTile> tile = _screen ? _screen->SelectedTile() : nullptr;
-    if (!tile || !tile->SlaveSpawned() || _maxedOut) return;
-    if (!_locked) _available = _cost.Free() || _cost.Affordable();
+    if (!tile || !tile->SlaveSpawned() || _maxedOut || _cost.Free()) return;
+    // The player may have gathered or spent since the card was drawn.
+    if (!_locked) _available = _cost.Affordable();
     if (_available) {
         CheckToMoveScrollRectContent({});
-        if (!_cost.Free() && !_cost.Pay(PLACE)) return;
+        if (!_cost.Pay(PLACE)) return;
         return Select();
     }
     Action<> reaction;

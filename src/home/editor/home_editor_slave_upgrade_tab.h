@@ -11,6 +11,7 @@ class HomeEditorSlaveUpgradeTab;
 class Image;
 class InfoPopup;
 class RectTransform;
+class SceneObject;
 class ScrollView;
 class Text;
 
@@ -34,6 +35,7 @@ protected:
 
 private:
     void Select();
+    void Paint();
     /// The index of the tile's line that this card sells.
     int CurrentIndex(const HomeGroundTile& tile) const;
 
@@ -42,8 +44,12 @@ private:
     Ref<InfoPopup> infoPopup;
     Ref<Text> titleText;
     Ref<CustomButton> button;
+    Ref<Image> backgroundImage;
+    Ref<Image> descriptionBackgroundImage;
     Ref<Text> descriptionTitleText;
     Ref<Text> currentDescriptionTitleText;
+    Ref<SceneObject> requirementHolder;
+    Ref<Image> requirementBackgroundImage;
     Ref<Text> requirementsTitleText;
     std::vector<Ref<Image>> iconImages;
     bool useScrollRectContentMove = false;

@@ -178,7 +178,7 @@ void HomeResourceScreen::Setup(Ref<::Level> level, Ref<HomeGroundTile> homeGroun
         const Ref<Slave> slave = homeGroundTile->CurrentSlave();
         titleText->SetText(slave && slave->GetSlaveData() ? Localize(slave->GetSlaveData()->pawnName) : "");
     } else {
-        titleText->SetText(TITLE);
+        titleText->SetText(Localize(TITLE));
         SaveManager::I->Time()->SetHomeResourceScreenLastShownEpoch(GameManager::I->ServerEpochTime());
         SaveManager::I->Time()->Save(true);
     }

@@ -42,7 +42,8 @@ private:
 /// advertisement. Opened at the start of play when the piles are full enough, or for one worker's tile.
 class HomeResourceScreen : public GameScreen {
 public:
-    static constexpr const char* TITLE = "While You were Away";
+    /// The text key of the title over the whole claim.
+    static constexpr const char* TITLE = "homeAwayTitle";
 
     void Initialize(Ref<GameUI> gameUI) override;
     void Open(bool animate) override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "audio_input/camera/camera_manager.h"
 #include "characters/player/player.h"
@@ -11,9 +10,12 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "foundation/utilities/curves.h"
+#include "foundation/utilities/random_choice.h"
 #include "home/items/home_slave_data.h"
 #include "home/level/home_level.h"
 #include "home/slaves/home_slave_base_ui.h"
@@ -28,6 +30,13 @@
 
 REGISTER_COMPONENT(SlaveBaseCapacityUpgrade);
 REGISTER_COMPONENT(HomeSlaveBase);
+
+namespace {
+
+constexpr float STAGE_ANIMATION_DURATION = 0.1f;
+constexpr float STATE_CHANGE_SCALE = 0.8f;
+
+}  // namespace
 
 // One stage
 
@@ -54,20 +63,18 @@ void SlaveBaseCapacityUpgrade::Toggle(bool enable, bool force) {
     _active = enable;
     if (!enable) {
         ClearResources();
-        GetObject()->SetActive(false);
+        PlayHideAnimation({this, [this] { GetObject()->SetActive(false); }});
         return;
     }
     SetState(SlaveBaseCapacityUpgradeState::Upcoming, false);
     // The same seed gives a stage the same piece places each time it is switched on.
-    std::mt19937 random(static_cast<unsigned>(_seed));
+    RandomGenerator random(_seed);
     const int count = GibPointCount();
     _gibPointOrder.resize(count);
     for (int i = 0; i < count; ++i) _gibPointOrder[i] = i;
-    for (int i = 0; i < count; ++i) {
-        std::uniform_int_distribution<int> pick(0, count - 1);
-        std::swap(_gibPointOrder[i], _gibPointOrder[pick(random)]);
-    }
+    for (int i = 0; i < count; ++i) std::swap(_gibPointOrder[i], _gibPointOrder[random.Range(0, count)]);
     GetObject()->SetActive(true);
+    PlayShowAnimation();
 }
 
 void SlaveBaseCapacityUpgrade::SetState(SlaveBaseCapacityUpgradeState state, bool force) {
@@ -79,17 +86,48 @@ void SlaveBaseCapacityUpgrade::SetState(SlaveBaseCapacityUpgradeState state, boo
             GetObject()->SetActive(true);
             if (gibPointHolder) gibPointHolder->SetActive(false);
             if (meshFilter && meshFull) meshFilter->SetMesh(meshFull);
+            PlayStateChangeAnimation();
             break;
         case SlaveBaseCapacityUpgradeState::Current:
             GetObject()->SetActive(true);
             if (gibPointHolder) gibPointHolder->SetActive(true);
             if (meshFilter && meshEmpty) meshFilter->SetMesh(meshEmpty);
+            PlayStateChangeAnimation();
             break;
         case SlaveBaseCapacityUpgradeState::Upcoming:
             ClearResources();
             GetObject()->SetActive(false);
             break;
     }
+}
+
+void SlaveBaseCapacityUpgrade::PlayShowAnimation() {
+    if (meshFilter) PlayScaleAnimation(meshFilter->GetTransform()->LocalScale(), Vec3::ZERO, {});
+}
+
+void SlaveBaseCapacityUpgrade::PlayHideAnimation(Action<> callback) {
+    if (!meshFilter) return callback();
+    PlayScaleAnimation(meshFilter->GetTransform()->LocalScale(), Vec3::ONE, std::move(callback));
+}
+
+void SlaveBaseCapacityUpgrade::PlayStateChangeAnimation() {
+    PlayScaleAnimation(Vector3(STATE_CHANGE_SCALE), Vec3::ONE, {});
+}
+
+void SlaveBaseCapacityUpgrade::PlayScaleAnimation(Vector3 from, Vector3 to, Action<> callback) {
+    _animation.Stop();
+    if (!meshFilter || !GetObject()->ActiveInHierarchy()) return callback();
+    _animation = StartRoutine(ScaleSequence(from, to, std::move(callback)));
+}
+
+Routine SlaveBaseCapacityUpgrade::ScaleSequence(Vector3 from, Vector3 to, Action<> callback) {
+    const Ref<Transform> holder = meshFilter->GetTransform();
+    for (float time = 0; time < STAGE_ANIMATION_DURATION; time += Time::Delta()) {
+        holder->SetLocalScale(from + (to - from) * Curves::smooth.Evaluate(time / STAGE_ANIMATION_DURATION));
+        co_yield Wait::NextFrame();
+    }
+    holder->SetLocalScale(to);
+    callback();
 }
 
 Ref<Transform> SlaveBaseCapacityUpgrade::GibPoint() {
@@ -132,9 +170,12 @@ void HomeSlaveBase::Describe(Fields& fields) {
     LevelElement::Describe(fields);
     fields("content", content);
     fields("billboard", billboard);
+    fields("interactionInactiveCollider", interactionInactiveCollider);
+    fields("interactionActiveCollider", interactionActiveCollider);
     fields("pawnSpawnPoints", pawnSpawnPoints);
     fields("capacityUpgrades", capacityUpgrades);
     fields.Optional("ui", ui);
+    fields.Inspect("interactionStateEnabled", _interactionStateEnabled);
 }
 
 void HomeSlaveBase::SetHomeData(Asset<HomeSlaveData> data, Ref<::HomeGroundTile> tile) {
@@ -144,10 +185,13 @@ void HomeSlaveBase::SetHomeData(Asset<HomeSlaveData> data, Ref<::HomeGroundTile>
 
 void HomeSlaveBase::Initialize(Ref<Level> level, Action<> onInitialized) {
     MarkUninitialized();
+    // The label shows once the worker stands.
+    if (ui) ui->GetObject()->SetActive(false);
     for (int i = 0; i < static_cast<int>(capacityUpgrades.size()); ++i) {
         if (capacityUpgrades[i]) capacityUpgrades[i]->Initialize(this, i);
     }
     _currentTarget = capacityUpgrades.empty() ? nullptr : capacityUpgrades.front();
+    ToggleInteractionState(false, true);
     LevelElement::Initialize(level, std::move(onInitialized));
 }
 
@@ -180,12 +224,12 @@ void HomeSlaveBase::OnSlaveSpawned() {
     _slave = _tile ? _tile->CurrentSlave() : nullptr;
     _slaveHome = _slave ? _slave->Home() : nullptr;
     if (!_slaveHome) return;
+    if (ui) ui->Initialize(this);
     UpdateCapacityTargets();
     SpawnCurrentCapacityUpgradeGibs();
     _slaveHome->OnResourceDeliveryFinished.Add(this, [this](ResourceType, int, Ref<PickupObject> pickup, int index) {
         OnResourceDeliveryFinished(pickup, index);
     });
-    if (ui) ui->Initialize(this);
 }
 
 void HomeSlaveBase::UpdateCapacityTargets() {
@@ -280,13 +324,28 @@ void HomeSlaveBase::OnResourceDeliveryFinished(Ref<PickupObject> pickup, int tar
 
 void HomeSlaveBase::OnPlayerEnterTile() {
     if (std::exchange(_playerEntered, true)) return;
-    if (ui) ui->ToggleInteractionState(true);
     if (_slave && !_slave->Delivering()) CollectResources(1);
 }
 
 void HomeSlaveBase::OnPlayerExitTile() {
     _playerEntered = false;
-    if (ui) ui->ToggleInteractionState(false);
+}
+
+// Workers are of the player's gang too, and their swings touch the volumes: only the player opens the label.
+void HomeSlaveBase::OnInteractionEnter(Ref<Pawn> pawn) {
+    if (pawn.Is<Player>()) ToggleInteractionState(true, false);
+}
+
+void HomeSlaveBase::OnInteractionExit(Ref<Pawn> pawn) {
+    if (pawn.Is<Player>()) ToggleInteractionState(false, false);
+}
+
+void HomeSlaveBase::ToggleInteractionState(bool enable, bool force) {
+    if (enable == _interactionStateEnabled && !force) return;
+    _interactionStateEnabled = enable;
+    if (ui) ui->ToggleInteractionState(enable);
+    interactionActiveCollider->SetEnabled(enable);
+    interactionInactiveCollider->SetEnabled(!enable);
 }
 
 void HomeSlaveBase::CollectResources(float multiplier) {
@@ -326,7 +385,7 @@ void HomeSlaveBase::SpawnCurrentCapacityUpgradeGibs() {
     std::vector<ResourceType> pieces;
     for (const auto& [type, amount] : _slaveHome->DeliveredResources())
         pieces.insert(pieces.end(), amount.current, type);
-    std::shuffle(pieces.begin(), pieces.end(), std::mt19937(std::random_device{}()));
+    CollectionExt::Shuffle(pieces);
     const int count = std::min({taken, static_cast<int>(pieces.size()), _currentTarget->GibPointCount()});
     for (int i = 0; i < count; ++i) {
         AssetManager::Assets().LoadResourceData(
@@ -357,6 +416,7 @@ void HomeSlaveBase::OnReturn() {
     _slave = nullptr;
     _slaveHome = nullptr;
     _playerEntered = false;
+    ToggleInteractionState(false, true);
 }
 
 void HomeSlaveBase::Teardown() {

@@ -10,6 +10,7 @@
 class HomeGroundTile;
 class HomeSlaveBase;
 class HomeSlaveBaseUI;
+class Collider;
 class HomeSlaveData;
 class Mesh;
 class MeshRenderer;
@@ -30,6 +31,12 @@ public:
     void AddResource(Ref<PickupObject> resourceGib);
     void ClearResources();
     void OnReturn();
+    /// The mesh's scale animations, each replacing the running one, and only while the stage is active: showing
+    /// shrinks it towards 0 and hiding grows it towards 1 (a state change always follows a show and pops the
+    /// mesh from 0.8 to 1).
+    void PlayShowAnimation();
+    void PlayHideAnimation(Action<> callback);
+    void PlayStateChangeAnimation();
 
     /// The next piece point, in this stage's fixed shuffled order.
     Ref<Transform> GibPoint();
@@ -42,6 +49,9 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void PlayScaleAnimation(Vector3 from, Vector3 to, Action<> callback);
+    Routine ScaleSequence(Vector3 from, Vector3 to, Action<> callback);
+
     Ref<MeshRenderer> meshFilter;
     Asset<Mesh> meshEmpty;
     Asset<Mesh> meshFull;
@@ -56,15 +66,21 @@ private:
     int _index = 0;
     bool _active = true;
     SlaveBaseCapacityUpgradeState _state = SlaveBaseCapacityUpgradeState::Upcoming;
+    RoutineToken _animation;
 };
 
 /// The building on a worker's tile: its storage stages fill as the worker delivers, and the player collects them.
-class HomeSlaveBase : public LevelElement, public IPoolable, public ILateStep {
+class HomeSlaveBase : public LevelElement, public IPoolable, public ILateStep, public IInteractable {
 public:
     void Initialize(Ref<Level> level, Action<> onInitialized = {}) override;
     void OnLateStep(float deltaTime, bool force) override;
     void OnSpawn() override {}
     void OnReturn() override;
+    void OnInteractionEnter(Ref<Pawn> pawn) override;
+    void OnInteractionStay(Ref<Pawn> pawn) override {}
+    void OnInteractionExit(Ref<Pawn> pawn) override;
+    /// The player is within the base's reach: the label opens its panel, and the wider volume takes over.
+    void ToggleInteractionState(bool enable, bool force);
 
     void SetHomeData(Asset<HomeSlaveData> data, Ref<::HomeGroundTile> tile);
     void BuildAnimation();
@@ -87,6 +103,7 @@ public:
     Ref<::HomeGroundTile> HomeGroundTile() const { return _tile; }
     Ref<SlaveHome> GetSlaveHome() const { return _slaveHome; }
     float CurrentCapacityPerTarget() const { return _capacityPerTarget; }
+    bool InteractionStateEnabled() const { return _interactionStateEnabled; }
     SceneEvent<> OnCapacityTargetChanged;
 
     void Describe(Fields& fields) override;
@@ -101,6 +118,8 @@ private:
 
     Ref<Transform> content;
     Ref<Transform> billboard;
+    Ref<Collider> interactionInactiveCollider;
+    Ref<Collider> interactionActiveCollider;
     std::vector<Ref<Transform>> pawnSpawnPoints;
     std::vector<Ref<SlaveBaseCapacityUpgrade>> capacityUpgrades;
     Ref<HomeSlaveBaseUI> ui;  ///< The label of what lies at the base; bases may go without.
@@ -111,6 +130,7 @@ private:
     Ref<::HomeGroundTile> _tile;
     Ref<SlaveBaseCapacityUpgrade> _currentTarget;
     bool _playerEntered = false;
+    bool _interactionStateEnabled = false;
     float _capacityTotal = 0;
     float _capacityPerTarget = 1;
     RoutineToken _buildRoutine;

@@ -96,6 +96,7 @@ void HomeGroundTile::Describe(Fields& fields) {
     fields.Inspect("state", _state);
     fields.Inspect("stage", _stage);
     fields.Inspect("selected", _selected);
+    fields.Inspect("dashedOutline", _dashedOutline);
     fields.Inspect("decorationAdded", _decorationAdded);
     fields.Inspect("variantIndex", _currentVariantIndex);
     fields.Method("IncreaseStage", &HomeGroundTile::IncreaseStage);

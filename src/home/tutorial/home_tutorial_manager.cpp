@@ -12,7 +12,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
-#include "home/editor/home_editor_add_tab.h"
+#include "home/editor/home_editor_add_tabs.h"
 #include "home/editor/home_editor_build_tab.h"
 #include "home/editor/home_editor_resource_upgrade_tab.h"
 #include "home/editor/home_editor_screen.h"
@@ -65,6 +65,11 @@ template <class T>
 T ArgumentAs(const std::any& argument) {
     const T* value = std::any_cast<T>(&argument);
     return value ? *value : T{};
+}
+
+/// The card of an add tab that the arrow points at: the first, which shows the tutorial's one item.
+Ref<RectTransform> FirstCardRect(const Ref<HomeEditorAddTab>& tab) {
+    return tab && !tab->Cards().empty() ? tab->Cards().front()->Rect() : nullptr;
 }
 
 }  // namespace
@@ -299,13 +304,14 @@ void HomeTutorialManager::SetUpStageZero(HomeTutorialSteps step, const std::any&
             if (const Ref<TutorialArrow> arrow = TutorialArrowWorld()) arrow->Hide();
             if (_player && _player->GetResourceGuide()) _player->GetResourceGuide()->Deactivate();
             _homePlanet->SetEditMode(HomePlanet::EditModeType::Build);
+            // The tile built last would still answer a tap and open tabs that no step waits for, with no way back.
+            Isolate(_homePlanet->TutorialTileFlag());
             _homePlanet->SelectGroundTile(_homePlanet->TutorialTileFlag());
-            _homeEditorScreen->GetTab<HomeEditorAddTab>(HomeEditorTabType::DecorationAdd)->TutorialFlagSetup();
+            if (const auto tab = _homeEditorScreen->GetTab<HomeEditorDecorationAddTab>()) tab->TutorialFlagSetup();
             _homeEditorScreen->OpenTab(HomeEditorTabType::DecorationAdd, {.animate = true}, {});
             return;
         case Step::BuildFlagDecoration: {
-            const auto tab = _homeEditorScreen->GetTab<HomeEditorAddTab>(HomeEditorTabType::DecorationAdd);
-            return ShowUIArrowAt(tab->FirstCardRect(), CARD_ROTATION);
+            return ShowUIArrowAt(FirstCardRect(_homeEditorScreen->GetTab<HomeEditorDecorationAddTab>()), CARD_ROTATION);
         }
         case Step::NamePlanet: {
             SetInput(false);
@@ -401,8 +407,7 @@ void HomeTutorialManager::SetUpPrestigeClaims(HomeTutorialSteps step, const std:
                        }});
     };
     const auto resourceCardArrow = [this] {
-        const auto tab = _homeEditorScreen->GetTab<HomeEditorAddTab>(HomeEditorTabType::ResourceAdd);
-        ShowUIArrowAt(tab ? tab->FirstCardRect() : nullptr, RESOURCE_CARD_ROTATION);
+        ShowUIArrowAt(FirstCardRect(_homeEditorScreen->GetTab<HomeEditorResourceAddTab>()), RESOURCE_CARD_ROTATION);
     };
     switch (step) {
         case Step::OpenPrestigeTwo:
@@ -437,7 +442,7 @@ void HomeTutorialManager::SetUpPrestigeClaims(HomeTutorialSteps step, const std:
             return categoryArrow(1);
         case Step::LoadFirstTreeResource:
         case Step::LoadSecondTreeResource:
-            _homeEditorScreen->GetTab<HomeEditorAddTab>(HomeEditorTabType::ResourceAdd)->TutorialTreeSetup();
+            if (const auto tab = _homeEditorScreen->GetTab<HomeEditorResourceAddTab>()) tab->TutorialTreeSetup();
             return;
         case Step::BuildFirstTreeResource:
         case Step::BuildSecondTreeResource: return resourceCardArrow();
@@ -505,11 +510,10 @@ void HomeTutorialManager::SetUpLumberWorker(HomeTutorialSteps step, const std::a
             _homeLevel->SetTutorialBuildLumberWorkerQuest();
             return;
         case Step::LoadLumberWorker:
-            _homeEditorScreen->GetTab<HomeEditorAddTab>(HomeEditorTabType::SlaveAdd)->TutorialLumberWorkerSetup();
+            if (const auto tab = _homeEditorScreen->GetTab<HomeEditorSlaveAddTab>()) tab->TutorialLumberWorkerSetup();
             return;
         case Step::BuildLumberWorker: {
-            const auto tab = _homeEditorScreen->GetTab<HomeEditorAddTab>(HomeEditorTabType::SlaveAdd);
-            return ShowUIArrowAt(tab ? tab->FirstCardRect() : nullptr, CARD_ROTATION);
+            return ShowUIArrowAt(FirstCardRect(_homeEditorScreen->GetTab<HomeEditorSlaveAddTab>()), CARD_ROTATION);
         }
         case Step::Completed: {
             SaveManager::I->Home()->SetTutorialStage(HomeSave::TUTORIAL_STAGE_COMPLETED);
@@ -528,6 +532,8 @@ void HomeTutorialManager::SetUpLumberWorker(HomeTutorialSteps step, const std::a
             }
             _gameUI->resourcePanel->Show(true, 3);
             _gameUI->ticketPanel->Show(true);
+            // The daily buttons, the booster's among them, went away with the build button's arrow.
+            _gameplayScreen->DailyPanel()->SetActive(true);
             EventManager::Events.OnTutorialCompleted.Raise();
             return _gameplayScreen->CheckHomePlanet();
         }

@@ -286,6 +286,13 @@ Routine RefineryCore::FillProgress() {
 
 Routine RefineryCore::WaitForTick() {
     const Shared<RefineryTimer> timer = _refinery->Timer();
+    // At one second a product every second of the countdown is a tick, so there is no moment between two ticks to
+    // wait for: the next tick is the next second.
+    if (timer && timer->Running() && timer->SecondsLeft() > 0 && _refinery->Data()->GetRefineDurationCurrent() == 1) {
+        const int from = timer->SecondsLeft();
+        while (timer->SecondsLeft() == from && timer->Running()) co_yield Wait::NextFrame();
+        co_return;
+    }
     if (timer) {
         while (timer->GetSecondsLeftTillTick() == 0 && timer->SecondsLeft() > 0) co_yield Wait::NextFrame();
         while (timer->GetSecondsLeftTillTick() >= 1) co_yield Wait::NextFrame();

@@ -404,7 +404,7 @@ void SkinShopScreen::UpdateModifiers(Ref<SkinShopCard> card) {
     MovePreviewParent(true);
     modifierParent->SetActive(true);
     modifierParent->SetSizeAlong(1, MODIFIER_ROW_HEIGHT * static_cast<float>(modifiers.size()));
-    const Asset<CharacterData> data = card->Data();
+    const int request = _modifierRequest;
     for (std::size_t index = 0; index < modifiers.size(); ++index) {
         const Ref<SkinShopModifierInfo> panel =
             PoolManager::Spawn<SkinShopModifierInfo>(skinShopModifierTemplate, MODIFIER_POOL_SIZE, 1, 0, true);
@@ -415,14 +415,11 @@ void SkinShopScreen::UpdateModifiers(Ref<SkinShopCard> card) {
         transform->SetLocalPosition(Vec3::ZERO);
         _pendingModifiers.push_back(panel);
         const bool last = index + 1 == modifiers.size();
-        const auto onRecord = [this, card, data, panel, last,
+        const auto onRecord = [this, card, panel, last, request,
                                modifier = modifiers[index]](Asset<Data::ModifierInfoRecord> record) {
-            // A record for a card that is no longer selected has had its panel taken back already.
-            if (std::erase(_pendingModifiers, panel) == 0) return;
-            if (card != _selectedCard || card->Data() != data) {
-                PoolManager::Return(skinShopModifierTemplate, panel);
-                return;
-            }
+            // The panels of an earlier selection were taken back, and the pool may have handed one of them to the
+            // card selected since: a record of that selection is ignored.
+            if (request != _modifierRequest || std::erase(_pendingModifiers, panel) == 0) return;
             AddModifier(panel, record, modifier);
             if (last) ShowPreviewInfo(card);
         };
@@ -451,6 +448,7 @@ void SkinShopScreen::ReturnModifierPanels() {
         PoolManager::Return(skinShopModifierTemplate, panel);
     _spawnedModifiers.clear();
     _pendingModifiers.clear();
+    ++_modifierRequest;
 }
 
 void SkinShopScreen::FlipModifiersButton() {

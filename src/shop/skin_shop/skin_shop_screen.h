@@ -157,6 +157,8 @@ private:
     std::vector<Ref<SkinShopCategory>> _categories;
     std::vector<Ref<SkinShopModifierInfo>> _spawnedModifiers;
     std::vector<Ref<SkinShopModifierInfo>> _pendingModifiers;  ///< Spawned, waiting for their records.
+    int _modifierRequest =
+        0;  ///< Advanced whenever the panels are taken back; the records of older requests are ignored.
     Ref<PreviewObject> _currentPreviewModel;
     Ref<SkinShopCard> _selectedCard;
     ControlsType _previousControlsType = ControlsType::Touch;

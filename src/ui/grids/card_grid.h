@@ -87,12 +87,18 @@ public:
     void Renew(int count) {
         _run = std::make_shared<Run>();
         _run->items.resize(std::max(count, 0));
+        _run->delivered.resize(_run->items.size());
     }
     /// Fills slot `index` of the current run at once: the placeholder of a filler card.
     void Fill(int index, Asset<T> item) { Store(_run, index, std::move(item)); }
-    /// A delivery into slot `index` of the current run. A failed load (nothing) leaves the slot empty.
+    /// A delivery into slot `index` of the current run. A failed load (nothing) leaves the slot empty, and
+    /// `Delivered` tells it from one still on its way.
     std::function<void(Asset<T>)> Filler(int index) const {
         return [run = _run, index](Asset<T> item) { Store(run, index, std::move(item)); };
+    }
+    /// Whether slot `index` of the current run has had its delivery, an item or a failure.
+    bool Delivered(int index) const {
+        return _run && index >= 0 && index < std::ssize(_run->delivered) && _run->delivered[index];
     }
     /// The item of slot `index` of the current run, or nothing while it has not arrived.
     Asset<T> At(int index) const {
@@ -105,11 +111,14 @@ public:
 private:
     struct Run {
         std::vector<Asset<T>> items;
+        std::vector<bool> delivered;
         int loaded = 0;
     };
 
     static void Store(const std::shared_ptr<Run>& run, int index, Asset<T> item) {
-        if (!run || !item || index < 0 || index >= std::ssize(run->items)) return;
+        if (!run || index < 0 || index >= std::ssize(run->items)) return;
+        run->delivered[index] = true;
+        if (!item) return;
         if (!run->items[index]) ++run->loaded;
         run->items[index] = std::move(item);
     }

@@ -71,6 +71,14 @@ void TabButton::Describe(Fields& fields) {
     fields.Inspect("selected", _selected);
 }
 
+// A hidden bar (the one of the other orientation) has its button tint its background as it goes, so the look is set
+// again when the bar shows.
+void TabButton::OnActivated() {
+    if (!_lookKnown) return;
+    _fadeProcess.Kill();
+    Apply(TargetLook());
+}
+
 void TabButton::OnDeactivated() {
     if (!_fadeProcess.Running()) return;
     _fadeProcess.Kill();

@@ -44,7 +44,11 @@ protected:
     explicit TabButton(std::string fadeProcessName) : _fadeProcess(std::move(fadeProcessName)) {}
 
     /// Takes the look as it stands for the idle one.
-    void RememberInitialLook() { _initialLook = CurrentLook(); }
+    void RememberInitialLook() {
+        _initialLook = CurrentLook();
+        _lookKnown = true;
+    }
+    void OnActivated() override;
     void OnDeactivated() override;
 
     Ref<CustomButton> button;
@@ -73,6 +77,7 @@ private:
     float selectedTitlePosition = 0;
 
     bool _selected = false;
+    bool _lookKnown = false;
     Look _initialLook;
     ProcessHandle _fadeProcess;
 };

@@ -1,5 +1,8 @@
 // Where things lie on the screen relative to each other.
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
@@ -42,6 +45,29 @@ std::string ReadInside(Session&, const std::string& argument) {
     return second.Contains(first.Center()) ? "true" : "false";
 }
 
+/// `clashes.A,B,...`: the pairs of the listed nodes whose rectangles on the screen overlap, each with the share of the
+/// smaller one that the other covers, or `none`. Every node must show. A pixel or two of anti-aliased edge is no clash.
+std::string ReadClashes(Session&, const std::string& argument) {
+    std::vector<std::pair<std::string_view, Rect>> parts;
+    for (const auto piece : std::views::split(std::string_view(argument), ',')) {
+        const std::string_view path(piece.begin(), piece.end());
+        parts.emplace_back(path, OnScreen(path));
+    }
+    if (parts.size() < 2) throw Failure("clashes wants two nodes or more: clashes.A,B,...");
+    std::string list;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            const Rect common = parts[i].second.Intersection(parts[j].second);
+            if (common.width <= 2 || common.height <= 2) continue;
+            const float smaller = std::min(parts[i].second.width * parts[i].second.height,
+                                           parts[j].second.width * parts[j].second.height);
+            list += Format("{0}{1}|{2} {3:F2}", list.empty() ? "" : ", ", parts[i].first, parts[j].first,
+                           common.width * common.height / smaller);
+        }
+    }
+    return list.empty() ? "none" : list;
+}
+
 /// `rect.NODE`: the rectangle on the screen, `x y width height` in screen units from the bottom left.
 std::string ReadRect(Session&, const std::string& path) {
     const Rect rect = OnScreen(path);
@@ -81,6 +107,7 @@ const RegisterProbe RECT("rect", ReadRect);
 const RegisterProbe HUD_COVERED("hudCovered", ReadHudCovered);
 const RegisterProbe OVERLAP("overlap", ReadOverlap);
 const RegisterProbe INSIDE("inside", ReadInside);
+const RegisterProbe CLASHES("clashes", ReadClashes);
 
 }  // namespace
 

@@ -73,6 +73,7 @@ public:
     /// In play it mostly walks, to things that it could use above all; on a screen or a popup it mostly taps, and
     /// now and then leaves, so that it also sees the world.
     void Act() {
+        _sawGame = _sawGame || Session::GameStarted();
         _body = PlayerBody();
         _from = _body ? std::optional(_body->Position()) : std::nullopt;
         if (InPlay()) {
@@ -99,7 +100,11 @@ public:
     /// Closes whatever is open by touches alone, then proves that a walk moves the character. A scene without the
     /// game has no play to come back to.
     void ComeBack() {
-        if (!Session::GameStarted()) return;
+        if (!_sawGame) return;
+        // A restart that the last touches began, from the pause screen or the settings, ends first.
+        if (!_session.RunUntil(&Session::GameStarted, COMING_BACK_SECONDS)) {
+            throw Failure(Format("the game did not start again within {0} s", COMING_BACK_SECONDS));
+        }
         bool inPlay = false;
         for (const DateTime end = DateTime::UtcNow().AddSeconds(COMING_BACK_SECONDS); DateTime::UtcNow() < end;) {
             inPlay = InPlay();
@@ -270,6 +275,7 @@ private:
     Ref<Transform> _body;          ///< The character's, as the current action began.
     std::optional<Vector3> _from;  ///< Where the character stood then.
     bool _moved = false;           ///< The character has gone somewhere since the last look.
+    bool _sawGame = false;         ///< The game had started at some touch; a scene without it has no play.
     DateTime _lastChange = DateTime::UtcNow();
 };
 

@@ -7,6 +7,8 @@
 #include "platform/device/device.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/local_services.h"
+#include "platform/settings.h"
+#include "playtest/game_server_process.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 
@@ -62,10 +64,25 @@ std::filesystem::path Database(Session& session) {
     return session.GameServerFolder() / "server.db";
 }
 
-/// `server fail OPERATION on|off`; `server set COLLECTION KEY FIELD JSON` on an object of the signed-in account.
+/// `server fail OPERATION on|off`; `server set COLLECTION KEY FIELD JSON` on an object of the signed-in account;
+/// `server stop`, after which its port refuses every connection, and `server start` on the same port and database.
 void OperateServer(Session& session, const Line& line) {
-    if (line.Choice(0, {"fail", "set"}) == 0) {
+    const int operation = line.Choice(0, {"fail", "set", "stop", "start"});
+    if (operation == 0) {
         Platform::GameServerOperator::SetFailing(Database(session), line.Text(1), line.Choice(2, {"on", "off"}) == 0);
+        return;
+    }
+    const Platform::BuildSettings::GameServer& server = Platform::Settings().gameServer;
+    if (operation == 2) {
+        if (!GameServerProcess::Stop(Database(session).parent_path(), server.port)) {
+            throw Failure("the game server was not running");
+        }
+        return;
+    }
+    if (operation == 3) {
+        if (!GameServerProcess::Start(Database(session).parent_path(), server.key, server.port)) {
+            throw Failure(Format("the game server could not start again on port {0}", server.port));
+        }
         return;
     }
     const auto& manager = Saves::Remote::RemoteStorageManager::I;
@@ -113,8 +130,8 @@ std::string ReadCloud(Session& session, const std::string& argument) {
         if (parts.size() == 1) return "present";
         const Parsed<DataNode> value = ParseJson(object.value);
         if (!value) return "";
-        const DataNode* member = &*value;
-        for (std::size_t i = 1; i < parts.size() && member; ++i) member = member->Find(parts[i]);
+        std::optional<DataNode> member = *value;
+        for (std::size_t i = 1; i < parts.size() && member; ++i) member = ProbeStep(*member, parts[i]);
         return member ? ProbeText(*member) : "";
     }
     return "absent";
@@ -132,7 +149,7 @@ std::string ReadLinks(Session&, const std::string& argument) {
 
 const RegisterProbe LINKS("links", ReadLinks);
 const RegisterProbe CLIPBOARD("clipboard", [](Session&, const std::string&) { return Platform::Device().Clipboard(); });
-const RegisterCommand SERVER("server fail|set ...", OperateServer);
+const RegisterCommand SERVER("server fail|set|stop|start [ARGUMENT...]", OperateServer);
 const RegisterProbe CLOUD("cloud", ReadCloud);
 const RegisterCommand REMINDER("reminder GROUP", AskForReminder);
 const RegisterProbe REMINDERS("reminders", ReadReminders);

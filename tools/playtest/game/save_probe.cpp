@@ -16,19 +16,10 @@ SaveBase& FindRecord(std::string_view className) {
     throw Failure(Format("no record {0} is loaded", className));
 }
 
-/// A map's key; in a list a position, "count", or "key:value" for the first entry that has that value.
 DataNode Step(const DataNode& node, const std::string& step) {
-    if (const DataNode* value = node.Find(step)) return *value;
-    if (node.IsList()) {
-        const std::vector<DataNode>& items = node.Items();
-        if (step == "count") return static_cast<int>(items.size());
-        if (const auto index = ParseInt(step); index && *index >= 0 && *index < std::ssize(items)) return items[*index];
-        const std::vector<std::string> test = Split(step, ':');
-        for (const DataNode& item : items) {
-            if (test.size() == 2 && item[test[0]] == DataNode::Scalar(test[1])) return item;
-        }
-    }
-    throw Failure(Format("there is no \"{0}\" in {1}", step, WriteJson(node)));
+    std::optional<DataNode> value = ProbeStep(node, step);
+    if (!value) throw Failure(Format("there is no \"{0}\" in {1}", step, WriteJson(node)));
+    return std::move(*value);
 }
 
 std::string ReadSave(Session&, const std::string& path) {

@@ -1,0 +1,16 @@
+# Fails while a call into a feature that is not built yet is still marked in the game's code or content with the
+# to-do tag of that feature's folder. Run as `cmake -DROOT=checkout -P NoTodoTags.cmake`.
+file(GLOB_RECURSE files "${ROOT}/src/*" "${ROOT}/content/*")
+set(tagged 0)
+foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "TODO\\(")
+    foreach(line IN LISTS lines)
+        file(RELATIVE_PATH name "${ROOT}" "${file}")
+        string(STRIP "${line}" line)
+        message("${name}: ${line}")
+        math(EXPR tagged "${tagged} + 1")
+    endforeach()
+endforeach()
+if(tagged GREATER 0)
+    message(FATAL_ERROR "${tagged} calls into features that are not built yet are still tagged")
+endif()
