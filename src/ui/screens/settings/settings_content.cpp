@@ -19,6 +19,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/curve_data.h"
+#include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
@@ -131,6 +132,13 @@ void SettingsContent::OnActivated() {
     objectives->SetActive(Remotes::Config().objectivesUiSwitch == 1);
     objectivesIcons.Show(Saved().DisplayObjectives());
     landscapeIcons.Show(!ScreenExtension::IsPortrait());
+    // The device may turn while the settings are open; the switch follows it.
+    EventManager::UI.OnOrientationChanged.Add(
+        this, [this](Screen::Orientation) { landscapeIcons.Show(!ScreenExtension::IsPortrait()); });
+}
+
+void SettingsContent::OnDeactivated() {
+    EventManager::UI.OnOrientationChanged.RemoveOwner(this);
 }
 
 void SettingsContent::ToggleMusic() {

@@ -59,6 +59,7 @@ private:
     };
 
     void OnActivated() override;
+    void OnDeactivated() override;
 
     void ApplyMusic(float volume, bool saveVolume);
     void ApplySound(float volume, bool saveVolume);
