@@ -147,6 +147,13 @@ void SkinShopScreen::Initialize(Ref<GameUI> gameUI) {
         _categories.push_back(block);
     }
     ClearPreview();
+    // After the screen's own canvas, which has put the preview back at the new layout's home x.
+    EventManager::UI.OnOrientationChanged.Add(this, &SkinShopScreen::OnOrientationChanged);
+}
+
+void SkinShopScreen::Teardown() {
+    EventManager::UI.OnOrientationChanged.RemoveOwner(this);
+    GameScreen::Teardown();
 }
 
 void SkinShopScreen::OnDeactivated() {
@@ -595,14 +602,26 @@ float SkinShopScreen::PreviewHomeX() const {
     return previewParent->GetCurrentOrientationData().anchoredPosition.x;
 }
 
+float SkinShopScreen::PreviewTargetX() const {
+    return PreviewHomeX() - (_previewWithModifiers ? 0 : PreviewImageWithoutModifiersOffset);
+}
+
 void SkinShopScreen::MovePreviewParent(bool withModifiers) {
+    _previewWithModifiers = withModifiers;
     const Ref<RectTransform> rect = previewParent->GetRectTransform();
-    const float target = PreviewHomeX() - (withModifiers ? 0 : PreviewImageWithoutModifiersOffset);
+    const float target = PreviewTargetX();
     const Vector2 start = rect->AnchoredPosition();
     if (start.x == target) return;
     _previewParentProcess.Run(
         TransitionAnchoredPosition(rect, PREVIEW_PARENT_DURATION, start, {target, start.y}, Curves::smooth)
             .GetTransition(true));
+}
+
+// The layout of the new orientation puts the preview at its home x; a skin without modifiers keeps the middle.
+void SkinShopScreen::OnOrientationChanged(Screen::Orientation) {
+    _previewParentProcess.Kill();
+    const Ref<RectTransform> rect = previewParent->GetRectTransform();
+    rect->SetAnchoredPosition({PreviewTargetX(), rect->AnchoredPosition().y});
 }
 
 }  // namespace UI::Screens::CharacterScreen

@@ -5,6 +5,7 @@
 #include "audio_input/controls/controls_types.h"
 #include "audio_input/controls/tab_swipe_controls.h"
 #include "engine/assets/asset.h"
+#include "engine/render/screen.h"
 #include "foundation/processes/process_handle.h"
 #include "ui/core/game_screen.h"
 #include "ui/grids/card_grid.h"
@@ -84,6 +85,7 @@ public:
 
 private:
     void OnDeactivated() override;
+    void Teardown() override;
     int OpeningTab() const;
     bool TabListsWornSkin(const SkinShopTabData& tab) const;
     bool FavouritesEmpty() const;
@@ -104,7 +106,9 @@ private:
     void UpdateResourceText(const CharacterData& skin);
     void UpdateTaskInfo(const CharacterData& skin);
     void MovePreviewParent(bool withModifiers);
+    float PreviewTargetX() const;
     float PreviewHomeX() const;
+    void OnOrientationChanged(Screen::Orientation orientation);
     void OnPurchaseMade();
 
     Ref<Qivra::UI::Elements::Preview> preview;
@@ -152,7 +156,8 @@ private:
     Ref<ResourcePanel> _resourcePanel;
     Ref<CharacterHub> _characterHub;
     bool _modifierInfoShown = false;
-    int selectedTabIndex = -1;  ///< Kept across closing and reopening.
+    bool _previewWithModifiers = true;  ///< Where the preview stands: at its home x, or moved right to the middle.
+    int selectedTabIndex = -1;          ///< Kept across closing and reopening.
     int _visibleCategoryCount = 0;
     std::vector<Ref<SkinShopCategory>> _categories;
     std::vector<Ref<SkinShopModifierInfo>> _spawnedModifiers;
