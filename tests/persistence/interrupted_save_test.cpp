@@ -1,15 +1,18 @@
-// The process dies at random moments while the hub writes its records, the reminders are rescheduled and the store's
-// ledger takes a payment: the next start loads every record, the reminders and the ledger, and each holds its last or
-// its previous write.
+// The process dies at random moments while the hub writes its records, the reminders are rescheduled, the store's
+// ledger takes a payment and the local game server stores the cloud's copy: the next start loads every record, the
+// reminders, the ledger and the server's database, and each holds its last or its previous write.
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <array>
 #include <chrono>
 #include <random>
 
+#include "engine/core/files.h"
 #include "engine/core/task.h"
 #include "persistence/records/achievement_save.h"
 #include "persistence/records/daily_activity_save.h"
@@ -21,7 +24,9 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/records/season_event_save.h"
 #include "persistence/saved_game.h"
+#include "platform/gameserver/game_server.h"
 #include "platform/notifications/local_notifications.h"
+#include "platform/runtime/http_client.h"
 #include "platform/store/local_store.h"
 #include "support/forked_child.h"
 
@@ -33,11 +38,21 @@ constexpr int KILLS = 200;
 constexpr auto LONGEST_DELAY = std::chrono::microseconds(12'000);
 
 /// Records of different kinds and folders, each holding the number of the save that wrote it.
-constexpr std::size_t RECORDS = 11;
+constexpr std::size_t RECORDS = 12;
 constexpr std::string_view PRODUCT = "oravine.tickets.small";
 /// Seconds before a deferred payment settles; none is deferred here.
 constexpr int DEFERRED_SECONDS = 60;
+constexpr const char* SERVER_KEY = "saving-server-key";
 using Numbers = std::array<int, RECORDS>;
+
+/// The files of one device beside its saves.
+struct DeviceFiles {
+    std::filesystem::path reminders;
+    std::filesystem::path ledger;
+    std::filesystem::path server;
+    /// The user name of the server's account, which the first process writes.
+    std::filesystem::path account;
+};
 
 /// The achievement that holds the save's number.
 Vornack::Achievements::Storage::AchievementSaveRecord& Counted(AchievementSave& record) {
@@ -90,9 +105,57 @@ int Payments(const std::filesystem::path& ledger) {
     return Platform::LocalStore(ledger, DEFERRED_SECONDS).PaidCount(PRODUCT);
 }
 
-Numbers NumbersIn(SaveManager& hub, const std::filesystem::path& reminders, const std::filesystem::path& ledger) {
-    return {ReminderNumber(reminders),
-            Payments(ledger),
+/// The local game server, run by the saving process itself, so that a kill falls in its writes too, with the player's
+/// account signed in; it keeps the number in the cloud's copy of a save.
+struct SavingServer {
+    explicit SavingServer(const std::filesystem::path& database)
+        : server({.database = database, .serverKey = SERVER_KEY, .idleSeconds = 0}) {
+        port = server.Listen("127.0.0.1", 0);
+        const Platform::RuntimeResponse answer = Post("auth/custom", R"({"id": "saver", "create": true})", true);
+        const Parsed<DataNode> session = ParseJson(answer.body);
+        if (answer.status != 200 || !session) throw std::runtime_error("no sign-in: " + answer.body);
+        token = (*session)["token"].Text();
+        userName = (*session)["userName"].Text();
+    }
+
+    /// Stores the number, and answers once the server has.
+    void Write(int number) {
+        const std::string object =
+            fmt::format(R"({{"collection": "saves", "key": "number", "value": "{{\"n\": {}}}"}})", number);
+        if (Post("storage/write", R"({"objects": [)" + object + "]}", false).status != 200) {
+            throw std::runtime_error("the server refused a write");
+        }
+    }
+
+    Platform::RuntimeResponse Post(std::string_view route, std::string_view body, bool withKey) const {
+        Platform::HttpRequest request{.address = fmt::format("http://127.0.0.1:{}/v1/{}", port, route),
+                                      .bearerToken = withKey ? "" : token};
+        if (withKey) request.headers.push_back(std::string("X-Server-Key: ") + SERVER_KEY);
+        return Platform::HttpPostJson(request, body);
+    }
+
+    Platform::GameServer server;
+    int port = -1;
+    std::string token;
+    std::string userName;
+};
+
+/// The number that the server's database holds for the account, read directly as its operator does.
+int ServerNumber(const DeviceFiles& files) {
+    const std::optional<std::string> userName = Files::Read(files.account);
+    if (!userName || !std::filesystem::exists(files.server)) return 0;
+    for (const Platform::GameServerOperator::StoredObject& object :
+         Platform::GameServerOperator::Objects(files.server, *userName)) {
+        const Parsed<DataNode> value = ParseJson(object.value);
+        if (object.key == "number" && value) return (*value)["n"].Int();
+    }
+    return 0;
+}
+
+Numbers NumbersIn(SaveManager& hub, const DeviceFiles& files) {
+    return {ReminderNumber(files.reminders),
+            Payments(files.ledger),
+            ServerNumber(files),
             hub.Resources()->GetResourceAmount(ResourceType::Wood),
             hub.Game()->RewardTickets(),
             hub.CurrentLevel()->OpennedTiles(),
@@ -104,8 +167,10 @@ Numbers NumbersIn(SaveManager& hub, const std::filesystem::path& reminders, cons
             static_cast<int>(Counted(*hub.Achievements()).value)};
 }
 
-void Write(SaveManager& hub, Platform::LocalNotifications& reminders, PayingStore& store, int number) {
+void Write(SaveManager& hub, Platform::LocalNotifications& reminders, PayingStore& store, SavingServer& server,
+           int number) {
     store.PayUpTo(number);
+    server.Write(number);
     const std::vector<Platform::LocalNotifications::Reminder> before = reminders.Reminders();
     reminders.Schedule("Come back", ToText(number), DateTime(2099, 1, 1));
     for (const Platform::LocalNotifications::Reminder& reminder : before) reminders.Cancel(reminder.id);
@@ -143,24 +208,32 @@ std::vector<int> Received(int pipe) {
 
 class InterruptedSave : public SavedGame {
 protected:
-    std::filesystem::path Reminders() const { return services.Path() / "reminders.json"; }
-    std::filesystem::path Ledger() const { return services.Path() / "ledger.json"; }
+    DeviceFiles Device() const {
+        return {.reminders = services.Path() / "reminders.json",
+                .ledger = services.Path() / "ledger.json",
+                .server = services.Path() / "oravine-server" / "server.db",
+                .account = services.Path() / "oravine-server" / "account.txt"};
+    }
 
     /// Loads what is stored, says so with the highest number found, then writes ever higher numbers and reports each
     /// one that has been written.
     [[noreturn]] void SaveOnAndOn(int pipe, bool once) {
         try {
             Start();
-            Platform::LocalNotifications reminders(Reminders());
-            PayingStore store(Ledger());
-            int number = std::ranges::max(NumbersIn(*hub, Reminders(), Ledger()));
+            const DeviceFiles files = Device();
+            Platform::LocalNotifications reminders(files.reminders);
+            PayingStore store(files.ledger);
+            std::filesystem::create_directories(files.server.parent_path());
+            SavingServer server(files.server);
+            int number = std::ranges::max(NumbersIn(*hub, files));
             if (once) {
-                Write(*hub, reminders, store, number);
+                Files::ReplaceAtomically(files.account, server.userName);
+                Write(*hub, reminders, store, server, number);
                 _exit(0);
             }
             Send(pipe, number);
             while (true) {
-                Write(*hub, reminders, store, ++number);
+                Write(*hub, reminders, store, server, ++number);
                 Send(pipe, number);
             }
         } catch (...) {
@@ -174,7 +247,7 @@ TEST_F(InterruptedSave, LeavesEveryRecordAtItsLastOrPreviousWrite) {
     std::mt19937 random(15);
     std::uniform_int_distribution<int> delay;
     const auto firstSaveBegan = std::chrono::steady_clock::now();
-    Numbers last = NumbersIn(*hub, Reminders(), Ledger());
+    Numbers last = NumbersIn(*hub, Device());
     int interruptedWrites = 0;
     int splitSaves = 0;
 
@@ -200,7 +273,7 @@ TEST_F(InterruptedSave, LeavesEveryRecordAtItsLastOrPreviousWrite) {
                 std::chrono::steady_clock::now() - firstSaveBegan);
             delay = std::uniform_int_distribution<int>(0, std::max(LONGEST_DELAY, firstSave).count());
             Start();
-            last = NumbersIn(*hub, Reminders(), Ledger());
+            last = NumbersIn(*hub, Device());
             continue;
         }
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself in round " << round;
@@ -210,7 +283,7 @@ TEST_F(InterruptedSave, LeavesEveryRecordAtItsLastOrPreviousWrite) {
         // A kill between a record's snapshot and its file leaves the hash of text that never reached the disk.
         scene.TakeWarnings();
         const int written = sent.empty() ? started : sent.back();
-        const Numbers found = NumbersIn(*hub, Reminders(), Ledger());
+        const Numbers found = NumbersIn(*hub, Device());
         for (std::size_t i = 0; i < RECORDS; ++i) {
             const int completed = written > started ? written : last[i];
             EXPECT_TRUE(found[i] == completed || found[i] == written + 1)

@@ -211,6 +211,9 @@ TEST_F(GameServerTest, RefusesMissingExpiredAndOtherPlayersTokensAndChangesNothi
     const std::map<std::string, std::string> before = StoredOf(database, player);
 
     const json write = {{"objects", {Saved("slot", 2), Saved("new", 3)}}};
+    json theirSlot = Saved("slot", 2);
+    theirSlot["owner"] = owner;
+    const json writeTheirs = {{"objects", {theirSlot}}};
     const json remove = {{"objects", {{{"collection", "saves"}, {"key", "slot"}}}}};
     const json removeTheirs = {{"objects", {{{"collection", "saves"}, {"key", "slot"}, {"owner", owner}}}}};
     const json listTheirs = {{"collection", "saves"}, {"owner", owner}};
@@ -227,17 +230,23 @@ TEST_F(GameServerTest, RefusesMissingExpiredAndOtherPlayersTokensAndChangesNothi
         {"no token, write", "storage/write", write, "", NOW, 401},
         {"no token, delete", "storage/delete", remove, "", NOW, 401},
         {"no token, list", "storage/list", listTheirs, "", NOW, 401},
+        {"no token, read", "storage/read", remove, "", NOW, 401},
         {"made-up token", "storage/write", write, "not-a-token", NOW, 401},
         {"expired, write", "storage/write", write, player["token"], expired, 401},
         {"expired, delete", "storage/delete", remove, player["token"], expired, 401},
         {"expired, list", "storage/list", {{"collection", "saves"}}, player["token"], expired, 401},
+        {"expired, read", "storage/read", remove, player["token"], expired, 401},
+        {"other's token, write", "storage/write", writeTheirs, other["token"], NOW, 403},
         {"other's token, delete", "storage/delete", removeTheirs, other["token"], NOW, 403},
         {"other's token, list", "storage/list", listTheirs, other["token"], NOW, 403},
+        {"other's token, read", "storage/read", removeTheirs, other["token"], NOW, 403},
     };
     for (const Refused& refused : refusals) {
         const RuntimeResponse answer = Post(refused.route, refused.body, refused.token, false, refused.time);
         EXPECT_EQ(answer.status, refused.status) << refused.name << ": " << answer.body;
+        EXPECT_FALSE(json::parse(answer.body, nullptr, false).contains("objects")) << refused.name;
         EXPECT_EQ(StoredOf(database, player), before) << refused.name;
+        EXPECT_TRUE(StoredOf(database, other).empty()) << refused.name;
     }
     // What the other player writes with their own token is theirs alone.
     ASSERT_EQ(Post("storage/write", write, other["token"], false, NOW).status, 200);

@@ -368,10 +368,14 @@ struct GameServer::State {
         throw Refusal{404, "no such operation"};
     }
 
-    static void CheckObjectNames(const json& object) {
+    /// An object of a write, read or delete names its collection and key, and no owner but the session's user.
+    static void CheckObject(const json& object, const std::string& user) {
         if (!object.is_object()) throw Refusal{400, "an object must be a JSON object"};
         if (!IsValidKey(TextOf(object, "collection")) || !IsValidKey(TextOf(object, "key"))) {
             throw Refusal{400, "collections and keys have 1 to 128 printable characters"};
+        }
+        if (object.contains("owner") && object["owner"] != user) {
+            throw Refusal{403, "a session reaches only its own user's objects"};
         }
     }
 
@@ -380,7 +384,7 @@ struct GameServer::State {
         const json& objects = body.value("objects", json::array());
         if (!objects.is_array()) throw Refusal{400, "no list of objects"};
         for (const json& object : objects) {
-            CheckObjectNames(object);
+            CheckObject(object, user);
             const std::string value = TextOf(object, "value");
             if (value.size() > MAX_VALUE_BYTES) throw Refusal{413, "a value is too large"};
             const json parsed = json::parse(value, nullptr, false);
@@ -404,7 +408,7 @@ struct GameServer::State {
         RefuseFailing("read");
         json answer = {{"objects", json::array()}};
         for (const json& object : body.value("objects", json::array())) {
-            CheckObjectNames(object);
+            CheckObject(object, user);
             Statement found =
                 database.Prepare("SELECT value FROM objects WHERE user_id = ? AND collection = ? AND key = ?");
             if (found.Bind(user)
@@ -455,10 +459,7 @@ struct GameServer::State {
         RefuseFailing("write");
         const json& objects = body.value("objects", json::array());
         for (const json& object : objects) {
-            CheckObjectNames(object);
-            if (object.contains("owner") && object["owner"] != user) {
-                throw Refusal{403, "a session deletes only its own user's objects"};
-            }
+            CheckObject(object, user);
         }
         database.Transaction([&] {
             for (const json& object : objects) {
