@@ -56,6 +56,49 @@ const std::string CLAIM_PENDING = TO_THE_GROVE + R"(
 until visible.claimButton == true within 15
 wait 4)";
 
+/// Or played on the home planet once its tutorial was done: two tiles built by the camp, a garden placed on one and a
+/// worker's base on the other, so that the home level's file and the home record hold what the planet shows.
+const std::string AT_HOME = R"(
+until started == true
+ads none
+level LevelHome
+until level == LevelHome within 10
+home-stage 2
+until visible.homeEditButton == true within 20
+give Wood 300
+give Rock 100
+give tickets 20
+tap homeEditButton
+wait 1
+tap home_12/spawn
+wait 1
+tap buildCard
+until field.home_12.HomeGroundTile.state == 3 within 3
+wait 1.5
+tap decoration
+wait 1
+tap card1
+until field.home_12.HomeGroundTile.decorationAdded == true within 3
+wait 1
+tap closeButton
+until screen == Gameplay within 5
+wait 1
+tap homeEditButton
+wait 1
+tap home_10/spawn
+wait 1
+tap buildCard
+until field.home_10.HomeGroundTile.state == 3 within 3
+wait 1.5
+tap slave
+wait 1
+tap slaveCard1
+until field.home_10.HomeGroundTile.slaveSpawned == true within 3
+wait 1
+tap closeButton
+until screen == Gameplay within 5
+wait 4)";
+
 /// The errors that loads of damaged files log; the ledger is read as the process starts, before the script's first
 /// line.
 const std::string LOAD_ERRORS = R"(
@@ -257,12 +300,17 @@ SaveFileStore StoreIn(const fs::path& data) {
     return {data.string(), Cipher(settings.cipherKey, settings.cipherVector)};
 }
 
+/// The same, on the home planet, where the shop offers a garden and a worker.
+const char* const HOME_REMOTE =
+    R"({"mainMenuActive": 0, "homeShopDefaultItems": "HomeDecorationDataGarden,HomeSlaveDataLumberjack"})";
+
 /// Each game runs in a process of its own; this one has to stay free of threads for the next.
-bool PlayInChildProcess(std::string_view script, const fs::path& data, const fs::path& user) {
+bool PlayInChildProcess(std::string_view script, const fs::path& data, const fs::path& user,
+                        const char* remote = REMOTE) {
     const pid_t child = fork();
     if (child == 0) {
         const bool held = Playtest::RunScript(Playtest::ParseScript(script, "progress"),
-                                              {.dataFolder = data, .userFolder = user, .remote = REMOTE}, {});
+                                              {.dataFolder = data, .userFolder = user, .remote = remote}, {});
         _exit(held ? 0 : 1);
     }
     int status = 0;
@@ -290,12 +338,13 @@ const char* const REMINDERS = R"({"nextId": 3, "reminders": [
     {"id": 1, "title": "Come back", "text": "The trees have grown", "due": "2026-03-03T12:00:00.0000000Z", "delivered": false},
     {"id": 2, "title": "Come back", "text": "The trees have grown", "due": "2026-03-01T12:00:00.0000000Z", "delivered": true}]})";
 
-/// Adds the ledger and the reminders where the play left none; they load whole before they are spoiled.
+/// Adds the ledger and the reminders where the play left none; they load whole before they are spoiled. The home
+/// planet's play leaves reminders of its own.
 void AddPlainFiles(const fs::path& data, const fs::path& user) {
     if (!fs::exists(user / "store.json")) Files::ReplaceAtomically(user / "store.json", LEDGER);
     if (!fs::exists(data / "reminders.json")) Files::ReplaceAtomically(data / "reminders.json", REMINDERS);
     if (Platform::LocalStore(user / "store.json", 120).DeferredCount() != 1 ||
-        Platform::LocalNotifications(data / "reminders.json").Reminders().size() != 2) {
+        Platform::LocalNotifications(data / "reminders.json").Reminders().empty()) {
         throw std::runtime_error("the ledger or the reminders do not load as the game writes them");
     }
 }
@@ -342,6 +391,28 @@ TEST_P(SaveValues, StartPlayAndRestartWithNoErrorsButThoseOfUnreadableFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, SaveValues, testing::ValuesIn(BadSaves()),
+                         [](const testing::TestParamInfo<BadSave>& info) { return info.param.name; });
+
+class SaveValuesAtHome : public testing::TestWithParam<BadSave> {};
+
+// The home planet loads its tiles, decorations and workers from the damaged files, or starts its tutorial again where
+// they are lost, plays on and restarts.
+TEST_P(SaveValuesAtHome, StartPlayAndRestartOnTheHomePlanet) {
+    const TemporaryFolder data;
+    const TemporaryFolder user;
+    ASSERT_TRUE(PlayInChildProcess(AT_HOME, data.Path(), user.Path(), HOME_REMOTE));
+    ASSERT_TRUE(fs::exists(data.Path() / "Levels" / "LevelHome.json"));
+    AddPlainFiles(data.Path(), user.Path());
+    // A start on the home planet may read each planet's file once more.
+    int lines = Spoil(data.Path(), user.Path(), GetParam().mutation);
+    for (const fs::directory_entry& level : fs::directory_iterator(data.Path() / "Levels")) {
+        if (level.path().extension() == ".json") lines += LinesOfUnreadable(level.path());
+    }
+    EXPECT_TRUE(Playtest::RunScript(Playtest::ParseScript(Format(PLAY_ON, lines), "at_home"),
+                                    {.dataFolder = data.Path(), .userFolder = user.Path(), .remote = HOME_REMOTE}, {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, SaveValuesAtHome, testing::ValuesIn(BadSaves()),
                          [](const testing::TestParamInfo<BadSave>& info) { return info.param.name; });
 
 class SaveValuesWithAClaimPending : public testing::TestWithParam<BadSave> {};

@@ -21,10 +21,10 @@ int GameSave::RefineryUpgrade::GetProgressLevel() const {
 
 void GameSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) {
     SaveBase::Initialize(manager, fileInfo, data);
-    if (_currentLevelSaveId.empty()) {
-        _currentLevelSaveId = SaveIdOfLevel(LevelManager::I->GetFirstLevelId());
-        UnlockLevel(_currentLevelSaveId);
-    }
+    const std::string firstLevelSaveId = SaveIdOfLevel(LevelManager::I->GetFirstLevelId());
+    if (_currentLevelSaveId.empty()) _currentLevelSaveId = firstLevelSaveId;
+    // The first planet is open to every player, whatever a damaged list of unlocked levels says.
+    if (!firstLevelSaveId.empty()) UnlockLevel(firstLevelSaveId);
     if (_dailyRewardEpochTime > 0) _dailyRewardActivated = true;
     if (_homeRocketLevel.empty()) _homeRocketLevel = Remotes::Config().homeRocketAppearLevelId;
     InitializeVip();
