@@ -11,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/items/ground_tile_data.h"
+#include "home/tiles/home_ground_tile.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
@@ -49,7 +50,8 @@ void HomeEditorDestroyTab::Describe(Fields& fields) {
 
 void HomeEditorDestroyTab::Initialize(Ref<HomeEditorScreen> screen) {
     HomeEditorTab::Initialize(screen);
-    const int percent = static_cast<int>(std::trunc(Remotes::Config().homeTileRefund * 100));
+    // The share that a removal pays, which a remote value outside 0 to 1 does not set.
+    const int percent = static_cast<int>(std::trunc(HomeGroundTile::TileDestroyRefundMultiplier() * 100));
     descriptionLabel->SetText(Localize("homeSellDescr", std::to_string(percent)));
 }
 

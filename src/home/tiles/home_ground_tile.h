@@ -158,7 +158,8 @@ public:
     std::string GetCurrentContentKey() const;
     std::span<const ExtraContent> GetCurrentExtraContents() const;
     HomeEditorTabType GetEditorTabType() const;
-    float TileDestroyRefundMultiplier() const;
+    /// The share of its price that a removed tile pays back: the remote one, or 0.75 when it lies outside 0 to 1.
+    static float TileDestroyRefundMultiplier();
     /// Server epoch seconds; -1 while the timer waits to start; 0 when nothing is being built.
     int UnderConstructionEndTime() const { return _underConstructionEndTime; }
     int UnderConstructionDuration() const { return _underConstructionDuration; }

@@ -101,7 +101,7 @@ HomeEditorTabType HomeGroundTile::GetEditorTabType() const {
     return HomeEditorTabType::Main;
 }
 
-float HomeGroundTile::TileDestroyRefundMultiplier() const {
+float HomeGroundTile::TileDestroyRefundMultiplier() {
     static bool reported = false;
     const float refund = Remotes::Config().homeTileRefund;
     if (refund >= 0 && refund <= 1) return refund;
