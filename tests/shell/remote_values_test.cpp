@@ -162,7 +162,65 @@ wait 1)",
         {}));
 }
 
+std::vector<BadValue> TextValues() {
+    std::vector<BadValue> values;
+    std::ranges::copy_if(BadValues(), std::back_inserter(values),
+                         [](const BadValue& value) { return value.kind == Kind::Text; });
+    return values;
+}
+
+class RemoteTextValuesAtHome : public testing::TestWithParam<BadValue> {};
+
+// On the home planet once its tutorial is done, whose editor, tiles, destroy tab and shop read tables and lists of
+// their own: a tile built and removed, and the shop opened and closed, without a crash, a throw or a stall.
+TEST_P(RemoteTextValuesAtHome, BuildAndShopWithoutAFault) {
+    int keys = 0;
+    const std::vector<Playtest::Line> script = Playtest::ParseScript(R"(
+allow-error ""
+until started == true
+ads none
+level LevelHome
+until level == LevelHome within 10
+home-stage 2
+until visible.homeEditButton == true within 20
+give Wood 300
+give Rock 100
+give tickets 20
+tap homeEditButton
+wait 1
+tap home_12/spawn
+wait 1
+tap buildCard
+until field.home_12.HomeGroundTile.state == 3 within 3
+wait 1.5
+tap backButton
+wait 1
+tap destroy
+wait 1
+tap home_12/destroy
+until field.home_12.HomeGroundTile.state == 2 within 3
+tap backButton
+wait 1
+tap closeButton
+until screen == Gameplay within 5
+tap homeShopButton
+until screen == HomeShop within 5
+wait 1
+tap HomeShop/closeButton
+until screen == Gameplay within 5
+press 0.5 0.4
+move 0.5 0.15
+wait 1.5
+lift
+wait 1)",
+                                                                     "remote_values_home");
+    EXPECT_TRUE(Playtest::RunScript(script, {.remote = RemoteWith(GetParam(), keys, R"("mainMenuActive": 0)")}, {}));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKey, RemoteValues, testing::ValuesIn(BadValues()),
+                         [](const testing::TestParamInfo<BadValue>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(EveryTextKey, RemoteTextValuesAtHome, testing::ValuesIn(TextValues()),
                          [](const testing::TestParamInfo<BadValue>& info) { return info.param.name; });
 
 std::vector<std::string_view> TextKeys() {
