@@ -104,7 +104,6 @@ void ShopScreen::Describe(Fields& fields) {
     fields.Optional("contentLayoutGroup", contentLayoutGroup);
     fields.Optional("customContentSizeFitter", customContentSizeFitter);
     fields.Optional("specialDiscountObjects", specialDiscountObjects);
-    fields("resourceCountersDrop", resourceCountersDrop).AtLeast(0);
     fields.Inspect("tabIndex", _tabIndex);
     fields.Method("Exit", &ShopScreen::Back);
 }
@@ -155,17 +154,11 @@ void ShopScreen::Open(bool animate) {
     GameScreen::Open(animate);
     _tabIndex = 0;
     SetOrientationCategoryButtons();
-    DockResourceCounters();
     ChangeCategoryToIndex();
 }
 
 void ShopScreen::OnOrientationChanged(Screen::Orientation orientation) {
     SetOrientationCategoryButtons();
-    DockResourceCounters();
-}
-
-void ShopScreen::DockResourceCounters() {
-    _gameUI->resourcePanel->Dock(true, ScreenExtension::IsPortrait() ? resourceCountersDrop : 0);
 }
 
 void ShopScreen::ScrollTabsTo(int index) {

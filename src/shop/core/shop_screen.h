@@ -103,7 +103,6 @@ private:
     void SetOrientationCategoryButtons();
     void OnOrientationChanged(Screen::Orientation orientation);
     /// Upright the header's resource counters stand below the tab row rather than over its right end.
-    void DockResourceCounters();
     /// Scrolls both tab bars so that the tab at the index is in view.
     void ScrollTabsTo(int index);
     void ChangeCategoryToIndex();
@@ -122,7 +121,6 @@ private:
     Ref<LayoutGroup> contentLayoutGroup;
     Ref<CustomContentSizeFitter> customContentSizeFitter;
     std::vector<Ref<SceneObject>> specialDiscountObjects;
-    float resourceCountersDrop = 0;  ///< Reference units that the resource counters move further down upright.
 
     Ref<Modules::HomeDecorationOfferModule> _homeDecorationOfferModule;
     std::vector<Ref<ShopModule>> currentModules;  ///< Of the current category, in its order; empty slots skipped.

@@ -9,6 +9,7 @@
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/orientation/canvas_scaler_orientation_listener.h"
+#include "ui/orientation/screen_extension.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/transitions/transitions.h"
 
@@ -23,6 +24,7 @@ void GameScreen::Describe(Fields& fields) {
     fields("unloadAfterTime", unloadAfterTime);
     fields("pauseGame", pauseGame);
     fields("pausePopUpSequence", pausePopUpSequence);
+    fields("resourceCountersDrop", resourceCountersDrop).AtLeast(0);
     fields.Optional("animator", animator);
     fields.Optional("animatorEventHandler", animatorEventHandler);
     fields.Inspect("opened", _opened);
@@ -39,6 +41,10 @@ void GameScreen::Validate(std::vector<std::string>& problems) {
     }
     used->RequireStates({"Open", "Close"}, problems);
     used->RequireParameters({"Open"}, problems);
+}
+
+float GameScreen::ResourceCountersDrop() const {
+    return ScreenExtension::IsPortrait() ? resourceCountersDrop : 0;
 }
 
 void GameScreen::Initialize(Ref<GameUI> gameUI) {

@@ -33,6 +33,9 @@ public:
     bool Toggling() const { return _toggling; }
     bool UnloadAfterTime() const { return unloadAfterTime; }
     bool PausePopUpSequence() const { return pausePopUpSequence; }
+    /// Reference units that the header's resource counters stand further down over this screen, in the current
+    /// orientation: clear of the texts that the screen keeps at its top right.
+    float ResourceCountersDrop() const;
 
     void Describe(Fields& fields) override;
     void Validate(std::vector<std::string>& problems) override;
@@ -59,6 +62,7 @@ private:
     bool unloadAfterTime = false;
     bool pauseGame = false;
     bool pausePopUpSequence = false;
+    float resourceCountersDrop = 0;  ///< Reference units, upright only; sideways the counters have room.
 
     bool _opened = false;
     bool _toggling = false;

@@ -78,6 +78,7 @@ void GameUI::Teardown() {
     EventManager::Events.OnOutOfSpace.RemoveOwner(this);
     EventManager::Events.OnGameSaved.RemoveOwner(this);
     EventManager::Events.OnTutorialCompleted.RemoveOwner(this);
+    EventManager::UI.OnOrientationChanged.Remove(this, &GameUI::DockResourceCountersOnTurn);
 }
 
 void GameUI::OnRectChanged() {
@@ -94,6 +95,8 @@ void GameUI::Initialize(Shared<LevelData> levelData) {
     HideOverlay(false, true);
     UI::OrientationSwitch::CanvasScalerOrientationListener::SetUpCanvasScaler(*this);
     SaveManager::I->Settings()->SetupScreenOrientation();
+    EventManager::UI.OnOrientationChanged.Remove(this, &GameUI::DockResourceCountersOnTurn);
+    EventManager::UI.OnOrientationChanged.Add(this, &GameUI::DockResourceCountersOnTurn);
 
     for (const Ref<GameScreen>& screen : initialScreens) {
         screen->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/core/shared.h"
 #include "engine/math/geometry.h"
 #include "engine/math/vector.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_component.h"
 #include "purchases/offers/special_offer_type.h"
 #include "shell/config/resource_type.h"
@@ -236,6 +237,9 @@ private:
     void RegisterScreen(GameScreenType type, Ref<GameScreen> screen);
     void ShowScreen(Ref<GameScreen> screen, const ScreenData& request);
     void ShowPlayHeader(bool animate);
+    /// The resource counters over the play screens or a full screen, below what that screen keeps at its top.
+    void DockResourceCounters(GameScreenType type);
+    void DockResourceCountersOnTurn(Screen::Orientation orientation);
 
     void FadeOverlay(float alpha, Action<> onComplete = {});
     void LoadTutorialArrow(Ref<Level> level);

@@ -97,8 +97,18 @@ void GameUI::ShowScreen(Ref<GameScreen> screen, const ScreenData& request) {
     request.onOpen();
 }
 
+void GameUI::DockResourceCounters(GameScreenType type) {
+    const bool overScreen = type != GameScreenType::Gameplay && type != GameScreenType::HomeEditor;
+    const Ref<GameScreen> screen = FindScreen<GameScreen>(type);
+    resourcePanel->Dock(overScreen, overScreen && screen ? screen->ResourceCountersDrop() : 0);
+}
+
+void GameUI::DockResourceCountersOnTurn(Screen::Orientation) {
+    if (_currentScreen) DockResourceCounters(_currentScreen->Type());
+}
+
 void GameUI::ShowHeaderFor(GameScreenType type, bool animate) {
-    resourcePanel->Dock(type != GameScreenType::Gameplay && type != GameScreenType::HomeEditor);
+    DockResourceCounters(type);
     switch (type) {
         case GameScreenType::MainMenu:
             characterPanel->Show(false, false);
