@@ -26,7 +26,7 @@ if(TARGET playtest)
     # Scripts in sub-folders are pieces that these include.
     file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
     # These play twice with one seed, and must print the same hashes.
-    set(replayed_scripts journey)
+    set(replayed_scripts journey season_event_last_day)
     foreach(script IN LISTS play_scripts)
         cmake_path(GET script STEM name)
         set(shots ${PROJECT_BINARY_DIR}/shots/${name})
