@@ -306,6 +306,29 @@ int MainMenu(const char* dataFolder) {
     return 0;
 }
 
+/// The same with a window, as the game starts on a device: the first frame, which shows the loading screen, and the
+/// main menu's first frame are drawn, and with them every picture that they show is painted.
+int MainMenuDrawn(const char* dataFolder) {
+    Window window({.title = "bench", .offscreen = true});
+    Simulation game({.dataFolder = dataFolder});
+    game.Step();
+    window.DrawFrame();
+    const bool menu = game.RunUntil(
+        [] { return Simulation::GameStarted() && GameManager::I->CurrentGameState() == GameState::MainMenu; });
+    if (!menu) {
+        fmt::print(stderr, "bench: the main menu does not come up\n");
+        return 1;
+    }
+    const double undrawn = MillisecondsSince(PROCESS_START);
+    window.DrawFrame();
+    const double milliseconds = MillisecondsSince(PROCESS_START);
+    fmt::print(
+        "Start/MainMenuDrawn: {:.0f} ms from the process start to the main menu's first frame drawn, {:.0f} ms of "
+        "it that frame\n",
+        milliseconds, milliseconds - undrawn);
+    return 0;
+}
+
 int Start() {
     char folder[] = "/tmp/bench_data_XXXXXX";
     if (!mkdtemp(folder)) return 1;
@@ -319,10 +342,13 @@ int Start() {
         game.Quit();
         return 0;
     });
-    const bool menu = ready && InChild([&] {
-                          execl("/proc/self/exe", "bench", "--scenario=menu", folder, static_cast<char*>(nullptr));
-                          return 1;
-                      });
+    const auto start = [&](const char* scenario) {
+        return InChild([&] {
+            execl("/proc/self/exe", "bench", scenario, folder, static_cast<char*>(nullptr));
+            return 1;
+        });
+    };
+    const bool menu = ready && start("--scenario=menu") && start("--scenario=menudrawn");
     std::filesystem::remove_all(folder);
     return menu ? 0 : 1;
 }
@@ -506,6 +532,7 @@ int RunScenario(std::string_view scenario, const char* argument) {
     if (scenario == "draw") return Drawing();
     if (scenario == "start") return Start();
     if (scenario == "menu") return argument ? MainMenu(argument) : 2;
+    if (scenario == "menudrawn") return argument ? MainMenuDrawn(argument) : 2;
     if (scenario == "levels") return Levels();
     if (scenario == "home") return Home();
     if (scenario == "homerun") return argument ? FullHomeRun(argument) : 2;
