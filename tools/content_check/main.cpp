@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/simulation.h"
+#include "content_check/picture_check.h"
 #include "content_check/play_scenes.h"
 #include "content_check/store_check.h"
 #include "content_check/text_check.h"
@@ -34,6 +35,7 @@ int Check(const CommandLine& commandLine) {
         faults = log.Take().size();
     }
     faults += ValidateContent(prefix).size();
+    faults += CheckPictures(prefix).size();
     faults += LoadPlayScenes(playScenes).size();
     if (prefix.empty() || prefix.starts_with("texts")) faults += CheckTexts().size();
     if (prefix.empty() || prefix.starts_with("platform") || prefix.starts_with("Shop")) {
