@@ -227,3 +227,21 @@ TEST(Models, IconsArePaintedWithoutAWindow) {
     for (int i = 0; i < icon->Width(); ++i) EXPECT_EQ(alphaAt(i, 0) + alphaAt(0, i), 0);
     EXPECT_FALSE(Assets::Find("icons/props/nothing"));
 }
+
+TEST(Models, AModelWrittenInPlaceIsMadeOnceAlsoWhenNothingShowsItForAWhile) {
+    TestScene scene;
+    constexpr std::string_view NODE = "{model: {box: [1, 2, 3], color: red}}";
+    const auto meshOf = [](const Ref<SceneObject>& object) { return object->GetComponent<MeshRenderer>()->GetMesh(); };
+    const Ref<SceneObject> first = scene.Build(NODE);
+    const Ref<SceneObject> second = scene.Build(NODE);
+    const std::weak_ptr<Mesh> made = meshOf(first).Pointer();
+    EXPECT_EQ(meshOf(second).Pointer(), made.lock());
+
+    // As when a level is left and entered again.
+    Destroy(first);
+    Destroy(second);
+    scene.Step();
+    ASSERT_FALSE(first);
+    ASSERT_FALSE(made.expired());
+    EXPECT_EQ(meshOf(scene.Build(NODE)).Pointer(), made.lock());
+}

@@ -1,5 +1,6 @@
 // The `model:` key of template nodes.
 
+#include <deque>
 #include <unordered_map>
 
 #include "engine/core/immortal.h"
@@ -11,14 +12,36 @@
 
 namespace {
 
-/// Models written in place, by their text, so that the thousand copies in a level share one mesh.
-struct InlineMeshes : std::unordered_map<std::string, std::weak_ptr<Mesh>> {};
+/// Models written in place, by their text, so that the thousand copies in a level share one mesh. The meshes made
+/// last are also kept once nothing shows them any more, up to a number of triangles, so that a level that is left and
+/// entered again, as a planet and home are, finds its meshes made.
+struct InlineMeshes {
+    static constexpr std::size_t KEPT_TRIANGLES = 500'000;
+
+    std::unordered_map<std::string, std::weak_ptr<Mesh>> known;
+    std::deque<Asset<Mesh>> kept;  ///< Oldest first.
+    std::size_t keptTriangles = 0;
+
+    void Keep(const Asset<Mesh>& mesh) {
+        kept.push_back(mesh);
+        keptTriangles += Triangles(*mesh);
+        while (keptTriangles > KEPT_TRIANGLES && kept.size() > 1) {
+            keptTriangles -= Triangles(*kept.front());
+            kept.pop_front();
+        }
+    }
+
+    static std::size_t Triangles(const Mesh& mesh) { return mesh.Triangles().size() / 3; }
+};
 
 Asset<Mesh> InlineMesh(const DataNode& model) {
-    std::weak_ptr<Mesh>& known = ProcessWide<InlineMeshes>()[WriteJson(model)];
+    InlineMeshes& meshes = ProcessWide<InlineMeshes>();
+    std::weak_ptr<Mesh>& known = meshes.known[WriteJson(model)];
     Asset<Mesh> mesh = known.lock();
-    if (!mesh) mesh = ComposeModelMesh(model);
+    if (mesh) return mesh;
+    mesh = ComposeModelMesh(model);
     known = mesh.Pointer();
+    meshes.Keep(mesh);
     return mesh;
 }
 
