@@ -11,6 +11,7 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "shell/analytics/json_text.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
@@ -85,10 +86,12 @@ void AddHomeInfo(JsonText& json) {
 
     const auto built = [&home](const std::vector<std::string>& keys) {
         int count = 0;
-        for (const std::string& key : keys) count += home.GetBuiltItem(key);
+        for (const std::string& key : keys) count = SaturatingSum(count, home.GetBuiltItem(key));
         return count;
     };
-    json.Add("home_tiles", home.AdditionalTiles() + home.PrestigeTiles() + home.OfferTiles())
+    // The counts come from the save as stored, so a damaged one may hold any value.
+    json.Add("home_tiles",
+             SaturatingSum(SaturatingSum(home.AdditionalTiles(), home.PrestigeTiles()), home.OfferTiles()))
         .Add("home_resource", built(home.SelectedResources()))
         .Add("home_decors", built(home.SelectedDecorations()))
         .Add("home_workers", built(home.SelectedSlaves()))
