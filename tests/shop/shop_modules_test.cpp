@@ -117,20 +117,11 @@ TEST(ShopCountdowns, HoursWithoutALeadingZero) {
 }
 
 TEST(ShopCountdowns, TheToolsOfferCountsWholeDaysAndHoursInTheirOwnUnits) {
-    struct Case {
-        int seconds;
-        const char* module;  // inclusive limits
-        const char* popUp;   // exclusive limits
+    // The HUD button, the popup and the shop's module write the same text.
+    const std::pair<int, const char*> cases[] = {
+        {90061, "1d 1h"}, {86401, "1d 0h"},  {86400, "1d 0h"}, {86399, "23h 59m"}, {3661, "1h 1m"},
+        {3600, "1h 0m"},  {3599, "59m 59s"}, {59, "0m 59s"},   {0, "0m 0s"},
     };
-    const Case cases[] = {
-        {90061, "1d 1h", "1d 1h"},     {86401, "1d 0h", "1d 0h"}, {86400, "1d 0h", "0h 0m"},
-        {86399, "23h 59m", "23h 59m"}, {3661, "1h 1m", "1h 1m"},  {3600, "1h 0m", "0m 0s"},
-        {3599, "59m 59s", "59m 59s"},  {59, "0m 59s", "0m 59s"},  {0, "0m 0s", "0m 0s"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ToolsOfferCountdown(c.seconds, CountdownLimits::Inclusive),
-                  std::string("<sprite index=0> ") + c.module)
-            << c.seconds;
-        EXPECT_EQ(ToolsOfferCountdown(c.seconds), std::string("<sprite index=0> ") + c.popUp) << c.seconds;
-    }
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(ToolsOfferCountdown(seconds), std::string("<sprite index=0> ") + text) << seconds;
 }

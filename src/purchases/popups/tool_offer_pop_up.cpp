@@ -42,19 +42,18 @@ Asset<SpecialOfferData> CurrentToolsOffer() {
 
 }  // namespace
 
-std::string ToolsOfferCountdown(int secondsLeft, CountdownLimits limits) {
-    const int inclusive = limits == CountdownLimits::Inclusive ? 1 : 0;
+std::string ToolsOfferCountdown(int secondsLeft) {
     const int days = secondsLeft / 86'400;
     const int hours = secondsLeft % 86'400 / 3'600;
     const int minutes = secondsLeft % 3'600 / 60;
     const int seconds = secondsLeft % 60;
     std::string time;
-    if (secondsLeft > 86'400 - inclusive) {
+    // Exactly a day or an hour left reads in its own unit ("1d 0h", "1h 0m"), never as "0h 0m" or "0m 0s".
+    if (secondsLeft >= 86'400) {
         time = Format("{0}d {1}h", days, hours);
-    } else if (secondsLeft > 3'600 - inclusive) {
+    } else if (secondsLeft >= 3'600) {
         time = Format("{0}h {1}m", hours, minutes);
     } else {
-        // With exclusive limits, exactly an hour reads "0m 0s": the hour part is not written here.
         time = Format("{0}m {1}s", minutes, seconds);
     }
     return "<sprite index=0> " + time;

@@ -13,11 +13,9 @@ class Text;
 class ToolOfferObject;
 class Offer;
 
-/// Whether exactly a day or an hour left reads in the smaller units ("0h 0m") or in its own ("1d 0h").
-enum class CountdownLimits { Exclusive, Inclusive };
-
-/// The running timed tools offer's countdown, written as "2d 5h", "5h 3m" or "3m 12s" after the clock icon.
-std::string ToolsOfferCountdown(int secondsLeft, CountdownLimits limits = CountdownLimits::Exclusive);
+/// The running timed tools offer's countdown, written as "2d 5h", "5h 3m" or "3m 12s" after the clock icon, for the
+/// HUD button, the popup and the shop's module alike.
+std::string ToolsOfferCountdown(int secondsLeft);
 
 /// The HUD's way back to the current timed tools offer, with its countdown, while it runs and is not bought.
 class ToolsTimedOfferButton : public Component {

@@ -92,7 +92,7 @@ void ToolsOfferModule::SetTimeLeft() {
     timeLeftLabel->SetText("");
     if (!_offerData || _offerData->offerTime == -1) return;
     const int left = SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow();
-    timeLeftLabel->SetText(ToolsOfferCountdown(left, CountdownLimits::Inclusive));
+    timeLeftLabel->SetText(ToolsOfferCountdown(left));
     if (left < 1) DisableModule();
 }
 
