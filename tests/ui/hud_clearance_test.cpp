@@ -6,36 +6,46 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_inspector.h"
 #include "ui/playing_game.h"
 
 namespace {
 
-/// A world label with its clearance, held at a place on the screen that the test chooses.
-class WorldLabel : public PlayingGame {
+/// A world label built from YAML, held at a place on the screen that the test chooses.
+class ClearanceGame : public PlayingGame {
 protected:
-    void SetUp() override {
-        PlayingGame::SetUp();
-        const Ref<SceneObject> original = BuildTemplate(ParseYaml(R"({
-            canvas: world, layer: WorldUI, scale: 0.005, size: [200, 100], CanvasGroup: {},
-            HudClearance: {group: self, area: box, fadeSeconds: 0.1},
-            children: [{name: box, size: [200, 100], image: solid}]})")
-                                                            ->front(),
-                                                        "label");
-        label = Instantiate(original);
+    void Spawn(std::string_view yaml) {
+        label = Instantiate(BuildTemplate(ParseYaml(yaml)->front(), "label"));
         camera = CameraManager::I->WorldCamera()->GetCamera();
         label->GetComponent<Canvas>()->SetCamera(camera);
     }
 
-    /// The label's middle at this pixel, ten units in front of the camera; answers its alpha a moment later.
-    float AlphaAt(Vector2 pixel) {
+    /// Puts the label's middle at this pixel, ten units in front of the camera, and lets a moment pass.
+    void PutAt(Vector2 pixel) {
         label->GetTransform()->SetPose(camera->ScreenToWorldPoint(Vector3(pixel.x, pixel.y, 10)),
                                        camera->GetTransform()->Rotation());
         game.Advance(0.3);
-        return label->GetComponent<CanvasGroup>()->Alpha();
     }
 
     Ref<SceneObject> label;
     Ref<Camera> camera;
+};
+
+/// A label that fades.
+class WorldLabel : public ClearanceGame {
+protected:
+    void SetUp() override {
+        ClearanceGame::SetUp();
+        Spawn(R"({
+            canvas: world, layer: WorldUI, scale: 0.005, size: [200, 100], CanvasGroup: {},
+            HudClearance: {group: self, area: box, fadeSeconds: 0.1},
+            children: [{name: box, size: [200, 100], image: solid}]})");
+    }
+
+    float AlphaAt(Vector2 pixel) {
+        PutAt(pixel);
+        return label->GetComponent<CanvasGroup>()->Alpha();
+    }
 };
 
 TEST_F(WorldLabel, FadesWhileUnderTheHeaderOrAButtonOrCutByTheTopOfTheScreenAndShowsAgainWhenClear) {
@@ -60,6 +70,42 @@ TEST_F(WorldLabel, FadesWhileUnderTheHeaderOrAButtonOrCutByTheTopOfTheScreenAndS
         {"clear again", middle, 1},
     };
     for (const auto& [place, pixel, alpha] : cases) EXPECT_EQ(AlphaAt(pixel), alpha) << place;
+}
+
+/// A row of buttons with a narrow card over its left end, which move together to stay in reach.
+class WorldButtons : public ClearanceGame {
+protected:
+    void SetUp() override {
+        ClearanceGame::SetUp();
+        Spawn(R"({
+            canvas: world, layer: WorldUI, scale: 0.005, size: [400, 200],
+            HudClearance: {area: row, lower: row, together: [card]},
+            children: [{name: row, size: [400, 60], at: [0, -50], image: solid},
+                       {name: card, size: [100, 60], at: [-150, 50], image: solid}]})");
+    }
+
+    /// The row's rectangle on the screen.
+    Rect RowAt(Vector2 pixel) {
+        PutAt(pixel);
+        return UiInspector::ScreenRect(label->Find("row")).value_or(Rect{});
+    }
+};
+
+// The buttons at the foot of the screen would take the touches meant for the label's: the label goes up above them,
+// and back down to where it belongs once it is clear of them.
+TEST_F(WorldButtons, RiseAboveAButtonAtTheFootOfTheScreenAndComeBackWhenClear) {
+    const float middle = Screen::Size().y / 2;
+    const std::vector<Rect>& hud = ui->HudAreas();
+    const auto foot = std::ranges::find_if(hud, [&](const Rect& part) { return part.Center().y < middle; });
+    ASSERT_NE(foot, hud.end());
+    const Rect button = *foot;
+    const Rect free = RowAt({button.Center().x, middle});
+    const float below = free.y - RowAt({button.Center().x, middle + 100}).y;
+    EXPECT_NEAR(below, -100, 2) << "where nothing covers it, the row follows the label";
+    const Rect risen = RowAt({button.Center().x, button.YMax() - 40});
+    EXPECT_GE(risen.y, button.YMax()) << "over a button at the foot";
+    // The camera drifts a few pixels meanwhile.
+    EXPECT_NEAR(RowAt({button.Center().x, middle}).y, free.y, 5) << "clear again";
 }
 
 }  // namespace

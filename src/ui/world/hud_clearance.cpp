@@ -84,22 +84,77 @@ bool HudClearance::OverPlayer() const {
     return common.width * common.height > 0.25f * player->width * player->height;
 }
 
-float HudClearance::DropBelowHeader(Rect label) const {
-    const float top = label.YMax();
-    label.y = std::min(label.y, static_cast<float>(Screen::Height()) - label.height);
+std::vector<Rect> HudClearance::PartsOnScreen() const {
+    const Ref<Canvas> canvas = GetComponent<Canvas>();
+    if (!GameUI::I || (canvas && !canvas->Enabled())) return {};
+    std::vector<Rect> parts;
+    if (const std::optional<Rect> rect = PartOnScreen(area)) parts.push_back(*rect);
+    for (const Ref<RectTransform>& part : together) {
+        if (const std::optional<Rect> rect = PartOnScreen(part)) parts.push_back(*rect);
+    }
+    return parts;
+}
+
+namespace {
+
+void Shift(std::vector<Rect>& parts, float pixels) {
+    for (Rect& part : parts) part.y += pixels;
+}
+
+/// The first part of the label that a part of the HUD covers, with that part of the HUD.
+std::optional<std::pair<Rect, Rect>> Covering(const std::vector<Rect>& label, const std::vector<Rect>& hud) {
+    for (const Rect& part : label) {
+        const auto over = std::ranges::find_if(hud, [&](const Rect& piece) { return piece.Overlaps(part); });
+        if (over != hud.end()) return std::pair{part, *over};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+float HudClearance::DropBelowHeader(std::vector<Rect> label) const {
+    // Each part is tested on its own: the box round a narrow card over a wide row of buttons holds corners that show
+    // nothing.
+    float drop = 0;
+    for (const Rect& part : label) drop = std::max(drop, part.YMax() - static_cast<float>(Screen::Height()));
+    Shift(label, -drop);
     // What hangs from the top of the screen: the header, the objective card and the buttons under it. Moving down
     // clears none of those at the bottom.
     std::vector<Rect> header;
     for (const Rect& part : GameUI::I->HudAreas()) {
         if (part.Center().y > static_cast<float>(Screen::Height()) / 2) header.push_back(part);
     }
-    // Each pass clears one more part, and the area only goes down, so the passes end.
-    for (size_t pass = 0; pass <= header.size(); ++pass) {
-        const auto covering = std::ranges::find_if(header, [&](const Rect& part) { return part.Overlaps(label); });
-        if (covering == header.end()) break;
-        label.y = covering->y - label.height * (1 + gap);
+    // Each pass clears one more pair, and the label only goes down, so the passes end.
+    for (size_t pass = 0; pass <= header.size() * label.size(); ++pass) {
+        const auto covering = Covering(label, header);
+        if (!covering) break;
+        const auto& [part, over] = *covering;
+        const float more = part.YMax() - (over.y - part.height * gap);
+        drop += more;
+        Shift(label, -more);
     }
-    return top - label.YMax();
+    return drop;
+}
+
+float HudClearance::RiseAboveFooter(std::vector<Rect> label) const {
+    const auto middle = static_cast<float>(Screen::Height()) / 2;
+    std::vector<Rect> header;
+    std::vector<Rect> footer;
+    for (const Rect& part : GameUI::I->HudAreas()) (part.Center().y > middle ? header : footer).push_back(part);
+    float rise = 0;
+    for (size_t pass = 0; pass <= footer.size() * label.size(); ++pass) {
+        const auto covering = Covering(label, footer);
+        if (!covering) break;
+        const auto& [part, over] = *covering;
+        const float more = over.YMax() + part.height * gap - part.y;
+        rise += more;
+        Shift(label, more);
+    }
+    // Raised under the header or past the top of the screen, it would be no better off: then it stays.
+    const bool blocked = Covering(label, header) || std::ranges::any_of(label, [](const Rect& part) {
+                             return part.YMax() > static_cast<float>(Screen::Height());
+                         });
+    return blocked ? 0 : rise;
 }
 
 void HudClearance::Lower() {
@@ -110,9 +165,11 @@ void HudClearance::Lower() {
     // Measured where the label itself puts it, since the label and the camera move from frame to frame.
     lower->SetAnchoredPosition(*_restingPosition);
     for (size_t i = 0; i < _togetherResting.size(); ++i) together[i]->SetAnchoredPosition(_togetherResting[i]);
-    const std::optional<Rect> label = AreaOnScreen();
-    const float drop = label ? DropBelowHeader(*label) : 0;
-    _covered = drop > 0;
+    const std::vector<Rect> label = PartsOnScreen();
+    const float drop = label.empty() ? 0 : DropBelowHeader(label);
+    // Pixels up the screen: down below the header, or else up above the buttons at the foot of the screen.
+    const float rise = drop > 0 ? -drop : label.empty() ? 0 : RiseAboveFooter(label);
+    _covered = rise != 0;
     const Ref<Canvas> canvas = _covered ? Canvas::RootOf(lower) : nullptr;
     const Ref<Camera> camera = canvas ? canvas->ViewCamera() : nullptr;
     if (!camera) return;
@@ -120,7 +177,7 @@ void HudClearance::Lower() {
     const Vector3 up = camera->GetTransform()->Up();
     const float pixelsPerUnit = camera->WorldToScreenPoint(middle + up).y - camera->WorldToScreenPoint(middle).y;
     if (pixelsPerUnit <= 0) return;
-    const Vector3 shift = up * (drop / pixelsPerUnit);
-    lower->SetPosition(middle - shift);
-    for (const Ref<RectTransform>& part : together) part->SetPosition(part->Position() - shift);
+    const Vector3 shift = up * (rise / pixelsPerUnit);
+    lower->SetPosition(middle + shift);
+    for (const Ref<RectTransform>& part : together) part->SetPosition(part->Position() + shift);
 }

@@ -11,7 +11,8 @@ class RectTransform;
 
 /// Fades a world label out while it lies under the header, the objective card or a button of the gameplay screen, where
 /// the two would be read as one jumble, or reaches past the top of the screen, and back in once it is clear of them. A
-/// label with buttons, which must stay in reach, moves down the screen instead until it is clear of the header.
+/// label with buttons, which must stay in reach, moves down the screen instead until it is clear of the header, or up
+/// until it is clear of the buttons at the foot of the screen.
 class HudClearance : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -23,9 +24,14 @@ private:
     bool OverPlayer() const;
     std::optional<Rect> AreaOnScreen() const;
     std::optional<Rect> PartOnScreen(const Ref<RectTransform>& part) const;
-    /// How far down the screen, in pixels, the area must go to clear the header, the buttons under it and the top of
+    /// The rectangles of the area and of the parts that move with it, those that show.
+    std::vector<Rect> PartsOnScreen() const;
+    /// How far down the screen, in pixels, the parts must go to clear the header, the buttons under it and the top of
     /// the screen.
-    float DropBelowHeader(Rect label) const;
+    float DropBelowHeader(std::vector<Rect> label) const;
+    /// How far up the screen, in pixels, the parts must go to clear the buttons in the lower half of the screen; 0 when
+    /// that would bring them under the header or past the top.
+    float RiseAboveFooter(std::vector<Rect> label) const;
     void Lower();
 
     Ref<CanvasGroup> group;   ///< Fades the whole label; a label that moves down in place of the fade needs none.
