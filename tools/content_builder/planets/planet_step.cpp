@@ -29,8 +29,11 @@ void BuildPlanet(BuildContext& context, const Recipe& recipe, DataNode& catalogu
     const Layout layout(recipe);
     DataNode scene = SceneWriter(layout).Write();
     DataNode& level = scene.At(recipe.levelClass);
-    if (!level.Has("simpleMapTemplate")) level.Set("simpleMapTemplate", SimpleMapAddress(recipe.id));
-    if (!level.Has("levelMapTemplate")) level.Set("levelMapTemplate", LevelMapAddress(recipe.id));
+    // The home planet is one area of tiles that the player raises himself: a map of its areas would show a single
+    // cell at 0 %, so it has none, and the HUD shows no map button there.
+    const bool mapped = !recipe.home;
+    if (mapped && !level.Has("simpleMapTemplate")) level.Set("simpleMapTemplate", SimpleMapAddress(recipe.id));
+    if (mapped && !level.Has("levelMapTemplate")) level.Set("levelMapTemplate", LevelMapAddress(recipe.id));
     WriteDocument(context, scene);
     if (recipe.home) {
         const HomeWriter home(layout);
@@ -39,9 +42,11 @@ void BuildPlanet(BuildContext& context, const Recipe& recipe, DataNode& catalogu
         }
     }
     const MapWriter maps(layout);
-    WriteDocument(context, maps.SimpleMap());
-    WriteDocument(context, maps.LevelMap());
-    WriteDocument(context, maps.Legend());
+    if (mapped) {
+        WriteDocument(context, maps.SimpleMap());
+        WriteDocument(context, maps.LevelMap());
+        WriteDocument(context, maps.Legend());
+    }
 
     const std::string& id = recipe.id;
     DataNode planet = Map(
