@@ -38,9 +38,14 @@ Ref<Collider> GroundProbe::Cast(const CapsuleCollider& body, const MovementData&
                                 Ref<Pawn> walker, LayerMask layers, std::size_t mostHits) {
     const Ref<Transform> frame = body.GetTransform();
     const Vector3 origin = frame->TransformPoint(body.Center());
-    std::vector<RaycastHit> hits = Physics::SphereCastAll({origin, -normal}, body.Radius() + data.groundCheckRadius,
-                                                          body.Height() / 2 + data.groundCheckLength, layers);
-    if (hits.size() > mostHits) hits.resize(mostHits);
+    const Sweep sweep{origin, -normal, body.Radius() + data.groundCheckRadius,
+                      body.Height() / 2 + data.groundCheckLength, mostHits};
+    std::vector<RaycastHit> hits = _hits.Get(sweep, layers, [&] {
+        std::vector<RaycastHit> found =
+            Physics::SphereCastAll({sweep.origin, sweep.direction}, sweep.radius, sweep.length, layers);
+        if (found.size() > mostHits) found.resize(mostHits);
+        return found;
+    });
     std::erase_if(hits, [walker](const RaycastHit& hit) { return PassesThrough(*hit.collider, walker); });
     if (hits.empty()) return nullptr;
 

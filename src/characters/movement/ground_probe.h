@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/collision.h"
+#include "engine/physics/query_memo.h"
 #include "engine/scene/layers.h"
 
 class CapsuleCollider;
@@ -19,5 +22,17 @@ public:
     const RaycastHit& GroundHit() const { return _groundHit; }
 
 private:
+    /// A sphere cast, as the probe makes it.
+    struct Sweep {
+        Vector3 origin;
+        Vector3 direction;
+        float radius = 0;
+        float length = 0;
+        std::size_t mostHits = 0;
+        bool operator==(const Sweep&) const = default;
+    };
+
     RaycastHit _groundHit;
+    /// A character at rest casts the same sphere onto the same ground every step.
+    QueryMemo<Sweep, std::vector<RaycastHit>> _hits;
 };

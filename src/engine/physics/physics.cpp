@@ -96,6 +96,10 @@ std::vector<Ref<Collider>> OverlapCapsule(Vector3 from, Vector3 to, float radius
     return colliders;
 }
 
+std::uint64_t Changes(LayerMask mask) {
+    return PhysicsWorld::Instance().SyncedTree().Changes(mask);
+}
+
 void IgnoreCollision(Ref<Collider> first, Ref<Collider> second, bool ignore) {
     PhysicsWorld::Instance().Ignore(*first, *second, ignore);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,10 @@ std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius, LayerMask
                                          Triggers triggers = Triggers::Include);
 std::vector<Ref<Collider>> OverlapCapsule(Vector3 from, Vector3 to, float radius, LayerMask mask = LayerMask::All(),
                                           Triggers triggers = Triggers::Include);
+
+/// Grows with every collider that is switched on or off on these layers, or that moves, changes its shape or becomes or
+/// stops being a trigger there. While it stays, every question above about those layers answers as it did.
+std::uint64_t Changes(LayerMask mask);
 
 /// Keeps two colliders from colliding and from setting each other off, for as long as both live.
 void IgnoreCollision(Ref<Collider> first, Ref<Collider> second, bool ignore = true);

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
+#include "engine/physics/query_memo.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh.h"
 #include "support/test_scene.h"
@@ -135,6 +136,63 @@ TEST_F(PhysicsTest, QueriesSeeAParentsMoveAndAScaleFromZeroAtOnce) {
     root->GetTransform()->SetPosition({0, 50, 0});
     EXPECT_TRUE(Physics::OverlapSphere({2, 0, 0}, 0.1f).empty());
     EXPECT_EQ(Physics::OverlapSphere({2, 50, 0}, 0.1f).size(), 1u);
+}
+
+TEST_F(PhysicsTest, TheChangeCountOfALayerMovesWithEveryChangeThatAQueryCouldSee) {
+    auto floor = AddFloor();
+    auto rock = scene.Build<Collider>("{position: [2, 0.5, 0], BoxCollider: {}}");
+    auto other = scene.Build<Collider>("{position: [-2, 0.5, 0], SphereCollider: {}}");
+    other->GetObject()->SetLayer(5);
+    const LayerMask ground = LayerMask::Only(0);
+    struct Case {
+        std::string change;
+        std::function<void()> make;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a collider on another layer moves", [&] { other->GetTransform()->SetPosition({-3, 0.5, 0}); }, false},
+        {"a pose set to the same place", [&] { rock->GetTransform()->SetPosition({2, 0.5, 0}); }, false},
+        {"a collider moves", [&] { rock->GetTransform()->SetPosition({2, 0.6, 0}); }, true},
+        {"a collider grows", [&] { rock->GetTransform()->SetLocalScale(Vector3(2)); }, true},
+        {"a collider becomes a trigger", [&] { rock->SetIsTrigger(true); }, true},
+        {"a collider is switched off", [&] { rock->GetObject()->SetActive(false); }, true},
+        {"and on again", [&] { rock->GetObject()->SetActive(true); }, true},
+        {"one comes from another layer", [&] { other->GetObject()->SetLayer(0); }, true},
+        {"one leaves for another layer", [&] { other->GetObject()->SetLayer(5); }, true},
+        {"one is destroyed", [&] { DestroyNow(floor->GetObject()); }, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        const std::uint64_t before = Physics::Changes(ground);
+        each.make();
+        EXPECT_EQ(Physics::Changes(ground) != before, each.seen);
+    }
+}
+
+TEST_F(PhysicsTest, AKeptAnswerIsAskedAgainOnceTheQuestionOrItsLayerChanges) {
+    auto rock = scene.Build<Collider>("{position: [0, 0.5, 0], BoxCollider: {}}");
+    QueryMemo<Vector3, std::vector<Ref<Collider>>> memo;
+    int asked = 0;
+    const auto around = [&](Vector3 centre) {
+        return memo
+            .Get(centre, LayerMask::Only(0),
+                 [&] {
+                     ++asked;
+                     return Physics::OverlapSphere(centre, 1, LayerMask::Only(0));
+                 })
+            .size();
+    };
+    EXPECT_EQ(around(Vec3::ZERO), 1u);
+    EXPECT_EQ(around(Vec3::ZERO), 1u);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(around({0, 0.01f, 0}), 1u);
+    EXPECT_EQ(asked, 2) << "another question";
+    rock->GetTransform()->SetPosition({5, 0.5, 0});
+    EXPECT_EQ(around({0, 0.01f, 0}), 0u) << "the rock has gone";
+    scene.Step();
+    EXPECT_EQ(around({0, 0.01f, 0}), 0u);
+    EXPECT_EQ(asked, 3);
 }
 
 TEST_F(PhysicsTest, ABodysPoseLeadsItsTransformAndYieldsToAWrite) {

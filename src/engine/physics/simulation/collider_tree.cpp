@@ -25,6 +25,7 @@ void ColliderTree::Place(ColliderProxy& proxy) {
     proxy.max = bounds.Max() + NarrowPhase::SKIN;
     btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(proxy.min), ToBullet(proxy.max));
     LayerTree& layer = _layers.at(proxy.layer);
+    ++layer.changes;
     if (proxy.leaf) {
         layer.tree->update(proxy.leaf, volume, MOVING_MARGIN);
         return;
@@ -36,7 +37,19 @@ void ColliderTree::Place(ColliderProxy& proxy) {
 }
 
 void ColliderTree::Remove(ColliderProxy& proxy) {
-    if (proxy.leaf) _layers.at(proxy.leafLayer).tree->remove(std::exchange(proxy.leaf, nullptr));
+    if (!proxy.leaf) return;
+    LayerTree& layer = _layers.at(proxy.leafLayer);
+    layer.tree->remove(std::exchange(proxy.leaf, nullptr));
+    ++layer.changes;
+}
+
+std::uint64_t ColliderTree::Changes(LayerMask mask) const {
+    // Each count only grows, so their sum stays exactly while none of them moves.
+    std::uint64_t changes = 0;
+    for (int index = 0; index < Layers::COUNT; ++index) {
+        if (mask.Contains(index)) changes += _layers[index].changes;
+    }
+    return changes;
 }
 
 /// A level adds its colliders in an order that makes a lopsided tree.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
     /// Follows a change of the proxy's shape or layer.
     void Place(ColliderProxy& proxy);
     void Remove(ColliderProxy& proxy);
+    /// For a change of what a search finds that the shape does not show, such as a collider becoming a trigger.
+    void MarkChanged(int layer) { ++_layers.at(layer).changes; }
+    /// Grows with every collider that comes onto these layers, leaves them or changes on them: while it stays, every
+    /// search and every test of the shapes found gives what it gave before.
+    std::uint64_t Changes(LayerMask mask) const;
 
     const std::vector<ColliderProxy*>& FindInBox(Vector3 min, Vector3 max, LayerMask mask);
     const std::vector<ColliderProxy*>& FindAlong(const Sweep& sweep, LayerMask mask);
@@ -29,6 +35,7 @@ private:
     struct LayerTree {
         std::unique_ptr<btDbvt> tree;
         int addedSinceBalance = 0;
+        std::uint64_t changes = 0;
     };
 
     template <class BoxTest>

@@ -122,6 +122,7 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
     if (std::exchange(proxy.trigger, collider.IsTrigger()) != collider.IsTrigger()) {
         _touches.Forget(proxy);
         MarkMoved(proxy);
+        if (proxy.leaf) _tree.MarkChanged(proxy.leafLayer);
     }
     const int layer = collider.GetObject()->Layer();
     const bool relayered = std::exchange(proxy.layer, layer) != layer;
