@@ -4,6 +4,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/core/class_cast.h"
 #include "engine/core/tracked.h"
 
 /// A weak, checked handle to a `Tracked` object or to one of its interfaces. It reads as absent once the target is
@@ -36,12 +37,12 @@ public:
     /// The target as another class or interface; absent when it is none.
     template <class U>
     Ref<U> As() const {
-        U* cast = dynamic_cast<U*>(Get());
+        U* cast = ClassCast<U>(Get());
         return cast ? Ref<U>(cast, _lifetime) : Ref<U>();
     }
     template <class U>
     bool Is() const {
-        return dynamic_cast<U*>(Get()) != nullptr;
+        return ClassCast<U>(Get()) != nullptr;
     }
     template <class U>
     bool IsExactly() const {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "engine/core/class_cast.h"
+
 class Tracked;
 
 /// Names one life of one tracked object. It stays comparable and hashable after the object has gone.
@@ -55,7 +57,7 @@ private:
 /// The lifetime of a tracked object, which may be seen through one of its interfaces.
 template <class T>
 Lifetime LifetimeOf(const T* object) {
-    const auto* tracked = dynamic_cast<const Tracked*>(object);
+    const auto* tracked = ClassCast<const Tracked>(object);
     return tracked ? tracked->GetLifetime() : Lifetime{};
 }
 

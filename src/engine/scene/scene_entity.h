@@ -20,7 +20,7 @@ bool IsEntity(SceneEntity* entity) {
 
 template <class T>
 Ref<T> EntityAs(SceneEntity* entity) {
-    return dynamic_cast<T*>(entity);
+    return ClassCast<T>(entity);
 }
 
 /// What scene objects and their components have in common: a component answers for the object that it is on.
