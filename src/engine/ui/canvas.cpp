@@ -86,9 +86,12 @@ void Canvas::SetCamera(Ref<Camera> newCamera) {
 }
 
 Ref<Camera> Canvas::ViewCamera() const {
-    const Ref<Canvas> root = RootOf(GetTransform());
-    if (root->camera) return root->camera;
-    return root->mode == Mode::WorldSpace ? Camera::Main() : ScreenCamera();
+    return RootOf(GetTransform())->RootViewCamera();
+}
+
+Ref<Camera> Canvas::RootViewCamera() const {
+    if (camera) return camera;
+    return mode == Mode::WorldSpace ? Camera::Main() : ScreenCamera();
 }
 
 float Canvas::ScaleFactor() const {

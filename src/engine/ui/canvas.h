@@ -35,6 +35,8 @@ public:
     /// The camera that it is seen and touched through. Without one of its own, the root uses the main camera in the
     /// world, and on the screen a camera that draws over all others.
     Ref<Camera> ViewCamera() const;
+    /// The same for a canvas that is its own root (`RootOf`), which need not be found again.
+    Ref<Camera> RootViewCamera() const;
     /// Screen pixels for each unit of a screen canvas.
     float ScaleFactor() const;
 

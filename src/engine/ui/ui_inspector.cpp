@@ -147,7 +147,7 @@ bool UiInspector::IsVisible(Ref<SceneObject> node) {
 std::optional<Rect> UiInspector::ScreenRect(Ref<SceneObject> node) {
     const Ref<RectTransform> rect = RectOf(node);
     const Ref<Canvas> root = rect ? Canvas::RootOf(node) : nullptr;
-    const Ref<Camera> camera = root ? root->ViewCamera() : nullptr;
+    const Ref<Camera> camera = root ? root->RootViewCamera() : nullptr;
     if (!camera) return std::nullopt;
     Vector2 low(Math::INFINITE);
     Vector2 high(-Math::INFINITE);

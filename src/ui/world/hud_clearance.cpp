@@ -53,6 +53,9 @@ std::optional<Rect> HudClearance::PartOnScreen(const Ref<RectTransform>& part) c
 }
 
 std::optional<Rect> HudClearance::AreaOnScreen() const {
+    // Most labels of a planet are hidden at any time, their parts switched off.
+    const auto shown = [](const Ref<RectTransform>& part) { return part && part->ActiveInHierarchy(); };
+    if (!shown(area) && std::ranges::none_of(together, shown)) return std::nullopt;
     // A label whose canvas is off shows nothing, whatever lies over it.
     const Ref<Canvas> canvas = GetComponent<Canvas>();
     if (!GameUI::I || (canvas && !canvas->Enabled())) return std::nullopt;
