@@ -155,7 +155,6 @@ void DailyRewardsScreen::OnPreview() {
     _cardSlot = content->Parent();
     _cardPosition = content->LocalPosition();
     _cardRotation = content->LocalRotation();
-    _rewardCardInitialScale = content->LocalScale();
     content->SetParent(rewardCardPreviewPoint, true);
     _flight.Run(Fly(content, rewardCardPreviewPoint, rewardCardPreviewDuration, Vector3(1)),
                 {this, [this] { ShowClaimButtons(true); }});

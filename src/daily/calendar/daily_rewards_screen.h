@@ -62,6 +62,7 @@ private:
     bool _active = false;
     bool _claimed = false;
     bool _resetCard = false;
+    /// The scale of a card's content in its slot, about which its pulse and its turn move it; a card flies back to it.
     Vector3 _rewardCardInitialScale{1, 1, 1};
     Ref<DailyRewardCard> _currentRewardCard;
     Ref<Transform> _cardSlot;
