@@ -1,6 +1,7 @@
 #include "progression/prestige/prestige_screen.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -284,7 +285,9 @@ Routine PrestigeScreen::SpawnPrestigeUnits() {
     firsPrestigeLevelReward->Setup(0, viewportRect, &_rewardsData->PrestigeRewards()[0]);
 
     const auto save = SaveManager::I->Prestige();
-    const int firstIndex = std::clamp(std::min(save->PrestigeLevel(), save->LastPrestigeLevel()) - 1, 0, levels - 1);
+    // Widened, since a damaged save may hold the smallest level there is.
+    const std::int64_t lowestLevel = std::min(save->PrestigeLevel(), save->LastPrestigeLevel());
+    const int firstIndex = static_cast<int>(std::clamp<std::int64_t>(lowestLevel - 1, 0, levels - 1));
     Ref<PrestigeUnit> first = firsPrestigeLevelReward;
     if (firstIndex > 0) {
         first = SpawnRow(firstIndex, f + h * static_cast<float>(firstIndex - 1) + BottomOffset);
