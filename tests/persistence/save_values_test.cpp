@@ -23,6 +23,7 @@
 #include "platform/settings.h"
 #include "platform/store/local_store.h"
 #include "playtest/runner.h"
+#include "support/game/home_play_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -58,24 +59,7 @@ wait 4)";
 
 /// Or played on the home planet once its tutorial was done: two tiles built by the camp, a garden placed on one and a
 /// worker's base on the other, so that the home level's file and the home record hold what the planet shows.
-const std::string AT_HOME = R"(
-until started == true
-ads none
-level LevelHome
-until level == LevelHome within 10
-home-stage 2
-until visible.homeEditButton == true within 20
-give Wood 300
-give Rock 100
-give tickets 20
-tap homeEditButton
-wait 1
-tap home_12/spawn
-wait 1
-tap buildCard
-until field.home_12.HomeGroundTile.state == 3 within 3
-wait 1.5
-tap decoration
+const std::string AT_HOME = HomePlayLines::START + HomePlayLines::BuildTile("home_12") + R"(tap decoration
 wait 1
 tap card1
 until field.home_12.HomeGroundTile.decorationAdded == true within 3
@@ -83,14 +67,8 @@ wait 1
 tap closeButton
 until screen == Gameplay within 5
 wait 1
-tap homeEditButton
-wait 1
-tap home_10/spawn
-wait 1
-tap buildCard
-until field.home_10.HomeGroundTile.state == 3 within 3
-wait 1.5
-tap slave
+)" + HomePlayLines::BuildTile("home_10") +
+                            R"(tap slave
 wait 1
 tap slaveCard1
 until field.home_10.HomeGroundTile.slaveSpawned == true within 3

@@ -11,6 +11,7 @@
 #include "playtest/runner.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
+#include "support/game/home_play_lines.h"
 #include "support/game/test_game.h"
 
 namespace {
@@ -175,25 +176,8 @@ class RemoteTextValuesAtHome : public testing::TestWithParam<BadValue> {};
 // their own: a tile built and removed, and the shop opened and closed, without a crash, a throw or a stall.
 TEST_P(RemoteTextValuesAtHome, BuildAndShopWithoutAFault) {
     int keys = 0;
-    const std::vector<Playtest::Line> script = Playtest::ParseScript(R"(
-allow-error ""
-until started == true
-ads none
-level LevelHome
-until level == LevelHome within 10
-home-stage 2
-until visible.homeEditButton == true within 20
-give Wood 300
-give Rock 100
-give tickets 20
-tap homeEditButton
-wait 1
-tap home_12/spawn
-wait 1
-tap buildCard
-until field.home_12.HomeGroundTile.state == 3 within 3
-wait 1.5
-tap backButton
+    const std::vector<Playtest::Line> script = Playtest::ParseScript(
+        "allow-error \"\"" + HomePlayLines::START + HomePlayLines::BuildTile("home_12") + R"(tap backButton
 wait 1
 tap destroy
 wait 1
@@ -213,7 +197,7 @@ move 0.5 0.15
 wait 1.5
 lift
 wait 1)",
-                                                                     "remote_values_home");
+        "remote_values_home");
     EXPECT_TRUE(Playtest::RunScript(script, {.remote = RemoteWith(GetParam(), keys, R"("mainMenuActive": 0)")}, {}));
 }
 
