@@ -71,6 +71,8 @@ private:
     void OnFrame() override;
     void Teardown() override;
 
+    /// The gameplay screen shows and no popup lies over it: the tutorial veil may stand.
+    static bool HudUncovered();
     void UpdateRequirements();
     void SetTitleText(const std::string& builtTitle);
     void SetConstructionRequirements();

@@ -20,6 +20,7 @@
 #include "shell/events/event_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
+#include "ui/popups/pop_up_manager.h"
 #include "ui/rewards/particle_settings.h"
 
 namespace {
@@ -65,18 +66,28 @@ void ObjectivePanel::OnCompletedCheckmarkShown() {
 void ObjectivePanel::OnCompletedTitleShown() {
     SoundManager::I->ObjectiveComplete(0);
     if (!DisplayObjectives() || !_objectiveManager || !_objectiveManager->NeedToShowTutorial()) return;
-    // Under another screen the claim button cannot be reached, and the blocker would hold every touch for good.
+    // Under another screen the claim button cannot be reached, and the blocker would hold every touch for good. A popup
+    // over the HUD takes its touches first: the veil waits until it has closed.
     if (!GameUI::I->CurrentScreenIs(GameScreenType::Gameplay)) return;
+    if (!HudUncovered()) {
+        _veilLowered = true;
+        return;
+    }
     GameUI::I->ShowInteractivityBlocker("", TUTORIAL_BLOCKER_ORDER);
     canvas->SetOverrideSorting(true);
 }
 
-// A screen that opens over the HUD while the veil is up, such as a portal's that the player walked into as the title
-// showed, would lie under the veil with every touch held for good. The veil comes down while that screen shows and
-// goes up again over the HUD while the claim still waits.
+bool ObjectivePanel::HudUncovered() {
+    return GameUI::I->CurrentScreenIs(GameScreenType::Gameplay) && !GameUI::I->popPopUpManager->AnyPopupOpened();
+}
+
+// A screen or a popup that opens over the HUD while the veil is up, such as a portal's screen that the player walked
+// into as the title showed, or the offer after the advertisement that the objective's construction brought, would lie
+// under the veil with every touch held for good. The veil comes down while it shows and goes up again over the HUD
+// while the claim still waits.
 void ObjectivePanel::OnFrame() {
     if (!GameUI::I) return;
-    const bool overHud = GameUI::I->CurrentScreenIs(GameScreenType::Gameplay);
+    const bool overHud = HudUncovered();
     if (canvas->OverrideSorting() && !overHud) {
         GameUI::I->HideInteractivityBlocker();
         canvas->SetOverrideSorting(false);
