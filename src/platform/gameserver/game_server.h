@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gameserver/game_storage.h"
+
 namespace Platform {
 
 /// What a game server runs with. Only a server operator sets these.
 struct GameServerOptions {
-    std::filesystem::path database;
+    GameDatabase database;
     /// Authentication requests must carry it.
     std::string serverKey;
     /// PEM text of the key that checks the platform's identity signatures; without one they are refused.
@@ -24,8 +26,9 @@ struct GameServerOptions {
     bool followsTestClock = false;
 };
 
-/// The game server: accounts, sessions and storage objects over HTTP with JSON bodies, kept in SQLite. Tokens are kept
-/// only as hashes, and no token, key or account id reaches its log. docs/platform.md describes the protocol.
+/// The game server: accounts, sessions and storage objects over HTTP with JSON bodies, kept in a `GameStorage` and
+/// nowhere else, so that any number of servers may answer for one database. Tokens are kept only as hashes, and no
+/// token, key or account id reaches its log. docs/platform.md describes the protocol.
 class GameServer {
 public:
     /// Opens or makes the database; throws when that is impossible.
@@ -44,25 +47,21 @@ private:
     std::unique_ptr<State> _state;
 };
 
-/// What a server operator changes in a database directly, whether or not a server runs on it.
+/// What a server operator changes in a database directly, whether or not servers run on it.
 namespace GameServerOperator {
 
 /// Operations that can be made to fail: "signin", "list", "read", "write".
-void SetFailing(const std::filesystem::path& database, std::string_view operation, bool failing);
+void SetFailing(const GameDatabase& database, std::string_view operation, bool failing);
 /// Sets a member of a stored JSON object of the account with that user name to a JSON value, or to a text for one that
 /// is no JSON; false when there is no such object.
-bool SetField(const std::filesystem::path& database, std::string_view userName, std::string_view collection,
+bool SetField(const GameDatabase& database, std::string_view userName, std::string_view collection,
               std::string_view key, std::string_view field, std::string_view jsonValue);
 
-struct StoredObject {
-    std::string collection;
-    std::string key;
-    std::string value;
-};
+using StoredObject = Platform::StoredObject;
 /// The objects of the account with that user name, by collection and key.
-std::vector<StoredObject> Objects(const std::filesystem::path& database, std::string_view userName);
+std::vector<StoredObject> Objects(const GameDatabase& database, std::string_view userName);
 /// The account ids by which the game signs its accounts in, oldest first.
-std::vector<std::string> AccountIds(const std::filesystem::path& database);
+std::vector<std::string> AccountIds(const GameDatabase& database);
 
 }  // namespace GameServerOperator
 

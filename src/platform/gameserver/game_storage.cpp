@@ -1,0 +1,11 @@
+#include "platform/gameserver/game_storage.h"
+
+#include "platform/gameserver/sqlite_game_storage.h"
+
+namespace Platform {
+
+std::unique_ptr<GameStorage> OpenGameStorage(const GameDatabase& database) {
+    return OpenSqliteGameStorage(database.file);
+}
+
+}  // namespace Platform
