@@ -135,6 +135,7 @@ void DailyPuzzleScreen::Describe(Fields& fields) {
     fields("chestImages", chestImages);
     fields("activeAd", activeAd);
     fields("disabledAd", disabledAd);
+    fields("vipPiece", vipPiece);
     fields("puzzlePieces", puzzlePieces);
     fields("puzzleParticles", puzzleParticles);
     fields.Inspect("currentProgressCount", _currentProgressCount);
@@ -304,7 +305,9 @@ void DailyPuzzleScreen::SetAdButtonGraphics(bool onCooldown) {
     }
     adButtonLabel->SetText(Localize("freePiece"));
     adButton->Enable(true);
-    if (activeAd) adButtonImage->SetSprite(activeAd);
+    // A VIP member's piece plays no advertisement, and its button says so.
+    const Asset<Sprite>& icon = SaveManager::I->Game()->VipActivated() && vipPiece ? vipPiece : activeAd;
+    if (icon) adButtonImage->SetSprite(icon);
 }
 
 Routine DailyPuzzleScreen::AdTimer(int secondsLeft) {
@@ -332,12 +335,14 @@ void DailyPuzzleScreen::AdButtonPressed() {
     if (ShowsAllPieces() || !_isActive) return;
     // An advertisement piece needs a spot of its own, as a bought one does.
     if (Save().PuzzleElements() >= DailyPuzzle::EmptyPuzzleSpots()) return;
-    Remotes::ShowRewarded(AdConfig::AD_REWARDED_DAILY_PUZZLE_BUY_PIECE,
-                          {this, [this] {
-                               EventManager::Events.OnPuzzlePieceGathered.Raise();
-                               EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
-                               SetAdOnCooldown();
-                           }});
+    const Action<> givePiece{this, [this] {
+                                 EventManager::Events.OnPuzzlePieceGathered.Raise();
+                                 EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
+                                 SetAdOnCooldown();
+                             }};
+    // VIP promises play without any advertisement: its members get the free piece at once, on the same cool-down.
+    if (SaveManager::I->Game()->VipActivated()) return givePiece();
+    Remotes::ShowRewarded(AdConfig::AD_REWARDED_DAILY_PUZZLE_BUY_PIECE, givePiece);
 }
 
 void DailyPuzzleScreen::TicketButtonPressed() {
