@@ -2,9 +2,6 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
-#include "purchases/store/in_app_purchases_data.h"
-#include "purchases/store/shop_data.h"
-#include "shell/assets/asset_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "ui/core/game_ui.h"
@@ -47,14 +44,9 @@ std::string DiscountedPurchaseId(const std::string& productId, ForcePurchaseKeyT
         (key != ForcePurchaseKeyType::Discount && !Shop::CurrentDiscountApplicable(productId))) {
         return {};
     }
-    std::string discountedId = Shop::CurrentDiscountedKey(productId);
-    // A look forced to the discount buys the discounted product even where no discount is in force.
-    if (discountedId.empty()) {
-        if (const InAppPurchaseBase* product = AssetManager::IAPShop().inAppPurchasesData->FindBase(productId)) {
-            discountedId = product->discountedId;
-        }
-    }
-    return discountedId;
+    // Only a discount in force names a discounted product: with discounts off, a look forced to the discount shows
+    // the regular price, so the regular product is what is bought.
+    return Shop::CurrentDiscountedKey(productId);
 }
 
 }  // namespace UI::PopUps

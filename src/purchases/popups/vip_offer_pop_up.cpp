@@ -64,10 +64,7 @@ bool DiscountApplicable(const std::string& id) {
 
 /// The product sold in place of a discounted one; blank when there is none.
 std::string DiscountedKey(const std::string& id) {
-    if (std::string key = Shop::CurrentDiscountedKey(id); !key.empty()) return key;
-    // A look forced to the discount sells the catalogue's discounted product even where no discount is in force.
-    const InAppPurchaseBase* product = AssetManager::IAPShop().inAppPurchasesData->FindBase(id);
-    return product ? product->discountedId : std::string();
+    return Shop::CurrentDiscountedKey(id);
 }
 
 std::string DiscountedPriceText(const std::string& id) {
