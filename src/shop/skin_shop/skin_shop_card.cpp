@@ -499,7 +499,7 @@ void SkinShopCard::BuyWithResource() {
     SoundManager::I->PickupSpecial(0);
     if (skin.priceResource == ResourceType::Coin || skin.priceResource == ResourceType::Token)
         Analytics::AnalyticsTracker::TrackSoftIncome(skin.priceResource, -skin.price, PLACE);
-    Analytics::AnalyticsTracker::TrackResourceMovement(skin.priceResource, -skin.price, PLACE, true);
+    Analytics::AnalyticsTracker::TrackResourceMovement(skin.priceResource, -skin.price, PLACE);
     resources.AddResource(skin.priceResource, -skin.price, {.save = true, .refresh = true});
     Analytics::AnalyticsTracker::TrackSkinBought(skin.Name(), skin.priceResource, skin.price);
     Grant();

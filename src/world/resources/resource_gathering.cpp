@@ -108,7 +108,7 @@ void Resource::DamageByPet(Ref<Pawn> pawn, float damageMultiplier) {
 
     if (resourceData->type == ResourceType::Coin) AnalyticsTracker::TrackSoftIncomeMining(amount);
     EventManager::Events.OnResourceFarmed.Raise(amount);
-    AnalyticsTracker::TrackResourceMovement(resourceData->type, amount, "GameplayScreen_PetFarming", true);
+    AnalyticsTracker::TrackResourceMovement(resourceData->type, amount, "GameplayScreen_PetFarming");
     SaveManager::I->StatSave()->IncreaseStatistic(StatisticType::Resources, amount);
     AddToStock(amount);
     SpawnGibs(pawn, amount, Gatherer::Pet);

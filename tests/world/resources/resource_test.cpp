@@ -3,11 +3,13 @@
 #include "characters/attributes/pawn_attributes.h"
 #include "characters/effects/effect_records.h"
 #include "characters/effects/pawn_effects.h"
+#include "engine/data/data_node.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/date_ext.h"
 #include "persistence/records/level_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "platform/local_services.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/repositories/tool_repository.h"
@@ -70,6 +72,17 @@ TEST_F(ResourceNode, CarriesFractionsPaysAtLeastOneAtTheEndAndNothingAfterIt) {
 
     wood->resourcesPerDamage = RangeF(0.05f);
     EXPECT_EQ(Chop(Oak(2), 4), (std::vector{0, 0, 0, 1}));
+}
+
+TEST_F(ResourceNode, APetsShareIsReportedWithTheHoldingBeforeIt) {
+    SaveManager::I->Resources()->AddResource(ResourceType::Wood, 7, {});
+    Oak()->DamageByPet(player, 4);
+    const int paid = Stock() - 7;
+    ASSERT_GE(paid, 1);
+    const Parsed<DataNode> report = ParseJson(game.Services().analytics.Last("resource_movement"));
+    EXPECT_THAT(
+        (*report)["text1"].Text(),
+        testing::HasSubstr(fmt::format(R"("amount":{},"totalAmount":7,"source":"GameplayScreen_PetFarming")", paid)));
 }
 
 TEST_F(ResourceNode, RefusesWrongAndWeakToolsButNotAGoldenOne) {
