@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "ui/core/game_ui.h"
 #include "ui/world/player_view.h"
@@ -69,11 +70,38 @@ std::optional<Rect> HudClearance::AreaOnScreen() const {
     return whole;
 }
 
+std::optional<Rect> HudClearance::InkOnScreen() const {
+    std::optional<Rect> ink = PartOnScreen(area);
+    const Ref<Text> text = area ? area->GetComponent<Text>() : nullptr;
+    if (!ink || !text || area->Size().x <= 0) return ink;
+    // A short name in a wide box reads whole until its letters themselves reach the edge.
+    const float scale = ink->width / area->Size().x;
+    const float width =
+        std::min(ink->width, text->PreferredWidth() * text->FittedFontSize() / text->FontSize() * scale);
+    switch (text->Alignment()) {
+        case TextAlignment::TopLeft:
+        case TextAlignment::Left:
+        case TextAlignment::BottomLeft: break;
+        case TextAlignment::TopRight:
+        case TextAlignment::Right:
+        case TextAlignment::BottomRight: ink->x += ink->width - width; break;
+        default: ink->x += (ink->width - width) / 2; break;
+    }
+    ink->width = width;
+    return ink;
+}
+
+bool HudClearance::CutBySide() const {
+    const std::optional<Rect> ink = InkOnScreen();
+    return ink && (ink->x < 0 || ink->XMax() > static_cast<float>(Screen::Width()));
+}
+
 bool HudClearance::UnderHeader() const {
     const std::optional<Rect> label = AreaOnScreen();
     if (!label) return false;
-    // One cut by the top of the screen, as those of sites beyond the horizon are, goes the same way.
-    if (label->YMax() > static_cast<float>(Screen::Height())) return true;
+    // One cut by the top of the screen, as those of sites beyond the horizon are, goes the same way, and so does one
+    // that a side of the screen cuts, which would read as another word.
+    if (label->YMax() > static_cast<float>(Screen::Height()) || CutBySide()) return true;
     const std::vector<Rect>& hud = GameUI::I->HudAreas();
     return std::ranges::any_of(hud, [&](const Rect& part) { return part.Overlaps(*label); });
 }

@@ -10,9 +10,9 @@ class CanvasGroup;
 class RectTransform;
 
 /// Fades a world label out while it lies under the header, the objective card or a button of the gameplay screen, where
-/// the two would be read as one jumble, or reaches past the top of the screen, and back in once it is clear of them. A
-/// label with buttons, which must stay in reach, moves down the screen instead until it is clear of the header, or up
-/// until it is clear of the buttons at the foot of the screen.
+/// the two would be read as one jumble, or reaches past the top or a side of the screen, and back in once it is clear
+/// of them. A label with buttons, which must stay in reach, moves down the screen instead until it is clear of the
+/// header, or up until it is clear of the buttons at the foot of the screen.
 class HudClearance : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -23,6 +23,9 @@ private:
     bool UnderHeader() const;
     bool OverPlayer() const;
     std::optional<Rect> AreaOnScreen() const;
+    /// The area's rectangle on screen, narrowed to its letters when it is a text.
+    std::optional<Rect> InkOnScreen() const;
+    bool CutBySide() const;
     std::optional<Rect> PartOnScreen(const Ref<RectTransform>& part) const;
     /// The rectangles of the area and of the parts that move with it, those that show.
     std::vector<Rect> PartsOnScreen() const;

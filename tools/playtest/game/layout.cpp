@@ -6,6 +6,8 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "playtest/nodes.h"
 #include "playtest/registry.h"
@@ -43,6 +45,22 @@ std::string ReadOverlap(Session&, const std::string& argument) {
 std::string ReadInside(Session&, const std::string& argument) {
     const auto [first, second] = OnScreenPair(argument, "inside");
     return second.Contains(first.Center()) ? "true" : "false";
+}
+
+/// `margin.TEXT|BOX`: the room left between the letters of the text TEXT, as they are drawn after shrinking, and the
+/// nearer side of BOX's rectangle, as a share of BOX's width; below 0 when they reach past it.
+std::string ReadMargin(Session&, const std::string& argument) {
+    const auto [text, box] = OnScreenPair(argument, "margin");
+    const Ref<SceneObject> node = GetNode(std::string_view(argument).substr(0, argument.find('|')));
+    const Ref<Text> label = node->GetComponent<Text>();
+    const Ref<RectTransform> rect = node->GetComponent<RectTransform>();
+    if (!label || !rect || rect->Size().x <= 0) throw Failure(Format("{0} is no text", node->Path()));
+    const float scale = text.width / rect->Size().x;
+    const float letters =
+        std::min(text.width, label->PreferredWidth() * label->FittedFontSize() / label->FontSize() * scale);
+    const float middle = text.Center().x;
+    const float room = std::min(middle - letters / 2 - box.x, box.XMax() - (middle + letters / 2));
+    return Format("{0:F3}", room / box.width);
 }
 
 /// `clashes.A,B,...`: the pairs of the listed nodes whose rectangles on the screen overlap, each with the share of the
@@ -108,6 +126,7 @@ const RegisterProbe HUD_COVERED("hudCovered", ReadHudCovered);
 const RegisterProbe OVERLAP("overlap", ReadOverlap);
 const RegisterProbe INSIDE("inside", ReadInside);
 const RegisterProbe CLASHES("clashes", ReadClashes);
+const RegisterProbe MARGIN("margin", ReadMargin);
 
 }  // namespace
 
