@@ -9,7 +9,11 @@ add_layer(test_support TEST SOURCES ${support_sources} INCLUDE tests)
 # These link no game code, which proves that the engine and the platform need none.
 find_sources(engine_test_sources tests/engine tests/platform)
 add_program(engine_tests TEST SOURCES ${engine_test_sources}
-    LAYERS engine platform test_support INCLUDE tests USES test_libraries)
+    LAYERS engine platform test_support postgres_cluster INCLUDE tests tools USES test_libraries)
+if(TARGET engine_tests AND TARGET oravine-server)
+    # The tests of servers in processes of their own run the program.
+    add_dependencies(engine_tests oravine-server)
+endif()
 
 find_sources(game_test_sources tests EXCEPT tests/engine tests/platform tests/support)
 find_sources(game_support_sources tests/support/game)

@@ -16,6 +16,7 @@
 #include "engine/core/temporary_folder.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/runtime/http_client.h"
+#include "postgres_cluster/postgres_cluster.h"
 
 using namespace Platform;
 using json = nlohmann::json;
@@ -45,7 +46,7 @@ json Saved(std::string_view key, int number) {
 }
 
 /// The account's stored objects, key by key.
-std::map<std::string, std::string> StoredOf(const std::filesystem::path& database, const json& account) {
+std::map<std::string, std::string> StoredOf(const GameDatabase& database, const json& account) {
     std::map<std::string, std::string> stored;
     for (const GameServerOperator::StoredObject& object :
          GameServerOperator::Objects(database, account["userName"].get<std::string>())) {
@@ -54,11 +55,47 @@ std::map<std::string, std::string> StoredOf(const std::filesystem::path& databas
     return stored;
 }
 
-class GameServerTest : public testing::Test {
+enum class Storage { SQLite, PostgreSQL };
+
+/// The storage of a test: a file in its folder, or a database of a throwaway cluster of its own.
+struct TestDatabase {
+    explicit TestDatabase(Storage storage) {
+        if (storage == Storage::SQLite) {
+            database = folder.Path() / "server.db";
+        } else {
+            cluster.emplace();
+            database = GameDatabase::Address(cluster->NewDatabase());
+        }
+    }
+
+    /// All that the storage keeps, as text.
+    std::string Everything() const {
+        if (!cluster) {
+            return Files::Read(folder.Path() / "server.db").value_or("") +
+                   Files::Read(folder.Path() / "server.db-wal").value_or("");
+        }
+        std::string everything;
+        for (const char* table : {"users", "identities", "sessions", "objects", "failures"}) {
+            everything += Testing::PostgresCluster::Query(database.address, fmt::format("SELECT * FROM {}", table));
+        }
+        return everything;
+    }
+
+    TemporaryFolder folder;
+    std::optional<Testing::PostgresCluster> cluster;
+    GameDatabase database;
+};
+
+std::string StorageName(const testing::TestParamInfo<Storage>& info) {
+    return info.param == Storage::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+class GameServerTest : public testing::TestWithParam<Storage> {
 protected:
     GameServerTest()
-        : server(
-              {.database = folder.Path() / "server.db", .serverKey = KEY, .idleSeconds = 0, .followsTestClock = true}) {
+        : stored(GetParam()),
+          database(stored.database),
+          server({.database = database, .serverKey = KEY, .idleSeconds = 0, .followsTestClock = true}) {
         port = server.Listen("127.0.0.1", 0);
     }
 
@@ -69,14 +106,17 @@ protected:
 
     json SignIn(const std::string& id, std::int64_t time = -1) { return SignInTo(port, id, time); }
 
-    TemporaryFolder folder;
+    TestDatabase stored;
+    GameDatabase database;
     GameServer server;
     int port = -1;
 };
 
+INSTANTIATE_TEST_SUITE_P(Storages, GameServerTest, testing::Values(Storage::SQLite, Storage::PostgreSQL), StorageName);
+
 }  // namespace
 
-TEST_F(GameServerTest, SignsInOnlyWithTheKeyAndKeepsTokensAsHashes) {
+TEST_P(GameServerTest, SignsInOnlyWithTheKeyAndKeepsTokensAsHashes) {
     ASSERT_GT(port, 0);
     EXPECT_EQ(Post("auth/custom", {{"id", "player"}, {"create", true}}).status, 401);
     EXPECT_EQ(Post("auth/custom", {{"id", "player"}, {"create", false}}, "", true).status, 404);
@@ -88,10 +128,10 @@ TEST_F(GameServerTest, SignsInOnlyWithTheKeyAndKeepsTokensAsHashes) {
     EXPECT_EQ(first["userName"].get<std::string>().size(), 10);
     EXPECT_EQ(Post("auth/custom", {{"id", std::string(129, 'x')}, {"create", true}}, "", true).status, 400);
 
-    const std::string database = Files::Read(folder.Path() / "server.db").value_or("") +
-                                 Files::Read(folder.Path() / "server.db-wal").value_or("");
-    EXPECT_THAT(database, Not(testing::HasSubstr(first["token"].get<std::string>())));
-    EXPECT_THAT(database, Not(testing::HasSubstr(first["refreshToken"].get<std::string>())));
+    const std::string everything = stored.Everything();
+    EXPECT_THAT(everything, testing::HasSubstr(first["userName"].get<std::string>()));
+    EXPECT_THAT(everything, Not(testing::HasSubstr(first["token"].get<std::string>())));
+    EXPECT_THAT(everything, Not(testing::HasSubstr(first["refreshToken"].get<std::string>())));
 
     // A logout revokes both tokens.
     const std::string token = again["token"];
@@ -101,7 +141,7 @@ TEST_F(GameServerTest, SignsInOnlyWithTheKeyAndKeepsTokensAsHashes) {
     EXPECT_EQ(Post("session/refresh", {{"refreshToken", first["refreshToken"]}}, "", true).status, 200);
 }
 
-TEST_F(GameServerTest, ListsInPagesOfAHundredAndActsOnlyForTheSessionsOwnUser) {
+TEST_P(GameServerTest, ListsInPagesOfAHundredAndActsOnlyForTheSessionsOwnUser) {
     const json player = SignIn("player");
     const json other = SignIn("other");
     const std::string token = player["token"];
@@ -134,17 +174,17 @@ TEST_F(GameServerTest, ListsInPagesOfAHundredAndActsOnlyForTheSessionsOwnUser) {
     const json theirs = json::parse(Post("storage/list", {{"collection", "saves"}}, other["token"]).body);
     EXPECT_TRUE(theirs["objects"].empty());
 
-    GameServerOperator::SetFailing(folder.Path() / "server.db", "list", true);
+    GameServerOperator::SetFailing(database, "list", true);
     const RuntimeResponse failed = Post("storage/list", {{"collection", "saves"}}, token);
     EXPECT_EQ(failed.status, 403);
     EXPECT_THAT(failed.body, testing::HasSubstr("message"));
-    GameServerOperator::SetFailing(folder.Path() / "server.db", "list", false);
+    GameServerOperator::SetFailing(database, "list", false);
     EXPECT_EQ(Post("storage/list", {{"collection", "saves"}}, token).status, 200);
 }
 
 // Eight players at once, each writing, listing and deleting its own saves: every answer is right for its player alone,
 // and the database ends holding what each one's answered requests left.
-TEST_F(GameServerTest, AnswersEightClientsAtOnceEachForItsOwnObjects) {
+TEST_P(GameServerTest, AnswersEightClientsAtOnceEachForItsOwnObjects) {
     constexpr int CLIENTS = 8;
     constexpr int REQUESTS = 125;
     std::vector<json> accounts;
@@ -195,19 +235,18 @@ TEST_F(GameServerTest, AnswersEightClientsAtOnceEachForItsOwnObjects) {
     }
     for (int client = 0; client < CLIENTS; ++client) {
         EXPECT_EQ(faults[client].size(), 0u) << "client " << client << ", first " << faults[client].front();
-        EXPECT_EQ(StoredOf(folder.Path() / "server.db", accounts[client]), expected[client]) << "client " << client;
+        EXPECT_EQ(StoredOf(database, accounts[client]), expected[client]) << "client " << client;
     }
 }
 
 // A request with no token, a made-up one, one that has expired or one of another player reaches nothing of the first
 // player's and changes nothing.
-TEST_F(GameServerTest, RefusesMissingExpiredAndOtherPlayersTokensAndChangesNothing) {
+TEST_P(GameServerTest, RefusesMissingExpiredAndOtherPlayersTokensAndChangesNothing) {
     constexpr std::int64_t NOW = 1'772'452'800;
     const json player = SignIn("player", NOW);
     const json other = SignIn("other", NOW);
     const std::string owner = player["userId"];
     ASSERT_EQ(Post("storage/write", {{"objects", {Saved("slot", 1)}}}, player["token"], false, NOW).status, 200);
-    const auto database = folder.Path() / "server.db";
     const std::map<std::string, std::string> before = StoredOf(database, player);
 
     const json write = {{"objects", {Saved("slot", 2), Saved("new", 3)}}};

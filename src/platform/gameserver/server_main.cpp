@@ -10,8 +10,10 @@
 
 namespace {
 
-constexpr std::string_view USAGE = R"(Usage: oravine-server COMMAND --data DIR [OPTION]...
-The game server that keeps accounts and cloud saves; its database is DIR/server.db.
+constexpr std::string_view USAGE = R"(Usage: oravine-server COMMAND (--data DIR | --database ADDRESS) [OPTION]...
+The game server that keeps accounts and cloud saves: in the SQLite file DIR/server.db, for one server process, or in
+the PostgreSQL database at ADDRESS ("postgresql://USER@HOST:PORT/NAME" or "host=... dbname=..."), which any number of
+server processes share. A password belongs in libpq's password file or PGPASSWORD, never in the address.
 
   serve [--host H] [--port N] [--idle S] [--public-key FILE] [--test-clock]
         answer on H:N (default 127.0.0.1, a free port); reads the server key as the first line of the standard
@@ -43,7 +45,7 @@ Arguments Read(int count, char** arguments) {
     return read;
 }
 
-int Serve(const Arguments& arguments, const std::filesystem::path& database) {
+int Serve(const Arguments& arguments, const Platform::GameDatabase& database) {
     std::string key;
     std::getline(std::cin, key);
     Platform::GameServerOptions options{.database = database, .serverKey = key};
@@ -72,12 +74,15 @@ int Serve(const Arguments& arguments, const std::filesystem::path& database) {
 int main(int count, char** argumentList) {
     try {
         const Arguments arguments = Read(count, argumentList);
-        if (arguments.operands.empty() || arguments.options.contains("--help") ||
-            !arguments.options.contains("--data")) {
+        const bool data = arguments.options.contains("--data");
+        const bool address = arguments.options.contains("--database");
+        if (arguments.operands.empty() || arguments.options.contains("--help") || data == address) {
             fmt::print("{}", USAGE);
             return arguments.operands.empty() ? 0 : 2;
         }
-        const std::filesystem::path database = std::filesystem::path(arguments.options.at("--data")) / "server.db";
+        const Platform::GameDatabase database =
+            address ? Platform::GameDatabase::Address(arguments.options.at("--database"))
+                    : Platform::GameDatabase(std::filesystem::path(arguments.options.at("--data")) / "server.db");
         const std::string& command = arguments.operands[0];
         if (command == "serve") return Serve(arguments, database);
         if (command == "fail" && arguments.operands.size() == 3) {

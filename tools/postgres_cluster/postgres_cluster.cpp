@@ -1,0 +1,176 @@
+#include "postgres_cluster/postgres_cluster.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <libpq-fe.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace Testing {
+
+namespace {
+
+constexpr int STARTS = 3;
+constexpr const char* SUPERUSER = "oravine";
+
+/// The newest version's programs of those installed.
+std::filesystem::path Programs() {
+    std::filesystem::path newest;
+    int newestVersion = -1;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/postgresql", error)) {
+        const std::string name = entry.path().filename().string();
+        if (!std::filesystem::exists(entry.path() / "bin" / "initdb")) continue;
+        const int version = std::atoi(name.c_str());
+        if (version > newestVersion) {
+            newestVersion = version;
+            newest = entry.path() / "bin";
+        }
+    }
+    if (newest.empty()) {
+        throw std::runtime_error(
+            "PostgreSQL is not installed (no /usr/lib/postgresql/*/bin/initdb): install the packages of packages.txt");
+    }
+    return newest;
+}
+
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    if (probe >= 0) close(probe);
+    if (port == 0) throw std::runtime_error("no free loopback port for PostgreSQL");
+    return port;
+}
+
+std::string Tail(const std::filesystem::path& file) {
+    std::ifstream input(file);
+    std::stringstream text;
+    text << input.rdbuf();
+    const std::string all = text.str();
+    return all.size() > 2000 ? all.substr(all.size() - 2000) : all;
+}
+
+}  // namespace
+
+PostgresCluster::PostgresCluster() : _programs(Programs()) {
+    if (geteuid() == 0) {
+        const passwd* account = getpwnam("postgres");
+        if (!account) account = getpwnam("nobody");
+        if (!account) throw std::runtime_error("no unprivileged user (postgres or nobody) to run PostgreSQL as");
+        _user = account->pw_uid;
+        _group = account->pw_gid;
+    } else {
+        _user = geteuid();
+        _group = getegid();
+    }
+    char scratch[] = "/tmp/oravine-postgres-XXXXXX";
+    if (!mkdtemp(scratch)) throw std::runtime_error("no scratch folder for PostgreSQL");
+    _folder = scratch;
+    if (chown(scratch, _user, _group) != 0 || chmod(scratch, 0700) != 0) {
+        std::filesystem::remove_all(_folder);
+        throw std::runtime_error("the scratch folder cannot be handed to PostgreSQL's user");
+    }
+    const std::string data = (_folder / "data").string();
+    if (Run({"initdb", "-D", data, "-U", SUPERUSER, "-A", "trust", "-E", "UTF8", "--locale=C.UTF-8", "-N"}) != 0) {
+        const std::string log = Tail(_folder / "output.log");
+        std::filesystem::remove_all(_folder);
+        throw std::runtime_error("PostgreSQL's initdb failed:\n" + log);
+    }
+    // Another process may take the free port before the cluster does; then another is tried.
+    for (int start = 0; start < STARTS && !_running; ++start) {
+        _port = FreePort();
+        const std::string options =
+            "-c listen_addresses=127.0.0.1 -p " + std::to_string(_port) + " -k " + _folder.string();
+        _running = Run({"pg_ctl", "-D", data, "-l", (_folder / "server.log").string(), "-o", options, "-w", "-t", "60",
+                        "start"}) == 0;
+    }
+    if (!_running) {
+        const std::string log = Tail(_folder / "server.log") + Tail(_folder / "output.log");
+        std::filesystem::remove_all(_folder);
+        throw std::runtime_error("PostgreSQL could not start:\n" + log);
+    }
+}
+
+PostgresCluster::~PostgresCluster() {
+    if (_running) Run({"pg_ctl", "-D", (_folder / "data").string(), "-m", "immediate", "-w", "stop"});
+    std::error_code error;
+    std::filesystem::remove_all(_folder, error);
+}
+
+int PostgresCluster::Run(const std::vector<std::string>& arguments) const {
+    const std::string program = (_programs / arguments.front()).string();
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const std::string output = (_folder / "output.log").string();
+    const bool root = geteuid() == 0;
+    // Only calls that are safe in the child of a process with threads run between the fork and the exec.
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (root && (setgroups(0, nullptr) != 0 || setgid(_group) != 0 || setuid(_user) != 0)) _exit(126);
+        const int log = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const int nothing = open("/dev/null", O_RDONLY);
+        if (log < 0 || nothing < 0 || chdir(_folder.c_str()) != 0) _exit(126);
+        dup2(nothing, STDIN_FILENO);
+        dup2(log, STDOUT_FILENO);
+        dup2(log, STDERR_FILENO);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string PostgresCluster::NewDatabase() {
+    const std::string name = "game" + std::to_string(++_databases);
+    const std::string cluster = "host=127.0.0.1 port=" + std::to_string(_port) + " user=" + SUPERUSER;
+    Query(cluster + " dbname=postgres", "CREATE DATABASE " + name);
+    return cluster + " dbname=" + name;
+}
+
+std::string PostgresCluster::Query(const std::string& address, const std::string& sql) {
+    PGconn* connection = PQconnectdb(address.c_str());
+    if (PQstatus(connection) != CONNECTION_OK) {
+        const std::string error = PQerrorMessage(connection);
+        PQfinish(connection);
+        throw std::runtime_error("cannot reach the test cluster: " + error);
+    }
+    PGresult* result = PQexec(connection, sql.c_str());
+    const ExecStatusType status = PQresultStatus(result);
+    std::string rows;
+    if (status == PGRES_TUPLES_OK) {
+        for (int row = 0; row < PQntuples(result); ++row) {
+            for (int column = 0; column < PQnfields(result); ++column) {
+                rows += (column ? " " : "") + std::string(PQgetvalue(result, row, column));
+            }
+            rows += "\n";
+        }
+    }
+    const std::string error = PQresultErrorMessage(result);
+    PQclear(result);
+    PQfinish(connection);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throw std::runtime_error("test query: " + error);
+    return rows;
+}
+
+}  // namespace Testing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Testing {
+
+/// A throwaway PostgreSQL cluster for tests and play scripts: made in a scratch folder, started on a free loopback port
+/// by an unprivileged user (the database refuses to run as root; as root the cluster runs as "postgres", or "nobody"
+/// without it), and stopped and removed with this object. Throws, saying what went wrong, when it cannot start.
+class PostgresCluster {
+public:
+    PostgresCluster();
+    ~PostgresCluster();
+    PostgresCluster(const PostgresCluster&) = delete;
+    PostgresCluster& operator=(const PostgresCluster&) = delete;
+
+    int Port() const { return _port; }
+    /// Makes a new, empty database in the cluster and answers its connection address.
+    std::string NewDatabase();
+    /// The rows that a query answers, each a line of its columns' texts joined by spaces.
+    static std::string Query(const std::string& address, const std::string& sql);
+
+private:
+    /// Runs a program of the database's as the cluster's user, and answers its exit status.
+    int Run(const std::vector<std::string>& arguments) const;
+
+    std::filesystem::path _programs;
+    std::filesystem::path _folder;
+    uid_t _user = 0;
+    gid_t _group = 0;
+    int _port = 0;
+    int _databases = 0;
+    bool _running = false;
+};
+
+}  // namespace Testing
