@@ -83,6 +83,7 @@ void QuestProgressTracker::Setup(int questIndex) {
     RefreshProgress();
     SetupQuestIcon();
     SetupStatusRelatedVisuals();
+    RestDetails();
     RefreshQuestVisibility();
 }
 
@@ -182,6 +183,14 @@ void QuestProgressTracker::HideExtended() {
     _extended = false;
     _scale.Stop();
     _scale = StartRoutine(Scale({1, 1, 1}, {0, 1, 1}));
+}
+
+void QuestProgressTracker::RestDetails() {
+    _extended = false;
+    _scale.Stop();
+    _hide.Stop();
+    // The details fold away two seconds after each pop, so a count shown at rest would be gone after the first gain.
+    progressTransform->SetLocalScale(LandscapeLeft() ? Vector3{1, 1, 1} : Vector3{0, 1, 1});
 }
 
 Routine QuestProgressTracker::HideLater() {
@@ -303,6 +312,7 @@ void QuestPanel::ChangeParent(Screen::Orientation orientation) {
         tracker->GetTransform()->SetParent(portrait ? portraitBlock : landscapeBlock, false);
         tracker->GetTransform()->SetLocalScale({1, 1, 1});
         tracker->GetTransform().As<RectTransform>()->SetSizeDelta(TRACKER_SIZE);
+        tracker->RestDetails();
     }
     RefreshAllQuestVisibility();
     if (questsAvailableObject->IsActive()) return;

@@ -36,6 +36,9 @@ public:
     void SetupStatusRelatedVisuals();
     void ShowExtended();
     void HideExtended();
+    /// Puts the progress details where they rest between pops: folded away, except sideways to the left, where they
+    /// never pop and so stay out.
+    void RestDetails();
     void ButtonPressed();
     bool Visible() const { return _visible; }
 
