@@ -1,6 +1,7 @@
 #include "ui/popups/pop_up_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/ui/canvas.h"
 
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/events/event_manager.h"
@@ -35,6 +36,23 @@ TEST_F(PopUps, ShowOneAtATimeWithAGapButNoneAfterAReward) {
     ASSERT_TRUE(OpensWithin(CantSave, 0.2));
     EXPECT_FALSE(Manager().NextPopUpInSequence());
     EXPECT_EQ(fillings, 3);
+}
+
+TEST_F(PopUps, EachOpenTypeTakesItsOrderAndALaterQueuedPopUpStaysBelowOneOnTop) {
+    const auto order = [this](PopUpType type) { return Manager().Find(type)->GetCanvas()->SortingOrder(); };
+    Manager().OpenPopUp(NewUIPopUp, PopUpOpenType::OnTop);
+    ASSERT_TRUE(OpensWithin(NewUIPopUp, 0.05));
+    EXPECT_EQ(order(NewUIPopUp), 35);
+    EXPECT_TRUE(Manager().Find(NewUIPopUp)->GetCanvas()->OverrideSorting());
+
+    Manager().OpenPopUp(RewardReceived, PopUpOpenType::Default);
+    EXPECT_FALSE(OpensWithin(RewardReceived, 0.05));
+    ASSERT_TRUE(OpensWithin(RewardReceived, 0.2));
+    EXPECT_EQ(order(RewardReceived), 30);
+
+    Manager().OpenPopUpOnTop(CantSave);
+    ASSERT_TRUE(OpensWithin(CantSave, 0.05));
+    EXPECT_EQ(order(CantSave), 36);
 }
 
 TEST_F(PopUps, QueueDropsWhatCannotBeOpenedAndJoinsAnOverlappingLoad) {

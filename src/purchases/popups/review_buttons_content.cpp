@@ -202,7 +202,8 @@ void IapReviewButton::OpenPopUp(ForcePurchaseKeyType key) {
     } else if (shop.IsSeasonEventOffer(id)) {
         OpenSeasonEventPass();
     } else if (shop.IsEventLimitedOfferOffer(id)) {
-        if (GameUI::I) GameUI::I->popPopUpManager->OpenPopUpOnTop(PopUpType::SeasonEventLimitedOfferPopUp);
+        if (GameUI::I)
+            GameUI::I->popPopUpManager->OpenPopUp(PopUpType::SeasonEventLimitedOfferPopUp, PopUpOpenType::OnTop);
     } else if (shop.IsMultipurposeOffer(id)) {
         QueueSingleResourceOffer();
     } else {

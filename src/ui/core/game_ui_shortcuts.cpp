@@ -108,7 +108,7 @@ void GameUI::ShowVIPSorryBonusPopUpPopUp() {
 }
 
 void GameUI::ShowCantSavePopUp() {
-    popPopUpManager->OpenPopUpOnTop(PopUpType::CantSave);
+    popPopUpManager->OpenPopUp(PopUpType::CantSave, PopUpOpenType::OnTop);
 }
 
 void GameUI::ShowTicketOffer() {
