@@ -18,7 +18,9 @@ std::function<void()> PrepareReplacement(SaveManager& hub, std::string_view text
                                          void (SaveManager::*override)(Shared<T>)) {
     if (!text.empty()) {
         const Parsed<DataNode> node = ParseJson(text);
-        if (!node || !node->IsMap()) throw std::runtime_error("it is no JSON object");
+        // A text nested too deeply for the reader says so, rather than that it is no JSON.
+        if (!node) throw std::runtime_error("it cannot be read as JSON: " + node.error);
+        if (!node->IsMap()) throw std::runtime_error("it is no JSON object");
         T probe;
         if (!ParseRecord(text, probe)) throw std::runtime_error("it cannot be read");
     }

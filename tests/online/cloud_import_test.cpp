@@ -13,6 +13,7 @@
 
 using Saves::Remote::RemoteStorageManager;
 using Saves::Remote::Storages::StorageEntry;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -35,7 +36,7 @@ std::filesystem::path Levels() {
 
 }  // namespace
 
-TEST(CloudImport, ARecordThatCannotBeUsedChangesNothing) {
+TEST(CloudImport, ARecordThatCannotBeUsedChangesNothingAndTheLogNamesWhy) {
     TestGame game({.remote = R"({"mainMenuActive": 0})"});
     ASSERT_TRUE(game.RunUntilStarted());
     SaveManager& hub = *SaveManager::I;
@@ -43,15 +44,26 @@ TEST(CloudImport, ARecordThatCannotBeUsedChangesNothing) {
     hub.Flush();
     const auto levelFiles = std::distance(std::filesystem::directory_iterator(Levels()), {});
 
-    const std::vector<StorageEntry> entries{{"GameData", With(*hub.Game(), "mi", 9), "saves"},
-                                            {"ResourcesData", "[1]", "saves"},
-                                            {"Level2", TextOf(*hub.CurrentLevel()), "saves"}};
-    EXPECT_FALSE(RemoteStorageManager::I->ImportData(entries));
-    EXPECT_EQ(hub.Resources()->GetResourceAmount(ResourceType::Wood), 7);
-    EXPECT_NE(hub.Game()->MilestoneIndex(), 9);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Levels()), {}), levelFiles);
-    EXPECT_FALSE(std::filesystem::exists(Levels() / "Level2.json"));
-    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("ResourcesData")));
+    struct Case {
+        std::string resources;
+        const char* cause;
+    };
+    const std::vector<Case> cases{
+        {"[1]", "it is no JSON object"},
+        {"{\"r\": ", "cannot be read as JSON"},
+        {"{\"r\": " + std::string(200, '[') + std::string(200, ']') + "}", "nested too deeply"},
+    };
+    for (const Case& test : cases) {
+        const std::vector<StorageEntry> entries{{"GameData", With(*hub.Game(), "mi", 9), "saves"},
+                                                {"ResourcesData", test.resources, "saves"},
+                                                {"Level2", TextOf(*hub.CurrentLevel()), "saves"}};
+        EXPECT_FALSE(RemoteStorageManager::I->ImportData(entries)) << test.cause;
+        EXPECT_EQ(hub.Resources()->GetResourceAmount(ResourceType::Wood), 7);
+        EXPECT_NE(hub.Game()->MilestoneIndex(), 9);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Levels()), {}), levelFiles);
+        EXPECT_FALSE(std::filesystem::exists(Levels() / "Level2.json"));
+        EXPECT_THAT(game.TakeErrors(), Contains(AllOf(HasSubstr("ResourcesData"), HasSubstr(test.cause))));
+    }
 }
 
 TEST(CloudImport, SkipsLevelsThatCannotBeWrittenAndReplacesTheRest) {

@@ -65,7 +65,7 @@ TEST(NotificationManager, ADeliveredReminderIsTakenBackWhenItsGroupComesAgain) {
     EXPECT_EQ(manager->Scheduled().size(), 1);
 }
 
-TEST(VersionValidator, ComparesPartByPartAndReadsBadPartsAsZero) {
+TEST(VersionValidator, ComparesPartByPartReadsBadPartsAsZeroAndHugeOnesAsNewest) {
     struct Case {
         const char* a;
         const char* b;
@@ -74,7 +74,8 @@ TEST(VersionValidator, ComparesPartByPartAndReadsBadPartsAsZero) {
     for (const Case& test :
          {Case{"1.10.0", "1.9.9", true}, Case{"1.2.0", "1.2", true}, Case{"1.2", "1.2.0", false},
           Case{"1.0.0", "1.0.0", false}, Case{"2.0", "1.99.99", true}, Case{"", "0", false}, Case{"1.x", "1.0", false},
-          Case{"1. 3", "1.2", true}, Case{"1.99999999999", "1.1", false}}) {
+          Case{"1. 3", "1.2", true}, Case{"1.99999999999", "1.1", true}, Case{"99999999999.0.0", "2.4.1", true},
+          Case{"1.2", "1.99999999999", false}, Case{"1.-99999999999", "1.0", false}}) {
         EXPECT_EQ(Misc::VersionValidator::IsVersionNewer(test.a, test.b), test.newer) << test.a << " " << test.b;
     }
     EXPECT_THAT(Misc::VersionValidator::GetVersionInt("1..2"), testing::ElementsAre(1, 0, 2));

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace Misc {
 
@@ -13,7 +14,12 @@ int ReadPart(std::string_view part) {
     if (part.starts_with('+')) part.remove_prefix(1);
     int number = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-    return error == std::errc() && end == part.data() + part.size() && !part.empty() ? number : 0;
+    if (part.empty() || end != part.data() + part.size()) return 0;
+    // A number beyond the range stands at its end: a version written by a far newer app is newer, never 0.
+    if (error == std::errc::result_out_of_range) {
+        return part.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    return error == std::errc() ? number : 0;
 }
 
 }  // namespace

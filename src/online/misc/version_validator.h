@@ -11,7 +11,8 @@ class VersionValidator {
 public:
     static bool IsVersionNewer(std::string_view a, std::string_view b);
     static bool IsVersionNewer(std::span<const int> a, std::span<const int> b);
-    /// One number a part; a part that is no 32-bit whole number (white space and a sign allowed) reads 0.
+    /// One number a part; a part that is no whole number (white space and a sign allowed) reads 0, and one beyond 32
+    /// bits reads as the largest (or smallest) 32-bit number.
     static std::vector<int> GetVersionInt(std::string_view version);
 };
 
