@@ -13,6 +13,9 @@ inline constexpr std::string_view NO_ADS_PURCHASED = "noadspurchased";
 inline constexpr std::string_view LOCAL_IDENTITY = "LocalIdentity";
 /// The identity as older versions stored it; read once into `LOCAL_IDENTITY`.
 inline constexpr std::string_view LEGACY_CLOUD_DATA = "CLOUD_DATA";
+/// The secret, made on this device at its first cloud sign-in, from which it derives the ids that sign it in to its
+/// game-server accounts. It never leaves the device.
+inline constexpr std::string_view CLOUD_SIGN_IN_SECRET = "CloudSignInSecret";
 /// The JSON list of the local notifications that are scheduled.
 inline constexpr std::string_view PLAYER_ACTIVITY_NOTIFICATIONS = "PlayerActivityNotifications";
 /// The level file names or old indexes, joined by ";", whose changes still wait for an upload.

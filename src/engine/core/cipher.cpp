@@ -1,6 +1,8 @@
 #include "engine/core/cipher.h"
 
+#include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <memory>
 #include <stdexcept>
@@ -63,4 +65,30 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     }
     output.resize(length + lastGroup);
     return output;
+}
+
+namespace {
+
+std::string Hex(std::string_view bytes) {
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
+    return hex;
+}
+
+}  // namespace
+
+std::string Sha256Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("The text cannot be hashed.");
+    }
+    return Hex({reinterpret_cast<const char*>(digest), length});
+}
+
+std::string RandomHex(std::size_t bytes) {
+    std::string raw(bytes, '\0');
+    if (RAND_bytes(Buffer(raw), static_cast<int>(bytes)) != 1) throw std::runtime_error("There are no random bytes.");
+    return Hex(raw);
 }

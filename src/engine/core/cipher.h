@@ -23,3 +23,8 @@ private:
 
 /// None for a text that is not Base64.
 std::optional<std::string> DecodeBase64(std::string_view text);
+
+/// The SHA-256 digest of the bytes, as 64 lower-case hexadecimal digits.
+std::string Sha256Hex(std::string_view bytes);
+/// Bytes from the system's secure random source, as lower-case hexadecimal digits; throws when it has none.
+std::string RandomHex(std::size_t bytes);

@@ -178,8 +178,14 @@ Routine GameServerRemoteStorage::Refresh(std::shared_ptr<bool> renewed) {
     *renewed = true;
 }
 
-Routine GameServerRemoteStorage::LinkCustomId(std::shared_ptr<Reply> reply) {
-    co_yield Call("account/link/custom", Body({{"id", _session->userId}}), Credential::Session, reply);
+Routine GameServerRemoteStorage::LinkSignInId(std::string publicId, std::shared_ptr<Reply> reply) {
+    co_yield Call("account/link/custom", Body({{"id", DeviceSignInId(_session->userId)}}), Credential::Session, reply);
+    if (!reply->Ok()) co_return;
+    // Older versions linked the account id itself, which travels; once this device's own id is linked, it signs in no
+    // more.
+    const auto unlinked = std::make_shared<Reply>();
+    co_yield Call("account/unlink/custom", Body({{"id", publicId}}), Credential::Session, unlinked);
+    if (!unlinked->Ok()) Log::Warning("The cloud account keeps its public sign-in id: {}", Message(*unlinked));
 }
 
 Routine GameServerRemoteStorage::Authenticate(std::string accountId) {
@@ -188,12 +194,23 @@ Routine GameServerRemoteStorage::Authenticate(std::string accountId) {
         _authenticationFailed.Raise("no account id is known");
         co_return;
     }
+    // An account id that the developer panel typed is signed in with as it stands, and nothing is linked to it.
+    const bool assumed = !AssumedAccountId().empty();
     const auto reply = std::make_shared<Reply>();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        co_yield Call("auth/custom", Body({{"id", accountId}, {"create", true}}), Credential::ServerKey, reply);
+        bool byPublicId = assumed;
+        if (!assumed) {
+            co_yield Call("auth/custom", Body({{"id", DeviceSignInId(accountId)}, {"create", false}}),
+                          Credential::ServerKey, reply);
+            // This device has not linked its own id to the account yet: it signs in as older versions did, once.
+            byPublicId = reply->kind == Reply::Kind::Refused && reply->status == 404;
+        }
+        if (byPublicId) {
+            co_yield Call("auth/custom", Body({{"id", accountId}, {"create", true}}), Credential::ServerKey, reply);
+        }
         if (reply->Ok() && !TakeSession(*reply)) *reply = {Reply::Kind::Refused, 0, "the answer cannot be read"};
-        if (!reply->Ok()) break;
-        co_yield LinkCustomId(reply);
+        if (!reply->Ok() || !byPublicId || assumed) break;
+        co_yield LinkSignInId(accountId, reply);
         // A session that the server ended before this sign-in's next request (its clock moved on between the two,
         // beyond the refresh token's life too) is made anew, once.
         if (reply->status != 401) break;
@@ -203,8 +220,7 @@ Routine GameServerRemoteStorage::Authenticate(std::string accountId) {
         _authenticationFailed.Raise(Message(*reply));
         co_return;
     }
-    if (AssumedAccountId().empty())
-        _authenticated.Raise(Account(_session->userId, _session->userName, _session->created));
+    if (!assumed) _authenticated.Raise(Account(_session->userId, _session->userName, _session->created));
 }
 
 Routine GameServerRemoteStorage::Authenticate(
@@ -254,7 +270,7 @@ Routine GameServerRemoteStorage::Authenticate(
         co_return;
     }
     if (!AssumedAccountId().empty()) co_return;
-    co_yield LinkCustomId(reply);
+    co_yield LinkSignInId(_session->userId, reply);
     if (!reply->Ok()) {
         Log::Error("The cloud account could not be linked: {}", Message(*reply));
         _authenticationFailed.Raise(Message(*reply));

@@ -316,7 +316,8 @@ Routine RemoteStorageManager::WriteMetadata(std::shared_ptr<bool> written) {
 Routine RemoteStorageManager::SignInOutcome(Account signedIn) {
     using Authentication::AuthManager;
     account = signedIn;
-    Analytics::AnalyticsTracker::TrackGameServerAccount(signedIn.Id);
+    // Analytics name the account by a digest that signs in to nothing.
+    Analytics::AnalyticsTracker::TrackGameServerAccount(AnalyticsAccountId(signedIn.Id));
 
     const auto& identity = AuthManager::I ? AuthManager::I->LocalIdentity : std::nullopt;
     if (identity && !identity->previousAccountId.empty() && identity->previousAccountId != signedIn.Id) {

@@ -1,7 +1,10 @@
 #include "online/remote/storage_entry.h"
 
+#include "engine/core/cipher.h"
 #include "engine/data/data_node.h"
+#include "persistence/preference_keys.h"
 #include "platform/device/device.h"
+#include "platform/device/preferences.h"
 #include "platform/settings.h"
 #include "shell/game/game_manager.h"
 
@@ -10,6 +13,8 @@ namespace Saves::Remote {
 namespace {
 
 constexpr std::size_t SHOWN_ID_CHARACTERS = 4;
+constexpr std::size_t ANALYTICS_ID_CHARACTERS = 32;
+constexpr std::size_t SECRET_BYTES = 32;
 
 }  // namespace
 
@@ -25,6 +30,21 @@ RemoteStorageSettings RemoteStorageSettings::FromBuild() {
 std::string MaskedId(std::string_view accountId) {
     const std::size_t shown = std::min(SHOWN_ID_CHARACTERS, accountId.size() / 2);
     return "…" + std::string(accountId.substr(accountId.size() - shown));
+}
+
+std::string AnalyticsAccountId(std::string_view accountId) {
+    return Sha256Hex(fmt::format("oravine-analytics-account:{}", accountId)).substr(0, ANALYTICS_ID_CHARACTERS);
+}
+
+std::string DeviceSignInId(std::string_view accountId) {
+    auto& preferences = Platform::Preferences();
+    std::string secret = preferences.GetString(PreferenceKeys::CLOUD_SIGN_IN_SECRET);
+    if (secret.empty()) {
+        secret = RandomHex(SECRET_BYTES);
+        preferences.SetString(PreferenceKeys::CLOUD_SIGN_IN_SECRET, secret);
+        preferences.Save();
+    }
+    return Sha256Hex(fmt::format("{}:{}", secret, accountId));
 }
 
 namespace Storages {

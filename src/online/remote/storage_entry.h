@@ -33,6 +33,11 @@ struct RemoteStorageSettings {
 
 /// At most the last four characters of an account id, for a log line.
 std::string MaskedId(std::string_view accountId);
+/// A one-way name of an account for analytics: it tells accounts apart and signs in to none.
+std::string AnalyticsAccountId(std::string_view accountId);
+/// The custom id by which this device signs in to the account: a digest of the account id and a secret that only this
+/// device keeps (made at its first use), so that neither the account id nor anything that names it signs in.
+std::string DeviceSignInId(std::string_view accountId);
 
 namespace Storages {
 
