@@ -29,7 +29,9 @@ struct SignInGame {
                   .serverKey = "oravine-local-server-key",
                   .platformPublicKey = Platform::LocalSignIn::PublicKeyIn(user.Path()),
                   .sessionSeconds = sessionSeconds,
-                  .idleSeconds = 0}),
+                  .idleSeconds = 0,
+                  // An identity signature carries the device's time, which runs simulated here.
+                  .followsTestClock = service == "GameCenter"}),
           port(server.Listen("127.0.0.1", 0)),
           game(Options(service)) {}
 

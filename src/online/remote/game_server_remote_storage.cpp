@@ -180,7 +180,7 @@ Routine GameServerRemoteStorage::Refresh(std::shared_ptr<bool> renewed) {
 
 Routine GameServerRemoteStorage::LinkSignInId(std::string publicId, std::shared_ptr<Reply> reply) {
     co_yield Call("account/link/custom", Body({{"id", DeviceSignInId(_session->userId)}}), Credential::Session, reply);
-    if (!reply->Ok()) co_return;
+    if (!reply->Ok() || publicId.empty()) co_return;
     // Older versions linked the account id itself, which travels; once this device's own id is linked, it signs in no
     // more.
     const auto unlinked = std::make_shared<Reply>();
@@ -209,8 +209,9 @@ Routine GameServerRemoteStorage::Authenticate(std::string accountId) {
             co_yield Call("auth/custom", Body({{"id", accountId}, {"create", true}}), Credential::ServerKey, reply);
         }
         if (reply->Ok() && !TakeSession(*reply)) *reply = {Reply::Kind::Refused, 0, "the answer cannot be read"};
-        if (!reply->Ok() || !byPublicId || assumed) break;
-        co_yield LinkSignInId(accountId, reply);
+        if (!reply->Ok() || assumed) break;
+        // Linked already when it signed in with it; the public id is unlinked once it is.
+        co_yield LinkSignInId(byPublicId ? accountId : "", reply);
         // A session that the server ended before this sign-in's next request (its clock moved on between the two,
         // beyond the refresh token's life too) is made anew, once.
         if (reply->status != 401) break;

@@ -87,8 +87,8 @@ private:
     Routine EnsureFreshSession();
     /// Trades the refresh token for a new session; `renewed` tells whether the server gave one.
     Routine Refresh(std::shared_ptr<bool> renewed);
-    /// Links this device's own sign-in id to the session's account, then unlinks `publicId`, the id by which older
-    /// versions signed in.
+    /// Links this device's own sign-in id to the session's account, then unlinks `publicId` (unless empty), the id by
+    /// which older versions signed in.
     Routine LinkSignInId(std::string publicId, std::shared_ptr<Reply> reply);
     /// Takes the session of an authentication answer; false when the answer cannot be read.
     bool TakeSession(const Reply& reply);

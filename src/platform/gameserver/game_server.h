@@ -11,6 +11,22 @@
 
 namespace Platform {
 
+/// What the game server allows each connection.
+struct ConnectionLimits {
+    /// Requests answered at once.
+    int workers = 8;
+    /// A request's header must have arrived this long after its connection opened, or after the answer before it on a
+    /// kept-alive connection; a connection that is slower is closed.
+    double headerSeconds = 5;
+    /// And its body this long after its header.
+    double bodySeconds = 30;
+    /// Connections that one address may hold open at once; more are closed as they come.
+    int connectionsPerAddress = 64;
+    int keepAliveRequests = 100;
+    /// Connections that may wait to be accepted.
+    int backlog = 512;
+};
+
 /// What a game server runs with. Only a server operator sets these.
 struct GameServerOptions {
     GameDatabase database;
@@ -24,6 +40,9 @@ struct GameServerOptions {
     double idleSeconds = 10 * 60;
     /// For tests only: a request's "X-Test-Time" header, in Unix seconds, is the server's time.
     bool followsTestClock = false;
+    /// An identity signature is taken only this near the server's time, and each salt once within it.
+    std::int64_t signatureSeconds = 10 * 60;
+    ConnectionLimits connections;
 };
 
 /// The game server: accounts, sessions and storage objects over HTTP with JSON bodies, kept in a `GameStorage` and

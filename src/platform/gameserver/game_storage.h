@@ -98,7 +98,16 @@ public:
     virtual void Revoke(std::string_view userId, std::string_view tokenHash,
                         const std::optional<std::string>& refreshHash) = 0;
 
+    /// A custom id that is another account's user id is that account's alone: it is never linked to another, nor made
+    /// the id of a new account by `SignIn`, so that no one takes it before its owner links it.
     virtual CustomIdLink LinkCustomId(std::string_view userId, std::string_view id) = 0;
+    /// Removes a custom id of the user; false when the id is another account's.
+    virtual bool UnlinkCustomId(std::string_view userId, std::string_view id) = 0;
+    /// Whether an account has this user id.
+    virtual bool UserExists(std::string_view userId) = 0;
+    /// Notes a sign-in signature's salt as used until `until`, forgetting those whose time is over at `now`; false when
+    /// it was used and its time is not over. Every server process on the storage sees the same salts.
+    virtual bool UseSalt(std::string_view salt, std::int64_t now, std::int64_t until) = 0;
     virtual void SetProfile(std::string_view userId, std::string_view displayName, std::string_view avatar) = 0;
 
     /// Writes the objects in their order, a later one of the same collection and key replacing an earlier one.

@@ -1,6 +1,9 @@
 #include "platform/gameserver/sqlite_game_storage.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <mutex>
@@ -14,7 +17,7 @@ constexpr int BUSY_MILLISECONDS = 5000;
 
 /// The schema's steps, each from the version before it to its own (its place from 1); `user_version` holds how many
 /// have been taken. The first is the schema of the builds that kept no version, which it leaves as it is.
-constexpr std::array<const char*, 1> SCHEMA_STEPS{
+constexpr std::array<const char*, 2> SCHEMA_STEPS{
     R"(
 CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, user_name TEXT UNIQUE NOT NULL, display_name TEXT NOT NULL,
     avatar TEXT NOT NULL, created INTEGER NOT NULL);
@@ -26,7 +29,33 @@ CREATE TABLE IF NOT EXISTS objects (user_id TEXT NOT NULL, collection TEXT NOT N
     value TEXT NOT NULL, PRIMARY KEY (user_id, collection, key));
 CREATE TABLE IF NOT EXISTS failures (operation TEXT PRIMARY KEY);
 )",
+    "CREATE TABLE IF NOT EXISTS used_salts (salt TEXT PRIMARY KEY, until INTEGER NOT NULL);",
 };
+
+/// The database holds sign-in ids and every save: its folder is its owner's alone (0700), and so are the file and the
+/// journal files that SQLite makes beside it with the file's own mode (0600). A folder or file of older builds is
+/// narrowed too.
+void KeepPrivate(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path());
+        std::error_code ignored;
+        fs::permissions(file.parent_path(), fs::perms::owner_all, fs::perm_options::replace, ignored);
+    }
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+        fchmod(descriptor, 0600);
+        ::close(descriptor);
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        const fs::path journal = file.string() + suffix;
+        if (fs::exists(journal, ignored)) {
+            fs::permissions(journal, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
+                            ignored);
+        }
+    }
+}
 
 /// One statement; its texts are bound, never written into the SQL.
 class Statement {
@@ -70,7 +99,7 @@ private:
 class Database {
 public:
     explicit Database(const std::filesystem::path& file) {
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+        KeepPrivate(file);
         if (sqlite3_open(file.c_str(), &_database) != SQLITE_OK) {
             const std::string error = _database ? sqlite3_errmsg(_database) : "no memory";
             sqlite3_close(_database);
@@ -103,7 +132,9 @@ public:
             Execute("COMMIT");
             return result;
         } catch (...) {
-            Execute("ROLLBACK");
+            // SQLite may have rolled back by itself (a full disk, an I/O error): the error that ended the work is the
+            // one to tell, not that there is nothing to roll back.
+            sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     }
@@ -153,6 +184,9 @@ public:
             Statement known = _database.Prepare("SELECT user_id FROM identities WHERE kind = ? AND id = ?");
             if (known.Bind(kind).Bind(id).Step()) return Begin(known.Text(0), false, session);
             if (!create) return std::nullopt;
+            if (kind == "custom" && _database.Prepare("SELECT 1 FROM users WHERE id = ?").Bind(id).Step()) {
+                return std::nullopt;
+            }
             std::string name;
             do {
                 name = create->userName();
@@ -212,11 +246,40 @@ public:
             if (known.Bind(id).Step()) {
                 return known.Text(0) == userId ? CustomIdLink::AlreadyTheirs : CustomIdLink::AnotherAccounts;
             }
+            if (id != userId && _database.Prepare("SELECT 1 FROM users WHERE id = ?").Bind(id).Step()) {
+                return CustomIdLink::AnotherAccounts;
+            }
             _database.Prepare("INSERT INTO identities (kind, id, user_id) VALUES ('custom',?,?)")
                 .Bind(id)
                 .Bind(userId)
                 .Run();
             return CustomIdLink::Linked;
+        });
+    }
+
+    bool UnlinkCustomId(std::string_view userId, std::string_view id) override {
+        const std::lock_guard lock(_mutex);
+        return _database.Transaction([&] {
+            Statement known = _database.Prepare("SELECT user_id FROM identities WHERE kind = 'custom' AND id = ?");
+            if (!known.Bind(id).Step()) return true;
+            if (known.Text(0) != userId) return false;
+            _database.Prepare("DELETE FROM identities WHERE kind = 'custom' AND id = ?").Bind(id).Run();
+            return true;
+        });
+    }
+
+    bool UserExists(std::string_view userId) override {
+        const std::lock_guard lock(_mutex);
+        return _database.Prepare("SELECT 1 FROM users WHERE id = ?").Bind(userId).Step();
+    }
+
+    bool UseSalt(std::string_view salt, std::int64_t now, std::int64_t until) override {
+        const std::lock_guard lock(_mutex);
+        return _database.Transaction([&] {
+            _database.Prepare("DELETE FROM used_salts WHERE until <= ?").Bind(now).Run();
+            if (_database.Prepare("SELECT 1 FROM used_salts WHERE salt = ?").Bind(salt).Step()) return false;
+            _database.Prepare("INSERT INTO used_salts (salt, until) VALUES (?,?)").Bind(salt).Bind(until).Run();
+            return true;
         });
     }
 

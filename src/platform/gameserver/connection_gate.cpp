@@ -1,0 +1,348 @@
+#include "platform/gameserver/connection_gate.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace Platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t CHUNK = 16 << 10;
+/// A header longer than this is refused, as the HTTP layer would.
+constexpr std::size_t LONGEST_HEADER = 16 << 10;
+constexpr int WRITE_MILLISECONDS = 5000;
+
+Clock::duration Seconds(double seconds) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+int MillisecondsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, 60'000));
+}
+
+bool WaitFor(int socket, short events, int milliseconds) {
+    pollfd polled{.fd = socket, .events = events, .revents = 0};
+    int result = 0;
+    do {
+        result = poll(&polled, 1, milliseconds);
+    } while (result < 0 && errno == EINTR);
+    return result > 0;
+}
+
+std::string AddressOf(int socket, bool peer) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    const int found = peer ? getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length)
+                           : getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    if (found != 0) return "";
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* bytes = address.ss_family == AF_INET6
+                            ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&address)->sin6_addr)
+                            : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&address)->sin_addr);
+    return inet_ntop(address.ss_family, bytes, text, sizeof text) ? text : "";
+}
+
+int PortOf(int socket, bool peer) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    const int found = peer ? getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length)
+                           : getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    if (found != 0) return 0;
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
+                                               : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+}
+
+bool HeaderArrived(std::string_view bytes) {
+    return bytes.find("\r\n\r\n") != std::string_view::npos;
+}
+
+/// A connection's socket for one request: first the bytes that the gate read, then the socket's, until a deadline.
+class GateStream final : public httplib::Stream {
+public:
+    GateStream(int socket, std::string pending, Clock::time_point deadline)
+        : _socket(socket), _buffer(std::move(pending)), _deadline(deadline) {}
+
+    bool is_readable() const override { return _offset < _buffer.size() || WaitFor(_socket, POLLIN, 0); }
+    bool is_writable() const override { return WaitFor(_socket, POLLOUT, WRITE_MILLISECONDS); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (_offset == _buffer.size()) {
+            _buffer.clear();
+            _offset = 0;
+            if (!WaitFor(_socket, POLLIN, MillisecondsUntil(_deadline))) return -1;
+            char chunk[CHUNK];
+            const ssize_t received = recv(_socket, chunk, sizeof chunk, 0);
+            if (received <= 0) return received;
+            _buffer.assign(chunk, static_cast<std::size_t>(received));
+        }
+        const std::size_t taken = std::min(size, _buffer.size() - _offset);
+        std::memcpy(bytes, _buffer.data() + _offset, taken);
+        _offset += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable()) return -1;
+        return send(_socket, bytes, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = AddressOf(_socket, true);
+        port = PortOf(_socket, true);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip = AddressOf(_socket, false);
+        port = PortOf(_socket, false);
+    }
+    socket_t socket() const override { return _socket; }
+
+    /// What arrived after the request: the start of the next one on the connection.
+    std::string Leftover() const { return _buffer.substr(_offset); }
+
+private:
+    int _socket;
+    std::string _buffer;
+    std::size_t _offset = 0;
+    Clock::time_point _deadline;
+};
+
+thread_local bool closesAfterAnswer = false;
+
+struct Connection {
+    int socket = -1;
+    std::string address;
+    std::string pending;
+    Clock::time_point deadline;
+    int served = 0;
+};
+
+}  // namespace
+
+struct GatedHttpServer::Gate {
+    Gate(GatedHttpServer& owner, ConnectionLimits chosen) : server(owner), limits(chosen) {
+        if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("the game server has no pipe");
+        gate = std::thread([this] { HoldUntilArrived(); });
+        for (int i = 0; i < limits.workers; ++i) workers.emplace_back([this] { Work(); });
+    }
+
+    ~Gate() {
+        Close();
+        ::close(wake[0]);
+        ::close(wake[1]);
+    }
+
+    void Close() {
+        {
+            const std::lock_guard lock(mutex);
+            if (closing) return;
+            closing = true;
+            // A worker that waits for a slow body stops at once.
+            for (const int socket : serving) shutdown(socket, SHUT_RDWR);
+        }
+        Wake();
+        ready.notify_all();
+        if (gate.joinable()) gate.join();
+        for (std::thread& worker : workers) worker.join();
+        for (Connection& connection : queued) Drop(connection);
+        queued.clear();
+    }
+
+    void Wake() {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = ::write(wake[1], &byte, 1);
+    }
+
+    /// Takes a connection that was accepted; false when its address holds too many.
+    bool Admit(int socket) {
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        Connection connection{.socket = socket,
+                              .address = AddressOf(socket, true),
+                              .deadline = Clock::now() + Seconds(limits.headerSeconds)};
+        {
+            const std::lock_guard lock(mutex);
+            int& held = perAddress[connection.address];
+            if (closing || held >= limits.connectionsPerAddress) return false;
+            ++held;
+            arriving.push_back(std::move(connection));
+        }
+        Wake();
+        return true;
+    }
+
+    void Drop(Connection& connection) {
+        shutdown(connection.socket, SHUT_RDWR);
+        ::close(connection.socket);
+        const std::lock_guard lock(mutex);
+        if (--perAddress[connection.address] <= 0) perAddress.erase(connection.address);
+    }
+
+    void Dispatch(Connection connection) {
+        {
+            const std::lock_guard lock(mutex);
+            queued.push_back(std::move(connection));
+        }
+        ready.notify_one();
+    }
+
+    /// The gate's thread: reads what each held connection sends until its header is whole, and closes one that is too
+    /// slow, too long or gone.
+    void HoldUntilArrived() {
+        std::vector<Connection> held;
+        std::vector<pollfd> polled;
+        for (;;) {
+            {
+                const std::lock_guard lock(mutex);
+                if (closing) break;
+                for (Connection& connection : arriving) held.push_back(std::move(connection));
+                arriving.clear();
+            }
+            polled.assign(1, pollfd{.fd = wake[0], .events = POLLIN, .revents = 0});
+            Clock::time_point soonest = Clock::now() + std::chrono::seconds(1);
+            for (const Connection& connection : held) {
+                polled.push_back({.fd = connection.socket, .events = POLLIN, .revents = 0});
+                soonest = std::min(soonest, connection.deadline);
+            }
+            // One that came back from a worker may hold its next request whole already.
+            const bool whole = std::ranges::any_of(
+                held, [](const Connection& connection) { return HeaderArrived(connection.pending); });
+            poll(polled.data(), polled.size(), whole ? 0 : MillisecondsUntil(soonest));
+            char drained[64];
+            while (::read(wake[0], drained, sizeof drained) > 0) {
+            }
+            const Clock::time_point now = Clock::now();
+            std::vector<Connection> still;
+            for (std::size_t i = 0; i < held.size(); ++i) {
+                Connection& connection = held[i];
+                bool gone = false;
+                if (polled[i + 1].revents != 0) {
+                    char chunk[CHUNK];
+                    const ssize_t received = recv(connection.socket, chunk, sizeof chunk, MSG_DONTWAIT);
+                    if (received > 0) {
+                        connection.pending.append(chunk, static_cast<std::size_t>(received));
+                    } else if (received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                        gone = true;
+                    }
+                }
+                if (!gone && HeaderArrived(connection.pending)) {
+                    Dispatch(std::move(connection));
+                } else if (gone || connection.deadline <= now || connection.pending.size() > LONGEST_HEADER) {
+                    Drop(connection);
+                } else {
+                    still.push_back(std::move(connection));
+                }
+            }
+            held = std::move(still);
+        }
+        for (Connection& connection : held) Drop(connection);
+        const std::lock_guard lock(mutex);
+        for (Connection& connection : arriving) {
+            ::close(connection.socket);
+        }
+        arriving.clear();
+        perAddress.clear();
+    }
+
+    void Work() {
+        for (;;) {
+            Connection connection;
+            {
+                std::unique_lock lock(mutex);
+                ready.wait(lock, [&] { return closing || !queued.empty(); });
+                if (closing) return;
+                connection = std::move(queued.front());
+                queued.pop_front();
+                serving.insert(connection.socket);
+            }
+            Serve(connection);
+        }
+    }
+
+    /// Answers one request of a connection, then gives the connection back to the gate or closes it.
+    void Serve(Connection& connection) {
+        GateStream stream(connection.socket, std::move(connection.pending), Clock::now() + Seconds(limits.bodySeconds));
+        const bool last = connection.served + 1 >= limits.keepAliveRequests;
+        bool closed = false;
+        closesAfterAnswer = false;
+        const bool answered = server.process_request(stream, last, closed, nullptr);
+        bool keep = answered && !closed && !last && !closesAfterAnswer;
+        {
+            const std::lock_guard lock(mutex);
+            serving.erase(connection.socket);
+            keep = keep && !closing;
+        }
+        if (!keep) {
+            Drop(connection);
+            return;
+        }
+        connection.pending = stream.Leftover();
+        connection.deadline = Clock::now() + Seconds(limits.headerSeconds);
+        ++connection.served;
+        {
+            const std::lock_guard lock(mutex);
+            arriving.push_back(std::move(connection));
+        }
+        Wake();
+    }
+
+    GatedHttpServer& server;
+    const ConnectionLimits limits;
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool closing = false;
+    std::vector<Connection> arriving;
+    std::deque<Connection> queued;
+    std::set<int> serving;
+    std::map<std::string, int> perAddress;
+    int wake[2] = {-1, -1};
+    std::thread gate;
+    std::vector<std::thread> workers;
+};
+
+GatedHttpServer::GatedHttpServer(ConnectionLimits limits) : _gate(std::make_unique<Gate>(*this, limits)) {
+    set_tcp_nodelay(true);
+}
+
+GatedHttpServer::~GatedHttpServer() {
+    Close();
+}
+
+void GatedHttpServer::WidenBacklog() {
+    ::listen(svr_sock_, _gate->limits.backlog);
+}
+
+void GatedHttpServer::CloseAfterAnswer() {
+    closesAfterAnswer = true;
+}
+
+void GatedHttpServer::Close() {
+    if (_gate) _gate->Close();
+}
+
+bool GatedHttpServer::process_and_close_socket(socket_t sock) {
+    if (_gate->Admit(sock)) return true;
+    shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return false;
+}
+
+}  // namespace Platform
