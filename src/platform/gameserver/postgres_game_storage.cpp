@@ -21,7 +21,7 @@ constexpr std::int64_t SCHEMA_LOCK = 0x6f726176696e65;
 
 /// The schema's steps, each from the version before it to its own (its place from 1); `schema_version` holds how many
 /// have been taken. Keys compare byte by byte, as in SQLite, whatever the database's collation.
-constexpr std::array<const char*, 1> SCHEMA_STEPS{
+constexpr std::array<const char*, 2> SCHEMA_STEPS{
     R"(
 CREATE TABLE users (id TEXT PRIMARY KEY, user_name TEXT UNIQUE NOT NULL, display_name TEXT NOT NULL,
     avatar TEXT NOT NULL, created BIGINT NOT NULL);
@@ -33,6 +33,7 @@ CREATE TABLE objects (user_id TEXT NOT NULL REFERENCES users (id), collection TE
     key TEXT COLLATE "C" NOT NULL, value TEXT NOT NULL, PRIMARY KEY (user_id, collection, key));
 CREATE TABLE failures (operation TEXT PRIMARY KEY);
 )",
+    "CREATE TABLE used_salts (salt TEXT PRIMARY KEY, until BIGINT NOT NULL);",
 };
 
 /// A failure that another try of the whole transaction may not meet.
@@ -225,6 +226,9 @@ public:
                 connection->Run("SELECT user_id FROM identities WHERE kind = $1 AND id = $2", {kind, id});
             if (known.Any()) return Begin(*connection, known.Text(0, 0), false, session);
             if (!create) return std::nullopt;
+            if (kind == "custom" && connection->Run("SELECT 1 FROM users WHERE id = $1", {id}).Any()) {
+                return std::nullopt;
+            }
             std::string name;
             do {
                 name = create->userName();
@@ -276,8 +280,37 @@ public:
             if (known.Any()) {
                 return known.Text(0, 0) == userId ? CustomIdLink::AlreadyTheirs : CustomIdLink::AnotherAccounts;
             }
+            if (id != userId && connection->Run("SELECT 1 FROM users WHERE id = $1", {id}).Any()) {
+                return CustomIdLink::AnotherAccounts;
+            }
             connection->Run("INSERT INTO identities (kind, id, user_id) VALUES ('custom',$1,$2)", {id, userId});
             return CustomIdLink::Linked;
+        });
+    }
+
+    bool UnlinkCustomId(std::string_view userId, std::string_view id) override {
+        auto connection = _pool.Take();
+        return connection->Transaction([&] {
+            const Rows known =
+                connection->Run("SELECT user_id FROM identities WHERE kind = 'custom' AND id = $1", {id});
+            if (!known.Any()) return true;
+            if (known.Text(0, 0) != userId) return false;
+            connection->Run("DELETE FROM identities WHERE kind = 'custom' AND id = $1", {id});
+            return true;
+        });
+    }
+
+    bool UserExists(std::string_view userId) override {
+        return _pool.Take()->Run("SELECT 1 FROM users WHERE id = $1", {userId}).Any();
+    }
+
+    bool UseSalt(std::string_view salt, std::int64_t now, std::int64_t until) override {
+        auto connection = _pool.Take();
+        return connection->Transaction([&] {
+            connection->Run("DELETE FROM used_salts WHERE until <= $1", {now});
+            if (connection->Run("SELECT 1 FROM used_salts WHERE salt = $1", {salt}).Any()) return false;
+            connection->Run("INSERT INTO used_salts (salt, until) VALUES ($1,$2)", {salt, until});
+            return true;
         });
     }
 
