@@ -4,11 +4,14 @@
 
 #include "characters/config/character_data.h"
 #include "characters/pets/pet_records.h"
+#include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "foundation/animation/animator_events.h"
 #include "foundation/utilities/math_ext.h"
 #include "online/remote/remote_storage_manager.h"
 #include "persistence/records/skin_save.h"
@@ -51,15 +54,24 @@ const std::string& LevelId() {
     return Manager().CurrentLevelRewards().LevelId;
 }
 
+// The lock's clip raises it as the lock falls away.
+constexpr const char* UNLOCK_EVENT = "Unlock";
+
 }  // namespace
 
 void TilePassRewardItem::Describe(Fields& fields) {
     Component::Describe(fields);
+    fields("shineAnimator", shineAnimator);
     fields("amount", amount);
     fields("title", title);
     fields("icon", icon);
+    fields("characteIcon", characteIcon);
     fields("background", background);
+    fields("amountBackground", amountBackground);
+    fields("lockAnimatorEvents", lockAnimatorEvents);
+    fields("lockAnimator", lockAnimator);
     fields("lockObject", lockObject);
+    fields("unlockEffect", unlockEffect);
     fields("resourceAmount", resourceAmount);
     fields("characterTitle", characterTitle);
     fields("infoPopup", infoPopup);
@@ -70,8 +82,13 @@ void TilePassRewardItem::Describe(Fields& fields) {
     fields("legendary", legendary);
     fields("super", super);
     fields("tilePassItemType", tilePassItemType);
-    fields("collectedOpacity", collectedOpacity);
+    fields("collectedOpacity", collectedOpacity).Within(0, 1);
     fields.Method("Claim", &TilePassRewardItem::Claim);
+}
+
+void TilePassRewardItem::Validate(std::vector<std::string>& problems) {
+    Component::Validate(problems);
+    if (lockAnimator) lockAnimator->RequireEvents({UNLOCK_EVENT}, problems);
 }
 
 void TilePassRewardItem::Teardown() {
@@ -86,6 +103,8 @@ void TilePassRewardItem::Teardown() {
 void TilePassRewardItem::ShowAmount(Asset<Sprite> card, const std::string& sheet, int value) {
     resourceAmount->SetActive(true);
     characterTitle->SetActive(false);
+    icon->GetObject()->SetActive(true);
+    characteIcon->GetObject()->SetActive(false);
     if (card) background->SetSprite(card);
     const int serial = _serial;
     amount->SetText(MathExt::FormatNumber(value, RoundingType::Down));
@@ -98,18 +117,24 @@ void TilePassRewardItem::ShowAmount(Asset<Sprite> card, const std::string& sheet
                                             }});
 }
 
-void TilePassRewardItem::ShowCharacter(Asset<Sprite> card, const std::string& name, Asset<Sprite> sprite) {
+void TilePassRewardItem::ShowCharacter(Asset<Sprite> card, const std::string& name, Ref<Image> picture,
+                                       Asset<Sprite> sprite) {
     resourceAmount->SetActive(false);
     characterTitle->SetActive(true);
     background->SetSprite(card);
     title->SetText(name);
-    if (sprite) icon->SetSprite(sprite);
+    icon->GetObject()->SetActive(picture == icon);
+    characteIcon->GetObject()->SetActive(picture == characteIcon);
+    if (sprite) picture->SetSprite(sprite);
 }
 
 void TilePassRewardItem::Initialize(const TilePassTileRewards& step, const TilePassReward& reward) {
     const int serial = ++_serial;
+    lockAnimator->SetEnabled(false);
     _tilePassReward = reward;
     _tileAmount = step.tileAmount;
+    infoPopup->Clear();
+    unlockEffect->SetActive(false);
     const auto& config = Remotes::Config();
     const AssetData& assets = AssetManager::Assets();
     switch (reward.rewardType) {
@@ -140,17 +165,19 @@ void TilePassRewardItem::Initialize(const TilePassTileRewards& step, const TileP
                     icon->SetSprite(assets.ticketSprite);
                 }
             } else if (reward.characterData) {
-                ShowCharacter(legendary, Localize(reward.characterData->title), reward.characterData->characterSprite);
+                ShowCharacter(legendary, Localize(reward.characterData->title), characteIcon,
+                              reward.characterData->characterSprite);
             }
             break;
         case TilePassRewardType::Pet:
-            if (reward.petRecord) ShowCharacter(legendary, Localize(reward.petRecord->Id()), reward.petRecord->sprite);
+            if (reward.petRecord)
+                ShowCharacter(legendary, Localize(reward.petRecord->Id()), icon, reward.petRecord->sprite);
             break;
         case TilePassRewardType::Ticket:
             ShowAmount(super, "Ticket", reward.amount);
             icon->SetSprite(assets.ticketSprite);
             break;
-        case TilePassRewardType::None: ShowCharacter(super, "", nullptr); break;
+        case TilePassRewardType::None: ShowCharacter(super, "", icon, nullptr); break;
     }
     Manager().OnPremiumBought.RemoveOwner(this);
     Manager().OnLegendaryBought.RemoveOwner(this);
@@ -159,6 +186,8 @@ void TilePassRewardItem::Initialize(const TilePassTileRewards& step, const TileP
     if (tilePassItemType == TilePassItemType::Legendary) {
         Manager().OnLegendaryBought.Add(this, &TilePassRewardItem::AnimateLock);
     }
+    lockAnimatorEvents->Remove(UNLOCK_EVENT);
+    lockAnimatorEvents->Add(UNLOCK_EVENT, {this, &TilePassRewardItem::UpdateState});
 }
 
 bool TilePassRewardItem::Claimed() const {
@@ -170,8 +199,12 @@ bool TilePassRewardItem::Claimed() const {
     return false;
 }
 
+bool TilePassRewardItem::StepReached() const {
+    return Manager().CompletedTiles() >= _tileAmount;
+}
+
 bool TilePassRewardItem::Reachable() const {
-    if (Manager().CompletedTiles() < _tileAmount) return false;
+    if (!StepReached()) return false;
     if (tilePassItemType == TilePassItemType::Premium) return Save().HasPremium(LevelId());
     if (tilePassItemType == TilePassItemType::Legendary) return Save().HasLegendary(LevelId());
     return true;
@@ -179,17 +212,32 @@ bool TilePassRewardItem::Reachable() const {
 
 void TilePassRewardItem::UpdateState() {
     if (_tileAmount < 0) return;
+    unlockEffect->SetActive(false);
+    claimButton->Enable(false);
+    shineAnimator->Rebind();
     const bool reachable = Reachable();
     const bool claimed = Claimed();
-    claimButton->Enable(false);
     if (claimed) claimButton->Disable(false);
-    const float alpha = claimed ? collectedOpacity : 1.f;
-    for (const Ref<Graphic>& graphic : {Ref<Graphic>(amount), Ref<Graphic>(icon)}) graphic->SetAlpha(alpha);
+    SetCollectedVisuals(claimed);
     lockObject->SetActive(!reachable);
+    shineAnimator->GetObject()->SetActive(reachable && !claimed);
     claimable->SetActive(reachable && !claimed);
     checkMark->SetActive(claimed);
     claimedOverlay->SetActive(claimed);
-    if (Manager().CompletedTiles() < _tileAmount) {
+    UpdateInfoPopUpText();
+}
+
+void TilePassRewardItem::SetCollectedVisuals(bool collected) {
+    const float alpha = collected ? collectedOpacity : 1.f;
+    for (const Ref<Graphic>& graphic :
+         {Ref<Graphic>(amountBackground), Ref<Graphic>(amount), Ref<Graphic>(icon), Ref<Graphic>(characteIcon)}) {
+        graphic->SetAlpha(alpha);
+    }
+}
+
+void TilePassRewardItem::UpdateInfoPopUpText() {
+    // Shown with a tap on a reward that cannot be claimed; a free reward only ever waits for tiles.
+    if (!StepReached()) {
         infoPopup->Show(Localize("unlockTiles"));
     } else if (tilePassItemType == TilePassItemType::Premium) {
         infoPopup->Show(Localize("unlockPremium"));
@@ -200,16 +248,20 @@ void TilePassRewardItem::UpdateState() {
 }
 
 void TilePassRewardItem::AnimateLock() {
-    UpdateState();
+    if (_tileAmount < 0) return;
+    const bool reached = StepReached();
+    unlockEffect->SetActive(reached);
+    // Afresh from the closed lock each time it is switched on.
+    lockAnimator->Rebind();
+    lockAnimator->SetEnabled(reached);
+    claimable->SetActive(reached);
 }
 
 void TilePassRewardItem::Claim() {
     if (_tileAmount < 0) return;
     if (!Reachable()) {
-        const bool tilesMissing = Manager().CompletedTiles() < _tileAmount;
-        infoPopup->Show(Localize(tilesMissing                                    ? "unlockTiles"
-                                 : tilePassItemType == TilePassItemType::Premium ? "unlockPremium"
-                                                                                 : "unlockLegendary"));
+        UpdateInfoPopUpText();
+        infoPopup->Show();
         return;
     }
     if (Claimed()) return;
@@ -243,6 +295,9 @@ void TilePassTileRewardItem::Describe(Fields& fields) {
     fields("legendaryBackground", legendaryBackground);
     fields("tileAmount", tileAmount);
     fields("hexImage", hexImage);
+    fields("progressDivider", progressDivider);
+    fields("progressFill", progressFill);
+    fields("progressBarBackground", progressBarBackground);
     fields("lockedColor", lockedColor);
     fields("baseColor", baseColor);
     fields("premiumColor", premiumColor);
@@ -265,9 +320,21 @@ void TilePassTileRewardItem::UpdateState() {
     premiumBackground->SetColor(_locked ? lockedColor : premiumColor);
     legendaryBackground->SetColor(_locked ? lockedColor : legendaryColor);
     hexImage->SetSprite(_locked ? lockedHex : unlockedHex);
+    HideProgressDivider();
+    Vector2 fill = progressFill->SizeDelta();
+    fill.y = _locked ? -PROGRESS_BASE : 0;
+    progressFill->SetSizeDelta(fill);
     baseReward->UpdateState();
     premiumReward->UpdateState();
     legendaryReward->UpdateState();
+}
+
+void TilePassTileRewardItem::ShowProgressDivider() {
+    progressDivider->SetActive(true);
+}
+
+void TilePassTileRewardItem::HideProgressDivider() {
+    progressDivider->SetActive(false);
 }
 
 void TilePassScreen::Describe(Fields& fields) {
@@ -281,9 +348,17 @@ void TilePassScreen::Describe(Fields& fields) {
     fields("tileAmount", tileAmount);
     fields("tileProgressBar", tileProgressBar);
     fields("tileProgressBarBackground", tileProgressBarBackground);
+    fields("progressLine", progressLine);
+    fields("progressBarMask", progressBarMask);
     fields("planetIcon", planetIcon);
     fields("premiumCost", premiumCost);
     fields("legendaryCost", legendaryCost);
+    fields("lastEmptyElement", lastEmptyElement);
+    fields("premiumBoughtEffect", premiumBoughtEffect);
+    fields("legendaryBoughtEffect", legendaryBoughtEffect);
+    fields("contentPanel", contentPanel);
+    fields("scrollRect", scrollRect);
+    fields("visibleChildAmount", visibleChildAmount).AtLeast(0);
     fields.Method("CloseButton", &TilePassScreen::CloseButton);
     fields.Method("PurchasePremium", &TilePassScreen::PurchasePremium);
     fields.Method("PurchaseLegendary", &TilePassScreen::PurchaseLegendary);
@@ -322,6 +397,8 @@ void TilePassScreen::SetupRewards() {
 
 void TilePassScreen::Open(bool animate) {
     GameScreen::Open(animate);
+    premiumBoughtEffect->SetActive(false);
+    legendaryBoughtEffect->SetActive(false);
     GameUI::I->resourcePanel->Show(true);
     UpdateStates();
     SetupIapVisuals();
@@ -344,14 +421,37 @@ void TilePassScreen::SetupHexCount() {
     const int last = steps.empty() ? 0 : steps.back().tileAmount;
     const int shown = std::min(Manager().CompletedTiles(), last);
     const float share = last <= 0 ? 0 : static_cast<float>(shown) / static_cast<float>(last);
+    progressLine->SetActive(Manager().CompletedTiles() < last);
+    progressBarMask->SetActive(Manager().CompletedTiles() < last);
     tileProgressBar->SetSizeDelta({tileProgressBarBackground->SizeDelta().x * share, tileProgressBar->SizeDelta().y});
     tileAmount->SetText(std::to_string(shown) + "/" + std::to_string(last));
 }
 
 void TilePassScreen::UpdateStates() {
+    Ref<TilePassTileRewardItem> firstLocked;
     for (const Ref<TilePassTileRewardItem>& row : tilePassTileRewardItems) {
-        if (row->GetObject()->IsActive()) row->UpdateState();
+        if (!row->GetObject()->IsActive()) continue;
+        row->UpdateState();
+        if (!firstLocked && row->Locked()) firstLocked = row;
     }
+    lastEmptyElement->HideProgressDivider();
+    if (firstLocked) {
+        firstLocked->ShowProgressDivider();
+        SnapTo(firstLocked->GetObject()->GetComponent<RectTransform>());
+    } else {
+        lastEmptyElement->ShowProgressDivider();
+    }
+}
+
+void TilePassScreen::SnapTo(const Ref<RectTransform>& row) {
+    const int index = row->SiblingIndex();
+    if (index > visibleChildAmount) {
+        const float rows = static_cast<float>(contentPanel->ChildCount());
+        scrollRect->SetVerticalNormalizedPosition(1 - static_cast<float>(index - visibleChildAmount) / rows);
+    }
+    // The share above stands for a list much longer than its view; a short one, or the view of a turned screen,
+    // can leave the row outside it.
+    scrollRect->BringIntoView(*row);
 }
 
 void TilePassScreen::PurchasePremium() {
@@ -371,7 +471,7 @@ void TilePassScreen::Bought(bool premium) {
         Manager().BoughtLegendary();
     }
     if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
-    UpdateStates();
+    (premium ? premiumBoughtEffect : legendaryBoughtEffect)->SetActive(true);
 }
 
 void TilePassScreen::CloseButton() {
@@ -384,10 +484,18 @@ void TilePassButton::Describe(Fields& fields) {
     fields.Method("OpenTilePassScreen", &TilePassButton::OpenTilePassScreen);
 }
 
+void TilePassButton::EnableShine() {
+    shineEffect->SetActive(true);
+}
+
+void TilePassButton::DisableShine() {
+    shineEffect->SetActive(false);
+}
+
 void TilePassButton::Initialize() {
     TilePassManager& manager = Manager();
-    manager.OnRewardAvailable.Add(this, [this] { shineEffect->SetActive(true); });
-    manager.OnCollectedRewards.Add(this, [this] { shineEffect->SetActive(false); });
+    manager.OnRewardAvailable.Add(this, &TilePassButton::EnableShine);
+    manager.OnCollectedRewards.Add(this, &TilePassButton::DisableShine);
     manager.OnActive.Add(this, &TilePassButton::UpdateState);
     UpdateState();
 }

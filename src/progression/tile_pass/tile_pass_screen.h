@@ -13,9 +13,12 @@ class CustomButton;
 class Image;
 class InfoPopup;
 class RectTransform;
-class ScrollRect;
+class ScrollView;
 class Sprite;
 class Text;
+namespace Vornack::Utility {
+class AnimatorEvents;
+}
 
 namespace Qivra::TilePass {
 
@@ -29,24 +32,35 @@ public:
     void Initialize(const TilePassTileRewards& step, const TilePassReward& reward);
     void UpdateState();
     void Claim();
+    /// A paid track was bought: a reached step's lock springs open, and the state follows at the clip's "Unlock".
     void AnimateLock();
 
     void Describe(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) override;
 
 private:
     void Teardown() override;
     bool Claimed() const;
+    bool StepReached() const;
     bool Reachable() const;
+    void SetCollectedVisuals(bool collected);
+    void UpdateInfoPopUpText();
     void ShowAmount(Asset<Sprite> card, const std::string& sheet, int amount);
-    void ShowCharacter(Asset<Sprite> card, const std::string& name, Asset<Sprite> sprite);
+    void ShowCharacter(Asset<Sprite> card, const std::string& name, Ref<Image> picture, Asset<Sprite> sprite);
     void OnSingleResourceCollected();
     void RemoveSingleResourceCollectEvent();
 
+    Ref<Animator> shineAnimator;
     Ref<Text> amount;
     Ref<Text> title;
     Ref<Image> icon;
+    Ref<Image> characteIcon;  ///< The picture of a skin; `icon` shows everything else.
     Ref<Image> background;
+    Ref<Image> amountBackground;
+    Ref<Vornack::Utility::AnimatorEvents> lockAnimatorEvents;
+    Ref<Animator> lockAnimator;  ///< Off until a purchase; switched on, it plays the opening once.
     Ref<SceneObject> lockObject;
+    Ref<SceneObject> unlockEffect;
     Ref<SceneObject> resourceAmount;
     Ref<SceneObject> characterTitle;
     Ref<InfoPopup> infoPopup;
@@ -57,7 +71,7 @@ private:
     Asset<Sprite> legendary;
     Asset<Sprite> super;
     TilePassItemType tilePassItemType = TilePassItemType::Basic;
-    float collectedOpacity = 0.3f;
+    float collectedOpacity = 0.3f;  ///< Alpha of a collected reward's picture and amount.
 
     TilePassReward _tilePassReward;
     int _tileAmount = -1;  ///< Of its step; -1 before `Initialize`.
@@ -70,14 +84,23 @@ public:
     void Initialize(const TilePassTileRewards& step);
     void UpdateState();
     bool Locked() const { return _locked; }
+    /// The line across the progress bar where the completed tiles end.
+    void ShowProgressDivider();
+    void HideProgressDivider();
 
     void Describe(Fields& fields) override;
 
 private:
+    /// What a locked row's progress fill lacks of its full height.
+    static constexpr float PROGRESS_BASE = 288;
+
     Ref<TilePassRewardItem> baseReward, premiumReward, legendaryReward;
     Ref<Image> baseBackground, premiumBackground, legendaryBackground;
     Ref<Text> tileAmount;
     Ref<Image> hexImage;
+    Ref<SceneObject> progressDivider;
+    Ref<RectTransform> progressFill;  ///< Stretched along the row's bar; shorter by `PROGRESS_BASE` while locked.
+    Ref<RectTransform> progressBarBackground;
     Color lockedColor = Color::GRAY;
     Color baseColor = Color::WHITE;
     Color premiumColor = Color::WHITE;
@@ -104,7 +127,9 @@ private:
     void SetupRewards();
     void SetupIapVisuals();
     void SetupHexCount();
+    /// Every row's state; the divider goes to the first locked row, which the scroll brings into view.
     void UpdateStates();
+    void SnapTo(const Ref<RectTransform>& row);
     void Bought(bool premium);
 
     std::vector<Ref<TilePassTileRewardItem>> tilePassTileRewardItems;
@@ -113,8 +138,15 @@ private:
     Ref<Text> tileAmount;
     Ref<RectTransform> tileProgressBar;
     Ref<RectTransform> tileProgressBarBackground;
+    Ref<SceneObject> progressLine, progressBarMask;
     Ref<Image> planetIcon;
     Ref<Text> premiumCost, legendaryCost;
+    /// After the last step: it carries the divider once every step is reached.
+    Ref<TilePassTileRewardItem> lastEmptyElement;
+    Ref<SceneObject> premiumBoughtEffect, legendaryBoughtEffect;
+    Ref<RectTransform> contentPanel;
+    Ref<ScrollView> scrollRect;
+    int visibleChildAmount = 2;  ///< Rows in view above the one that the scroll brings up.
 };
 
 /// The HUD's way to the tile pass; it shines while something can be claimed.
@@ -122,6 +154,8 @@ class TilePassButton : public GameplayButton {
 public:
     void Initialize();
     void UpdateState();
+    void EnableShine();
+    void DisableShine();
     void OpenTilePassScreen();
 
     void Describe(Fields& fields) override;

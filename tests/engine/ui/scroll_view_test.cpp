@@ -84,3 +84,13 @@ TEST_F(UiScroll, PositionScrollbarAndWheelAgree) {
     EXPECT_TRUE(Covers("viewport", {250, 750, 500, 500}));
     EXPECT_NEAR(Scrolled(), 0, 0.1f);
 }
+
+TEST_F(UiScroll, BringsAChildIntoViewByTheLeastMoveAndShowsTheTopOfALargeOne) {
+    ShowList("{name: a, size: [500, 400]}, {name: b, size: [500, 400]}, {name: c, size: [500, 900]}");
+    // From the top of the content, 24 apart: a 0-400, b 424-824, c 848-1748; the view holds 500.
+    const std::pair<const char*, float> cases[] = {{"b", 324}, {"b", 324}, {"a", 0}, {"c", 848}, {"b", 424}};
+    for (const auto& [name, scrolled] : cases) {
+        view->BringIntoView(*Get<RectTransform>(name));
+        EXPECT_NEAR(Scrolled(), scrolled, 0.1f) << name;
+    }
+}

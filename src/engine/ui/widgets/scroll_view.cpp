@@ -135,6 +135,31 @@ void ScrollView::SetNormalizedPositionAlong(int axis, float value) {
     _velocity[axis] = 0;
 }
 
+void ScrollView::BringIntoView(const RectTransform& child) {
+    if (!content) return;
+    Layout::Flush();
+    const Rect view = ViewRect()->GetRect();
+    Vector2 low(Math::INFINITE);
+    Vector2 high(-Math::INFINITE);
+    for (const Vector2& corner : CornersIn(*ViewRect(), child)) {
+        low = ComponentMin(low, corner);
+        high = ComponentMax(high, corner);
+    }
+    Vector2 shift;
+    // The end that must show when the child is larger than the view comes last: the top, and the left.
+    if (horizontal) {
+        if (high.x > view.XMax()) shift.x = view.XMax() - high.x;
+        if (low.x + shift.x < view.x) shift.x = view.x - low.x;
+    }
+    if (vertical) {
+        if (low.y < view.y) shift.y = view.y - low.y;
+        if (high.y + shift.y > view.YMax()) shift.y = view.YMax() - high.y;
+    }
+    if (shift == Vec2::ZERO) return;
+    content->SetAnchoredPosition(content->AnchoredPosition() + shift);
+    _velocity = Vec2::ZERO;
+}
+
 void ScrollView::SetContentAnchoredPosition(Vector2 position) {
     const Vector2 present = content->AnchoredPosition();
     content->SetAnchoredPosition({horizontal ? position.x : present.x, vertical ? position.y : present.y});

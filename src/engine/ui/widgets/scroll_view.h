@@ -38,6 +38,9 @@ public:
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPositionAlong(0, value); }
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPositionAlong(1, value); }
+    /// Moves the content the least along its scrolling axes so that `child`, which lies below it, is in view; a
+    /// child larger than the view shows its top or left end.
+    void BringIntoView(const RectTransform& child);
     /// Carries the normalised position whenever the view or the content has moved.
     SceneEvent<Vector2>& OnValueChanged() { return onValueChanged; }
 
