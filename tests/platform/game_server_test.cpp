@@ -14,36 +14,16 @@
 
 #include "engine/core/files.h"
 #include "engine/core/temporary_folder.h"
+#include "platform/game_server_client.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/runtime/http_client.h"
 #include "postgres_cluster/postgres_cluster.h"
 
 using namespace Platform;
 using json = nlohmann::json;
+using namespace GameServerClient;
 
 namespace {
-
-constexpr const char* KEY = "test-server-key";
-
-/// A time header is heeded only by a server that follows the test clock; none is sent for a negative time.
-RuntimeResponse PostTo(int port, std::string_view route, const json& body, std::string token = "", bool withKey = false,
-                       std::int64_t time = -1) {
-    HttpRequest request{.address = fmt::format("http://127.0.0.1:{}/v1/{}", port, route),
-                        .bearerToken = std::move(token)};
-    if (withKey) request.headers.push_back(std::string("X-Server-Key: ") + KEY);
-    if (time >= 0) request.headers.push_back(fmt::format("X-Test-Time: {}", time));
-    return HttpPostJson(request, body.dump());
-}
-
-json SignInTo(int port, const std::string& id, std::int64_t time = -1) {
-    const RuntimeResponse answer = PostTo(port, "auth/custom", {{"id", id}, {"create", true}}, "", true, time);
-    EXPECT_EQ(answer.status, 200) << answer.body;
-    return json::parse(answer.body, nullptr, false);
-}
-
-json Saved(std::string_view key, int number) {
-    return {{"collection", "saves"}, {"key", key}, {"value", json{{"n", number}}.dump()}};
-}
 
 /// The account's stored objects, key by key.
 std::map<std::string, std::string> StoredOf(const GameDatabase& database, const json& account) {
