@@ -18,7 +18,8 @@ endif()
 find_sources(game_test_sources tests EXCEPT tests/engine tests/platform tests/support)
 find_sources(game_support_sources tests/support/game)
 add_program(game_tests TEST NEEDS_CONTENT SOURCES ${game_test_sources} ${game_support_sources}
-    LAYERS ${whole_game} content_steps script_player test_support INCLUDE tests tools USES test_libraries)
+    LAYERS ${whole_game} content_steps script_player postgres_cluster test_support INCLUDE tests tools
+    USES test_libraries)
 
 foreach(program engine_tests game_tests)
     if(TARGET ${program})

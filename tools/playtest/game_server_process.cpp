@@ -26,6 +26,7 @@ namespace Playtest {
 namespace {
 
 constexpr const char* PID_FILE = "server.pid";
+constexpr const char* PORT_FILE = "server.port";
 constexpr auto LONGEST_STOP = std::chrono::seconds(10);
 constexpr auto POLL = std::chrono::milliseconds(20);
 
@@ -53,12 +54,14 @@ std::optional<Spawned> Spawn(const std::filesystem::path& folder, const std::str
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const std::string data = folder.string();
+    const std::optional<std::string> address = Files::Read(folder / GameServerProcess::ADDRESS_FILE);
+    const std::string data = address ? *address : folder.string();
     const std::string key = (folder / "platform-key.pub").string();
     const std::string portText = std::to_string(port);
-    std::vector<const char*> arguments{program.c_str(), "serve",     "--data",       data.c_str(),
-                                       "--idle",        "0",         "--port",       portText.c_str(),
-                                       "--public-key",  key.c_str(), "--test-clock", nullptr};
+    std::vector<const char*> arguments{program.c_str(), "serve",          address ? "--database" : "--data",
+                                       data.c_str(),    "--idle",         "0",
+                                       "--port",        portText.c_str(), "--public-key",
+                                       key.c_str(),     "--test-clock",   nullptr};
     Spawned spawned;
     const int started = posix_spawn(&spawned.pid, program.c_str(), &actions, nullptr,
                                     const_cast<char* const*>(arguments.data()), environ);
@@ -86,6 +89,7 @@ std::optional<Spawned> Spawn(const std::filesystem::path& folder, const std::str
     }
     spawned.port = *bound;
     Files::ReplaceAtomically(folder / PID_FILE, std::to_string(spawned.pid));
+    Files::ReplaceAtomically(folder / PORT_FILE, std::to_string(spawned.port));
     return spawned;
 }
 
@@ -146,6 +150,11 @@ GameServerProcess::~GameServerProcess() {
     if (waitpid(_pid, nullptr, WNOHANG) == 0) End(_pid, 0);
 }
 
+int GameServerProcess::PortOf(const std::filesystem::path& folder) {
+    const std::optional<std::string> text = Files::Read(folder / PORT_FILE);
+    return text ? ParseInt(*text).value_or(0) : 0;
+}
+
 bool GameServerProcess::Stop(const std::filesystem::path& folder, int port) {
     const std::optional<pid_t> serving = Serving(folder);
     if (!serving || !Answers(port)) return false;
@@ -157,6 +166,23 @@ bool GameServerProcess::Stop(const std::filesystem::path& folder, int port) {
 bool GameServerProcess::Start(const std::filesystem::path& folder, const std::string& serverKey, int port) {
     if (Answers(port)) return false;
     return Spawn(folder, serverKey, port).has_value();
+}
+
+GameServers::GameServers(int postgresProcesses, const std::string& serverKey, const std::filesystem::path& userFolder) {
+    std::string address;
+    if (postgresProcesses > 0) {
+        _cluster.emplace();
+        address = _cluster->NewDatabase();
+    }
+    for (int process = 0; process < std::max(postgresProcesses, 1); ++process) {
+        const std::filesystem::path& folder = _folders.emplace_back(std::make_unique<TemporaryFolder>())->Path();
+        if (!address.empty()) Files::ReplaceAtomically(folder / GameServerProcess::ADDRESS_FILE, address);
+        _processes.push_back(std::make_unique<GameServerProcess>(folder, serverKey, userFolder));
+    }
+}
+
+int GameServers::PortFor(int device) const {
+    return _processes[static_cast<std::size_t>(device - 1) % _processes.size()]->Port();
 }
 
 }  // namespace Playtest

@@ -31,7 +31,7 @@ Plays a script (- for the standard input) without a window; docs/playtest.md has
 void PrintHelp() {
     fmt::print(
         "{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  remote FILE\n  language CODE\n  "
-        "scene ADDRESS|none\n  date YYYY-MM-DD [HH:MM]\n"
+        "scene ADDRESS|none\n  date YYYY-MM-DD [HH:MM]\n  servers postgres N\n"
         "  touches-only\n  restart\n  kill [replacing STEP]\n  device N\n",
         USAGE);
     for (const auto& [name, command] : Command::All()) fmt::print("  {}\n", command.usage);
@@ -91,6 +91,21 @@ void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
     if (taken) options.remote = WriteJson(remote);
 }
 
+/// `servers postgres N`, for the whole run: the number of game server processes on PostgreSQL; 0 for one on SQLite.
+int TakeServersLine(std::vector<Line>& script) {
+    int processes = 0;
+    std::erase_if(script, [&](const Line& line) {
+        if (line.Command() != "servers") return false;
+        const std::optional<int> count = line.ArgumentCount() == 2 ? ParseInt(line.Text(1)) : std::nullopt;
+        if (line.Text(0) != "postgres" || !count || *count < 1 || *count > 8) {
+            throw UsageError(line.place + ": write servers postgres N, with N from 1 to 8");
+        }
+        processes = *count;
+        return true;
+    });
+    return processes;
+}
+
 bool Play(const CommandLine& commandLine) {
     LaunchOptions options = LaunchOptions::From(commandLine);
     if (const auto scene = commandLine.Text("--scene")) options.firstScene = *scene == "none" ? "" : *scene;
@@ -99,7 +114,8 @@ bool Play(const CommandLine& commandLine) {
     std::vector<Line> script = ReadScript(commandLine);
     TakeTouchesOnly(script);
     TakeLaunchLines(script, options);
-    return RunScript(script, options, commandLine.Text("--shots").value_or("."));
+    const int postgresServers = TakeServersLine(script);
+    return RunScript(script, options, commandLine.Text("--shots").value_or("."), postgresServers);
 }
 
 }  // namespace

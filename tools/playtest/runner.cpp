@@ -166,7 +166,8 @@ void LayRemoteValue(DataNode& remote, const Line& line) {
     remote.Set(line.Text(0), yaml && parsed ? parsed->front() : DataNode::Scalar(value));
 }
 
-bool RunScript(std::span<const Line> script, LaunchOptions options, const std::filesystem::path& shotsFolder) {
+bool RunScript(std::span<const Line> script, LaunchOptions options, const std::filesystem::path& shotsFolder,
+               int postgresServers) {
     if (!std::ranges::all_of(script, IsWellFormed)) return false;
 
     std::optional<TemporaryFolder> temporaryData;
@@ -180,12 +181,11 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
     const DateTime start = options.date.value_or(Simulation::USUAL_START);
     options.date.reset();
     // One game server for all the devices of the run, on a database of its own.
-    const TemporaryFolder serverData;
     const Platform::BuildSettings settings =
         Platform::BuildSettings::Load(ContentFolders::Project() / "settings.yaml", options.dataFolder);
-    const GameServerProcess server(serverData.Path(), settings.gameServer.key, options.userFolder);
-    options.gameServerPort = server.Port();
-    options.gameServerFolder = serverData.Path();
+    const GameServers servers(postgresServers, settings.gameServer.key, options.userFolder);
+    options.gameServerPort = servers.PortFor(1);
+    options.gameServerFolder = servers.FirstFolder();
     Stretch stretch{.options = std::move(options), .shotsFolder = shotsFolder, .start = start};
 
     for (auto first = script.begin();;) {
@@ -209,6 +209,7 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
                 deviceFolders[*device] = otherDevices->Path() / Format("device-{0}", *device);
             }
             stretch.options.dataFolder = deviceFolders[*device];
+            stretch.options.gameServerPort = servers.PortFor(*device);
         }
         // With the same seed the new process would hand out the same identifiers again.
         stretch.options.seed = stretch.options.seed.value_or(1) ^ static_cast<int>(ending - script.begin() + 1) << 16;

@@ -18,7 +18,9 @@ void LayRemoteValue(DataNode& remote, const Line& line);
 /// Plays a script and answers whether every line held; what did not is printed.
 ///
 /// A stretch that ends in `restart` or `kill` runs in a child process, the last stretch in this one. Call it before
-/// any thread is started.
-bool RunScript(std::span<const Line> script, LaunchOptions options, const std::filesystem::path& shotsFolder);
+/// any thread is started. The run's game server is one process on SQLite, or `postgresServers` processes on one
+/// PostgreSQL database.
+bool RunScript(std::span<const Line> script, LaunchOptions options, const std::filesystem::path& shotsFolder,
+               int postgresServers = 0);
 
 }  // namespace Playtest

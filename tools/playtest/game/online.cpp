@@ -1,5 +1,6 @@
 // Accounts, cloud saves and reminders: the reminder store of the device, and the reminders that features ask for.
 
+#include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "online/notifications/notification_manager.h"
 #include "online/remote/remote_storage_manager.h"
@@ -59,8 +60,11 @@ std::string ReadReminders(Session&, const std::string& argument) {
     throw Failure("a reminder has title, text, status and due");
 }
 
-std::filesystem::path Database(Session& session) {
+Platform::GameDatabase Database(Session& session) {
     if (session.GameServerFolder().empty()) throw Failure("no game server runs");
+    if (const auto address = Files::Read(session.GameServerFolder() / GameServerProcess::ADDRESS_FILE)) {
+        return Platform::GameDatabase::Address(*address);
+    }
     return session.GameServerFolder() / "server.db";
 }
 
@@ -73,15 +77,17 @@ void OperateServer(Session& session, const Line& line) {
         return;
     }
     const Platform::BuildSettings::GameServer& server = Platform::Settings().gameServer;
+    // The first of the run's servers, whichever this device reaches.
+    const int port = GameServerProcess::PortOf(session.GameServerFolder());
     if (operation == 2) {
-        if (!GameServerProcess::Stop(Database(session).parent_path(), server.port)) {
+        if (!GameServerProcess::Stop(session.GameServerFolder(), port)) {
             throw Failure("the game server was not running");
         }
         return;
     }
     if (operation == 3) {
-        if (!GameServerProcess::Start(Database(session).parent_path(), server.key, server.port)) {
-            throw Failure(Format("the game server could not start again on port {0}", server.port));
+        if (!GameServerProcess::Start(session.GameServerFolder(), server.key, port)) {
+            throw Failure(Format("the game server could not start again on port {0}", port));
         }
         return;
     }
