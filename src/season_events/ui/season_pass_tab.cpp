@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "home/items/home_decoration_data.h"
@@ -50,6 +51,17 @@ constexpr float TICK_SCALE = 1.35f;
 constexpr float TICK_DELAY_SECONDS = 0.2f;
 constexpr float TICK_GROW_SECONDS = 0.15f;
 constexpr float TICK_SETTLE_SECONDS = 0.35f;
+
+// The column of rows, by the tops of the rows from the top of the scrolled content.
+constexpr float OFFSET = 330;  // Row pitch.
+// Row 0's place. The list begins below the screen's header and tabs rather than under them, so it needs no room above.
+constexpr float MAIN_REWARD_POSITION = -30;
+// Above the overlevel row, which also stands a whole row further down, where its caption is.
+constexpr float ADDITIONAL_SPACE_FOR_LAST_REWARDS = 40;
+// The content reaches this far below the top of the last row: room for the buy-pass button at the foot.
+constexpr float CONTENT_FOOT = 700;
+// Below this level the column stays at its head, where the current row shows already.
+constexpr int FOCUS_FROM_LEVEL = 3;
 
 SeasonEventPassManager& Pass(const Ref<SeasonEventManager>& manager) {
     return manager->PassManager();
@@ -549,6 +561,8 @@ void SeasonPassTab::Setup() {
     EventManager::UI.OnOrientationChanged.Add(this, &SeasonPassTab::PlaceBuyPremium);
     Initialize();
     SetupRewards();
+    content->SetSizeDelta({content->SizeDelta().x, CONTENT_FOOT - RowPosition(_rewardList.size() - 1)});
+    SetupFocus();
     SetupPremium();
 }
 
@@ -559,17 +573,34 @@ void SeasonPassTab::OnDeactivated() {
 
 void SeasonPassTab::Initialize() {
     if (std::exchange(_isInitialized, true)) return;
+    CreateMainRewards();
+    CreateAdditionalReward();
+}
+
+void SeasonPassTab::CreateMainRewards() {
     const int total = TotalLevels(_eventManager);
     for (int level = 0; level < total; ++level) {
         const auto row = Instantiate(tabItemsTemplate, content);
         row->SetName(Format("level{0}", level));
+        RectOf(row)->SetAnchoredPosition({0, -OFFSET * static_cast<float>(level) + MAIN_REWARD_POSITION});
         _itemsSpawned.push_back(row);
         _rewardList.push_back(row->GetComponent<SeasonPassTabRewards>());
     }
+}
+
+void SeasonPassTab::CreateAdditionalReward() {
     const auto overlevel = Instantiate(overlevelling, content);
     overlevel->SetName("overlevel");
     _itemsSpawned.push_back(overlevel);
     _rewardList.push_back(overlevel->GetComponent<SeasonPassTabRewards>());
+    // Counted with itself, so that a row's room stays free above it for its caption.
+    const float rows = static_cast<float>(_rewardList.size());
+    RectOf(overlevel)->SetAnchoredPosition(
+        {0, -OFFSET * rows + MAIN_REWARD_POSITION - ADDITIONAL_SPACE_FOR_LAST_REWARDS});
+}
+
+float SeasonPassTab::RowPosition(std::size_t row) const {
+    return RectOf(_rewardList[row])->AnchoredPosition().y;
 }
 
 void SeasonPassTab::SetupRewards() {
@@ -584,6 +615,23 @@ void SeasonPassTab::SetupRewards() {
                        _eventManager->CurrentLevel());
         }
     }
+}
+
+void SeasonPassTab::SetupFocus() {
+    // The column hangs from its top, so 0 shows its head and the position grows as it scrolls down to its foot.
+    const int current = _eventManager->CurrentLevel();
+    const float height = content->SizeDelta().y;
+    float position = 0;
+    if (current >= std::ssize(_rewardList)) {
+        position = height;
+    } else if (current >= FOCUS_FROM_LEVEL) {
+        // The current row takes the place of row 0.
+        position = MAIN_REWARD_POSITION - RowPosition(static_cast<std::size_t>(current));
+    }
+    Layout::Flush();
+    // As far as the view can go, where the scroll would otherwise spring back to its foot.
+    const float reach = std::max(0.f, height - RectOf(content->Parent())->Size().y);
+    content->SetAnchoredPosition({content->AnchoredPosition().x, std::clamp(position, 0.f, reach)});
 }
 
 void SeasonPassTab::SetupPremium() {

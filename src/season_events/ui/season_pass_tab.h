@@ -110,9 +110,15 @@ public:
 
 private:
     void OnDeactivated() override;
+    void CreateMainRewards();
+    void CreateAdditionalReward();
     void SetupRewards();
+    /// Brings the current level's row into view.
+    void SetupFocus();
     void SetupPremium();
     void PlaceBuyPremium(Screen::Orientation orientation);
+    /// The anchored vertical position of a row's top in the column.
+    float RowPosition(std::size_t row) const;
 
     Template<SceneObject> overlevelling;
     Ref<SceneObject> buyPremium;
