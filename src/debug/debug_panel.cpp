@@ -213,8 +213,10 @@ void DebugPanel::RestartLevel() {
 void DebugPanel::OnFrame() {
     if (!DebugManager::DebugMode()) return;
     ReadLog();
-    if (_shortcutsDisabled) {
-        if (Input::KeyHeld(Key::LeftShift) && Input::KeyPressed(Key::R)) RestartLevel();
+    // What is typed into a text field is the field's, capitals included.
+    const bool typing = static_cast<bool>(TextField::Focused());
+    if (_shortcutsDisabled || typing) {
+        if (!typing && Input::KeyHeld(Key::LeftShift) && Input::KeyPressed(Key::R)) RestartLevel();
         return;
     }
     if (!ModifierHeld()) RunShortcut();
