@@ -84,6 +84,7 @@ struct Granting : Platform::StoreListener {
 /// The store with its ledger as stored, connected: the payments in the ledger are the number of its last write.
 struct PayingStore {
     explicit PayingStore(const std::filesystem::path& ledger) : store(ledger, DEFERRED_SECONDS) {
+        store.SetOutcome(Platform::LocalStore::Outcome::Complete);
         store.Connect({{std::string(PRODUCT), Platform::ProductType::Consumable}}, granting);
         MainThread::RunQueued();
     }

@@ -74,6 +74,7 @@ TEST(LocalStore, DeliversAgainWhatWasNotFinishedAndEveryOwnedNonConsumableAfterE
     {
         Listener listener;
         Connect(scene, services.store, listener);
+        services.store.SetOutcome(LocalStore::Outcome::Complete);
         listener.answer = DeliveryAnswer::Pending;
         services.store.Purchase(TICKETS);
         scene.Step(2);
@@ -136,6 +137,7 @@ TEST(LocalStore, HoldsPaidPurchasesUntilReleasedAndFailsOfflineAtOnce) {
     TestScene scene;
     Listener listener;
     Connect(scene, services.store, listener);
+    services.store.SetOutcome(LocalStore::Outcome::Complete);
     services.store.Hold();
     services.store.Purchase(TICKETS);
     scene.Step(3);
@@ -154,12 +156,11 @@ TEST(LocalStore, HoldsPaidPurchasesUntilReleasedAndFailsOfflineAtOnce) {
     services.store.Disconnect(listener);
 }
 
-TEST(LocalStore, ShowsItsCardForTheChoiceOfThePlayer) {
+TEST(LocalStore, ShowsItsCardForEveryPurchaseUnlessATestChoosesTheOutcome) {
     TestServices services;
     TestScene scene;
     Listener listener;
     Connect(scene, services.store, listener);
-    services.store.SetOutcome(LocalStore::Outcome::Card);
     const auto tap = [&](std::string_view name) {
         services.store.Purchase(TICKETS);
         scene.Step(2);

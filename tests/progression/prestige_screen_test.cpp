@@ -28,6 +28,7 @@ namespace {
 class PrestigeScreenRun : public testing::Test {
 protected:
     void SetUp() override {
+        game.Services().store.SetOutcome(Platform::LocalStore::Outcome::Complete);
         ASSERT_TRUE(game.RunUntilStarted());
         SaveManager::I->Prestige()->AddPrestige(15, true);
     }

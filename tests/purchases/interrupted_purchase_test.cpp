@@ -47,6 +47,7 @@ int Crates() {
 /// Buys one pack through the store, as after a quit between payment and grant: the delivery finds no pending
 /// purchase and grants what the product holds.
 bool BuyOne(TestGame& game) {
+    game.Services().store.SetOutcome(Platform::LocalStore::Outcome::Complete);
     const int before = Crates();
     Platform::Store().Purchase(PACK);
     return game.RunUntil([before] { return Crates() > before; }, 3);

@@ -29,6 +29,7 @@ void Buy(const std::string& id, const std::shared_ptr<Counts>& counts, const Tra
 }
 
 void Start(TestGame& game) {
+    game.Services().store.SetOutcome(Platform::LocalStore::Outcome::Complete);
     ASSERT_TRUE(game.RunUntilStarted());
     ASSERT_TRUE(game.RunUntil([] { return GamePurchaser::IsInitialized(); }, 5));
 }

@@ -23,6 +23,7 @@ GameSave& Game() {
 }
 
 bool Buy(TestGame& game, const std::string& id) {
+    game.Services().store.SetOutcome(Platform::LocalStore::Outcome::Complete);
     const int purchases = Game().VipAmount();
     GamePurchaser::I->BuyVipOffer(id);
     return game.RunUntil([purchases] { return Game().VipAmount() > purchases; }, 5);

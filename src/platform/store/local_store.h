@@ -34,11 +34,11 @@ public:
 std::string FormatStorePrice(int cents, bool commaDecimals);
 
 /// The store without a shop behind it. It keeps its ledger of payments for the machine's user, so that every data
-/// folder beside the same user folder is another device of the same player. A purchase shows the store's card or
-/// ends as the chosen outcome says.
+/// folder beside the same user folder is another device of the same player. A purchase shows the store's card, unless
+/// a test has chosen how it ends.
 class LocalStore final : public StoreService, public Tracked {
 public:
-    /// How the next purchases end.
+    /// How the next purchases end: the player's choice on the card, or at once as a test chose.
     enum class Outcome { Complete, Cancel, Defer, Fail, Card };
 
     /// One payment in the ledger.
@@ -104,7 +104,7 @@ private:
     std::filesystem::path _ledgerFile;
     int _deferredSeconds;
     Ledger _ledger;
-    Outcome _outcome = Outcome::Complete;
+    Outcome _outcome = Outcome::Card;
     bool _held = false;
     bool _failNextConnection = false;
     bool _connected = false;
