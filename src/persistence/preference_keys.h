@@ -20,6 +20,8 @@ inline constexpr std::string_view CLOUD_SIGN_IN_SECRET = "CloudSignInSecret";
 inline constexpr std::string_view PLAYER_ACTIVITY_NOTIFICATIONS = "PlayerActivityNotifications";
 /// The level file names or old indexes, joined by ";", whose changes still wait for an upload.
 inline constexpr std::string_view UPDATED_LEVELS = "UpdatedLevels";
+/// The hash of the cloud's copy of the saves that could not be imported, which is not tried again while it holds.
+inline constexpr std::string_view REFUSED_CLOUD_SAVES = "RefusedCloudSaves";
 /// Followed by a record's class name: the hash of the JSON last written for it, to notice an edited file.
 inline constexpr std::string_view INTEGRITY_PREFIX = "integrity_";
 

@@ -57,7 +57,7 @@ TEST(CloudImport, ARecordThatCannotBeUsedChangesNothingAndTheLogNamesWhy) {
         const std::vector<StorageEntry> entries{{"GameData", With(*hub.Game(), "mi", 9), "saves"},
                                                 {"ResourcesData", test.resources, "saves"},
                                                 {"Level2", TextOf(*hub.CurrentLevel()), "saves"}};
-        EXPECT_FALSE(RemoteStorageManager::I->ImportData(entries)) << test.cause;
+        EXPECT_EQ(RemoteStorageManager::I->ImportData(entries), RemoteStorageManager::Import::Unusable) << test.cause;
         EXPECT_EQ(hub.Resources()->GetResourceAmount(ResourceType::Wood), 7);
         EXPECT_NE(hub.Game()->MilestoneIndex(), 9);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Levels()), {}), levelFiles);
@@ -80,7 +80,7 @@ TEST(CloudImport, SkipsLevelsThatCannotBeWrittenAndReplacesTheRest) {
                                             {"Level3", With(*hub.CurrentLevel(), "savedVersion", "6.x"), "saves"},
                                             {"Level2", level, "saves"},
                                             {"GameData", With(*hub.Game(), "mi", 4), "saves"}};
-    EXPECT_TRUE(RemoteStorageManager::I->ImportData(entries));
+    EXPECT_EQ(RemoteStorageManager::I->ImportData(entries), RemoteStorageManager::Import::Done);
     // The first of two entries with one key wins.
     EXPECT_EQ(hub.Game()->MilestoneIndex(), 9);
     EXPECT_TRUE(std::filesystem::exists(Levels() / "Level2.json"));
@@ -107,7 +107,7 @@ TEST(CloudImport, ASetThatCannotBeWrittenLeavesTheDevicesSavesInMemoryToo) {
 
     const std::vector<StorageEntry> entries{{"GameData", With(*hub.Game(), "mi", milestone + 9), "saves"},
                                             {"Level3", With(*current, "sq", 77), "saves"}};
-    EXPECT_FALSE(RemoteStorageManager::I->ImportData(entries));
+    EXPECT_EQ(RemoteStorageManager::I->ImportData(entries), RemoteStorageManager::Import::NotWritten);
     EXPECT_EQ(hub.Game()->MilestoneIndex(), milestone);
     EXPECT_EQ(hub.CurrentLevel().Get(), current.Get());
 

@@ -1,5 +1,7 @@
 #include "online/auth/auth_manager.h"
 
+#include <utility>
+
 #include "debug/debug_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -14,6 +16,7 @@
 #include "platform/device/preferences.h"
 #include "platform/settings.h"
 #include "platform/signin/sign_in.h"
+#include "platform/texts/texts.h"
 #include "ui/core/game_ui.h"
 
 namespace Authentication {
@@ -25,6 +28,8 @@ using Saves::Remote::RemoteStorageManager;
 namespace {
 
 constexpr int BLOCKER_ORDER = 100;
+/// Seconds of unscaled time that the note of a failed sign-in stays.
+constexpr float FAILURE_NOTE_SECONDS = 4;
 
 void HideBlocker() {
     if (GameUI::I) GameUI::I->HideInteractivityBlocker();
@@ -153,13 +158,15 @@ void AuthManager::OnStarted() {
         RemoteStorageManager::I->SetAccountId(LocalIdentity->accountId);
     }
     if (!RemoteStorageManager::I || !RemoteStorageManager::I->Storage) return;
-    RemoteStorageManager::I->Storage->Authenticated().Add(this, [](const Saves::Remote::Account&) {
+    RemoteStorageManager::I->Storage->Authenticated().Add(this, [this](const Saves::Remote::Account&) {
+        _awaitingServer = false;
         if (OnAuthenticated.HasListeners()) OnAuthenticated.Raise();
         HideBlocker();
     });
-    RemoteStorageManager::I->Storage->AuthenticationFailed().Add(this, [](const std::string&) {
-        if (OnAuthenticationFailed.HasListeners()) OnAuthenticationFailed.Raise();
+    RemoteStorageManager::I->Storage->AuthenticationFailed().Add(this, [this](const std::string&) {
         HideBlocker();
+        if (std::exchange(_awaitingServer, false)) OnServerRefused();
+        if (OnAuthenticationFailed.HasListeners()) OnAuthenticationFailed.Raise();
     });
 }
 
@@ -198,7 +205,15 @@ void AuthManager::OnSuccessfulAuthentication(std::shared_ptr<const Identities::I
         HideBlocker();
         return;
     }
+    if (I) I->_awaitingServer = true;
     RemoteStorageManager::I->StartRoutine(RemoteStorageManager::I->Authenticate(std::move(identity)));
+}
+
+void AuthManager::OnServerRefused() {
+    // Signed in on the platform alone, the player would read "Sign out" without an account behind it.
+    _service->Logout();
+    if (GameUI::I)
+        GameUI::I->ShowInteractivityBlocker(FAILURE_NOTE_SECONDS, Localize("cloudSignInFailed"), BLOCKER_ORDER);
 }
 
 void AuthManager::OnFailedAuthentication(const std::string&) {
@@ -212,6 +227,7 @@ void AuthManager::Logout() {
 }
 
 void AuthManager::ForceLogout() {
+    _awaitingServer = false;
     const std::string inUse = RemoteStorageManager::I ? RemoteStorageManager::I->AccountId() : "";
     if (LocalIdentity) {
         LocalIdentity->accountId.clear();

@@ -112,8 +112,13 @@ private:
 
     static void OnSuccessfulAuthentication(std::shared_ptr<const Identities::IAuthIdentity> identity);
     static void OnFailedAuthentication(const std::string& reason);
+    /// The game server refused or never answered the sign-in that the player asked for: the platform's sign-in is
+    /// undone, so that the player sees "Sign in" again, and is told.
+    void OnServerRefused();
 
     std::unique_ptr<Services::IAuthService> _service;
+    /// A sign-in that the player asked for waits for the game server.
+    bool _awaitingServer = false;
 };
 
 }  // namespace Authentication

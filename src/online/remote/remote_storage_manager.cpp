@@ -35,11 +35,13 @@
 #include "persistence/records/tile_pass_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_loading.h"
+#include "persistence/store/integrity.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "platform/gameserver/game_server_launcher.h"
 #include "platform/settings.h"
 #include "platform/signin/sign_in.h"
+#include "platform/texts/texts.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
@@ -65,6 +67,9 @@ constexpr int CONFLICT_ORDER = 101;
 constexpr float DEVICE_WARNING_BLOCKER_SECONDS = 2;
 constexpr std::string_view OLD_LEVEL_VERSION = "6.1.0";
 constexpr std::size_t OLD_LEVEL_PREFIX = 5;
+/// Seconds of unscaled time that the note of a failed import stays.
+constexpr float IMPORT_FAILED_NOTE_SECONDS = 4;
+constexpr std::string_view SERVER_NOT_STARTED = "the game server could not be started";
 
 /// One record of the nineteen: its cloud key, its text and how an imported text replaces it.
 struct CloudRecord {
@@ -185,6 +190,34 @@ Wait SavesLoaded() {
         [] { return SaveManager::I && SaveManager::I->Game() && GameManager::I && GameManager::I->Ready(); });
 }
 
+/// Stands for a cloud copy as this version of the game reads it.
+std::string FingerprintOf(const std::vector<StorageEntry>& entries) {
+    std::string all = Platform::Settings().applicationVersion;
+    for (const StorageEntry& entry : entries) all += '\n' + entry.Key + '\n' + entry.Data;
+    return Core::Integrity::HashOf(all);
+}
+
+/// The copy is the one whose records could not be used the last time.
+bool RefusedBefore(const std::vector<StorageEntry>& entries) {
+    Platform::PreferenceStore& preferences = Platform::Preferences();
+    if (!preferences.HasKey(PreferenceKeys::REFUSED_CLOUD_SAVES) ||
+        preferences.GetString(PreferenceKeys::REFUSED_CLOUD_SAVES) != FingerprintOf(entries))
+        return false;
+    Log::Warning("The cloud saves could not be imported before and are unchanged, so the local ones stay");
+    return true;
+}
+
+/// The player learns that the device's saves stay. A copy that cannot be used is remembered; one that only could not
+/// be written is tried again at the next sign-in.
+void TellImportFailed(const std::vector<StorageEntry>& entries, RemoteStorageManager::Import failure) {
+    if (failure == RemoteStorageManager::Import::Unusable) {
+        Platform::Preferences().SetString(PreferenceKeys::REFUSED_CLOUD_SAVES, FingerprintOf(entries));
+        Platform::Preferences().Save();
+    }
+    if (GameUI::I)
+        GameUI::I->ShowInteractivityBlocker(IMPORT_FAILED_NOTE_SECONDS, Localize("cloudImportFailed"), POPUP_ORDER);
+}
+
 int MilestoneOf(const std::vector<StorageEntry>& entries) {
     for (const StorageEntry& entry : entries) {
         if (entry.Key != "GameData") continue;
@@ -230,24 +263,38 @@ std::string RemoteStorageManager::AccountId() const {
     return AssumedAccountId && !AssumedAccountId->empty() ? *AssumedAccountId : _accountId;
 }
 
-Routine RemoteStorageManager::StartServer() {
+Routine RemoteStorageManager::StartServer(std::shared_ptr<bool> running) {
+    *running = true;
     if (!Platform::Settings().gameServer.startsLocal) co_return;
     const Platform::BuildSettings::GameServer server = Platform::Settings().gameServer;
     const std::filesystem::path userFolder = Platform::Device().UserFolder();
     const std::string publicKey = Platform::SignIn().PublicKey();
-    co_yield Task::Run([server, userFolder, publicKey](CancellationToken) {
-        Platform::EnsureGameServer(server, userFolder, publicKey);
+    co_yield Task::Run([server, userFolder, publicKey, running](CancellationToken) {
+        *running = Platform::EnsureGameServer(server, userFolder, publicKey);
     });
 }
 
 Routine RemoteStorageManager::Authenticate() {
     // A player who never signed in needs no server.
-    if (!AccountId().empty()) co_yield StartServer();
+    if (!AccountId().empty()) {
+        const auto running = std::make_shared<bool>(false);
+        co_yield StartServer(running);
+        if (!*running) {
+            Storage->AuthenticationFailed().Raise(std::string(SERVER_NOT_STARTED));
+            co_return;
+        }
+    }
     co_yield Storage->Authenticate(AccountId());
 }
 
 Routine RemoteStorageManager::Authenticate(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity) {
-    co_yield StartServer();
+    const auto running = std::make_shared<bool>(false);
+    co_yield StartServer(running);
+    // Its requests would only wait through their retries for a server that is not there.
+    if (!*running) {
+        Storage->AuthenticationFailed().Raise(std::string(SERVER_NOT_STARTED));
+        co_return;
+    }
     co_yield Storage->Authenticate(std::move(identity));
 }
 
@@ -367,6 +414,8 @@ Routine RemoteStorageManager::ValidateSignIn() {
         Log::Warning("The cloud saves stay off: they could not be listed");
         co_return;
     }
+    // A copy that could not be imported is not offered again, so no upload replaces it before the player could choose.
+    if (RefusedBefore(*entries->value)) co_return;
     const int remote = MilestoneOf(*entries->value);
     co_yield SavesLoaded();
     const int local = SaveManager::I->Game()->MilestoneIndex();
@@ -435,8 +484,14 @@ Routine RemoteStorageManager::RemoteToLocal() {
         }
         co_return;
     }
+    if (RefusedBefore(*entries->value)) co_return;
     co_yield SavesLoaded();
-    if (!ImportData(*entries->value)) co_return;
+    const Import imported = ImportData(*entries->value);
+    if (imported != Import::Done) {
+        TellImportFailed(*entries->value, imported);
+        co_return;
+    }
+    Platform::Preferences().DeleteKey(PreferenceKeys::REFUSED_CLOUD_SAVES);
     if (AssumedAccountId) {
         GameManager::I->ReloadGame();
         co_return;
@@ -447,7 +502,7 @@ Routine RemoteStorageManager::RemoteToLocal() {
     GameManager::I->ReloadGame();
 }
 
-bool RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) {
+RemoteStorageManager::Import RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) {
     SaveManager& hub = *SaveManager::I;
     // A background save must not write the old records between the parse and the replacement.
     hub.WaitForFiles();
@@ -496,7 +551,7 @@ bool RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) 
             installs.push_back(FindRecord(key)->prepare(hub, found == records.end() ? "" : found->second->Data));
         } catch (const std::exception& error) {
             Log::Error("The cloud saves were not imported: the record {} is unusable ({})", key, error.what());
-            return false;
+            return Import::Unusable;
         }
     }
     // What the device holds now, to be put back should the new set fail to reach the disk.
@@ -538,9 +593,9 @@ bool RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) 
         } else {
             Platform::Preferences().DeleteKey(PreferenceKeys::UPDATED_LEVELS);
         }
-        return false;
+        return Import::NotWritten;
     }
-    return true;
+    return Import::Done;
 }
 
 Routine RemoteStorageManager::ShowDeviceIDPopUp() {

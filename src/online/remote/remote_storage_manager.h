@@ -33,11 +33,16 @@ public:
     bool Uploading() const { return _uploading; }
     /// How many uploads this run started.
     int UploadCount() const { return _uploadCount; }
-    /// Downloads the cloud saves and, unless the listing failed or is empty, replaces the local ones and reloads.
+    /// How an import of the cloud's saves ended.
+    enum class Import { Done, Unusable, NotWritten };
+
+    /// Downloads the cloud saves and, unless the listing failed or is empty, replaces the local ones and reloads. A
+    /// failed import is told; one whose records cannot be used is not tried again until the cloud's copy or the game's
+    /// version changes.
     Routine RemoteToLocal();
     /// Replaces the local saves whole by cloud entries of "saves": every imported file is written before an old one is
-    /// removed. False, with nothing changed, when a record cannot be used.
-    bool ImportData(const std::vector<Storages::StorageEntry>& entries);
+    /// removed. Nothing changes when a record cannot be used or the new set cannot be written.
+    Import ImportData(const std::vector<Storages::StorageEntry>& entries);
     /// Forgets the account and switches uploads off.
     void Disconnect();
 
@@ -71,8 +76,9 @@ private:
     Routine Upload(std::vector<Storages::StorageEntry> entries,
                    std::vector<std::pair<std::string, int>> uploadedLevels);
     Routine Reconnect();
-    /// Starts this machine's game server when the game may and it does not answer.
-    Routine StartServer();
+    /// Starts this machine's game server when the game may and it does not answer; `running` tells whether one answers
+    /// or the game leaves the server to others.
+    Routine StartServer(std::shared_ptr<bool> running);
     /// Uploads are on again only for a session whose validation allowed them.
     void AllowUploads();
 

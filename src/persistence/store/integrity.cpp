@@ -18,18 +18,17 @@ namespace {
 constexpr std::array<std::string_view, 5> INTEGRITY_WHITELIST{"ResourceSave", "ItemSave", "HomeSave", "SkinSave",
                                                               "GameTimeSave"};
 
-/// FNV-1a, as signed decimal text.
-std::string HashOf(std::string_view data) {
-    std::uint32_t hash = 2166136261u;
-    for (const unsigned char byte : data) hash = (hash ^ byte) * 16777619u;
-    return std::to_string(static_cast<std::int32_t>(hash));
-}
-
 std::string PreferenceKey(std::string_view key) {
     return Format("{0}{1}", PreferenceKeys::INTEGRITY_PREFIX, key);
 }
 
 }  // namespace
+
+std::string Integrity::HashOf(std::string_view data) {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char byte : data) hash = (hash ^ byte) * 16777619u;
+    return std::to_string(static_cast<std::int32_t>(hash));
+}
 
 bool Integrity::Whitelisted(std::string_view className) {
     return std::ranges::count(INTEGRITY_WHITELIST, className) > 0;

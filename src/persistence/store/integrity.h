@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Core {
@@ -14,6 +15,8 @@ public:
     static bool Whitelisted(std::string_view className);
     static void Save(std::string_view key, std::string_view data);
     static void Validate(std::string_view key, std::string_view data);
+    /// The hash that it keeps of a text: FNV-1a as signed decimal text.
+    static std::string HashOf(std::string_view data);
 };
 
 }  // namespace Core
