@@ -29,6 +29,9 @@ constexpr std::size_t CHUNK = 16 << 10;
 /// A header longer than this is refused, as the HTTP layer would.
 constexpr std::size_t LONGEST_HEADER = 16 << 10;
 constexpr int WRITE_MILLISECONDS = 5000;
+/// A connection refused before its body was read is read on and dropped for this long, so that its client, still
+/// sending, gets the answer rather than a reset.
+constexpr double LINGER_SECONDS = 1;
 
 Clock::duration Seconds(double seconds) {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -133,6 +136,8 @@ struct Connection {
     std::string pending;
     Clock::time_point deadline;
     int served = 0;
+    /// Answered and closed for writing: what still arrives is dropped.
+    bool lingering = false;
 };
 
 }  // namespace
@@ -237,13 +242,15 @@ struct GatedHttpServer::Gate {
                 if (polled[i + 1].revents != 0) {
                     char chunk[CHUNK];
                     const ssize_t received = recv(connection.socket, chunk, sizeof chunk, MSG_DONTWAIT);
-                    if (received > 0) {
+                    if (received > 0 && connection.lingering) {
+                        connection.pending.clear();
+                    } else if (received > 0) {
                         connection.pending.append(chunk, static_cast<std::size_t>(received));
                     } else if (received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                         gone = true;
                     }
                 }
-                if (!gone && HeaderArrived(connection.pending)) {
+                if (!gone && !connection.lingering && HeaderArrived(connection.pending)) {
                     Dispatch(std::move(connection));
                 } else if (gone || connection.deadline <= now || connection.pending.size() > LONGEST_HEADER) {
                     Drop(connection);
@@ -285,18 +292,26 @@ struct GatedHttpServer::Gate {
         closesAfterAnswer = false;
         const bool answered = server.process_request(stream, last, closed, nullptr);
         bool keep = answered && !closed && !last && !closesAfterAnswer;
+        bool stopping = false;
         {
             const std::lock_guard lock(mutex);
             serving.erase(connection.socket);
-            keep = keep && !closing;
+            stopping = closing;
         }
-        if (!keep) {
+        if (stopping || (!keep && !closesAfterAnswer)) {
             Drop(connection);
             return;
         }
-        connection.pending = stream.Leftover();
-        connection.deadline = Clock::now() + Seconds(limits.headerSeconds);
-        ++connection.served;
+        if (keep) {
+            connection.pending = stream.Leftover();
+            connection.deadline = Clock::now() + Seconds(limits.headerSeconds);
+            ++connection.served;
+        } else {
+            shutdown(connection.socket, SHUT_WR);
+            connection.lingering = true;
+            connection.pending.clear();
+            connection.deadline = Clock::now() + Seconds(LINGER_SECONDS);
+        }
         {
             const std::lock_guard lock(mutex);
             arriving.push_back(std::move(connection));

@@ -1,0 +1,500 @@
+// The game server as an attacker and an unlucky client meet it: each attack on a server of the test's own, on a free
+// loopback port, after which a normal request is still answered at once.
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/core/cipher.h"
+#include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
+#include "platform/gameserver/game_server.h"
+#include "platform/runtime/http_client.h"
+#include "platform/signin/sign_in.h"
+
+using namespace Platform;
+using json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr const char* KEY = "test-server-key";
+constexpr std::int64_t NOW = 1'772'452'800;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The largest resident size that this process has had, in megabytes.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// A connection of its own to the server, for requests that no proper client would send.
+class RawConnection {
+public:
+    explicit RawConnection(int port) {
+        _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        _connected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawConnection() { close(_socket); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Connected() const { return _connected; }
+
+    /// False when the server no longer takes what is sent.
+    bool Send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    /// The status of the answer that arrives whole within the time, or 0 when none does.
+    int Status(double seconds) {
+        const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                         std::chrono::duration<double>(seconds));
+        const auto whole = [&]() -> std::size_t {
+            const std::size_t head = _received.find("\r\n\r\n");
+            if (head == std::string::npos) return 0;
+            std::size_t length = 0;
+            const std::size_t at = _received.find("Content-Length: ");
+            if (at != std::string::npos && at < head) length = std::stoul(_received.substr(at + 16));
+            return _received.size() >= head + 4 + length ? head + 4 + length : 0;
+        };
+        while (whole() == 0 && Clock::now() < end) {
+            pollfd polled{.fd = _socket, .events = POLLIN, .revents = 0};
+            if (poll(&polled, 1, 50) <= 0) continue;
+            char chunk[4096];
+            const ssize_t received = recv(_socket, chunk, sizeof chunk, 0);
+            if (received <= 0) break;
+            _received.append(chunk, static_cast<std::size_t>(received));
+        }
+        const std::size_t size = whole();
+        int status = 0;
+        if (size == 0 || std::sscanf(_received.c_str(), "HTTP/1.1 %d", &status) != 1) return 0;
+        _received.erase(0, size);
+        return status;
+    }
+
+    /// Whether the server closed the connection within the time.
+    bool ClosedWithin(double seconds) {
+        const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                         std::chrono::duration<double>(seconds));
+        while (Clock::now() < end) {
+            pollfd polled{.fd = _socket, .events = POLLIN, .revents = 0};
+            if (poll(&polled, 1, 50) <= 0) continue;
+            char chunk[4096];
+            if (recv(_socket, chunk, sizeof chunk, 0) <= 0) return true;
+        }
+        return false;
+    }
+
+private:
+    int _socket = -1;
+    bool _connected = false;
+    std::string _received;
+};
+
+std::string RequestHead(std::string_view route, std::string_view credential, std::size_t length,
+                        std::string_view extra = "") {
+    return fmt::format("POST /v1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n{}{}"
+                       "X-Test-Time: {}\r\nContent-Length: {}\r\n\r\n",
+                       route, credential, extra, NOW, length);
+}
+
+/// gzip of `count` zero bytes, made a megabyte at a time.
+std::string GzipOfZeros(std::size_t count) {
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1 << 20, '0');
+    std::string out;
+    char buffer[1 << 16];
+    for (std::size_t left = count;;) {
+        const std::size_t taken = std::min(left, zeros.size());
+        left -= taken;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = static_cast<uInt>(taken);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int result = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            result = deflate(&stream, flush);
+            out.append(buffer, sizeof buffer - stream.avail_out);
+        } while (stream.avail_out == 0);
+        if (result == Z_STREAM_END || left == 0) break;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+/// A platform key of the test's own, to sign identities with.
+struct PlatformKey {
+    PlatformKey() : key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free) {
+        const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
+        PEM_write_bio_PUBKEY(bio.get(), key.get());
+        char* text = nullptr;
+        const long length = BIO_get_mem_data(bio.get(), &text);
+        publicPem.assign(text, static_cast<std::size_t>(length));
+    }
+
+    json Signed(std::string salt, std::uint64_t milliseconds) const {
+        IdentitySignature signature{
+            .playerId = "G:1", .bundleId = "com.oravine", .salt = std::move(salt), .timestamp = milliseconds};
+        const std::string text = signature.SignedText();
+        std::string bytes(EVP_PKEY_get_size(key.get()), '\0');
+        std::size_t length = bytes.size();
+        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+        EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get());
+        EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(bytes.data()), &length,
+                       reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        bytes.resize(length);
+        std::string base64(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+        base64.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
+                                      reinterpret_cast<const unsigned char*>(bytes.data()),
+                                      static_cast<int>(bytes.size())));
+        return {{"playerId", signature.playerId},
+                {"bundleId", signature.bundleId},
+                {"salt", signature.salt},
+                {"signature", base64},
+                {"timestamp", milliseconds},
+                {"create", true}};
+    }
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key;
+    std::string publicPem;
+};
+
+class GameServerAbuseTest : public testing::Test {
+protected:
+    GameServerAbuseTest()
+        : server({.database = folder.Path() / "data" / "server.db",
+                  .serverKey = KEY,
+                  .platformPublicKey = platformKey.publicPem,
+                  .idleSeconds = 0,
+                  .followsTestClock = true,
+                  .connections = {.headerSeconds = 1}}) {
+        port = server.Listen("127.0.0.1", 0);
+    }
+
+    RuntimeResponse Post(std::string_view route, std::string_view body, std::string token = "",
+                         bool withKey = false) {
+        HttpRequest request{.address = fmt::format("http://127.0.0.1:{}/v1/{}", port, route),
+                            .bearerToken = std::move(token),
+                            .largestAnswer = 64 << 20};
+        if (withKey) request.headers.push_back(std::string("X-Server-Key: ") + KEY);
+        request.headers.push_back(fmt::format("X-Test-Time: {}", NOW));
+        return HttpPostJson(request, body);
+    }
+
+    json SignIn(const std::string& id) {
+        const RuntimeResponse answer = Post("auth/custom", json{{"id", id}, {"create", true}}.dump(), "", true);
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        return json::parse(answer.body, nullptr, false);
+    }
+
+    /// A normal request, answered at once.
+    void ExpectAnsweredAtOnce(const std::string& token, const std::string& after) {
+        const Clock::time_point start = Clock::now();
+        const RuntimeResponse answer = Post("storage/list", R"({"collection": "saves"})", token);
+        EXPECT_EQ(answer.status, 200) << after;
+        EXPECT_LT(MillisecondsSince(start), 250) << after;
+    }
+
+    PlatformKey platformKey;
+    TemporaryFolder folder;
+    GameServer server;
+    int port = -1;
+};
+
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+}  // namespace
+
+// Every hand-made body is the client's fault: 400 or 413 with a message, never 500, and never the end of the server.
+TEST_F(GameServerAbuseTest, RefusesBadBodiesWithOneClearMessageAndGoesOnAnswering) {
+    const json player = SignIn("player");
+    const std::string token = player["token"];
+    const std::string megabyte = json{{"n", std::string((1 << 20) - 16, 'x')}}.dump();
+    json tooMuch = json::array();
+    for (int i = 0; i < 20; ++i) tooMuch.push_back({{"collection", "saves"}, {"key", fmt::format("k{}", i)}, {"value", megabyte}});
+    const std::string deep = Nested(50'000);
+    struct Attack {
+        std::string name;
+        std::string route;
+        std::string body;
+        bool session;
+        int status;
+        std::string message;
+    };
+    const std::vector<Attack> attacks{
+        {"deep objects, write", "storage/write", R"({"objects": )" + deep + "}", true, 400, "nests deeper than 16"},
+        {"deep objects, read", "storage/read", R"({"objects": )" + deep + "}", true, 400, "nests deeper"},
+        {"deep objects, delete", "storage/delete", R"({"objects": )" + deep + "}", true, 400, "nests deeper"},
+        {"deep id, sign-in", "auth/custom", R"({"id": )" + Nested(10'000) + "}", false, 400, "nests deeper"},
+        {"deep value", "storage/write",
+         json{{"objects", {{{"collection", "saves"}, {"key", "k"}, {"value", "{\"a\":" + Nested(200) + "}"}}}}}.dump(),
+         true, 400, "a value nests deeper than 128"},
+        {"create as text", "auth/custom", R"({"id": "someone", "create": "yes"})", false, 400,
+         "'create' must be true or false"},
+        {"id as number", "auth/custom", R"({"id": 7, "create": true})", false, 400, "'id' must be a text"},
+        {"timestamp as text", "auth/signature",
+         R"({"playerId": "G:1", "bundleId": "b", "salt": "s", "signature": "c", "timestamp": "now"})", false, 400,
+         "'timestamp' must be a whole number"},
+        {"limit as text", "storage/list", R"({"collection": "saves", "limit": "ten"})", true, 400,
+         "'limit' must be a whole number from 1 to 100"},
+        {"limit beyond the page", "storage/list", R"({"collection": "saves", "limit": 1000000})", true, 400,
+         "'limit' must be"},
+        {"collection as list", "storage/list", R"({"collection": ["saves"]})", true, 400, "'collection' must be"},
+        {"objects as text", "storage/write", R"({"objects": "all"})", true, 400, "'objects' must be a list"},
+        {"display name as number", "account", R"({"displayName": 5})", true, 400, "'displayName' must be a text"},
+        {"display name too long", "account", json{{"displayName", std::string(65, 'a')}}.dump(), true, 400,
+         "at most 64 characters"},
+        {"display name with control characters", "account", json{{"displayName", "a\nb"}}.dump(), true, 400,
+         "without control characters"},
+        {"display name of 10 MB", "account", json{{"displayName", std::string(10 << 20, 'a')}}.dump(), true, 413,
+         "larger than 65536 bytes"},
+        {"twenty values of 1 MB", "storage/write", json{{"objects", tooMuch}}.dump(), true, 413,
+         "the values of one write are larger than 16777216 bytes"},
+        {"no JSON", "storage/write", "{objects", true, 400, "no JSON object"},
+    };
+    for (const Attack& attack : attacks) {
+        const RuntimeResponse answer = Post(attack.route, attack.body, attack.session ? token : "", !attack.session);
+        EXPECT_EQ(answer.status, attack.status) << attack.name << ": " << answer.body;
+        EXPECT_THAT(answer.body, testing::HasSubstr(attack.message)) << attack.name;
+        ExpectAnsweredAtOnce(token, attack.name);
+    }
+    // Nothing of the refused writes was kept, and the display name stayed empty.
+    EXPECT_TRUE(json::parse(Post("storage/list", R"({"collection": "saves"})", token).body)["objects"].empty());
+}
+
+// Nothing unbounded before authentication: a gzip body that expands to a gigabyte is refused before it is read, and a
+// signed-in one stops at the expanded cap; the server stays small and answers the others meanwhile.
+TEST_F(GameServerAbuseTest, AGzipBombIsRefusedBeforeItIsExpandedAndMemoryStaysSmall) {
+    const json player = SignIn("player");
+    const std::string token = player["token"];
+    const std::string bomb = GzipOfZeros(std::size_t{1} << 30);
+    ASSERT_LT(bomb.size(), 2u << 20);
+    const double before = PeakMegabytes();
+
+    for (const std::string& route : {std::string("storage/write"), std::string("auth/custom")}) {
+        RawConnection attacker(port);
+        ASSERT_TRUE(attacker.Connected());
+        attacker.Send(RequestHead(route, "", bomb.size(), "Content-Encoding: gzip\r\n"));
+        EXPECT_EQ(attacker.Status(2), 401) << route;
+        attacker.Send(bomb);
+        ExpectAnsweredAtOnce(token, "the bomb of " + route);
+    }
+    {
+        // Signed in, it is read only up to the expanded cap.
+        RawConnection attacker(port);
+        attacker.Send(RequestHead("storage/write", "Authorization: Bearer " + token + "\r\n", bomb.size(),
+                                  "Content-Encoding: gzip\r\n"));
+        std::jthread sender([&] { attacker.Send(bomb); });
+        EXPECT_EQ(attacker.Status(5), 413);
+    }
+    // A body announced as 200 MB is refused as it is announced, with or without a session.
+    for (const std::string& credential : {std::string(), "Authorization: Bearer " + token + "\r\n"}) {
+        RawConnection attacker(port);
+        attacker.Send(RequestHead("storage/write", credential, 200u << 20));
+        EXPECT_EQ(attacker.Status(2), credential.empty() ? 401 : 413);
+        ExpectAnsweredAtOnce(token, "a body of 200 MB");
+    }
+    const double peak = PeakMegabytes();
+    RecordProperty("PeakMegabytes", static_cast<int>(peak));
+    fmt::print("peak memory {:.0f} MB, {:.0f} MB before the bombs\n", peak, before);
+    EXPECT_LT(peak, 100);
+}
+
+// Slow clients wait at the gate: forty connections that sent half a header hold no worker, and are closed when their
+// time is over; one address holds at most its share of connections.
+TEST_F(GameServerAbuseTest, SlowAndManyConnectionsKeepNoOneElseWaiting) {
+    const json player = SignIn("player");
+    const std::string token = player["token"];
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(port));
+        slow.back()->Send("POST /v1/storage/list HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le");
+    }
+    ExpectAnsweredAtOnce(token, "forty half headers");
+    for (auto& connection : slow) EXPECT_TRUE(connection->ClosedWithin(3));
+
+    // 64 connections of one address are held; the next is closed at once.
+    std::vector<std::unique_ptr<RawConnection>> many;
+    for (int i = 0; i < 64; ++i) many.push_back(std::make_unique<RawConnection>(port));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RawConnection oneMore(port);
+    EXPECT_TRUE(oneMore.ClosedWithin(0.5));
+    many.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ExpectAnsweredAtOnce(token, "64 idle connections");
+
+    // A kept-alive connection is answered at once, request after request: its answers are not held back.
+    RawConnection kept(port);
+    const std::string body = R"({"collection": "saves"})";
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < 20; ++i) {
+        kept.Send(RequestHead("storage/list", "Authorization: Bearer " + token + "\r\n", body.size()) + body);
+        ASSERT_EQ(kept.Status(2), 200) << "request " << i;
+    }
+    EXPECT_LT(MillisecondsSince(start), 300);
+}
+
+// Identity signatures are fresh and used once; a custom id that is another account's user id is never taken.
+TEST_F(GameServerAbuseTest, RefusesStaleAndReplayedSignaturesAndSquattedIds) {
+    constexpr std::uint64_t MILLISECONDS = NOW * 1000;
+    struct Case {
+        const char* name;
+        json body;
+        int status;
+    };
+    const json fresh = platformKey.Signed("salt-1", MILLISECONDS);
+    const std::vector<Case> cases{
+        {"fresh", fresh, 200},
+        {"the same body again", fresh, 401},
+        {"timestamp 0", platformKey.Signed("salt-2", 0), 401},
+        {"three days old", platformKey.Signed("salt-3", MILLISECONDS - 3ull * 24 * 3600 * 1000), 401},
+        {"an hour ahead", platformKey.Signed("salt-4", MILLISECONDS + 3600ull * 1000), 401},
+        {"five minutes old", platformKey.Signed("salt-5", MILLISECONDS - 300ull * 1000), 200},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Post("auth/signature", test.body.dump(), "", true).status, test.status) << test.name;
+    }
+
+    const json victim = SignIn("victim-device");
+    const json squatter = SignIn("squatter-device");
+    const std::string victimId = victim["userId"];
+    EXPECT_EQ(Post("account/link/custom", json{{"id", victimId}}.dump(), squatter["token"]).status, 409);
+    EXPECT_EQ(Post("auth/custom", json{{"id", victimId}, {"create", true}}.dump(), "", true).status, 409);
+    // The owner links it; once it unlinks it again, the id signs in to nothing.
+    EXPECT_EQ(Post("account/link/custom", json{{"id", victimId}}.dump(), victim["token"]).status, 200);
+    EXPECT_EQ(Post("auth/custom", json{{"id", victimId}}.dump(), "", true).status, 200);
+    EXPECT_EQ(Post("account/unlink/custom", json{{"id", victimId}}.dump(), squatter["token"]).status, 409);
+    EXPECT_EQ(Post("account/unlink/custom", json{{"id", victimId}}.dump(), victim["token"]).status, 200);
+    EXPECT_EQ(Post("auth/custom", json{{"id", victimId}}.dump(), "", true).status, 404);
+}
+
+// A page of a listing never passes what the game accepts (64 MB), however large the account's objects are; and only the
+// owner may read the database's files.
+TEST_F(GameServerAbuseTest, PagesStayWithinTheGamesCapAndTheFilesAreTheOwnersAlone) {
+    const json player = SignIn("player");
+    const std::string token = player["token"];
+    // Quotes, which the answer writes twice over.
+    const std::string value = json{{"n", std::string((1 << 19) - 32, '"')}}.dump();
+    ASSERT_LE(value.size(), 1u << 20);
+    for (int write = 0; write < 6; ++write) {
+        json objects = json::array();
+        for (int i = 0; i < 7; ++i) {
+            objects.push_back({{"collection", "saves"}, {"key", fmt::format("k{}{}", write, i)}, {"value", value}});
+        }
+        ASSERT_EQ(Post("storage/write", json{{"objects", objects}}.dump(), token).status, 200);
+    }
+    std::size_t listed = 0;
+    std::string cursor;
+    do {
+        const RuntimeResponse answer =
+            Post("storage/list", json{{"collection", "saves"}, {"cursor", cursor}}.dump(), token);
+        ASSERT_EQ(answer.status, 200);
+        EXPECT_LE(answer.body.size(), 64u << 20);
+        const json page = json::parse(answer.body);
+        listed += page["objects"].size();
+        cursor = page.value("cursor", "");
+    } while (!cursor.empty());
+    EXPECT_EQ(listed, 42u);
+
+    const auto mode = [](const std::filesystem::path& path) {
+        struct stat status{};
+        stat(path.c_str(), &status);
+        return status.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(folder.Path() / "data"), 0700u);
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
+        EXPECT_EQ(mode(folder.Path() / "data" / file), 0600u) << file;
+    }
+}
+
+// Eight players at once for thirty seconds while forty slow connections stand open, opened anew as the server closes
+// them: every request is answered, and the slowest hundredth of them still at once.
+TEST_F(GameServerAbuseTest, EightClientsForThirtySecondsHoldTheirPaceBesideFortySlowConnections) {
+    constexpr int CLIENTS = 8;
+    constexpr auto LOAD = std::chrono::seconds(30);
+    std::vector<json> accounts;
+    for (int client = 0; client < CLIENTS; ++client) accounts.push_back(SignIn(fmt::format("client{}", client)));
+    std::atomic<bool> loading = true;
+    std::jthread attacker([&] {
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        while (loading) {
+            std::erase_if(slow, [](const auto& connection) { return connection->ClosedWithin(0); });
+            while (slow.size() < 40) {
+                slow.push_back(std::make_unique<RawConnection>(port));
+                slow.back()->Send("POST /v1/storage/list HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    std::vector<std::vector<double>> times(CLIENTS);
+    std::vector<int> failures(CLIENTS, 0);
+    {
+        const Clock::time_point end = Clock::now() + LOAD;
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < CLIENTS; ++client) {
+            clients.emplace_back([&, client] {
+                const std::string token = accounts[client]["token"];
+                for (int request = 0; Clock::now() < end; ++request) {
+                    const std::string body =
+                        request % 2 == 0
+                            ? json{{"objects",
+                                    {{{"collection", "saves"},
+                                      {"key", fmt::format("k{}", request % 20)},
+                                      {"value", json{{"n", request}}.dump()}}}}}
+                                  .dump()
+                            : R"({"collection": "saves"})";
+                    const Clock::time_point start = Clock::now();
+                    const RuntimeResponse answer =
+                        Post(request % 2 == 0 ? "storage/write" : "storage/list", body, token);
+                    times[client].push_back(MillisecondsSince(start));
+                    if (answer.status != 200) ++failures[client];
+                }
+            });
+        }
+    }
+    loading = false;
+    std::vector<double> all;
+    for (const auto& client : times) all.insert(all.end(), client.begin(), client.end());
+    std::ranges::sort(all);
+    ASSERT_FALSE(all.empty());
+    const double median = all[all.size() / 2];
+    const double p99 = all[all.size() * 99 / 100];
+    fmt::print("{} requests in 30 s, median {:.1f} ms, p99 {:.1f} ms, slowest {:.1f} ms\n", all.size(), median, p99,
+               all.back());
+    for (int client = 0; client < CLIENTS; ++client) EXPECT_EQ(failures[client], 0) << "client " << client;
+    EXPECT_LT(p99, 100);
+    EXPECT_LT(all.back(), 1000);
+}
