@@ -13,6 +13,7 @@
 #include "platform/device/preferences.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/local_services.h"
+#include "platform/runtime/http_client.h"
 #include "support/game/test_game.h"
 #include "ui/core/game_ui.h"
 
@@ -24,8 +25,11 @@ namespace {
 /// The game on a data folder whose settings choose the sign-in service, with a game server of its own.
 struct SignInGame {
     /// `sessionSeconds`: how long the server's sessions last, by its own clock.
-    explicit SignInGame(const std::string& service, std::int64_t sessionSeconds = 2 * 60 * 60)
-        : server({.database = serverFolder.Path() / "server.db",
+    /// `beforeStart` runs once the server listens, before the game starts.
+    explicit SignInGame(const std::string& service, std::int64_t sessionSeconds = 2 * 60 * 60,
+                        std::function<void(SignInGame&)> beforeStart = {})
+        : prepare(std::move(beforeStart)),
+          server({.database = serverFolder.Path() / "server.db",
                   .serverKey = "oravine-local-server-key",
                   .platformPublicKey = Platform::LocalSignIn::PublicKeyIn(user.Path()),
                   .sessionSeconds = sessionSeconds,
@@ -36,6 +40,7 @@ struct SignInGame {
           game(Options(service)) {}
 
     LaunchOptions Options(const std::string& service) {
+        if (prepare) prepare(*this);
         data.Write("settings.yaml", "signInService: " + service + "\n");
         return {.dataFolder = data.Path(),
                 .userFolder = user.Path(),
@@ -52,6 +57,15 @@ struct SignInGame {
         return game.RunUntil([] { return RemoteStorageManager::I->Enabled; }, 10);
     }
 
+    /// A request to the game server, as anyone who holds the game's server key may send.
+    Platform::RuntimeResponse Post(std::string_view route, const std::string& body, const std::string& token = "") {
+        Platform::HttpRequest request{.address = fmt::format("http://127.0.0.1:{}/v1/{}", port, route),
+                                      .bearerToken = token};
+        if (token.empty()) request.headers.push_back("X-Server-Key: oravine-local-server-key");
+        return Platform::HttpPostJson(request, body);
+    }
+
+    std::function<void(SignInGame&)> prepare;
     TemporaryFolder serverFolder;
     TemporaryFolder user;
     TemporaryFolder data;
@@ -123,4 +137,32 @@ TEST(CloudUpload, ASessionThatTheServerEndedIsRefreshedAndTheWriteSentAgain) {
     cloud.Save();
     ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Uploading(); }, 10));
     EXPECT_THAT(setup.game.TakeErrors(), testing::Not(testing::Contains(testing::HasSubstr("[Save]"))));
+}
+
+// An account that an older version made, which linked its public user id as its custom id, signs in by the remembered
+// id as before; that sign-in links the device's own id and unlinks the public one, which then signs in to nothing.
+TEST(SignInServices, AnAccountOfAnOlderVersionKeepsWorkingAndItsPublicIdSignsInNoMore) {
+    std::string userId;
+    SignInGame setup("PlayGames", 2 * 60 * 60, [&](SignInGame& game) {
+        const DataNode account = *ParseJson(game.Post("auth/device", R"({"id": "old-device", "create": true})").body);
+        userId = account["userId"].Text();
+        ASSERT_EQ(
+            game.Post("account/link/custom", fmt::format(R"({{"id": "{}"}})", userId), account["token"].Text()).status,
+            200);
+        DataNode preferences = DataNode::Map();
+        preferences.Set("LocalIdentity", fmt::format(R"({{"previousAccountId":"","accountId":"{}"}})", userId));
+        game.data.Write("preferences.json", WriteJson(preferences));
+    });
+    ASSERT_FALSE(userId.empty());
+    ASSERT_TRUE(setup.game.RunUntilStarted());
+    ASSERT_TRUE(setup.game.RunUntil([] { return RemoteStorageManager::I->account.has_value(); }, 10));
+    EXPECT_EQ(RemoteStorageManager::I->account->Id, userId);
+
+    EXPECT_EQ(setup.Post("auth/custom", fmt::format(R"({{"id": "{}"}})", userId)).status, 404);
+    const std::vector<std::string> ids =
+        Platform::GameServerOperator::AccountIds(setup.serverFolder.Path() / "server.db");
+    ASSERT_EQ(ids.size(), 1u);
+    const Platform::RuntimeResponse own = setup.Post("auth/custom", fmt::format(R"({{"id": "{}"}})", ids[0]));
+    EXPECT_EQ(own.status, 200);
+    EXPECT_EQ((*ParseJson(own.body))["userId"].Text(), userId);
 }

@@ -7,10 +7,13 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <poll.h>
+#include <sys/resource.h>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <csignal>
 
 #include <algorithm>
 #include <atomic>
@@ -76,8 +79,8 @@ public:
 
     /// The status of the answer that arrives whole within the time, or 0 when none does.
     int Status(double seconds) {
-        const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                         std::chrono::duration<double>(seconds));
+        const Clock::time_point end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         const auto whole = [&]() -> std::size_t {
             const std::size_t head = _received.find("\r\n\r\n");
             if (head == std::string::npos) return 0;
@@ -103,8 +106,8 @@ public:
 
     /// Whether the server closed the connection within the time.
     bool ClosedWithin(double seconds) {
-        const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                         std::chrono::duration<double>(seconds));
+        const Clock::time_point end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         while (Clock::now() < end) {
             pollfd polled{.fd = _socket, .events = POLLIN, .revents = 0};
             if (poll(&polled, 1, 50) <= 0) continue;
@@ -122,9 +125,10 @@ private:
 
 std::string RequestHead(std::string_view route, std::string_view credential, std::size_t length,
                         std::string_view extra = "") {
-    return fmt::format("POST /v1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n{}{}"
-                       "X-Test-Time: {}\r\nContent-Length: {}\r\n\r\n",
-                       route, credential, extra, NOW, length);
+    return fmt::format(
+        "POST /v1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n{}{}"
+        "X-Test-Time: {}\r\nContent-Length: {}\r\n\r\n",
+        route, credential, extra, NOW, length);
 }
 
 /// gzip of `count` zero bytes, made a megabyte at a time.
@@ -178,12 +182,9 @@ struct PlatformKey {
         base64.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
                                       reinterpret_cast<const unsigned char*>(bytes.data()),
                                       static_cast<int>(bytes.size())));
-        return {{"playerId", signature.playerId},
-                {"bundleId", signature.bundleId},
-                {"salt", signature.salt},
-                {"signature", base64},
-                {"timestamp", milliseconds},
-                {"create", true}};
+        return {{"playerId", signature.playerId}, {"bundleId", signature.bundleId},
+                {"salt", signature.salt},         {"signature", base64},
+                {"timestamp", milliseconds},      {"create", true}};
     }
 
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key;
@@ -202,8 +203,7 @@ protected:
         port = server.Listen("127.0.0.1", 0);
     }
 
-    RuntimeResponse Post(std::string_view route, std::string_view body, std::string token = "",
-                         bool withKey = false) {
+    RuntimeResponse Post(std::string_view route, std::string_view body, std::string token = "", bool withKey = false) {
         HttpRequest request{.address = fmt::format("http://127.0.0.1:{}/v1/{}", port, route),
                             .bearerToken = std::move(token),
                             .largestAnswer = 64 << 20};
@@ -244,7 +244,8 @@ TEST_F(GameServerAbuseTest, RefusesBadBodiesWithOneClearMessageAndGoesOnAnswerin
     const std::string token = player["token"];
     const std::string megabyte = json{{"n", std::string((1 << 20) - 16, 'x')}}.dump();
     json tooMuch = json::array();
-    for (int i = 0; i < 20; ++i) tooMuch.push_back({{"collection", "saves"}, {"key", fmt::format("k{}", i)}, {"value", megabyte}});
+    for (int i = 0; i < 20; ++i)
+        tooMuch.push_back({{"collection", "saves"}, {"key", fmt::format("k{}", i)}, {"value", megabyte}});
     const std::string deep = Nested(50'000);
     struct Attack {
         std::string name;
@@ -468,14 +469,12 @@ TEST_F(GameServerAbuseTest, EightClientsForThirtySecondsHoldTheirPaceBesideForty
             clients.emplace_back([&, client] {
                 const std::string token = accounts[client]["token"];
                 for (int request = 0; Clock::now() < end; ++request) {
-                    const std::string body =
-                        request % 2 == 0
-                            ? json{{"objects",
-                                    {{{"collection", "saves"},
-                                      {"key", fmt::format("k{}", request % 20)},
-                                      {"value", json{{"n", request}}.dump()}}}}}
-                                  .dump()
-                            : R"({"collection": "saves"})";
+                    const std::string body = request % 2 == 0 ? json{{"objects",
+                                                                      {{{"collection", "saves"},
+                                                                        {"key", fmt::format("k{}", request % 20)},
+                                                                        {"value", json{{"n", request}}.dump()}}}}}
+                                                                    .dump()
+                                                              : R"({"collection": "saves"})";
                     const Clock::time_point start = Clock::now();
                     const RuntimeResponse answer =
                         Post(request % 2 == 0 ? "storage/write" : "storage/list", body, token);
@@ -497,4 +496,37 @@ TEST_F(GameServerAbuseTest, EightClientsForThirtySecondsHoldTheirPaceBesideForty
     for (int client = 0; client < CLIENTS; ++client) EXPECT_EQ(failures[client], 0) << "client " << client;
     EXPECT_LT(p99, 100);
     EXPECT_LT(all.back(), 1000);
+}
+
+// A write that the disk cannot take is a server error whose log line names the disk's error, not a failed rollback;
+// the server answers again once there is room.
+TEST_F(GameServerAbuseTest, AFullDiskIsLoggedByItsOwnErrorAndTheServerGoesOn) {
+    const json player = SignIn("player");
+    const std::string token = player["token"];
+    const auto database = folder.Path() / "data" / "server.db";
+    const auto size = [](const std::filesystem::path& file) {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(file, error);
+        return error ? 0 : bytes;
+    };
+    const json write = {
+        {"objects",
+         {{{"collection", "saves"}, {"key", "big"}, {"value", json{{"n", std::string(900'000, 'x')}}.dump()}}}}};
+
+    Log::Capture log;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    // No file of this process may grow past what the database's files hold now, as on a full disk.
+    const rlimit full{.rlim_cur = std::max(size(database), size(database.string() + "-wal")) + 4096,
+                      .rlim_max = before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const RuntimeResponse refused = Post("storage/write", write.dump(), token);
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(refused.status, 500);
+    const std::vector<std::string> errors = log.Take();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), testing::HasSubstr("disk"));
+    EXPECT_THAT(errors, testing::Not(testing::Contains(testing::HasSubstr("rollback"))));
+    EXPECT_EQ(Post("storage/write", write.dump(), token).status, 200);
 }

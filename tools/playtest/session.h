@@ -23,6 +23,8 @@ public:
     void CheckErrors();
     /// The errors and warnings logged since the game started that hold this text.
     int CountLogged(std::string_view text) const;
+    /// The errors and warnings logged since the game started.
+    const std::vector<std::string>& Logged() const { return _logged; }
     int ErrorCount() const { return _errorCount; }
     /// Quits the game, and fails if that logs an error or if a text was missing during the run.
     void Finish();

@@ -205,14 +205,14 @@ struct GameServer::State {
 
     /// Signs in by an identity of a kind, making an account for it when asked to.
     json Authenticate(const Call& call, std::string_view kind, const std::string& id, bool create) {
-        // Another account's user id is its own to link, and never the id of a new one.
-        if (kind == "custom" && create && storage->UserExists(id)) {
-            throw Refusal{409, "the id belongs to another account"};
-        }
         const Tokens tokens;
         std::optional<NewAccount> account;
         if (create) account = NewAccount{Hex(RandomBytes(16)), call.now, NewUserName};
         const std::optional<SessionAccount> signedIn = storage->SignIn(kind, id, account, Kept(tokens, call.now));
+        if (!signedIn && create && kind == "custom" && storage->UserExists(id)) {
+            // Another account's user id is its own to link, and never the id of a new one.
+            throw Refusal{409, "the id belongs to another account"};
+        }
         if (!signedIn) throw Refusal{404, "no account has this id"};
         return SessionAnswer(tokens, *signedIn, call.now);
     }

@@ -1,5 +1,10 @@
 // Accounts, cloud saves and reminders: the reminder store of the device, and the reminders that features ask for.
 
+#include <cstring>
+#include <fstream>
+#include <set>
+
+#include "engine/core/date_time.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "online/notifications/notification_manager.h"
@@ -8,6 +13,7 @@
 #include "platform/device/device.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/local_services.h"
+#include "platform/runtime/http_client.h"
 #include "platform/settings.h"
 #include "playtest/game_server_process.h"
 #include "playtest/registry.h"
@@ -143,6 +149,63 @@ std::string ReadCloud(Session& session, const std::string& argument) {
     return "absent";
 }
 
+/// The texts of a file that could be sign-in ids: every JSON text of its lines, and every run of id characters.
+std::vector<std::string> CandidateIds(const std::vector<std::string>& lines) {
+    std::set<std::string> found;
+    const auto gather = [&](const auto& self, const DataNode& node) -> void {
+        if (node.IsString() && !node.Text().empty()) found.insert(node.Text());
+        for (const DataNode& item : node.Items()) self(self, item);
+        for (const DataNode::Entry& entry : node.Entries()) self(self, entry.value);
+    };
+    for (const std::string& line : lines) {
+        if (const Parsed<DataNode> node = ParseJson(line)) gather(gather, *node);
+        std::string run;
+        for (const char character : line + " ") {
+            if (std::isalnum(static_cast<unsigned char>(character)) || std::strchr("_-:.", character)) {
+                run += character;
+                continue;
+            }
+            if (run.size() >= 4) found.insert(run);
+            run.clear();
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+/// `signsIn.FILE`: how many texts of a file of the data folder (or of `log`, the errors and warnings logged) sign in
+/// to the signed-in account, tried as custom and as device ids on the run's game server with its key, as anyone who
+/// holds a copy of the game may.
+std::string CountSigningIn(Session& session, const std::string& source) {
+    const auto& manager = Saves::Remote::RemoteStorageManager::I;
+    if (!manager || !manager->account) throw Failure("no account is signed in to the game server");
+    std::vector<std::string> lines = session.Logged();
+    if (source != "log") {
+        std::ifstream file(Platform::Device().DataFolder() / source);
+        if (!file) throw Failure("the data folder has no " + source);
+        lines.clear();
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+    }
+    const std::vector<std::string> candidates = CandidateIds(lines);
+    if (candidates.size() > 5000) throw Failure(Format("{0} has too many texts to try", source));
+    const Platform::BuildSettings::GameServer& server = Platform::Settings().gameServer;
+    int signingIn = 0;
+    for (const std::string& candidate : candidates) {
+        if (candidate.size() > 128) continue;
+        for (const char* route : {"auth/custom", "auth/device"}) {
+            Platform::HttpRequest request{.address = Format("http://{0}:{1}/v1/{2}", server.host, server.port, route),
+                                          .headers = {"X-Server-Key: " + server.key,
+                                                      Format("X-Test-Time: {0}", DateTime::UtcNow().ToUnixSeconds())}};
+            DataNode body = DataNode::Map();
+            body.Set("id", candidate);
+            body.Set("create", false);
+            const Platform::RuntimeResponse answer = Platform::HttpPostJson(request, WriteJson(body));
+            const Parsed<DataNode> account = ParseJson(answer.body);
+            if (answer.status == 200 && account && (*account)["userId"].Text() == manager->account->Id) ++signingIn;
+        }
+    }
+    return std::to_string(signingIn);
+}
+
 /// `links.count`, `links.last`: the addresses that the game opened outside itself in this process.
 std::string ReadLinks(Session&, const std::string& argument) {
     const auto* desktop = dynamic_cast<const Platform::DesktopDevice*>(&Platform::Device());
@@ -157,6 +220,7 @@ const RegisterProbe LINKS("links", ReadLinks);
 const RegisterProbe CLIPBOARD("clipboard", [](Session&, const std::string&) { return Platform::Device().Clipboard(); });
 const RegisterCommand SERVER("server fail|set|stop|start [ARGUMENT...]", OperateServer);
 const RegisterProbe CLOUD("cloud", ReadCloud);
+const RegisterProbe SIGNS_IN("signsIn", CountSigningIn);
 const RegisterCommand REMINDER("reminder GROUP", AskForReminder);
 const RegisterProbe REMINDERS("reminders", ReadReminders);
 
