@@ -49,13 +49,23 @@ public:
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-void FitScreenToDisplay() {
+/// `wanted`, made smaller where it does not fit the usable part of the display, its shape kept.
+Vector2Int FitToDisplay(Vector2Int wanted, int display) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        Vector2 room = Vector2(usable.w, usable.h) * DISPLAY_SHARE / Screen::Size();
-        Vector2Int size = Screen::Size() * Math::Min(1, Math::Min(room.x, room.y));
-        Screen::SetSize(size.x, size.y);
-    }
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return wanted;
+    const Vector2 room = Vector2(usable.w, usable.h) * DISPLAY_SHARE / Vector2(wanted);
+    const Vector2Int fitted = Vector2(wanted) * Math::Min(1, Math::Min(room.x, room.y));
+    return {Math::Max(fitted.x, SMALLEST_SIDE), Math::Max(fitted.y, SMALLEST_SIDE)};
+}
+
+/// `size` turned to stand as `shape` stands: upright or sideways.
+Vector2Int TurnedLike(Vector2Int size, Vector2Int shape) {
+    return (size.y >= size.x) == (shape.y >= shape.x) ? size : Vector2Int{size.y, size.x};
+}
+
+void FitScreenToDisplay() {
+    const Vector2Int size = FitToDisplay(Screen::Size(), 0);
+    Screen::SetSize(size.x, size.y);
     SDL_DisplayMode mode{};
     SDL_GetDesktopDisplayMode(0, &mode);
     Screen::SetDisplay(Screen::Size(), mode.refresh_rate > 0 ? mode.refresh_rate : Screen::RefreshRate());
@@ -76,11 +86,15 @@ struct Window::State {
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     std::optional<Gl::FrameRenderer> renderer;
     Vector2Int size;  ///< What the window was last asked to be, or reported.
+    /// The size asked for before it was fitted to the display, or the one that the player gave the window: a turn of
+    /// the device turns this one and fits it to the display again.
+    Vector2Int chosen;
     bool minimized = false;
     Clock::time_point lastFrame = Clock::now();
 };
 
 Window::State::State(const WindowOptions& options) : video(options.offscreen) {
+    chosen = Screen::Size();
     if (!options.offscreen) FitScreenToDisplay();
     size = Screen::Size();
 
@@ -114,7 +128,14 @@ void Window::State::Present() {
 }
 
 void Window::State::FollowScreen() {
-    if (Vector2Int wanted = Screen::Size(); std::exchange(size, wanted) != wanted) {
+    if (Vector2Int wanted = Screen::Size(); wanted != size) {
+        // A turn of the device: the chosen size turned, within the display that the window stands on.
+        if ((wanted.y >= wanted.x) != (size.y >= size.x)) {
+            const int display = Math::Max(SDL_GetWindowDisplayIndex(window.get()), 0);
+            wanted = FitToDisplay(TurnedLike(chosen, wanted), display);
+            Screen::SetSize(wanted.x, wanted.y);
+        }
+        size = wanted;
         SDL_SetWindowSize(window.get(), wanted.x, wanted.y);
     }
     Screen::KeptAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
@@ -123,6 +144,8 @@ void Window::State::FollowScreen() {
 void Window::State::Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The size that the game asked for comes back too; only another one is the player's choice.
+            if (Vector2Int reported{event.data1, event.data2}; reported != size) chosen = reported;
             size = {event.data1, event.data2};
             Screen::SetSize(size.x, size.y);
             break;

@@ -21,7 +21,9 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
-/// The one window, with its graphics device. It opens at the size of the `Screen`, or smaller to fit the display.
+/// The one window, with its graphics device. It opens at the size of the `Screen`, or smaller to fit the display; a
+/// turn of the `Screen` turns the size that was asked for, or that the player gave it, and fits that to the display
+/// again.
 ///
 ///     Window window({.title = "Game"});
 ///     while (!Engine::QuitRequested()) {
