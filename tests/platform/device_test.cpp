@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "platform/device/desktop_device.h"
 #include "support/test_scene.h"
 #include "support/test_services.h"
 
@@ -25,6 +26,22 @@ TEST(Preferences, ReachTheDiskWithTheNextFrameAndAtTheEnd) {
     EXPECT_EQ(reopened.GetString("name"), "a \"b\"\nñ");
     EXPECT_EQ(reopened.GetInt("count", 7), 7);
     EXPECT_EQ(reopened.GetInt("name", 8), 8);
+}
+
+// They hold the cloud sign-in's secret: only their owner reads them, as a new data folder.
+TEST(Preferences, AreTheOwnersAloneAsANewDataFolderIs) {
+    TestScene scene;
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.json";
+    Files::ReplaceAtomically(file, "{}");
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    FilePreferences preferences(file);
+    preferences.SetString("CloudSignInSecret", "s");
+    preferences.Save();
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const DesktopDevice device(folder.Path() / "data", folder.Path() / "user", {});
+    EXPECT_EQ(std::filesystem::status(folder.Path() / "data").permissions(), std::filesystem::perms::owner_all);
 }
 
 TEST(Preferences, SurviveADamagedFileAndAFailedWrite) {

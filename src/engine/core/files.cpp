@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,9 +19,14 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
-void ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes) {
+void ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes, bool ownerOnly) {
     const std::string fresh = file.string() + ".temp";
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(fresh.c_str(), "wb"), std::fclose);
+    const int descriptor = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+    // A temporary file left by an earlier run keeps its mode through the open.
+    if (descriptor >= 0 && ownerOnly) fchmod(descriptor, 0600);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr,
+                                                                    std::fclose);
+    if (descriptor >= 0 && !stream) ::close(descriptor);
     const bool written = stream && std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size() &&
                          std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
     if (!written) throw std::system_error(errno, std::generic_category(), "cannot write " + fresh);

@@ -55,7 +55,7 @@ void FilePreferences::Save() {
     const std::scoped_lock lock(_mutex);
     if (!_changed) return;
     _changed =
-        !Guarded("Writing the preferences", [this] { Files::ReplaceAtomically(_file, WriteJson(_values, true)); });
+        !Guarded("Writing the preferences", [this] { Files::ReplaceAtomically(_file, WriteJson(_values, true), true); });
 }
 
 void FilePreferences::MarkChanged() {
