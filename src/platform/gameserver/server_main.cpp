@@ -15,9 +15,10 @@ The game server that keeps accounts and cloud saves: in the SQLite file DIR/serv
 the PostgreSQL database at ADDRESS ("postgresql://USER@HOST:PORT/NAME" or "host=... dbname=..."), which any number of
 server processes share. A password belongs in libpq's password file or PGPASSWORD, never in the address.
 
-  serve [--host H] [--port N] [--idle S] [--public-key FILE] [--test-clock]
+  serve [--host H] [--port N] [--idle S] [--public-key FILE] [--signature-minutes M] [--test-clock]
         answer on H:N (default 127.0.0.1, a free port); reads the server key as the first line of the standard
-        input; prints the port; ends after S seconds without a request (default 600, 0 for never)
+        input; prints the port; ends after S seconds without a request (default 600, 0 for never); takes identity
+        signatures made within M minutes of its time (default 10)
   fail OPERATION on|off
         make signin, list, read or write fail, or work again
   set USERNAME COLLECTION KEY FIELD JSON
@@ -53,6 +54,9 @@ int Serve(const Arguments& arguments, const Platform::GameDatabase& database) {
         options.platformPublicKey = Files::Read(arguments.options.at("--public-key")).value_or("");
     }
     if (arguments.options.contains("--idle")) options.idleSeconds = std::stod(arguments.options.at("--idle"));
+    if (arguments.options.contains("--signature-minutes")) {
+        options.signatureSeconds = 60 * std::stoll(arguments.options.at("--signature-minutes"));
+    }
     options.followsTestClock = arguments.options.contains("--test-clock");
     const std::string host = arguments.options.contains("--host") ? arguments.options.at("--host") : "127.0.0.1";
     const int port = arguments.options.contains("--port") ? std::stoi(arguments.options.at("--port")) : 0;
