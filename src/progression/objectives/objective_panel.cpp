@@ -463,6 +463,7 @@ void ObjectivePanel::OnActivated() {
 }
 
 void ObjectivePanel::Teardown() {
+    if (GameUI::I) LowerVeil();
     _claimRewardProcess.Kill();
     _iconPopProcess.Kill();
     _fade.Kill();

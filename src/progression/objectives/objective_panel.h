@@ -73,6 +73,9 @@ private:
 
     /// The gameplay screen shows and no popup lies over it: the tutorial veil may stand.
     static bool HudUncovered();
+    /// The tutorial veil: only the panel takes touches, and the popup queue waits.
+    void RaiseVeil();
+    void LowerVeil();
     void UpdateRequirements();
     void SetTitleText(const std::string& builtTitle);
     void SetConstructionRequirements();

@@ -66,55 +66,63 @@ void ObjectivePanel::OnCompletedCheckmarkShown() {
 void ObjectivePanel::OnCompletedTitleShown() {
     SoundManager::I->ObjectiveComplete(0);
     if (!DisplayObjectives() || !_objectiveManager || !_objectiveManager->NeedToShowTutorial()) return;
-    // Under another screen the claim button cannot be reached, and the blocker would hold every touch for good. A popup
-    // over the HUD takes its touches first: the veil waits until it has closed.
+    // Under another screen the claim button cannot be reached, and the blocker would hold every touch for good.
     if (!GameUI::I->CurrentScreenIs(GameScreenType::Gameplay)) return;
+    // A queued popup that shows, such as the offer after the advertisement that the objective's construction brought,
+    // steps back into the queue and comes again once the claim is tapped; one opened past the queue keeps its touches
+    // and the veil waits until it has closed.
+    GameUI::I->popPopUpManager->PutBackActivePopUp();
     if (!HudUncovered()) {
         _veilLowered = true;
         return;
     }
-    GameUI::I->ShowInteractivityBlocker("", TUTORIAL_BLOCKER_ORDER);
-    canvas->SetOverrideSorting(true);
+    RaiseVeil();
 }
 
 bool ObjectivePanel::HudUncovered() {
     return GameUI::I->CurrentScreenIs(GameScreenType::Gameplay) && !GameUI::I->popPopUpManager->AnyPopupOpened();
 }
 
+// While the veil stands the popup queue waits: under the veil its popups could not be touched.
+void ObjectivePanel::RaiseVeil() {
+    GameUI::I->ShowInteractivityBlocker("", TUTORIAL_BLOCKER_ORDER);
+    canvas->SetOverrideSorting(true);
+    GameUI::I->popPopUpManager->Hold(true);
+}
+
+void ObjectivePanel::LowerVeil() {
+    if (!canvas->OverrideSorting()) return;
+    GameUI::I->HideInteractivityBlocker();
+    canvas->SetOverrideSorting(false);
+    GameUI::I->popPopUpManager->Hold(false);
+}
+
 // A screen or a popup that opens over the HUD while the veil is up, such as a portal's screen that the player walked
-// into as the title showed, or the offer after the advertisement that the objective's construction brought, would lie
-// under the veil with every touch held for good. The veil comes down while it shows and goes up again over the HUD
-// while the claim still waits.
+// into as the title showed, would lie under the veil with every touch held for good. The veil comes down while it
+// shows and goes up again over the HUD while the claim still waits.
 void ObjectivePanel::OnFrame() {
     if (!GameUI::I) return;
     const bool overHud = HudUncovered();
     if (canvas->OverrideSorting() && !overHud) {
-        GameUI::I->HideInteractivityBlocker();
-        canvas->SetOverrideSorting(false);
+        LowerVeil();
         _veilLowered = true;
     } else if (_veilLowered && overHud && DisplayObjectives()) {
         _veilLowered = false;
-        GameUI::I->ShowInteractivityBlocker("", TUTORIAL_BLOCKER_ORDER);
-        canvas->SetOverrideSorting(true);
+        RaiseVeil();
     }
 }
 
 void ObjectivePanel::ClaimReward() {
     _veilLowered = false;
     animator->SetTrigger("Pressed");
-    if (!canvas->OverrideSorting()) return;
-    GameUI::I->HideInteractivityBlocker();
-    canvas->SetOverrideSorting(false);
+    LowerVeil();
 }
 
 void ObjectivePanel::ClaimAnimationEnded() {
     _veilLowered = false;
     trackingButton->SetActive(true);
     SoundManager::I->ObjectiveComplete(1);
-    if (canvas->OverrideSorting()) {
-        GameUI::I->HideInteractivityBlocker();
-        canvas->SetOverrideSorting(false);
-    }
+    LowerVeil();
     if (!DisplayObjectives()) {
         _claimTransitionEnded = true;
         return;

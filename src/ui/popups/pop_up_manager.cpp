@@ -25,6 +25,7 @@ void MuffleMusic(bool muffle) {
 
 void PopUpManager::Describe(Fields& fields) {
     fields.Inspect("paused", _paused);
+    fields.Inspect("held", _held);
     fields.Method("OpenPopUpOnTop", &PopUpManager::OpenPopUpOnTop);
 }
 
@@ -73,11 +74,20 @@ void PopUpManager::CloseActivePopUp() {
     MuffleMusic(false);
 }
 
+void PopUpManager::PutBackActivePopUp() {
+    if (_currentPopUpSequence.empty()) return;
+    const Shared<PopUpSequenceData> entry = _currentPopUpSequence.front();
+    if (!PopUpOpened(entry->type)) return;
+    // The routine lets the closed entry leave the queue; its copy right behind it shows next, without a gap.
+    _currentPopUpSequence.insert(_currentPopUpSequence.begin() + 1, MakeShared<PopUpSequenceData>(*entry));
+    Find(entry->type)->Close();
+}
+
 Routine PopUpManager::ShowQueuedPopUps(float delay) {
     if (delay > 0) co_yield Wait::RealSeconds(delay);
     bool muffled = true;
     while (true) {
-        co_yield Wait::While([this] { return _paused && !_currentPopUpSequence.empty(); });
+        co_yield Wait::While([this] { return (_paused || _held) && !_currentPopUpSequence.empty(); });
         if (_currentPopUpSequence.empty()) break;
 
         const Shared<PopUpSequenceData> entry = _currentPopUpSequence.front();
@@ -97,7 +107,7 @@ Routine PopUpManager::ShowQueuedPopUps(float delay) {
 Routine PopUpManager::ShowEntry(Shared<PopUpSequenceData> entry) {
     const auto loaded = std::make_shared<bool>(false);
     Load(entry->type, {this, [loaded] { *loaded = true; }});
-    co_yield Wait::Until([&] { return !IsFront(entry) || (*loaded && !_paused); });
+    co_yield Wait::Until([&] { return !IsFront(entry) || (*loaded && !_paused && !_held); });
     if (!IsFront(entry)) co_return;
 
     if (!OpenLoaded(*entry, false)) {

@@ -49,6 +49,10 @@ public:
     /// Holds the queue back; each change closes the queued popup that shows.
     void Pause(bool value);
     bool Paused() const { return _paused; }
+    /// Holds the queue back without closing the popup that shows: a tutorial step that takes every touch for itself.
+    void Hold(bool value) { _held = value; }
+    /// Closes the queued popup that shows and lets it come again next, once the queue goes on.
+    void PutBackActivePopUp();
     /// Closes the queued popup that shows.
     void CloseActivePopUp();
 
@@ -110,4 +114,5 @@ private:
     RoutineToken _sequenceRoutine;
     bool _sequenceRunning = false;  ///< Unlike the token, also true during the routine's first step.
     bool _paused = false;
+    bool _held = false;
 };
