@@ -15,10 +15,12 @@ The game server that keeps accounts and cloud saves: in the SQLite file DIR/serv
 the PostgreSQL database at ADDRESS ("postgresql://USER@HOST:PORT/NAME" or "host=... dbname=..."), which any number of
 server processes share. A password belongs in libpq's password file or PGPASSWORD, never in the address.
 
-  serve [--host H] [--port N] [--idle S] [--public-key FILE] [--signature-minutes M] [--test-clock]
+  serve [--host H] [--port N] [--idle S] [--public-key FILE] [--signature-minutes M] [--connections-per-address C]
+        [--test-clock]
         answer on H:N (default 127.0.0.1, a free port); reads the server key as the first line of the standard
         input; prints the port; ends after S seconds without a request (default 600, 0 for never); takes identity
-        signatures made within M minutes of its time (default 10)
+        signatures made within M minutes of its time (default 10); takes at most C connections at once from one
+        address (default 64; behind a load balancer every connection is its address's)
   fail OPERATION on|off
         make signin, list, read or write fail, or work again
   set USERNAME COLLECTION KEY FIELD JSON
@@ -58,6 +60,12 @@ int Serve(const Arguments& arguments, const Platform::GameDatabase& database) {
         options.signatureSeconds = 60 * std::stoll(arguments.options.at("--signature-minutes"));
     }
     options.followsTestClock = arguments.options.contains("--test-clock");
+    if (arguments.options.contains("--connections-per-address")) {
+        options.connections.connectionsPerAddress = std::stoi(arguments.options.at("--connections-per-address"));
+        if (options.connections.connectionsPerAddress < 1) {
+            throw std::invalid_argument("--connections-per-address must be at least 1");
+        }
+    }
     const std::string host = arguments.options.contains("--host") ? arguments.options.at("--host") : "127.0.0.1";
     const int port = arguments.options.contains("--port") ? std::stoi(arguments.options.at("--port")) : 0;
 
