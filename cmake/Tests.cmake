@@ -7,12 +7,20 @@ find_sources(support_sources tests/support EXCEPT tests/support/game)
 add_layer(test_support TEST SOURCES ${support_sources} INCLUDE tests)
 
 # These link no game code, which proves that the engine and the platform need none.
-find_sources(engine_test_sources tests/engine tests/platform)
+find_sources(engine_test_sources tests/engine tests/platform EXCEPT tests/platform/game_server_processes_test.cpp)
 add_program(engine_tests TEST SOURCES ${engine_test_sources}
     LAYERS engine platform test_support postgres_cluster INCLUDE tests tools USES test_libraries)
-if(TARGET engine_tests AND TARGET oravine-server)
-    # The tests of servers in processes of their own run the program.
-    add_dependencies(engine_tests oravine-server)
+
+# Game server processes under load: each test holds the processors and the disk with eight clients and their servers,
+# so ctest runs it alone, and the timed tests keep their share.
+find_sources(server_load_test_sources tests/platform/game_server_processes_test.cpp)
+add_program(server_load_tests TEST SOURCES ${server_load_test_sources}
+    LAYERS engine platform test_support postgres_cluster INCLUDE tests tools USES test_libraries)
+if(TARGET server_load_tests AND TARGET oravine-server)
+    # They run the server program.
+    add_dependencies(server_load_tests oravine-server)
+    gtest_discover_tests(server_load_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES RUN_SERIAL TRUE)
 endif()
 
 find_sources(game_test_sources tests EXCEPT tests/engine tests/platform tests/support)

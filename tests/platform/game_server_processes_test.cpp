@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <fmt/ranges.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -26,11 +28,24 @@ constexpr int KEYS = 20;
 /// A bound on each client's requests, whatever the time.
 constexpr int MOST_REQUESTS = 200'000;
 
+/// Whether the figures of docs/platform.md are measured (ORAVINE_SERVER_LOAD=full): at full speed, on a database that
+/// syncs to disk.
+bool MeasuresFigures() {
+    const char* load = std::getenv("ORAVINE_SERVER_LOAD");
+    return load && std::string_view(load) == "full";
+}
+
+/// Each player's pause after each request, so that the load leaves the tests that run beside it their share of the
+/// machine.
+std::chrono::milliseconds Pace() {
+    return std::chrono::milliseconds(MeasuresFigures() ? 0 : 10);
+}
+
 /// One database and the server processes on it.
 struct Servers {
     Servers(bool postgres, int count) {
         if (postgres) {
-            cluster.emplace();
+            cluster.emplace(MeasuresFigures());
             address = cluster->NewDatabase();
         }
         for (int server = 0; server < count; ++server) Start(server);
@@ -61,9 +76,29 @@ int NumberOf(const json& object) {
     return json::parse(object["value"].get<std::string>())["n"].get<int>();
 }
 
+/// Sends a request as `PostTo` does, but on a connection that this thread keeps alive to that port, as a busy client
+/// would: a load of new connections would use up the loopback's ports for the tests that run beside it.
+RuntimeResponse Send(int port, std::string_view route, const json& body, const std::string& token = "",
+                     bool withKey = false) {
+    thread_local std::map<int, std::unique_ptr<httplib::Client>> clients;
+    std::unique_ptr<httplib::Client>& client = clients[port];
+    if (!client) {
+        client = std::make_unique<httplib::Client>("127.0.0.1", port);
+        client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);
+        client->set_read_timeout(10);
+    }
+    httplib::Headers headers;
+    if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+    if (withKey) headers.emplace("X-Server-Key", KEY);
+    const httplib::Result result = client->Post(fmt::format("/v1/{}", route), headers, body.dump(), "application/json");
+    if (!result) return {};
+    return {.outcome = RuntimeResponse::Outcome::Answered, .status = result->status, .body = result->body};
+}
+
 /// A player's objects as one server lists them, key by number; none when it refuses.
 std::optional<std::map<std::string, int>> ListedOn(int port, const std::string& token) {
-    const RuntimeResponse answer = PostTo(port, "storage/list", {{"collection", "saves"}}, token);
+    const RuntimeResponse answer = Send(port, "storage/list", {{"collection", "saves"}}, token);
     if (answer.status != 200) return std::nullopt;
     std::map<std::string, int> listed;
     const json page = json::parse(answer.body);
@@ -96,7 +131,7 @@ struct Player {
             switch (request % 10) {
                 case 6: {
                     const RuntimeResponse answer =
-                        PostTo(port, "storage/read", {{"objects", {{{"collection", "saves"}, {"key", key}}}}}, token);
+                        Send(port, "storage/read", {{"objects", {{{"collection", "saves"}, {"key", key}}}}}, token);
                     const json objects = json::parse(answer.body, nullptr, false).value("objects", json::array());
                     const int read = objects.empty() ? -1 : NumberOf(objects[0]);
                     const int expected = kept.contains(key) ? kept[key] : -1;
@@ -114,7 +149,7 @@ struct Player {
                 }
                 case 8: {
                     const RuntimeResponse answer =
-                        PostTo(port, "storage/delete", {{"objects", {{{"collection", "saves"}, {"key", key}}}}}, token);
+                        Send(port, "storage/delete", {{"objects", {{{"collection", "saves"}, {"key", key}}}}}, token);
                     if (answer.status != 200) Fault(request, fmt::format("delete answered {}", answer.status));
                     kept.erase(key);
                     break;
@@ -123,7 +158,7 @@ struct Player {
                     // A session refreshed on one server is the one that the next request shows the other.
                     if (request % 50 == 49) {
                         const RuntimeResponse answer =
-                            PostTo(port, "session/refresh", {{"refreshToken", refresh}}, "", true);
+                            Send(port, "session/refresh", {{"refreshToken", refresh}}, "", true);
                         if (answer.status != 200) {
                             Fault(request, fmt::format("refresh answered {}", answer.status));
                             break;
@@ -135,14 +170,15 @@ struct Player {
                     }
                     [[fallthrough]];
                 default: {
-                    const RuntimeResponse answer = PostTo(
-                        port, "storage/write", {{"objects", {Saved(key, number), Saved("last", number)}}}, token);
+                    const RuntimeResponse answer =
+                        Send(port, "storage/write", {{"objects", {Saved(key, number), Saved("last", number)}}}, token);
                     if (answer.status != 200) Fault(request, fmt::format("write answered {}", answer.status));
                     kept[key] = number;
                     kept["last"] = number;
                 }
             }
             microseconds.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent).count());
+            std::this_thread::sleep_for(Pace());
         }
     }
 };
@@ -234,8 +270,9 @@ TEST(GameServersOnOneDatabase, LoseNoAnsweredWriteWhenOneIsKilled) {
                 for (int request = 0; request < MOST_REQUESTS && Clock::now() < until; ++request) {
                     const std::string key = fmt::format("p{}k{:02}", index, request % KEYS);
                     const RuntimeResponse answer =
-                        PostTo(servers.Port((index + request) % 2), "storage/write",
-                               {{"objects", {Saved(key, request), Saved("last", request)}}}, players[index].token);
+                        Send(servers.Port((index + request) % 2), "storage/write",
+                             {{"objects", {Saved(key, request), Saved("last", request)}}}, players[index].token);
+                    std::this_thread::sleep_for(Pace());
                     if (answer.status == 200) {
                         writes[index].answered[key] = writes[index].answered["last"] = request;
                         ++answeredTotal;

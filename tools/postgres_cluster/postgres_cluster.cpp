@@ -69,7 +69,7 @@ std::string Tail(const std::filesystem::path& file) {
 
 }  // namespace
 
-PostgresCluster::PostgresCluster() : _programs(Programs()) {
+PostgresCluster::PostgresCluster(bool syncsToDisk) : _programs(Programs()) {
     if (geteuid() == 0) {
         const passwd* account = getpwnam("postgres");
         if (!account) account = getpwnam("nobody");
@@ -96,8 +96,8 @@ PostgresCluster::PostgresCluster() : _programs(Programs()) {
     // Another process may take the free port before the cluster does; then another is tried.
     for (int start = 0; start < STARTS && !_running; ++start) {
         _port = FreePort();
-        const std::string options =
-            "-c listen_addresses=127.0.0.1 -p " + std::to_string(_port) + " -k " + _folder.string();
+        const std::string options = "-c listen_addresses=127.0.0.1 -p " + std::to_string(_port) + " -k " +
+                                    _folder.string() + (syncsToDisk ? "" : " -c fsync=off");
         _running = Run({"pg_ctl", "-D", data, "-l", (_folder / "server.log").string(), "-o", options, "-w", "-t", "60",
                         "start"}) == 0;
     }

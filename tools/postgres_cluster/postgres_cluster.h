@@ -12,7 +12,9 @@ namespace Testing {
 /// without it), and stopped and removed with this object. Throws, saying what went wrong, when it cannot start.
 class PostgresCluster {
 public:
-    PostgresCluster();
+    /// A cluster that does not sync to disk leaves the disk to the tests beside it: tests kill server processes, never
+    /// the database. Figures of speed are measured on one that syncs, as a host's does.
+    explicit PostgresCluster(bool syncsToDisk = false);
     ~PostgresCluster();
     PostgresCluster(const PostgresCluster&) = delete;
     PostgresCluster& operator=(const PostgresCluster&) = delete;

@@ -106,8 +106,14 @@ public:
             throw std::runtime_error("cannot open the game server's database: " + error);
         }
         sqlite3_busy_timeout(_database, BUSY_MILLISECONDS);
-        Execute("PRAGMA journal_mode = WAL");
-        StepUp();
+        try {
+            Execute("PRAGMA journal_mode = WAL");
+            StepUp();
+        } catch (...) {
+            // No destructor runs for an object that was never made.
+            sqlite3_close(_database);
+            throw;
+        }
     }
     ~Database() { sqlite3_close(_database); }
     Database(const Database&) = delete;
