@@ -1,10 +1,13 @@
 #include "purchases/offers/combo_offer_data.h"
 
+#include <algorithm>
+
 #include "characters/config/character_data.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "persistence/records/game_save.h"
+#include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/in_app_purchases_data.h"
@@ -28,7 +31,12 @@ void ComboOfferData::GetPriceString(Action<std::string> callback) const {
 }
 
 bool ComboOfferData::IsRewardEligible() const {
-    return !SaveManager::I->Game()->GetComboOfferBought(type);
+    if (SaveManager::I->Game()->GetComboOfferBought(type)) return false;
+    // A pack gives nothing but its characters: once the player owns them all, by any way, it has nothing left to sell.
+    const SkinSave& skins = *SaveManager::I->Skins();
+    return characters.empty() || !std::ranges::all_of(characters, [&skins](const Asset<CharacterData>& character) {
+               return character && skins.CharacterUnlocked(character->key);
+           });
 }
 
 void ComboOfferData::GetPreviewTemplate(Action<Template<SceneObject>> callback) const {

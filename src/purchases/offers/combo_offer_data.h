@@ -21,7 +21,7 @@ public:
     void GetOfferSprite(Action<Asset<Sprite>> callback) const override;
     void GetAdditionalSprites(Action<std::vector<Asset<Sprite>>> callback) const override;
     void GetPriceString(Action<std::string> callback) const override;
-    /// Not bought yet.
+    /// Not bought yet, and one of its characters at least not owned.
     bool IsRewardEligible() const override;
     /// Loads the preview "OfferPreviews/" + `previewAddress` + ".prefab".
     void GetPreviewTemplate(Action<Template<SceneObject>> callback) const;
