@@ -306,12 +306,17 @@ public:
 
     bool UseSalt(std::string_view salt, std::int64_t now, std::int64_t until) override {
         auto connection = _pool.Take();
-        return connection->Transaction([&] {
-            connection->Run("DELETE FROM used_salts WHERE until <= $1", {now});
-            if (connection->Run("SELECT 1 FROM used_salts WHERE salt = $1", {salt}).Any()) return false;
-            connection->Run("INSERT INTO used_salts (salt, until) VALUES ($1,$2)", {salt, until});
-            return true;
-        });
+        // Forgetting salts whose time is over changes no answer, so it need not share the check's transaction, where
+        // it would meet every other sign-in's.
+        connection->Run("DELETE FROM used_salts WHERE until <= $1", {now});
+        // One statement takes a new salt, or one whose time is over; of two processes that take one salt at once, the
+        // second waits for the first and then finds it taken.
+        return connection
+            ->Run(
+                "INSERT INTO used_salts (salt, until) VALUES ($1,$2) ON CONFLICT (salt) DO UPDATE SET until = "
+                "EXCLUDED.until WHERE used_salts.until <= $3 RETURNING 1",
+                {salt, until, now})
+            .Any();
     }
 
     void SetProfile(std::string_view userId, std::string_view displayName, std::string_view avatar) override {

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include "engine/core/temporary_folder.h"
+#include "platform/gameserver/game_storage.h"
+#include "postgres_cluster/postgres_cluster.h"
+
+using namespace Platform;
+
+namespace {
+
+/// Runs statements on an SQLite file as an older build would have left it.
+void OnSqliteFile(const std::filesystem::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+class GameStorageTest : public testing::TestWithParam<bool> {
+protected:
+    GameStorageTest() {
+        if (GetParam()) {
+            cluster.emplace();
+            database = GameDatabase::Address(cluster->NewDatabase());
+        } else {
+            database = folder.Path() / "server.db";
+        }
+    }
+
+    /// Takes the database back to the oldest schema that held accounts: for SQLite that of the builds that kept no
+    /// version, for PostgreSQL its first; the steps since then added the table of used signature salts.
+    void MakeOlder() {
+        if (cluster) {
+            Testing::PostgresCluster::Query(database.address,
+                                            "UPDATE schema_version SET version = 1; DROP TABLE used_salts");
+        } else {
+            OnSqliteFile(database.file, "PRAGMA user_version = 0; DROP TABLE used_salts");
+        }
+    }
+
+    void MakeNewer() {
+        if (cluster) {
+            Testing::PostgresCluster::Query(database.address, "UPDATE schema_version SET version = 999");
+        } else {
+            OnSqliteFile(database.file, "PRAGMA user_version = 999");
+        }
+    }
+
+    TemporaryFolder folder;
+    std::optional<Testing::PostgresCluster> cluster;
+    GameDatabase database;
+};
+
+std::optional<SessionAccount> SignIn(GameStorage& storage, const char* token, bool create,
+                                     const std::string& id = "player", const std::string& user = "user-1") {
+    std::optional<NewAccount> account;
+    if (create) account = NewAccount{user, 1, [user] { return "NAME-" + user; }};
+    return storage.SignIn("custom", id, account, {token, std::string(token) + "-refresh", 100, 200});
+}
+
+}  // namespace
+
+// A database of an older schema steps up when it is opened and keeps its accounts and objects; one of a newer build
+// is left alone and refused.
+TEST_P(GameStorageTest, StepsUpFromAnOlderVersionAndRefusesANewerOne) {
+    {
+        const std::unique_ptr<GameStorage> storage = OpenGameStorage(database);
+        ASSERT_TRUE(SignIn(*storage, "first", true));
+        storage->Write("user-1", {{"saves", "slot", R"({"n":1})"}});
+    }
+    MakeOlder();
+    {
+        const std::unique_ptr<GameStorage> storage = OpenGameStorage(database);
+        const std::optional<SessionAccount> again = SignIn(*storage, "second", false);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->userId, "user-1");
+        EXPECT_EQ(storage->ObjectsOf("NAME-user-1").size(), 1u);
+        EXPECT_TRUE(storage->UseSalt("salt", 10, 20));
+        EXPECT_FALSE(storage->UseSalt("salt", 11, 21));
+    }
+    // Opening it again takes no step twice.
+    EXPECT_NO_THROW(OpenGameStorage(database));
+    MakeNewer();
+    EXPECT_THAT([&] { OpenGameStorage(database); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer build")));
+}
+
+// Two connections to one database stand for two server processes: of eight sign-ins that bring one salt at once, one
+// takes it, and it is free again once its time is over.
+TEST_P(GameStorageTest, ASaltIsTakenOnceOverEveryConnectionUntilItsTimeIsOver) {
+    const std::array<std::unique_ptr<GameStorage>, 2> storages{OpenGameStorage(database), OpenGameStorage(database)};
+    for (int round = 0; round < 10; ++round) {
+        const std::string salt = "salt" + std::to_string(round);
+        std::atomic<int> taken = 0;
+        std::atomic<int> ready = 0;
+        {
+            std::vector<std::jthread> signIns;
+            for (int signIn = 0; signIn < 8; ++signIn) {
+                signIns.emplace_back([&, signIn] {
+                    ++ready;
+                    while (ready < 8) std::this_thread::yield();
+                    if (storages[signIn % 2]->UseSalt(salt, 100, 200)) ++taken;
+                });
+            }
+        }
+        EXPECT_EQ(taken, 1) << salt;
+        EXPECT_FALSE(storages[1]->UseSalt(salt, 199, 299)) << salt;
+    }
+    EXPECT_TRUE(storages[0]->UseSalt("salt0", 200, 300));
+    EXPECT_FALSE(storages[1]->UseSalt("salt0", 250, 350));
+}
+
+// A custom id that is another account's user id is never linked to anyone else nor made an account of its own, and
+// only its own account unlinks a custom id.
+TEST_P(GameStorageTest, AnotherAccountsUserIdIsNeitherLinkedNorTakenAndOnlyItsOwnerUnlinks) {
+    const std::unique_ptr<GameStorage> storage = OpenGameStorage(database);
+    ASSERT_TRUE(SignIn(*storage, "first", true, "player", "user-1"));
+    ASSERT_TRUE(SignIn(*storage, "second", true, "other", "user-2"));
+    EXPECT_TRUE(storage->UserExists("user-1"));
+    EXPECT_FALSE(storage->UserExists("user-3"));
+    EXPECT_EQ(storage->LinkCustomId("user-2", "user-1"), CustomIdLink::AnotherAccounts);
+    EXPECT_FALSE(SignIn(*storage, "third", true, "user-1", "user-3"));
+    EXPECT_FALSE(storage->UserExists("user-3"));
+    EXPECT_EQ(storage->LinkCustomId("user-1", "user-1"), CustomIdLink::Linked);
+    EXPECT_EQ(storage->LinkCustomId("user-1", "user-1"), CustomIdLink::AlreadyTheirs);
+    EXPECT_EQ(storage->LinkCustomId("user-2", "player"), CustomIdLink::AnotherAccounts);
+    EXPECT_FALSE(storage->UnlinkCustomId("user-2", "player"));
+    EXPECT_TRUE(storage->UnlinkCustomId("user-1", "player"));
+    EXPECT_FALSE(SignIn(*storage, "fourth", false, "player"));
+    EXPECT_EQ(storage->CustomIds(), (std::vector<std::string>{"other", "user-1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Storages, GameStorageTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "PostgreSQL" : "SQLite"; });
