@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <optional>
@@ -114,6 +115,29 @@ TEST_P(GameStorageTest, ASaltIsTakenOnceOverEveryConnectionUntilItsTimeIsOver) {
     }
     EXPECT_TRUE(storages[0]->UseSalt("salt0", 200, 300));
     EXPECT_FALSE(storages[1]->UseSalt("salt0", 250, 350));
+}
+
+// Eight first sign-ins with one id at once, over two connections: one account is made, and every session is its.
+TEST_P(GameStorageTest, SignInsThatMakeOneAccountAtOnceMakeItOnce) {
+    const std::array<std::unique_ptr<GameStorage>, 2> storages{OpenGameStorage(database), OpenGameStorage(database)};
+    std::array<std::optional<SessionAccount>, 8> accounts;
+    std::atomic<int> ready = 0;
+    {
+        std::vector<std::jthread> signIns;
+        for (int signIn = 0; signIn < 8; ++signIn) {
+            signIns.emplace_back([&, signIn] {
+                const std::string token = "token" + std::to_string(signIn);
+                ++ready;
+                while (ready < 8) std::this_thread::yield();
+                accounts[signIn] =
+                    SignIn(*storages[signIn % 2], token.c_str(), true, "player", "user-" + std::to_string(signIn));
+            });
+        }
+    }
+    ASSERT_TRUE(std::ranges::all_of(accounts, [](const auto& account) { return account.has_value(); }));
+    EXPECT_EQ(std::ranges::count_if(accounts, [](const auto& account) { return account->created; }), 1);
+    EXPECT_TRUE(
+        std::ranges::all_of(accounts, [&](const auto& account) { return account->userId == accounts[0]->userId; }));
 }
 
 // A custom id that is another account's user id is never linked to anyone else nor made an account of its own, and
