@@ -1,5 +1,6 @@
 #include "platform/gameserver/postgres_game_storage.h"
 
+#include <fmt/format.h>
 #include <libpq-fe.h>
 
 #include <array>
@@ -136,7 +137,9 @@ private:
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return rows;
         const char* state = PQresultErrorField(rows.Result(), PG_DIAG_SQLSTATE);
         const std::string code = state ? state : "";
-        const std::string message = rows.Result() ? PQresultErrorMessage(rows.Result()) : PQerrorMessage(_connection);
+        // Only the primary message, which names no value: the detail of an error may quote a key, such as an id.
+        const char* primary = PQresultErrorField(rows.Result(), PG_DIAG_MESSAGE_PRIMARY);
+        const std::string message = primary ? fmt::format("{} ({})", primary, code) : PQerrorMessage(_connection);
         // A serialization failure, a deadlock, or a unique key that a concurrent transaction took first.
         if (code == "40001" || code == "40P01" || code == "23505") throw Conflict(message);
         throw std::runtime_error("database: " + message);
