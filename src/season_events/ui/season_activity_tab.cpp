@@ -1,5 +1,7 @@
 #include "season_events/ui/season_activity_tab.h"
 
+#include <cmath>
+
 #include "engine/core/date_time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -92,6 +94,7 @@ void SeasonActivityCard::Setup(const EventActivity* activity) {
 void SeasonActivityTab::Describe(Fields& fields) {
     SeasonTabContent::Describe(fields);
     fields("panelContent", panelContent);
+    fields("panelContentRect", panelContentRect);
     fields("viewPort", viewPort);
     fields("dayLeftLabel", dayLeftLabel);
     fields("label", label);
@@ -131,16 +134,27 @@ void SeasonActivityTab::Setup() {
     if (manager->EventStatus() != SeasonEventStatusType::Active) return SetInfoBanner();
     const int now = GameManager::I->ServerEpochTime();
     _timerProcess.Run(Timer(GameManager::I->TicksTillMidnightFromEpoch(now)));
-    const auto& activities = manager->CurrentEventData()->Activities();
-    for (std::size_t index = 0; index < _itemsSpawned.size(); ++index) {
-        _itemsSpawned[index]->GetComponent<SeasonActivityCard>()->Setup(index < activities.size() ? &activities[index]
-                                                                                                  : nullptr);
-    }
+    SetupItems();
     const std::string sheet = manager->CurrentEventData()->ResourceIconSpriteName();
     AssetManager::LoadSpriteAsset(sheet + ".asset",
                                   {this, [this, sheet](Asset<SpriteAsset>) {
                                        label->SetText(Localize("getBy", "<size=150%>" + SheetTag(sheet) + "</size>"));
                                    }});
+}
+
+void SeasonActivityTab::SetupItems() {
+    const auto& activities = Manager()->CurrentEventData()->Activities();
+    for (std::size_t index = 0; index < _itemsSpawned.size(); ++index) {
+        _itemsSpawned[index]->GetComponent<SeasonActivityCard>()->Setup(index < activities.size() ? &activities[index]
+                                                                                                  : nullptr);
+    }
+    // Below the last row, whole or not: a part of a row would set the countdown over its cards.
+    const float rows = std::ceil(static_cast<float>(_itemsSpawned.size()) / 3);
+    const Ref<RectTransform> countdown = dayLeftLabel->GetRectTransform();
+    countdown->SetAnchoredPosition({0, -rows * RowHeights - OffsetForDaysLeft});
+    // The scrolled area grows to hold the countdown, so that a short view reaches it.
+    const float foot = rows * RowHeights + OffsetForDaysLeft + countdown->Size().y;
+    if (panelContentRect->Size().y < foot) panelContentRect->SetSizeAlong(1, foot);
 }
 
 Routine SeasonActivityTab::Timer(std::int64_t ticksLeft) {

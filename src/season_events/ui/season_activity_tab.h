@@ -46,9 +46,15 @@ public:
 
 private:
     void OnDeactivated() override;
+    /// The cards, then the countdown below their rows.
+    void SetupItems();
     Routine Timer(std::int64_t ticksLeft);
 
-    Ref<RectTransform> panelContent;
+    static constexpr float OffsetForDaysLeft = 240;  ///< From the foot of the last row to the countdown's middle.
+    static constexpr float RowHeights = 370;         ///< A row of three cards and its gap.
+
+    Ref<RectTransform> panelContent;      ///< Holds the cards.
+    Ref<RectTransform> panelContentRect;  ///< What scrolls: the cards and the countdown.
     Ref<SceneObject> viewPort;
     Ref<Text> dayLeftLabel;
     Ref<Text> label;

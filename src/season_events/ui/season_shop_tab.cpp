@@ -41,6 +41,7 @@ using Data::Repositories::EffectsRepository::Effects::Records::ImmunityEffectRec
 using Data::Repositories::PetsRepository::PetRecord;
 
 constexpr char CLOCK_SHEET[] = "SpriteAssets/UI/Clock.asset";
+constexpr float PANELS_FOOT = 100;  // Below the last panel of a column longer than the view.
 
 Ref<SeasonEventManager> Manager() {
     return GameManager::I->seasonEventManager;
@@ -342,6 +343,7 @@ void SeasonShopCategory::Describe(Fields& fields) {
     fields("card", card);
     fields("ribbonLabel", ribbonLabel);
     fields("content", content);
+    fields("mainParent", mainParent);
 }
 
 void SeasonShopCategory::Setup(const std::vector<EventShopItem>& shopItems, const std::string& category) {
@@ -360,6 +362,10 @@ void SeasonShopCategory::Setup(const std::vector<EventShopItem>& shopItems, cons
         if (item.categoryKey == category && index < _cards.size()) _cards[index++]->Setup(item, this);
     }
     EventManager::UI.OnSelectCard.Raise();
+    const float rows = std::ceil(static_cast<float>(_cards.size()) / CollumnsCount);
+    const float height = rows * RowHeight + RibbonHeight;
+    content->SetSize({mainParent->Size().x, height});
+    mainParent->SetSizeDelta({0, height});
 }
 
 // The tab.
@@ -367,6 +373,7 @@ void SeasonShopCategory::Setup(const std::vector<EventShopItem>& shopItems, cons
 void SeasonShopTab::Describe(Fields& fields) {
     SeasonTabContent::Describe(fields);
     fields("panelContent", panelContent);
+    fields("viewPortRect", viewPortRect);
 }
 
 void SeasonShopTab::Initialize() {
@@ -375,6 +382,7 @@ void SeasonShopTab::Initialize() {
         if (std::ranges::find(_categories, item.categoryKey) != _categories.end()) continue;
         _categories.push_back(item.categoryKey);
         _itemsSpawned.push_back(Instantiate(tabItemsTemplate, panelContent));
+        _itemsSpawned.back()->SetName(item.categoryKey);
     }
 }
 
@@ -385,6 +393,15 @@ void SeasonShopTab::Setup() {
     for (std::size_t index = 0; index < _itemsSpawned.size(); ++index) {
         _itemsSpawned[index]->GetComponent<SeasonShopCategory>()->Setup(items, _categories[index]);
     }
+    float height = 0;
+    for (const Ref<SceneObject>& panel : _itemsSpawned) height += RectOf(panel)->Size().y;
+    if (height < viewPortRect->Size().y) {
+        panelContent->SetSize(viewPortRect->Size());
+    } else {
+        panelContent->SetSizeDelta({0, height + PANELS_FOOT});
+    }
+    // The column hangs from its top: it opens at its head.
+    panelContent->SetAnchoredPosition({panelContent->AnchoredPosition().x, 0});
 }
 
 // The buff icon.

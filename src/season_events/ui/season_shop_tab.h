@@ -70,7 +70,8 @@ public:
 private:
     Template<SeasonShopCard> card;
     Ref<Text> ribbonLabel;
-    Ref<RectTransform> content;
+    Ref<RectTransform> content;     ///< Holds the cards, under the ribbon.
+    Ref<RectTransform> mainParent;  ///< The whole panel.
 
     std::vector<Ref<SeasonShopCard>> _cards;
     bool _isInitialized = false;
@@ -86,6 +87,7 @@ public:
 
 private:
     Ref<RectTransform> panelContent;
+    Ref<RectTransform> viewPortRect;
     bool _initialized = false;
     std::vector<std::string> _categories;
 };
