@@ -3,7 +3,8 @@
 # (which builds and then runs this same program with the options given to it). On a new data folder the opening is
 # skipped by holding its ring and the player walks by a held drag; the window manager closes the window. The second
 # start opens on the main menu, whose Play is clicked, and the player walks again; a third, in debug mode, opens and
-# closes the developer panel with the T key. Each time the game must exit with 0,
+# closes the developer panel with the T key; a fourth, asked for a sideways window while it plays upright, turns the
+# window to fit the display. Each time the game must exit with 0,
 # and it must leave its saves in the data folder that it was given, which the next start loads.
 #
 # Usage: play_in_window.sh GAME PLAYTEST SHOTS
@@ -89,8 +90,9 @@ until_true 20 wmctrl -m || fail "the window manager did not start: $(cat "$work/
 
 game_pid='' window='' width=0 height=0 step=0
 
+# start_game [OPTION...]: with `asked` set, the window is asked for at that size, and its size is not checked here.
 start_game() {
-    "$game" --data "$data" --size "$size" --mute "$@" >"$work/game.log" 2>&1 &
+    "$game" --data "$data" --size "${asked:-$size}" --mute "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
     local deadline=$((SECONDS + 60 * slowness))
@@ -102,7 +104,14 @@ start_game() {
     done
     eval "$(xdotool getwindowgeometry --shell "$window")"
     width=$WIDTH height=$HEIGHT
-    [[ ${size%x*} == "$width" && ${size#*x} == "$height" ]] || fail "the window is ${width}x$height, not $size"
+    [[ -n ${asked:-} || (${size%x*} == "$width" && ${size#*x} == "$height") ]] ||
+        fail "the window is ${width}x$height, not $size"
+}
+
+# upright_within HEIGHT: the window stands upright and is at most that high.
+upright_within() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    ((HEIGHT > WIDTH && HEIGHT <= $1))
 }
 
 shot() {
@@ -230,6 +239,16 @@ closed=$(difference "$playing" "$(last_shot)")
 awk -v opened="$opened" -v closed="$closed" 'BEGIN { exit !(opened > 0.1 && closed < opened / 3) }' ||
     fail "T did not open and close the developer panel: the view changed by $opened, and by $closed after closing"
 echo "play_in_window: T opened the developer panel (the view changed by $opened) and closed it ($closed)"
+close_game
+
+# Asked for a sideways window while the settings keep the game upright, the game turns it; turned, the size asked for
+# would stand 1170 high on this display of 1200, so the window is made smaller to fit, its shape kept.
+asked=1170x540 start_game
+until_true 20 upright_within "$(awk -v screen="$screen" 'BEGIN { split(screen, s, "x"); print int(s[2] * 0.92) }')" ||
+    fail "the turned window is ${WIDTH}x$HEIGHT, which does not stand upright within the display"
+echo "play_in_window: asked for 1170x540 and kept upright, the window turned to ${WIDTH}x$HEIGHT"
+pause 3
+shot turned_to_fit
 close_game
 
 # The saves that the window left load: the opening counts as seen, so the menu comes first.
