@@ -20,7 +20,7 @@ namespace {
 using DailyPuzzle::DailyPuzzleBookEntity;
 using DailyPuzzle::DailyPuzzleEntity;
 using DailyPuzzle::DailyPuzzleManager;
-using DailyPuzzle::DailyPuzzlePrizeController;
+using Qivra::QuestSystem::GrandReward;
 
 DailyPuzzleSave& Save() {
     return *SaveManager::I->GetDailyPuzzleSave();
@@ -150,19 +150,19 @@ TEST_F(DailyPuzzleRun, AClaimedPuzzleChestIsNotPaidTwice) {
 }
 
 TEST_F(DailyPuzzleRun, TheBoostGrantsTheCardItMarks) {
-    DailyPuzzlePrizeController::GrandReward reward;
+    GrandReward reward;
     reward.Resources = {{ResourceType::Wood, 7}, {ResourceType::Rock, 4}};
     ResourceSave& resources = *SaveManager::I->Resources();
     const int rock = resources.GetResourceAmount(ResourceType::Rock);
     const int wood = resources.GetResourceAmount(ResourceType::Wood);
     Random::Script({0.99f});
-    DailyPuzzlePrizeController::BoostReward(reward);
+    DailyPuzzle::PuzzleChest().Boost(reward);
     EXPECT_EQ(reward.BoostRewardIndex, 1);
     EXPECT_EQ(resources.GetResourceAmount(ResourceType::Rock), rock + 4);
     EXPECT_EQ(resources.GetResourceAmount(ResourceType::Wood), wood);
 
-    DailyPuzzlePrizeController::GrandReward nothing;
-    DailyPuzzlePrizeController::BoostReward(nothing);
+    GrandReward nothing;
+    DailyPuzzle::PuzzleChest().Boost(nothing);
     EXPECT_EQ(nothing.BoostRewardIndex, 0);
 }
 

@@ -14,14 +14,11 @@
 #include "engine/data/fields.h"
 #include "persistence/records/daily_activity_save.h"
 #include "persistence/records/game_save.h"
-#include "persistence/records/home_save.h"
 #include "persistence/records/level_save.h"
-#include "persistence/records/prestige_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "progression/grand_prize/grand_prize_pool.h"
-#include "progression/quests/grand_prize_controller.h"
-#include "shell/analytics/analytics_tracker.h"
+#include "progression/grand_prize/prize_chest.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -40,8 +37,6 @@ namespace {
 
 constexpr char PRIZE_SOURCE[] = "DailyActivityPrize";
 constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
-
-using Qivra::Data::Quests::GrandPrizeMainRewardPool;
 
 DailyActivitySave& Save() {
     return *SaveManager::I->DailyActivity();
@@ -63,6 +58,27 @@ int ServerTime() {
 
 std::string Dot(const std::string& activityId) {
     return std::string(DailyActivityManager::BreadcrumbRoot) + "." + activityId;
+}
+
+std::unique_ptr<Qivra::QuestSystem::PrizeChestController> MakeChest(
+    Asset<Qivra::Data::Quests::GrandPrizeRewardCollection> collection) {
+    return std::make_unique<Qivra::QuestSystem::PrizeChestController>(
+        std::move(collection),
+        Qivra::QuestSystem::PrizeChestOptions{.prizeType = GrandPrizeType::DailyActivities,
+                                              .name = "Daily activity chest",
+                                              .analyticsSource = PRIZE_SOURCE},
+        Qivra::QuestSystem::PrizeChestStore{.claimedEpoch = [] { return Save().PrizeClaimedEpoch(); },
+                                            .poolIndex = [] { return Save().RewardIndex(); },
+                                            .setPoolIndex =
+                                                [](int index) {
+                                                    Save().SetRewardIndex(index);
+                                                    Save().Save(true);
+                                                },
+                                            .markClaimed =
+                                                [](const Qivra::QuestSystem::GrandReward&) {
+                                                    Save().SetPrizeClaimedEpoch(ServerTime());
+                                                    Save().Save(true);
+                                                }});
 }
 
 }  // namespace
@@ -170,88 +186,6 @@ void DailyActivityGenerator::ClaimAndRegenerateOnDayEnded(Action<> claimUnclaime
           }});
 }
 
-DailyActivityPrizeController::DailyActivityPrizeController(
-    Asset<Qivra::Data::Quests::GrandPrizeRewardCollection> rewardCollection)
-    : _rewardCollection(std::move(rewardCollection)) {
-    if (Save().PrizeClaimedEpoch() < 1) {
-        GenerateNewReward(true);
-    } else {
-        LoadReward();
-    }
-}
-
-DailyActivityPrizeController::~DailyActivityPrizeController() {
-    if (_generatedRewardPool) _generatedRewardPool->UnloadChest();
-    if (_currentRewardPool && _currentRewardPool != _generatedRewardPool) _currentRewardPool->UnloadChest();
-}
-
-Asset<DailyActivityPrizeController::PoolData> DailyActivityPrizeController::GetCurrentRewardPoolData() const {
-    return _rewardCollection ? _rewardCollection->GetRewardByIndex(Save().RewardIndex()) : nullptr;
-}
-
-void DailyActivityPrizeController::GenerateNewReward(bool tutorial) {
-    if (!_rewardCollection) return;
-    int index = -1;
-    Asset<PoolData> pool =
-        tutorial ? _rewardCollection->GetTutorialReward(index) : _rewardCollection->GetRandomReward(index);
-    Save().SetRewardIndex(index);
-    Save().Save(true);
-    SetupGeneratedReward(std::move(pool));
-}
-
-void DailyActivityPrizeController::LoadReward() {
-    SetupGeneratedReward(GetCurrentRewardPoolData());
-}
-
-void DailyActivityPrizeController::SetupGeneratedReward(Asset<PoolData> pool) {
-    if (_generatedRewardPool && _generatedRewardPool != pool) _generatedRewardPool->UnloadChest();
-    if (_currentRewardPool && _currentRewardPool != pool && _currentRewardPool != _generatedRewardPool) {
-        _currentRewardPool->UnloadChest();
-    }
-    _generatedRewardPool = std::move(pool);
-    _generatedReward = GrandReward{};
-    _generatedReward.grandPrizeType = GrandPrizeType::DailyActivities;
-    if (!_generatedRewardPool) return;
-    _generatedRewardPool->LoadChestMesh();
-    _generatedReward = Qivra::QuestSystem::DrawGrandReward(*_generatedRewardPool, GrandPrizeType::DailyActivities);
-}
-
-void DailyActivityPrizeController::GrantHomeItem(const GrandReward& reward) const {
-    const auto& [address, amount] = reward.HomeItem.Value();
-    const std::string key = GrandPrizeMainRewardPool::HomeItemKey(address);
-    if (key.empty()) {
-        Log::Error("Daily activity chest names a home item without a key: {0}", address);
-        return;
-    }
-    SaveManager::I->Home()->AddItemAdditionalSupply(key, amount);
-    Save().AddUnlockedHomeReward(address, amount);
-}
-
-void DailyActivityPrizeController::ClaimReward() {
-    _currentReward = _generatedReward;
-    _currentRewardPool = _generatedRewardPool;
-    Save().SetPrizeClaimedEpoch(ServerTime());
-    Save().Save(true);
-    if (_currentReward.PrestigeAmount > 0) SaveManager::I->Prestige()->AddPrestige(_currentReward.PrestigeAmount, true);
-    if (_currentReward.HasHomeItem()) GrantHomeItem(_currentReward);
-    ResourceSave& resources = *SaveManager::I->Resources();
-    for (const ResourceInfo& line : _currentReward.Resources) {
-        Analytics::AnalyticsTracker::TrackResourceMovement(line.resourceType, line.amount, PRIZE_SOURCE);
-        resources.AddResource(line.resourceType, line.amount, {.refresh = true});
-    }
-    resources.Save(true);
-}
-
-void DailyActivityPrizeController::BoostReward() {
-    GrandReward& reward = _currentReward;
-    Qivra::QuestSystem::BoostGrandReward(
-        reward, [this, &reward] { GrantHomeItem(reward); },
-        [](const ResourceInfo& line) {
-            Analytics::AnalyticsTracker::TrackResourceMovement(line.resourceType, line.amount, PRIZE_SOURCE);
-            SaveManager::I->Resources()->AddResource(line.resourceType, line.amount, {.save = true, .refresh = true});
-        });
-}
-
 void DailyActivityManager::Describe(Fields& fields) {
     fields("stampCardCollection", stampCardCollection);
     fields("rewardCollection", rewardCollection);
@@ -283,7 +217,7 @@ void DailyActivityManager::Initialize() {
     {
         // The next chest is drawn at every start; that leaves the shared sequence as it was for what comes after.
         const RandomGenerator before = Random::State();
-        _dailyActivityPrizeController = std::make_unique<DailyActivityPrizeController>(rewardCollection);
+        _dailyActivityPrizeController = MakeChest(rewardCollection);
         Random::SetState(before);
     }
 

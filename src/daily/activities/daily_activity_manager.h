@@ -15,6 +15,9 @@ namespace Qivra::Data::Quests {
 class GrandPrizeRewardCollection;
 class GrandPrizeRewardPoolData;
 }  // namespace Qivra::Data::Quests
+namespace Qivra::QuestSystem {
+class PrizeChestController;
+}
 namespace Qivra::DailyActivities {
 class DailyActivityProgressTracker;
 }
@@ -70,40 +73,6 @@ private:
     OnGenerated _onGenerated;
 };
 
-/// The daily-activity chest: the next one is always drawn, from the tutorial pool before the first claim.
-class DailyActivityPrizeController : public Tracked {
-public:
-    using PoolData = Qivra::Data::Quests::GrandPrizeRewardPoolData;
-    using GrandReward = Qivra::QuestSystem::GrandReward;
-
-    explicit DailyActivityPrizeController(Asset<Qivra::Data::Quests::GrandPrizeRewardCollection> rewardCollection);
-    ~DailyActivityPrizeController() override;
-
-    /// Grants the drawn chest, all marked in the same frame, and makes it the current one.
-    void ClaimReward();
-    /// Grants one item of the claimed chest again; nothing for a chest without items.
-    void BoostReward();
-    void GenerateNewReward(bool tutorial);
-    void LoadReward();
-    /// The pool of the next chest.
-    Asset<PoolData> GetCurrentRewardPoolData() const;
-
-    const GrandReward& CurrentReward() const { return _currentReward; }
-    const Asset<PoolData>& CurrentRewardPool() const { return _currentRewardPool; }
-    const Asset<PoolData>& GeneratedRewardPool() const { return _generatedRewardPool; }
-    const GrandReward& GeneratedReward() const { return _generatedReward; }
-
-private:
-    void SetupGeneratedReward(Asset<PoolData> pool);
-    void GrantHomeItem(const GrandReward& reward) const;
-
-    Asset<Qivra::Data::Quests::GrandPrizeRewardCollection> _rewardCollection;
-    GrandReward _generatedReward;
-    Asset<PoolData> _generatedRewardPool;
-    GrandReward _currentReward;
-    Asset<PoolData> _currentRewardPool;
-};
-
 /// The daily activities: one stamp card a UTC day, whose activities pay points that open chests. Held by the game
 /// manager as `dailyActivityManager`, started after the saves are loaded and checked for the day's end every frame.
 class DailyActivityManager : public Component {
@@ -124,7 +93,10 @@ public:
     void DebugReset();
 
     const DailyActivityStampCardEntity& StampCardEntity() const { return *_stampCardEntity; }
-    DailyActivityPrizeController* ActivityPrizeController() const { return _dailyActivityPrizeController.get(); }
+    /// The chest; the next one is always drawn, from the tutorial pool before the first claim.
+    Qivra::QuestSystem::PrizeChestController* ActivityPrizeController() const {
+        return _dailyActivityPrizeController.get();
+    }
     int TicketPointsPrice = 1;
     int PointsForAd = 10;
     int PointsForTicket = 100;
@@ -142,7 +114,7 @@ private:
     Shared<DailyActivityStampCardEntity> _stampCardEntity = MakeShared<DailyActivityStampCardEntity>();
     std::unique_ptr<Qivra::DailyActivities::DailyActivityProgressTracker> _dailyActivityProgressTracker;
     std::unique_ptr<DailyActivityGenerator> _dailyActivityGenerator;
-    std::unique_ptr<DailyActivityPrizeController> _dailyActivityPrizeController;
+    std::unique_ptr<Qivra::QuestSystem::PrizeChestController> _dailyActivityPrizeController;
     int nextResetCheckTime = 0;  ///< A moment of unscaled time, in whole seconds.
     std::int64_t _ticksTillReset = std::numeric_limits<std::int64_t>::max();
     /// The countdown was taken without a server time, and is taken again once there is one.

@@ -25,6 +25,7 @@
 #include "platform/texts/texts.h"
 #include "progression/grand_prize/chest_mesh_changer.h"
 #include "progression/grand_prize/grand_prize_pool.h"
+#include "progression/grand_prize/prize_chest.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"

@@ -652,9 +652,8 @@ void DailyPuzzleBookScreen::AnimateUnlock() {
 
 void DailyPuzzleBookScreen::InfoButtonPressed() {
     if (!_bookEntity || !_bookEntity->BookReward) return;
-    _gameUI->popPopUpManager->OpenGrandPrizePopUp(
-        PopUpType::GrandPrizeInfoPopUp, _bookEntity->BookReward,
-        DailyPuzzle::DailyPuzzlePrizeController::SetupGeneratedReward(*_bookEntity->BookReward));
+    _gameUI->popPopUpManager->OpenGrandPrizePopUp(PopUpType::GrandPrizeInfoPopUp, _bookEntity->BookReward,
+                                                  DailyPuzzle::PuzzleChest().Draw(*_bookEntity->BookReward));
 }
 
 void DailyPuzzleBookScreen::Close(bool animate) {

@@ -248,7 +248,7 @@ void DailyPuzzleManager::Initialize() {
     _dropControllerInitialized = false;
     _puzzleEventActive = save.Activated() > 0;
     EventManager::Events.OnActivateDailyPuzzle.Add(this, &DailyPuzzleManager::ActivateDailyPuzzle);
-    _chestPrizeController = std::make_unique<DailyPuzzlePrizeController>();
+    _chestPrizeController = &PuzzleChest();
     TicketPuzzlePrice = Remotes::Config().puzzlePieceTicketPrice;
     if (!puzzleBookCollection || puzzleBookCollection->puzzleBooks.empty()) {
         GetPuzzleStatus();
@@ -382,9 +382,9 @@ bool DailyPuzzleManager::CanClaimBookReward(const DailyPuzzleBookEntity& book) c
 
 void DailyPuzzleManager::ClaimReward(const Asset<PoolData>& rewardPool) {
     if (!rewardPool || !_chestPrizeController) return;
-    DailyPuzzlePrizeController::GrandReward reward = DailyPuzzlePrizeController::SetupGeneratedReward(*rewardPool);
-    DailyPuzzlePrizeController::ClaimReward(reward);
-    if (SaveManager::I->Game()->VipActivated()) DailyPuzzlePrizeController::BoostReward(reward);
+    Qivra::QuestSystem::GrandReward reward = _chestPrizeController->Draw(*rewardPool);
+    _chestPrizeController->Grant(reward);
+    if (SaveManager::I->Game()->VipActivated()) _chestPrizeController->Boost(reward);
     if (GameUI::I) {
         GameUI::I->popPopUpManager->OpenGrandPrizePopUp(PopUpType::GrandPrizeRewardPopUp, rewardPool, reward);
     }

@@ -9,6 +9,10 @@
 #include "engine/scene/component.h"
 #include "foundation/processes/process_handle.h"
 
+namespace Qivra::QuestSystem {
+class PrizeChest;
+}
+
 namespace DailyPuzzle {
 
 using Data::Repositories::DailyPuzzleRepository::DailyPuzzleBookCollection;
@@ -17,7 +21,6 @@ using Data::Repositories::DailyPuzzleRepository::DailyPuzzleEntity;
 using Data::Repositories::DailyPuzzleRepository::PoolData;
 
 class DailyPuzzleDropController;
-class DailyPuzzlePrizeController;
 class DailyPuzzleProgressTracker;
 
 /// Why there is no puzzle today; 0 while none was set.
@@ -116,7 +119,8 @@ public:
 
     const std::vector<Shared<DailyPuzzleBookEntity>>& PuzzleBooks() const { return _puzzleBooks; }
     const Shared<DailyPuzzleEntity>& ActivePuzzle() const { return _activePuzzle; }
-    DailyPuzzlePrizeController* ChestPrizeController() const { return _chestPrizeController.get(); }
+    /// Set once the manager has started.
+    const Qivra::QuestSystem::PrizeChest* ChestPrizeController() const { return _chestPrizeController; }
     DailyPuzzleDropController* DropController() const { return _dailyPuzzleDropController.get(); }
     PuzzleDisabilityStatus DisabilityStatus() const { return _puzzleDisabilityStatus; }
     bool PuzzleEventActive() const { return _puzzleEventActive; }
@@ -143,7 +147,7 @@ private:
     std::unique_ptr<DailyPuzzleGenerator> _dailyPuzzleGenerator;
     std::unique_ptr<DailyPuzzleProgressTracker> _dailyPuzzleProgressTracker;
     std::unique_ptr<DailyPuzzleDropController> _dailyPuzzleDropController;
-    std::unique_ptr<DailyPuzzlePrizeController> _chestPrizeController;
+    const Qivra::QuestSystem::PrizeChest* _chestPrizeController = nullptr;
     PuzzleDisabilityStatus _puzzleDisabilityStatus = static_cast<PuzzleDisabilityStatus>(0);
     std::vector<Shared<DailyPuzzleBookEntity>> _puzzleBooks;
     Shared<DailyPuzzleEntity> _activePuzzle;

@@ -1,15 +1,9 @@
 #include "daily/puzzle/daily_puzzle_progress.h"
 
 #include "daily/puzzle/daily_puzzle_manager.h"
-#include "engine/core/log.h"
 #include "foundation/utilities/random_choice.h"
 #include "persistence/records/daily_puzzle_save.h"
-#include "persistence/records/home_save.h"
-#include "persistence/records/prestige_save.h"
-#include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
-#include "progression/grand_prize/grand_prize_pool.h"
-#include "progression/quests/grand_prize_controller.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "ui/core/game_ui.h"
@@ -91,37 +85,9 @@ void DailyPuzzleProgressTracker::CompletePuzzle() {
     }
 }
 
-DailyPuzzlePrizeController::GrandReward DailyPuzzlePrizeController::SetupGeneratedReward(const PoolData& rewardPool) {
-    return Qivra::QuestSystem::DrawGrandReward(rewardPool, GrandPrizeType::Puzzle);
-}
-
-void DailyPuzzlePrizeController::GrantHomeItem(const GrandReward& reward) {
-    const auto& [address, amount] = reward.HomeItem.Value();
-    const std::string key = Qivra::Data::Quests::GrandPrizeMainRewardPool::HomeItemKey(address);
-    if (key.empty()) {
-        Log::Error("Puzzle chest names a home item without a key: {0}", address);
-        return;
-    }
-    SaveManager::I->Home()->AddItemAdditionalSupply(key, amount);
-    Save().AddUnlockedHomeReward(address, amount);
-}
-
-void DailyPuzzlePrizeController::ClaimReward(const GrandReward& reward) {
-    if (reward.PrestigeAmount > 0) SaveManager::I->Prestige()->AddPrestige(reward.PrestigeAmount, true);
-    if (reward.HasHomeItem()) GrantHomeItem(reward);
-    ResourceSave& resources = *SaveManager::I->Resources();
-    for (const ResourceInfo& line : reward.Resources) {
-        resources.AddResource(line.resourceType, line.amount, {.refresh = true});
-    }
-    resources.Save(true);
-}
-
-void DailyPuzzlePrizeController::BoostReward(GrandReward& reward) {
-    Qivra::QuestSystem::BoostGrandReward(
-        reward, [&reward] { GrantHomeItem(reward); },
-        [](const ResourceInfo& line) {
-            SaveManager::I->Resources()->AddResource(line.resourceType, line.amount, {.save = true, .refresh = true});
-        });
+const Qivra::QuestSystem::PrizeChest& PuzzleChest() {
+    static const Qivra::QuestSystem::PrizeChest chest({.prizeType = GrandPrizeType::Puzzle, .name = "Puzzle chest"});
+    return chest;
 }
 
 }  // namespace DailyPuzzle

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "daily/puzzle/daily_puzzle_repository.h"
-#include "progression/grand_prize/grand_reward.h"
+#include "progression/grand_prize/prize_chest.h"
 
 namespace DailyPuzzle {
 
@@ -30,20 +30,7 @@ private:
     std::vector<Shared<DailyPuzzleBookEntity>> _puzzleBooks;
 };
 
-/// Turns a puzzle, page or book chest into a reward and grants it.
-class DailyPuzzlePrizeController : public Tracked {
-public:
-    using GrandReward = Qivra::QuestSystem::GrandReward;
-    using PoolData = Data::Repositories::DailyPuzzleRepository::PoolData;
-
-    /// Draws without granting.
-    static GrandReward SetupGeneratedReward(const PoolData& rewardPool);
-    static void ClaimReward(const GrandReward& reward);
-    /// Grants one card of the reward again and marks it in `BoostRewardIndex`; nothing for a reward without cards.
-    static void BoostReward(GrandReward& reward);
-
-private:
-    static void GrantHomeItem(const GrandReward& reward);
-};
+/// The chest of puzzles, pages and books: drawn and granted at once, it keeps nothing between claims.
+const Qivra::QuestSystem::PrizeChest& PuzzleChest();
 
 }  // namespace DailyPuzzle

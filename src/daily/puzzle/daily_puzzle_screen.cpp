@@ -495,9 +495,8 @@ void DailyPuzzleScreen::InfoAnimations(Ref<::RectTransform> rectToHide, Ref<::Re
 void DailyPuzzleScreen::ChestInfoButtonPressed() {
     const auto& puzzle = _dailyPuzzleManager->ActivePuzzle();
     if (!puzzle || !puzzle->ChestReward) return;
-    _gameUI->popPopUpManager->OpenGrandPrizePopUp(
-        PopUpType::GrandPrizeInfoPopUp, puzzle->ChestReward,
-        DailyPuzzle::DailyPuzzlePrizeController::SetupGeneratedReward(*puzzle->ChestReward));
+    _gameUI->popPopUpManager->OpenGrandPrizePopUp(PopUpType::GrandPrizeInfoPopUp, puzzle->ChestReward,
+                                                  DailyPuzzle::PuzzleChest().Draw(*puzzle->ChestReward));
 }
 
 }  // namespace UI::Screens::DailyPuzzleScreen

@@ -287,7 +287,7 @@ bool GrandPrizeRewardPopUp::BoostGrant() {
                 return true;
             }
             return false;
-        case GrandPrizeType::Puzzle: DailyPuzzle::DailyPuzzlePrizeController::BoostReward(_reward); return true;
+        case GrandPrizeType::Puzzle: DailyPuzzle::PuzzleChest().Boost(_reward); return true;
         case GrandPrizeType::SeasonPass: return false;
     }
     return false;

@@ -1,15 +1,8 @@
 #include "progression/quests/grand_prize_controller.h"
 
-#include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "persistence/records/game_save.h"
-#include "persistence/records/home_save.h"
-#include "persistence/records/prestige_save.h"
 #include "persistence/records/quest_save.h"
-#include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
-#include "progression/grand_prize/grand_prize_pool.h"
-#include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
@@ -20,46 +13,31 @@ namespace Qivra::QuestSystem {
 
 namespace {
 
-constexpr char REWARD_SOURCE[] = "GrandPrizeReward";
-
-using Data::Quests::GrandPrizeMainRewardPool;
-
 QuestSave& Save() {
     return *SaveManager::I->Quests();
-}
-
-bool HomePlanetActive() {
-    return SaveManager::I->Home()->Activated();
 }
 
 std::int64_t ServerTime() {
     return GameManager::I ? GameManager::I->ServerEpochTime() : 0;
 }
 
-void GrantResource(const ResourceInfo& resource, bool save) {
-    Analytics::AnalyticsTracker::TrackResourceMovement(resource.resourceType, resource.amount, REWARD_SOURCE);
-    SaveManager::I->Resources()->AddResource(resource.resourceType, resource.amount, {.save = save, .refresh = true});
-}
-
 }  // namespace
 
 GrandPrizeController::GrandPrizeController(Asset<Data::Quests::GrandPrizeRewardCollection> rewardCollection)
-    : _rewardCollection(std::move(rewardCollection)) {
-    if (Save().GrandPrizeClaimedEpoch() < 1) {
-        GenerateNewReward(true);
-    } else {
-        LoadReward();
-    }
+    : PrizeChestController(std::move(rewardCollection),
+                           {.prizeType = GrandPrizeType::Quests,
+                            .name = "The quest chest",
+                            .analyticsSource = "GrandPrizeReward",
+                            .homeGrantsNeedActiveHome = true},
+                           {.claimedEpoch = [] { return Save().GrandPrizeClaimedEpoch(); },
+                            .poolIndex = [] { return Save().GrandRewardIndex(); },
+                            .setPoolIndex =
+                                [](int index) {
+                                    Save().SetGrandRewardIndex(index);
+                                    Save().Save(true);
+                                },
+                            .markClaimed = [this](const GrandReward& claimed) { MarkClaimed(claimed); }}) {
     _previousPointCount = Save().GrandPrizePoints();
-}
-
-GrandPrizeController::~GrandPrizeController() {
-    if (_generatedRewardPool) _generatedRewardPool->UnloadChest();
-    if (_currentRewardPool && _currentRewardPool != _generatedRewardPool) _currentRewardPool->UnloadChest();
-}
-
-Asset<GrandPrizeController::PoolData> GrandPrizeController::GetCurrentRewardPoolData() const {
-    return _rewardCollection->GetRewardByIndex(Save().GrandRewardIndex());
 }
 
 bool GrandPrizeController::GrandPrizeAvailable() const {
@@ -73,7 +51,7 @@ std::int64_t GrandPrizeController::TimeLeft() const {
 
 bool GrandPrizeController::Claimable() const {
     return GameManager::I && GameManager::I->InternetIsOn() && ServerTime() > 0 && GrandPrizeAvailable() &&
-           Save().GrandPrizePoints() >= _generatedReward.PointRequirement;
+           Save().GrandPrizePoints() >= GeneratedReward().PointRequirement;
 }
 
 void GrandPrizeController::AddPoints(int amount) {
@@ -85,109 +63,16 @@ void GrandPrizeController::AddPoints(int amount) {
 }
 
 void GrandPrizeController::CheckConditionsMet() {
-    if (Save().GrandPrizePoints() >= _generatedReward.PointRequirement)
+    if (Save().GrandPrizePoints() >= GeneratedReward().PointRequirement)
         EventManager::Events.OnGrandPrizeReached.Raise();
 }
 
-void GrandPrizeController::GenerateNewReward(bool tutorial) {
-    int index = -1;
-    const Asset<PoolData> pool =
-        tutorial ? _rewardCollection->GetTutorialReward(index) : _rewardCollection->GetRandomReward(index);
-    Save().SetGrandRewardIndex(index);
-    Save().Save(true);
-    SetupGeneratedReward(pool);
-}
-
-void GrandPrizeController::LoadReward() {
-    SetupGeneratedReward(GetCurrentRewardPoolData());
-}
-
-void GrandPrizeController::SetupGeneratedReward(Asset<PoolData> rewardPool) {
-    if (_generatedRewardPool && _generatedRewardPool != rewardPool) _generatedRewardPool->UnloadChest();
-    if (_currentRewardPool && _currentRewardPool != rewardPool && _currentRewardPool != _generatedRewardPool) {
-        _currentRewardPool->UnloadChest();
-    }
-    _generatedRewardPool = std::move(rewardPool);
-    _generatedReward = GrandReward{};
-    if (!_generatedRewardPool) {
-        Log::Warning("The quest chest has no pool to draw from");
-        return;
-    }
-    _generatedRewardPool->LoadChestMesh();
-
-    _generatedReward = DrawGrandReward(*_generatedRewardPool, GrandPrizeType::Quests);
-}
-
-GrandReward DrawGrandReward(const Data::Quests::GrandPrizeRewardPoolData& pool, GrandPrizeType grandPrizeType) {
-    GrandReward reward;
-    reward.grandPrizeType = grandPrizeType;
-    for (const Data::Quests::GrandPrizeResourceReward& line : pool.ResourceRewards()) {
-        const int amount = line.Amount.GetRandom();
-        if (amount > 0) reward.Resources.emplace_back(line.ResourceType, amount);
-    }
-    reward.HomeItem = pool.GetMainReward(grandPrizeType);
-    if (HomePlanetActive()) reward.PrestigeAmount = pool.PrestigeAmountRange().GetRandom();
-    reward.PointRequirement = pool.PointRequirement();
-    return reward;
-}
-
-int DrawBoostIndex(GrandReward& reward) {
-    const int lowest = -(reward.HasHomeItem() ? 1 : 0) - (reward.PrestigeAmount > 0 ? 1 : 0);
-    const int index = Random::Range(lowest, std::ssize(reward.Resources));
-    reward.BoostRewardIndex = index - lowest;
-    return index;
-}
-
-void BoostGrandReward(GrandReward& reward, const std::function<void()>& grantHomeItem,
-                      const std::function<void(const ResourceInfo&)>& grantResource) {
-    if (reward.ItemCount() == 0) return;
-    const int index = DrawBoostIndex(reward);
-    if (index >= 0) return grantResource(reward.Resources.at(index));
-    if (reward.BoostRewardIndex == 0 && reward.PrestigeAmount > 0) {
-        SaveManager::I->Prestige()->AddPrestige(reward.PrestigeAmount, true);
-    } else {
-        grantHomeItem();
-    }
-}
-
-void GrandPrizeController::ClaimReward() {
-    _currentReward = _generatedReward;
-    _currentRewardPool = _generatedRewardPool;
-
+void GrandPrizeController::MarkClaimed(const GrandReward& claimed) {
     QuestSave& save = Save();
     save.SetGrandPrizeClaimedEpoch(static_cast<int>(ServerTime()));
-    save.SetGrandPrizePoints(save.GrandPrizePoints() - _currentReward.PointRequirement);
+    save.SetGrandPrizePoints(save.GrandPrizePoints() - claimed.PointRequirement);
     save.Save(true);
     _previousPointCount = save.GrandPrizePoints();
-
-    if (HomePlanetActive()) {
-        if (_currentReward.PrestigeAmount > 0)
-            SaveManager::I->Prestige()->AddPrestige(_currentReward.PrestigeAmount, true);
-        if (_currentReward.HasHomeItem()) GrantHomeItem(_currentReward);
-    }
-    for (const ResourceInfo& resource : _currentReward.Resources) GrantResource(resource, false);
-    SaveManager::I->Resources()->Save(true);
-}
-
-void GrandPrizeController::GrantHomeItem(const GrandReward& reward) const {
-    const auto& [address, amount] = reward.HomeItem.Value();
-    SaveManager::I->Home()->AddItemAdditionalSupply(GrandPrizeMainRewardPool::HomeItemKey(address), amount);
-    Save().AddUnlockedHomeReward(address, amount);
-}
-
-void GrandPrizeController::BoostReward() {
-    GrandReward& reward = _currentReward;
-    if (reward.ItemCount() == 0) return;
-    const int index = DrawBoostIndex(reward);
-    if (index < 0) {
-        if (reward.BoostRewardIndex == 0 && reward.PrestigeAmount > 0) {
-            SaveManager::I->Prestige()->AddPrestige(reward.PrestigeAmount, true);
-        } else {
-            GrantHomeItem(reward);
-        }
-        return;
-    }
-    GrantResource(reward.Resources.at(index), true);
 }
 
 void RunGrandPrizeClaimSequence(GrandPrizeController& controller) {
