@@ -13,6 +13,7 @@
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
 #include "home/editor/home_editor_screen.h"
+#include "home/editor/home_upgrade_card.h"
 #include "home/items/home_refinery_data.h"
 #include "home/level/home_level.h"
 #include "persistence/records/game_save.h"
@@ -108,7 +109,6 @@ void HomeEditorRefineryUpgradeTabCard::Refresh() {
     if (!_tab || !_tab->RefineryData()) return;
     WriteTexts();
     UpdateRequirements();
-    UpdateAvailability();
     Paint();
 }
 
@@ -137,83 +137,53 @@ void HomeEditorRefineryUpgradeTabCard::WriteTexts() {
     if (upgradedProductMultipleResources) upgradedProductMultipleResources->Setup(inputs);
 }
 
+UpgradeCardLook HomeEditorRefineryUpgradeTabCard::Look() {
+    return {.maxedText = Localize("max"), .lockedText = [](int tier) {
+                return fmt::format("{0} {1}<sprite=\"Lock\" index=0>", Localize("tier"), tier + 1);
+            }};
+}
+
 void HomeEditorRefineryUpgradeTabCard::UpdateRequirements() {
-    _cost.Unsubscribe(this);
     const RefineryData& data = *_tab->RefineryData();
     const RefineryUpgradeData* upgrades = _tab->UpgradeData().Get();
     const GameSave::RefineryUpgrade& saved = *_tab->UpgradeSaveData();
-    _locked = false;
+    bool locked = false;
     _requiredTier = 0;
+    _cost.Clear();
     if (!data.upgradable || !upgrades) {
         _maxedOut = true;
-        _requirementsFound = false;
-        _cost.Clear();
-        button->Disable(false, false);
-        return;
-    }
-    const Qivra::Data::UpgradeRequirement* step = nullptr;
-    std::optional<Qivra::Data::ConversionRateUpgrade> conversion;
-    const int entries = Steps(upgrades, type);
-    if (type == RefineryUpgradeType::Conversion) {
-        conversion = upgrades->FindNextConversionUpgrade(data.refineryType);
-        _maxedOut = !conversion || saved.tierUpgradeLevel >= entries - 1;
+    } else if (type == RefineryUpgradeType::Conversion) {
+        const std::optional<Qivra::Data::ConversionRateUpgrade> conversion =
+            upgrades->FindNextConversionUpgrade(data.refineryType);
+        _maxedOut = !conversion || saved.tierUpgradeLevel >= Steps(upgrades, type) - 1;
         if (conversion) {
-            step = &conversion->upgradeRequirements;
+            _cost.Set(conversion->upgradeRequirements.resourceRequirements.resources,
+                      conversion->upgradeRequirements.ticketRequirement);
             _requiredTier = conversion->requiredTier;
-            _locked = !_maxedOut && saved.tier < _requiredTier;
+            locked = saved.tier < _requiredTier;
         }
     } else {
         const int level = saved.GetProgressLevel();
+        const int entries = Steps(upgrades, type);
         _maxedOut = level >= entries;
-        if (entries > 0) step = &upgrades->ProductionTimeUpgrades()[std::min(level, entries - 1)].upgradeRequirements;
+        if (entries > 0) {
+            const auto& step = upgrades->ProductionTimeUpgrades()[std::min(level, entries - 1)].upgradeRequirements;
+            _cost.Set(step.resourceRequirements.resources, step.ticketRequirement);
+        }
     }
-    if (step) {
-        _cost.Set(step->resourceRequirements.resources, step->ticketRequirement);
-    } else {
-        _cost.Clear();
-    }
-    if (_maxedOut) {
-        _requirementsFound = false;
-        button->Disable(false, false);
-        return;
-    }
-    if (_cost.Free()) {
-        _requirementsFound = false;
-        button->Disable(false, false);
-        requirementHolder->SetActive(false);
-        return;
-    }
-    _requirementsFound = true;
-    button->Enable(false, false);
-    requirementHolder->SetActive(true);
-    _cost.Subscribe(this, {this, &HomeEditorRefineryUpgradeTabCard::Refresh});
-}
-
-void HomeEditorRefineryUpgradeTabCard::UpdateAvailability() {
-    if (_maxedOut) {
-        _available = false;
-        requirementHolder->SetActive(true);
-        requirementsTitleText->SetText(Localize("max"));
-        return;
-    }
-    if (_locked) {
-        _available = false;
-        const int tier = _requiredTier;
-        AssetManager::LoadSpriteAsset("SpriteAssets/UI/Lock.asset",
-                                      {this, [this, tier](auto) {
-                                           if (!_locked || _requiredTier != tier) return;
-                                           requirementsTitleText->SetText(fmt::format(
-                                               "{0} {1}<sprite=\"Lock\" index=0>", Localize("tier"), tier + 1));
-                                       }});
-        return;
-    }
-    if (!_requirementsFound) {
-        _available = false;
-        return;
-    }
-    // Known at once from what is held; the text follows when its icons have loaded.
-    _available = _cost.Affordable();
-    _cost.WriteText(_screen, requirementsTitleText, {});
+    // A step without a price is not sold.
+    const UpgradeCardState state = UpgradeCardStateOf(_maxedOut, locked, _cost);
+    _locked = state == UpgradeCardState::Locked;
+    _requirementsFound = _locked || state == UpgradeCardState::Priced;
+    _available = _card.Show(Look(), state,
+                            {.button = button,
+                             .priceText = requirementsTitleText,
+                             .showPriceLine = [this](bool shown) { requirementHolder->SetActive(shown); },
+                             .enough = _screen->AvailableColor(),
+                             .shortOf = _screen->UnavailableColor(),
+                             .owner = this,
+                             .refresh = {this, &HomeEditorRefineryUpgradeTabCard::Refresh}},
+                            _cost, _requiredTier);
 }
 
 void HomeEditorRefineryUpgradeTabCard::Paint() {

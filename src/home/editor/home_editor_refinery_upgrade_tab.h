@@ -4,6 +4,7 @@
 
 #include "home/editor/home_card_cost.h"
 #include "home/editor/home_editor_tab.h"
+#include "home/editor/home_upgrade_card.h"
 #include "home/tiles/home_ground_tile.h"
 #include "persistence/records/game_save.h"
 #include "ui/core/ui_type.h"
@@ -42,7 +43,6 @@ private:
     void Paint();
     /// The cost of the next step, and whether the line is bought out.
     void UpdateRequirements();
-    void UpdateAvailability();
     void WriteTexts();
 
     RefineryUpgradeType type = RefineryUpgradeType::Production;
@@ -62,6 +62,10 @@ private:
     Ref<HomeEditorScreen> _screen;
     Ref<HomeEditorRefineryUpgradeTab> _tab;
     HomeCardCost _cost;
+    /// The maxed line and the locked one's "tier" are localised; a locked line counts tiers from 1.
+    static UpgradeCardLook Look();
+
+    HomeUpgradeCard _card;
     int _requiredTier = 0;
     bool _available = false;
     bool _maxedOut = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "home/editor/home_editor_screen.h"
+#include "home/editor/home_upgrade_card.h"
 #include "home/items/home_resource_data.h"
 #include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
@@ -163,23 +164,19 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
             PulseBar(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
         }
     }
-    if (_maxedOut) {
-        _available = false;
-        PlacePriceLine(true);
-        priceText->SetText(Localize("max"));
-        button->Disable(false, false);
-        return Paint();
-    }
-    button->Enable(false, false);
-    _available = _cost.Free() || _cost.Affordable();
-    // The tutorial's free steps keep their (empty) price line; only a step that is free by its price loses it.
-    PlacePriceLine(!_cost.Free() || _tutorial);
-    if (_cost.Free()) {
-        priceText->SetText("");
-    } else {
-        _cost.WriteText(_homeEditorScreen, priceText, {});
-        _cost.Subscribe(this, {this, &HomeEditorResourceUpgradeTab::Refresh});
-    }
+    // A resource tile's steps are never locked, and a free one is bought for nothing.
+    _available =
+        _card.Show({.maxedText = Localize("max"), .freeIsSold = true}, UpgradeCardStateOf(_maxedOut, false, _cost),
+                   {.button = button,
+                    .priceText = priceText,
+                    // The tutorial's free steps keep their (empty) price line; only a step that is free by
+                    // its price loses it.
+                    .showPriceLine = [this](bool shown) { PlacePriceLine(shown || _tutorial); },
+                    .enough = _homeEditorScreen->AvailableColor(),
+                    .shortOf = _homeEditorScreen->UnavailableColor(),
+                    .owner = this,
+                    .refresh = {this, &HomeEditorResourceUpgradeTab::Refresh}},
+                   _cost);
     Paint();
 }
 

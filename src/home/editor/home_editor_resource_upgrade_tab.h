@@ -2,6 +2,7 @@
 
 #include "home/editor/home_card_cost.h"
 #include "home/editor/home_editor_tab.h"
+#include "home/editor/home_upgrade_card.h"
 
 class CustomButton;
 class HomeResourceTier;
@@ -90,6 +91,7 @@ private:
     float _initialUpgradeProgressBarPosition = 0;   ///< The authored y of the in-tier bar.
     float _initialUpgradeResourceIconPosition = 0;  ///< The authored y of the in-tier icon.
     HomeCardCost _cost;
+    HomeUpgradeCard _card;
     RoutineToken _progressBarRoutinesCurrent;
     RoutineToken _progressBarRoutinesNext;
 };

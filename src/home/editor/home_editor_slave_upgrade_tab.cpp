@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "foundation/utilities/math_ext.h"
 #include "home/editor/home_editor_screen.h"
+#include "home/editor/home_upgrade_card.h"
 #include "home/items/home_slave_data.h"
 #include "home/level/home_level.h"
 #include "platform/texts/texts.h"
@@ -59,6 +60,11 @@ void HomeEditorSlaveUpgradeTabCard::Describe(Fields& fields) {
     fields.Method("SelectButton", &HomeEditorSlaveUpgradeTabCard::SelectButton);
 }
 
+UpgradeCardLook HomeEditorSlaveUpgradeTabCard::Look() {
+    return {.maxedText = "Max",
+            .lockedText = [](int tier) { return fmt::format("Tier {0}<sprite=\"Lock\" index=0>", tier); }};
+}
+
 void HomeEditorSlaveUpgradeTabCard::Initialize(Ref<HomeEditorScreen> screen, Ref<HomeEditorSlaveUpgradeTab> tab) {
     _screen = screen;
     _tab = tab;
@@ -82,7 +88,6 @@ int HomeEditorSlaveUpgradeTabCard::CurrentIndex(const HomeGroundTile& tile) cons
 }
 
 void HomeEditorSlaveUpgradeTabCard::Refresh() {
-    ++_refreshCount;
     _cost.Unsubscribe(this);
     const Ref<HomeGroundTile> tile = _screen ? _screen->SelectedTile() : nullptr;
     if (!tile || !tile->CurrentSlaveData()) return;
@@ -133,44 +138,23 @@ void HomeEditorSlaveUpgradeTabCard::Refresh() {
         }
     }
     if (_maxedOut) {
-        _available = false;
-        _locked = false;
         _cost.Clear();
-        requirementHolder->SetActive(true);
-        requirementsTitleText->SetText("Max");
-        button->Disable(false, false);
-        return Paint();
+    } else {
+        _requiredTier = next->requiredTier;
+        _cost.Set(next->requirements, next->requiredTickets);
     }
-    _requiredTier = next->requiredTier;
-    _cost.Set(next->requirements, next->requiredTickets);
     // A step without a price is not sold.
-    if (_cost.Free()) {
-        _available = false;
-        _locked = false;
-        requirementHolder->SetActive(false);
-        button->Disable(false, false);
-        return Paint();
-    }
-    _locked = tile->CurrentSlaveTier() < _requiredTier - 1;
-    requirementHolder->SetActive(true);
-    button->Enable(false, false);
-    _cost.Subscribe(this, {this, &HomeEditorSlaveUpgradeTabCard::Refresh});
-    if (_locked) {
-        _available = false;
-        const int tier = _requiredTier;
-        AssetManager::LoadSpriteAsset(
-            "SpriteAssets/UI/Lock.asset",
-            {this, [this, tier](auto) {
-                 if (_locked && _requiredTier == tier)
-                     requirementsTitleText->SetText(fmt::format("Tier {0}<sprite=\"Lock\" index=0>", tier));
-             }});
-        return Paint();
-    }
-    _available = _cost.Affordable();
-    // A price whose icons arrive after a later refresh, as a purchase makes, is not written over the newer one.
-    const int refresh = _refreshCount;
-    _cost.WriteText(_screen->AvailableColor(), _screen->UnavailableColor(), requirementsTitleText, {},
-                    [this, refresh] { return refresh == _refreshCount; });
+    const UpgradeCardState state = UpgradeCardStateOf(_maxedOut, tile->CurrentSlaveTier() < _requiredTier - 1, _cost);
+    _locked = state == UpgradeCardState::Locked;
+    _available = _card.Show(Look(), state,
+                            {.button = button,
+                             .priceText = requirementsTitleText,
+                             .showPriceLine = [this](bool shown) { requirementHolder->SetActive(shown); },
+                             .enough = _screen->AvailableColor(),
+                             .shortOf = _screen->UnavailableColor(),
+                             .owner = this,
+                             .refresh = {this, &HomeEditorSlaveUpgradeTabCard::Refresh}},
+                            _cost, _requiredTier);
     Paint();
 }
 

@@ -4,6 +4,7 @@
 
 #include "home/editor/home_card_cost.h"
 #include "home/editor/home_editor_tab.h"
+#include "home/editor/home_upgrade_card.h"
 #include "home/tiles/home_ground_tile.h"
 
 class CustomButton;
@@ -58,11 +59,14 @@ private:
     Ref<HomeEditorScreen> _screen;
     Ref<HomeEditorSlaveUpgradeTab> _tab;
     HomeCardCost _cost;
+    /// The maxed line is "Max" and a locked one names the tier as "Tier {0}", neither localised.
+    static UpgradeCardLook Look();
+
+    HomeUpgradeCard _card;
     int _requiredTier = 0;
     bool _available = false;
     bool _maxedOut = false;
     bool _locked = false;
-    int _refreshCount = 0;
 };
 
 /// A tile with a finished worker base: the worker's tier and its tool, storage and range cards.

@@ -31,6 +31,15 @@ public:
     /// Does nothing, and does not call back, when it is not interactable. `hide` shrinks and deactivates it.
     void Disable(bool animate = true, bool hide = false, Action<> callback = {});
 
+    /// How a button turns on or off: `button->Disable({.animate = false})` changes it at once and keeps it shown.
+    struct Change {
+        bool animate = true;
+        /// Enabling grows it from nothing; disabling shrinks and deactivates it.
+        bool showOrHide = false;
+    };
+    void Enable(Change how) { Enable(how.animate, how.showOrHide); }
+    void Disable(Change how) { Disable(how.animate, how.showOrHide); }
+
     void EnablePulse();
     void DisablePulse();
     void Pop();
