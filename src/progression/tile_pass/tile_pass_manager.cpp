@@ -29,10 +29,6 @@ namespace Qivra::TilePass {
 
 namespace {
 
-const std::string BASIC_PATH = "TilePass.Basic";
-const std::string PREMIUM_PATH = "TilePass.Premium";
-const std::string LEGENDARY_PATH = "TilePass.Legendary";
-
 Ref<BreadcrumbManager> Breadcrumbs() {
     return GameManager::I ? GameManager::I->breadcrumbManager : nullptr;
 }

@@ -16,6 +16,11 @@ namespace Qivra::TilePass {
 /// bought once per level, and one claim collects everything that is due. Owned by the game manager.
 class TilePassManager : public Tracked {
 public:
+    /// The notification dots of the rewards that wait, each followed by its step's tile count.
+    static constexpr const char* BASIC_PATH = "TilePass.Basic";
+    static constexpr const char* PREMIUM_PATH = "TilePass.Premium";
+    static constexpr const char* LEGENDARY_PATH = "TilePass.Legendary";
+
     /// With the current level's id, once its saves are loaded.
     void Initialize(const std::string& levelId);
     /// Switches the pass on once its unlocking construction is complete and the remote switch allows it.

@@ -26,6 +26,7 @@
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
+#include "ui/breadcrumbs/bread_crumb_activator.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "ui/rewards/fly_animators.h"
@@ -74,6 +75,7 @@ void TilePassRewardItem::Describe(Fields& fields) {
     fields("unlockEffect", unlockEffect);
     fields("resourceAmount", resourceAmount);
     fields("characterTitle", characterTitle);
+    fields("breadCrumbActivator", breadCrumbActivator);
     fields("infoPopup", infoPopup);
     fields("claimButton", claimButton);
     fields("checkMark", checkMark);
@@ -179,6 +181,10 @@ void TilePassRewardItem::Initialize(const TilePassTileRewards& step, const TileP
             break;
         case TilePassRewardType::None: ShowCharacter(super, "", icon, nullptr); break;
     }
+    const char* dot = tilePassItemType == TilePassItemType::Basic     ? TilePassManager::BASIC_PATH
+                      : tilePassItemType == TilePassItemType::Premium ? TilePassManager::PREMIUM_PATH
+                                                                      : TilePassManager::LEGENDARY_PATH;
+    breadCrumbActivator->SetNodeName(dot + std::to_string(_tileAmount));
     Manager().OnPremiumBought.RemoveOwner(this);
     Manager().OnLegendaryBought.RemoveOwner(this);
     if (tilePassItemType == TilePassItemType::Premium)
@@ -224,6 +230,7 @@ void TilePassRewardItem::UpdateState() {
     claimable->SetActive(reachable && !claimed);
     checkMark->SetActive(claimed);
     claimedOverlay->SetActive(claimed);
+    breadCrumbActivator->UpdateValue();
     UpdateInfoPopUpText();
 }
 

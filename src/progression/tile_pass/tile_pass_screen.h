@@ -63,6 +63,7 @@ private:
     Ref<SceneObject> unlockEffect;
     Ref<SceneObject> resourceAmount;
     Ref<SceneObject> characterTitle;
+    Ref<BreadCrumbActivator> breadCrumbActivator;
     Ref<InfoPopup> infoPopup;
     Ref<CustomButton> claimButton;
     Ref<SceneObject> checkMark;

@@ -52,12 +52,6 @@ constexpr float TICK_DELAY_SECONDS = 0.2f;
 constexpr float TICK_GROW_SECONDS = 0.15f;
 constexpr float TICK_SETTLE_SECONDS = 0.35f;
 
-// The column of rows, by the tops of the rows from the top of the scrolled content.
-constexpr float OFFSET = 330;  // Row pitch.
-// Row 0's place. The list begins below the screen's header and tabs rather than under them, so it needs no room above.
-constexpr float MAIN_REWARD_POSITION = -30;
-// Above the overlevel row, which also stands a whole row further down, where its caption is.
-constexpr float ADDITIONAL_SPACE_FOR_LAST_REWARDS = 40;
 // The content reaches this far below the top of the last row: room for the buy-pass button at the foot.
 constexpr float CONTENT_FOOT = 700;
 // Below this level the column stays at its head, where the current row shows already.
@@ -582,7 +576,7 @@ void SeasonPassTab::CreateMainRewards() {
     for (int level = 0; level < total; ++level) {
         const auto row = Instantiate(tabItemsTemplate, content);
         row->SetName(Format("level{0}", level));
-        RectOf(row)->SetAnchoredPosition({0, -OFFSET * static_cast<float>(level) + MAIN_REWARD_POSITION});
+        RectOf(row)->SetAnchoredPosition({0, -Offset * static_cast<float>(level) + MainRewardPosition});
         _itemsSpawned.push_back(row);
         _rewardList.push_back(row->GetComponent<SeasonPassTabRewards>());
     }
@@ -595,8 +589,7 @@ void SeasonPassTab::CreateAdditionalReward() {
     _rewardList.push_back(overlevel->GetComponent<SeasonPassTabRewards>());
     // Counted with itself, so that a row's room stays free above it for its caption.
     const float rows = static_cast<float>(_rewardList.size());
-    RectOf(overlevel)->SetAnchoredPosition(
-        {0, -OFFSET * rows + MAIN_REWARD_POSITION - ADDITIONAL_SPACE_FOR_LAST_REWARDS});
+    RectOf(overlevel)->SetAnchoredPosition({0, -Offset * rows + MainRewardPosition - AdditionalSpaceForLastRewards});
 }
 
 float SeasonPassTab::RowPosition(std::size_t row) const {
@@ -626,7 +619,7 @@ void SeasonPassTab::SetupFocus() {
         position = height;
     } else if (current >= FOCUS_FROM_LEVEL) {
         // The current row takes the place of row 0.
-        position = MAIN_REWARD_POSITION - RowPosition(static_cast<std::size_t>(current));
+        position = MainRewardPosition - RowPosition(static_cast<std::size_t>(current));
     }
     Layout::Flush();
     // As far as the view can go, where the scroll would otherwise spring back to its foot.

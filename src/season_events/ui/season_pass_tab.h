@@ -102,6 +102,13 @@ private:
 /// The event pass as a column of level rows with an overlevel row below them.
 class SeasonPassTab : public SeasonTabContent {
 public:
+    // The column of rows, by the tops of the rows from the top of the scrolled content.
+    static constexpr float Offset = 330;  ///< Row pitch.
+    /// Row 0's place. The list begins below the screen's header and tabs rather than under them: no room above.
+    static constexpr float MainRewardPosition = -30;
+    /// Above the overlevel row, which also stands a whole row further down, where its caption is.
+    static constexpr float AdditionalSpaceForLastRewards = 40;
+
     void Setup() override;
     void Initialize() override;
     void BuyPremium();
