@@ -160,10 +160,12 @@ void AuthManager::OnStarted() {
     if (!RemoteStorageManager::I || !RemoteStorageManager::I->Storage) return;
     RemoteStorageManager::I->Storage->Authenticated().Add(this, [this](const Saves::Remote::Account&) {
         _awaitingServer = false;
+        _serverSignInFailed = false;
         if (OnAuthenticated.HasListeners()) OnAuthenticated.Raise();
         HideBlocker();
     });
     RemoteStorageManager::I->Storage->AuthenticationFailed().Add(this, [this](const std::string&) {
+        _serverSignInFailed = true;
         HideBlocker();
         if (std::exchange(_awaitingServer, false)) OnServerRefused();
         if (OnAuthenticationFailed.HasListeners()) OnAuthenticationFailed.Raise();
@@ -228,6 +230,7 @@ void AuthManager::Logout() {
 
 void AuthManager::ForceLogout() {
     _awaitingServer = false;
+    _serverSignInFailed = false;
     const std::string inUse = RemoteStorageManager::I ? RemoteStorageManager::I->AccountId() : "";
     if (LocalIdentity) {
         LocalIdentity->accountId.clear();

@@ -89,6 +89,8 @@ public:
 
     /// Signed in on the platform, or with a remembered account; never under an assumed account id.
     static bool Authenticated();
+    /// The last sign-in to the game server failed, and no sign-in or logout came after it.
+    static bool ServerSignInFailed() { return I && I->_serverSignInFailed; }
     /// Starts a sign-in behind the "Loading..." blocker and returns at once.
     void Authenticate();
     void Logout();
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<Services::IAuthService> _service;
     /// A sign-in that the player asked for waits for the game server.
     bool _awaitingServer = false;
+    bool _serverSignInFailed = false;
 };
 
 }  // namespace Authentication

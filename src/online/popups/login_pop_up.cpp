@@ -212,9 +212,11 @@ void PauseScreenLogin::SetSocialInfo() {
     const bool signedIn = AuthManager::Authenticated();
     logOutButton->SetActive(signedIn);
     logInButton->SetActive(!signedIn);
-    // Without a game-server account there is no ID to show.
+    // Without a game-server account there is no ID to show; a remembered account whose server failed says so instead.
     const std::string name = AccountName();
-    idText->GetObject()->SetActive(signedIn && !name.empty());
+    const bool unreachable = signedIn && name.empty() && AuthManager::ServerSignInFailed();
+    idText->GetObject()->SetActive((signedIn && !name.empty()) || unreachable);
+    if (unreachable) idText->SetText(Localize("cloudOutOfReach"));
     if (!signedIn || name.empty()) return;
     AssetManager::LoadSpriteAsset(
         COPY_ICON_ATLAS, {this, [this, name](Asset<SpriteAsset>) {
