@@ -126,8 +126,8 @@ void DebugPanel::OfflineResourcesPopUp() {
 
 void DebugPanel::DebugCompleteCurrentPuzzle() {
     DailyPuzzleSave& puzzle = *Hub().GetDailyPuzzleSave();
-    const int now = GameManager::I->CurrentServerTime();
-    for (int& placed : puzzle.PuzzleProgress()) placed = now;
+    const std::int64_t now = GameManager::I->CurrentServerTime();
+    for (std::int64_t& placed : puzzle.PuzzleProgress()) placed = now;
     puzzle.SetCompleted(now);
     puzzle.AddUnlockedPuzzle(puzzle.CurrentPuzzleKey(), now);
     puzzle.Save(true);

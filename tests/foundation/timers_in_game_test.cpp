@@ -54,7 +54,7 @@ TEST(TimersInGame, AnAdvertisementCostsNoTimerOrBonusAnyTime) {
     ASSERT_TRUE(game.RunUntilStarted() && game.RunUntil(ClockAvailable));
     GameSave& save = *SaveManager::I->Game();
     PetSave& pets = *SaveManager::I->GetPetSave();
-    const int finish = GameManager::I->CurrentServerTime() + 600;
+    const std::int64_t finish = GameManager::I->CurrentServerTime() + 600;
     save.SetBonusModifierKey("Speed");
     save.SetBonusModifierFinishTime(finish);
     pets.EquipPet(PetSave::CLOUDY_ID);

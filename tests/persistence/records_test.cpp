@@ -1,4 +1,5 @@
 #include "persistence/records/challenge_save.h"
+#include "persistence/records/daily_activity_save.h"
 #include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
@@ -37,6 +38,71 @@ TEST_F(Records, PadShortArraysAndForgetAnImpossibleQualityTier) {
     EXPECT_EQ(hub->Quests()->CurrentQuests().size(), 3u);
     EXPECT_EQ(hub->GetDailyPuzzleSave()->PuzzleProgress().size(), 20u);
     EXPECT_EQ(hub->Prestige()->PrestigeRewardProgression()[0].freeIntermediateClaimed.size(), 5u);
+}
+
+// A save written before moments were kept in 64 bits, and one that holds a moment after January 2038: both load
+// as stored and are written back as the same numbers.
+TEST_F(Records, MomentsLoadAndAreWrittenAsStoredBeforeAndAfter2038) {
+    for (const std::int64_t moment : {std::int64_t{1'772'456'400}, std::int64_t{2'208'988'800}}) {
+        const std::string at = std::to_string(moment);
+        Store("SaveData.json", Format(R"({{"savedVersion":"6.3.5","ve":{0},"vd":-1,"bt":{0},"ee":{0},"soe":{0},)"
+                                      R"("fce":{0},"ctt":{0},"lva":{0},"tr":[{{"k":"Trader","t":{0}}}],)"
+                                      R"("lo":[{{"t":0,"o":[{{"a":true,"t":0,"ot":1,"e":{0},"ae":{0}}}]}}]}})",
+                                      at));
+        Store("QuestSaveData.json", Format(R"({{"savedVersion":"5.0.0","e":{0},"ge":{0}}})", at));
+        Store(
+            "DailyPuzzleSaveData.json",
+            Format(
+                R"({{"savedVersion":"1.0.0","e":{0},"p":[{0}],"c":{0},"ae":{0},"a":{0},)"
+                R"("up":[{{"id":"Meadow","ue":{0},"re":{0}}}],"pb":[{{"id":"Book","p":[{{"i":0,"ce":{0}}}],"ce":{0}}}]}})",
+                at));
+        Store("SeasonEventData.json",
+              Format(R"({{"savedVersion":"1.0.1","be":{0},"fe":{0},"b":[{{"buffKey":"Gust","buffFinishEpoch":{0}}}]}})",
+                     at));
+        Store("DailyActivitySaveData.json",
+              Format(R"({{"savedVersion":"1.0.1","ce":{0},"ae":{0},"sc":{{"i":"Card","e":{0},"a":[]}}}})", at));
+        Start();
+
+        GameSave& game = *hub->Game();
+        for (const std::int64_t value :
+             {game.VipEpoch(), game.BonusModifierFinishTime(), game.SeasonEventLimitedOfferEpoch(),
+              game.SingleResourceOfferEpoch(), game.FreeCoinsClaimEpoch(), game.ToolsOfferFinishTime(),
+              game.LevelMapActive(), game.TradersStatus().at(0)->resetTime,
+              game.LimitedOffersData().at(0)->offers.at(0).epoch,
+              game.LimitedOffersData().at(0)->offers.at(0).addedEpoch})
+            EXPECT_EQ(value, moment);
+        EXPECT_EQ(game.VipActivated(), moment > SERVER_TIME);
+        EXPECT_EQ(game.VipDailyRewardEpoch(), -1);
+        EXPECT_EQ(hub->Quests()->QuestsGeneratedEpochTime(), moment);
+        EXPECT_EQ(hub->Quests()->GrandPrizeClaimedEpoch(), moment);
+        DailyPuzzleSave& puzzle = *hub->GetDailyPuzzleSave();
+        for (const std::int64_t value :
+             {puzzle.Epoch(), puzzle.PuzzleProgress().at(0), puzzle.Completed(), puzzle.AdEpoch(), puzzle.Activated(),
+              puzzle.GetBookSave("Book")->claimEpoch, puzzle.GetBookSave("Book")->pages.at(0).claimEpoch})
+            EXPECT_EQ(value, moment);
+        EXPECT_TRUE(puzzle.PuzzleRewardClaimed("Meadow"));
+        const SeasonEventSave& season = *hub->GetSeasonEventSave();
+        EXPECT_EQ(season.BuffEpochFinish(), moment);
+        EXPECT_EQ(season.EventFinishEpoch(), moment);
+        EXPECT_EQ(hub->GetSeasonEventSave()->PlayerBuffs().at(0).buffFinishEpoch, moment);
+        EXPECT_EQ(hub->DailyActivity()->PrizeClaimedEpoch(), moment);
+        EXPECT_EQ(hub->DailyActivity()->StampCard()->epoch, moment);
+
+        for (const auto& save :
+             {hub->Game().As<SaveBase>(), hub->Quests().As<SaveBase>(), hub->GetDailyPuzzleSave().As<SaveBase>(),
+              hub->GetSeasonEventSave().As<SaveBase>(), hub->DailyActivity().As<SaveBase>()})
+            save->Save(true);
+        hub->Flush();
+        const DataNode written = Stored("SaveData.json");
+        EXPECT_EQ(WriteJson(written["ve"]), at);
+        EXPECT_EQ(WriteJson(written["lo"][0]["o"][0]["e"]), at);
+        EXPECT_EQ(WriteJson(written["tr"][0]["t"]), at);
+        EXPECT_EQ(WriteJson(Stored("QuestSaveData.json")["e"]), at);
+        EXPECT_EQ(WriteJson(Stored("DailyPuzzleSaveData.json")["p"][0]), at);
+        EXPECT_EQ(WriteJson(Stored("DailyPuzzleSaveData.json")["up"][0]["re"]), at);
+        EXPECT_EQ(WriteJson(Stored("SeasonEventData.json")["b"][0]["buffFinishEpoch"]), at);
+        EXPECT_EQ(WriteJson(Stored("DailyActivitySaveData.json")["sc"]["e"]), at);
+    }
 }
 
 TEST_F(Records, TicketsStayWithinBoundsAndTheFirstOnesSwitchHowRewardsArePaid) {

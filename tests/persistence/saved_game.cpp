@@ -77,7 +77,7 @@ SavedGame::SavedGame() {
     scene.Add<ProcessManagement::ProcessManager>();
     const auto game = scene.Add<GameManager>();
     game->SetEnabled(false);
-    FieldOf<int>(*game, "serverEpochTime") = SERVER_TIME;
+    FieldOf<std::int64_t>(*game, "serverEpochTime") = SERVER_TIME;
     const auto levels = scene.Add<LevelManager>();
 
     const auto assets = scene.Add<AssetManager>();

@@ -86,7 +86,7 @@ TEST_F(QuestRun, DrawsThreeDifferentQuestsOfUnlockedPlanetsAndRedrawsKeepTheirPe
         }
         QuestManager::I->GenerateQuests(false);
     }
-    const int epoch = Quests().QuestsGeneratedEpochTime();
+    const std::int64_t epoch = Quests().QuestsGeneratedEpochTime();
     EXPECT_GT(epoch, 0);
     EXPECT_EQ(Quests().UsedRerollCount(), 20) << "a manual redraw counts and keeps the period";
     QuestManager::I->GenerateQuests(true);

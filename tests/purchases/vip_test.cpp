@@ -37,7 +37,7 @@ TEST(Vip, ThirtyDaysFromNowThenSevenMoreWithTheOutfitAndNoAdsButNoTickets) {
     ASSERT_TRUE(game.RunUntil([] { return GamePurchaser::IsInitialized(); }, 5));
     ASSERT_GT(GameManager::I->ServerEpochTimeOnLoad(), 0);
 
-    const int now = GameManager::I->CurrentServerTime();
+    const std::int64_t now = GameManager::I->CurrentServerTime();
     ASSERT_TRUE(Buy(game, "oravine.vip"));
     EXPECT_NEAR(Game().VipEpoch(), now + GamePurchaser::VipDurationSeconds, 2);
     EXPECT_TRUE(Game().VipActivated());
@@ -46,7 +46,7 @@ TEST(Vip, ThirtyDaysFromNowThenSevenMoreWithTheOutfitAndNoAdsButNoTickets) {
     EXPECT_TRUE(Game().NoAds());
     EXPECT_EQ(Game().RewardTickets(), 0);
 
-    const int end = Game().VipEpoch();
+    const std::int64_t end = Game().VipEpoch();
     GamePurchaser::I->BuyVipOfferShort("oravine.vipshort");
     ASSERT_TRUE(game.RunUntil([] { return Game().VipAmount() == 2; }, 5));
     EXPECT_EQ(Game().VipEpoch(), end + GamePurchaser::VipShorDurationSeconds);
@@ -61,7 +61,7 @@ TEST(Vip, RunOutDuringTheRunCountsFromTheNextPurchase) {
     // Active since the load, but its end has passed meanwhile.
     Game().SetVipActivated(true);
     Game().SetVipEpoch(GameManager::I->CurrentServerTime() - 1000);
-    const int now = GameManager::I->CurrentServerTime();
+    const std::int64_t now = GameManager::I->CurrentServerTime();
     ASSERT_TRUE(Buy(game, "oravine.vip"));
     EXPECT_NEAR(Game().VipEpoch(), now + GamePurchaser::VipDurationSeconds, 2);
 }

@@ -80,7 +80,7 @@ TEST_F(Trading, OffersEndAtTheFirstWithoutInputAndNeedEveryInputHeld) {
 TEST_F(Trading, AnotherStallRaisesTheCapacityAndMovesTheRecordLast) {
     auto& records = SaveManager::I->Game()->TradersStatus();
     records.clear();
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     TraderStatus::AddNewTrader("TraderRecordPlanetA", now);
     TraderStatus::AddNewTrader("TraderRecordPlanetB", now);
     ASSERT_EQ(records.size(), 2u);
@@ -96,7 +96,7 @@ TEST_F(Trading, AnotherStallRaisesTheCapacityAndMovesTheRecordLast) {
 TEST_F(Trading, APassedPeriodStartsAgainFromTheMomentItIsLoaded) {
     auto& records = SaveManager::I->Game()->TradersStatus();
     records.clear();
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
 
     const TraderStatus::Loaded created = TraderStatus::Load("TraderRecordPlanetA", now);
     EXPECT_TRUE(created.written);
@@ -131,7 +131,7 @@ protected:
 TEST_F(TraderOnTheHub, APeriodThatEndsThisSecondRestocksASecondLaterInsteadOfReloadingAtOnce) {
     const std::string id = TraderStatus::CurrentTraderId();
     ASSERT_EQ(id, "TraderRecordPlanetTestRefineryHub");
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     TraderStatus::Load(id, now);
     auto& records = SaveManager::I->Game()->TradersStatus();
     records.back()->resetTime = now;

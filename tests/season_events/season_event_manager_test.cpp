@@ -147,7 +147,7 @@ TEST_F(SeasonEventGame, TheShopChargesOnlyForWhatItGrants) {
 TEST_F(SeasonEventGame, ABuffRunsAloneAndLengthensWhenBoughtAgain) {
     SeasonEventShopManager& shop = manager->ShopManager();
     manager->AddTotal(1000);
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     const std::string damage = "Damage(25, 25)";
     shop.BuyShopItem(damage);
     shop.BuyShopItem(damage);

@@ -159,7 +159,7 @@ TEST(GameManager, ALateFirstAnswerDoesNotSetTheServerTimeAhead) {
 TEST(GameManager, CountsDaysByTheServerTime) {
     TestGame game;
     ASSERT_TRUE(game.RunUntilStarted());
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     EXPECT_NEAR(TimeSpan(GameManager::I->TicksTillMidnightFromEpoch(now)).TotalHours(), 12, 0.01);
     EXPECT_LT(GameManager::I->TicksTillMidnightFromEpoch(now - 86400), 0);
 

@@ -100,7 +100,7 @@ void Slave::SetBag(Template<SlaveBag> bagTemplate) {
 
 void Slave::UpdateLastSimulationTime(bool save) {
     if (!home || !home->HomeGroundTile()) return;
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     SaveManager::I->CurrentLevel()
         ->GetCustomTileSaveData(home->HomeGroundTile()->ElementIndex())
         ->slaveLastSimulationTime = now;

@@ -52,7 +52,7 @@ bool LevelUnlocked(const std::string& levelId) {
 }
 
 /// A server time of 0 or less is no server time.
-int ServerTime() {
+std::int64_t ServerTime() {
     return GameManager::I ? GameManager::I->ServerEpochTime() : 0;
 }
 
@@ -244,7 +244,7 @@ std::int64_t DailyActivityManager::TicksTillReset() {
 }
 
 bool DailyActivityManager::DayEnded() const {
-    const int now = ServerTime();
+    const std::int64_t now = ServerTime();
     const auto& saved = Save().StampCard();
     if (!GameManager::I->InternetIsOn() || now <= 0 || !saved) return false;
     return DateTime::FromUnixSeconds(saved->epoch).Date() != DateTime::FromUnixSeconds(now).Date();

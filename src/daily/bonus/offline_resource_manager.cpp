@@ -14,6 +14,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
@@ -87,7 +88,7 @@ void OfflineResourceManager::Describe(Fields& fields) {
     fields.Method("Initialize", &OfflineResourceManager::Initialize);
 }
 
-int OfflineResourceManager::Now() {
+std::int64_t OfflineResourceManager::Now() {
     return GameManager::I->CurrentServerTime();
 }
 
@@ -152,7 +153,7 @@ void OfflineResourceManager::Initialize(bool force) {
         }
     }
     if (GameManager::I->ServerEpochTime() < 0) return;
-    if (offlineEnabled) GetOfflineBonus(Now() - game.OfflineResourcesEpochTime());
+    if (offlineEnabled) GetOfflineBonus(Saturate(Now() - game.OfflineResourcesEpochTime()));
     if (dailyEnabled) GetDailyBonus(0);
 }
 

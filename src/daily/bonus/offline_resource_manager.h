@@ -73,7 +73,7 @@ public:
     std::optional<OfflineResource> currentDailyBonusResource;
 
 private:
-    static int Now();
+    static std::int64_t Now();
 
     bool _initialized = false;
 };

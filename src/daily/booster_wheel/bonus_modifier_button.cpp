@@ -75,7 +75,7 @@ void BonusModifierButton::Setup(bool force) {
     cardController->Setup(this, force);
 }
 
-bool BonusModifierButton::WheelReady(int now) {
+bool BonusModifierButton::WheelReady(std::int64_t now) {
     if (!GameManager::I->InternetIsOn()) return false;
     const GameSave& game = *SaveManager::I->Game();
     if (LoadBonusModifyData(game.BonusModifierKey(), now)) return false;
@@ -233,7 +233,7 @@ void BonusModifierButtonCard::ShowBonusCard(const BonusModifierEntity& card) {
 
 void BonusModifierButtonCard::OnFrame() {
     if (_adActive || !SaveManager::I || !SaveManager::I->Game() || !GetObject()->IsActive() || _isAvailable) return;
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     if (now == 0) return;
     const GameSave& game = *SaveManager::I->Game();
     const RemoteGameConfig& remote = Remotes::Config();
@@ -260,7 +260,7 @@ void BonusModifierButtonCard::OnFrame() {
 }
 
 void BonusModifierButtonCard::UpdateTimerValue() {
-    const int now = BoosterWheelNow();
+    const std::int64_t now = BoosterWheelNow();
     const GameSave& game = *SaveManager::I->Game();
     _timerValue = 0;
     if (LoadBonusModifyData(game.BonusModifierKey(), now)) {

@@ -23,7 +23,7 @@ public:
     /// The tap: queues the spin popup when online, no card runs and the cooldown is over.
     void OpenBonusModifierChestSpinPopUp();
     /// Whether the wheel would open now: online, no card running, past the cooldown, and a card can be won.
-    static bool WheelReady(int now);
+    static bool WheelReady(std::int64_t now);
     /// Queues the spin popup, set up with `button` once loaded.
     static void QueueSpinPopUp(Ref<BonusModifierButton> button);
 

@@ -147,12 +147,12 @@ Shared<BonusModifierEntity> BonusModifierCardData::GetRandomData() {
     return index < 0 ? winnable.back() : winnable.at(index);
 }
 
-int BoosterWheelNow() {
+std::int64_t BoosterWheelNow() {
     if (GameManager::I && GameManager::I->InternetIsOn()) return GameManager::I->ServerEpochTime();
     return static_cast<int>(DateTime::UtcNow().ToUnixSeconds());
 }
 
-Shared<BonusModifierEntity> LoadBonusModifyData(const std::string& key, int now) {
+Shared<BonusModifierEntity> LoadBonusModifyData(const std::string& key, std::int64_t now) {
     if (key.empty()) return nullptr;
     const Asset<BonusModifierCardData>& table = AssetManager::Assets().bonusModifiersData;
     const Shared<BonusModifierEntity> card = table ? table->GetModifierCard(key) : nullptr;

@@ -104,6 +104,6 @@ private:
 
 /// The current card: the card of the key while its time runs until `now` (inclusive). Once the time is over it raises
 /// `OnBonusModifierFinished` and answers none.
-Shared<BonusModifierEntity> LoadBonusModifyData(const std::string& key, int now);
+Shared<BonusModifierEntity> LoadBonusModifyData(const std::string& key, std::int64_t now);
 /// Server time while online, else the device clock, in Unix seconds.
-int BoosterWheelNow();
+std::int64_t BoosterWheelNow();

@@ -26,6 +26,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
 #include "shell/analytics/analytics_tracker.h"
@@ -232,7 +233,7 @@ void BonusModifierChestSpinPopUp::OfferSpin(bool free) {
 
 Routine BonusModifierChestSpinPopUp::FreeSpinTimer() {
     while (BoosterWheelNow() < SaveManager::I->Game()->BonusModifierFreeAvailableTime()) {
-        const int left = SaveManager::I->Game()->BonusModifierFreeAvailableTime() - BoosterWheelNow();
+        const int left = Saturate(SaveManager::I->Game()->BonusModifierFreeAvailableTime() - BoosterWheelNow());
         freeSpinTimerText->SetText(Localize("freeSpinAvailable", TimeParser::DurationText(left)));
         co_yield Wait::NextFrame();
     }

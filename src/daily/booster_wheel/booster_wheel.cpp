@@ -26,7 +26,7 @@ bool BoosterWheel::FeatureEnabled() const {
 void BoosterWheel::Collect() {
     _collected = true;
     // A pickup reads the load-based server time, not the clock of the wheel itself.
-    const int now = GameManager::I->CurrentServerTime();
+    const std::int64_t now = GameManager::I->CurrentServerTime();
     GameSave& game = *SaveManager::I->Game();
     const Shared<BonusModifierEntity> card = LoadBonusModifyData(game.BonusModifierKey(), now);
     if (card) {

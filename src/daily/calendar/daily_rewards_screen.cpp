@@ -79,8 +79,8 @@ void DailyRewardsScreen::CountDays() {
     if (due <= 0) return;
     GameSave& game = Game();
     // Counted up to now: once a day has passed since the load, the load time would count the same days again.
-    const int now = GameManager::I->ServerEpochTime();
-    const int load = GameManager::I->ServerEpochTimeOnLoad();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
+    const std::int64_t load = GameManager::I->ServerEpochTimeOnLoad();
     game.SetDailyRewardEpochTime(now - load >= SECONDS_IN_DAY ? now : load);
     game.SetDailyRewardActivated(true);
     game.SetDailyRewardIndexCurrent(game.DailyRewardIndexCurrent() + due);

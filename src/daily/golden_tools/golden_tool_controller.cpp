@@ -7,6 +7,7 @@
 #include "engine/data/fields.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
@@ -48,7 +49,7 @@ void GoldenToolController::Teardown() {
     Component::Teardown();
 }
 
-int GoldenToolController::Now() {
+std::int64_t GoldenToolController::Now() {
     return GameManager::I->CurrentServerTime();
 }
 
@@ -81,11 +82,11 @@ float GoldenToolController::DailyGoldenToolsDuration() const {
 }
 
 int GoldenToolController::TimeTillDailyClaimable() const {
-    return Game().DailyGoldenToolsEpoch() - Now();
+    return Saturate(Game().DailyGoldenToolsEpoch() - Now());
 }
 
 int GoldenToolController::TimeTillVipClaimable() const {
-    return Game().VipGoldenToolsEpoch() - Now();
+    return Saturate(Game().VipGoldenToolsEpoch() - Now());
 }
 
 bool GoldenToolController::AdClaimableWhenFreeClaimable() const {
@@ -93,7 +94,7 @@ bool GoldenToolController::AdClaimableWhenFreeClaimable() const {
 }
 
 int GoldenToolController::TimeTillAdClaimable() const {
-    if (!AdClaimableWhenFreeClaimable()) return Game().AdGoldenToolsEpoch() - Now();
+    if (!AdClaimableWhenFreeClaimable()) return Saturate(Game().AdGoldenToolsEpoch() - Now());
     return Game().VipActivated() ? TimeTillVipClaimable() : TimeTillDailyClaimable();
 }
 

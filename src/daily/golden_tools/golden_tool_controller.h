@@ -56,7 +56,7 @@ private:
     void SaveDailyTime();
     void SaveVipTime();
     void SaveAdTime();
-    static int Now();
+    static std::int64_t Now();
 
     ProcessManagement::ProcessHandle _update{"GoldenToolController/Update"};
 };

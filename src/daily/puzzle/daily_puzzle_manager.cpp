@@ -63,12 +63,12 @@ void SetDot(const std::string& path, bool on) {
 
 }  // namespace
 
-int ServerNow() {
+std::int64_t ServerNow() {
     return GameManager::I ? GameManager::I->ServerEpochTime() : 0;
 }
 
-int Stamp() {
-    return std::max(ServerNow(), 1);
+std::int64_t Stamp() {
+    return std::max<std::int64_t>(ServerNow(), 1);
 }
 
 DailyPuzzleBuilder::~DailyPuzzleBuilder() {
@@ -321,7 +321,7 @@ void DailyPuzzleManager::OnBooksGenerated(std::vector<Shared<DailyPuzzleBookEnti
 }
 
 bool DailyPuzzleManager::DayEnded() const {
-    const int now = ServerNow();
+    const std::int64_t now = ServerNow();
     if (!GameManager::I->InternetIsOn() || now <= 0) return false;
     return DateTime::FromUnixSeconds(Save().Epoch()).Date() != DateTime::FromUnixSeconds(now).Date();
 }
@@ -445,7 +445,7 @@ void DailyPuzzleManager::DebugRegenerate() {
 }
 
 void DailyPuzzleManager::DebugCompleteAll() {
-    const int now = Stamp();
+    const std::int64_t now = Stamp();
     for (const auto& book : _puzzleBooks) {
         for (const auto& puzzle : book->Puzzles) {
             if (puzzle) Save().AddUnlockedPuzzle(puzzle->Id, now);

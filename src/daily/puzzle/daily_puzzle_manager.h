@@ -157,9 +157,9 @@ private:
 };
 
 /// The server epoch second; 0 or less is no server time.
-int ServerNow();
+std::int64_t ServerNow();
 /// The moment a piece, a completion or a claim is stamped with: never below 1, so that a stamp taken without a server
 /// time still counts as done.
-int Stamp();
+std::int64_t Stamp();
 
 }  // namespace DailyPuzzle

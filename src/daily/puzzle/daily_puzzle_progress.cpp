@@ -41,7 +41,7 @@ void DailyPuzzleProgressTracker::PuzzlePieceGathered() {
 
 std::vector<int> DailyPuzzleProgressTracker::GetEmptyPuzzlePieceIndexes() {
     std::vector<int> empty;
-    const std::vector<int>& spots = Save().PuzzleProgress();
+    const std::vector<std::int64_t>& spots = Save().PuzzleProgress();
     for (int index = 0; index < std::ssize(spots); ++index) {
         if (spots[index] < 1) empty.push_back(index);
     }

@@ -20,6 +20,7 @@
 #include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
 #include "purchases/tickets/ticket_panel.h"
@@ -52,7 +53,7 @@ DailyPuzzleSave& Save() {
     return *SaveManager::I->GetDailyPuzzleSave();
 }
 
-int Now() {
+std::int64_t Now() {
     return DailyPuzzle::ServerNow();
 }
 
@@ -157,7 +158,7 @@ void DailyPuzzleScreen::Initialize(Ref<GameUI> gameUI) {
     PuzzleContentByStatus(puzzle != nullptr);
     SetTextLabels();
     if (!puzzle) return;
-    const std::vector<int>& spots = Save().PuzzleProgress();
+    const std::vector<std::int64_t>& spots = Save().PuzzleProgress();
     for (int index = 0; index < std::ssize(puzzlePieces); ++index) {
         const bool empty = index >= std::ssize(spots) || spots[index] < 1;
         if (puzzlePieces[index]) puzzlePieces[index]->GetObject()->SetActive(empty);
@@ -204,7 +205,7 @@ void DailyPuzzleScreen::Open(bool animate) {
     _timerProcess.Run(Timer(GameManager::I->TicksTillMidnightFromEpoch(Save().Epoch())));
     const bool onCooldown = Now() < Save().AdEpoch();
     SetAdButtonGraphics(onCooldown);
-    if (onCooldown) _adTimerProcess.Run(AdTimer(Save().AdEpoch() - Now()));
+    if (onCooldown) _adTimerProcess.Run(AdTimer(Saturate(Save().AdEpoch() - Now())));
     _sequenceIndex = 0;
     AppearAnimation();
 }

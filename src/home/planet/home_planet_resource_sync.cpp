@@ -18,6 +18,7 @@
 #include "persistence/records/level_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "shell/config/resource_data.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
@@ -135,13 +136,13 @@ void HomePlanet::SynchronizeHomeResources() {
     if (slaves.empty()) return;
 
     OrderedMap<Ref<HomeGroundTile>, ResourceSyncData> tiles;
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     for (const Ref<Slave>& slave : slaves) {
         if (slave->LastSimulationTime() <= 0) {
             slave->UpdateLastSimulationTime(true);
             continue;
         }
-        const int elapsed = now - slave->LastSimulationTime();
+        const int elapsed = Saturate(now - slave->LastSimulationTime());
         const Ref<SlaveHome> home = slave->Home();
         if (elapsed < RESOURCE_SYNC_MIN_DELTA_TIME || !home || !home->GetHomeSlaveData() || !home->HomeGroundTile())
             continue;

@@ -211,9 +211,9 @@ void SaveConflictPopUp::Describe(Fields& fields) {
     fields.Method("OnLeftButtonPressed", &SaveConflictPopUp::OnLeftButtonPressed);
 }
 
-int SaveConflictPopUp::GetCurrentTimestamp() {
-    const int server = GameManager::I ? GameManager::I->ServerEpochTime() : 0;
-    return server > 0 ? server : static_cast<int>(DateTime::UtcNow().ToUnixSeconds());
+std::int64_t SaveConflictPopUp::GetCurrentTimestamp() {
+    const std::int64_t server = GameManager::I ? GameManager::I->ServerEpochTime() : 0;
+    return server > 0 ? server : DateTime::UtcNow().ToUnixSeconds();
 }
 
 void SaveConflictPopUp::Open(bool onTop, int orderInLayer) {

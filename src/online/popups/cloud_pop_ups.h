@@ -90,7 +90,7 @@ private:
 /// true keeps the device's saves.
 class SaveConflictPopUp : public PopUp {
 public:
-    static int GetCurrentTimestamp();
+    static std::int64_t GetCurrentTimestamp();
 
     void Open(bool onTop, int orderInLayer) override;
     /// Fills both sides from the cloud's entries and metadata; `DataSet` once both sides are chosen.

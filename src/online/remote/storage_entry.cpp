@@ -50,7 +50,7 @@ std::string DeviceSignInId(std::string_view accountId) {
 namespace Storages {
 
 Metadata Metadata::Create(bool overwrite) {
-    const int now = GameManager::I ? GameManager::I->ServerEpochTime() : 0;
+    const std::int64_t now = GameManager::I ? GameManager::I->ServerEpochTime() : 0;
     return {.timestamp = now,
             .version = Platform::Settings().applicationVersion,
             .uniqueID = Platform::Device().Facts().uniqueIdentifier,
@@ -72,7 +72,7 @@ std::optional<Metadata> Metadata::Parse(std::string_view text) {
         !member("trelkitVersion", text_)) {
         return std::nullopt;
     }
-    metadata.timestamp = static_cast<int>((*node)["timestamp"].Int64());
+    metadata.timestamp = (*node)["timestamp"].Int64();
     metadata.version = (*node)["version"].Text();
     metadata.uniqueID = (*node)["uniqueID"].Text();
     metadata.overwrite = (*node)["overwrite"].Bool();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ struct Metadata {
     static std::optional<Metadata> Parse(std::string_view text);
     std::string ToJson() const;
 
-    int timestamp = 0;  ///< Unix seconds of the upload.
+    std::int64_t timestamp = 0;  ///< Unix seconds of the upload.
     std::string version;
     std::string uniqueID;
     /// Set only by a server operator: the next sign-in replaces the local saves by the cloud's.

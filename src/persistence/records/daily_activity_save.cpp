@@ -28,7 +28,7 @@ void DailyActivitySave::Describe(Fields& fields) {
 }
 
 DailyActivities::DailyActivityStampCardSaveEntity::DailyActivityStampCardSaveEntity(
-    std::string cardId, int generatedAt, const std::vector<std::string>& activityIds)
+    std::string cardId, std::int64_t generatedAt, const std::vector<std::string>& activityIds)
     : id(std::move(cardId)), epoch(generatedAt) {
     for (const std::string& activityId : activityIds)
         activities.push_back(MakeShared<DailyActivitySaveEntity>(DailyActivitySaveEntity{activityId}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,11 +22,12 @@ struct DailyActivitySaveEntity {
 /// The stamp card of the day.
 struct DailyActivityStampCardSaveEntity {
     std::string id;                                           ///< "i"
-    int epoch = 0;                                            ///< "e": when it was generated
+    std::int64_t epoch = 0;                                   ///< "e": when it was generated; 0 for none
     std::vector<Shared<DailyActivitySaveEntity>> activities;  ///< "a"
 
     DailyActivityStampCardSaveEntity() = default;
-    DailyActivityStampCardSaveEntity(std::string cardId, int generatedAt, const std::vector<std::string>& activityIds);
+    DailyActivityStampCardSaveEntity(std::string cardId, std::int64_t generatedAt,
+                                     const std::vector<std::string>& activityIds);
 
     void Describe(Fields& fields);
 };
@@ -55,11 +57,11 @@ public:
     int RewardIndex() const { return _rewardIndex; }
     void SetRewardIndex(int value) { _rewardIndex = value; }
     /// "ce"
-    int PrizeClaimedEpoch() const { return _prizeClaimedEpoch; }
-    void SetPrizeClaimedEpoch(int value) { _prizeClaimedEpoch = value; }
+    std::int64_t PrizeClaimedEpoch() const { return _prizeClaimedEpoch; }
+    void SetPrizeClaimedEpoch(std::int64_t value) { _prizeClaimedEpoch = value; }
     /// "ae"
-    int ButtonActivationEpoch() const { return _buttonActivationEpoch; }
-    void SetButtonActivationEpoch(int value) { _buttonActivationEpoch = value; }
+    std::int64_t ButtonActivationEpoch() const { return _buttonActivationEpoch; }
+    void SetButtonActivationEpoch(std::int64_t value) { _buttonActivationEpoch = value; }
     /// "sc": absent before the first card
     const Shared<DailyActivities::DailyActivityStampCardSaveEntity>& StampCard() const { return _stampCard; }
     void SetStampCard(Shared<DailyActivities::DailyActivityStampCardSaveEntity> value) {
@@ -70,7 +72,7 @@ private:
     bool _dailyActivityAvailable = false;
     int _points = 0;
     int _rewardIndex = 0;
-    int _prizeClaimedEpoch = 0;      ///< Server epoch seconds; 0 for none.
-    int _buttonActivationEpoch = 0;  ///< Server epoch seconds; 0 for none.
+    std::int64_t _prizeClaimedEpoch = 0;      ///< Server epoch seconds; 0 for none.
+    std::int64_t _buttonActivationEpoch = 0;  ///< Server epoch seconds; 0 for none.
     Shared<DailyActivities::DailyActivityStampCardSaveEntity> _stampCard;
 };

@@ -42,7 +42,7 @@ void DailyPuzzleSave::Initialize(SaveManager& manager, const SaveFileInfo& fileI
     _puzzleBooks.RebuildCache();
 }
 
-void DailyPuzzleSave::AddUnlockedPuzzle(const std::string& key, int epoch) {
+void DailyPuzzleSave::AddUnlockedPuzzle(const std::string& key, std::int64_t epoch) {
     if (!PuzzleUnlocked(key)) GetOrCreate(_unlockedPuzzles, key)->unlockEpoch = epoch;
 }
 
@@ -51,7 +51,7 @@ bool DailyPuzzleSave::PuzzleRewardClaimed(const std::string& key) const {
     return puzzle && puzzle->rewardEpoch > 0;
 }
 
-void DailyPuzzleSave::ClaimPuzzleReward(const std::string& key, int epoch) {
+void DailyPuzzleSave::ClaimPuzzleReward(const std::string& key, std::int64_t epoch) {
     _unlockedPuzzles.Find(key)->rewardEpoch = epoch;
     Save(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,16 @@ namespace DailyPuzzle {
 /// A completed puzzle of the collection.
 struct DailyPuzzleSaveEntity {
     std::string id;
-    int unlockEpoch = 0;   ///< "ue"
-    int rewardEpoch = -1;  ///< "re": -1 until claimed
+    std::int64_t unlockEpoch = 0;   ///< "ue": 0 for none
+    std::int64_t rewardEpoch = -1;  ///< "re": -1 until claimed
 
     void Describe(Fields& fields);
 };
 
 /// A claimed page of a puzzle book.
 struct DailyPuzzleBookPageSaveEntity {
-    int index = 0;       ///< "i"
-    int claimEpoch = 0;  ///< "ce"
+    int index = 0;                ///< "i"
+    std::int64_t claimEpoch = 0;  ///< "ce": 0 for none
 
     void Describe(Fields& fields);
 };
@@ -29,7 +30,7 @@ struct DailyPuzzleBookPageSaveEntity {
 struct DailyPuzzleBookSaveEntity {
     std::string id;
     std::vector<DailyPuzzleBookPageSaveEntity> pages;  ///< "p"
-    int claimEpoch = 0;                                ///< "ce": of the whole book; 0 until then
+    std::int64_t claimEpoch = 0;                       ///< "ce": of the whole book; 0 until then
 
     /// True while no claimed page carries the index.
     bool PageRewardClaimed(int pageIndex) const {
@@ -52,12 +53,12 @@ public:
     void Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) override;
     void Describe(Fields& fields) override;
 
-    void AddUnlockedPuzzle(const std::string& key, int epoch);
+    void AddUnlockedPuzzle(const std::string& key, std::int64_t epoch);
     bool CanUsePuzzle(const std::string& key) const { return !PuzzleUnlocked(key); }
     bool PuzzleUnlocked(const std::string& key) const { return _unlockedPuzzles.Contains(key); }
     bool PuzzleRewardClaimed(const std::string& key) const;
     /// The puzzle must be unlocked.
-    void ClaimPuzzleReward(const std::string& key, int epoch);
+    void ClaimPuzzleReward(const std::string& key, std::int64_t epoch);
 
     void AddBook(const std::string& id) { GetBookSave(id); }
     bool ContainsBooks(const std::string& key) const { return _puzzleBooks.Contains(key); }
@@ -67,22 +68,22 @@ public:
     const std::string& CurrentPuzzleKey() const { return _currentPuzzleKey; }
     void SetCurrentPuzzleKey(std::string value) { _currentPuzzleKey = std::move(value); }
     /// "e": when the puzzle was generated
-    int Epoch() const { return _epoch; }
-    void SetEpoch(int value) { _epoch = value; }
+    std::int64_t Epoch() const { return _epoch; }
+    void SetEpoch(std::int64_t value) { _epoch = value; }
     /// "p": when each piece was placed
-    std::vector<int>& PuzzleProgress() { return _puzzleProgress; }
+    std::vector<std::int64_t>& PuzzleProgress() { return _puzzleProgress; }
     /// "pe": pieces gathered and not yet placed
     int PuzzleElements() const { return _puzzleElements; }
     void SetPuzzleElements(int value) { _puzzleElements = value; }
     /// "c": an epoch
-    int Completed() const { return _completed; }
-    void SetCompleted(int value) { _completed = value; }
+    std::int64_t Completed() const { return _completed; }
+    void SetCompleted(std::int64_t value) { _completed = value; }
     /// "ae": the end of the advertisement's cooldown
-    int AdEpoch() const { return _adEpoch; }
-    void SetAdEpoch(int value) { _adEpoch = value; }
+    std::int64_t AdEpoch() const { return _adEpoch; }
+    void SetAdEpoch(std::int64_t value) { _adEpoch = value; }
     /// "a": an epoch
-    int Activated() const { return _activated; }
-    void SetActivated(int value) { _activated = value; }
+    std::int64_t Activated() const { return _activated; }
+    void SetActivated(std::int64_t value) { _activated = value; }
     /// "up"
     const auto& UnlockedPuzzles() const { return _unlockedPuzzles; }
     /// "pb"
@@ -90,13 +91,13 @@ public:
 
 private:
     std::string _currentPuzzleKey;
-    int _epoch = 0;  ///< Server epoch seconds; 0 for none.
-    std::vector<int> _puzzleProgress = std::vector<int>(PIECE_COUNT);
+    std::int64_t _epoch = 0;  ///< Server epoch seconds; 0 for none.
+    std::vector<std::int64_t> _puzzleProgress = std::vector<std::int64_t>(PIECE_COUNT);  ///< 0 for an empty slot.
     int _puzzleElements = 0;
-    int _completed = 0;
-    int _adEpoch = 0;  ///< Server epoch seconds; 0 for none.
+    std::int64_t _completed = 0;  ///< Server epoch seconds; 0 for none.
+    std::int64_t _adEpoch = 0;    ///< Server epoch seconds; 0 for none.
     int _reserved = 0;
-    int _activated = 0;
+    std::int64_t _activated = 0;  ///< Server epoch seconds; 0 for none.
     KeyedList<DailyPuzzle::DailyPuzzleSaveEntity, &DailyPuzzle::DailyPuzzleSaveEntity::id> _unlockedPuzzles;
     KeyedList<DailyPuzzle::DailyPuzzleBookSaveEntity, &DailyPuzzle::DailyPuzzleBookSaveEntity::id> _puzzleBooks;
 };

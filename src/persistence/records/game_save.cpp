@@ -38,7 +38,7 @@ void GameSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, st
 void GameSave::InitializeVip() {
     _vipActivated = GameManager::I->ServerEpochTimeOnLoad() < _vipEpoch;
     if (_vipActivated) return;
-    _vipDailyRewardEpoch = std::min(_vipDailyRewardEpoch, 0);
+    _vipDailyRewardEpoch = std::min<std::int64_t>(_vipDailyRewardEpoch, 0);
     _vipStatus = "Default";
 }
 
@@ -175,7 +175,7 @@ void GameSave::RemoveDefferedSingleResourceOffer(SpecialOfferType offerType) {
     if (offer != _deferredSingleResourceOffers.end()) _deferredSingleResourceOffers.erase(offer);
 }
 
-void GameSave::SimpleMapSecretEpochUpdate(int epoch) {
+void GameSave::SimpleMapSecretEpochUpdate(std::int64_t epoch) {
     _simpleMapSecretEpoch = epoch;
     Save(true);
 }

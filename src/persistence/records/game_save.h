@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ public:
     /// The state of one trader.
     struct TraderSaveData {
         std::string key;               ///< "k"
-        int resetTime = 0;             ///< "t"
+        std::int64_t resetTime = 0;    ///< "t": server epoch seconds; 0 for none
         int totalTraded = 0;           ///< "rt"
         int totalUnlockedTraders = 1;  ///< "uc"
 
@@ -112,7 +113,7 @@ public:
     void AddDeferredSingleResourceOffer(Qivra::Storage::Objects::SingleResourceOfferStorageObject offer);
     void RemoveDefferedSingleResourceOffer(SpecialOfferType offerType);
 
-    void SimpleMapSecretEpochUpdate(int epoch);
+    void SimpleMapSecretEpochUpdate(std::int64_t epoch);
     void SimpleMapSecretClaimed(ResourceType resourceType);
     bool SecretClaimed(ResourceType resourceType) const;
     /// Does not mark.
@@ -121,8 +122,8 @@ public:
     /// Not stored: worked out at load, and set by a purchase.
     bool VipActivated() const { return _vipActivated; }
     void SetVipActivated(bool value) { _vipActivated = value; }
-    int FreeTokensClaimEpoch() const { return _freeCoinsClaimEpoch; }
-    void SetFreeTokensClaimEpoch(int value) { _freeCoinsClaimEpoch = value; }
+    std::int64_t FreeTokensClaimEpoch() const { return _freeCoinsClaimEpoch; }
+    void SetFreeTokensClaimEpoch(std::int64_t value) { _freeCoinsClaimEpoch = value; }
 
     /// "u": planets unlocked, in formats before 6.3.2
     int OldUnlockIndex() const { return _oldUnlockIndex; }
@@ -171,8 +172,8 @@ public:
     bool DailyRewardActivated() const { return _dailyRewardActivated; }
     void SetDailyRewardActivated(bool value) { _dailyRewardActivated = value; }
     /// "f"
-    int DailyRewardEpochTime() const { return _dailyRewardEpochTime; }
-    void SetDailyRewardEpochTime(int value) { _dailyRewardEpochTime = value; }
+    std::int64_t DailyRewardEpochTime() const { return _dailyRewardEpochTime; }
+    void SetDailyRewardEpochTime(std::int64_t value) { _dailyRewardEpochTime = value; }
     /// "g"
     int DailyRewardIndexCurrent() const { return _dailyRewardIndexCurrent; }
     void SetDailyRewardIndexCurrent(int value) { _dailyRewardIndexCurrent = value; }
@@ -191,14 +192,14 @@ public:
     SpecialOfferType ExtraOfferType() const { return _extraOfferType; }
     void SetExtraOfferType(SpecialOfferType value) { _extraOfferType = value; }
     /// "m"
-    int OfflineResourcesEpochTime() const { return _offlineResourcesEpochTime; }
-    void SetOfflineResourcesEpochTime(int value) { _offlineResourcesEpochTime = value; }
+    std::int64_t OfflineResourcesEpochTime() const { return _offlineResourcesEpochTime; }
+    void SetOfflineResourcesEpochTime(std::int64_t value) { _offlineResourcesEpochTime = value; }
     /// "db"
-    int DailyBonusEpochTime() const { return _dailyBonusEpochTime; }
-    void SetDailyBonusEpochTime(int value) { _dailyBonusEpochTime = value; }
+    std::int64_t DailyBonusEpochTime() const { return _dailyBonusEpochTime; }
+    void SetDailyBonusEpochTime(std::int64_t value) { _dailyBonusEpochTime = value; }
     /// "gt"
-    int DailyGoldenToolsEpoch() const { return _dailyGoldenToolsEpoch; }
-    void SetDailyGoldenToolsEpoch(int value) { _dailyGoldenToolsEpoch = value; }
+    std::int64_t DailyGoldenToolsEpoch() const { return _dailyGoldenToolsEpoch; }
+    void SetDailyGoldenToolsEpoch(std::int64_t value) { _dailyGoldenToolsEpoch = value; }
     /// "nga"
     int GoldenToolsAdsUsed() const { return _goldenToolsAdsUsed; }
     void SetGoldenToolsAdsUsed(int value) { _goldenToolsAdsUsed = value; }
@@ -224,17 +225,17 @@ public:
     /// "df"
     std::vector<DailyReward>& DailyOffers() { return _dailyOffers; }
     /// "de"
-    int DailyOfferEpoch() const { return _dailyOfferEpoch; }
-    void SetDailyOfferEpoch(int value) { _dailyOfferEpoch = value; }
+    std::int64_t DailyOfferEpoch() const { return _dailyOfferEpoch; }
+    void SetDailyOfferEpoch(std::int64_t value) { _dailyOfferEpoch = value; }
     /// "dr"
     int DailyOfferRerolls() const { return _dailyOfferRerolls; }
     void SetDailyOfferRerolls(int value) { _dailyOfferRerolls = value; }
     /// "at"
-    int AdRewardEpoch() const { return _adRewardEpoch; }
-    void SetAdRewardEpoch(int value) { _adRewardEpoch = value; }
+    std::int64_t AdRewardEpoch() const { return _adRewardEpoch; }
+    void SetAdRewardEpoch(std::int64_t value) { _adRewardEpoch = value; }
     /// "ad": until when the next reward waits
-    int AdRewardAdDelayEpoch() const { return _adRewardAdDelayEpoch; }
-    void SetAdRewardAdDelayEpoch(int value) { _adRewardAdDelayEpoch = value; }
+    std::int64_t AdRewardAdDelayEpoch() const { return _adRewardAdDelayEpoch; }
+    void SetAdRewardAdDelayEpoch(std::int64_t value) { _adRewardAdDelayEpoch = value; }
     /// "ac"
     int AdRewardCompletedCount() const { return _adRewardCompletedCount; }
     void SetAdRewardCompletedCount(int value) { _adRewardCompletedCount = value; }
@@ -250,14 +251,14 @@ public:
     /// "bft"
     std::vector<bool>& FirstBucksOffersBought() { return _firstBucksOffersBought; }
     /// "ve": when the subscription ends
-    int VipEpoch() const { return _vipEpoch; }
-    void SetVipEpoch(int value) { _vipEpoch = value; }
+    std::int64_t VipEpoch() const { return _vipEpoch; }
+    void SetVipEpoch(std::int64_t value) { _vipEpoch = value; }
     /// "vd"
-    int VipDailyRewardEpoch() const { return _vipDailyRewardEpoch; }
-    void SetVipDailyRewardEpoch(int value) { _vipDailyRewardEpoch = value; }
+    std::int64_t VipDailyRewardEpoch() const { return _vipDailyRewardEpoch; }
+    void SetVipDailyRewardEpoch(std::int64_t value) { _vipDailyRewardEpoch = value; }
     /// "vt"
-    int VipGoldenToolsEpoch() const { return _vipGoldenToolsEpoch; }
-    void SetVipGoldenToolsEpoch(int value) { _vipGoldenToolsEpoch = value; }
+    std::int64_t VipGoldenToolsEpoch() const { return _vipGoldenToolsEpoch; }
+    void SetVipGoldenToolsEpoch(std::int64_t value) { _vipGoldenToolsEpoch = value; }
     /// "na"
     bool NoAds() const { return _noAds; }
     void SetNoAds(bool value) { _noAds = value; }
@@ -292,8 +293,8 @@ public:
     bool RewardObtainTypeForced() const { return _rewardObtainTypeForced; }
     void SetRewardObtainTypeForced(bool value) { _rewardObtainTypeForced = value; }
     /// "ag"
-    int AdGoldenToolsEpoch() const { return _adGoldenToolsEpoch; }
-    void SetAdGoldenToolsEpoch(int value) { _adGoldenToolsEpoch = value; }
+    std::int64_t AdGoldenToolsEpoch() const { return _adGoldenToolsEpoch; }
+    void SetAdGoldenToolsEpoch(std::int64_t value) { _adGoldenToolsEpoch = value; }
     /// "vs": "Default", "Long" or "Short"
     const std::string& VipStatus() const { return _vipStatus; }
     void SetVipStatus(std::string value) { _vipStatus = std::move(value); }
@@ -310,11 +311,11 @@ public:
     const std::string& BonusModifierKey() const { return _bonusModifierKey; }
     void SetBonusModifierKey(std::string value) { _bonusModifierKey = std::move(value); }
     /// "bt"
-    int BonusModifierFinishTime() const { return _bonusModifierFinishTime; }
-    void SetBonusModifierFinishTime(int value) { _bonusModifierFinishTime = value; }
+    std::int64_t BonusModifierFinishTime() const { return _bonusModifierFinishTime; }
+    void SetBonusModifierFinishTime(std::int64_t value) { _bonusModifierFinishTime = value; }
     /// "bf"
-    int BonusModifierFreeAvailableTime() const { return _bonusModifierFreeAvailableTime; }
-    void SetBonusModifierFreeAvailableTime(int value) { _bonusModifierFreeAvailableTime = value; }
+    std::int64_t BonusModifierFreeAvailableTime() const { return _bonusModifierFreeAvailableTime; }
+    void SetBonusModifierFreeAvailableTime(std::int64_t value) { _bonusModifierFreeAvailableTime = value; }
     /// "bp": a booster-wheel spin was paid for and its card not granted yet, so the next opening offers it again.
     bool BonusModifierSpinPaid() const { return _bonusModifierSpinPaid; }
     void SetBonusModifierSpinPaid(bool value) { _bonusModifierSpinPaid = value; }
@@ -322,8 +323,8 @@ public:
     bool LevelMapTutorial() const { return _levelMapTutorial; }
     void SetLevelMapTutorial(bool value) { _levelMapTutorial = value; }
     /// "ee"
-    int SeasonEventLimitedOfferEpoch() const { return _seasonEventLimitedOfferEpoch; }
-    void SetSeasonEventLimitedOfferEpoch(int value) { _seasonEventLimitedOfferEpoch = value; }
+    std::int64_t SeasonEventLimitedOfferEpoch() const { return _seasonEventLimitedOfferEpoch; }
+    void SetSeasonEventLimitedOfferEpoch(std::int64_t value) { _seasonEventLimitedOfferEpoch = value; }
     /// "es"
     int EventLevelWhenSeasonEventLimitedOfferShown() const { return _eventLevelWhenSeasonEventLimitedOfferShown; }
     void SetEventLevelWhenSeasonEventLimitedOfferShown(int value) {
@@ -335,11 +336,11 @@ public:
         _eventLevelWhenSeasonEventLimitedOfferBought = value;
     }
     /// "lva": epoch of the activation; above 0 means active
-    int LevelMapActive() const { return _levelMapActive; }
-    void SetLevelMapActive(int value) { _levelMapActive = value; }
+    std::int64_t LevelMapActive() const { return _levelMapActive; }
+    void SetLevelMapActive(std::int64_t value) { _levelMapActive = value; }
     /// "fta": epoch of the activation; above 0 means active
-    int FastTravelActive() const { return _fastTravelActive; }
-    void SetFastTravelActive(int value) { _fastTravelActive = value; }
+    std::int64_t FastTravelActive() const { return _fastTravelActive; }
+    void SetFastTravelActive(std::int64_t value) { _fastTravelActive = value; }
     /// "tm"
     std::vector<Qivra::Storage::Objects::TimerStorageObject>& Timers() { return _timers; }
     /// "tr"
@@ -348,8 +349,8 @@ public:
     bool TraderTutorial() const { return _traderTutorial; }
     void SetTraderTutorial(bool value) { _traderTutorial = value; }
     /// "fce": shared by coins and tokens
-    int FreeCoinsClaimEpoch() const { return _freeCoinsClaimEpoch; }
-    void SetFreeCoinsClaimEpoch(int value) { _freeCoinsClaimEpoch = value; }
+    std::int64_t FreeCoinsClaimEpoch() const { return _freeCoinsClaimEpoch; }
+    void SetFreeCoinsClaimEpoch(std::int64_t value) { _freeCoinsClaimEpoch = value; }
     /// "fcc": notification dots of the free packs claimed since the daily reset
     std::vector<std::string>& FreeCurrencyClaimed() { return _freeCurrencyClaimed; }
     /// "fct"
@@ -361,8 +362,8 @@ public:
     const std::string& CurrentToolsOfferName() const { return _currentToolsOfferName; }
     void SetCurrentToolsOfferName(std::string value) { _currentToolsOfferName = std::move(value); }
     /// "ctt"
-    int ToolsOfferFinishTime() const { return _toolsOfferFinishTime; }
-    void SetToolsOfferFinishTime(int value) { _toolsOfferFinishTime = value; }
+    std::int64_t ToolsOfferFinishTime() const { return _toolsOfferFinishTime; }
+    void SetToolsOfferFinishTime(std::int64_t value) { _toolsOfferFinishTime = value; }
     /// "uro"
     std::vector<std::string>& UnlockedRegularOffer() { return _unlockedRegularOffer; }
     /// "rop"
@@ -377,8 +378,8 @@ public:
     bool SingleResourceOfferAvailable() const { return _singleResourceOfferAvailable; }
     void SetSingleResourceOfferAvailable(bool value) { _singleResourceOfferAvailable = value; }
     /// "soe": until when the next offer waits
-    int SingleResourceOfferEpoch() const { return _singleResourceOfferEpoch; }
-    void SetSingleResourceOfferEpoch(int value) { _singleResourceOfferEpoch = value; }
+    std::int64_t SingleResourceOfferEpoch() const { return _singleResourceOfferEpoch; }
+    void SetSingleResourceOfferEpoch(std::int64_t value) { _singleResourceOfferEpoch = value; }
     /// "sor": a `ResourceType`; 0 for none
     int SingleResourceOfferResourceType() const { return _singleResourceOfferResourceType; }
     void SetSingleResourceOfferResourceType(int value) { _singleResourceOfferResourceType = value; }
@@ -408,8 +409,8 @@ public:
         return _deferredSingleResourceOffers;
     }
     /// "sre"
-    int SimpleMapSecretEpoch() const { return _simpleMapSecretEpoch; }
-    void SetSimpleMapSecretEpoch(int value) { _simpleMapSecretEpoch = value; }
+    std::int64_t SimpleMapSecretEpoch() const { return _simpleMapSecretEpoch; }
+    void SetSimpleMapSecretEpoch(std::int64_t value) { _simpleMapSecretEpoch = value; }
     /// "sr"
     const std::vector<ResourceType>& SimpleMapSecretsClaimed() const { return _simpleMapSecretsClaimed; }
     /// "ptx": the store transactions granted on this installation, so that a delivery is granted once
@@ -452,16 +453,16 @@ private:
     int _nextMilestoneIndex = 0;
     bool _dailyRewardUnlocked = false;
     bool _dailyRewardActivated = false;
-    int _dailyRewardEpochTime = 0;  ///< Server epoch seconds; 0 for none.
+    std::int64_t _dailyRewardEpochTime = 0;  ///< Server epoch seconds; 0 for none.
     int _dailyRewardIndexCurrent = 0;
     int _dailyRewardIndexConfirmed = 0;
     int _oldRewardTickets = 0;
     int _rewardTickets = 0;
     bool _showExtraOffer = false;
     SpecialOfferType _extraOfferType{};
-    int _offlineResourcesEpochTime = -1;  ///< Server epoch seconds; -1 for none.
-    int _dailyBonusEpochTime = -1;        ///< Server epoch seconds; -1 for none.
-    int _dailyGoldenToolsEpoch = -1;      ///< Server epoch seconds; -1 for none.
+    std::int64_t _offlineResourcesEpochTime = -1;  ///< Server epoch seconds; -1 for none.
+    std::int64_t _dailyBonusEpochTime = -1;        ///< Server epoch seconds; -1 for none.
+    std::int64_t _dailyGoldenToolsEpoch = -1;      ///< Server epoch seconds; -1 for none.
     int _goldenToolsAdsUsed = 0;
     int _refineryAdsWatched = 0;
     double _refineryAdCooldownEndTime = 0;         ///< Device-clock seconds since the start of year 1.
@@ -472,10 +473,10 @@ private:
     std::vector<HomePlanetOfferType> _homePlanetOffersBought;
     KeyedList<RefineryTiersSaveData, &RefineryTiersSaveData::refineryType> _refineryTiersData;
     std::vector<DailyReward> _dailyOffers;
-    int _dailyOfferEpoch = -1;  ///< Server epoch seconds; -1 for none.
+    std::int64_t _dailyOfferEpoch = -1;  ///< Server epoch seconds; -1 for none.
     int _dailyOfferRerolls = 3;
-    int _adRewardEpoch = -1;         ///< Server epoch seconds; -1 for none.
-    int _adRewardAdDelayEpoch = -1;  ///< Server epoch seconds; -1 for none.
+    std::int64_t _adRewardEpoch = -1;         ///< Server epoch seconds; -1 for none.
+    std::int64_t _adRewardAdDelayEpoch = -1;  ///< Server epoch seconds; -1 for none.
     int _adRewardCompletedCount = 0;
     int _adRewardMainOffer = 0;
     std::vector<int> _adRewardOffer;
@@ -483,9 +484,9 @@ private:
     std::vector<bool> _firstCrateOfferBought = std::vector<bool>(CRATE_OFFER_COUNT);
     std::vector<bool> _firstTicketOffersBought = std::vector<bool>(TICKET_PACK_COUNT);
     std::vector<bool> _firstBucksOffersBought = std::vector<bool>(BUCKS_PACK_COUNT);
-    int _vipEpoch = -1;             ///< Server epoch seconds; -1 for none.
-    int _vipDailyRewardEpoch = -1;  ///< Server epoch seconds; -1 for none.
-    int _vipGoldenToolsEpoch = -1;  ///< Server epoch seconds; -1 for none.
+    std::int64_t _vipEpoch = -1;             ///< Server epoch seconds; -1 for none.
+    std::int64_t _vipDailyRewardEpoch = -1;  ///< Server epoch seconds; -1 for none, 0 once a lapsed VIP loads.
+    std::int64_t _vipGoldenToolsEpoch = -1;  ///< Server epoch seconds; -1 for none.
     bool _noAds = false;
     ReturnPoint _returnPointValue;
     std::vector<std::string> _cutscenesPlayed;
@@ -504,38 +505,38 @@ private:
     bool _rewardObtainTypeForced = false;
     bool _unusedGa = false;
     bool _unusedGv = false;
-    int _adGoldenToolsEpoch = -1;  ///< Server epoch seconds; -1 for none.
+    std::int64_t _adGoldenToolsEpoch = -1;  ///< Server epoch seconds; -1 for none.
     std::string _vipStatus;
     int _vipAmount = 0;
     int _oldHomeRocketLevel = 0;
     std::string _homeRocketLevel;
     bool _usedUniversalTool = false;
     std::string _bonusModifierKey;
-    int _bonusModifierFinishTime = -1;         ///< Server epoch seconds; -1 for none.
-    int _bonusModifierFreeAvailableTime = -1;  ///< Server epoch seconds; -1 for none.
+    std::int64_t _bonusModifierFinishTime = -1;         ///< Server epoch seconds; -1 for none.
+    std::int64_t _bonusModifierFreeAvailableTime = -1;  ///< Server epoch seconds; -1 for none.
     bool _bonusModifierSpinPaid = false;
     bool _levelMapTutorial = false;
-    int _seasonEventLimitedOfferEpoch = -1;  ///< Server epoch seconds; -1 for none.
+    std::int64_t _seasonEventLimitedOfferEpoch = -1;  ///< Server epoch seconds; -1 for none.
     int _eventLevelWhenSeasonEventLimitedOfferShown = -1;
     int _eventLevelWhenSeasonEventLimitedOfferBought = -1;
-    int _levelMapActive = 0;
-    int _fastTravelActive = 0;
+    std::int64_t _levelMapActive = 0;    ///< Server epoch seconds; 0 for none.
+    std::int64_t _fastTravelActive = 0;  ///< Server epoch seconds; 0 for none.
     std::vector<Qivra::Storage::Objects::TimerStorageObject> _timers;
     std::vector<Shared<TraderSaveData>> _tradersStatus;
     bool _traderTutorial = false;
-    int _freeCoinsClaimEpoch = 0;  ///< Server epoch seconds; 0 for none.
+    std::int64_t _freeCoinsClaimEpoch = 0;  ///< Server epoch seconds; 0 for none.
     int _unusedFte = 0;
     std::vector<std::string> _freeCurrencyClaimed;
     bool _firstCoinTrade = true;
     std::vector<std::string> _expiredOffers;
     std::string _currentToolsOfferName;
-    int _toolsOfferFinishTime = 0;  ///< Server epoch seconds; 0 for none.
+    std::int64_t _toolsOfferFinishTime = 0;  ///< Server epoch seconds; 0 for none.
     std::vector<std::string> _unlockedRegularOffer;
     std::vector<RegularOfferData> _regularOfferPurchaseData;
     bool _singleResourceOfferEnabled = false;
     bool _canShowSingleResourceOffer = false;
     bool _singleResourceOfferAvailable = false;
-    int _singleResourceOfferEpoch = -1;  ///< Server epoch seconds; -1 for none.
+    std::int64_t _singleResourceOfferEpoch = -1;  ///< Server epoch seconds; -1 for none.
     int _singleResourceOfferResourceType = 0;
     int _freeCoinsAds = 0;
     bool _goldenToolsUnlocked = false;
@@ -545,6 +546,6 @@ private:
     bool _limitedRefineryOverviewTutorial = false;
     bool _limitedRefineryOverviewFreeTravel = false;
     std::vector<Qivra::Storage::Objects::SingleResourceOfferStorageObject> _deferredSingleResourceOffers;
-    int _simpleMapSecretEpoch = -1;  ///< Server epoch seconds; -1 for none.
+    std::int64_t _simpleMapSecretEpoch = -1;  ///< Server epoch seconds; -1 for none.
     std::vector<ResourceType> _simpleMapSecretsClaimed;
 };

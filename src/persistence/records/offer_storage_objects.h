@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,11 @@ struct DailyReward {
 
 /// One slot of the limited-offer buttons.
 struct LimitedOfferData {
-    bool active = false;  ///< "a"
-    IAPType type{};       ///< "t"
-    int offerType = 0;    ///< "ot": the offer's number within its family
-    int epoch = 0;        ///< "e": when it expires; -1 for never
-    int addedEpoch = 0;   ///< "ae"
+    bool active = false;          ///< "a"
+    IAPType type{};               ///< "t"
+    int offerType = 0;            ///< "ot": the offer's number within its family
+    std::int64_t epoch = 0;       ///< "e": server epoch seconds of its end; -1 for never
+    std::int64_t addedEpoch = 0;  ///< "ae": server epoch seconds; 0 for none
 
     void Describe(Fields& fields);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,16 +38,16 @@ public:
     void Describe(Fields& fields) override;
 
     /// "e"
-    int QuestsGeneratedEpochTime() const { return _questsGeneratedEpochTime; }
-    void SetQuestsGeneratedEpochTime(int value) { _questsGeneratedEpochTime = value; }
+    std::int64_t QuestsGeneratedEpochTime() const { return _questsGeneratedEpochTime; }
+    void SetQuestsGeneratedEpochTime(std::int64_t value) { _questsGeneratedEpochTime = value; }
     /// "r"
     int UsedRerollCount() const { return _usedRerollCount; }
     void SetUsedRerollCount(int value) { _usedRerollCount = value; }
     /// "q": every slot is present
     std::vector<Shared<QuestProgress>>& CurrentQuests() { return _currentQuests; }
     /// "ge"
-    int GrandPrizeClaimedEpoch() const { return _grandPrizeClaimedEpoch; }
-    void SetGrandPrizeClaimedEpoch(int value) { _grandPrizeClaimedEpoch = value; }
+    std::int64_t GrandPrizeClaimedEpoch() const { return _grandPrizeClaimedEpoch; }
+    void SetGrandPrizeClaimedEpoch(std::int64_t value) { _grandPrizeClaimedEpoch = value; }
     /// "gp"
     int GrandPrizePoints() const { return _grandPrizePoints; }
     void SetGrandPrizePoints(int value) { _grandPrizePoints = value; }
@@ -58,10 +59,10 @@ private:
     void Migrate(std::string_view data) override;
     void FillSlots();
 
-    int _questsGeneratedEpochTime = -1;  ///< Server epoch seconds; -1 for none yet.
+    std::int64_t _questsGeneratedEpochTime = -1;  ///< Server epoch seconds; -1 for none yet.
     int _usedRerollCount = 0;
     std::vector<Shared<QuestProgress>> _currentQuests;
-    int _grandPrizeClaimedEpoch = 0;  ///< Server epoch seconds; 0 for none.
+    std::int64_t _grandPrizeClaimedEpoch = 0;  ///< Server epoch seconds; 0 for none.
     int _grandPrizePoints = 0;
     int _grandRewardIndex = 0;
 };

@@ -72,7 +72,7 @@ void SeasonEventSave::AddTotal(int amount) {
 
 void SeasonEventSave::ResetActivities() {
     Analytics::AnalyticsTracker::TrackSeasonEventActivityProgress();
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     _midnightEpoch = now + GameManager::I->TicksTillMidnightFromEpoch(now) / TimeSpan::TICKS_PER_SECOND;
     _activityProgress.clear();
     Save(true);

@@ -41,7 +41,7 @@ public:
     /// A buff and its end.
     struct AttributeOrEffectSave {
         std::string buffKey;
-        int buffFinishEpoch = 0;  ///< Server epoch seconds.
+        std::int64_t buffFinishEpoch = 0;  ///< Server epoch seconds; 0 for none.
         void Describe(Fields& fields);
     };
 
@@ -66,8 +66,8 @@ public:
     const std::string& BuffKey() const { return _buffKey; }
     void SetBuffKey(std::string value) { _buffKey = std::move(value); }
     /// "be"
-    int BuffEpochFinish() const { return _buffEpochFinish; }
-    void SetBuffEpochFinish(int value) { _buffEpochFinish = value; }
+    std::int64_t BuffEpochFinish() const { return _buffEpochFinish; }
+    void SetBuffEpochFinish(std::int64_t value) { _buffEpochFinish = value; }
     /// "p"
     bool IsPremium() const { return _isPremium; }
     void SetIsPremium(bool value) { _isPremium = value; }
@@ -110,8 +110,8 @@ public:
     bool IsGolden() const { return _isGolden; }
     void SetIsGolden(bool value) { _isGolden = value; }
     /// "fe"
-    int EventFinishEpoch() const { return _eventFinishEpoch; }
-    void SetEventFinishEpoch(int value) { _eventFinishEpoch = value; }
+    std::int64_t EventFinishEpoch() const { return _eventFinishEpoch; }
+    void SetEventFinishEpoch(std::int64_t value) { _eventFinishEpoch = value; }
 
 private:
     void Migrate(std::string_view data) override;
@@ -119,7 +119,7 @@ private:
     std::string _currentEventKey;
     std::vector<AttributeOrEffectSave> _playerBuffs;
     std::string _buffKey;
-    int _buffEpochFinish = 0;  ///< Server epoch seconds.
+    std::int64_t _buffEpochFinish = 0;  ///< Server epoch seconds; 0 in a new record, -1 once cleaned: none either way.
     bool _isPremium = false;
     int _progress = 0;
     std::vector<Shared<ShopItemsSave>> _shopItems;
@@ -135,5 +135,5 @@ private:
     bool _eventInfoPopupShown = false;
     int _lastScreenLevel = 0;
     bool _isGolden = false;
-    int _eventFinishEpoch = 0;  ///< Server epoch seconds.
+    std::int64_t _eventFinishEpoch = 0;  ///< Server epoch seconds; 0 in a new record, -1 once cleaned: none either way.
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,15 @@
 
 /// When a store product was bought.
 struct PurchaseTimes {
-    int timeStamp = 0;       ///< "t"
-    std::string purchaseID;  ///< "p"
+    std::int64_t timeStamp = 0;  ///< "t": server epoch seconds
+    std::string purchaseID;      ///< "p"
 
     void Describe(Fields& fields);
 };
 
 /// When a shop module was first seen.
 struct ShopModuleBreadcrumbsTimes {
-    int timeStamp = 0;                ///< "t"
+    std::int64_t timeStamp = 0;       ///< "t": server epoch seconds
     ShopModuleType shopModuleType{};  ///< "s"
 
     void Describe(Fields& fields);
@@ -28,7 +29,7 @@ struct ShopModuleBreadcrumbsTimes {
 
 /// When a special offer was first seen.
 struct SpecialOfferBreadcrumbsTimes {
-    int timeStamp = 0;                    ///< "t"
+    std::int64_t timeStamp = 0;           ///< "t": server epoch seconds
     SpecialOfferType specialOfferType{};  ///< "s"
 
     void Describe(Fields& fields);
@@ -36,7 +37,7 @@ struct SpecialOfferBreadcrumbsTimes {
 
 /// When a combo offer was first seen.
 struct ComboOfferBreadcrumbsTimes {
-    int timeStamp = 0;                           ///< "t"
+    std::int64_t timeStamp = 0;                  ///< "t": server epoch seconds
     Data::IAP::ComboOfferType comboOfferType{};  ///< "c"
 
     void Describe(Fields& fields);
@@ -44,7 +45,7 @@ struct ComboOfferBreadcrumbsTimes {
 
 /// When an offer of a resource was first seen.
 struct ResourceBreadcrumbsTimes {
-    int timeStamp = 0;            ///< "t"
+    std::int64_t timeStamp = 0;   ///< "t": server epoch seconds
     ResourceType resourceType{};  ///< "r"
 
     void Describe(Fields& fields);
@@ -52,7 +53,7 @@ struct ResourceBreadcrumbsTimes {
 
 /// When a home-planet offer was first seen.
 struct HomePlanetOfferBreadcrumbsTimes {
-    int timeStamp = 0;                    ///< "t"
+    std::int64_t timeStamp = 0;           ///< "t": server epoch seconds
     HomePlanetOfferType homeOfferType{};  ///< "c"
 
     void Describe(Fields& fields);
@@ -60,7 +61,7 @@ struct HomePlanetOfferBreadcrumbsTimes {
 
 /// When a module of the pause screen was first seen.
 struct PauseScreenModuleBreadcrumbsTimes {
-    int timeStamp = 0;                                                      ///< "t"
+    std::int64_t timeStamp = 0;                                             ///< "t": server epoch seconds
     UI::Screens::PauseScreen::Modules::PauseScreenModuleType moduleType{};  ///< "m"
 
     void Describe(Fields& fields);
@@ -81,8 +82,8 @@ public:
     float GoldenToolSecondsLeft() const { return _goldenToolSecondsLeft; }
     void SetGoldenToolSecondsLeft(float value) { _goldenToolSecondsLeft = value; }
     /// "t"
-    int HomeResourceScreenLastShownEpoch() const { return _homeResourceScreenLastShownEpoch; }
-    void SetHomeResourceScreenLastShownEpoch(int value) { _homeResourceScreenLastShownEpoch = value; }
+    std::int64_t HomeResourceScreenLastShownEpoch() const { return _homeResourceScreenLastShownEpoch; }
+    void SetHomeResourceScreenLastShownEpoch(std::int64_t value) { _homeResourceScreenLastShownEpoch = value; }
     /// "p"
     std::vector<PurchaseTimes>& GetPurchaseTimes() { return _purchaseTimes; }
     /// "sm"
@@ -104,7 +105,7 @@ private:
     void Migrate(std::string_view data) override;
 
     float _goldenToolSecondsLeft = 0;
-    int _homeResourceScreenLastShownEpoch = 0;  ///< Server epoch seconds; 0 for none.
+    std::int64_t _homeResourceScreenLastShownEpoch = 0;  ///< Server epoch seconds; 0 for none.
     std::vector<PurchaseTimes> _purchaseTimes;
     std::vector<ShopModuleBreadcrumbsTimes> _shopModuleTimes;
     std::vector<SpecialOfferBreadcrumbsTimes> _specialOfferTimes;

@@ -144,7 +144,7 @@ void QuestManager::ForceAutoReroll() {
 
 void QuestManager::LoadQuests() {
     if (!_generator || !QuestsUnlocked()) return;
-    const int generated = Save().QuestsGeneratedEpochTime();
+    const std::int64_t generated = Save().QuestsGeneratedEpochTime();
     if (generated < 0) {
         _questsStarted = true;
         GenerateQuests(true);

@@ -1,4 +1,5 @@
 #include "purchases/offers/limited_offer_buttons.h"
+#include "persistence/stored_values.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ constexpr int SPECIAL_OFFER_ORDER = 100;
 constexpr int SECONDS_IN_DAY = 86'400;
 constexpr int SECONDS_IN_HOUR = 3'600;
 
-int Now() {
+std::int64_t Now() {
     return GameManager::I->CurrentServerTime();
 }
 
@@ -153,7 +154,7 @@ void LimitedOfferButtonActivator::LimitedOfferListener(IAPType iapType, int id, 
     if (index < 0) index = AvailableByPriorityButton(seconds, offerType);
     if (index < 0) return;
 
-    const int now = Now();
+    const std::int64_t now = Now();
     GetOfferDataSave(index, offerType) = {.active = true,
                                           .type = iapType,
                                           .offerType = id,
@@ -223,7 +224,7 @@ int LimitedOfferButtonActivator::AvailableByPriorityButton(int seconds, LimitedO
 int LimitedOfferButtonActivator::GetOldestOfferIndex(LimitedOfferType offerType) {
     const std::vector<LimitedOfferData>& slots = GetOffers(offerType);
     if (std::ranges::all_of(slots, [](const LimitedOfferData& slot) { return slot.epoch > 0; })) return -1;
-    const int now = Now();
+    const std::int64_t now = Now();
     int oldest = -1;
     // Slot 0 is never replaced by an untimed call, and an offer placed in this second stays.
     for (int index = 1; index < std::ssize(slots); ++index) {
@@ -236,7 +237,7 @@ int LimitedOfferButtonActivator::GetOldestOfferIndex(LimitedOfferType offerType)
 
 void LimitedOfferButtonActivator::RemoveExpiredOffers() {
     const std::vector<LimitedOfferData>& slots = GetOffers(_currentPlanetOfferType);
-    const int now = Now();
+    const std::int64_t now = Now();
     for (int index = std::min<int>(std::ssize(slots), std::ssize(limitedOfferButtons)) - 1; index >= 0; --index) {
         const LimitedOfferData& slot = slots[index];
         if (slot.active && slot.epoch > 0 && now >= slot.epoch) limitedOfferButtons[index]->Disable(false);
@@ -460,7 +461,7 @@ void LimitedOfferButton::CheckAvailability() {
 
 void LimitedOfferButton::RefreshLabel() {
     if (!_refreshable) return;
-    const int remaining = Slot().epoch - Now();
+    const int remaining = Saturate(Slot().epoch - Now());
     if (remaining < 1) {
         Disable(false);
         return;

@@ -1,4 +1,5 @@
 #include "purchases/popups/tool_offer_pop_up.h"
+#include "persistence/stored_values.h"
 
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int OFFER_ORDER = 30;
 
-int ServerNow() {
+std::int64_t ServerNow() {
     return GameManager::I ? GameManager::I->CurrentServerTime() : 0;
 }
 
@@ -122,7 +123,7 @@ void ToolsTimedOfferButton::ToggleVisibility() {
 }
 
 Routine ToolsTimedOfferButton::Countdown() {
-    int left = SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow();
+    int left = Saturate(SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow());
     while (left >= 1) {
         timerLabel->SetText(ToolsOfferCountdown(left));
         --left;
@@ -179,9 +180,9 @@ void ToolOfferPopUp::OnDeactivated() {
 
 Routine ToolOfferPopUp::Countdown() {
     timeLeftLabel->SetText("");
-    int now = ServerNow();
+    std::int64_t now = ServerNow();
     while (now < SaveManager::I->Game()->ToolsOfferFinishTime()) {
-        timeLeftLabel->SetText(ToolsOfferCountdown(SaveManager::I->Game()->ToolsOfferFinishTime() - now));
+        timeLeftLabel->SetText(ToolsOfferCountdown(Saturate(SaveManager::I->Game()->ToolsOfferFinishTime() - now)));
         ++now;
         co_yield Wait::Seconds(1);
     }

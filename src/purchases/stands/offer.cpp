@@ -66,7 +66,7 @@ bool PlayerGang(const Ref<Pawn>& pawn) {
     return pawn && pawn->GetGang() == Data::Pawns::Gang::Player;
 }
 
-int ServerNow() {
+std::int64_t ServerNow() {
     return GameManager::I ? GameManager::I->CurrentServerTime() : 0;
 }
 
@@ -239,7 +239,7 @@ void Offer::SetOfferExpired() {
         _timeExpired = true;
         return;
     }
-    const int now = ServerNow();
+    const std::int64_t now = ServerNow();
     if (name != game.CurrentToolsOfferName()) {
         // Offline no timer starts and no earlier offer ends: the time is not known yet.
         if (now <= 0) return;

@@ -82,12 +82,8 @@ bool IsProductOf(const std::string& id, TEnum type) {
     return false;
 }
 
-int Now() {
+std::int64_t Now() {
     return GameManager::I ? GameManager::I->CurrentServerTime() : 0;
-}
-
-int SaturatedSum(std::int64_t a, std::int64_t b) {
-    return static_cast<int>(std::clamp<std::int64_t>(a + b, 0, std::numeric_limits<int>::max()));
 }
 
 void UploadSaves() {
@@ -97,7 +93,7 @@ void UploadSaves() {
 void ApplyVip(int duration, const char* status) {
     GameSave& game = Game();
     // Paid days count from now even when the subscription ran out during the run.
-    game.SetVipEpoch(SaturatedSum(std::max(game.VipEpoch(), Now()), duration));
+    game.SetVipEpoch(std::max(game.VipEpoch(), Now()) + duration);
     game.SetVipActivated(true);
     game.SetVipStatus(status);
     game.SetVipAmount(game.VipAmount() + 1);

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "platform/texts/texts.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "refining/traders/resource_trade_panel.h"
@@ -92,13 +93,13 @@ void TraderPopUp::OnTraderLoaded(Shared<TraderEntity> entity) {
 }
 
 void TraderPopUp::GetCurrentTraderSavedData() {
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     const TraderStatus::Loaded loaded = TraderStatus::Load(_traderEntity->Id(), now);
     _traderSaveData = loaded.record;
     _totalTraded = loaded.totalTraded;
     _resetTime = loaded.resetTime;
     TraderStatus::PatchCapacity(*_traderEntity, _traderSaveData->totalUnlockedTraders);
-    _timerProcess.Run(ResetTimer(_resetTime - now));
+    _timerProcess.Run(ResetTimer(Saturate(_resetTime - now)));
 }
 
 Routine TraderPopUp::ResetTimer(int left) {

@@ -67,7 +67,7 @@ private:
     std::vector<TradeOffer> _currentResourcesOffers;
     Shared<TraderEntity> _traderEntity;
     Shared<GameSave::TraderSaveData> _traderSaveData;
-    int _resetTime = 0;  ///< Server epoch seconds.
+    std::int64_t _resetTime = 0;  ///< Server epoch seconds.
     int _totalTraded = 0;
     bool _tradeIsPossible = true;
 };

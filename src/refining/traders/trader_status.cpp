@@ -19,7 +19,7 @@ Shared<GameSave::TraderSaveData> Find(const std::string& traderId) {
     return nullptr;
 }
 
-int NextReset(int now) {
+std::int64_t NextReset(std::int64_t now) {
     return now + Remotes::Config().traderResetTime;
 }
 
@@ -31,7 +31,7 @@ std::string CurrentTraderId() {
     return level ? BASE_TRADER_ENTITY_NAME + level->id : std::string();
 }
 
-void AddNewTrader(const std::string& traderId, int now) {
+void AddNewTrader(const std::string& traderId, std::int64_t now) {
     const Shared<GameSave> game = SaveManager::I->Game();
     auto& records = game->TradersStatus();
     if (const auto found = Find(traderId)) {
@@ -47,7 +47,7 @@ void AddNewTrader(const std::string& traderId, int now) {
     game->Save(true);
 }
 
-Loaded Load(const std::string& traderId, int now) {
+Loaded Load(const std::string& traderId, std::int64_t now) {
     const Shared<GameSave> game = SaveManager::I->Game();
     Loaded loaded{.record = Find(traderId)};
     if (loaded.record && loaded.record->resetTime >= now) {

@@ -19,17 +19,17 @@ constexpr char BASE_TRADER_ENTITY_NAME[] = "TraderRecordPlanet";
 std::string CurrentTraderId();
 
 /// One more stall for the planet's trader, which raises its capacity. Marks the game save.
-void AddNewTrader(const std::string& traderId, int now);
+void AddNewTrader(const std::string& traderId, std::int64_t now);
 
 struct Loaded {
     Shared<GameSave::TraderSaveData> record;
     int totalTraded = 0;
-    int resetTime = 0;     ///< Server epoch seconds.
-    bool written = false;  ///< The record was created or reset, and the game save marked.
+    std::int64_t resetTime = 0;  ///< Server epoch seconds.
+    bool written = false;        ///< The record was created or reset, and the game save marked.
 };
 
 /// Finds the trader's record, creating it, or starting a new period once the old one has passed.
-Loaded Load(const std::string& traderId, int now);
+Loaded Load(const std::string& traderId, std::int64_t now);
 
 /// The base capacity and what every further stall adds.
 int Capacity(int baseCapacity, int unlockedStalls);

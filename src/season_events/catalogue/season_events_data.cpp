@@ -1,4 +1,5 @@
 #include "season_events/catalogue/season_events_data.h"
+#include "persistence/stored_values.h"
 
 #include "characters/effects/effect_records.h"
 #include "engine/assets/assets.h"
@@ -329,7 +330,7 @@ std::int64_t MidnightOf(int year, int month, int day) {
     return DateTime(year, month, std::clamp(day, 1, lastDay)).ToUnixSeconds();
 }
 
-int ServerTime() {
+std::int64_t ServerTime() {
     return GameManager::I ? GameManager::I->ServerEpochTime() : 0;
 }
 
@@ -363,19 +364,19 @@ SeasonEventStatusType SeasonEventsData::StatusAt(std::int64_t now, const SeasonP
     return SeasonEventStatusType::Disabled;
 }
 
-int SeasonEventsData::GetTimeTillEvent(int serverTime, const SeasonPassEventDate& date) {
-    return static_cast<int>(WindowAround(serverTime, date).start - serverTime);
+int SeasonEventsData::GetTimeTillEvent(std::int64_t serverTime, const SeasonPassEventDate& date) {
+    return Saturate(WindowAround(serverTime, date).start - serverTime);
 }
 
-int SeasonEventsData::GetTimeTillEventEnd(int serverTime, const SeasonPassEventDate& date) {
-    return static_cast<int>(WindowAround(serverTime, date).end - serverTime);
+int SeasonEventsData::GetTimeTillEventEnd(std::int64_t serverTime, const SeasonPassEventDate& date) {
+    return Saturate(WindowAround(serverTime, date).end - serverTime);
 }
 
-int SeasonEventsData::GetClaimPeriodTimeLeft(int serverTime, const SeasonPassEventDate& date) {
-    return GetTimeTillEventEnd(serverTime, date) + PostEvent();
+int SeasonEventsData::GetClaimPeriodTimeLeft(std::int64_t serverTime, const SeasonPassEventDate& date) {
+    return SaturatingSum(GetTimeTillEventEnd(serverTime, date), PostEvent());
 }
 
-int SeasonEventsData::GetEventDurationInDays(int serverTime, const SeasonPassEventDate& date) {
+int SeasonEventsData::GetEventDurationInDays(std::int64_t serverTime, const SeasonPassEventDate& date) {
     const int year = DateTime::FromUnixSeconds(serverTime).Year();
     const std::int64_t start = MidnightOf(year, date.startMonth, date.startDay);
     const std::int64_t end = MidnightOf(date.endMonth < date.startMonth ? year + 1 : year, date.endMonth, date.endDay);
@@ -397,7 +398,7 @@ void SeasonEventsData::Setup() {
     _activeEvent = nullptr;
     _eventStatus = SeasonEventStatusType::Disabled;
 
-    const int now = ServerTime();
+    const std::int64_t now = ServerTime();
     const int pre = Remotes::Config().seasonEventEpochPreEvent;
     const auto choose = [&](const SeasonPassEventDate& date) {
         _eventStatus = StatusAt(now, date, pre, PostEvent());

@@ -24,11 +24,11 @@ public:
     /// A fresh copy of the remote event of that key (the last one), or the first built-in one; none when missing.
     Shared<SeasonEventData> GetEventByKey(const std::string& key) const;
 
-    static int GetTimeTillEvent(int serverTime, const SeasonPassEventDate& date);
-    static int GetTimeTillEventEnd(int serverTime, const SeasonPassEventDate& date);
+    static int GetTimeTillEvent(std::int64_t serverTime, const SeasonPassEventDate& date);
+    static int GetTimeTillEventEnd(std::int64_t serverTime, const SeasonPassEventDate& date);
     /// To the end of the window plus the post-event days.
-    static int GetClaimPeriodTimeLeft(int serverTime, const SeasonPassEventDate& date);
-    static int GetEventDurationInDays(int serverTime, const SeasonPassEventDate& date);
+    static int GetClaimPeriodTimeLeft(std::int64_t serverTime, const SeasonPassEventDate& date);
+    static int GetEventDurationInDays(std::int64_t serverTime, const SeasonPassEventDate& date);
     /// Whether the end falls in the next year, and whether the start fell in the last one, by months only.
     static std::pair<bool, bool> CheckForYear(int serverMonth, const SeasonPassEventDate& date);
     static SeasonEventWindow WindowAround(std::int64_t serverTime, const SeasonPassEventDate& date);

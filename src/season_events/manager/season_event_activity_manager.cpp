@@ -19,12 +19,12 @@
 
 namespace {
 
-int Now() {
+std::int64_t Now() {
     return GameManager::I->ServerEpochTime();
 }
 
 /// The next 00:00 UTC after a moment.
-std::int64_t MidnightAfter(int epoch) {
+std::int64_t MidnightAfter(std::int64_t epoch) {
     return (static_cast<std::int64_t>(epoch) / 86400 + 1) * 86400;
 }
 
@@ -42,13 +42,13 @@ void SeasonEventActivityManager::Initialize(Shared<SeasonEventSave> seasonSave, 
     if (_currentEventData) _timerProcess.Run(ResetTimer(Now()));
 }
 
-Routine SeasonEventActivityManager::ResetTimer(int startTime) {
+Routine SeasonEventActivityManager::ResetTimer(std::int64_t startTime) {
     if (_seasonSave->MidnightEpoch() == -1) {
         _seasonSave->SetMidnightEpoch(MidnightAfter(startTime));
         _seasonSave->Save(true);
     }
     while (true) {
-        const int now = Now();
+        const std::int64_t now = Now();
         if (now > 0 && now >= _seasonSave->MidnightEpoch()) ResetActivities();
         co_yield Wait::RealSeconds(_timerStep);
     }

@@ -24,7 +24,7 @@ public:
     bool IsGolden() const;
 
 private:
-    Routine ResetTimer(int startTime);
+    Routine ResetTimer(std::int64_t startTime);
     void ShowFeedback(int amount, Ref<Transform> resourceFlyPivot);
 
     static constexpr float _timerStep = 1;  ///< Real seconds.

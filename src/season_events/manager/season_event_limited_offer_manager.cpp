@@ -20,7 +20,7 @@ bool AnnouncedStatus(SeasonEventStatusType status) {
 
 }  // namespace
 
-int SeasonEventLimitedOfferManager::Epoch() const {
+std::int64_t SeasonEventLimitedOfferManager::Epoch() const {
     const GameManager& game = *GameManager::I;
     return game.ServerEpochTimeOnLoad() + static_cast<int>(Time::Unscaled()) - game.SecondsOnEpochLoad();
 }

@@ -11,7 +11,7 @@ public:
     explicit SeasonEventLimitedOfferManager(SeasonEventManager& manager) : _manager(manager) {}
 
     /// The server time at load plus the whole unscaled seconds since.
-    int Epoch() const;
+    std::int64_t Epoch() const;
     int SecondsPassed() const;
     int SecondsLeft() const;
     bool OfferActive() const { return SecondsLeft() > 0; }

@@ -34,7 +34,7 @@ namespace {
 
 constexpr char DEFAULT_CHARACTER_ADDRESS[] = "Characters/CharacterKitsune.asset";
 
-int Now() {
+std::int64_t Now() {
     return GameManager::I->ServerEpochTime();
 }
 
@@ -113,10 +113,10 @@ void SeasonEventManager::FinishEvent() {
 }
 
 void SeasonEventManager::SetupEvent(const Shared<SeasonEventData>& event) {
-    const int now = Now();
+    const std::int64_t now = Now();
     // The claim period comes from the remote configuration and may be as large as an int holds.
-    const int claimEnd = Saturate(std::int64_t{now} + SeasonEventsData::GetTimeTillEventEnd(now, event->eventDate) +
-                                  Remotes::Config().seasonEventEpochPostEvent);
+    const std::int64_t claimEnd = now + std::int64_t{SeasonEventsData::GetTimeTillEventEnd(now, event->eventDate)} +
+                                  Remotes::Config().seasonEventEpochPostEvent;
     if (_seasonSave->EventFinishEpoch() < claimEnd) {
         _seasonSave->SetEventFinishEpoch(claimEnd);
         _seasonSave->Save(true);
@@ -136,7 +136,7 @@ void SeasonEventManager::SetupBreadcrumbs() {
 
 void SeasonEventManager::CheckCurrentState() {
     if (!_currentEvent) return;
-    const int now = Now();
+    const std::int64_t now = Now();
     const SeasonPassEventDate& date = _currentEvent->eventDate;
     const bool started = SeasonEventsData::GetTimeTillEvent(now, date) < 1;
     const bool ended = SeasonEventsData::GetTimeTillEventEnd(now, date) < 1;

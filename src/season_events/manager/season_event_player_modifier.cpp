@@ -1,4 +1,5 @@
 #include "season_events/manager/season_event_player_modifier.h"
+#include "persistence/stored_values.h"
 
 #include "characters/attributes/pawn_attributes.h"
 #include "characters/combat/pawn_health.h"
@@ -82,11 +83,11 @@ void SeasonEventPlayerModifier::FinishBonus() {
 }
 
 Routine SeasonEventPlayerModifier::Countdown() {
-    _timerValue = _seasonSave->BuffEpochFinish() - GameManager::I->ServerEpochTime();
+    _timerValue = Saturate(_seasonSave->BuffEpochFinish() - GameManager::I->ServerEpochTime());
     while (_timerValue >= 1) {
         _timeText = SeasonEventTimeFormat::Duration(_timerValue);
         co_yield Wait::NextFrame();
-        _timerValue = std::max(0, _seasonSave->BuffEpochFinish() - GameManager::I->ServerEpochTime());
+        _timerValue = std::max(0, Saturate(_seasonSave->BuffEpochFinish() - GameManager::I->ServerEpochTime()));
     }
     FinishBonus();
 }

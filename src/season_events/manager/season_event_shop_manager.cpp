@@ -143,7 +143,7 @@ void SeasonEventShopManager::RecordStock(const EventShopItem& item) {
 }
 
 bool SeasonEventShopManager::GiveBuff(const EventShopItem& item) {
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     const int seconds = static_cast<int>(std::trunc(item.itemsPerBuy));
     const bool running = !_seasonSave->BuffKey().empty() && _seasonSave->BuffEpochFinish() >= now;
     if (running && _seasonSave->BuffKey() != item.ItemKey()) return false;

@@ -95,7 +95,7 @@ void SeasonEventStartingPopup::Setup() {
     openEventPassButton->SetActive(active);
     titleText->SetText(Localize(_currentEventData->Key()));
     descriptionText->SetText(Localize(active ? "eventHasStartedLabel" : "eventWillStartIn"));
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     _timerValue = static_cast<float>(active ? SeasonEventsData::GetTimeTillEventEnd(now, _currentEventData->EventDate())
                                             : SeasonEventsData::GetTimeTillEvent(now, _currentEventData->EventDate()));
     _isStopped = _timerValue < 1;

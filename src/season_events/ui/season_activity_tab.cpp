@@ -132,7 +132,7 @@ void SeasonActivityTab::Setup() {
     }
     Initialize();
     if (manager->EventStatus() != SeasonEventStatusType::Active) return SetInfoBanner();
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     _timerProcess.Run(Timer(GameManager::I->TicksTillMidnightFromEpoch(now)));
     SetupItems();
     const std::string sheet = manager->CurrentEventData()->ResourceIconSpriteName();

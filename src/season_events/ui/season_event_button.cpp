@@ -110,7 +110,7 @@ void SeasonEventButton::Setup() {
     GetObject()->SetActive(true);
     noInternet->SetActive(!GameManager::I->InternetIsOn());
     titleText->SetText(Localize("event"));
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     const SeasonPassEventDate& date = _eventManager->CurrentEventData()->eventDate;
     switch (_eventManager->EventStatus()) {
         case SeasonEventStatusType::Postevent:

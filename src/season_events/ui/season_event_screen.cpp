@@ -306,7 +306,7 @@ void SeasonEventScreen::SetTimerBasedOnStatus() {
 
 Routine SeasonEventScreen::SetDayLeft() {
     const bool claimPeriod = _eventManager->EventStatus() == SeasonEventStatusType::Postevent;
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     int secondsLeft = claimPeriod ? SeasonEventsData::GetClaimPeriodTimeLeft(now, _currentEventData->EventDate())
                                   : SeasonEventsData::GetTimeTillEventEnd(now, _currentEventData->EventDate());
     while (true) {

@@ -16,6 +16,7 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/records/season_event_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "platform/texts/texts.h"
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/manager/season_event_shop_manager.h"
@@ -442,8 +443,8 @@ void SeasonBuffIcon::Setup() {
 
 Routine SeasonBuffIcon::UpdateTimerValue() {
     while (true) {
-        const int left =
-            std::max(0, SaveManager::I->GetSeasonEventSave()->BuffEpochFinish() - GameManager::I->ServerEpochTime());
+        const int left = std::max(
+            0, Saturate(SaveManager::I->GetSeasonEventSave()->BuffEpochFinish() - GameManager::I->ServerEpochTime()));
         if (left < 1) {
             for (const auto& part : {buffBackground->GetObject(), buffIcon->GetObject(), buffTimer->GetObject()})
                 part->SetActive(false);

@@ -87,14 +87,14 @@ public:
 
     bool InternetIsOn() const { return _internetIsOn; }
     /// The last time stamp received, in Unix seconds, refreshed about once a second; 0 while offline.
-    int ServerEpochTime() const { return _serverEpochTime; }
+    std::int64_t ServerEpochTime() const { return _serverEpochTime; }
     /// The first time stamp since the connection was made, and the whole unscaled seconds at that moment.
-    int ServerEpochTimeOnLoad() const { return _serverEpochTimeOnLoad; }
+    std::int64_t ServerEpochTimeOnLoad() const { return _serverEpochTimeOnLoad; }
     int SecondsOnEpochLoad() const { return _secondsOnEpochLoad; }
     /// The first time stamp plus the real seconds since. Meaningful only while `ServerEpochTimeOnLoad` is not 0.
-    int CurrentServerTime() const;
+    std::int64_t CurrentServerTime() const;
     /// From the server time to the UTC midnight after `epoch`, in ticks of 100 ns; negative once it has passed.
-    std::int64_t TicksTillMidnightFromEpoch(int epoch) const;
+    std::int64_t TicksTillMidnightFromEpoch(std::int64_t epoch) const;
     /// How many daily rewards have fallen due.
     int GetDailyRewards() const;
 
@@ -171,8 +171,8 @@ private:
     float _previousTimeScale = 1;  ///< Times the normal speed.
     bool _restarting = false;
     bool _internetIsOn = false;
-    int _serverEpochTime = 0;        ///< Server epoch seconds; 0 while offline.
-    int _serverEpochTimeOnLoad = 0;  ///< Server epoch seconds; 0 until the first answer.
+    std::int64_t _serverEpochTime = 0;        ///< Server epoch seconds; 0 while offline.
+    std::int64_t _serverEpochTimeOnLoad = 0;  ///< Server epoch seconds; 0 until the first answer.
     int _secondsOnEpochLoad = 0;
     float _connectionCheckTime = 0;  ///< Unscaled.
     float _goldIncomeTime = 0;       ///< Unscaled.

@@ -13,18 +13,18 @@
 namespace {
 
 /// The answer begins `{"timestamp":` and goes on with ten digits.
-std::optional<int> ParseTimeStamp(std::string_view answer) {
+std::optional<std::int64_t> ParseTimeStamp(std::string_view answer) {
     constexpr std::size_t START = 13;
     constexpr std::size_t DIGITS = 10;
-    return answer.size() < START + DIGITS ? std::nullopt : ParseInt(answer.substr(START, DIGITS));
+    return answer.size() < START + DIGITS ? std::nullopt : ParseLong(answer.substr(START, DIGITS));
 }
 
 int WholeUnscaledSeconds() {
     return static_cast<int>(Time::Unscaled());
 }
 
-float Hours(int epoch) {
-    return static_cast<float>(TimeSpan::FromSeconds(epoch).TotalHours());
+float Hours(std::int64_t epoch) {
+    return static_cast<float>(TimeSpan::FromSeconds(static_cast<double>(epoch)).TotalHours());
 }
 
 }  // namespace
@@ -38,14 +38,13 @@ void GameManager::UpdateConnection() {
 
 bool GameManager::LoadRuntimeData(const std::string& runtimeDataRaw) {
     if (runtimeDataRaw.empty()) return false;
-    const std::optional<int> stamp = ParseTimeStamp(runtimeDataRaw);
+    const std::optional<std::int64_t> stamp = ParseTimeStamp(runtimeDataRaw);
     if (!stamp) {
         Log::Error("Can't parse runtime data time stamp");
         return false;
     }
 
-    _serverEpochTime =
-        DebugManager::ShouldUseLocalTime() ? static_cast<int>(DateTime::UtcNow().ToUnixSeconds()) : *stamp;
+    _serverEpochTime = DebugManager::ShouldUseLocalTime() ? DateTime::UtcNow().ToUnixSeconds() : *stamp;
     if (_serverEpochTimeOnLoad == 0) {
         // These two mean something only as a pair.
         _serverEpochTimeOnLoad = _serverEpochTime;
@@ -71,11 +70,11 @@ void GameManager::OnRuntimeFailure() {
     OnConnectivityChanged.Raise();
 }
 
-int GameManager::CurrentServerTime() const {
+std::int64_t GameManager::CurrentServerTime() const {
     return _serverEpochTimeOnLoad + (WholeUnscaledSeconds() - _secondsOnEpochLoad);
 }
 
-std::int64_t GameManager::TicksTillMidnightFromEpoch(int epoch) const {
+std::int64_t GameManager::TicksTillMidnightFromEpoch(std::int64_t epoch) const {
     const DateTime midnight = DateTime::FromUnixSeconds(epoch).Date().AddDays(1);
     return (midnight - DateTime::FromUnixSeconds(_serverEpochTime)).Ticks();
 }

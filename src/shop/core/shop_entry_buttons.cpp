@@ -1,4 +1,5 @@
 #include "shop/core/shop_entry_buttons.h"
+#include "persistence/stored_values.h"
 
 #include "daily/bonus/offline_resource_manager.h"
 #include "daily/golden_tools/golden_tool_controller.h"
@@ -122,7 +123,7 @@ bool DailyGoldenToolsAvailable() {
 
 bool DailyResourcesAvailable() {
     if (!DailyBonusResourceReady()) return false;
-    const int since = GameManager::I->CurrentServerTime() - SaveManager::I->Game()->DailyBonusEpochTime();
+    const int since = Saturate(GameManager::I->CurrentServerTime() - SaveManager::I->Game()->DailyBonusEpochTime());
     return since >= Remotes::Config().combinedOfflineRewardCooldownSecond;
 }
 

@@ -26,10 +26,9 @@ namespace Shop {
 
 namespace {
 
-/// The server epoch at which a cooldown of the given seconds ends, kept within an int; a cooldown below 0 is none.
-int CooldownEnd(int now, int cooldownSeconds) {
-    const std::int64_t end = static_cast<std::int64_t>(now) + std::max(cooldownSeconds, 0);
-    return static_cast<int>(std::min<std::int64_t>(end, std::numeric_limits<int>::max()));
+/// The server epoch at which a cooldown of the given seconds ends; a cooldown below 0 is none.
+std::int64_t CooldownEnd(std::int64_t now, int cooldownSeconds) {
+    return now + std::max(cooldownSeconds, 0);
 }
 
 }  // namespace
@@ -180,7 +179,7 @@ void ShopManager::OnUpdate() {
 void ShopManager::UpdateSingleResourceOfferStatus() {
     GameSave& game = *SaveManager::I->Game();
     if (!game.SingleResourceOfferEnabled()) return;
-    const int now = GameManager::I->ServerEpochTime();
+    const std::int64_t now = GameManager::I->ServerEpochTime();
     if (now <= 0 || now < game.SingleResourceOfferEpoch()) return;
     const bool boughtOne = std::ranges::any_of(
         game.SpecialOffersBought(), [this](SpecialOfferType type) { return _singleResourceOfferTypes.contains(type); });

@@ -1,4 +1,5 @@
 #include "shop/modules/tools_offer.h"
+#include "persistence/stored_values.h"
 
 #include "audio_input/sound/sound_manager.h"
 #include "engine/data/fields.h"
@@ -19,7 +20,7 @@ REGISTER_COMPONENT(ToolsOfferModule, ShopModule);
 
 namespace {
 
-int ServerNow() {
+std::int64_t ServerNow() {
     return GameManager::I ? GameManager::I->CurrentServerTime() : 0;
 }
 
@@ -91,7 +92,7 @@ void ToolsOfferModule::OnUpdate() {
 void ToolsOfferModule::SetTimeLeft() {
     timeLeftLabel->SetText("");
     if (!_offerData || _offerData->offerTime == -1) return;
-    const int left = SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow();
+    const int left = Saturate(SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow());
     timeLeftLabel->SetText(ToolsOfferCountdown(left));
     if (left < 1) DisableModule();
 }
