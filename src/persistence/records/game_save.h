@@ -485,7 +485,7 @@ private:
     std::vector<bool> _firstTicketOffersBought = std::vector<bool>(TICKET_PACK_COUNT);
     std::vector<bool> _firstBucksOffersBought = std::vector<bool>(BUCKS_PACK_COUNT);
     std::int64_t _vipEpoch = -1;             ///< Server epoch seconds; -1 for none.
-    std::int64_t _vipDailyRewardEpoch = -1;  ///< Server epoch seconds; -1 for none, 0 once a lapsed VIP loads.
+    std::int64_t _vipDailyRewardEpoch = -1;  ///< Server epoch seconds; -1 for none; 0 after a load while VIP is off.
     std::int64_t _vipGoldenToolsEpoch = -1;  ///< Server epoch seconds; -1 for none.
     bool _noAds = false;
     ReturnPoint _returnPointValue;
