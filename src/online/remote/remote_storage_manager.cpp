@@ -414,8 +414,6 @@ Routine RemoteStorageManager::ValidateSignIn() {
         Log::Warning("The cloud saves stay off: they could not be listed");
         co_return;
     }
-    // A copy that could not be imported is not offered again, so no upload replaces it before the player could choose.
-    if (RefusedBefore(*entries->value)) co_return;
     const int remote = MilestoneOf(*entries->value);
     co_yield SavesLoaded();
     const int local = SaveManager::I->Game()->MilestoneIndex();
@@ -423,6 +421,8 @@ Routine RemoteStorageManager::ValidateSignIn() {
         AllowUploads();
         co_return;
     }
+    // A copy ahead of the device's that could not be imported is not offered again, and no upload replaces it.
+    if (RefusedBefore(*entries->value)) co_return;
     const auto keepLocal = std::make_shared<std::optional<bool>>();
     co_yield ShowDataConflictPopupAsync(*entries->value, keepLocal);
     if (!keepLocal->has_value()) co_return;
