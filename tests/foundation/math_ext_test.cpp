@@ -87,6 +87,33 @@ TEST(NumberTexts, DurationsOrdinalsAndNumerals) {
     });
 }
 
+// The styles that the screens' countdowns use, at the edges where a unit starts.
+TEST(TimeTexts, EachStyleKeepsItsUnitsDigitsAndEdges) {
+    using TimeParser::UnitsText;
+    const TimeParser::UnitsStyle strict{.wholeUnitReaches = false};
+    const TimeParser::UnitsStyle event{.units = 3, .upperCase = true, .padMinutesAndSeconds = true};
+    ExpectTexts({
+        {UnitsText(90'000), "1d 1h"},
+        {UnitsText(86'400), "1d 0h"},
+        {UnitsText(86'400, strict), "24h 0m"},
+        {UnitsText(3'600), "1h 0m"},
+        {UnitsText(3'600, strict), "60m 0s"},
+        {UnitsText(5), "0m 5s"},
+        {UnitsText(-4), "0m 0s"},
+        {UnitsText(90'061, event), "1D 1H 01M"},
+        {UnitsText(3'665, event), "1H 01M 05S"},
+        {UnitsText(65, event), "1M 05S"},
+        {TimeParser::TimerText(3'599), "59:59"},
+        {TimeParser::TimerText(90'000), "25:00:00"},
+        {TimeParser::MinutesText(4'505), "75:05"},
+        {TimeParser::TwoFieldText(3'660), "01:01"},
+        {TimeParser::TwoFieldText(65), "01:05"},
+        {TimeParser::ClockText(3'665, 1), "1:01:05"},
+        {TimeParser::ClockText(90'000, 1), "1:00:00"},
+        {TimeParser::SecondsText(1.5f), "1.50s"},
+    });
+}
+
 TEST(MathExt, LerpAngleTakesTheShortWayAndAlwaysReturns) {
     EXPECT_FLOAT_EQ(LerpAngle(350, 10, 0.75f), 365);
     EXPECT_FLOAT_EQ(LerpAngle(0, 540, 1), 180);

@@ -14,6 +14,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
+#include "foundation/utilities/time_parser.h"
 #include "online/notifications/notification.h"
 #include "online/notifications/notification_manager.h"
 #include "persistence/records/game_save.h"
@@ -45,12 +46,9 @@ constexpr float CLOSE_DELAY = 0.5f;
 constexpr float FREE_CLOSE_DELAY = 0.15f;
 constexpr float BURST_HEIGHT = 3;
 
-std::string ToolTime(int seconds) {
-    return Format("{0:D1}:{1:D2}", seconds / 60, seconds % 60);
-}
-
 std::string ToolDurationText(int seconds) {
-    return Format("<sprite=\"ClockYellowOverlay\" index=0> {0}<br>{1}", ToolTime(seconds), Localize("minutes"));
+    return Format("<sprite=\"ClockYellowOverlay\" index=0> {0}<br>{1}", TimeParser::MinutesText(seconds),
+                  Localize("minutes"));
 }
 
 }  // namespace
@@ -84,8 +82,9 @@ void DailyBonusPopUp::Prepare() {
     AssetManager::LoadSpriteAsset(
         "SpriteAssets/UI/TinyAxeOverlay.asset",
         {this, [this](Asset<SpriteAsset>) {
-             toolAdDurationLabel->SetText("<sprite=\"TinyAxeOverlay\" index=0>" +
-                                          ToolTime(Remotes::Config().combinedOfflineRewardToolAdSeconds));
+             toolAdDurationLabel->SetText(
+                 "<sprite=\"TinyAxeOverlay\" index=0>" +
+                 TimeParser::MinutesText(Remotes::Config().combinedOfflineRewardToolAdSeconds));
          }});
     AssetManager::LoadSpriteAsset(
         "SpriteAssets/UI/ClockYellowOverlay.asset",

@@ -109,8 +109,7 @@ void BonusModifierCard::SetIconAndLabels() {
     switch (card.BonusRewardType) {
         case GoldenTools:
         case GrandGoldenTools: {
-            const int seconds = static_cast<int>(card.BonusStrange);
-            infoText->SetText(Format("{0:D1}:{1:D2}", seconds / 60, seconds % 60));
+            infoText->SetText(TimeParser::MinutesText(static_cast<int>(card.BonusStrange)));
             ShowIcon(_popup->GoldenToolSprite());
             return;
         }

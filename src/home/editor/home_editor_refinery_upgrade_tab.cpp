@@ -12,6 +12,7 @@
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
+#include "foundation/utilities/time_parser.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/editor/home_upgrade_card.h"
 #include "home/items/home_refinery_data.h"
@@ -43,10 +44,6 @@ constexpr char PLACE[] = "Home Editor Refinery Upgrade";
 constexpr char PRESTIGE_SPRITE_ASSET[] = "SpriteAssets/UI/Prestige.asset";
 
 using Qivra::Data::RefineryUpgradeData;
-
-std::string Seconds(float seconds) {
-    return fmt::format("{0:.2f}s", seconds);
-}
 
 int Steps(const RefineryUpgradeData* upgrades, HomeGroundTile::RefineryUpgradeType type) {
     if (!upgrades) return 0;
@@ -118,7 +115,7 @@ void HomeEditorRefineryUpgradeTabCard::WriteTexts() {
     if (type == RefineryUpgradeType::Production) {
         const int entries = Steps(upgrades, type);
         const int level = data.upgradable ? std::min(entries, _tab->UpgradeSaveData()->GetProgressLevel() + 1) : 0;
-        descriptionTitleText->SetText(Seconds(data.GetUpgradeDuration(level)));
+        descriptionTitleText->SetText(TimeParser::SecondsText(data.GetUpgradeDuration(level)));
         return;
     }
     // What one refine makes and takes once the next conversion step is bought.
@@ -317,7 +314,7 @@ void HomeEditorRefineryUpgradeTab::UpdateInfoData() {
         PulseBar(progressBarFillNext, _progressBarRoutines);
         refineryTierText->SetText(fmt::format("{0} {1}", Localize("tier"), tier + 1));
     }
-    if (GetUIType() != UIType::New) currentTimeLabel->SetText(Seconds(data.RefiningDuration()));
+    if (GetUIType() != UIType::New) currentTimeLabel->SetText(TimeParser::SecondsText(data.RefiningDuration()));
 
     const std::vector<ResourceCollection> requirements = data.GetRequirements(0);
     if (!requirements.empty()) currentProductResourceRequirements->Setup(requirements.front());

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "foundation/utilities/time_parser.h"
 #include "persistence/records/quest_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
@@ -139,10 +140,7 @@ void GrandPrizeUIElement::RefreshState() {
 void GrandPrizeUIElement::OnUpdate() {
     if (!_onCooldown || !GameManager::I->InternetIsOn()) return;
     const std::int64_t left = Controller().TimeLeft();
-    const std::int64_t clamped = std::max<std::int64_t>(left, 0);
-    const std::int64_t hours = clamped / 3600 % 24;
-    timerLabel->SetText(
-        fmt::format("{}{:01}:{:02}:{:02}", Labels::SpriteTag("Clock"), hours, clamped / 60 % 60, clamped % 60));
+    timerLabel->SetText(Labels::SpriteTag("Clock") + TimeParser::ClockText(left, 1));
     if (left < 1) RefreshVisuals();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "foundation/utilities/time_parser.h"
 #include "home/planet/home_planet.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/quest_save.h"
@@ -353,9 +354,8 @@ void QuestScreen::OnUpdate() {
     if (!Online()) return;
     grandPrizeElement->OnUpdate();
     if (Manager().AutoQuestsRerollAvailable()) return;
-    const std::int64_t left = std::max<std::int64_t>(Manager().SecondLeftTillReroll(), 0);
-    timerLabel->SetText(fmt::format("{} {} {:02}:{:02}:{:02}", Localize("newQuestsIn"), Labels::SpriteTag("Clock"),
-                                    left / 3600 % 24, left / 60 % 60, left % 60));
+    timerLabel->SetText(fmt::format("{} {} {}", Localize("newQuestsIn"), Labels::SpriteTag("Clock"),
+                                    TimeParser::ClockText(Manager().SecondLeftTillReroll())));
 }
 
 void QuestScreen::Close(bool animate) {

@@ -14,6 +14,7 @@
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/collection_ext.h"
 #include "foundation/utilities/curves.h"
+#include "foundation/utilities/time_parser.h"
 #include "home/offers/home_planet_offer_data.h"
 #include "home/offers/home_planet_offer_pop_up.h"
 #include "persistence/records/game_save.h"
@@ -52,8 +53,6 @@ constexpr float SCALE_SECONDS = 0.25f;
 constexpr float FADE_SECONDS = 1;
 constexpr int OFFER_ORDER = 30;
 constexpr int SPECIAL_OFFER_ORDER = 100;
-constexpr int SECONDS_IN_DAY = 86'400;
-constexpr int SECONDS_IN_HOUR = 3'600;
 
 std::int64_t Now() {
     return GameManager::I->CurrentServerTime();
@@ -68,14 +67,6 @@ Asset<SpecialOfferData> SpecialOffer(int tier) {
         if (offer && static_cast<int>(offer->offerTier) == tier) return offer;
     }
     return nullptr;
-}
-
-std::string Countdown(int remaining) {
-    if (remaining >= SECONDS_IN_DAY) return Localize("nDays", remaining / SECONDS_IN_DAY);
-    if (remaining >= SECONDS_IN_HOUR) {
-        return Format("{0:D2}:{1:D2}", remaining / SECONDS_IN_HOUR, remaining % SECONDS_IN_HOUR / 60);
-    }
-    return Format("{0:D2}:{1:D2}", remaining / 60, remaining % 60);
 }
 
 }  // namespace
@@ -466,11 +457,11 @@ void LimitedOfferButton::RefreshLabel() {
         Disable(false);
         return;
     }
-    if (_showTimer) timerLabel->SetText(Countdown(remaining));
+    if (_showTimer) timerLabel->SetText(TimeParser::TwoFieldText(remaining));
     if (Time::Now() < _nextLabelSwitchTime) return;
     _nextLabelSwitchTime = Time::Now() + LABEL_SWITCH_COOLDOWN;
     _showTimer = !_showTimer;
-    if (_showTimer) timerLabel->SetText(Countdown(remaining));
+    if (_showTimer) timerLabel->SetText(TimeParser::TwoFieldText(remaining));
     SwitchLabel(false);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text/text.h"
+#include "foundation/utilities/time_parser.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
@@ -44,20 +45,8 @@ Asset<SpecialOfferData> CurrentToolsOffer() {
 }  // namespace
 
 std::string ToolsOfferCountdown(int secondsLeft) {
-    const int days = secondsLeft / 86'400;
-    const int hours = secondsLeft % 86'400 / 3'600;
-    const int minutes = secondsLeft % 3'600 / 60;
-    const int seconds = secondsLeft % 60;
-    std::string time;
     // Exactly a day or an hour left reads in its own unit ("1d 0h", "1h 0m"), never as "0h 0m" or "0m 0s".
-    if (secondsLeft >= 86'400) {
-        time = Format("{0}d {1}h", days, hours);
-    } else if (secondsLeft >= 3'600) {
-        time = Format("{0}h {1}m", hours, minutes);
-    } else {
-        time = Format("{0}m {1}s", minutes, seconds);
-    }
-    return "<sprite index=0> " + time;
+    return "<sprite index=0> " + TimeParser::UnitsText(secondsLeft);
 }
 
 // The HUD button

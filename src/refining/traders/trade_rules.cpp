@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/utilities/time_parser.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
@@ -11,16 +12,8 @@
 namespace TradeRules {
 namespace {
 
-constexpr int DAY = 86400;
-constexpr int HOUR = 3600;
-constexpr int MINUTE = 60;
-
 int Divide(int a, int b) {
     return b == 0 ? 0 : a / b;
-}
-
-std::string Pair(int first, char firstUnit, int second, char secondUnit) {
-    return std::to_string(first) + firstUnit + ' ' + std::to_string(second) + secondUnit;
 }
 
 }  // namespace
@@ -81,10 +74,7 @@ void CountFirstTrade() {
 }
 
 std::string FormatResetTime(int seconds) {
-    seconds = std::max(seconds, 0);
-    if (seconds > DAY) return Pair(seconds / DAY, 'd', seconds % DAY / HOUR, 'h');
-    if (seconds > HOUR) return Pair(seconds / HOUR, 'h', seconds % HOUR / MINUTE, 'm');
-    return Pair(seconds / MINUTE, 'm', seconds % MINUTE, 's');
+    return TimeParser::UnitsText(seconds, {.wholeUnitReaches = false});
 }
 
 }  // namespace TradeRules

@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/time.h"
+#include "foundation/utilities/time_parser.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
@@ -59,6 +60,5 @@ void FreeClaimCycle::OnFreeClaimed() {
 }
 
 std::string FreeClaimTimerText(std::int64_t ticksLeft) {
-    const std::int64_t minutes = std::max<std::int64_t>(0, ticksLeft / TimeSpan::TICKS_PER_SECOND / 60);
-    return Localize("hourMinuteTimer", std::to_string(minutes / 60), std::to_string(minutes % 60));
+    return TimeParser::HoursMinutesText(static_cast<int>(ticksLeft / TimeSpan::TICKS_PER_SECOND));
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
+#include "foundation/utilities/time_parser.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
@@ -255,10 +256,8 @@ void GoldenToolsShopModule::RefreshActiveStateGraphics() {
 }
 
 void GoldenToolsShopModule::UpdateTimeLeftText() {
-    const int seconds = std::max(0, static_cast<int>(SaveManager::I->Time()->GoldenToolSecondsLeft()));
-    const int hours = seconds / 3600;
-    toolsCurrentTimeLabel->SetText(hours < 1 ? Format("{0:D1}:{1:D2}", seconds / 60 % 60, seconds % 60)
-                                             : Format("{0:D1}:{1:D2}:{2:D2}", hours, seconds / 60 % 60, seconds % 60));
+    toolsCurrentTimeLabel->SetText(
+        TimeParser::TimerText(static_cast<int>(SaveManager::I->Time()->GoldenToolSecondsLeft())));
 }
 
 void GoldenToolsShopModule::Claimed() {
