@@ -61,8 +61,9 @@ float Ratio(int progress, int requirement) {
     return requirement <= 0 ? 0 : std::clamp(static_cast<float>(progress) / static_cast<float>(requirement), 0.f, 1.f);
 }
 
-/// A delivery's resource icon, or a hunt's creature in the preview.
-void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePreview> preview, bool big, bool animate,
+}  // namespace
+
+void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePreview> preview, QuestLook look,
                    Tracked* owner, int serial, const int& currentSerial) {
     preview->ReleasePreview();
     if (!Manager().HasQuest(index)) {
@@ -88,17 +89,16 @@ void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePre
         return;
     }
     const auto quest = collection.GetHuntQuestByKey(slot.name);
-    const Orientation orientation = big ? quest->PreviewOrientationBig() : quest->PreviewOrientationSmall();
+    const Orientation orientation = look.big ? quest->PreviewOrientationBig() : quest->PreviewOrientationSmall();
     preview->SetupSkinPreview(quest->PawnData(), orientation.Offset(), orientation.Rotation(), orientation.Scale(),
-                              {owner, [preview, animate] {
+                              {owner, [preview, animate = look.animate, onReady = look.onPreviewReady] {
                                    if (const Ref<Animator> animator = preview->GetPreviewAnimator()) {
                                        animator->SetUnscaledTime(true);
                                        animator->SetEnabled(animate);
                                    }
+                                   onReady();
                                }});
 }
-
-}  // namespace
 
 void QuestCardGraphics::Describe(Fields& fields) {
     fields("QuestType", QuestType);
@@ -295,7 +295,7 @@ void QuestCard::RefreshReward() {
 
 void QuestCard::SetupIcon() {
     if (Slot(_questIndex).status == Status::Claimed) return;
-    ShowQuestLook(_questIndex, resourceIcon, templatePreview, false, false, this, ++_iconSerial, _iconSerial);
+    ShowQuestLook(_questIndex, resourceIcon, templatePreview, {}, this, ++_iconSerial, _iconSerial);
 }
 
 void QuestCard::SelectButton() {
@@ -387,7 +387,8 @@ void QuestInfo::Show(int questIndex) {
         _bestPlanet = AssetManager::Assets().GetLevelPlanetData(quest->PlanetStartId());
         locationKey = "huntLocationDescr";
     }
-    ShowQuestLook(questIndex, infoResourceIcon, templatePreview, true, true, this, ++_serial, _serial);
+    ShowQuestLook(questIndex, infoResourceIcon, templatePreview, {.big = true, .animate = true}, this, ++_serial,
+                  _serial);
 
     const int requirement = Manager().GetQuestRequirement(questIndex);
     infoProgressLabel->SetText(ProgressText(slot.progress, requirement));

@@ -21,6 +21,19 @@ class TemplatePreview;
 
 namespace Qivra::UI::Screens::QuestScreen {
 
+/// How `ShowQuestLook` shows a hunt's creature.
+struct QuestLook {
+    bool big = false;  ///< In the preview's large orientation.
+    bool animate = false;
+    /// Runs once the creature's preview is set up.
+    Action<> onPreviewReady;
+};
+
+/// A delivery's resource icon, or a hunt's creature in the preview; both hidden without a quest in the slot. An icon
+/// that arrives once `currentSerial` has moved on from `serial` is dropped.
+void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePreview> preview, QuestLook look,
+                   Tracked* owner, int serial, const int& currentSerial);
+
 /// The colours and pictures of the cards of one quest type.
 struct QuestCardGraphics {
     Data::Quests::QuestType QuestType = Data::Quests::QuestType::Delivery;

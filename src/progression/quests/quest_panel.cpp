@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "characters/config/pawn_data.h"
-#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -17,11 +15,9 @@
 #include "persistence/records/home_save.h"
 #include "persistence/records/quest_save.h"
 #include "persistence/save_manager.h"
-#include "progression/quests/quest_collection.h"
+#include "progression/quests/quest_card.h"
 #include "progression/quests/quest_manager.h"
-#include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
-#include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_types.h"
@@ -139,32 +135,9 @@ void QuestProgressTracker::SetupQuestIcon() {
     const int serial = ++_iconSerial;
     templatePreview->ReleasePreview();
     if (!Manager() || !Manager()->HasQuest(_questIndex)) return;
-    const QuestSave::QuestProgress& slot = *SaveManager::I->Quests()->CurrentQuests().at(_questIndex);
-    const bool hunt = slot.questType == Data::Quests::QuestType::Hunt;
-    resourceIcon->GetObject()->SetActive(!hunt);
-    templatePreview->GetObject()->SetActive(hunt);
-    const auto& collection = *Manager()->QuestCollection();
-    if (!hunt) {
-        const auto quest = collection.GetDeliveryQuestByKey(slot.name);
-        AssetManager::Assets().LoadResourceData(quest->ResourceType(),
-                                                {this, [this, serial](Asset<ResourceData> data) {
-                                                     if (!data || serial != _iconSerial) return;
-                                                     data->LoadOfferSprite({this, [this, serial](Asset<Sprite> sprite) {
-                                                                                if (sprite && serial == _iconSerial)
-                                                                                    resourceIcon->SetSprite(sprite);
-                                                                            }});
-                                                 }});
-        return;
-    }
-    const auto quest = collection.GetHuntQuestByKey(slot.name);
-    const Orientation orientation = quest->PreviewOrientationSmall();
-    templatePreview->SetupSkinPreview(quest->PawnData(), orientation.Offset(), orientation.Rotation(),
-                                      orientation.Scale(),
-                                      {this, [this] {
-                                           if (const Ref<Animator> animator = templatePreview->GetPreviewAnimator())
-                                               animator->SetEnabled(false);
-                                           SetupStatusRelatedVisuals();
-                                       }});
+    Screens::QuestScreen::ShowQuestLook(_questIndex, resourceIcon, templatePreview,
+                                        {.onPreviewReady = {this, &QuestProgressTracker::SetupStatusRelatedVisuals}},
+                                        this, serial, _iconSerial);
 }
 
 void QuestProgressTracker::ShowExtended() {
@@ -462,31 +435,7 @@ void PlanetQuestProgressCard::SetupQuestIcon() {
     const int serial = ++_iconSerial;
     templatePreview->ReleasePreview();
     if (!Manager() || !Manager()->HasQuest(_questIndex)) return;
-    const QuestSave::QuestProgress& slot = *SaveManager::I->Quests()->CurrentQuests().at(_questIndex);
-    const bool hunt = slot.questType == Data::Quests::QuestType::Hunt;
-    icon->GetObject()->SetActive(!hunt);
-    templatePreview->GetObject()->SetActive(hunt);
-    const auto& collection = *Manager()->QuestCollection();
-    if (!hunt) {
-        const auto quest = collection.GetDeliveryQuestByKey(slot.name);
-        AssetManager::Assets().LoadResourceData(quest->ResourceType(),
-                                                {this, [this, serial](Asset<ResourceData> data) {
-                                                     if (!data || serial != _iconSerial) return;
-                                                     data->LoadOfferSprite({this, [this, serial](Asset<Sprite> sprite) {
-                                                                                if (sprite && serial == _iconSerial)
-                                                                                    icon->SetSprite(sprite);
-                                                                            }});
-                                                 }});
-        return;
-    }
-    const auto quest = collection.GetHuntQuestByKey(slot.name);
-    const Orientation orientation = quest->PreviewOrientationSmall();
-    templatePreview->SetupSkinPreview(quest->PawnData(), orientation.Offset(), orientation.Rotation(),
-                                      orientation.Scale(),
-                                      {this, [this] {
-                                           if (const Ref<Animator> animator = templatePreview->GetPreviewAnimator())
-                                               animator->SetEnabled(false);
-                                       }});
+    Screens::QuestScreen::ShowQuestLook(_questIndex, icon, templatePreview, {}, this, serial, _iconSerial);
 }
 
 void PlanetQuestProgressCard::ReleaseTexture() {
