@@ -30,6 +30,21 @@ bool Passes(EntityTest test, SceneEntity* entity) {
     return answer.passes;
 }
 
+/// The first fitting component met, depth first, as `Walk` meets them; each object answers for its own components.
+SceneEntity* WalkFirst(const Transform& node, EntityTest test, Search search, bool includeInactive) {
+    const SceneObject& object = SceneGraph::ObjectOf(node);
+    if (search != Search::Parents || includeInactive || object.IsActive()) {
+        if (SceneEntity* found = object.FirstComponent(test)) return found;
+    }
+    if (search == Search::Parents && node.Parent()) return WalkFirst(*node.Parent(), test, search, includeInactive);
+    if (search != Search::Children) return nullptr;
+    for (const Transform* child : node.ChildList()) {
+        if (!includeInactive && !child->IsActive()) continue;
+        if (SceneEntity* found = WalkFirst(*child, test, search, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
 /// Calls `found` for each fitting component until that answers true.
 template <class Found>
 bool Walk(const Transform& node, EntityTest test, Search search, bool includeInactive, Found& found) {
@@ -76,9 +91,24 @@ void SceneEntity::SetActive(bool active) {
 }
 
 SceneEntity* SceneEntity::FindEntity(EntityTest test, Search search, bool includeInactive) const {
+    return WalkFirst(*_object->_transform, test, search, includeInactive);
+}
+
+SceneEntity* SceneObject::FirstComponent(EntityTest test) const {
+    for (const FoundComponent& kept : _found) {
+        if (kept.test == test) return kept.component;
+    }
     SceneEntity* first = nullptr;
-    auto found = [&](SceneEntity* entity) { return (first = entity) != nullptr; };
-    Walk(*_object->_transform, test, search, includeInactive, found);
+    for (const auto& component : _components) {
+        if (Passes(test, component.get())) {
+            first = component.get();
+            break;
+        }
+    }
+    if (!_unwinding) {
+        _found[_nextFound] = {test, first};
+        _nextFound = static_cast<std::uint8_t>((_nextFound + 1) % FOUND_KEPT);
+    }
     return first;
 }
 

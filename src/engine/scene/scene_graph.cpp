@@ -176,10 +176,12 @@ void SceneGraph::DestroyComponent(Component& component) {
     component._doomed = true;
     TearDown(component);
     if (component.Destroyed()) return;
-    auto& components = component._object->_components;
+    SceneObject& owner = *component._object;
+    auto& components = owner._components;
     const auto owned = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     Bury(std::move(*owned));
     components.erase(owned);
+    owner.ForgetFoundComponents();
 }
 
 void SceneGraph::DestroyObject(SceneObject& object) {

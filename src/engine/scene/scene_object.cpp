@@ -42,6 +42,8 @@ SceneObject::SceneObject() {
 }
 
 SceneObject::~SceneObject() {
+    _unwinding = true;
+    ForgetFoundComponents();
     // The transform goes last: other components may still be its observers.
     while (!_components.empty()) _components.pop_back();
 }
@@ -94,6 +96,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> owned) {
     if (Destroyed()) ThrowAbsent(typeid(SceneObject));
     Component* component = owned.get();
     component->_object = this;
+    ForgetFoundComponents();
     if (dynamic_cast<Transform*>(component)) {
         ReplaceTransform(std::move(owned));
     } else {

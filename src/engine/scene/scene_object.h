@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -39,6 +41,9 @@ public:
     Component* AddComponent(std::unique_ptr<Component> component);
     /// In the order added, the transform first. Copy it before calling code that may add or destroy components.
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// The first component that passes the test, or null: remembered for the last few tests until the components
+    /// change, since an object's list is searched many times a frame and each test reads every component it meets.
+    SceneEntity* FirstComponent(EntityTest test) const;
 
     /// The nearest descendant with that name; in a path of names ("panel/title") each lies somewhere below the last.
     Ref<SceneObject> Find(std::string_view path) const;
@@ -53,6 +58,13 @@ private:
 
     void DestroySelf();
     void ReplaceTransform(std::unique_ptr<Component> replacement);
+    void ForgetFoundComponents() const { _found = {}; }
+
+    struct FoundComponent {
+        EntityTest test = nullptr;
+        SceneEntity* component = nullptr;
+    };
+    static constexpr std::size_t FOUND_KEPT = 4;
 
     std::string _name;
     std::string _tag;
@@ -62,6 +74,9 @@ private:
     bool _destroying = false;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::array<FoundComponent, FOUND_KEPT> _found{};
+    mutable std::uint8_t _nextFound = 0;
+    bool _unwinding = false;      ///< Its components are being destroyed with it: nothing found is kept.
     Scene* _scene = nullptr;      ///< Of a root; null below a root and for a template.
     std::size_t _ownerIndex = 0;  ///< Its place in the graph's list of objects.
 };
