@@ -63,6 +63,40 @@ TEST(Components, AreFoundByClassBaseOrInterfaceUpwardsAndDownwards) {
     EXPECT_THROW(tappable->Tap(), std::runtime_error);
 }
 
+// An object remembers what its searches found; adding, destroying or replacing a component must show in the next one,
+// also when the search walks up through the object or finds nothing.
+TEST(Components, ASearchSeesEveryChangeOfTheListAfterTheLastOne) {
+    TestScene scene;
+    auto root = scene.Build("{name: root, children: [{name: child}]}");
+    const Ref<SceneObject> child = root->Find("child");
+    EXPECT_FALSE(root->GetComponent<Part>());
+    EXPECT_FALSE(child->GetComponentInParents<Tappable>());
+
+    const Ref<Part> plain = root->AddComponent<Part>();
+    EXPECT_EQ(root->GetComponent<Part>(), plain);
+    EXPECT_FALSE(root->GetComponent<Button>());
+    const Ref<Button> button = root->AddComponent<Button>();
+    EXPECT_EQ(root->GetComponent<Part>(), plain);
+    EXPECT_EQ(root->GetComponent<Button>(), button);
+    EXPECT_EQ(child->GetComponentInParents<Tappable>(), button.As<Tappable>());
+
+    DestroyNow(plain);
+    EXPECT_EQ(root->GetComponent<Part>(), button.As<Part>());
+    DestroyNow(button);
+    EXPECT_FALSE(root->GetComponent<Part>());
+    EXPECT_FALSE(child->GetComponentInParents<Tappable>());
+
+    // More classes than the object remembers at once, asked in turn.
+    const Ref<Bell> bell = root->AddComponent<Bell>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(root->GetComponent<Bell>(), bell);
+        EXPECT_FALSE(root->GetComponent<Part>());
+        EXPECT_FALSE(root->GetComponent<Button>());
+        EXPECT_FALSE(root->GetComponent<Tappable>());
+        EXPECT_EQ(root->GetComponent<Transform>(), root->GetTransform());
+    }
+}
+
 TEST(Components, AListenersExceptionReachesTheRaiserAndSkipsTheRest) {
     TestScene scene;
     auto bell = scene.Add<Bell>();
