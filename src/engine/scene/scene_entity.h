@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
 
     /// True from the call of `Destroy` on it or on an object above it.
     bool AwaitingDestruction() const;
+
+    /// Grows whenever any object becomes active or inactive in its hierarchy: while it stays, every
+    /// `ActiveInHierarchy` answers as it did.
+    static std::uint64_t ActivationChanges();
 
 protected:
     friend class SceneGraph;

@@ -26,6 +26,9 @@ struct HookLists {
     std::array<Pass, PASS_HOOKS.size()> passes;
 };
 
+/// Starts above 0, so that 0 can stand for a count never read.
+std::uint64_t activationChanges = 1;
+
 std::uint8_t Bit(Hook hook) {
     return 1 << static_cast<int>(hook);
 }
@@ -36,8 +39,13 @@ void SceneGraph::UpdateFlags(SceneObject& object, bool parentActive, std::vector
     const bool active = parentActive && object._active && !object._destroying;
     if (active == object._activeInHierarchy) return;
     object._activeInHierarchy = active;
+    ++activationChanges;
     for (const auto& component : object._components) affected.push_back(component.get());
     for (Transform* child : object._transform->_children) UpdateFlags(*child->_object, active, affected);
+}
+
+std::uint64_t SceneEntity::ActivationChanges() {
+    return activationChanges;
 }
 
 void SceneGraph::RefreshActivation(SceneObject& object) {

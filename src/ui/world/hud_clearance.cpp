@@ -54,9 +54,15 @@ std::optional<Rect> HudClearance::PartOnScreen(const Ref<RectTransform>& part) c
 }
 
 std::optional<Rect> HudClearance::AreaOnScreen() const {
-    // Most labels of a planet are hidden at any time, their parts switched off.
+    // Most labels of a planet are hidden at any time, their parts switched off; they stay so until something is
+    // switched on or off.
+    if (_hiddenAtChanges == SceneEntity::ActivationChanges()) return std::nullopt;
     const auto shown = [](const Ref<RectTransform>& part) { return part && part->ActiveInHierarchy(); };
-    if (!shown(area) && std::ranges::none_of(together, shown)) return std::nullopt;
+    if (!shown(area) && std::ranges::none_of(together, shown)) {
+        _hiddenAtChanges = SceneEntity::ActivationChanges();
+        return std::nullopt;
+    }
+    _hiddenAtChanges = 0;
     // A label whose canvas is off shows nothing, whatever lies over it.
     const Ref<Canvas> canvas = GetComponent<Canvas>();
     if (!GameUI::I || (canvas && !canvas->Enabled())) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -50,4 +51,6 @@ private:
     bool _placed = false;                     ///< Whether it has been measured since it became active.
     std::optional<Vector2> _restingPosition;  ///< The anchored position of `lower` as authored.
     std::vector<Vector2> _togetherResting;    ///< Those of `together`.
+    /// `SceneEntity::ActivationChanges` when no part was found showing; 0 when one showed.
+    mutable std::uint64_t _hiddenAtChanges = 0;
 };
