@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -49,6 +51,28 @@ const Clock::time_point PROCESS_START = Clock::now();
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// --- The figures of the whole run ---------------------------------------------------------------------------------
+// Each scenario runs in a process of its own, so each writes its figures to a file that the first process names and
+// reads back at the end, to set each ratio beside its goal.
+
+constexpr const char* FIGURES_VARIABLE = "ORAVINE_BENCH_FIGURES";
+
+void Note(std::string_view key, double value) {
+    const char* path = std::getenv(FIGURES_VARIABLE);
+    if (!path) return;
+    std::ofstream(path, std::ios::app) << key << ' ' << fmt::format("{:.6f}", value) << '\n';
+}
+
+/// The last value noted for each key: the library runs a benchmark more than once before the run that it reports.
+std::map<std::string, double> ReadFigures(const std::string& path) {
+    std::map<std::string, double> figures;
+    std::ifstream file(path);
+    std::string key;
+    double value = 0;
+    while (file >> key >> value) figures[key] = value;
+    return figures;
 }
 
 // --- Where a frame's time goes -----------------------------------------------------------------------------------
@@ -92,30 +116,34 @@ const FrameHook STAMP_RENDER(FramePhase::Render, [] { stages.Stamp(End); });
 struct FrameTimes {
     std::vector<double> milliseconds;
 
-    void Report(benchmark::State& state) {
+    /// Also notes the mean and the 99th percentile under the name, for the summary.
+    void Report(benchmark::State& state, std::string_view name) {
         if (milliseconds.empty()) return;
         std::ranges::sort(milliseconds);
         const auto at = [&](double share) {
             return milliseconds[std::min(milliseconds.size() - 1,
                                          static_cast<std::size_t>(share * milliseconds.size()))];
         };
-        state.counters["mean_ms"] =
+        const double mean =
             std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / static_cast<double>(milliseconds.size());
+        state.counters["mean_ms"] = mean;
         state.counters["p50_ms"] = at(0.5);
         state.counters["p99_ms"] = at(0.99);
         state.counters["max_ms"] = milliseconds.back();
+        Note(fmt::format("{}.mean", name), mean);
+        Note(fmt::format("{}.p99", name), at(0.99));
     }
 };
 
 template <class Work>
-void TimeFrames(benchmark::State& state, Work work) {
+void TimeFrames(benchmark::State& state, std::string_view name, Work work) {
     FrameTimes times;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         work();
         times.milliseconds.push_back(MillisecondsSince(start));
     }
-    times.Report(state);
+    times.Report(state, name);
 }
 
 /// The game's own order of planets, without the main menu: a start goes on with the saved planet.
@@ -184,9 +212,9 @@ void Run() {
 /// A frame of logic, physics, animation and layout without drawing, and where its time goes.
 void RegisterSimulate(Simulation& game, std::string_view level) {
     const std::string name = fmt::format("Frame/Simulate/{}", level);
-    const auto simulate = [&game](benchmark::State& state) {
+    const auto simulate = [&game, name](benchmark::State& state) {
         stages.totals = {};
-        TimeFrames(state, [&] {
+        TimeFrames(state, name, [&] {
             stages.recording = true;
             stages.current = Physics;
             stages.last = Clock::now();
@@ -218,7 +246,7 @@ int Frames(std::string_view level, bool withPhysicsAndSave) {
                 PhysicsWorld::Instance().Step(static_cast<float>(Simulation::FRAME_SECONDS));
                 times.milliseconds.push_back(MillisecondsSince(start));
             }
-            times.Report(state);
+            times.Report(state, "Physics/Step");
         };
         benchmark::RegisterBenchmark("Physics/Step", physics)->Unit(benchmark::kMillisecond)->Iterations(1000);
         // Everything marked, as after a busy minute: the main thread gathers the records, a worker writes them.
@@ -238,7 +266,7 @@ int Frames(std::string_view level, bool withPhysicsAndSave) {
                 started += SaveManager::I->Saving() ? 1 : 0;
             }
             SaveManager::I->WaitForFiles();
-            times.Report(state);
+            times.Report(state, "Save/MainThread");
             state.counters["started"] = started;
         };
         benchmark::RegisterBenchmark("Save/MainThread", save)->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -255,7 +283,7 @@ int Drawing() {
     fmt::print("device: {}\n", window.DeviceName());
     benchmark::RegisterBenchmark("Frame/Draw/TestBench",
                                  [&](benchmark::State& state) {
-                                     TimeFrames(state, [&] { window.DrawFrame(); });
+                                     TimeFrames(state, "Frame/Draw/TestBench", [&] { window.DrawFrame(); });
                                      state.counters["draws"] = window.Stats().draws;
                                      state.counters["triangles"] = window.Stats().triangles;
                                  })
@@ -264,7 +292,7 @@ int Drawing() {
         ->MinTime(3);
     benchmark::RegisterBenchmark("Frame/SimulateAndDraw/TestBench",
                                  [&](benchmark::State& state) {
-                                     TimeFrames(state, [&] {
+                                     TimeFrames(state, "Frame/SimulateAndDraw/TestBench", [&] {
                                          game.Step();
                                          window.DrawFrame();
                                      });
@@ -303,6 +331,7 @@ int MainMenu(const char* dataFolder) {
         return 1;
     }
     fmt::print("Start/MainMenu: {:.0f} ms from the process start\n", milliseconds);
+    Note("Start/MainMenu", milliseconds);
     return 0;
 }
 
@@ -326,6 +355,7 @@ int MainMenuDrawn(const char* dataFolder) {
         "Start/MainMenuDrawn: {:.0f} ms from the process start to the main menu's first frame drawn, {:.0f} ms of "
         "it that frame\n",
         milliseconds, milliseconds - undrawn);
+    Note("Start/MainMenuDrawn", milliseconds);
     return 0;
 }
 
@@ -371,6 +401,11 @@ int Levels() {
     }
     const long ended = ResidentMegabytes();
     std::ranges::sort(changes);
+    Note("Level/Change.mean", std::accumulate(changes.begin(), changes.end(), 0.0) / CHANGES);
+    Note("Level/Change.max", changes.back());
+    Note("Memory/TestBench", static_cast<double>(started));
+    Note("Memory/AfterTwo", static_cast<double>(afterFirstRound));
+    Note("Memory/AfterAll", static_cast<double>(ended));
     fmt::print("Level/Change: mean {:.0f} ms, median {:.0f} ms, max {:.0f} ms over {} changes\n",
                std::accumulate(changes.begin(), changes.end(), 0.0) / CHANGES, changes[CHANGES / 2], changes.back(),
                CHANGES);
@@ -541,6 +576,59 @@ int RunScenario(std::string_view scenario, const char* argument) {
     return 2;
 }
 
+/// Each ratio of the run beside its goal; a figure that a failed scenario left out shows as missing.
+void PrintSummary(const std::map<std::string, double>& figures) {
+    const auto figure = [&](const std::string& key) -> std::optional<double> {
+        const auto found = figures.find(key);
+        return found == figures.end() ? std::nullopt : std::optional(found->second);
+    };
+    const std::optional<double> step = figure("Physics/Step.mean");
+    const auto ratio = [](std::optional<double> over, std::optional<double> under) -> std::optional<double> {
+        if (!over || !under || *under <= 0) return std::nullopt;
+        return *over / *under;
+    };
+    struct Row {
+        std::string what;
+        std::optional<double> value;
+        double goal;
+        bool most;  ///< The goal is an upper bound; otherwise a lower one.
+        const char* unit;
+    };
+    const std::optional<double> frame = figure("Frame/Simulate/TestBench.mean");
+    const std::optional<double> home = figure("Frame/Simulate/LevelHome.mean");
+    const std::optional<double> drawn = figure("Frame/SimulateAndDraw/TestBench.mean");
+    const std::optional<double> afterTwo = figure("Memory/AfterTwo");
+    const std::optional<double> afterAll = figure("Memory/AfterAll");
+    const std::vector<Row> rows{
+        {"a frame without drawing, TestBench, over the physics step", ratio(frame, step), 4, true, " times"},
+        {"TestBenchCrowded over TestBench", ratio(figure("Frame/Simulate/TestBenchCrowded.mean"), frame), 1.5, true,
+         " times"},
+        {"the full home planet: frame mean over the physics step", ratio(home, step), 4, true, " times"},
+        {"the full home planet: p99 over mean", ratio(figure("Frame/Simulate/LevelHome.p99"), home), 3, true, " times"},
+        {"process start to main menu, in physics steps", ratio(figure("Start/MainMenu"), step), 3000, true, ""},
+        {"the menu's first frame drawn over the start to the menu",
+         ratio(figure("Start/MainMenuDrawn"), figure("Start/MainMenu")), 1.5, true, " times"},
+        {"a level change, TestBench and Level1: mean in physics steps", ratio(figure("Level/Change.mean"), step), 2000,
+         true, ""},
+        {"a level change: max over mean", ratio(figure("Level/Change.max"), figure("Level/Change.mean")), 1.3, true,
+         " times"},
+        {"a save's main-thread time, p99, in physics steps", ratio(figure("Save/MainThread.p99"), step), 8, true, ""},
+        {"drawing TestBench on the software renderer, frames a second", ratio(std::optional(1000.0), drawn), 30, false,
+         ""},
+        {"memory without a window, MB", afterTwo, 200, true, ""},
+        {"growth over 50 level changes, %",
+         afterTwo && afterAll ? std::optional(100 * (*afterAll - *afterTwo) / *afterTwo) : std::nullopt, 5, true, ""},
+    };
+    fmt::print("\nThis run beside the goals (the physics step alone: {})\n",
+               step ? fmt::format("{:.3f} ms", *step) : std::string("missing"));
+    for (const Row& row : rows) {
+        const std::string value = row.value ? fmt::format("{:.2f}{}", *row.value, row.unit) : "missing";
+        const bool met = row.value && (row.most ? *row.value <= row.goal : *row.value >= row.goal);
+        fmt::print("  {:<66} {:>14}   goal {} {:g}{}   {}\n", row.what, value, row.most ? "at most" : "at least",
+                   row.goal, row.unit, row.value ? (met ? "met" : "missed") : "");
+    }
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -551,8 +639,15 @@ int main(int count, char** arguments) {
         if (argument.starts_with(OPTION))
             return RunScenario(argument.substr(OPTION.size()), i + 1 < count ? arguments[i + 1] : nullptr);
     }
+    char figures[] = "/tmp/bench_figures_XXXXXX";
+    const int file = mkstemp(figures);
+    if (file < 0) return 1;
+    close(file);
+    setenv(FIGURES_VARIABLE, figures, 1);
     int failures = 0;
     for (const char* scenario : {"start", "frames", "crowded", "draw", "levels", "home"})
         failures += InChild([&] { return RunScenario(scenario, nullptr); }) ? 0 : 1;
+    PrintSummary(ReadFigures(figures));
+    std::filesystem::remove(figures);
     return failures == 0 ? 0 : 1;
 }
