@@ -166,3 +166,83 @@ TEST(SignInServices, AnAccountOfAnOlderVersionKeepsWorkingAndItsPublicIdSignsInN
     EXPECT_EQ(own.status, 200);
     EXPECT_EQ((*ParseJson(own.body))["userId"].Text(), userId);
 }
+
+namespace {
+
+/// How the platform stands on a second device of an account whose public id another device has retired.
+enum class SecondDevicePlatform { SignedIn, SignedOut, AnotherAccount };
+
+/// The start-up sign-in of that device: how many events it raised, and whether it reached the account.
+void SignInOnSecondDevice(SecondDevicePlatform platform) {
+    SignInGame setup("PlayGames");
+    ASSERT_TRUE(setup.SignIn());
+    RemoteStorageManager& cloud = *RemoteStorageManager::I;
+    ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Uploading(); }, 10));
+    const std::string accountId = cloud.account->Id;
+    // The sign-in ids that the server has linked.
+    const auto linkedIds = [&] {
+        return Platform::GameServerOperator::AccountIds(setup.serverFolder.Path() / "server.db").size();
+    };
+
+    // This device as a second one: a secret of its own that the account has not linked.
+    Platform::Preferences().DeleteKey(PreferenceKeys::CLOUD_SIGN_IN_SECRET);
+    auto& signIn = setup.game.Services().signIn;
+    if (platform == SecondDevicePlatform::SignedOut) signIn.SignOut();
+    if (platform == SecondDevicePlatform::AnotherAccount) {
+        const Platform::PlatformAccount other = signIn.CreateAccount();
+        signIn.SignInAs(other.userId);
+        // The other platform account has a cloud account of its own.
+        ASSERT_EQ(setup.Post("auth/device", fmt::format(R"({{"id": "{}", "create": true}})", other.userId)).status,
+                  200);
+    }
+    const std::size_t before = linkedIds();
+    cloud.StartRoutine(cloud.Storage->Disconnect());
+    ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Storage->IsAuthenticated(); }, 10));
+    cloud.account.reset();
+
+    const Tracked listener;
+    int succeeded = 0;
+    int failed = 0;
+    cloud.Storage->Authenticated().Add(&listener, [&](const Saves::Remote::Account&) { ++succeeded; });
+    cloud.Storage->AuthenticationFailed().Add(&listener, [&](const std::string&) { ++failed; });
+    cloud.StartRoutine(cloud.Authenticate());
+    ASSERT_TRUE(setup.game.RunUntil([&] { return succeeded + failed > 0; }, 20));
+    setup.game.Advance(2);
+    setup.game.TakeErrors();
+    EXPECT_EQ(succeeded + failed, 1);
+    const bool reaches = platform == SecondDevicePlatform::SignedIn;
+    EXPECT_EQ(succeeded, reaches ? 1 : 0);
+    EXPECT_EQ(cloud.Storage->IsAuthenticated(), reaches);
+    if (reaches) {
+        ASSERT_TRUE(cloud.account.has_value());
+        EXPECT_EQ(cloud.account->Id, accountId);
+        // This device's own id is linked now: it signs in by the remembered id alone.
+        cloud.StartRoutine(cloud.Storage->Disconnect());
+        ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Storage->IsAuthenticated(); }, 10));
+        signIn.SignOut();
+        cloud.StartRoutine(cloud.Authenticate());
+        ASSERT_TRUE(setup.game.RunUntil([&] { return succeeded == 2 || failed > 0; }, 20));
+        EXPECT_EQ(failed, 0);
+    }
+    EXPECT_EQ(cloud.AccountId(), accountId);
+    // Only this device's own id was linked, and only to its account.
+    EXPECT_EQ(linkedIds(), before + (reaches ? 1 : 0));
+    cloud.Storage->Authenticated().RemoveOwner(&listener);
+    cloud.Storage->AuthenticationFailed().RemoveOwner(&listener);
+}
+
+}  // namespace
+
+// A second device of an account whose public id another device has retired signs in at start-up through the platform
+// account that it has signed in, and links its own id; it never makes an account nor reaches another.
+TEST(SignInServices, ASecondDeviceOfAnAccountWhosePublicIdIsRetiredSignsInThroughThePlatform) {
+    SignInOnSecondDevice(SecondDevicePlatform::SignedIn);
+}
+
+TEST(SignInServices, ASecondDeviceSignedOutOfThePlatformFailsOnceWithoutAnAccountMade) {
+    SignInOnSecondDevice(SecondDevicePlatform::SignedOut);
+}
+
+TEST(SignInServices, ASecondDeviceOnAnotherPlatformAccountReachesNoOtherCloudAccount) {
+    SignInOnSecondDevice(SecondDevicePlatform::AnotherAccount);
+}

@@ -194,6 +194,7 @@ Routine GameServerRemoteStorage::Authenticate(std::string accountId) {
         _authenticationFailed.Raise("no account id is known");
         co_return;
     }
+    _publicIdRetired = false;
     // An account id that the developer panel typed is signed in with as it stands, and nothing is linked to it.
     const bool assumed = !AssumedAccountId().empty();
     const auto reply = std::make_shared<Reply>();
@@ -207,6 +208,12 @@ Routine GameServerRemoteStorage::Authenticate(std::string accountId) {
         }
         if (byPublicId) {
             co_yield Call("auth/custom", Body({{"id", accountId}, {"create", true}}), Credential::ServerKey, reply);
+            // Another device of the account linked its own id and retired the public one, which no longer signs in.
+            if (!assumed && reply->kind == Reply::Kind::Refused && reply->status == 409) {
+                Log::Info("The cloud account {} signs in by its devices' own ids only", MaskedId(accountId));
+                _publicIdRetired = true;
+                co_return;
+            }
         }
         if (reply->Ok() && !TakeSession(*reply)) *reply = {Reply::Kind::Refused, 0, "the answer cannot be read"};
         if (!reply->Ok() || assumed) break;
@@ -226,19 +233,30 @@ Routine GameServerRemoteStorage::Authenticate(std::string accountId) {
 
 Routine GameServerRemoteStorage::Authenticate(
     std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity) {
+    co_yield SignInByIdentity(std::move(identity), "");
+}
+
+Routine GameServerRemoteStorage::Authenticate(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity,
+                                              std::string accountId) {
+    co_yield SignInByIdentity(std::move(identity), std::move(accountId));
+}
+
+Routine GameServerRemoteStorage::SignInByIdentity(
+    std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity, std::string onlyAccount) {
     using namespace Authentication;
+    const bool create = onlyAccount.empty();
     const auto reply = std::make_shared<Reply>();
     DataNode update;
     switch (identity->GetPlatform()) {
         case Auth::Platform::Editor: {
             const auto& editor = static_cast<const Identities::EditorIdentity&>(*identity);
-            co_yield Call("auth/device", Body({{"id", editor.DeviceId}, {"create", true}}), Credential::ServerKey,
+            co_yield Call("auth/device", Body({{"id", editor.DeviceId}, {"create", create}}), Credential::ServerKey,
                           reply);
             break;
         }
         case Auth::Platform::PlayGames: {
             const auto& playGames = static_cast<const Identities::PlayGamesIdentity&>(*identity);
-            co_yield Call("auth/device", Body({{"id", playGames.UserId}, {"create", true}}), Credential::ServerKey,
+            co_yield Call("auth/device", Body({{"id", playGames.UserId}, {"create", create}}), Credential::ServerKey,
                           reply);
             update = Object({{"displayName", playGames.DisplayName}, {"avatarAddress", playGames.AvatarUrl}});
             break;
@@ -252,7 +270,7 @@ Routine GameServerRemoteStorage::Authenticate(
                                 {"salt", gameCenter.Salt},
                                 {"signature", gameCenter.Signature},
                                 {"timestamp", static_cast<std::int64_t>(gameCenter.Timestamp)},
-                                {"create", true}}),
+                                {"create", create}}),
                           Credential::ServerKey, reply);
             update = Object({{"displayName", gameCenter.DisplayName}});
             break;
@@ -263,6 +281,12 @@ Routine GameServerRemoteStorage::Authenticate(
             co_return;
     }
     if (reply->Ok() && !TakeSession(*reply)) *reply = {Reply::Kind::Refused, 0, "the answer cannot be read"};
+    if (reply->Ok() && !create && _session->userId != onlyAccount) {
+        // The platform account that this device has signed in belongs to another cloud account.
+        co_yield Disconnect();
+        _session.reset();
+        *reply = {Reply::Kind::Refused, 0, "the platform's account has another cloud account"};
+    }
     if (reply->Ok() && !update.IsNull()) {
         co_yield Call("account", WriteJson(update), Credential::Session, reply);
     }

@@ -18,6 +18,9 @@ public:
 
     virtual Routine Authenticate(std::string accountId) = 0;
     virtual Routine Authenticate(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity) = 0;
+    /// Signs in to the account `accountId` by a platform identity: it makes no account and reaches no other.
+    virtual Routine Authenticate(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity,
+                                 std::string accountId) = 0;
     virtual Routine Disconnect() = 0;
     /// All entries in one write; `succeeded` tells how it ended.
     virtual Routine Save(std::vector<StorageEntry> entries, std::shared_ptr<bool> succeeded) = 0;
@@ -33,8 +36,13 @@ public:
 
     SceneEvent<Account>& Authenticated() { return _authenticated; }
     SceneEvent<std::string>& AuthenticationFailed() { return _authenticationFailed; }
+    /// The last sign-in by account id ended without an event, because the account no longer signs in by its public id
+    /// and this device has not linked an id of its own: the device proves through its platform account that it is the
+    /// player's (`Authenticate(identity, accountId)`).
+    bool PublicIdRetired() const { return _publicIdRetired; }
 
 protected:
+    bool _publicIdRetired = false;
     SceneEvent<Account> _authenticated;
     SceneEvent<std::string> _authenticationFailed;
 };
@@ -54,6 +62,8 @@ public:
 
     Routine Authenticate(std::string accountId) override;
     Routine Authenticate(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity) override;
+    Routine Authenticate(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity,
+                         std::string accountId) override;
     Routine Disconnect() override;
     Routine Save(std::vector<StorageEntry> entries, std::shared_ptr<bool> succeeded) override;
     Routine LoadAll(std::string collection, std::shared_ptr<Outcome<std::vector<StorageEntry>>> entries) override;
@@ -90,6 +100,9 @@ private:
     /// Links this device's own sign-in id to the session's account, then unlinks `publicId` (unless empty), the id by
     /// which older versions signed in.
     Routine LinkSignInId(std::string publicId, std::shared_ptr<Reply> reply);
+    /// A sign-in by a platform identity; with `onlyAccount` it makes no account and takes no session of another.
+    Routine SignInByIdentity(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity,
+                             std::string onlyAccount);
     /// Takes the session of an authentication answer; false when the answer cannot be read.
     bool TakeSession(const Reply& reply);
     std::string Address(std::string_view route) const;

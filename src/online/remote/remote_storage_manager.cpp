@@ -284,7 +284,32 @@ Routine RemoteStorageManager::Authenticate() {
             co_return;
         }
     }
-    co_yield Storage->Authenticate(AccountId());
+    const std::string accountId = AccountId();
+    co_yield Storage->Authenticate(accountId);
+    if (Storage->PublicIdRetired()) co_yield SignInThroughPlatform(accountId);
+}
+
+Routine RemoteStorageManager::SignInThroughPlatform(std::string accountId) {
+    using Authentication::AuthManager;
+    const auto identity = std::make_shared<std::shared_ptr<const Authentication::Identities::IAuthIdentity>>();
+    // A device signed out of the platform would have to ask the player, who asked for nothing.
+    if (AuthManager::I && Platform::SignIn().SignedIn()) {
+        const auto ended = std::make_shared<bool>(false);
+        AuthManager::I->Service().Authenticate(
+            {this,
+             [identity, ended](std::shared_ptr<const Authentication::Identities::IAuthIdentity> given) {
+                 *identity = std::move(given);
+                 *ended = true;
+             }},
+            {this, [ended](const std::string&) { *ended = true; }});
+        co_yield Wait::Until([ended] { return *ended; });
+    }
+    if (!*identity) {
+        Log::Warning("The cloud account {} waits for a sign-in through the platform", MaskedId(accountId));
+        Storage->AuthenticationFailed().Raise("the account signs in through the platform only");
+        co_return;
+    }
+    co_yield Storage->Authenticate(*identity, std::move(accountId));
 }
 
 Routine RemoteStorageManager::Authenticate(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity) {

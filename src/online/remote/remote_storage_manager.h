@@ -76,6 +76,9 @@ private:
     Routine Upload(std::vector<Storages::StorageEntry> entries,
                    std::vector<std::pair<std::string, int>> uploadedLevels);
     Routine Reconnect();
+    /// The sign-in of an account that no longer signs in by its public id, on a device that has not linked its own:
+    /// through the platform account that the device has signed in, without asking the player anything.
+    Routine SignInThroughPlatform(std::string accountId);
     /// Starts this machine's game server when the game may and it does not answer; `running` tells whether one answers
     /// or the game leaves the server to others.
     Routine StartServer(std::shared_ptr<bool> running);
