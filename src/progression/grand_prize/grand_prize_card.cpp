@@ -15,6 +15,7 @@
 #include "shell/config/resource_data.h"
 #include "ui/core/game_ui.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/resource_icon.h"
 
 namespace Qivra::UI::PopUps::GrandPrizePopUps {
 
@@ -76,18 +77,12 @@ void GrandPrizeCard::SetupHomeItemReward(const std::string& address, int amount)
 }
 
 void GrandPrizeCard::SetupResourceInfo(const ResourceInfo& resourceInfo) {
-    const int serial = ++_loadSerial;
+    ++_loadSerial;
     blueprintIcon->SetActive(false);
     Setup(resourceInfo.amount);
     backgroundImage->SetSprite(AssetManager::Assets().GetRarityCardSprite(resourceInfo.resourceType));
-    AssetManager::Assets().LoadResourceData(resourceInfo.resourceType,
-                                            {this, [this, serial](Asset<ResourceData> data) {
-                                                 if (!data || serial != _loadSerial) return;
-                                                 data->LoadOfferSprite({this, [this, serial](Asset<Sprite> sprite) {
-                                                                            if (sprite && serial == _loadSerial)
-                                                                                iconImage->SetSprite(sprite);
-                                                                        }});
-                                             }});
+    LoadResourceIcon(resourceInfo.resourceType, ResourcePicture::Offer, this, _loadSerial,
+                     {this, [this](Asset<Sprite> sprite) { iconImage->SetSprite(sprite); }});
 }
 
 void GrandPrizeCard::StopAnimations() {

@@ -17,6 +17,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "ui/orientation/screen_extension.h"
+#include "ui/widgets/resource_icon.h"
 
 namespace Qivra::UI::PopUps::GrandPrizePopUps {
 
@@ -52,17 +53,11 @@ void GrandPrizeInfoCard::SetupHomeItemReward(RangeI range) {
 }
 
 void GrandPrizeInfoCard::SetupResourceInfo(ResourceType resourceType, RangeI range) {
-    const int serial = ++_loadSerial;
+    ++_loadSerial;
     Setup(range);
     background->SetSprite(AssetManager::Assets().GetRarityCardSprite(resourceType));
-    AssetManager::Assets().LoadResourceData(resourceType,
-                                            {this, [this, serial](Asset<ResourceData> data) {
-                                                 if (!data || serial != _loadSerial) return;
-                                                 data->LoadOfferSprite({this, [this, serial](Asset<Sprite> sprite) {
-                                                                            if (sprite && serial == _loadSerial)
-                                                                                icon->SetSprite(sprite);
-                                                                        }});
-                                             }});
+    LoadResourceIcon(resourceType, ResourcePicture::Offer, this, _loadSerial,
+                     {this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
 }
 
 void GrandPrizeInfoPopUp::Describe(Fields& fields) {

@@ -36,6 +36,7 @@
 #include "ui/previews/template_preview.h"
 #include "ui/transitions/transitions.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/resource_icon.h"
 #include "world/construction/construction.h"
 #include "world/level/level.h"
 
@@ -201,17 +202,11 @@ void ObjectivePanel::UpdateRequirements() {
             ResourcePanelSetVisible(true);
             if (!objective.customSpriteAddress.empty())
                 return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
-            const int serial = _objectiveSerial;
-            return AssetManager::Assets().LoadResourceData(
-                objective.requirementResourceType,
-                {this, [this, serial](Asset<ResourceData> data) {
-                     if (!data || serial != _objectiveSerial) return;
-                     data->LoadOfferSprite({this, [this, serial](Asset<Sprite> sprite) {
-                                                if (serial != _objectiveSerial) return;
-                                                requirementIcon->SetSprite(sprite);
-                                                PopRequirementIcon();
-                                            }});
-                 }});
+            return LoadResourceIcon(objective.requirementResourceType, ResourcePicture::Offer, this, _objectiveSerial,
+                                    {this, [this](Asset<Sprite> sprite) {
+                                         requirementIcon->SetSprite(sprite);
+                                         PopRequirementIcon();
+                                     }});
         }
         case Requirement::UpgradeTool:
         case Requirement::UpgradeArmor: {

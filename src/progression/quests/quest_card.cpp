@@ -30,6 +30,7 @@
 #include "ui/previews/template_preview.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/resource_icon.h"
 
 namespace Qivra::UI::Screens::QuestScreen {
 
@@ -64,7 +65,7 @@ float Ratio(int progress, int requirement) {
 }  // namespace
 
 void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePreview> preview, QuestLook look,
-                   Tracked* owner, int serial, const int& currentSerial) {
+                   Tracked* owner, const int& currentSerial) {
     preview->ReleasePreview();
     if (!Manager().HasQuest(index)) {
         resourceIcon->GetObject()->SetActive(false);
@@ -78,14 +79,8 @@ void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePre
     const auto& collection = *Manager().QuestCollection();
     if (!hunt) {
         const auto quest = collection.GetDeliveryQuestByKey(slot.name);
-        AssetManager::Assets().LoadResourceData(
-            quest->ResourceType(),
-            {owner, [resourceIcon, serial, &currentSerial, owner](Asset<ResourceData> data) {
-                 if (!data || serial != currentSerial) return;
-                 data->LoadOfferSprite({owner, [resourceIcon, serial, &currentSerial](Asset<Sprite> sprite) {
-                                            if (sprite && serial == currentSerial) resourceIcon->SetSprite(sprite);
-                                        }});
-             }});
+        LoadResourceIcon(quest->ResourceType(), ResourcePicture::Offer, owner, currentSerial,
+                         {owner, [resourceIcon](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }});
         return;
     }
     const auto quest = collection.GetHuntQuestByKey(slot.name);
@@ -295,7 +290,8 @@ void QuestCard::RefreshReward() {
 
 void QuestCard::SetupIcon() {
     if (Slot(_questIndex).status == Status::Claimed) return;
-    ShowQuestLook(_questIndex, resourceIcon, templatePreview, {}, this, ++_iconSerial, _iconSerial);
+    ++_iconSerial;
+    ShowQuestLook(_questIndex, resourceIcon, templatePreview, {}, this, _iconSerial);
 }
 
 void QuestCard::SelectButton() {
@@ -387,8 +383,8 @@ void QuestInfo::Show(int questIndex) {
         _bestPlanet = AssetManager::Assets().GetLevelPlanetData(quest->PlanetStartId());
         locationKey = "huntLocationDescr";
     }
-    ShowQuestLook(questIndex, infoResourceIcon, templatePreview, {.big = true, .animate = true}, this, ++_serial,
-                  _serial);
+    ++_serial;
+    ShowQuestLook(questIndex, infoResourceIcon, templatePreview, {.big = true, .animate = true}, this, _serial);
 
     const int requirement = Manager().GetQuestRequirement(questIndex);
     infoProgressLabel->SetText(ProgressText(slot.progress, requirement));

@@ -29,10 +29,11 @@ struct QuestLook {
     Action<> onPreviewReady;
 };
 
-/// A delivery's resource icon, or a hunt's creature in the preview; both hidden without a quest in the slot. An icon
-/// that arrives once `currentSerial` has moved on from `serial` is dropped.
+/// A delivery's resource icon, or a hunt's creature in the preview; both hidden without a quest in the slot.
+/// `currentSerial` is the caller's count of its requests, raised before each: an icon that arrives once it has moved
+/// on is dropped.
 void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePreview> preview, QuestLook look,
-                   Tracked* owner, int serial, const int& currentSerial);
+                   Tracked* owner, const int& currentSerial);
 
 /// The colours and pictures of the cards of one quest type.
 struct QuestCardGraphics {

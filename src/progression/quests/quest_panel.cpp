@@ -132,12 +132,12 @@ void QuestProgressTracker::SetupStatusRelatedVisuals() {
 }
 
 void QuestProgressTracker::SetupQuestIcon() {
-    const int serial = ++_iconSerial;
+    ++_iconSerial;
     templatePreview->ReleasePreview();
     if (!Manager() || !Manager()->HasQuest(_questIndex)) return;
     Screens::QuestScreen::ShowQuestLook(_questIndex, resourceIcon, templatePreview,
                                         {.onPreviewReady = {this, &QuestProgressTracker::SetupStatusRelatedVisuals}},
-                                        this, serial, _iconSerial);
+                                        this, _iconSerial);
 }
 
 void QuestProgressTracker::ShowExtended() {
@@ -432,10 +432,10 @@ void PlanetQuestProgressCard::RefreshProgress() {
 }
 
 void PlanetQuestProgressCard::SetupQuestIcon() {
-    const int serial = ++_iconSerial;
+    ++_iconSerial;
     templatePreview->ReleasePreview();
     if (!Manager() || !Manager()->HasQuest(_questIndex)) return;
-    Screens::QuestScreen::ShowQuestLook(_questIndex, icon, templatePreview, {}, this, serial, _iconSerial);
+    Screens::QuestScreen::ShowQuestLook(_questIndex, icon, templatePreview, {}, this, _iconSerial);
 }
 
 void PlanetQuestProgressCard::ReleaseTexture() {

@@ -19,6 +19,7 @@
 #include "ui/header/resource_panel.h"
 #include "ui/rewards/particle_settings.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/resource_icon.h"
 
 namespace Qivra::TilePass {
 
@@ -60,21 +61,15 @@ void TilePassCollectRewardCard::ShowAmount(const std::string& sheet, int value) 
 }
 
 void TilePassCollectRewardCard::Initialize(const TilePassReward& reward) {
-    const int serial = ++_serial;
+    ++_serial;
     const AssetData& assets = AssetManager::Assets();
     switch (reward.rewardType) {
         case TilePassRewardType::Resource:
             if (const auto ui = assets.GetResourceUIData(reward.resourceType))
                 ShowAmount(ui->spriteAsset, reward.amount);
             background->SetSprite(assets.GetRarityCardSprite(reward.resourceType));
-            assets.LoadResourceData(reward.resourceType,
-                                    {this, [this, serial](Asset<ResourceData> data) {
-                                         if (!data || serial != _serial) return;
-                                         data->LoadOfferSprite({this, [this, serial](auto sprite) {
-                                                                    if (sprite && serial == _serial)
-                                                                        icon->SetSprite(sprite);
-                                                                }});
-                                     }});
+            LoadResourceIcon(reward.resourceType, ResourcePicture::Offer, this, _serial,
+                             {this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
             break;
         case TilePassRewardType::Skin:
             background->SetSprite(legendary);

@@ -33,6 +33,7 @@
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/resource_icon.h"
 
 namespace Qivra::TilePass {
 
@@ -131,7 +132,7 @@ void TilePassRewardItem::ShowCharacter(Asset<Sprite> card, const std::string& na
 }
 
 void TilePassRewardItem::Initialize(const TilePassTileRewards& step, const TilePassReward& reward) {
-    const int serial = ++_serial;
+    ++_serial;
     lockAnimator->SetEnabled(false);
     _tilePassReward = reward;
     _tileAmount = step.tileAmount;
@@ -144,14 +145,8 @@ void TilePassRewardItem::Initialize(const TilePassTileRewards& step, const TileP
             if (const auto ui = assets.GetResourceUIData(reward.resourceType)) {
                 ShowAmount(assets.GetRarityCardSprite(reward.resourceType), ui->spriteAsset, reward.amount);
             }
-            assets.LoadResourceData(reward.resourceType,
-                                    {this, [this, serial](Asset<ResourceData> data) {
-                                         if (!data || serial != _serial) return;
-                                         data->LoadOfferSprite({this, [this, serial](auto sprite) {
-                                                                    if (sprite && serial == _serial)
-                                                                        icon->SetSprite(sprite);
-                                                                }});
-                                     }});
+            LoadResourceIcon(reward.resourceType, ResourcePicture::Offer, this, _serial,
+                             {this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
             break;
         }
         case TilePassRewardType::Skin:

@@ -30,6 +30,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/resource_icon.h"
 #include "world/planet/planet.h"
 
 REGISTER_COMPONENT(SingleResourceOfferButton);
@@ -105,12 +106,8 @@ void SingleResourceOfferButton::Hide() {
 }
 
 void SingleResourceOfferButton::SetResource() {
-    AssetManager::Assets().LoadResourceData(
-        OfferedResource(),
-        {this, [this](Asset<ResourceData> data) {
-             if (!data) return;
-             data->LoadOfferSprite({resourceIcon, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }});
-         }});
+    LoadResourceIcon(OfferedResource(), ResourcePicture::Offer, this,
+                     {resourceIcon, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }});
 }
 
 void SingleResourceOfferButton::OpenPopUp() {

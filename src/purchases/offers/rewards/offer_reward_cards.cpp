@@ -21,6 +21,7 @@
 #include "shell/config/resource_info.h"
 #include "shell/publisher/remotes.h"
 #include "ui/transitions/transitions.h"
+#include "ui/widgets/resource_icon.h"
 
 REGISTER_COMPONENT(ResourceOfferObject);
 REGISTER_BASE_COMPONENT(GenericOfferReward);
@@ -75,20 +76,15 @@ void ResourceOfferObject::Setup(const ResourceInfo& resourceInfo) {
         cardBackground->SetSprite(cardBackgrounds.front().card);
     }
     resourceAmount->SetText("");
-    const int count = ++_setupCount;
+    ++_setupCount;
     const int amount = resourceInfo.amount;
-    AssetManager::Assets().LoadResourceData(resourceInfo.resourceType,
-                                            {this, [this, count, amount](Asset<ResourceData> data) {
-                                                 if (count != _setupCount || !data) return;
-                                                 data->LoadOfferSprite({this, [this, count](Asset<Sprite> sprite) {
-                                                                            if (count == _setupCount) {
-                                                                                resourceIcon->SetSprite(sprite);
-                                                                            }
-                                                                        }});
-                                                 _spriteAsset = data->spriteAsset;
-                                                 WriteAfterAtlas(resourceAmount, LevelAtlas(_spriteAsset),
-                                                                 Tag(_spriteAsset) + " " + std::to_string(amount));
-                                             }});
+    LoadResourceIcon(resourceInfo.resourceType, ResourcePicture::Offer, this, _setupCount,
+                     {this, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }},
+                     {this, [this, amount](const ResourceData& data) {
+                          _spriteAsset = data.spriteAsset;
+                          WriteAfterAtlas(resourceAmount, LevelAtlas(_spriteAsset),
+                                          Tag(_spriteAsset) + " " + std::to_string(amount));
+                      }});
     Pop();
 }
 
@@ -260,17 +256,14 @@ void SpecialOfferReward::Setup(const ResourceInfo& resourceInfo, bool useAmountI
     Initialize(resourceInfo.resourceType != ResourceType::Token);
     _rewardType = SpecialOfferRewardType::Resource;
     if (background) background->SetSprite(AssetManager::Assets().GetRarityCardSprite(resourceInfo.resourceType));
-    const int count = ++_setupCount;
-    const ResourceInfo resource = resourceInfo;
-    AssetManager::Assets().LoadResourceData(resource.resourceType,
-                                            {this, [this, count, resource, useAmountIcon](Asset<ResourceData> data) {
-                                                 if (count != _setupCount || !data) return;
-                                                 _spriteAsset = data->spriteAsset;
-                                                 data->LoadOfferSprite({this, [this, count](Asset<Sprite> sprite) {
-                                                                            if (count == _setupCount) SetIcon(sprite);
-                                                                        }});
-                                                 RefreshAmountLabel(resource.amount, useAmountIcon);
-                                             }});
+    ++_setupCount;
+    const int amount = resourceInfo.amount;
+    LoadResourceIcon(resourceInfo.resourceType, ResourcePicture::Offer, this, _setupCount,
+                     {this, [this](Asset<Sprite> sprite) { SetIcon(sprite); }},
+                     {this, [this, amount, useAmountIcon](const ResourceData& data) {
+                          _spriteAsset = data.spriteAsset;
+                          RefreshAmountLabel(amount, useAmountIcon);
+                      }});
     if (resourceDescription && descriptionText) {
         descriptionText->SetText(ToUpper(Localize(EnumName(resourceInfo.resourceType))));
     }

@@ -12,6 +12,7 @@
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/resource_icon.h"
 
 REGISTER_COMPONENT(ToolOfferObject);
 
@@ -84,15 +85,12 @@ void ToolOfferObject::SetupTicketModule(const SpecialOfferData& offer) {
         return;
     }
     const RedundantResource resource = offer.resourcePerRedundantGear.Value();
-    AssetManager::Assets().LoadResourceData(
-        resource.resourceTypePerRedundantGear,
-        {this, [this, resource, count = _setupCount](Asset<ResourceData> data) {
-             if (!data || count != _setupCount) return;
-             data->LoadSprite({this, [this, count](Asset<Sprite> sprite) {
-                                   if (count == _setupCount) rewardIcon->SetSprite(sprite);
-                               }});
+    LoadResourceIcon(
+        resource.resourceTypePerRedundantGear, ResourcePicture::Icon, this, _setupCount,
+        {this, [this](Asset<Sprite> sprite) { rewardIcon->SetSprite(sprite); }},
+        {this, [this, resource](const ResourceData& data) {
              WriteAfterAtlas(
-                 ticketAmountLabel, "SpriteAssets/LevelResources/" + data->spriteAsset + ".asset",
-                 Format("{0} {1}", Labels::SpriteTag(data->spriteAsset), resource.resourceAmountPerRedundant));
+                 ticketAmountLabel, "SpriteAssets/LevelResources/" + data.spriteAsset + ".asset",
+                 Format("{0} {1}", Labels::SpriteTag(data.spriteAsset), resource.resourceAmountPerRedundant));
          }});
 }
