@@ -92,6 +92,7 @@ TEST(TimeTexts, EachStyleKeepsItsUnitsDigitsAndEdges) {
     using TimeParser::UnitsText;
     const TimeParser::UnitsStyle strict{.wholeUnitReaches = false};
     const TimeParser::UnitsStyle event{.units = 3, .upperCase = true, .padMinutesAndSeconds = true};
+    const TimeParser::UnitsStyle building{.padAll = true, .separator = ":"};
     ExpectTexts({
         {UnitsText(90'000), "1d 1h"},
         {UnitsText(86'400), "1d 0h"},
@@ -103,6 +104,12 @@ TEST(TimeTexts, EachStyleKeepsItsUnitsDigitsAndEdges) {
         {UnitsText(90'061, event), "1D 1H 01M"},
         {UnitsText(3'665, event), "1H 01M 05S"},
         {UnitsText(65, event), "1M 05S"},
+        {UnitsText(3'599, building), "59m:59s"},
+        {UnitsText(3'600, building), "01h:00m"},
+        {UnitsText(86'400, building), "01d:00h"},
+        {TimeParser::HoursClockText(245), "0:04:05"},
+        {TimeParser::HoursClockText(93'600, 2), "26:00:00"},
+        {TimeParser::MinutesText(245, 2), "04:05"},
         {TimeParser::TimerText(3'599), "59:59"},
         {TimeParser::TimerText(90'000), "25:00:00"},
         {TimeParser::MinutesText(4'505), "75:05"},

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
+#include "foundation/utilities/time_parser.h"
 #include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
@@ -317,8 +318,7 @@ Routine DailyPuzzleScreen::AdTimer(int secondsLeft) {
             SetAdButtonGraphics(false);
             co_return;
         }
-        adButtonLabel->SetText(
-            Format("{0:D2}:{1:D2}:{2:D2}", std::max(secondsLeft / 3600, 0), secondsLeft / 60 % 60, secondsLeft % 60));
+        adButtonLabel->SetText(TimeParser::HoursClockText(secondsLeft, 2));
         co_yield Wait::RealSeconds(1);
         --secondsLeft;
     }

@@ -41,8 +41,8 @@ std::string TimeParser::UnitsText(int seconds, UnitsStyle style) {
     const int whole[] = {seconds / DAY, seconds / HOUR, seconds / 60, seconds};
     std::string text;
     for (int unit = first; unit < std::min(first + style.units, 4); ++unit) {
-        if (!text.empty()) text += ' ';
-        const bool padded = style.padMinutesAndSeconds && unit >= 2 && unit > first;
+        if (!text.empty()) text += style.separator;
+        const bool padded = style.padAll || (style.padMinutesAndSeconds && unit >= 2 && unit > first);
         text += fmt::format("{0:0{1}}", unit == first ? whole[unit] : values[unit], padded ? 2 : 1) + letters[unit];
     }
     return text;
@@ -54,9 +54,14 @@ std::string TimeParser::TimerText(int seconds) {
     return Format("{0:D1}:{1:D2}:{2:D2}", seconds / HOUR, seconds / 60 % 60, seconds % 60);
 }
 
-std::string TimeParser::MinutesText(int seconds) {
+std::string TimeParser::HoursClockText(int seconds, int hourDigits) {
     seconds = std::max(seconds, 0);
-    return Format("{0:D1}:{1:D2}", seconds / 60, seconds % 60);
+    return fmt::format("{0:0{3}}:{1:02}:{2:02}", seconds / HOUR, seconds % HOUR / 60, seconds % 60, hourDigits);
+}
+
+std::string TimeParser::MinutesText(int seconds, int minuteDigits) {
+    seconds = std::max(seconds, 0);
+    return fmt::format("{0:0{2}}:{1:02}", seconds / 60, seconds % 60, minuteDigits);
 }
 
 std::string TimeParser::TwoFieldText(int seconds) {

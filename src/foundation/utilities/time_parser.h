@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 /// A duration broken into its units.
 struct CustomTime {
@@ -21,6 +22,10 @@ struct UnitsStyle {
     bool upperCase = false;
     /// Minutes and seconds after a larger unit take two digits: "1H 05M 09S".
     bool padMinutesAndSeconds = false;
+    /// Every unit takes two digits: "05m 09s".
+    bool padAll = false;
+    /// Between the units: "05m:09s".
+    std::string_view separator = " ";
     /// A whole day or hour already reads in that unit ("1d 0h"); otherwise only a longer span does ("24h 0m").
     bool wholeUnitReaches = true;
 };
@@ -36,8 +41,10 @@ std::string ClockText(std::int64_t seconds, int hourDigits = 2);
 std::string UnitsText(int seconds, UnitsStyle style = {});
 /// A timer: "4:05" under an hour, else "25:02:03", the hours not capped. Negative reads as 0.
 std::string TimerText(int seconds);
-/// Minutes and seconds, the minutes not capped: "75:05". Negative reads as 0.
-std::string MinutesText(int seconds);
+/// Hours, minutes and seconds, the hours not capped and always shown: "0:04:05", "26:00:00". Negative reads as 0.
+std::string HoursClockText(int seconds, int hourDigits = 1);
+/// Minutes and seconds, the minutes not capped: "75:05", or with two minute digits "04:05". Negative reads as 0.
+std::string MinutesText(int seconds, int minuteDigits = 1);
 /// Two fields of a time left: "3 days" from a day on, "04:05" of hours and minutes from an hour, else "04:05" of
 /// minutes and seconds. Negative reads as 0.
 std::string TwoFieldText(int seconds);

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "foundation/utilities/time_parser.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/editor/home_upgrade_card.h"
 #include "home/items/home_resource_data.h"
@@ -210,7 +211,7 @@ void HomeEditorResourceUpgradeTab::WriteTierTexts(const HomeResourceTier& tier, 
     const std::string level =
         fmt::format("{0}{1}<sprite=\"TinyAxe\" index=0>", Localize("lvl"), resource.requiredToolLevel + 1);
     // Hours are not shown: a node grows back within the hour.
-    const std::string time = fmt::format("{0:02}:{1:02}<sprite=\"Clock\" index=0>", regrowth / 60 % 60, regrowth % 60);
+    const std::string time = TimeParser::MinutesText(regrowth, 2) + "<sprite=\"Clock\" index=0>";
     const std::string sheet = resource.spriteAsset;
     const Ref<Text> levelText = card == TierCard::InTier    ? upgradeLevelText
                                 : card == TierCard::Current ? currentLevelText

@@ -15,6 +15,7 @@
 #include "engine/ui/text/text.h"
 #include "foundation/animation/animated_movement.h"
 #include "foundation/animation/animated_rotation.h"
+#include "foundation/utilities/time_parser.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/editor/home_editor_tab.h"
 #include "home/items/flag.h"
@@ -388,7 +389,7 @@ void HomeShopScreen::ShowInfoLine(Ref<HomeShopCard> card) {
         info += SpriteTag(r.spriteAsset) + "<br>";
         info += Localize("lvl") + fmt::format("{0}", r.requiredToolLevel + 1) + SpriteTag(tool) + "<br>";
         const int regeneration = static_cast<int>(Mean(r.regenerationRate));
-        info += fmt::format("{0:02}:{1:02}", regeneration / 60, regeneration % 60) + SpriteTag("Clock") + "<br>";
+        info += TimeParser::MinutesText(regeneration, 2) + SpriteTag("Clock") + "<br>";
         atlases = {"UI/Clock", std::string("UI/") + tool, "UI/Prestige", "LevelResources/" + r.spriteAsset,
                    "UI/BuildClock"};
     } else if (data.As<HomeRefineryData>()) {

@@ -11,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/curves.h"
 #include "foundation/utilities/math_ext.h"
+#include "foundation/utilities/time_parser.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/editor/home_editor_under_construction_tab.h"
 #include "home/tiles/home_ground_tile.h"
@@ -57,10 +58,7 @@ void UnderConstructionUI::Describe(Fields& fields) {
 }
 
 std::string UnderConstructionUI::FormatTimeLeft(int seconds) {
-    seconds = std::max(0, seconds);
-    if (seconds < 3600) return fmt::format("{:02}m:{:02}s", seconds / 60, seconds % 60);
-    if (seconds < 86400) return fmt::format("{:02}h:{:02}m", seconds / 3600, seconds % 3600 / 60);
-    return fmt::format("{:02}d:{:02}h", seconds / 86400, seconds % 86400 / 3600);
+    return TimeParser::UnitsText(seconds, {.padAll = true, .separator = ":"});
 }
 
 void UnderConstructionUI::Initialize(Template<UnderConstructionUI> original, Ref<HomeGroundTile> tile) {

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
+#include "foundation/utilities/time_parser.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
@@ -207,7 +208,7 @@ void DailyRewardShopModule::OnUpdate() {
 }
 
 std::string DailyRewardShopModule::ConvertTime(int seconds) {
-    return Format("{0}:{1:D2}:{2:D2}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return TimeParser::HoursClockText(seconds);
 }
 
 void DailyRewardShopModule::GetReward() {

@@ -46,8 +46,7 @@ REGISTER_COMPONENT(GoldenToolsShopModuleFreeButton);
 REGISTER_COMPONENT(GoldenToolsShopModulePricedButton);
 
 std::string GoldenToolsShopModuleFreeButton::GetTime(int seconds) {
-    seconds = std::max(seconds, 0);
-    return Format("{0}:{1:D2}:{2:D2}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return TimeParser::HoursClockText(seconds);
 }
 
 void GoldenToolsShopModuleFreeButton::Describe(Fields& fields) {
