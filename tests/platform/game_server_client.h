@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +14,6 @@
 
 #include "engine/core/text.h"
 #include "platform/runtime/http_client.h"
-
-extern char** environ;
 
 /// What the tests of the game server send it, as the game's own client does.
 namespace GameServerClient {
@@ -61,12 +59,18 @@ public:
         int input[2];
         int output[2];
         if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const int spawned = posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        // Only calls that are safe in the child of a process with threads run between the fork and the exec. The
+        // server dies with the test, even one that crashes, so that no server holds the test's output open after it.
+        const pid_t parent = getpid();
+        _pid = fork();
+        if (_pid == 0) {
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(126);
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        const int spawned = _pid > 0 ? 0 : -1;
         close(input[0]);
         close(output[1]);
         const std::string line = std::string(KEY) + "\n";

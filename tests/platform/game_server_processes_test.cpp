@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
@@ -132,7 +133,8 @@ struct Player {
                 case 6: {
                     const RuntimeResponse answer =
                         Send(port, "storage/read", {{"objects", {{{"collection", "saves"}, {"key", key}}}}}, token);
-                    const json objects = json::parse(answer.body, nullptr, false).value("objects", json::array());
+                    const json body = json::parse(answer.body, nullptr, false);
+                    const json objects = body.is_object() ? body.value("objects", json::array()) : json::array();
                     const int read = objects.empty() ? -1 : NumberOf(objects[0]);
                     const int expected = kept.contains(key) ? kept[key] : -1;
                     if (answer.status != 200 || read != expected) {
@@ -310,6 +312,66 @@ TEST(GameServersOnOneDatabase, LoseNoAnsweredWriteWhenOneIsKilled) {
     // The kill fell among the writes: some were answered after it by the other server, some found no server.
     EXPECT_GT(failed, 0);
     EXPECT_GT(answeredTotal.load(), failed);
+}
+
+// Writers of one player's same three objects through both servers at once, some in the opposite order: every write
+// lands whole, a read never finds the objects of two writes mixed, and they end as one answered write left them.
+TEST(GameServersOnOneDatabase, WritesOfTheSameObjectsAtOnceLandWholeInSomeOrder) {
+    constexpr int WRITERS = 4;
+    constexpr int WRITES = 60;
+    Servers servers(true, 2);
+    const std::string token = SignInTo(servers.Port(0), "player")["token"];
+    const std::array<std::string, 3> keys{"a", "b", "c"};
+    std::vector<std::string> faults;
+    std::mutex faultsMutex;
+    const auto fault = [&](std::string what) {
+        const std::lock_guard lock(faultsMutex);
+        faults.push_back(std::move(what));
+    };
+    std::atomic<bool> writing = true;
+    {
+        std::jthread reader([&] {
+            for (int read = 0; writing && read < MOST_REQUESTS; ++read) {
+                const RuntimeResponse answer = Send(servers.Port(read % 2), "storage/read",
+                                                    {{"objects",
+                                                      {{{"collection", "saves"}, {"key", "a"}},
+                                                       {{"collection", "saves"}, {"key", "b"}},
+                                                       {{"collection", "saves"}, {"key", "c"}}}}},
+                                                    token);
+                const json body = json::parse(answer.body, nullptr, false);
+                const json objects = body.is_object() ? body.value("objects", json::array()) : json::array();
+                std::set<int> numbers;
+                for (const json& object : objects) numbers.insert(NumberOf(object));
+                if (answer.status != 200 || numbers.size() > 1 || (!objects.empty() && objects.size() != 3)) {
+                    fault(fmt::format("read {} answered {}: {}", read, answer.status, answer.body));
+                }
+            }
+        });
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < WRITERS; ++writer) {
+            writers.emplace_back([&, writer] {
+                for (int write = 0; write < WRITES; ++write) {
+                    const int number = writer * 1000 + write;
+                    json objects = json::array();
+                    for (const std::string& key : keys) objects.push_back(Saved(key, number));
+                    if (writer % 2) std::ranges::reverse(objects);
+                    const RuntimeResponse answer =
+                        Send(servers.Port(writer % 2), "storage/write", {{"objects", objects}}, token);
+                    if (answer.status != 200) fault(fmt::format("write {} answered {}", number, answer.status));
+                }
+            });
+        }
+        writers.clear();
+        writing = false;
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    const std::optional<std::map<std::string, int>> listed = ListedOn(servers.Port(1), token);
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), 3u);
+    const int last = listed->at("a");
+    EXPECT_EQ(listed->at("b"), last);
+    EXPECT_EQ(listed->at("c"), last);
+    EXPECT_EQ(last % 1000, WRITES - 1) << "the last write of a writer is the last to land";
 }
 
 // Servers on one database answer as one: a session, a refresh, a logout, a list's cursor and the operator's switches

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -332,13 +334,17 @@ public:
     }
 
     void Write(std::string_view userId, const std::vector<StoredObject>& objects) override {
+        // The last value of each object, in one order for every write: two writes that share objects then take their
+        // locks in the same order and wait for each other, where in opposite orders they would deadlock.
+        std::map<std::pair<std::string_view, std::string_view>, std::string_view> values;
+        for (const StoredObject& object : objects) values[{object.collection, object.key}] = object.value;
         auto connection = _pool.Take();
         connection->Transaction([&] {
-            for (const StoredObject& object : objects) {
+            for (const auto& [place, value] : values) {
                 connection->Run(
                     "INSERT INTO objects (user_id, collection, key, value) VALUES ($1,$2,$3,$4) "
                     "ON CONFLICT (user_id, collection, key) DO UPDATE SET value = EXCLUDED.value",
-                    {userId, object.collection, object.key, object.value});
+                    {userId, place.first, place.second, value});
             }
             return 0;
         });
@@ -373,11 +379,14 @@ public:
     }
 
     void Delete(std::string_view userId, const std::vector<ObjectKey>& keys) override {
+        // In one order, as a write's.
+        std::set<std::pair<std::string_view, std::string_view>> places;
+        for (const ObjectKey& key : keys) places.insert({key.collection, key.key});
         auto connection = _pool.Take();
         connection->Transaction([&] {
-            for (const ObjectKey& key : keys) {
+            for (const auto& [collection, key] : places) {
                 connection->Run("DELETE FROM objects WHERE user_id = $1 AND collection = $2 AND key = $3",
-                                {userId, key.collection, key.key});
+                                {userId, collection, key});
             }
             return 0;
         });
