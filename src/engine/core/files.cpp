@@ -24,8 +24,8 @@ void ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes
     const int descriptor = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0666);
     // A temporary file left by an earlier run keeps its mode through the open.
     if (descriptor >= 0 && ownerOnly) fchmod(descriptor, 0600);
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr,
-                                                                    std::fclose);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(
+        descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr, std::fclose);
     if (descriptor >= 0 && !stream) ::close(descriptor);
     const bool written = stream && std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size() &&
                          std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;

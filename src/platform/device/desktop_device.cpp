@@ -82,7 +82,8 @@ DeviceFacts DesktopDevice::SimulatedFacts() {
 DesktopDevice::DesktopDevice(const fs::path& dataFolder, const fs::path& userFolder, DeviceFacts facts)
     : _dataFolder(fs::absolute(dataFolder)), _userFolder(fs::absolute(userFolder)), _facts(std::move(facts)) {
     // The data folder holds the saves and the cloud sign-in's secret: a new one is its owner's alone.
-    if (fs::create_directories(_dataFolder)) fs::permissions(_dataFolder, fs::perms::owner_all, fs::perm_options::replace);
+    if (fs::create_directories(_dataFolder))
+        fs::permissions(_dataFolder, fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directories(_userFolder);
 }
 

@@ -54,8 +54,8 @@ void FilePreferences::DeleteAll() {
 void FilePreferences::Save() {
     const std::scoped_lock lock(_mutex);
     if (!_changed) return;
-    _changed =
-        !Guarded("Writing the preferences", [this] { Files::ReplaceAtomically(_file, WriteJson(_values, true), true); });
+    _changed = !Guarded("Writing the preferences",
+                        [this] { Files::ReplaceAtomically(_file, WriteJson(_values, true), true); });
 }
 
 void FilePreferences::MarkChanged() {
