@@ -246,3 +246,23 @@ TEST(SignInServices, ASecondDeviceSignedOutOfThePlatformFailsOnceWithoutAnAccoun
 TEST(SignInServices, ASecondDeviceOnAnotherPlatformAccountReachesNoOtherCloudAccount) {
     SignInOnSecondDevice(SecondDevicePlatform::AnotherAccount);
 }
+
+// A device whose platform account stays signed in after its game data was reset knows no cloud account: its start-up
+// sign-in asks the server nothing, so the pause screen must not say that the cloud is out of reach.
+TEST(SignInServices, AStartWithoutAKnownAccountIsNoFailedSignIn) {
+    SignInGame setup("PlayGames");
+    ASSERT_TRUE(setup.game.RunUntilStarted());
+    auto& signIn = setup.game.Services().signIn;
+    signIn.SignInAs(signIn.CreateAccount().userId);
+    ASSERT_TRUE(AuthManager::Authenticated());
+    RemoteStorageManager& cloud = *RemoteStorageManager::I;
+    ASSERT_TRUE(cloud.AccountId().empty());
+
+    const Tracked listener;
+    int failed = 0;
+    cloud.Storage->AuthenticationFailed().Add(&listener, [&](const std::string&) { ++failed; });
+    cloud.StartRoutine(cloud.Authenticate());
+    ASSERT_TRUE(setup.game.RunUntil([&] { return failed > 0; }, 10));
+    EXPECT_FALSE(AuthManager::ServerSignInFailed());
+    cloud.Storage->AuthenticationFailed().RemoveOwner(&listener);
+}

@@ -165,7 +165,8 @@ void AuthManager::OnStarted() {
         HideBlocker();
     });
     RemoteStorageManager::I->Storage->AuthenticationFailed().Add(this, [this](const std::string&) {
-        _serverSignInFailed = true;
+        // Without a known account nor a sign-in that the player asked for, no server was asked and none failed.
+        _serverSignInFailed = _awaitingServer || !RemoteStorageManager::I->AccountId().empty();
         HideBlocker();
         if (std::exchange(_awaitingServer, false)) OnServerRefused();
         if (OnAuthenticationFailed.HasListeners()) OnAuthenticationFailed.Raise();
