@@ -5,14 +5,18 @@
 #include <libpq-fe.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace Testing {
@@ -20,6 +24,8 @@ namespace Testing {
 namespace {
 
 constexpr int STARTS = 3;
+constexpr auto LONGEST_START = std::chrono::seconds(60);
+constexpr auto POLL = std::chrono::milliseconds(20);
 constexpr const char* SUPERUSER = "oravine";
 
 /// The newest version's programs of those installed.
@@ -94,14 +100,20 @@ PostgresCluster::PostgresCluster(bool syncsToDisk) : _programs(Programs()) {
         throw std::runtime_error("PostgreSQL's initdb failed:\n" + log);
     }
     // Another process may take the free port before the cluster does; then another is tried.
-    for (int start = 0; start < STARTS && !_running; ++start) {
+    for (int start = 0; start < STARTS && _server <= 0; ++start) {
         _port = FreePort();
-        const std::string options = "-c listen_addresses=127.0.0.1 -p " + std::to_string(_port) + " -k " +
-                                    _folder.string() + (syncsToDisk ? "" : " -c fsync=off");
-        _running = Run({"pg_ctl", "-D", data, "-l", (_folder / "server.log").string(), "-o", options, "-w", "-t", "60",
-                        "start"}) == 0;
+        std::vector<std::string> arguments{
+            "postgres",      "-D", data, "-c", "listen_addresses=127.0.0.1", "-p", std::to_string(_port), "-k",
+            _folder.string()};
+        if (!syncsToDisk) arguments.insert(arguments.end(), {"-c", "fsync=off"});
+        _server = Spawn(arguments, _folder / "server.log", true);
+        if (_server > 0 && !Ready()) {
+            kill(_server, SIGKILL);
+            waitpid(_server, nullptr, 0);
+            _server = -1;
+        }
     }
-    if (!_running) {
+    if (_server <= 0) {
         const std::string log = Tail(_folder / "server.log") + Tail(_folder / "output.log");
         std::filesystem::remove_all(_folder);
         throw std::runtime_error("PostgreSQL could not start:\n" + log);
@@ -109,36 +121,58 @@ PostgresCluster::PostgresCluster(bool syncsToDisk) : _programs(Programs()) {
 }
 
 PostgresCluster::~PostgresCluster() {
-    if (_running) Run({"pg_ctl", "-D", (_folder / "data").string(), "-m", "immediate", "-w", "stop"});
+    if (_server > 0) {
+        // The immediate shutdown: the cluster is thrown away.
+        kill(_server, SIGQUIT);
+        waitpid(_server, nullptr, 0);
+    }
     std::error_code error;
     std::filesystem::remove_all(_folder, error);
 }
 
-int PostgresCluster::Run(const std::vector<std::string>& arguments) const {
-    const std::string program = (_programs / arguments.front()).string();
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const std::string output = (_folder / "output.log").string();
-    const bool root = geteuid() == 0;
-    // Only calls that are safe in the child of a process with threads run between the fork and the exec.
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        if (root && (setgroups(0, nullptr) != 0 || setgid(_group) != 0 || setuid(_user) != 0)) _exit(126);
-        const int log = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        const int nothing = open("/dev/null", O_RDONLY);
-        if (log < 0 || nothing < 0 || chdir(_folder.c_str()) != 0) _exit(126);
-        dup2(nothing, STDIN_FILENO);
-        dup2(log, STDOUT_FILENO);
-        dup2(log, STDERR_FILENO);
-        execv(program.c_str(), argv.data());
-        _exit(127);
+bool PostgresCluster::Ready() const {
+    const std::string address =
+        "host=127.0.0.1 port=" + std::to_string(_port) + " user=" + SUPERUSER + " dbname=postgres";
+    for (auto waited = std::chrono::milliseconds(0); waited < LONGEST_START; waited += POLL) {
+        if (PQping(address.c_str()) == PQPING_OK) return true;
+        if (waitpid(_server, nullptr, WNOHANG) == _server) return false;
+        std::this_thread::sleep_for(POLL);
     }
+    return false;
+}
+
+int PostgresCluster::Run(const std::vector<std::string>& arguments) const {
+    const pid_t child = Spawn(arguments, _folder / "output.log", false);
+    if (child < 0) return -1;
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+pid_t PostgresCluster::Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& logFile,
+                             bool diesWithThisProcess) const {
+    const std::string program = (_programs / arguments.front()).string();
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const std::string output = logFile.string();
+    const bool root = geteuid() == 0;
+    const pid_t parent = getpid();
+    // Only calls that are safe in the child of a process with threads run between the fork and the exec.
+    const pid_t child = fork();
+    if (child != 0) return child;
+    if (root && (setgroups(0, nullptr) != 0 || setgid(_group) != 0 || setuid(_user) != 0)) _exit(126);
+    // A test that dies, even by a signal, takes its cluster with it.
+    if (diesWithThisProcess && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(126);
+    const int log = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const int nothing = open("/dev/null", O_RDONLY);
+    if (log < 0 || nothing < 0 || chdir(_folder.c_str()) != 0) _exit(126);
+    dup2(nothing, STDIN_FILENO);
+    dup2(log, STDOUT_FILENO);
+    dup2(log, STDERR_FILENO);
+    execv(program.c_str(), argv.data());
+    _exit(127);
 }
 
 std::string PostgresCluster::NewDatabase() {

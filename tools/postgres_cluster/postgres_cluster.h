@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Testing {
 
 /// A throwaway PostgreSQL cluster for tests and play scripts: made in a scratch folder, started on a free loopback port
 /// by an unprivileged user (the database refuses to run as root; as root the cluster runs as "postgres", or "nobody"
-/// without it), and stopped and removed with this object. Throws, saying what went wrong, when it cannot start.
+/// without it), and stopped and removed with this object, or killed with the process that made it should that die
+/// first. Throws, saying what went wrong, when it cannot start.
 class PostgresCluster {
 public:
     /// A cluster that does not sync to disk leaves the disk to the tests beside it: tests kill server processes, never
@@ -28,6 +30,11 @@ public:
 private:
     /// Runs a program of the database's as the cluster's user, and answers its exit status.
     int Run(const std::vector<std::string>& arguments) const;
+    /// Starts one, its output in the log file; -1 when it cannot.
+    pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& logFile,
+                bool diesWithThisProcess) const;
+    /// Waits until the server takes connections; false when it ended or did not within a minute.
+    bool Ready() const;
 
     std::filesystem::path _programs;
     std::filesystem::path _folder;
@@ -35,7 +42,7 @@ private:
     gid_t _group = 0;
     int _port = 0;
     int _databases = 0;
-    bool _running = false;
+    pid_t _server = -1;
 };
 
 }  // namespace Testing
