@@ -266,3 +266,29 @@ TEST(SignInServices, AStartWithoutAKnownAccountIsNoFailedSignIn) {
     EXPECT_FALSE(AuthManager::ServerSignInFailed());
     cloud.Storage->AuthenticationFailed().RemoveOwner(&listener);
 }
+
+// An account that an older build signed in to by the id kept in "CLOUD_DATA", and that then linked its public user id:
+// once this device has linked its own id, neither of the two signs in.
+TEST(SignInServices, AnAccountOfTheLegacyIdentityKeepsNeitherOfItsOldIdsSigningIn) {
+    std::string userId;
+    SignInGame setup("PlayGames", 2 * 60 * 60, [&](SignInGame& game) {
+        const DataNode account =
+            *ParseJson(game.Post("auth/custom", R"({"id": "legacy-device-id", "create": true})").body);
+        userId = account["userId"].Text();
+        ASSERT_EQ(
+            game.Post("account/link/custom", fmt::format(R"({{"id": "{}"}})", userId), account["token"].Text()).status,
+            200);
+        DataNode preferences = DataNode::Map();
+        preferences.Set("CLOUD_DATA", R"({"accountId":"legacy-device-id"})");
+        game.data.Write("preferences.json", WriteJson(preferences));
+    });
+    ASSERT_FALSE(userId.empty());
+    ASSERT_TRUE(setup.game.RunUntilStarted());
+    ASSERT_TRUE(setup.game.RunUntil([] { return RemoteStorageManager::I->account.has_value(); }, 10));
+    EXPECT_EQ(RemoteStorageManager::I->account->Id, userId);
+
+    for (const std::string& old : {std::string("legacy-device-id"), userId}) {
+        SCOPED_TRACE(old);
+        EXPECT_EQ(setup.Post("auth/custom", fmt::format(R"({{"id": "{}"}})", old)).status, 404);
+    }
+}

@@ -178,14 +178,16 @@ Routine GameServerRemoteStorage::Refresh(std::shared_ptr<bool> renewed) {
     *renewed = true;
 }
 
-Routine GameServerRemoteStorage::LinkSignInId(std::string publicId, std::shared_ptr<Reply> reply) {
+Routine GameServerRemoteStorage::LinkSignInId(std::vector<std::string> oldIds, std::shared_ptr<Reply> reply) {
     co_yield Call("account/link/custom", Body({{"id", DeviceSignInId(_session->userId)}}), Credential::Session, reply);
-    if (!reply->Ok() || publicId.empty()) co_return;
+    if (!reply->Ok()) co_return;
     // Older versions linked the account id itself, which travels; once this device's own id is linked, it signs in no
-    // more.
-    const auto unlinked = std::make_shared<Reply>();
-    co_yield Call("account/unlink/custom", Body({{"id", publicId}}), Credential::Session, unlinked);
-    if (!unlinked->Ok()) Log::Warning("The cloud account keeps its public sign-in id: {}", Message(*unlinked));
+    // more, nor does an id that an older build kept.
+    for (const std::string& id : oldIds) {
+        const auto unlinked = std::make_shared<Reply>();
+        co_yield Call("account/unlink/custom", Body({{"id", id}}), Credential::Session, unlinked);
+        if (!unlinked->Ok()) Log::Warning("The cloud account keeps an older sign-in id: {}", Message(*unlinked));
+    }
 }
 
 Routine GameServerRemoteStorage::Authenticate(std::string accountId) {
@@ -218,7 +220,12 @@ Routine GameServerRemoteStorage::Authenticate(std::string accountId) {
         if (reply->Ok() && !TakeSession(*reply)) *reply = {Reply::Kind::Refused, 0, "the answer cannot be read"};
         if (!reply->Ok() || assumed) break;
         // Linked already when it signed in with it; the public id is unlinked once it is.
-        co_yield LinkSignInId(byPublicId ? accountId : "", reply);
+        std::vector<std::string> oldIds;
+        if (byPublicId) {
+            oldIds.push_back(_session->userId);
+            if (accountId != _session->userId) oldIds.push_back(accountId);
+        }
+        co_yield LinkSignInId(std::move(oldIds), reply);
         // A session that the server ended before this sign-in's next request (its clock moved on between the two,
         // beyond the refresh token's life too) is made anew, once.
         if (reply->status != 401) break;
@@ -295,7 +302,7 @@ Routine GameServerRemoteStorage::SignInByIdentity(
         co_return;
     }
     if (!AssumedAccountId().empty()) co_return;
-    co_yield LinkSignInId(_session->userId, reply);
+    co_yield LinkSignInId({_session->userId}, reply);
     if (!reply->Ok()) {
         Log::Error("The cloud account could not be linked: {}", Message(*reply));
         _authenticationFailed.Raise(Message(*reply));

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <stop_token>
+#include <string>
+#include <vector>
 
 #include "engine/core/routine.h"
 #include "engine/core/scene_event.h"
@@ -97,9 +99,9 @@ private:
     Routine EnsureFreshSession();
     /// Trades the refresh token for a new session; `renewed` tells whether the server gave one.
     Routine Refresh(std::shared_ptr<bool> renewed);
-    /// Links this device's own sign-in id to the session's account, then unlinks `publicId` (unless empty), the id by
-    /// which older versions signed in.
-    Routine LinkSignInId(std::string publicId, std::shared_ptr<Reply> reply);
+    /// Links this device's own sign-in id to the session's account, then unlinks `oldIds`, the ids by which older
+    /// versions signed in.
+    Routine LinkSignInId(std::vector<std::string> oldIds, std::shared_ptr<Reply> reply);
     /// A sign-in by a platform identity; with `onlyAccount` it makes no account and takes no session of another.
     Routine SignInByIdentity(std::shared_ptr<const Authentication::Identities::IAuthIdentity> identity,
                              std::string onlyAccount);
