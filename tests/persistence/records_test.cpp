@@ -18,6 +18,7 @@
 #include "persistence/saved_game.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/publisher/remotes.h"
 
 namespace {
 
@@ -328,6 +329,42 @@ TEST_F(Records, ANewSeasonClearsBothPassesButNotTheInfoPopup) {
     EXPECT_FALSE(season.IsPremium() || season.IsGolden());
     EXPECT_TRUE(season.EventInfoPopupShown());
     EXPECT_EQ(season.MidnightEpoch(), (SERVER_TIME / 86400 + 1) * 86400);
+}
+
+// A damaged or hand-edited save whose counts, indexes and percents lie outside what the game can use: each comes back
+// to the nearer end with one warning, and the rest of its record is read as stored. A remote value outside its range is
+// brought back when it is fetched.
+TEST_F(Records, ValuesOutsideTheirRangeComeBackInRangeAndTheRecordIsStillRead) {
+    Store("ChallengeSaveData.json", R"({"savedVersion":"1.0.0","i":-3,"s":99,"c":[{"k":"Sprint","p":-4,"c":2}]})");
+    Store("PrestigeSaveData.json", R"({"savedVersion":"5.0.0","ru":250,"mpl":-3,"pi":2})");
+    Store("SeasonEventData.json", R"({"savedVersion":"1.0.1","ek":"Dawn","r":-10,"ls":-1,"p":true})");
+    SetRemote(R"({"puzzleDropChance":3,"seasonCurrencyPurchaseStep":-5,"questRerollCount":4})");
+    Start();
+
+    const ChallengeSave& challenges = *hub->Challenges();
+    EXPECT_EQ(challenges.CurrentChallengeIndex(), 0);
+    EXPECT_EQ(challenges.SkipsAvailable(), ChallengeSave::MAX_SKIPS_AVAILABLE);
+    const auto sprint = challenges.Challenges().Find("Sprint");
+    ASSERT_TRUE(sprint);
+    EXPECT_EQ(sprint->progress, 0);
+    EXPECT_EQ(sprint->confirmedProgress, 2);
+
+    const PrestigeSave& prestige = *hub->Prestige();
+    EXPECT_EQ(prestige.RefinerySpeedUpgrade(), 100);
+    EXPECT_EQ(prestige.MaxPrestigeLevelReached(), 0);
+    EXPECT_EQ(prestige.LastPrestigeLevel(), 2);
+
+    SeasonEventSave& season = *hub->GetSeasonEventSave();
+    EXPECT_EQ(season.CurrentEventKey(), "Dawn");
+    EXPECT_EQ(season.Progress(), 0);
+    EXPECT_EQ(season.LastScreenLevel(), 0);
+    EXPECT_TRUE(season.IsPremium());
+
+    EXPECT_EQ(Remotes::Config().puzzleDropChance, 1);
+    EXPECT_EQ(Remotes::Config().seasonCurrencyPurchaseStep, 0);
+    EXPECT_EQ(Remotes::Config().questRerollCount, 4);
+    EXPECT_EQ(scene.TakeWarnings().size(), 9u);
+    EXPECT_TRUE(scene.TakeErrors().empty());
 }
 
 TEST_F(Records, ChallengeSkipsRegrowWithTime) {

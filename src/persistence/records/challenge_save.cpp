@@ -26,17 +26,17 @@ bool DebugPanelEnabled() {
 
 void ChallengeSave::ChallengeSaveData::Describe(Fields& fields) {
     fields("k", key);
-    fields("p", progress);
-    fields("c", confirmedProgress);
+    fields("p", progress).AtLeast(0);
+    fields("c", confirmedProgress).AtLeast(0);
     fields("b", startAvailableTime);
-    fields("r", rewardBoost);
+    fields("r", rewardBoost).AtLeast(0);
 }
 
 void ChallengeSave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
-    fields("i", _currentChallengeIndex);
+    fields("i", _currentChallengeIndex).AtLeast(0);
     fields("c", _challenges.Stored());
-    fields("s", _skipsAvailable);
+    fields("s", _skipsAvailable).Within(0, MAX_SKIPS_AVAILABLE);
     fields("t", _nextSkipAvailableTime);
 }
 

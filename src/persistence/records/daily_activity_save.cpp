@@ -6,7 +6,7 @@
 
 void DailyActivities::DailyActivitySaveEntity::Describe(Fields& fields) {
     fields("i", id);
-    fields("p", progress);
+    fields("p", progress).AtLeast(0);
     fields("ps", status);
 }
 
@@ -19,8 +19,8 @@ void DailyActivities::DailyActivityStampCardSaveEntity::Describe(Fields& fields)
 void DailyActivitySave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
     fields("a", _dailyActivityAvailable);
-    fields("p", _points);
-    fields("ri", _rewardIndex);
+    fields("p", _points).AtLeast(0);
+    fields("ri", _rewardIndex).AtLeast(-1);
     fields("ce", _prizeClaimedEpoch);
     fields("ae", _buttonActivationEpoch);
     fields("sc", _stampCard);

@@ -71,7 +71,7 @@ public:
 private:
     bool _dailyActivityAvailable = false;
     int _points = 0;
-    int _rewardIndex = 0;
+    int _rewardIndex = 0;                     ///< Of the chest's reward pool; -1 for the tutorial's pool.
     std::int64_t _prizeClaimedEpoch = 0;      ///< Server epoch seconds; 0 for none.
     std::int64_t _buttonActivationEpoch = 0;  ///< Server epoch seconds; 0 for none.
     Shared<DailyActivities::DailyActivityStampCardSaveEntity> _stampCard;

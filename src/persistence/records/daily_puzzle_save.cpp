@@ -10,7 +10,7 @@ void DailyPuzzle::DailyPuzzleSaveEntity::Describe(Fields& fields) {
 }
 
 void DailyPuzzle::DailyPuzzleBookPageSaveEntity::Describe(Fields& fields) {
-    fields("i", index);
+    fields("i", index).AtLeast(0);
     fields("ce", claimEpoch);
 }
 
@@ -25,7 +25,7 @@ void DailyPuzzleSave::Describe(Fields& fields) {
     fields("k", _currentPuzzleKey);
     fields("e", _epoch);
     fields("p", _puzzleProgress);
-    fields("pe", _puzzleElements);
+    fields("pe", _puzzleElements).AtLeast(0);
     fields("c", _completed);
     fields("ae", _adEpoch);
     fields.Carried("re", _reserved);

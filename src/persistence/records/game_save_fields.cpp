@@ -10,26 +10,26 @@ void GameSave::ReturnPoint::Describe(Fields& fields) {
 
 void GameSave::RefineryTiersSaveData::Describe(Fields& fields) {
     fields("r", refineryType);
-    fields("t", tierCurrent);
+    fields("t", tierCurrent).AtLeast(0);
 }
 
 void GameSave::RefineryUpgrade::Describe(Fields& fields) {
     fields("t", type);
-    fields("p", progress);
-    fields("ti", tier);
-    fields("tl", tierUpgradeLevel);
+    fields("p", progress).AtLeast(0);
+    fields("ti", tier).AtLeast(0);
+    fields("tl", tierUpgradeLevel).AtLeast(0);
 }
 
 void GameSave::TraderSaveData::Describe(Fields& fields) {
     fields("k", key);
     fields("t", resetTime);
-    fields("rt", totalTraded);
-    fields("uc", totalUnlockedTraders);
+    fields("rt", totalTraded).AtLeast(0);
+    fields("uc", totalUnlockedTraders).AtLeast(0);
 }
 
 void GameSave::RegularOfferData::Describe(Fields& fields) {
     fields("k", name);
-    fields("a", boughtAmount);
+    fields("a", boughtAmount).AtLeast(0);
 }
 
 void GameSave::Describe(Fields& fields) {
@@ -57,17 +57,17 @@ void GameSave::Describe(Fields& fields) {
     fields("c", _dailyRewardUnlocked);
     fields("d", _dailyRewardActivated);
     fields("f", _dailyRewardEpochTime);
-    fields("g", _dailyRewardIndexCurrent);
-    fields("h", _dailyRewardIndexConfirmed);
+    fields("g", _dailyRewardIndexCurrent).AtLeast(0);
+    fields("h", _dailyRewardIndexConfirmed).AtLeast(0);
     fields.Retired("i", _oldRewardTickets, "6.0.0");
-    fields("i2", _rewardTickets);
+    fields("i2", _rewardTickets).AtLeast(0);
     fields("s", _showExtraOffer);
     fields("o", _extraOfferType);
     fields("m", _offlineResourcesEpochTime);
     fields("db", _dailyBonusEpochTime);
     fields("gt", _dailyGoldenToolsEpoch);
-    fields("nga", _goldenToolsAdsUsed);
-    fields("p", _refineryAdsWatched);
+    fields("nga", _goldenToolsAdsUsed).AtLeast(0);
+    fields("p", _refineryAdsWatched).AtLeast(0);
     fields("v", _refineryAdCooldownEndTime);
     fields("re", _refineryAdCooldownExpirationTime);
     fields("l", _socialsChecked);
@@ -77,10 +77,10 @@ void GameSave::Describe(Fields& fields) {
     fields("k", _refineryTiersData.Stored());
     fields("df", _dailyOffers);
     fields("de", _dailyOfferEpoch);
-    fields("dr", _dailyOfferRerolls);
+    fields("dr", _dailyOfferRerolls).AtLeast(0);
     fields("at", _adRewardEpoch);
     fields("ad", _adRewardAdDelayEpoch);
-    fields("ac", _adRewardCompletedCount);
+    fields("ac", _adRewardCompletedCount).AtLeast(0);
     fields("am", _adRewardMainOffer);
     fields("ar", _adRewardOffer);
     fields.Carried("ft", _firstTicketOfferBought);
@@ -110,7 +110,7 @@ void GameSave::Describe(Fields& fields) {
     fields.Retired("gv", _unusedGv);
     fields("ag", _adGoldenToolsEpoch);
     fields("vs", _vipStatus);
-    fields("va", _vipAmount);
+    fields("va", _vipAmount).AtLeast(0);
     fields.Retired("hr", _oldHomeRocketLevel);
     fields("hrn", _homeRocketLevel);
     fields("uT", _usedUniversalTool);
@@ -140,7 +140,7 @@ void GameSave::Describe(Fields& fields) {
     fields("soa", _singleResourceOfferAvailable);
     fields("soe", _singleResourceOfferEpoch);
     fields("sor", _singleResourceOfferResourceType);
-    fields("fca", _freeCoinsAds);
+    fields("fca", _freeCoinsAds).AtLeast(0);
     fields("gtu", _goldenToolsUnlocked);
     fields("sp", _unlockedCharacterPortal);
     fields("rtc", _refineryTutorial);

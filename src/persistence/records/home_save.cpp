@@ -18,23 +18,23 @@ int AmountOf(const List& list, const std::string& key) {
 
 void HomeSave::BuiltHomeShopItem::Describe(Fields& fields) {
     fields("k", key);
-    fields("a", amount);
+    fields("a", amount).AtLeast(0);
 }
 
 void HomeSave::ItemAdditionalSupply::Describe(Fields& fields) {
     fields("k", key);
-    fields("a", amount);
+    fields("a", amount).AtLeast(0);
 }
 
 void HomeSave::TileContentData::Describe(Fields& fields) {
     fields("k", key);
     fields("e", extra);
-    fields("s", stage);
+    fields("s", stage).AtLeast(0);
 }
 
 void HomeSave::QuestSaveData::Describe(Fields& fields) {
     fields("k", key);
-    fields("a", amount);
+    fields("a", amount).AtLeast(0);
     fields("c", completed);
 }
 
@@ -42,7 +42,7 @@ void HomeSave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
     fields("a", _activated);
     fields("n", _planetName);
-    fields("t", _tutorialStage);
+    fields("t", _tutorialStage).Within(0, 2);
     fields("i", _ownedHomeShopItems);
     fields("b", _builtHomeShopItems.Stored());
     fields("f", _itemsAdditionalSupply.Stored());
@@ -51,10 +51,10 @@ void HomeSave::Describe(Fields& fields) {
     fields("s", _selectedSlaves);
     fields("y", _selectedRefineries);
     fields("e", _tileContents.Stored());
-    fields("p", _prestigeTiles);
-    fields("c", _additionalTiles);
-    fields("o", _offerTiles);
-    fields("q", _currentQuestIndex);
+    fields("p", _prestigeTiles).AtLeast(0);
+    fields("c", _additionalTiles).AtLeast(0);
+    fields("o", _offerTiles).AtLeast(0);
+    fields("q", _currentQuestIndex).AtLeast(0);
     fields("h", _quests.Stored());
 }
 

@@ -9,9 +9,9 @@ void DailyReward::Describe(Fields& fields) {
     fields("ov", offerValue);
     fields("rt", dailyRewardType);
     fields("rk", rewardResourceKey);
-    fields("ra", rewardAmount);
+    fields("ra", rewardAmount).AtLeast(0);
     fields("prk", priceResourceKey);
-    fields("pa", priceAmount);
+    fields("pa", priceAmount).AtLeast(0);
 }
 
 void LimitedOfferData::Describe(Fields& fields) {
@@ -29,13 +29,13 @@ void LimitedOfferDataCollection::Describe(Fields& fields) {
 
 void Qivra::Storage::Objects::SingleResourceOfferStorageObject::Resource::Describe(Fields& fields) {
     fields("t", type);
-    fields("a", amount);
+    fields("a", amount).AtLeast(0);
 }
 
 void Qivra::Storage::Objects::SingleResourceOfferStorageObject::Describe(Fields& fields) {
     fields("t", _type);
     fields("i", _inAppPurchaseId);
-    fields("k", _ticketAmount);
+    fields("k", _ticketAmount).AtLeast(0);
     fields("r", _resources);
 }
 

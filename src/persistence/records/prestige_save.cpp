@@ -26,13 +26,13 @@ void PrestigeSave::PrestigeProgressionSaveData::Describe(Fields& fields) {
 
 void PrestigeSave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
-    fields("pl", _prestigeLevel);
-    fields("pv", _prestigeExperience);
-    fields("pb", _prestigeLevelBaseExperience);
-    fields("ru", _refinerySpeedUpgrade);
-    fields("po", _lastPrestigeExperience);
-    fields("pi", _lastPrestigeLevel);
-    fields("mpl", _maxPrestigeLevelReached);
+    fields("pl", _prestigeLevel).AtLeast(0);
+    fields("pv", _prestigeExperience).AtLeast(0);
+    fields("pb", _prestigeLevelBaseExperience).AtLeast(0);
+    fields("ru", _refinerySpeedUpgrade).Within(0, 100);
+    fields("po", _lastPrestigeExperience).AtLeast(0);
+    fields("pi", _lastPrestigeLevel).AtLeast(0);
+    fields("mpl", _maxPrestigeLevelReached).AtLeast(0);
     fields("ps", _prestigeSkills);
     fields("rp", _prestigeRewardProgression);
     fields("pp", _prestigePassesBought);

@@ -7,19 +7,19 @@ void QuestSave::QuestProgress::Describe(Fields& fields) {
     fields("n", name);
     fields("q", questType);
     fields("s", status);
-    fields("d", difficulty);
+    fields("d", difficulty).AtLeast(0);
     fields("t", showProgressBar);
-    fields("p", progress);
+    fields("p", progress).AtLeast(0);
 }
 
 void QuestSave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
     fields("e", _questsGeneratedEpochTime);
-    fields("r", _usedRerollCount);
+    fields("r", _usedRerollCount).AtLeast(0);
     fields("q", _currentQuests);
     fields("ge", _grandPrizeClaimedEpoch);
-    fields("gp", _grandPrizePoints);
-    fields("i", _grandRewardIndex);
+    fields("gp", _grandPrizePoints).AtLeast(0);
+    fields("i", _grandRewardIndex).AtLeast(-1);
     fields("hp", _unlockedHomePrizes.Stored());
 }
 

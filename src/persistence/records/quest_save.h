@@ -64,5 +64,5 @@ private:
     std::vector<Shared<QuestProgress>> _currentQuests;
     std::int64_t _grandPrizeClaimedEpoch = 0;  ///< Server epoch seconds; 0 for none.
     int _grandPrizePoints = 0;
-    int _grandRewardIndex = 0;
+    int _grandRewardIndex = 0;  ///< Of the grand prize's reward pool; -1 for the tutorial's pool.
 };

@@ -8,19 +8,19 @@
 
 void ShopItemsSave::Describe(Fields& fields) {
     fields("k", key);
-    fields("a", amountLeft);
+    fields("a", amountLeft).AtLeast(0);
 }
 
 void PassRewardsSave::Describe(Fields& fields) {
     fields("k", key);
     fields("t", taken);
-    fields("l", level);
-    fields("a", amount);
+    fields("l", level).AtLeast(0);
+    fields("a", amount).AtLeast(0);
 }
 
 void SeasonActivityProgressSave::Describe(Fields& fields) {
     fields("k", key);
-    fields("p", progress);
+    fields("p", progress).AtLeast(0);
     fields("pr", premium);
 }
 
@@ -36,19 +36,19 @@ void SeasonEventSave::Describe(Fields& fields) {
     fields("bk", _buffKey);
     fields("be", _buffEpochFinish);
     fields("p", _isPremium);
-    fields("r", _progress);
+    fields("r", _progress).AtLeast(0);
     fields("si", _shopItems);
     fields("prf", _freeRewards);
     fields("prp", _premiumRewards);
     fields("gp", _isGrandRewardTaken);
     fields("ap", _activityProgress);
     fields("me", _midnightEpoch);
-    fields("lv", _lastLevel);
+    fields("lv", _lastLevel).AtLeast(-1);
     fields("a", _eventStartingPopupShown);
     fields("c", _eventStartedPopupShown);
     fields("d", _eventEndedPopupShown);
     fields("e", _eventInfoPopupShown);
-    fields("ls", _lastScreenLevel);
+    fields("ls", _lastScreenLevel).AtLeast(0);
     fields("f", _isGolden);
     fields("fe", _eventFinishEpoch);
 }

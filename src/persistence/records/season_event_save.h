@@ -128,7 +128,7 @@ private:
     bool _isGrandRewardTaken = false;
     std::vector<Shared<SeasonActivityProgressSave>> _activityProgress;
     std::int64_t _midnightEpoch = -1;  ///< Server epoch seconds; -1 for none yet.
-    int _lastLevel = 0;
+    int _lastLevel = 0;                ///< -1 once the record is cleaned for a new event.
     bool _eventStartingPopupShown = false;
     bool _eventStartedPopupShown = false;
     bool _eventEndedPopupShown = false;

@@ -18,7 +18,7 @@ Entry& FindOrAppend(std::vector<Entry>& entries, Key Entry::* member, const Key&
 }  // namespace
 
 void TilePassSave::TilePassItemSave::Describe(Fields& fields) {
-    fields("i", rewardIndex);
+    fields("i", rewardIndex).AtLeast(0);
     fields("b", baseReward);
     fields("p", premiumReward);
     fields("l", legendaryReward);
