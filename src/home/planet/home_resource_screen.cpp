@@ -41,7 +41,7 @@
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 #include "ui/widgets/info_popup.h"
-#include "ui/widgets/resource_icon.h"
+#include "ui/widgets/labels.h"
 #include "world/level/level.h"
 
 REGISTER_COMPONENT(HomeResourceCard);
@@ -78,9 +78,9 @@ void HomeResourceCard::Describe(Fields& fields) {
 
 void HomeResourceCard::Setup(ResourceType type, int value) {
     amount = value;
-    LoadResourceIcon(type, ResourcePicture::Icon, this,
-                     {this, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }},
-                     {this, [this](const ResourceData&) { resourceText->SetText(WithSuffix(amount)); }});
+    Icons::LoadResource(type, ResourcePicture::Icon, this,
+                        {this, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }},
+                        {this, [this](const ResourceData&) { resourceText->SetText(WithSuffix(amount)); }});
 }
 
 void HomeResourceCard::SetMultiplier(float modifier) {

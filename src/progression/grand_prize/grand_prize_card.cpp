@@ -15,7 +15,6 @@
 #include "shell/config/resource_data.h"
 #include "ui/core/game_ui.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/resource_icon.h"
 
 namespace Qivra::UI::PopUps::GrandPrizePopUps {
 
@@ -81,8 +80,8 @@ void GrandPrizeCard::SetupResourceInfo(const ResourceInfo& resourceInfo) {
     blueprintIcon->SetActive(false);
     Setup(resourceInfo.amount);
     backgroundImage->SetSprite(AssetManager::Assets().GetRarityCardSprite(resourceInfo.resourceType));
-    LoadResourceIcon(resourceInfo.resourceType, ResourcePicture::Offer, this, _loadSerial,
-                     {this, [this](Asset<Sprite> sprite) { iconImage->SetSprite(sprite); }});
+    Icons::LoadResource(resourceInfo.resourceType, ResourcePicture::Offer, this, _loadSerial,
+                        {this, [this](Asset<Sprite> sprite) { iconImage->SetSprite(sprite); }});
 }
 
 void GrandPrizeCard::StopAnimations() {

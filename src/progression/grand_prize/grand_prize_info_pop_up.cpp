@@ -17,7 +17,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "ui/orientation/screen_extension.h"
-#include "ui/widgets/resource_icon.h"
+#include "ui/widgets/labels.h"
 
 namespace Qivra::UI::PopUps::GrandPrizePopUps {
 
@@ -56,8 +56,8 @@ void GrandPrizeInfoCard::SetupResourceInfo(ResourceType resourceType, RangeI ran
     ++_loadSerial;
     Setup(range);
     background->SetSprite(AssetManager::Assets().GetRarityCardSprite(resourceType));
-    LoadResourceIcon(resourceType, ResourcePicture::Offer, this, _loadSerial,
-                     {this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
+    Icons::LoadResource(resourceType, ResourcePicture::Offer, this, _loadSerial,
+                        {this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
 }
 
 void GrandPrizeInfoPopUp::Describe(Fields& fields) {

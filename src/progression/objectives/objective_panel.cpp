@@ -36,7 +36,6 @@
 #include "ui/previews/template_preview.h"
 #include "ui/transitions/transitions.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/resource_icon.h"
 #include "world/construction/construction.h"
 #include "world/level/level.h"
 
@@ -202,11 +201,11 @@ void ObjectivePanel::UpdateRequirements() {
             ResourcePanelSetVisible(true);
             if (!objective.customSpriteAddress.empty())
                 return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
-            return LoadResourceIcon(objective.requirementResourceType, ResourcePicture::Offer, this, _objectiveSerial,
-                                    {this, [this](Asset<Sprite> sprite) {
-                                         requirementIcon->SetSprite(sprite);
-                                         PopRequirementIcon();
-                                     }});
+            return Icons::LoadResource(objective.requirementResourceType, ResourcePicture::Offer, this,
+                                       _objectiveSerial, {this, [this](Asset<Sprite> sprite) {
+                                                              requirementIcon->SetSprite(sprite);
+                                                              PopRequirementIcon();
+                                                          }});
         }
         case Requirement::UpgradeTool:
         case Requirement::UpgradeArmor: {

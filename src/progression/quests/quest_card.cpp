@@ -30,7 +30,6 @@
 #include "ui/previews/template_preview.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/resource_icon.h"
 
 namespace Qivra::UI::Screens::QuestScreen {
 
@@ -79,8 +78,8 @@ void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePre
     const auto& collection = *Manager().QuestCollection();
     if (!hunt) {
         const auto quest = collection.GetDeliveryQuestByKey(slot.name);
-        LoadResourceIcon(quest->ResourceType(), ResourcePicture::Offer, owner, currentSerial,
-                         {owner, [resourceIcon](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }});
+        Icons::LoadResource(quest->ResourceType(), ResourcePicture::Offer, owner, currentSerial,
+                            {owner, [resourceIcon](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }});
         return;
     }
     const auto quest = collection.GetHuntQuestByKey(slot.name);

@@ -19,7 +19,6 @@
 #include "ui/header/resource_panel.h"
 #include "ui/rewards/particle_settings.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/resource_icon.h"
 
 namespace Qivra::TilePass {
 
@@ -68,8 +67,8 @@ void TilePassCollectRewardCard::Initialize(const TilePassReward& reward) {
             if (const auto ui = assets.GetResourceUIData(reward.resourceType))
                 ShowAmount(ui->spriteAsset, reward.amount);
             background->SetSprite(assets.GetRarityCardSprite(reward.resourceType));
-            LoadResourceIcon(reward.resourceType, ResourcePicture::Offer, this, _serial,
-                             {this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
+            Icons::LoadResource(reward.resourceType, ResourcePicture::Offer, this, _serial,
+                                {this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
             break;
         case TilePassRewardType::Skin:
             background->SetSprite(legendary);

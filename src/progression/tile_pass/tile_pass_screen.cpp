@@ -33,7 +33,6 @@
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/resource_icon.h"
 
 namespace Qivra::TilePass {
 
@@ -145,8 +144,8 @@ void TilePassRewardItem::Initialize(const TilePassTileRewards& step, const TileP
             if (const auto ui = assets.GetResourceUIData(reward.resourceType)) {
                 ShowAmount(assets.GetRarityCardSprite(reward.resourceType), ui->spriteAsset, reward.amount);
             }
-            LoadResourceIcon(reward.resourceType, ResourcePicture::Offer, this, _serial,
-                             {this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
+            Icons::LoadResource(reward.resourceType, ResourcePicture::Offer, this, _serial,
+                                {this, [this](Asset<Sprite> sprite) { icon->SetSprite(sprite); }});
             break;
         }
         case TilePassRewardType::Skin:

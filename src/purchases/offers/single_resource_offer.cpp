@@ -30,7 +30,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/custom_button.h"
-#include "ui/widgets/resource_icon.h"
+#include "ui/widgets/labels.h"
 #include "world/planet/planet.h"
 
 REGISTER_COMPONENT(SingleResourceOfferButton);
@@ -106,8 +106,8 @@ void SingleResourceOfferButton::Hide() {
 }
 
 void SingleResourceOfferButton::SetResource() {
-    LoadResourceIcon(OfferedResource(), ResourcePicture::Offer, this,
-                     {resourceIcon, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }});
+    Icons::LoadResource(OfferedResource(), ResourcePicture::Offer, this,
+                        {resourceIcon, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }});
 }
 
 void SingleResourceOfferButton::OpenPopUp() {

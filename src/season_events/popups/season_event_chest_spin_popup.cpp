@@ -40,6 +40,7 @@
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
+#include "ui/widgets/labels.h"
 #include "world/level/level.h"
 
 REGISTER_COMPONENT(SeasonRewardCard);
@@ -134,14 +135,9 @@ void SeasonRewardCard::SetIconAndLabels() {
                                                        : ToText(amount));
     switch (reward.type) {
         case Kind::Resource:
-            AssetManager::Assets().LoadResourceData(reward.resourceType,
-                                                    {this, [this](Asset<ResourceData> data) {
-                                                         if (!data) return;
-                                                         titleText->SetText(Localize(data->title));
-                                                         data->LoadSprite({this, [this](Asset<Sprite> sprite) {
-                                                                               ShowIcon(sprite, DefaultIconWidthHeight);
-                                                                           }});
-                                                     }});
+            Icons::LoadResource(reward.resourceType, ResourcePicture::Icon, this,
+                                {this, [this](Asset<Sprite> sprite) { ShowIcon(sprite, DefaultIconWidthHeight); }},
+                                {this, [this](const ResourceData& data) { titleText->SetText(Localize(data.title)); }});
             break;
         case Kind::Tickets:
             ShowIcon(_chestSpinPopup->TicketSprite(), DefaultIconWidthHeight);
@@ -320,11 +316,7 @@ void SeasonEventRewardChestSpinPopup::SetupGrandPrize() {
         grandPrizeImage->GetObject()->SetActive(true);
     };
     switch (prize->type) {
-        case Kind::Resource:
-            AssetManager::Assets().LoadResourceData(prize->resourceType, {this, [this, show](Asset<ResourceData> data) {
-                                                                              if (data) data->LoadSprite({this, show});
-                                                                          }});
-            break;
+        case Kind::Resource: Icons::LoadResource(prize->resourceType, ResourcePicture::Icon, this, {this, show}); break;
         case Kind::Tickets: show(ticketSprite); break;
         case Kind::Skin:
             AssetManager::LoadAsset<CharacterData>("Characters/" + *prizeKey + ".asset",

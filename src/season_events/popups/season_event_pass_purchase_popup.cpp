@@ -22,6 +22,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/previews/template_preview.h"
+#include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(SeasonEventPassPurchasePopup, PopUp);
 
@@ -185,12 +186,8 @@ void SeasonEventPassPurchasePopup::LoadPetData(const EventReward* reward, bool f
         case UpgradeTool: petText->SetText(Localize("tools")); break;
         case GoldenTools: petText->SetText(Localize("vipExtendGoldenToolsDescr")); break;
         case Resource:
-            AssetManager::Assets().LoadResourceData(reward->resourceType,
-                                                    {this, [this, show](Asset<ResourceData> data) {
-                                                         if (!data) return;
-                                                         petText->SetText(Localize(data->title));
-                                                         data->LoadOfferSprite({this, show});
-                                                     }});
+            Icons::LoadResource(reward->resourceType, ResourcePicture::Offer, this, {this, show},
+                                {this, [this](const ResourceData& data) { petText->SetText(Localize(data.title)); }});
             break;
         default: break;
     }

@@ -30,7 +30,6 @@
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/resource_icon.h"
 
 REGISTER_COMPONENT(SeasonShopCard);
 REGISTER_COMPONENT(SeasonShopCategory);
@@ -176,8 +175,8 @@ void SeasonShopCard::SetupPicture(const EventShopItem& item) {
     using enum SeasonEventRewardType;
     switch (item.type) {
         case Resource:
-            LoadResourceIcon(item.resourceType, ResourcePicture::Icon, this,
-                             {this, [this](Asset<Sprite> sprite) { ShowIcon(icon, sprite); }});
+            Icons::LoadResource(item.resourceType, ResourcePicture::Icon, this,
+                                {this, [this](Asset<Sprite> sprite) { ShowIcon(icon, sprite); }});
             break;
         case Tickets: ShowIcon(icon, ticketSprite); break;
         case Skin:

@@ -3,10 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/action.h"
 #include "engine/core/ref.h"
 #include "shell/config/resource_type.h"
 
 class Image;
+class ResourceData;
+class Sprite;
 struct AssetReference;
 
 /// Rich texts for prices and amounts.
@@ -24,10 +27,25 @@ std::string ResourcePrice(ResourceType type, int price);
 
 }  // namespace Labels
 
+/// Which of a resource kind's pictures an icon shows.
+enum class ResourcePicture {
+    Icon,   ///< The plain icon.
+    Offer,  ///< The larger picture of offers and reward cards.
+};
+
 /// Loads a picture into an image. Of overlapping requests for one image, the last one made wins.
 namespace Icons {
 
 void Load(Ref<Image> image, const AssetReference& sprite);
 void Load(Ref<Image> image, ResourceType type);
+
+/// Loads a resource kind's picture and hands it to `show`. `current` is the caller's count of its requests, raised
+/// before each: an answer that arrives once it has moved on is dropped, and so is one that `owner` does not outlive.
+/// `onData` hears the resource's record before its picture is asked for, when the caller also needs it.
+void LoadResource(ResourceType type, ResourcePicture picture, Tracked* owner, const int& current,
+                  Action<Asset<Sprite>> show, Action<const ResourceData&> onData = {});
+/// The same for a caller that asks once, so that no answer is stale.
+void LoadResource(ResourceType type, ResourcePicture picture, Tracked* owner, Action<Asset<Sprite>> show,
+                  Action<const ResourceData&> onData = {});
 
 }  // namespace Icons

@@ -21,7 +21,7 @@
 #include "shell/config/resource_info.h"
 #include "shell/publisher/remotes.h"
 #include "ui/transitions/transitions.h"
-#include "ui/widgets/resource_icon.h"
+#include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(ResourceOfferObject);
 REGISTER_BASE_COMPONENT(GenericOfferReward);
@@ -78,13 +78,13 @@ void ResourceOfferObject::Setup(const ResourceInfo& resourceInfo) {
     resourceAmount->SetText("");
     ++_setupCount;
     const int amount = resourceInfo.amount;
-    LoadResourceIcon(resourceInfo.resourceType, ResourcePicture::Offer, this, _setupCount,
-                     {this, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }},
-                     {this, [this, amount](const ResourceData& data) {
-                          _spriteAsset = data.spriteAsset;
-                          WriteAfterAtlas(resourceAmount, LevelAtlas(_spriteAsset),
-                                          Tag(_spriteAsset) + " " + std::to_string(amount));
-                      }});
+    Icons::LoadResource(resourceInfo.resourceType, ResourcePicture::Offer, this, _setupCount,
+                        {this, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }},
+                        {this, [this, amount](const ResourceData& data) {
+                             _spriteAsset = data.spriteAsset;
+                             WriteAfterAtlas(resourceAmount, LevelAtlas(_spriteAsset),
+                                             Tag(_spriteAsset) + " " + std::to_string(amount));
+                         }});
     Pop();
 }
 
@@ -258,12 +258,12 @@ void SpecialOfferReward::Setup(const ResourceInfo& resourceInfo, bool useAmountI
     if (background) background->SetSprite(AssetManager::Assets().GetRarityCardSprite(resourceInfo.resourceType));
     ++_setupCount;
     const int amount = resourceInfo.amount;
-    LoadResourceIcon(resourceInfo.resourceType, ResourcePicture::Offer, this, _setupCount,
-                     {this, [this](Asset<Sprite> sprite) { SetIcon(sprite); }},
-                     {this, [this, amount, useAmountIcon](const ResourceData& data) {
-                          _spriteAsset = data.spriteAsset;
-                          RefreshAmountLabel(amount, useAmountIcon);
-                      }});
+    Icons::LoadResource(resourceInfo.resourceType, ResourcePicture::Offer, this, _setupCount,
+                        {this, [this](Asset<Sprite> sprite) { SetIcon(sprite); }},
+                        {this, [this, amount, useAmountIcon](const ResourceData& data) {
+                             _spriteAsset = data.spriteAsset;
+                             RefreshAmountLabel(amount, useAmountIcon);
+                         }});
     if (resourceDescription && descriptionText) {
         descriptionText->SetText(ToUpper(Localize(EnumName(resourceInfo.resourceType))));
     }

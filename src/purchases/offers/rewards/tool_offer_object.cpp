@@ -12,7 +12,6 @@
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/resource_icon.h"
 
 REGISTER_COMPONENT(ToolOfferObject);
 
@@ -85,7 +84,7 @@ void ToolOfferObject::SetupTicketModule(const SpecialOfferData& offer) {
         return;
     }
     const RedundantResource resource = offer.resourcePerRedundantGear.Value();
-    LoadResourceIcon(
+    Icons::LoadResource(
         resource.resourceTypePerRedundantGear, ResourcePicture::Icon, this, _setupCount,
         {this, [this](Asset<Sprite> sprite) { rewardIcon->SetSprite(sprite); }},
         {this, [this, resource](const ResourceData& data) {
