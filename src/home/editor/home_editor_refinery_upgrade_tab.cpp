@@ -173,13 +173,8 @@ void HomeEditorRefineryUpgradeTabCard::UpdateRequirements() {
     _locked = state == UpgradeCardState::Locked;
     _requirementsFound = _locked || state == UpgradeCardState::Priced;
     _available = _card.Show(Look(), state,
-                            {.button = button,
-                             .priceText = requirementsTitleText,
-                             .showPriceLine = [this](bool shown) { requirementHolder->SetActive(shown); },
-                             .enough = _screen->AvailableColor(),
-                             .shortOf = _screen->UnavailableColor(),
-                             .owner = this,
-                             .refresh = {this, &HomeEditorRefineryUpgradeTabCard::Refresh}},
+                            UpgradeCardParts::WithHolder(button, requirementsTitleText, requirementHolder, *_screen,
+                                                         this, {this, &HomeEditorRefineryUpgradeTabCard::Refresh}),
                             _cost, _requiredTier);
 }
 

@@ -147,13 +147,8 @@ void HomeEditorSlaveUpgradeTabCard::Refresh() {
     const UpgradeCardState state = UpgradeCardStateOf(_maxedOut, tile->CurrentSlaveTier() < _requiredTier - 1, _cost);
     _locked = state == UpgradeCardState::Locked;
     _available = _card.Show(Look(), state,
-                            {.button = button,
-                             .priceText = requirementsTitleText,
-                             .showPriceLine = [this](bool shown) { requirementHolder->SetActive(shown); },
-                             .enough = _screen->AvailableColor(),
-                             .shortOf = _screen->UnavailableColor(),
-                             .owner = this,
-                             .refresh = {this, &HomeEditorSlaveUpgradeTabCard::Refresh}},
+                            UpgradeCardParts::WithHolder(button, requirementsTitleText, requirementHolder, *_screen,
+                                                         this, {this, &HomeEditorSlaveUpgradeTabCard::Refresh}),
                             _cost, _requiredTier);
     Paint();
 }

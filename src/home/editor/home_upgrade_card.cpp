@@ -1,9 +1,22 @@
 #include "home/editor/home_upgrade_card.h"
 
+#include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "home/editor/home_card_cost.h"
+#include "home/editor/home_editor_screen.h"
 #include "shell/assets/asset_manager.h"
 #include "ui/widgets/custom_button.h"
+
+UpgradeCardParts UpgradeCardParts::WithHolder(Ref<CustomButton> button, Ref<Text> priceText, Ref<SceneObject> holder,
+                                              const HomeEditorScreen& screen, Tracked* owner, Action<> refresh) {
+    return {.button = std::move(button),
+            .priceText = std::move(priceText),
+            .showPriceLine = [holder](bool shown) { holder->SetActive(shown); },
+            .enough = screen.AvailableColor(),
+            .shortOf = screen.UnavailableColor(),
+            .owner = owner,
+            .refresh = std::move(refresh)};
+}
 
 UpgradeCardState UpgradeCardStateOf(bool maxedOut, bool locked, const HomeCardCost& cost) {
     if (maxedOut) return UpgradeCardState::MaxedOut;

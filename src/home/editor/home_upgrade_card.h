@@ -9,6 +9,8 @@
 
 class CustomButton;
 class HomeCardCost;
+class HomeEditorScreen;
+class SceneObject;
 class Text;
 
 /// Where the next step of an upgrade card stands.
@@ -42,6 +44,10 @@ struct UpgradeCardParts {
     /// Subscribes to what a locked or priced step asks for, calling `refresh` whenever it changes.
     Tracked* owner = nullptr;
     Action<> refresh;
+
+    /// A card whose price line is one holder, shown or hidden, priced in the editor's colours.
+    static UpgradeCardParts WithHolder(Ref<CustomButton> button, Ref<Text> priceText, Ref<SceneObject> holder,
+                                       const HomeEditorScreen& screen, Tracked* owner, Action<> refresh);
 };
 
 /// Sets an upgrade card's button and price line for the state of its next step, and answers whether the step can be
