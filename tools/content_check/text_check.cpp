@@ -20,8 +20,8 @@ constexpr std::string_view ENGLISH = "en";
 const std::map<std::string_view, std::set<std::string_view>> SPELT_AS_IN_ENGLISH = {
     {"es",
      {"Zori", "zoriTitle", "Kessa", "kessaTitle", "Sarune", "saruneTitle", "Nivara", "nivaraTitle", "secondsMinimized",
-      "minutesMinimized", "hoursMinimized", "rewardTickets", "cactus", "portal", "languageEnglish", "languageSpanish",
-      "challengeTitle"}},
+      "minutesMinimized", "hoursMinimized", "rewardTickets", "Bucks", "cactus", "portal", "languageEnglish",
+      "languageSpanish", "challengeTitle"}},
 };
 
 bool SpeltAsInEnglish(const std::string& language, const std::string& key) {
