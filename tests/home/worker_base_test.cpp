@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/transform.h"
-#include "home/slaves/home_slave_base.h"
+#include "home/workers/home_slave_base.h"
 #include "support/test_scene.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
-#include "online/misc/version_validator.h"
 #include "online/notifications/notification_manager.h"
+#include "online/versions/version_validator.h"
 #include "persistence/preference_keys.h"
 #include "platform/device/preferences.h"
 #include "support/test_scene.h"

@@ -7,7 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_entity.h"
 #include "engine/scene/scene_object.h"
-#include "home/slaves/home_slave_base.h"
+#include "home/workers/home_slave_base.h"
 #include "shell/assets/asset_manager.h"
 
 REGISTER_ASSET(HomeSlaveData, HomeItemData);

@@ -1,4 +1,4 @@
-#include "online/misc/version_validator.h"
+#include "online/versions/version_validator.h"
 
 #include <cctype>
 #include <charconv>

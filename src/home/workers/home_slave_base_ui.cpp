@@ -1,4 +1,4 @@
-#include "home/slaves/home_slave_base_ui.h"
+#include "home/workers/home_slave_base_ui.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "foundation/processes/routine_ext.h"
 #include "foundation/utilities/curves.h"
 #include "foundation/utilities/math_ext.h"
-#include "home/slaves/home_slave_base.h"
+#include "home/workers/home_slave_base.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/curve_data.h"

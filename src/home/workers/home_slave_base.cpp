@@ -1,4 +1,4 @@
-#include "home/slaves/home_slave_base.h"
+#include "home/workers/home_slave_base.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +18,8 @@
 #include "foundation/utilities/random_choice.h"
 #include "home/items/home_slave_data.h"
 #include "home/level/home_level.h"
-#include "home/slaves/home_slave_base_ui.h"
 #include "home/tiles/home_ground_tile.h"
+#include "home/workers/home_slave_base_ui.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
