@@ -59,7 +59,7 @@ TEST(TimersInGame, AnAdvertisementCostsNoTimerOrBonusAnyTime) {
     save.SetBonusModifierFinishTime(finish);
     pets.EquipPet(PetSave::CLOUDY_ID);
     pets.GetTemporaryPetSave().ActivatePet();
-    const int activation = pets.GetTemporaryPetSave().petActivationEpochTime;
+    const std::int64_t activation = pets.GetTemporaryPetSave().petActivationEpochTime;
     const auto timer = GameManager::I->supervisor->Create({{}, 60, TimerSettings::Pausable});
 
     WatchAdvertisement(game, 2.6);

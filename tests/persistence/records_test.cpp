@@ -62,6 +62,8 @@ TEST_F(Records, MomentsLoadAndAreWrittenAsStoredBeforeAndAfter2038) {
                      at));
         Store("DailyActivitySaveData.json",
               Format(R"({{"savedVersion":"1.0.1","ce":{0},"ae":{0},"sc":{{"i":"Card","e":{0},"a":[]}}}})", at));
+        Store("ChallengeSaveData.json",
+              Format(R"({{"savedVersion":"1.0.0","s":0,"t":{0},"c":[{{"k":"Cave","b":{0}}}]}})", at));
         Start();
 
         GameSave& game = *hub->Game();
@@ -88,10 +90,12 @@ TEST_F(Records, MomentsLoadAndAreWrittenAsStoredBeforeAndAfter2038) {
         EXPECT_EQ(hub->GetSeasonEventSave()->PlayerBuffs().at(0).buffFinishEpoch, moment);
         EXPECT_EQ(hub->DailyActivity()->PrizeClaimedEpoch(), moment);
         EXPECT_EQ(hub->DailyActivity()->StampCard()->epoch, moment);
+        EXPECT_EQ(hub->Challenges()->NextSkipAvailableTime(), moment);
+        EXPECT_EQ(hub->Challenges()->GetChallenge("Cave")->startAvailableTime, moment);
 
-        for (const auto& save :
-             {hub->Game().As<SaveBase>(), hub->Quests().As<SaveBase>(), hub->GetDailyPuzzleSave().As<SaveBase>(),
-              hub->GetSeasonEventSave().As<SaveBase>(), hub->DailyActivity().As<SaveBase>()})
+        for (const auto& save : {hub->Game().As<SaveBase>(), hub->Quests().As<SaveBase>(),
+                                 hub->GetDailyPuzzleSave().As<SaveBase>(), hub->GetSeasonEventSave().As<SaveBase>(),
+                                 hub->DailyActivity().As<SaveBase>(), hub->Challenges().As<SaveBase>()})
             save->Save(true);
         hub->Flush();
         const DataNode written = Stored("SaveData.json");
@@ -103,6 +107,7 @@ TEST_F(Records, MomentsLoadAndAreWrittenAsStoredBeforeAndAfter2038) {
         EXPECT_EQ(WriteJson(Stored("DailyPuzzleSaveData.json")["up"][0]["re"]), at);
         EXPECT_EQ(WriteJson(Stored("SeasonEventData.json")["b"][0]["buffFinishEpoch"]), at);
         EXPECT_EQ(WriteJson(Stored("DailyActivitySaveData.json")["sc"]["e"]), at);
+        EXPECT_EQ(WriteJson(Stored("ChallengeSaveData.json")["t"]), at);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     Ref<SlaveHome> Home() const { return home; }
     const Asset<SlaveData>& GetSlaveData() const { return _slaveData; }
     bool Connected() const { return _connected; }
-    int LastSimulationTime() const { return _lastSimulationTime; }
+    std::int64_t LastSimulationTime() const { return _lastSimulationTime; }
     bool Delivering() const { return CurrentBehaviourName() == "DeliverResourcesBehaviour"; }
     bool ApproachingPoint() const { return CurrentBehaviourName() == "ApproachPointBehaviour"; }
     Ref<Resource> TargetResource() const { return _targetResource; }
@@ -70,7 +71,7 @@ private:
     Ref<SlaveBag> _bag;
     Asset<SlaveData> _slaveData;
     bool _connected = false;
-    int _lastSimulationTime = 0;  ///< Server epoch seconds of the last simulated output.
+    std::int64_t _lastSimulationTime = 0;  ///< Server epoch seconds of the last simulated output.
     RoutineToken _respawnRoutine;
 };
 

@@ -14,6 +14,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
@@ -61,7 +62,7 @@ void HomeEditorUnderConstructionTab::Setup(bool fromShop) {
     // A timer that has not started yet still has the whole build before it.
     const int left = tile->UnderConstructionEndTime() < 0
                          ? tile->GetBuildTimeDuration()
-                         : tile->UnderConstructionEndTime() - GameManager::I->ServerEpochTime();
+                         : Saturate(tile->UnderConstructionEndTime() - GameManager::I->ServerEpochTime());
     const int tickets = TicketPrice(left);
     if (item) {
         AssetManager::LoadSpriteAsset(
@@ -96,7 +97,7 @@ void HomeEditorUnderConstructionTab::BuildButton() {
     // Before the timer has started the whole build lies ahead, as the price that the tab shows says.
     const int left = tile->UnderConstructionEndTime() < 0
                          ? tile->GetBuildTimeDuration()
-                         : tile->UnderConstructionEndTime() - GameManager::I->ServerEpochTime();
+                         : Saturate(tile->UnderConstructionEndTime() - GameManager::I->ServerEpochTime());
     if (left > FREE_SECONDS) {
         const int tickets = TicketPrice(left);
         if (SaveManager::I->Game()->RewardTickets() < tickets) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -161,10 +162,10 @@ public:
     /// The share of its price that a removed tile pays back: the remote one, or 0.75 when it lies outside 0 to 1.
     static float TileDestroyRefundMultiplier();
     /// Server epoch seconds; -1 while the timer waits to start; 0 when nothing is being built.
-    int UnderConstructionEndTime() const { return _underConstructionEndTime; }
+    std::int64_t UnderConstructionEndTime() const { return _underConstructionEndTime; }
     int UnderConstructionDuration() const { return _underConstructionDuration; }
     bool UnderConstruction() const { return _underConstructionEndTime != 0; }
-    void SetUnderConstructionValues(int duration, int endTime);
+    void SetUnderConstructionValues(int duration, std::int64_t endTime);
     /// Ends `duration` seconds from now; -1 waits to start and 0 is none.
     void SetUnderConstructionValues(int duration);
     /// Of the item on the tile; -1 for none.
@@ -315,8 +316,8 @@ private:
     std::string _currentMeshAddress;
     bool _setupRequired = false;
     bool _setupCompleted = false;
-    int _underConstructionEndTime = 0;   ///< Server epoch seconds; 0 for none.
-    int _underConstructionDuration = 0;  ///< Whole seconds of the construction, for its progress bar.
+    std::int64_t _underConstructionEndTime = 0;  ///< Server epoch seconds; 0 for none.
+    int _underConstructionDuration = 0;          ///< Whole seconds of the construction, for its progress bar.
     Ref<SceneObject> _constructionRopes;
     Ref<UnderConstructionUI> _constructionLabel;
     RoutineToken _constructionSequence;

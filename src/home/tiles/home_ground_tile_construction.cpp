@@ -11,6 +11,7 @@
 #include "home/tiles/under_construction_ui.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/pools/pool_manager.h"
@@ -25,7 +26,7 @@ constexpr float STEP = 1;  ///< Seconds of game time between two looks at the cl
 
 }  // namespace
 
-void HomeGroundTile::SetUnderConstructionValues(int duration, int endTime) {
+void HomeGroundTile::SetUnderConstructionValues(int duration, std::int64_t endTime) {
     _underConstructionDuration = duration;
     _underConstructionEndTime = endTime;
     const Shared<LevelSave::CustomTileSaveData> record = Record();
@@ -99,7 +100,7 @@ Routine HomeGroundTile::UnderConstructionSequence() {
             SetUnderConstructionValues(GetBuildTimeDuration());
             continue;
         }
-        const int left = _underConstructionEndTime - game->ServerEpochTime();
+        const int left = Saturate(_underConstructionEndTime - game->ServerEpochTime());
         if (left >= 1) {
             const float duration = static_cast<float>(std::max(1, _underConstructionDuration));
             if (_constructionLabel) _constructionLabel->UpdateProgress(left, 1 - static_cast<float>(left) / duration);

@@ -17,6 +17,7 @@
 #include "home/tiles/home_ground_tile.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "platform/texts/texts.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
@@ -36,7 +37,7 @@ constexpr char SKIP_TITLE[] = "-30 mins";
 constexpr float FILL_DURATION = 0.1f;
 
 int TimeLeft(const HomeGroundTile& tile) {
-    return tile.UnderConstructionEndTime() - GameManager::I->ServerEpochTime();
+    return Saturate(tile.UnderConstructionEndTime() - GameManager::I->ServerEpochTime());
 }
 
 }  // namespace
@@ -184,7 +185,7 @@ void UnderConstructionUI::SkipButton() {
 void UnderConstructionUI::Skip(Ref<HomeGroundTile> tile) {
     // The advertisement may end after the construction did, or after this label went to serve another tile.
     if (!tile || !tile->UnderConstruction()) return;
-    const int end = tile->UnderConstructionEndTime() - HomeGroundTile::SKIP_UNDER_CONSTRUCTION_DURATION;
+    const std::int64_t end = tile->UnderConstructionEndTime() - HomeGroundTile::SKIP_UNDER_CONSTRUCTION_DURATION;
     if (GameManager::I->ServerEpochTime() < end) {
         tile->SetUnderConstructionValues(tile->UnderConstructionDuration(), end);
         tile->UnderConstructionSkip();

@@ -49,12 +49,12 @@ bool ChallengeSave::ChallengeSaveData::ConfirmProgress() {
 }
 
 void ChallengeSave::ChallengeSaveData::SetStartCooldown(int seconds) {
-    startAvailableTime = Saturate(Online() ? Now() + seconds : -std::int64_t{seconds});
+    startAvailableTime = Online() ? Now() + seconds : -std::int64_t{seconds};
 }
 
 bool ChallengeSave::ChallengeSaveData::CheckStartCooldown() {
     if (startAvailableTime == 0 || !Online() || startAvailableTime > Now()) return false;
-    startAvailableTime = startAvailableTime < 0 ? Saturate(Now() - startAvailableTime) : 0;
+    startAvailableTime = startAvailableTime < 0 ? Now() - startAvailableTime : 0;
     return true;
 }
 
@@ -93,7 +93,7 @@ void ChallengeSave::Skip() {
     if (_skipsAvailable < 1) return;
     --_skipsAvailable;
     if (_nextSkipAvailableTime == 0)
-        _nextSkipAvailableTime = Online() ? Saturate(Now() + Remotes::Config().challengeSkipCooldown) : SPENT_OFFLINE;
+        _nextSkipAvailableTime = Online() ? Now() + Remotes::Config().challengeSkipCooldown : SPENT_OFFLINE;
     Save(true);
 }
 
@@ -101,7 +101,7 @@ void ChallengeSave::CheckSkip() {
     if (_nextSkipAvailableTime == 0 || _skipsAvailable >= MAX_SKIPS_AVAILABLE || !Online()) return;
     const int cooldown = Remotes::Config().challengeSkipCooldown;
     if (_nextSkipAvailableTime == SPENT_OFFLINE) {
-        _nextSkipAvailableTime = Saturate(Now() + cooldown);
+        _nextSkipAvailableTime = Now() + cooldown;
         return;
     }
     if (_nextSkipAvailableTime > Now()) return;
@@ -112,7 +112,7 @@ void ChallengeSave::CheckSkip() {
         _nextSkipAvailableTime = 0;
     } else {
         Increase(_skipsAvailable, regrown);
-        Increase(_nextSkipAvailableTime, regrown * cooldown);
+        _nextSkipAvailableTime += regrown * cooldown;
     }
     Save(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "persistence/keyed_list.h"
@@ -16,11 +17,11 @@ public:
         static constexpr int MAX_PROGRESS = 3;
         static constexpr int MAX_BOOST = 3;
 
-        std::string key;             ///< "k"
-        int progress = 0;            ///< "p": runs won or skipped
-        int confirmedProgress = 0;   ///< "c": those that the reward screen has shown
-        int startAvailableTime = 0;  ///< "b": an epoch; 0 for now; negative for a length stored offline
-        int rewardBoost = 0;         ///< "r"
+        std::string key;                      ///< "k"
+        int progress = 0;                     ///< "p": runs won or skipped
+        int confirmedProgress = 0;            ///< "c": those that the reward screen has shown
+        std::int64_t startAvailableTime = 0;  ///< "b": an epoch; 0 for now; negative for a length stored offline
+        int rewardBoost = 0;                  ///< "r"
 
         bool Confirmed() const { return progress == confirmedProgress; }
         bool Unlocked() const { return confirmedProgress >= MAX_PROGRESS; }
@@ -62,7 +63,7 @@ public:
     /// "s"
     int SkipsAvailable() const { return _skipsAvailable; }
     /// "t": an epoch; 0 when none regrows; -1 after a skip spent offline
-    int NextSkipAvailableTime() const { return _nextSkipAvailableTime; }
+    std::int64_t NextSkipAvailableTime() const { return _nextSkipAvailableTime; }
 
 private:
     void Migrate(std::string_view data) override;
@@ -72,5 +73,5 @@ private:
     int _currentChallengeIndex = 0;
     KeyedList<ChallengeSaveData, &ChallengeSaveData::key> _challenges;
     int _skipsAvailable = MAX_SKIPS_AVAILABLE;
-    int _nextSkipAvailableTime = 0;  ///< Server epoch seconds; -1 for a skip spent offline.
+    std::int64_t _nextSkipAvailableTime = 0;  ///< Server epoch seconds; -1 for a skip spent offline.
 };

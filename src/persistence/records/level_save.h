@@ -40,7 +40,7 @@ public:
         int levelElementIndex = 0;             ///< "i"
         std::int64_t previousRefinedTime = 0;  ///< "t": device-clock ticks from which the next product's time runs
         std::vector<RefineryQueueSaveData> productQueue;  ///< "q"
-        int activationEpochTime = 0;                      ///< "a": server time at which the timed run started
+        std::int64_t activationEpochTime = 0;             ///< "a": server time at which the timed run started
         int productsQueuedOnRefineStart = 0;              ///< "b"
         int timeSkipped = 0;                              ///< "c": seconds
 
@@ -135,7 +135,7 @@ public:
         int stage = -1;                                                 ///< "g"
         int state = -1;                                                 ///< "t"
         float contentRotation = 0;                                      ///< "o": degrees
-        int underConstructionEndTime = 0;                               ///< "j"
+        std::int64_t underConstructionEndTime = 0;                      ///< "j": server epoch seconds; 0 for none
         int underConstructionDuration = 0;                              ///< "l"
         int variantIndex = 0;                                           ///< "z"
         int extraContentIndex = -1;                                     ///< "x"
@@ -144,7 +144,7 @@ public:
         int resourceTier = 0;                                           ///< "p"
         int resourceUpgrade = 0;                                        ///< "u"
         std::string slaveKey;                                           ///< "a"
-        int slaveLastSimulationTime = 0;                                ///< "m"
+        std::int64_t slaveLastSimulationTime = 0;                       ///< "m": server epoch seconds; 0 for none
         int slaveToolUpgrade = 0;                                       ///< "b"
         int slaveCapacityUpgrade = 0;                                   ///< "c"
         int slaveRangeUpgrade = 0;                                      ///< "d"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +18,9 @@ struct PetSaveRecord {
 
 /// The pet that a pickup lends for a while. Its operations mark the hub's pet record.
 struct TemporaryPetSave {
-    int petActivationEpochTime = 0;      ///< "a"
-    std::vector<int> usedPickupIndexes;  ///< "b"
-    int freeActivationCount = 0;         ///< "c"
+    std::int64_t petActivationEpochTime = 0;  ///< "a": server epoch seconds; 0 for none
+    std::vector<int> usedPickupIndexes;       ///< "b"
+    int freeActivationCount = 0;              ///< "c"
 
     void ActivatePet();
     void SetPickupUsed(int id);
