@@ -68,10 +68,8 @@ void ObjectivePanel::OnCompletedTitleShown() {
     if (!DisplayObjectives() || !_objectiveManager || !_objectiveManager->NeedToShowTutorial()) return;
     // Under another screen the claim button cannot be reached, and the blocker would hold every touch for good.
     if (!GameUI::I->CurrentScreenIs(GameScreenType::Gameplay)) return;
-    // A queued popup that shows, such as the offer after the advertisement that the objective's construction brought,
-    // steps back into the queue and comes again once the claim is tapped; one opened past the queue keeps its touches
-    // and the veil waits until it has closed.
-    GameUI::I->popPopUpManager->PutBackActivePopUp();
+    // A popup that already shows, such as the offer after the advertisement that the objective's construction brought,
+    // keeps its touches: the veil waits until it has closed, and then holds the queue back until the claim is tapped.
     if (!HudUncovered()) {
         _veilLowered = true;
         return;

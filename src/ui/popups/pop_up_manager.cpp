@@ -74,15 +74,6 @@ void PopUpManager::CloseActivePopUp() {
     MuffleMusic(false);
 }
 
-void PopUpManager::PutBackActivePopUp() {
-    if (_currentPopUpSequence.empty()) return;
-    const Shared<PopUpSequenceData> entry = _currentPopUpSequence.front();
-    if (!PopUpOpened(entry->type)) return;
-    // The routine lets the closed entry leave the queue; its copy right behind it shows next, without a gap.
-    _currentPopUpSequence.insert(_currentPopUpSequence.begin() + 1, MakeShared<PopUpSequenceData>(*entry));
-    Find(entry->type)->Close();
-}
-
 Routine PopUpManager::ShowQueuedPopUps(float delay) {
     if (delay > 0) co_yield Wait::RealSeconds(delay);
     bool muffled = true;

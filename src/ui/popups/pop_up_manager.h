@@ -51,8 +51,6 @@ public:
     bool Paused() const { return _paused; }
     /// Holds the queue back without closing the popup that shows: a tutorial step that takes every touch for itself.
     void Hold(bool value) { _held = value; }
-    /// Closes the queued popup that shows and lets it come again next, once the queue goes on.
-    void PutBackActivePopUp();
     /// Closes the queued popup that shows.
     void CloseActivePopUp();
 
