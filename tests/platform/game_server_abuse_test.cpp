@@ -331,7 +331,13 @@ TEST_F(GameServerAbuseTest, AGzipBombIsRefusedBeforeItIsExpandedAndMemoryStaysSm
     const double peak = PeakMegabytes();
     RecordProperty("PeakMegabytes", static_cast<int>(peak));
     fmt::print("peak memory {:.0f} MB, {:.0f} MB before the bombs\n", peak, before);
-    EXPECT_LT(peak, 100);
+    // The address sanitizer keeps freed memory aside and shadows all of it, which doubles what the same run holds.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    constexpr double LARGEST_PEAK = 200;
+#else
+    constexpr double LARGEST_PEAK = 100;
+#endif
+    EXPECT_LT(peak, LARGEST_PEAK);
 }
 
 // Slow clients wait at the gate: forty connections that sent half a header hold no worker, and are closed when their
