@@ -21,6 +21,7 @@
 #include "ui/header/resource_panel.h"
 #include "ui/rewards/particle_settings.h"
 #include "ui/transitions/transitions.h"
+#include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(RewardCard);
 
@@ -68,14 +69,11 @@ void RewardCard::Initialize(Asset<Sprite> background, ResourceType type, float t
     titleText->SetActive(true);
     iconImage->SetSprite(nullptr);
     SetTransparency(transparency);
-    AssetManager::Assets().LoadResourceData(type, {this, [this, type](Asset<ResourceData> data) {
-                                                       data->LoadSprite({this, [this, type](Asset<Sprite> sprite) {
-                                                                             if (_resourceType != type) return;
-                                                                             if (iconImage)
-                                                                                 iconImage->SetSprite(sprite);
-                                                                             _assetsLoaded = true;
-                                                                         }});
-                                                   }});
+    Icons::LoadResource(type, ResourcePicture::Icon, this, {this, [this, type](Asset<Sprite> sprite) {
+                                                                if (_resourceType != type) return;
+                                                                if (iconImage) iconImage->SetSprite(sprite);
+                                                                _assetsLoaded = true;
+                                                            }});
 }
 
 void RewardCard::Initialize(Asset<Sprite> background, Asset<Sprite> icon, float transparency) {

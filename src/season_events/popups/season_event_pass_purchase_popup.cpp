@@ -196,13 +196,8 @@ void SeasonEventPassPurchasePopup::LoadPetData(const EventReward* reward, bool f
 void SeasonEventPassPurchasePopup::LoadCurrencyData() {
     const int amount = Manager()->CurrentEventData()->ResourcesForLevel() * SeasonEventManager::GoldenAdditionalLevels;
     currencyText->SetText("+" + ToText(amount));
-    AssetManager::Assets().LoadResourceData(ResourceType::EventCoin,
-                                            {this, [this](Asset<ResourceData> data) {
-                                                 if (!data) return;
-                                                 data->LoadSprite({this, [this](Asset<Sprite> s) {
-                                                                       if (s) currencyIcon->SetSprite(s);
-                                                                   }});
-                                             }});
+    Icons::LoadResource(ResourceType::EventCoin, ResourcePicture::Icon, this,
+                        {this, [this](Asset<Sprite> sprite) { currencyIcon->SetSprite(sprite); }});
 }
 
 void SeasonEventPassPurchasePopup::PurchasePremium() {

@@ -32,6 +32,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/orientation/screen_extension.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(SeasonGroupReward);
 REGISTER_COMPONENT(SeasonPassTabRewards);
@@ -200,13 +201,9 @@ void SeasonGroupReward::SetupIcon(const EventReward& reward, bool fellBack) {
     using enum SeasonEventRewardType;
     switch (reward.type) {
         case Resource:
-            AssetManager::Assets().LoadResourceData(
-                reward.resourceType,
-                {this, [this](Asset<ResourceData> data) {
-                     if (!data) return;
-                     SetupDescriptionLabel(data->title);
-                     data->LoadOfferSprite({this, [this](Asset<Sprite> sprite) { ShowIcon(icon, sprite); }});
-                 }});
+            Icons::LoadResource(reward.resourceType, ResourcePicture::Offer, this,
+                                {this, [this](Asset<Sprite> sprite) { ShowIcon(icon, sprite); }},
+                                {this, [this](const ResourceData& data) { SetupDescriptionLabel(data.title); }});
             break;
         case Tickets:
             ShowIcon(icon, ticketSprite);
