@@ -1,5 +1,5 @@
 #include "audio_input/controls/controls_manager.h"
-#include "debug/debug_switches.h"
+#include "foundation/utilities/developer_hook.h"
 #include "home/editor/home_edit_controls.h"
 #include "home/shop/home_shop_screen.h"
 #include "shop/core/shop_screen.h"
@@ -116,7 +116,7 @@ void ControlsManager::ReleaseTouch(Shared<ControlsBase> mode, TouchData& data, b
     if (forced || mode != _controls || Time::Unscaled() > data.OnPressededTime + TAP_TIMEFRAME) return;
 
     // While the developer panel is open, a quick release is never a tap.
-    if (!DebugPanelSwitches::isPanelOpened && Magnitude(data.Delta) < TAP_DISTANCE_MAX) {
+    if (!DeveloperSwitches::isPanelOpened && Magnitude(data.Delta) < TAP_DISTANCE_MAX) {
         mode->OnTapped(data);
     } else {
         mode->OnSwiped(data, SwipeDirection(data.Delta));

@@ -1,4 +1,5 @@
 #include "characters/combat/pawn_combat.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/haptics/vibration.h"
@@ -13,7 +14,6 @@
 #include "characters/movement/pawn_movement.h"
 #include "characters/pawn/pawn_state.h"
 #include "characters/player/player.h"
-#include "debug/debug_switches.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "foundation/utilities/math_ext.h"
@@ -151,7 +151,7 @@ void PawnCombat::Flinch() {
 void PawnCombat::ShowDamageNumber(int amount) {
     const Ref<Transform> billboard = _pawn->Billboard();
     if (!billboard) return;
-    if (_pawn->IsPlayerKind() && DebugPanelSwitches::godModeEnabled) {
+    if (_pawn->IsPlayerKind() && DeveloperSwitches::godModeEnabled) {
         const Ref<Player> player = _pawn.As<Player>();
         if (!player || !player->GodMode()) return;
     }

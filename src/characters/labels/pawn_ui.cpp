@@ -1,11 +1,11 @@
 #include "characters/labels/pawn_ui.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
 #include "characters/combat/pawn_combat.h"
 #include "characters/combat/pawn_health.h"
 #include "characters/player/player.h"
-#include "debug/debug_switches.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/ui/canvas.h"
@@ -104,7 +104,7 @@ void PawnUI::SetHealth(float amount) {
 }
 
 bool PawnUI::WorldUIDisabled() {
-    return DebugPanelSwitches::worldUIDisabled;
+    return DeveloperSwitches::worldUIDisabled;
 }
 
 void PawnUI::ToggleHealthBar(bool enable, Toggling how) {

@@ -8,10 +8,10 @@
 #include "characters/pawn/pawn_state.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
-#include "debug/debug_switches.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "foundation/utilities/developer_hook.h"
 #include "shell/config/asset_data.h"
 #include "shell/publisher/remotes.h"
 #include "travel/vehicles/vehicle.h"
@@ -157,7 +157,7 @@ void PawnMovement::Move(float deltaTime, bool inWater) {
 
 float PawnMovement::SpeedCap(bool inWater) const {
     const float factor =
-        _pawn.Is<Player>() ? Remotes::Config().movementSpeed * DebugPanelSwitches::PlayerSpeedMultiplier : 1;
+        _pawn.Is<Player>() ? Remotes::Config().movementSpeed * DeveloperSwitches::PlayerSpeedMultiplier : 1;
     Pawns::Attributes::PawnAttributes& attributes = *_pawn->Attributes();
     const float bonus =
         (inWater ? attributes.WaterMovementSpeedMultiplier() : attributes.GroundMovementSpeedMultiplier()).Value();

@@ -1,8 +1,8 @@
 #include "characters/player/player_health.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include "characters/pawn/pawn.h"
 #include "characters/skin/pawn_skin.h"
-#include "debug/debug_switches.h"
 #include "engine/data/fields.h"
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
@@ -21,7 +21,7 @@ void PlayerHealth::Setup() {
 }
 
 void PlayerHealth::SetHealth(int amount, AttackType attackType, Ref<Pawn> attacker, bool updateFull) {
-    if (DebugPanelSwitches::godModeEnabled) {
+    if (DeveloperSwitches::godModeEnabled) {
         _healthCurrent = _healthFull = std::numeric_limits<int>::max();
         return;
     }

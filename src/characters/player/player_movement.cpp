@@ -1,7 +1,7 @@
 #include "characters/player/player_movement.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include "characters/pawn/pawn.h"
-#include "debug/debug_switches.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "travel/shark/shark.h"
@@ -19,7 +19,7 @@ void PlayerMovement::SetMovementType(MovementType type, bool force) {
 
 void PlayerMovement::OnUpdate(float deltaTime) {
     const Level& level = *_pawn->GetLevel();
-    if (DebugPanelSwitches::godModeEnabled || !level.SharkEnabled() || !level.GetShark()) return;
+    if (DeveloperSwitches::godModeEnabled || !level.SharkEnabled() || !level.GetShark()) return;
 
     if (_sharkActivationTime == 0) {
         if (_sharkActive) ToggleShark(false);

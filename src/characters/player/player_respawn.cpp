@@ -8,7 +8,7 @@
 #include "characters/player/player_actions.h"
 #include "characters/player/player_movement.h"
 #include "characters/player/player_pet_follow_point.h"
-#include "debug/debug_switches.h"
+#include "foundation/utilities/developer_hook.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_manager.h"
@@ -109,7 +109,7 @@ void Player::Respawn(float delay, Action<> callback) {
 Routine Player::RespawnSequence(float delay, Action<> callback) {
     if (delay > 0) co_yield Wait::Seconds(delay);
     PlaceBody(movement->SpawnPosition(), movement->SpawnRotaton());
-    if (!DebugPanelSwitches::godModeEnabled && GetLevel()->SharkEnabled() && GetLevel()->GetShark()) {
+    if (!DeveloperSwitches::godModeEnabled && GetLevel()->SharkEnabled() && GetLevel()->GetShark()) {
         GetLevel()->GetShark()->Respawn();
     }
     PutCharacterBackOn({this, [this, callback] { FinishRespawn(callback); }});

@@ -1,4 +1,5 @@
 #include "characters/workers/slave_behaviours.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include <cmath>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "characters/npc/npc_data.h"
 #include "characters/skin/pawn_skin.h"
 #include "characters/workers/slave.h"
-#include "debug/debug_switches.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -96,7 +96,7 @@ void DeliverResourcesBehaviour::Initialize(Ref<NPC> npc) {
     slaveBase = tile ? tile->CurrentSlaveBase() : nullptr;
     if (slaveBase && slaveBase->CurrentCapacityTarget())
         deliveryPoint = slaveBase->CurrentCapacityTarget()->DeliveryPoint();
-    const float speed = DebugPanelSwitches::ResourceDumpSpeed;
+    const float speed = DeveloperSwitches::ResourceDumpSpeed;
     deliveryCooldown = Remotes::Config().cooldownConstruct / speed * 2;
     deliveryThrowDuration = 0.6f / speed;
     deliveryAnimationDuration = 0.25f / speed;

@@ -1,7 +1,6 @@
 #include "daily/activities/daily_activity_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_data.h"
-#include "debug/debug_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -42,8 +41,8 @@ void DailyActivityStampCardRemoteRecord::Describe(Fields& fields) {
 }
 
 DailyActivityRepository::DailyActivityRepository()
-    : _remotes(ReadRemoteTable<DailyActivityRemoteRecord>(DebugData::Override(
-          DebugManager::Profile().dailyActivitiesRemoteDataJSON, Remotes::Config().dailyActivities))) {}
+    : _remotes(ReadRemoteTable<DailyActivityRemoteRecord>(
+          DeveloperHook::Tools().TableText(DeveloperTable::DailyActivities, Remotes::Config().dailyActivities))) {}
 
 void DailyActivityRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, "DailyActivities/Activities/" + id + ".asset", false, onLoad);
@@ -68,9 +67,8 @@ Shared<const DailyActivityEntity> DailyActivityRepository::FailedToLoad(const st
 }
 
 DailyActivityStampCardRepository::DailyActivityStampCardRepository()
-    : _remotes(ReadRemoteTable<DailyActivityStampCardRemoteRecord>(DebugData::Override(
-          DebugManager::Profile().dailyActivitiyStampCardsRemoteDataJSON, Remotes::Config().dailyActivityStampCards))) {
-}
+    : _remotes(ReadRemoteTable<DailyActivityStampCardRemoteRecord>(DeveloperHook::Tools().TableText(
+          DeveloperTable::DailyActivityStampCards, Remotes::Config().dailyActivityStampCards))) {}
 
 void DailyActivityStampCardRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, "DailyActivities/StampCards/" + id + ".asset", true, onLoad);

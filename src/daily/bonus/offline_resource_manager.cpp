@@ -1,12 +1,11 @@
 #include "daily/bonus/offline_resource_manager.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 
-#include "debug/debug_data.h"
-#include "debug/debug_manager.h"
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
@@ -98,8 +97,7 @@ int OfflineResourceManager::MultipliedAmount(int amount, float factor) {
 }
 
 std::optional<OfflineResourcesRemote> OfflineResourceManager::ReadTable(const std::string& remote) {
-    const std::string& profile = DebugManager::Profile().offlineResourcesJSON;
-    const std::string& text = profile.empty() ? remote : profile;
+    const std::string& text = DeveloperHook::Tools().TableText(DeveloperTable::OfflineResources, remote);
     if (text.empty()) return std::nullopt;
     Parsed<OfflineResourcesRemote> parsed = Data::Repositories::ParseRemoteObject<OfflineResourcesRemote>(text);
     if (!parsed) {

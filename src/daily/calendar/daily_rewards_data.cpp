@@ -1,7 +1,6 @@
 #include "daily/calendar/daily_rewards_data.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_data.h"
-#include "debug/debug_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
@@ -66,8 +65,8 @@ void DailyRewardsData::Describe(Fields& fields) {
 }
 
 void DailyRewardsData::ReadRemote() {
-    const std::string& profile = DebugManager::Profile().dailyRewardsJSON;
-    const std::string& text = profile.empty() ? Remotes::Config().rewardDailyData : profile;
+    const std::string& text =
+        DeveloperHook::Tools().TableText(DeveloperTable::DailyRewards, Remotes::Config().rewardDailyData);
     if (text.empty()) return;
     const Parsed<DailyRewardsRemoteData> parsed = Data::Repositories::ParseRemoteObject<DailyRewardsRemoteData>(text);
     if (!parsed) {

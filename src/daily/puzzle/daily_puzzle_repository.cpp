@@ -1,7 +1,6 @@
 #include "daily/puzzle/daily_puzzle_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_data.h"
-#include "debug/debug_manager.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -103,8 +102,8 @@ void DailyPuzzleBookEntity::CheckCompletion() {
 }
 
 DailyPuzzleBookRepository::DailyPuzzleBookRepository()
-    : _remotes(ReadRemoteTable<DailyPuzzleBookRemoteRecord>(DebugData::Override(
-          DebugManager::Profile().dailyPuzzleBookRewardsJson, Remotes::Config().dailyPuzzleBookRewards))) {}
+    : _remotes(ReadRemoteTable<DailyPuzzleBookRemoteRecord>(DeveloperHook::Tools().TableText(
+          DeveloperTable::DailyPuzzleBookRewards, Remotes::Config().dailyPuzzleBookRewards))) {}
 
 void DailyPuzzleBookRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, "DailyPuzzle/Books/" + id + ".asset", true, onLoad);
@@ -142,8 +141,8 @@ Shared<DailyPuzzleBookEntity> DailyPuzzleBookRepository::FailedToLoad(const std:
 }
 
 DailyPuzzleRepository::DailyPuzzleRepository()
-    : _remotes(ReadRemoteTable<DailyPuzzleRemoteRecord>(
-          DebugData::Override(DebugManager::Profile().dailyPuzzleRewardsJson, Remotes::Config().dailyPuzzleRewards))) {}
+    : _remotes(ReadRemoteTable<DailyPuzzleRemoteRecord>(DeveloperHook::Tools().TableText(
+          DeveloperTable::DailyPuzzleRewards, Remotes::Config().dailyPuzzleRewards))) {}
 
 void DailyPuzzleRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, "DailyPuzzle/Puzzles/" + id + ".asset", true, onLoad);

@@ -1,8 +1,8 @@
 #include "online/auth/auth_manager.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include <utility>
 
-#include "debug/debug_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/task.h"
@@ -129,8 +129,8 @@ void GameCenterAuthService::Authenticate(Action<std::shared_ptr<const Identities
 
 void EditorAuthService::Authenticate(Action<std::shared_ptr<const Identities::IAuthIdentity>> onSuccess,
                                      Action<std::string>) {
-    const std::string id =
-        DebugManager::Profile().generateNewID ? Guid::New().ToString() : Platform::Device().Facts().uniqueIdentifier;
+    const std::string id = DeveloperHook::Tools().GenerateNewIdentity() ? Guid::New().ToString()
+                                                                        : Platform::Device().Facts().uniqueIdentifier;
     Identity = std::make_shared<Identities::EditorIdentity>(id);
     onSuccess(Identity);
     _authenticated = true;

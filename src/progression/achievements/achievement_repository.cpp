@@ -1,10 +1,9 @@
 #include "progression/achievements/achievement_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "debug/debug_data.h"
-#include "debug/debug_manager.h"
 #include "engine/core/log.h"
 #include "persistence/records/achievement_save.h"
 #include "shell/publisher/remotes.h"
@@ -41,7 +40,7 @@ Shared<LibraryEntity> AchievementStorage::Load(const Vornack::Achievements::Achi
 AchievementRepository::AchievementRepository(Shared<Vornack::Achievements::Storage::IAchievementStorage> storage)
     : Vornack::Achievements::AchievementRepository(std::move(storage)),
       _remotes(Data::Repositories::ReadRemoteTable<AchievementRemoteRecord>(
-          DebugData::Override(DebugManager::Profile().remoteAchievementsJSON, ::Remotes::Config().achievements),
+          DeveloperHook::Tools().TableText(DeveloperTable::Achievements, ::Remotes::Config().achievements),
           [](const AchievementRemoteRecord& remote) { return remote.Fault(); })) {}
 
 Shared<LibraryEntity> AchievementRepository::Get(const Asset<Vornack::Achievements::AchievementRecord>& record) {

@@ -1,4 +1,5 @@
 #include "progression/prestige/prestige_skill_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include "characters/attributes/pawn_attributes.h"
 #include "characters/effects/effect_entity.h"
@@ -6,7 +7,6 @@
 #include "characters/effects/effect_repository.h"
 #include "characters/effects/pawn_effects.h"
 #include "characters/player/player.h"
-#include "debug/debug_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -119,8 +119,7 @@ PrestigeSkillRepository::PrestigeSkillRepository() {
 }
 
 std::string PrestigeSkillRepository::GetRemotes() {
-    return DebugData::Override(DebugManager::Profile().prestigeSkillRemoteDataJSON,
-                               Remotes::Config().prestigeSkillsRewards);
+    return DeveloperHook::Tools().TableText(DeveloperTable::PrestigeSkills, Remotes::Config().prestigeSkillsRewards);
 }
 
 void PrestigeSkillRepository::InitializeRemotes(const std::string& text) {

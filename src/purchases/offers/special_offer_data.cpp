@@ -1,4 +1,5 @@
 #include "purchases/offers/special_offer_data.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include <algorithm>
 #include <map>
@@ -8,8 +9,6 @@
 #include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
 #include "characters/player/player.h"
-#include "debug/debug_data.h"
-#include "debug/debug_manager.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/data/json.h"
@@ -45,10 +44,7 @@ struct SpecialOffersRemote {
 };
 
 std::string RemoteText() {
-    if (DebugManager::I && !DebugManager::Profile().remoteOffersJSON.empty()) {
-        return DebugManager::Profile().remoteOffersJSON;
-    }
-    return Remotes::Config().remoteOffers;
+    return DeveloperHook::Tools().TableText(DeveloperTable::Offers, Remotes::Config().remoteOffers);
 }
 
 /// The remote records, read once a text; a text that is no such JSON is logged once and gives none.

@@ -1,4 +1,5 @@
 #include "purchases/store/shop_data.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include "season_events/catalogue/season_event_limited_offer_data.h"
 
@@ -8,8 +9,6 @@
 #include <set>
 
 #include "characters/config/character_data.h"
-#include "debug/debug_data.h"
-#include "debug/debug_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -446,10 +445,8 @@ const VipData& ShopData::GetVipData(VipOfferType type) const {
 
 void ShopData::ParseSingleResourceOfferMultipliers() {
     _singleResourceOffers = singleResourceOffers;
-    _singleResourceOfferRemotes =
-        DebugManager::I && !DebugManager::Profile().remoteSingleResourceOfferMultipliersJSON.empty()
-            ? DebugManager::Profile().remoteSingleResourceOfferMultipliersJSON
-            : Remotes::Config().singleResourceOfferMultipliers;
+    _singleResourceOfferRemotes = DeveloperHook::Tools().TableText(DeveloperTable::SingleResourceOfferMultipliers,
+                                                                   Remotes::Config().singleResourceOfferMultipliers);
     if (Trim(_singleResourceOfferRemotes).empty()) return;
     Parsed<SingleResourceOfferRemoteList> parsed =
         Json::ReadGeneral<SingleResourceOfferRemoteList>("{\"entries\":" + _singleResourceOfferRemotes + "}");

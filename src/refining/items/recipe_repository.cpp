@@ -1,6 +1,6 @@
 #include "refining/items/recipe_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/remote_table.h"
@@ -10,7 +10,7 @@ namespace Qivra::Economy::Items::Recipes {
 RecipeRepository::RecipeRepository(const AssetData& assets)
     : _assets(assets),
       _remotes(Data::Repositories::ReadRemoteTable<RecipeRemoteRecord>(
-          DebugData::Override(DebugManager::Profile().remoteRecepiesJSON, Remotes::Config().recipes))) {}
+          DeveloperHook::Tools().TableText(DeveloperTable::Recipes, Remotes::Config().recipes))) {}
 
 Shared<RecipeEntity> RecipeRepository::Get(const RecipeId& id) {
     if (const auto cached = _entities.find(id); cached != _entities.end()) return cached->second;

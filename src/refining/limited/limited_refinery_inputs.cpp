@@ -1,4 +1,5 @@
 #include "refining/limited/limited_refinery_inputs.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include <cmath>
 
@@ -6,7 +7,6 @@
 #include "characters/pawn/pawn.h"
 #include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
-#include "debug/debug_switches.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -61,7 +61,7 @@ void ResourceLimitedRefineryInput::Describe(Fields& fields) {
 void ResourceLimitedRefineryInput::Initialize(Shared<LimitedRefineryEntity> entity) {
     LimitedRefineryPart::Initialize(entity);
     const RemoteGameConfig& remote = Remotes::Config();
-    const float speed = (remote.gatherSpeed > 0 ? remote.gatherSpeed : 1) * DebugPanelSwitches::ResourceDumpSpeed;
+    const float speed = (remote.gatherSpeed > 0 ? remote.gatherSpeed : 1) * DeveloperSwitches::ResourceDumpSpeed;
     _feedSpeed = remote.constructionSpeed * speed;
     _feedCooldown = remote.cooldownConstruct;
     _throwDuration = 0.6f / speed;

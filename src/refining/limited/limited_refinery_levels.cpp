@@ -1,8 +1,8 @@
 #include "refining/limited/limited_refinery_levels.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include <algorithm>
 
-#include "debug/debug_manager.h"
 #include "engine/data/fields.h"
 #include "shell/config/asset_data.h"
 #include "shell/publisher/remotes.h"
@@ -82,8 +82,8 @@ LimitedRefineryLevelCatalogRepository::LimitedRefineryLevelCatalogRepository(con
 }
 
 const std::string& LimitedRefineryLevelCatalogRepository::GetRemotes() {
-    return DebugData::Override(DebugManager::Profile().remoteLimitedRefineryLevelCatalogsJSON,
-                               Remotes::Config().limitedRefineryLevelCatalogs);
+    return DeveloperHook::Tools().TableText(DeveloperTable::LimitedRefineryLevelCatalogs,
+                                            Remotes::Config().limitedRefineryLevelCatalogs);
 }
 
 void LimitedRefineryLevelCatalogRepository::InitializeRemotes() {

@@ -1,8 +1,8 @@
-#include "debug/debug_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "foundation/utilities/developer_hook.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/runtime/runtime_endpoint.h"
@@ -44,7 +44,7 @@ bool GameManager::LoadRuntimeData(const std::string& runtimeDataRaw) {
         return false;
     }
 
-    _serverEpochTime = DebugManager::ShouldUseLocalTime() ? DateTime::UtcNow().ToUnixSeconds() : *stamp;
+    _serverEpochTime = DeveloperHook::Tools().ShouldUseLocalTime() ? DateTime::UtcNow().ToUnixSeconds() : *stamp;
     if (_serverEpochTimeOnLoad == 0) {
         // These two mean something only as a pair.
         _serverEpochTimeOnLoad = _serverEpochTime;

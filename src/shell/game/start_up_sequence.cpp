@@ -1,4 +1,5 @@
 #include "shell/game/start_up_sequence.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include "online/remote/remote_auto_save.h"
 #include "online/remote/remote_storage_manager.h"
@@ -9,7 +10,6 @@
 #include "daily/bonus/offline_resource_manager.h"
 #include "daily/golden_tools/golden_tool_controller.h"
 #include "daily/puzzle/daily_puzzle_manager.h"
-#include "debug/debug_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -151,7 +151,7 @@ void StartUpSequence::PrepareRun() {
 Routine StartUpSequence::ConnectToPublisher() {
     co_yield Wait::Until(&Remotes::Initialized);
     Remotes::RefreshConfig();
-    Remotes::SendEvents = !DebugManager::DebugMode();
+    Remotes::SendEvents = !DeveloperHook::Tools().DebugMode();
 
     Remotes::OnInterstitialClosed.Add(this, &AnalyticsTracker::TrackInterstisialAdEnded);
     Remotes::OnRewardedClosed.Add(this, &AnalyticsTracker::TrackRewardedAdEnded);
@@ -215,7 +215,7 @@ void StartUpSequence::InitializeFeatures() {
     GamePurchaser::I->Initialize();
     TrashManager::Initialize(_game.trashHolder);
     EffectManager::Initialize(&_game, _game.effectHolder);
-    DebugManager::I->Initialize();
+    DeveloperHook::Tools().StartPanel();
     _game.ApplyLanguage();
     LevelManager::I->Initialize();
     SaveDataCache::I->CacheData();

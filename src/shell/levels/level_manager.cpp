@@ -1,6 +1,6 @@
 #include "shell/levels/level_manager.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_manager.h"
 #include "engine/scene/scenes.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
@@ -74,18 +74,18 @@ void LevelManager::Teardown() {
 }
 
 void LevelManager::Initialize() {
-    const DebugData& profile = DebugManager::Profile();
     const RemoteGameConfig& remote = Remotes::Config();
 
-    ReadLevelSequence(DebugData::Override(profile.manualLevelJSON, remote.levelSequence));
+    ReadLevelSequence(DeveloperHook::Tools().TableText(DeveloperTable::ManualLevels, remote.levelSequence));
 
     const auto planets = ReadRemote<PlanetData>(
-        "planetConstructionRequirements",
-        DebugData::Override(profile.constructionRequirementsJSON, remote.planetConstructionRequirements));
+        "planetConstructionRequirements", DeveloperHook::Tools().TableText(DeveloperTable::ConstructionRequirements,
+                                                                           remote.planetConstructionRequirements));
     if (planets.planetConstructionRequirements) _remoteLevelConstructionsData = *planets.planetConstructionRequirements;
 
     const auto gangs = ReadRemote<DisabledGangData>(
-        "remoteDisabledGangs", DebugData::Override(profile.disabledEnemyGangsJson, remote.remoteDisabledGangs));
+        "remoteDisabledGangs",
+        DeveloperHook::Tools().TableText(DeveloperTable::DisabledEnemyGangs, remote.remoteDisabledGangs));
     if (gangs.remoteDisabledGangs) _remoteDisabledGangsData = *gangs.remoteDisabledGangs;
 }
 
@@ -106,9 +106,9 @@ Record LevelManager::ReadRemote(std::string_view key, const std::string& text) {
 }
 
 Shared<LevelData> LevelManager::GetLevelData(std::string levelId) const {
-    const Asset<LevelRecord>& forced = DebugManager::Profile().levelRecord;
+    const std::optional<std::string> forced = DeveloperHook::Tools().ForcedLevelId();
     if (forced) {
-        levelId = forced->id;
+        levelId = *forced;
     } else if (levelId.empty()) {
         levelId = GetFirstLevelId();
         BeginWith(levelId);

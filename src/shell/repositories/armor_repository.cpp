@@ -1,6 +1,6 @@
 #include "shell/repositories/armor_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/remote_table.h"
 
@@ -43,7 +43,7 @@ void ArmorEntity::ApplyRecordOverride(const ArmorData& looks) {
 
 ArmorRepository::ArmorRepository()
     : _remotes(ReadRemoteTable<ArmorRemoteRecord>(
-          DebugData::Override(DebugManager::Profile().armorStatsJSON, Remotes::Config().remoteArmorStatsData))) {}
+          DeveloperHook::Tools().TableText(DeveloperTable::ArmorStats, Remotes::Config().remoteArmorStatsData))) {}
 
 void ArmorRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, AddressOf(id), false, "Failed to load Armor's Record!", onLoad);

@@ -1,6 +1,6 @@
 #include "shell/repositories/challenge_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_manager.h"
 #include "engine/render/sprite.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/remote_table.h"
@@ -77,7 +77,7 @@ float ChallengeEntity::GetCompoundedRewardMultiplier(int boostIndex) {
 
 ChallengeRepository::ChallengeRepository()
     : _remotes(ReadRemoteTable<ChallengeRemoteRecord>(
-          DebugData::Override(DebugManager::Profile().challengeRemoteDataJSON, Remotes::Config().challenges))) {}
+          DeveloperHook::Tools().TableText(DeveloperTable::Challenges, Remotes::Config().challenges))) {}
 
 void ChallengeRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, "ChallengeRecords/" + id + ".asset", false, onLoad);

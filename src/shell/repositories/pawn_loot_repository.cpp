@@ -1,6 +1,6 @@
 #include "shell/repositories/pawn_loot_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/remote_table.h"
 
@@ -12,7 +12,7 @@ void RemotePawnLoot::Describe(Fields& fields) {
 
 PawnLootRepository::PawnLootRepository()
     : _remotePawnLoot(ReadRemoteObject<RemotePawnLoot>(
-          DebugData::Override(DebugManager::Profile().pawnLootDropsJSON, Remotes::Config().remotePawnLootDrops))) {}
+          DeveloperHook::Tools().TableText(DeveloperTable::PawnLootDrops, Remotes::Config().remotePawnLootDrops))) {}
 
 std::optional<PawnLootData> PawnLootRepository::Get(const std::string& key) const {
     return FindFirst(_remotePawnLoot.remotePawnLootDrops, &PawnLootData::pawnName, key);

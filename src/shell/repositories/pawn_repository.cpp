@@ -1,6 +1,6 @@
 #include "shell/repositories/pawn_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/remote_table.h"
 #include "shell/repositories/tool_repository.h"
@@ -66,7 +66,7 @@ void PawnEntity::ApplyCombatRemotes(const PawnCombatRemoteRecord& remoteRecord) 
 
 PawnRepository::PawnRepository()
     : _remotes(ReadRemoteTable<PawnRemoteRecord>(
-          DebugData::Override(DebugManager::Profile().pawnsDataJson, Remotes::Config().remotePawnsData))) {}
+          DeveloperHook::Tools().TableText(DeveloperTable::Pawns, Remotes::Config().remotePawnsData))) {}
 
 void PawnRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, "Pawns/" + id + ".asset", false, "Failed to load Pawn's Record!", onLoad);

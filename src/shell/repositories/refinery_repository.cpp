@@ -1,6 +1,6 @@
 #include "shell/repositories/refinery_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/remote_table.h"
 
@@ -20,7 +20,7 @@ void RemoteRefinery::Describe(Fields& fields) {
 
 RefineryRepository::RefineryRepository()
     : _remoteRefinery(ReadRemoteObject<RemoteRefinery>(
-          DebugData::Override(DebugManager::Profile().refineriesJSON, Remotes::Config().remoteRefineries))) {}
+          DeveloperHook::Tools().TableText(DeveloperTable::Refineries, Remotes::Config().remoteRefineries))) {}
 
 std::optional<RemoteRefineryData> RefineryRepository::Get(const std::string& key) const {
     return FindFirst(_remoteRefinery.remoteRefineries, &RemoteRefineryData::key, key);

@@ -1,6 +1,6 @@
 #include "shell/repositories/resource_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
@@ -11,7 +11,7 @@ namespace {
 
 RemoteResources ReadTable(const std::string& remoteText) {
     return ReadRemoteObject<RemoteResources>(
-        DebugData::Override(DebugManager::Profile().levelResourcesJSON, remoteText));
+        DeveloperHook::Tools().TableText(DeveloperTable::LevelResources, remoteText));
 }
 
 }  // namespace

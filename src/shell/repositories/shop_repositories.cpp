@@ -1,6 +1,6 @@
 #include "shell/repositories/shop_repositories.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_manager.h"
 #include "engine/render/sprite.h"
 #include "platform/texts/texts.h"
 #include "shell/levels/level_record.h"
@@ -80,7 +80,7 @@ ShopCategoryEntity::ShopCategoryEntity(const ShopCategories::ShopCategoryRecord&
 
 ShopModuleRepository::ShopModuleRepository()
     : _remotes(ReadRemoteTable<ShopModuleRemoteRecord>(
-          DebugData::Override(DebugManager::Profile().shopModulesJSON, Remotes::Config().enabledShopModules))) {}
+          DeveloperHook::Tools().TableText(DeveloperTable::ShopModules, Remotes::Config().enabledShopModules))) {}
 
 void ShopModuleRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, "IAP Shop/ShopModules/ShopModule" + id + ".asset", true, onLoad);
@@ -99,7 +99,7 @@ Shared<ShopModuleEntity> ShopModuleRepository::FailedToLoad(const std::string& i
 
 ShopCategoryRepository::ShopCategoryRepository()
     : _remotes(ReadRemoteCategories(
-          DebugData::Override(DebugManager::Profile().shopCategoriesJSON, Remotes::Config().shopCategories))) {}
+          DeveloperHook::Tools().TableText(DeveloperTable::ShopCategories, Remotes::Config().shopCategories))) {}
 
 void ShopCategoryRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, "IAP Shop/ShopCategories/" + id + ".asset", true, onLoad);

@@ -1,6 +1,6 @@
 #include "shell/repositories/tool_repository.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/remote_table.h"
 
@@ -61,7 +61,7 @@ void ToolEntity::ApplyRecordOverride(const ToolData& looks) {
 
 ToolRepository::ToolRepository()
     : _remotes(ReadRemoteTable<ToolRemoteRecord>(
-          DebugData::Override(DebugManager::Profile().toolStatsJSON, Remotes::Config().remoteToolStatsData))) {}
+          DeveloperHook::Tools().TableText(DeveloperTable::ToolStats, Remotes::Config().remoteToolStatsData))) {}
 
 void ToolRepository::Get(const std::string& id, OnLoad onLoad) {
     Load(id, SharedAddress(id), false, FAILURE, onLoad);

@@ -1,7 +1,6 @@
 #include "shop/core/shop_discounts_manager.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_data.h"
-#include "debug/debug_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/json.h"
@@ -24,7 +23,7 @@ bool ShopDiscountsManager::DiscountsEnabled() {
 }
 
 const std::string& ShopDiscountsManager::GetRemotes() {
-    return DebugData::Override(DebugManager::Profile().disabledDiscountsJSON, Remotes::Config().disabledDiscounts);
+    return DeveloperHook::Tools().TableText(DeveloperTable::DisabledDiscounts, Remotes::Config().disabledDiscounts);
 }
 
 void ShopDiscountsManager::InitializeRemotes() {

@@ -1,8 +1,8 @@
+#include "foundation/utilities/developer_hook.h"
 #include "ui/core/game_ui.h"
 
 #include <algorithm>
 
-#include "debug/debug_panel.h"
 #include "home/planet/home_resource_screen.h"
 #include "home/shop/home_shop_screen.h"
 #include "home/shop/home_shop_tab_data.h"
@@ -32,7 +32,7 @@ constexpr int EXTRA_OFFER_ORDER = 100;
 }  // namespace
 
 void GameUI::OpenDebug() {
-    if (DebugPanel::I) DebugPanel::I->OpenPanel();
+    DeveloperHook::Tools().OpenPanel();
 }
 
 void GameUI::ShowPauseScreen(GameScreenType resumeScreenType) {

@@ -1,7 +1,6 @@
 #include "ui/core/ui_type_provider.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_data.h"
-#include "debug/debug_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -14,7 +13,7 @@ void UITypeProvider::UITypeRemoteRecord::Describe(Fields& fields) {
 }
 
 UITypeProvider::UITypeProvider() {
-    const std::string& text = DebugData::Override(DebugManager::Profile().remoteUITypesJSON, Remotes::Config().uiTypes);
+    const std::string& text = DeveloperHook::Tools().TableText(DeveloperTable::UITypes, Remotes::Config().uiTypes);
     if (IsBlank(text)) return;
     const auto records = Json::ReadGeneral<std::vector<UITypeRemoteRecord>>(text);
     if (!records) {

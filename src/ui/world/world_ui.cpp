@@ -1,9 +1,8 @@
 #include "ui/world/world_ui.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "characters/player/player.h"
-#include "debug/debug_manager.h"
-#include "debug/debug_switches.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -61,7 +60,8 @@ void WorldUI::InitializeFields() {
 }
 
 void WorldUI::InitializeUIForDebug() {
-    if (DebugManager::I && DebugManager::DebugMode()) EventManager::Debug.OnWorldUIToggle.Add(this, &WorldUI::ToggleUI);
+    if (DeveloperHook::Tools().Present() && DeveloperHook::Tools().DebugMode())
+        EventManager::Debug.OnWorldUIToggle.Add(this, &WorldUI::ToggleUI);
 }
 
 void WorldUI::InitializeEvents() {
@@ -86,7 +86,7 @@ void WorldUI::Teardown() {
 }
 
 void WorldUI::ToggleUI() {
-    if (DebugManager::DebugMode()) SetActive(!DebugPanelSwitches::worldUIDisabled);
+    if (DeveloperHook::Tools().DebugMode()) SetActive(!DeveloperSwitches::worldUIDisabled);
 }
 
 void WorldUI::OnEditModeChanged(bool editMode) {

@@ -1,8 +1,8 @@
 #include "world/construction/construction.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include <set>
 
-#include "debug/debug_switches.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
@@ -135,7 +135,7 @@ void Construction::CollectResourceTypes() {
 
 void Construction::ReadDeliverySpeed() {
     const RemoteGameConfig& remote = Remotes::Config();
-    const float speed = (remote.gatherSpeed > 0 ? remote.gatherSpeed : 1) * DebugPanelSwitches::ResourceDumpSpeed;
+    const float speed = (remote.gatherSpeed > 0 ? remote.gatherSpeed : 1) * DeveloperSwitches::ResourceDumpSpeed;
     _constructionSpeed = remote.constructionSpeed * speed;
     _constructionCooldown = remote.cooldownConstruct;
     _throwDuration /= speed;

@@ -1,8 +1,8 @@
 #include <map>
+#include "foundation/utilities/developer_hook.h"
 
 #include "characters/pawn/pawn.h"
 #include "characters/skin/pawn_skin.h"
-#include "debug/debug_switches.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
@@ -92,7 +92,7 @@ void Construction::AnnounceInteraction(bool interacting) const {
 }
 
 void Construction::Interact(Ref<Pawn> pawn) {
-    if (DebugPanelSwitches::instantConstruction && Remotes::Config().debugPanelEnabled == 1) {
+    if (DeveloperSwitches::instantConstruction && Remotes::Config().debugPanelEnabled == 1) {
         // The developer's shortcut: all that remains arrives at once, and nothing is taken from the player.
         for (auto& [kind, required] : _currentResources) {
             const int remaining = required.RemainingAmountCurrent();

@@ -1,9 +1,9 @@
 #include "world/pickups/pickup_ui.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
 #include "characters/equipment/tool_data.h"
-#include "debug/debug_switches.h"
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -89,8 +89,8 @@ void PickupUI::Teardown() {
 }
 
 void PickupUI::ToggleUI() {
-    SetActive(!DebugPanelSwitches::worldUIDisabled);
-    if (DebugPanelSwitches::worldUIDisabled) return;
+    SetActive(!DeveloperSwitches::worldUIDisabled);
+    if (DeveloperSwitches::worldUIDisabled) return;
     ToggleButtons(_buttonsEnabled, true);
     ToggleProducts(_productsEnabled, true);
 }
@@ -101,7 +101,7 @@ void PickupUI::ScaleProducts(const Curve& curve, Action<> callback) {
 }
 
 void PickupUI::ToggleProducts(bool enable, bool force) {
-    if (DebugPanelSwitches::worldUIDisabled) return;
+    if (DeveloperSwitches::worldUIDisabled) return;
     const bool shown = enable || _timerActive;
     if (shown == _productsEnabled && !force) return;
     _productsEnabled = shown;
@@ -110,7 +110,7 @@ void PickupUI::ToggleProducts(bool enable, bool force) {
 }
 
 void PickupUI::EnableProducts() {
-    if (DebugPanelSwitches::worldUIDisabled) return;
+    if (DeveloperSwitches::worldUIDisabled) return;
     products->SetActive(true);
     ToggleProducts(true, true);
 }
@@ -156,12 +156,12 @@ bool PickupUI::ShowTimerProduct(bool enable) {
 }
 
 void PickupUI::ToggleFreeGet(bool enable) {
-    if (DebugPanelSwitches::worldUIDisabled) return;
+    if (DeveloperSwitches::worldUIDisabled) return;
     freeButton->SetActive(enable);
 }
 
 void PickupUI::ToggleButtons(bool enable, bool force) {
-    if (DebugPanelSwitches::worldUIDisabled || (enable == _buttonsEnabled && !force)) return;
+    if (DeveloperSwitches::worldUIDisabled || (enable == _buttonsEnabled && !force)) return;
     _buttonsEnabled = enable;
     if (!enable && !_timerActive && !_pickup->Collected()) {
         // The player has walked away, and the pile says again what it gives.

@@ -1,4 +1,5 @@
 #include "refining/refineries/labels/refinery_ui.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include <memory>
 
@@ -6,7 +7,6 @@
 #include "audio_input/sound/sound_manager.h"
 #include "characters/equipment/collect_pop_up.h"
 #include "characters/player/player.h"
-#include "debug/debug_switches.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -48,7 +48,7 @@ REGISTER_COMPONENT(RefineryUI, WorldUI);
 namespace {
 
 bool WorldLabelsHidden() {
-    return DebugPanelSwitches::worldUIDisabled;
+    return DeveloperSwitches::worldUIDisabled;
 }
 
 bool TicketsChosen() {

@@ -1,11 +1,11 @@
 #include "refining/refineries/labels/slider_refinery_ui.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include <memory>
 
 #include "audio_input/haptics/vibration.h"
 #include "audio_input/sound/sound_manager.h"
 #include "characters/player/player.h"
-#include "debug/debug_switches.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -48,7 +48,7 @@ float Lerp(const RangeF& range, float value) {
 }
 
 bool WorldLabelsHidden() {
-    return DebugPanelSwitches::worldUIDisabled;
+    return DeveloperSwitches::worldUIDisabled;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "ui/screens/pause/pause_screen.h"
+#include "foundation/utilities/developer_hook.h"
 
 #include "online/popups/login_pop_up.h"
 
 #include "audio_input/controls/controls_manager.h"
-#include "debug/debug_panel.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
@@ -56,7 +56,7 @@ void PauseScreen::Open(bool animate) {
     const bool inChallenge = _gameUI->CurrentLevelData()->Type() == LevelType::Challenge;
     exitButton->SetActive(inChallenge);
     reloadButton->SetActive(!inChallenge);
-    debugButton->SetActive(DebugPanel::I != nullptr);
+    debugButton->SetActive(DeveloperHook::Tools().PanelAvailable());
     ScrollToTop();
     GameScreen::Open(animate);
 }

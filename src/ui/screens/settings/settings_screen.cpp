@@ -1,6 +1,6 @@
 #include "ui/screens/settings/settings_screen.h"
+#include "foundation/utilities/developer_hook.h"
 
-#include "debug/debug_panel.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "shell/game/game_manager.h"
@@ -19,7 +19,7 @@ void SettingsScreen::Describe(Fields& fields) {
 }
 
 void SettingsScreen::Open(bool animate) {
-    debugButton->SetActive(DebugPanel::I != nullptr);
+    debugButton->SetActive(DeveloperHook::Tools().PanelAvailable());
     GameScreen::Open(animate);
 }
 
