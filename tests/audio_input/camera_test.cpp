@@ -10,6 +10,7 @@
 #include "engine/scene/transform.h"
 #include "support/test_scene.h"
 #include "support/test_services.h"
+#include "travel/environment/environment_manager.h"
 
 namespace {
 
@@ -80,6 +81,20 @@ TEST_F(CameraTest, AFixedCameraTakesItsFogAtOnce) {
     Follow("VirtualCamera: {moveType: Fixed, fog: [500, 1000]}");
     scene.Step();
     EXPECT_FLOAT_EQ(camera->GetCamera()->farClip, 1000);
+}
+
+TEST_F(CameraTest, ANewStateTakesItsFogBackFromANewLevelsEnvironment) {
+    // The camera has settled on its range; a level that starts then lays its environment's fog over the world.
+    Follow("VirtualCamera: {moveType: Fixed, fog: [190, 260]}");
+    scene.Step();
+    scene.Step();
+    EnvironmentManager::ApplyFog(36, 66);
+    scene.Step();
+    manager->SetCameraState(GameState::Gameplay, true);
+    scene.Step();
+    EXPECT_FLOAT_EQ(Atmosphere::Current().fogStartDistance, 190);
+    EXPECT_FLOAT_EQ(Atmosphere::Current().fogEndDistance, 260);
+    EXPECT_FLOAT_EQ(camera->GetCamera()->farClip, 260);
 }
 
 TEST_F(CameraTest, AShakeLastsItsDurationAndVibratesOnlyWithHapticsOn) {

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/type_name.h"
 #include "engine/data/fields.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/window.h"
 #include "engine/scene/scenes.h"
 #include "platform/device/device.h"
@@ -105,6 +106,12 @@ std::string ReadStatistic(Session& session, const std::string& name) {
     return ToText(name == "draws" ? stats.draws : stats.triangles);
 }
 
+/// The world's fog as the shaders get it: its start and end distances, in whole units.
+std::string ReadFog(Session&, const std::string&) {
+    const Atmosphere& atmosphere = Atmosphere::Current();
+    return Format("{0:F0} {1:F0}", atmosphere.fogStartDistance, atmosphere.fogEndDistance);
+}
+
 const RegisterCommand SPAWN("spawn ADDRESS [PARENT]", Spawn);
 const RegisterCommand CONTENT("content FILE", AddContent);
 const RegisterCommand SEED("seed N", SeedRandom);
@@ -116,6 +123,7 @@ const RegisterProbe COUNT("count", CountActive);
 const RegisterProbe CHILDREN("children", ActiveChildren);
 const RegisterProbe POSITION("position", ReadPosition);
 const RegisterProbe STATS("stats", ReadStatistic);
+const RegisterProbe FOG("fog", ReadFog);
 
 }  // namespace
 

@@ -46,6 +46,9 @@ void GameCamera::SetCameraState(GameState gameState) {
     if (!state) return Log::Error("Camera state not found ({}) on Game Camera ({})", gameState, Name());
     _currentCameraState = state;
     _virtualCamera = state->camera;
+    // A level that starts lays its environment's fog over the world, while this camera, which outlives the level,
+    // may have settled on the same range before: the next move puts the camera's fog back.
+    _fogChanged = true;
     if (state->transition == CameraTransitionType::Cut) CutToVirtualCamera();
 }
 
