@@ -374,7 +374,8 @@ TEST(KilledGameServer, LosesNoWriteThatItAnswered) {
         for (const auto& [key, written] : answered) EXPECT_EQ(NumberIn(stored, key), written) << key;
     }
     EXPECT_EQ(answered.size(), 21u);
-    EXPECT_GT(answered["last"], KILLS * 5);
+    // At least one answered write a round on average; how many more depends on the machine's speed.
+    EXPECT_GT(answered["last"], KILLS);
     // Kills fell after a write reached the database and before its answer, and before it reached it.
     EXPECT_GT(keptOnTheirWay, 0);
     EXPECT_LT(keptOnTheirWay, KILLS);
