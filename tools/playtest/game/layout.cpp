@@ -65,6 +65,14 @@ std::string ReadMargin(Session&, const std::string& argument) {
 
 /// `clashes.A,B,...`: the pairs of the listed nodes whose rectangles on the screen overlap, each with the share of the
 /// smaller one that the other covers, or `none`. Every node must show. A pixel or two of anti-aliased edge is no clash.
+/// `fontScale.TEXT`: the share of its font size that the text TEXT is drawn at once it has shrunk to fit its box.
+std::string ReadFontScale(Session&, const std::string& path) {
+    const Ref<SceneObject> node = GetNode(path);
+    const Ref<Text> label = node->GetComponent<Text>();
+    if (!label || label->FontSize() <= 0) throw Failure(Format("{0} is no text", node->Path()));
+    return Format("{0:F3}", label->FittedFontSize() / label->FontSize());
+}
+
 std::string ReadClashes(Session&, const std::string& argument) {
     std::vector<std::pair<std::string_view, Rect>> parts;
     for (const auto piece : std::views::split(std::string_view(argument), ',')) {
@@ -127,6 +135,7 @@ const RegisterProbe OVERLAP("overlap", ReadOverlap);
 const RegisterProbe INSIDE("inside", ReadInside);
 const RegisterProbe CLASHES("clashes", ReadClashes);
 const RegisterProbe MARGIN("margin", ReadMargin);
+const RegisterProbe FONT_SCALE("fontScale", ReadFontScale);
 
 }  // namespace
 
