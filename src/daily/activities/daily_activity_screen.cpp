@@ -54,8 +54,8 @@ using ::DailyActivities::DailyActivityProgressStatus;
 namespace {
 
 constexpr int TICKET_OFFER_ORDER = 30;
-constexpr float TICKET_PANEL_TIME = 1.5f;
-constexpr float CARD_APPEAR_STEP = 0.05f;
+constexpr float TICKET_PANEL_TIME = 1.5f;  ///< Unscaled seconds.
+constexpr float CARD_APPEAR_STEP = 0.05f;  ///< Unscaled seconds.
 constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
 constexpr char BUY_POINTS_PLACE[] = "Daily Activity Buy Points";
 

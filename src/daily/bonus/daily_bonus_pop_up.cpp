@@ -39,7 +39,7 @@ REGISTER_COMPONENT(DailyBonusPopUp, PopUp);
 namespace {
 
 constexpr char DAILY_CLAIM_DOT[] = "SimpleMap.DailyClaim";
-constexpr float TOOL_LABEL_DELAY = 0.15f;
+constexpr float TOOL_LABEL_DELAY = 0.15f;  ///< Unscaled seconds.
 constexpr float SLOT_POP_INTERVAL = 0.1f;
 constexpr float LINE_SHOW_TIME = 0.2f;
 constexpr float CLOSE_DELAY = 0.5f;

@@ -39,9 +39,9 @@ private:
 
     Ref<SceneObject> buttons, watchAdLabel, ticketLabel;
     Ref<Text> toolDurationLabel, toolAdDurationLabel, resourceMultiplierLabel;
-    float buttonAppearDelay = 0.5f;  ///< Seconds of real time.
+    float buttonAppearDelay = 0.5f;  ///< Unscaled seconds.
     float cardFlyDuration = 0.3f;    ///< Seconds of unscaled time.
-    float delayBetweenCards = 0.1f;  ///< Seconds of real time.
+    float delayBetweenCards = 0.1f;  ///< Unscaled seconds.
     std::vector<Ref<OfflineResourceItem>> rewards;
     Curve appearCurve = Curve::EaseInOut();
     Curve flyCurve = Curve::Linear();

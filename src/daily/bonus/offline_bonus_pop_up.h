@@ -39,8 +39,8 @@ private:
 /// 3 s, or the set multiplied for an advertisement or a held ticket. The game is paused while it is open.
 class OfflineBonusPopUp : public PopUp {
 public:
-    static constexpr float FREE_CLAIM_DELAY = 3;      ///< Seconds of real time.
-    static constexpr float AD_CLAIM_DURATION = 1.8f;  ///< Seconds of real time.
+    static constexpr float FREE_CLAIM_DELAY = 3;      ///< Unscaled seconds.
+    static constexpr float AD_CLAIM_DURATION = 1.8f;  ///< Unscaled seconds.
 
     void Initialize(Ref<PopUpManager> popUpManager) override;
     void Open(bool onTop, int orderInLayer) override;

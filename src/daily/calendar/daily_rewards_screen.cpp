@@ -28,7 +28,7 @@ REGISTER_COMPONENT(DailyRewardsCaller);
 namespace {
 
 constexpr int SECONDS_IN_DAY = 86400;
-constexpr float COUNT_PAUSE = 0.5f;  ///< Real seconds before and after a doubled amount counts up.
+constexpr float COUNT_PAUSE = 0.5f;  ///< Unscaled seconds before and after a doubled amount counts up.
 
 GameSave& Game() {
     return *SaveManager::I->Game();

@@ -47,7 +47,7 @@ namespace UI::Screens::DailyPuzzleScreen {
 namespace {
 
 constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
-constexpr float COMPLETE_POPUP_DELAY = 0.75f;  ///< Real seconds.
+constexpr float COMPLETE_POPUP_DELAY = 0.75f;  ///< Unscaled seconds.
 constexpr char BUY_PIECE_PLACE[] = "Daily Puzzle Buy Puzzle Piece";
 
 DailyPuzzleSave& Save() {

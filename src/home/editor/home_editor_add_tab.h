@@ -135,9 +135,9 @@ private:
 /// differs; during the home tutorial three of them show the one item that the tutorial places.
 class HomeEditorAddTab : public HomeEditorTab {
 public:
-    static constexpr float SCROLL_DURATION = 0.16f;  ///< Real seconds of a scripted scroll.
+    static constexpr float SCROLL_DURATION = 0.16f;  ///< Unscaled seconds of a scripted scroll.
     static constexpr int LOADS_PER_FRAME = 3;
-    static constexpr float CARD_SETUP_INTERVAL = 0.01f;  ///< Real seconds.
+    static constexpr float CARD_SETUP_INTERVAL = 0.01f;  ///< Unscaled seconds.
 
     void Initialize(Ref<HomeEditorScreen> screen) override;
     void Open(TabOpening how, Action<> callback) override;

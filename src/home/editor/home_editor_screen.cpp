@@ -33,7 +33,7 @@ REGISTER_COMPONENT(HomeEditorScreen, GameScreen);
 
 namespace {
 
-constexpr float UNLOAD_DELAY = 3;  ///< Real seconds.
+constexpr float UNLOAD_DELAY = 3;  ///< Unscaled seconds.
 
 bool IsAddTab(HomeEditorTabType type) {
     using enum HomeEditorTabType;

@@ -10,7 +10,7 @@ class TextField;
 /// Where the player names the home planet: letters, digits and spaces only.
 class PlanetRenameScreen : public GameScreen {
 public:
-    static constexpr float FOCUS_DELAY = 3;  ///< Real seconds before the keyboard comes up.
+    static constexpr float FOCUS_DELAY = 3;  ///< Unscaled seconds before the keyboard comes up.
 
     void Open(bool animate) override;
     void Close(bool animate) override;

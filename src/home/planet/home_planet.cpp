@@ -42,7 +42,7 @@ REGISTER_COMPONENT(HomePlanet, Planet);
 namespace {
 
 constexpr float DECORATION_REFRESH_STEP = 0.04f;
-constexpr float INITIAL_CONTENT_WAIT = 5;  ///< Real seconds.
+constexpr float INITIAL_CONTENT_WAIT = 5;  ///< Unscaled seconds.
 /// Where the player lands while the tutorial is in its first stage.
 constexpr int TUTORIAL_SPAWN_POINT = 4;
 constexpr float CLAIM_START_DELAY = 2;

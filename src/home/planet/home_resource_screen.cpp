@@ -53,7 +53,7 @@ std::string WithSuffix(double amount) {
     return MathExt::GetNumberWithSuffix(amount, 1, false, -1, false, RoundingType::Default);
 }
 
-/// Scales a card from `from` back to 1 over `duration` real seconds.
+/// Scales a card from `from` back to 1 over `duration` unscaled seconds.
 Routine ScaleBack(Ref<Transform> card, float from, float duration) {
     float elapsed = 0;
     while (card && elapsed < duration) {

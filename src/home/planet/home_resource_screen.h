@@ -83,9 +83,9 @@ private:
     Template<HomeResourceCard> homeResourceCardTemplate;
     std::vector<Ref<HomeResourceCard>> preloadedHomeResourceCards;
     float cardScaleMultiplier = 1.35f;
-    float scaleReturnDuration = 0.25f;    ///< Real seconds.
-    float delayBetweenNextScale = 0.08f;  ///< Real seconds.
-    float delayBeforeScreenClose = 0.5f;  ///< Real seconds.
+    float scaleReturnDuration = 0.25f;    ///< Unscaled seconds.
+    float delayBetweenNextScale = 0.08f;  ///< Unscaled seconds.
+    float delayBeforeScreenClose = 0.5f;  ///< Unscaled seconds.
 
     Ref<HomeLevel> _homeLevel;
     Ref<HomePlanet> _homePlanet;

@@ -17,7 +17,7 @@ class Transform;
 class HomeQuestPanel : public UiComponent {
 public:
     static constexpr int MAX_PARTICLES = 10;
-    static constexpr float PARTICLE_SPACING = 0.015f;  ///< Real seconds between two particles.
+    static constexpr float PARTICLE_SPACING = 0.015f;  ///< Unscaled seconds between two particles.
 
     void Initialize();
     void Show();

@@ -58,11 +58,11 @@ namespace {
 
 using UI::OrientationSwitch::ScreenExtension::IsPortrait;
 
-constexpr float NAVIGATION_SCROLL_DURATION = 0.2f;  ///< Real seconds.
-constexpr float NAVIGATION_MARKER_DURATION = 0.1f;  ///< Real seconds.
+constexpr float NAVIGATION_SCROLL_DURATION = 0.2f;  ///< Unscaled seconds.
+constexpr float NAVIGATION_MARKER_DURATION = 0.1f;  ///< Unscaled seconds.
 constexpr float NAVIGATION_MARKER_LANDSCAPE_SHIFT = 115;
 constexpr float PANEL_SCROLL_THRESHOLD = 0.01f;
-constexpr float CARD_SETUP_INTERVAL = 0.01f;  ///< Real seconds.
+constexpr float CARD_SETUP_INTERVAL = 0.01f;  ///< Unscaled seconds.
 const Vector3 PREVIEW_ROTATION{0, 20, 0};
 
 std::string SpriteTag(const std::string& name) {

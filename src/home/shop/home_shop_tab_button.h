@@ -17,7 +17,7 @@ class Text;
 /// The home shop's button of one tab: taller, brighter and not pressable while its tab is selected.
 class HomeShopTabButton : public Component {
 public:
-    static constexpr float FADE_DURATION = 0.1f;  ///< Real seconds.
+    static constexpr float FADE_DURATION = 0.1f;  ///< Unscaled seconds.
 
     void Setup(Ref<HomeShopScreen> homeShopScreen, Asset<HomeShopTabData> data, int index);
     void Select(bool animate);
@@ -75,7 +75,7 @@ private:
 /// A graphic of the home shop that takes its premium colour while the premium tab is selected.
 class HomeShopColorChangeListener : public Component {
 public:
-    static constexpr float TransitionDuration = 0.25f;  ///< Real seconds.
+    static constexpr float TransitionDuration = 0.25f;  ///< Unscaled seconds.
 
     void Initialize();
     void ChangeColor(bool useGeneric, bool animate);

@@ -45,7 +45,7 @@ constexpr float OUTLINE_POSITION = 0.8f;
 constexpr float OUTLINE_THICKNESS = 0.05f;
 constexpr float OUTLINE_DURATION = 0.1f;
 constexpr float SELECTION_CAMERA_TILT = -5;
-constexpr float UNLOAD_DELAY = 3;  ///< Real seconds.
+constexpr float UNLOAD_DELAY = 3;  ///< Unscaled seconds.
 constexpr float UI_RETURN_MARGIN = 5;
 const ShaderProperty COLOR{"_Color"};
 const ShaderProperty RENDER_MODE{"_RenderMode"};

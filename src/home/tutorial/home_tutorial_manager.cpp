@@ -56,9 +56,9 @@ constexpr Vector3 OAK_REWARD_ROTATION{47, 94, 30};
 constexpr Vector3 TILES_REWARD_ROTATION{55, 90, 30};
 constexpr Vector3 LUMBER_WORKER_ROTATION{45, 90, 15};
 
-constexpr float RENAME_DELAY = 1.5f;  ///< Seconds of real time.
+constexpr float RENAME_DELAY = 1.5f;  ///< Unscaled seconds.
 constexpr float ARROW_SETTLED_DISTANCE = 1e-4f;
-constexpr float PRESTIGE_DELAY = 1.0f;  ///< Seconds of real time.
+constexpr float PRESTIGE_DELAY = 1.0f;  ///< Unscaled seconds.
 constexpr int LAST_STEP = static_cast<int>(Step::Completed);
 
 template <class T>

@@ -23,7 +23,7 @@ REGISTER_COMPONENT(HomeSlaveBaseUI, WorldUI);
 
 namespace {
 
-constexpr float ANIMATION_DURATION = 0.1f;  ///< Real seconds.
+constexpr float ANIMATION_DURATION = 0.1f;  ///< Unscaled seconds.
 
 // Label animations run on the level manager, so that they finish while the label is hidden.
 Ref<Component> Host() {

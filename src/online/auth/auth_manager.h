@@ -48,7 +48,7 @@ public:
 /// Sign-in by an identity signature that the game server checks. The wait for the platform ends after 30 seconds.
 class GameCenterAuthService final : public IAuthService, public Tracked {
 public:
-    static constexpr float SignatureWaitSeconds = 30;
+    static constexpr float SignatureWaitSeconds = 30;  ///< Unscaled seconds.
 
     bool Authenticated() const override { return _authenticated; }
     void Authenticate(Action<std::shared_ptr<const Identities::IAuthIdentity>> onSuccess,

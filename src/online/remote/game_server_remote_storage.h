@@ -55,7 +55,7 @@ protected:
 class GameServerRemoteStorage final : public IRemoteStorage, public Tracked {
 public:
     static constexpr int MAX_RETRIES = 5;
-    static constexpr float FIRST_RETRY_SECONDS = 1;
+    static constexpr float FIRST_RETRY_SECONDS = 1;  ///< Unscaled seconds; the pause doubles after each retry.
     static constexpr int LIST_PAGE = 100;
     static constexpr int MAX_PAGES = 5;
 

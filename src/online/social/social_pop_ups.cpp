@@ -41,9 +41,9 @@ namespace {
 constexpr float THANKS_DELAY = 0.25f;
 constexpr float THANKS_LENGTH = 1.7f;
 constexpr float CLOSE_LENGTH = 0.15f;
-constexpr float DECLINE_DELAY = 2;
-constexpr float JOIN_DELAY = 0.15f;
-constexpr float JOIN_CLOSE_DELAY = 0.5f;
+constexpr float DECLINE_DELAY = 2;        ///< Unscaled seconds.
+constexpr float JOIN_DELAY = 0.15f;       ///< Unscaled seconds.
+constexpr float JOIN_CLOSE_DELAY = 0.5f;  ///< Unscaled seconds.
 
 /// The links of `TypeOfSocial` 0 to 3, in the settings' `links`.
 constexpr std::array SOCIAL_LINKS{"makerFacebook", "makerInstagram", "publisherFacebook", "publisherInstagram"};

@@ -75,13 +75,13 @@ public:
     /// "pe": pieces gathered and not yet placed
     int PuzzleElements() const { return _puzzleElements; }
     void SetPuzzleElements(int value) { _puzzleElements = value; }
-    /// "c": an epoch
+    /// "c": server epoch seconds of the completion; 0 for none
     std::int64_t Completed() const { return _completed; }
     void SetCompleted(std::int64_t value) { _completed = value; }
-    /// "ae": the end of the advertisement's cooldown
+    /// "ae": server epoch seconds of the end of the advertisement's cooldown; 0 for none
     std::int64_t AdEpoch() const { return _adEpoch; }
     void SetAdEpoch(std::int64_t value) { _adEpoch = value; }
-    /// "a": an epoch
+    /// "a": server epoch seconds of the activation; 0 for none
     std::int64_t Activated() const { return _activated; }
     void SetActivated(std::int64_t value) { _activated = value; }
     /// "up"

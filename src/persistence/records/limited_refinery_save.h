@@ -13,7 +13,7 @@ struct LimitedRefineryEntityStorageObject {
     std::string id;
     int inputAmount = 0;
     int outputAmount = 0;
-    std::int64_t outputAt = 0;
+    std::int64_t outputAt = 0;  ///< Unix seconds of a `DateTime` from which the batch counts; 0 while not refining.
     int levelIndex = 0;
     std::int64_t timerStartedAt = 0;  ///< Unix seconds; 0 for none.
     int state = 0;                    ///< `LimitedRefineryState` flags.

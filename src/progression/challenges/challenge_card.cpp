@@ -32,7 +32,7 @@ constexpr float PLACEHOLDER_TRANSPARENCY = 0.5f;
 constexpr float LOCKED_OVERLAY_ALPHA = 0.75f;
 constexpr float FADE_DURATION = 0.1f;
 constexpr float GLOW_FADE_OUT = 0.2f;
-constexpr float LOCK_BEAT = 0.5f;
+constexpr float LOCK_BEAT = 0.5f;  ///< Unscaled seconds.
 constexpr float LOCK_POP_SCALE = 1.5f;
 
 using Repositories = Data::Repositories::ChallengesRepository::ChallengeRepository;

@@ -28,7 +28,7 @@ public:
     using ChallengeReward = ChallengeEntity::Reward;
 
     static constexpr int StarCount = 3;
-    static constexpr float OverlayHideDuration = 0.1f;  ///< Real seconds.
+    static constexpr float OverlayHideDuration = 0.1f;  ///< Unscaled seconds.
 
     void Initialize(int index, Ref<ChallengeScreen> screen);
     /// Waits for the challenge's configuration and shows the card.
@@ -90,7 +90,7 @@ private:
     Ref<Text> boostButtonTitleText;
     Asset<Sprite> boostButtonAdSprite;
     Asset<Sprite> boostButtonTicketSprite;
-    float rewardHighlightDelay = 0.05f;  ///< Real seconds.
+    float rewardHighlightDelay = 0.05f;  ///< Unscaled seconds.
     Ref<Image> challengeIconImage;
     std::vector<Ref<Image>> difficultyIcons;
     Asset<Sprite> difficultyActiveSprite;
@@ -126,7 +126,7 @@ private:
     Asset<Sprite> emptyStarSprite;
     Curve starAppearCurve = Curve::Linear();
     Curve glowSpinCurve = Curve::Linear(0, 0, 1, 360);
-    float timerStep = 1;  ///< Seconds.
+    float timerStep = 1;  ///< Unscaled seconds.
 
     int _index = 0;
     Ref<ChallengeScreen> _screen;

@@ -35,7 +35,7 @@ private:
     Ref<Image> checkmarkImage;
     Vector3 checkmarkScaleStart{3, 3, 3};
     Vector2 checkmarkPositionStart{0, -100};
-    float checkmarkDuration = 0.5f;  ///< Real seconds.
+    float checkmarkDuration = 0.5f;  ///< Unscaled seconds.
     Curve checkmarkCurve;
 
     Color _checkmarkStartColor;

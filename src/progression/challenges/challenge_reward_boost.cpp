@@ -30,9 +30,9 @@ constexpr char REWARD_SOURCE[] = "ChallengeReward";
 constexpr char BOOST_SPEND_PLACE[] = "Challange Boost Reward";
 constexpr int BOOST_TICKET_PRICE = 1;
 constexpr float WINNER_COUNT_UP = 1;
-constexpr float BEFORE_FLIGHT = 0.1f;
-constexpr float BETWEEN_FLIGHTS = 0.08f;
-constexpr float AFTER_FLIGHTS = 1.35f;
+constexpr float BEFORE_FLIGHT = 0.1f;     ///< Unscaled seconds.
+constexpr float BETWEEN_FLIGHTS = 0.08f;  ///< Unscaled seconds.
+constexpr float AFTER_FLIGHTS = 1.35f;    ///< Unscaled seconds.
 constexpr int HEADER_COUNTERS = 3;
 constexpr int VIP_OFFER_ORDER = 35;
 

@@ -38,10 +38,10 @@ namespace {
 constexpr char REWARD_SOURCE[] = "ChallengeReward";
 constexpr float PLACEHOLDER_TRANSPARENCY = 0.5f;
 constexpr float CARD_APPEAR = 0.1f;
-constexpr float STAR_DELAY = 0.2f;
+constexpr float STAR_DELAY = 0.2f;  ///< Unscaled seconds.
 constexpr float GLOW_FADE = 0.1f;
-constexpr float PANEL_DELAY = 0.4f;
-constexpr float PANEL_SHOW = 0.25f;
+constexpr float PANEL_DELAY = 0.4f;  ///< Unscaled seconds.
+constexpr float PANEL_SHOW = 0.25f;  ///< Unscaled seconds.
 constexpr float PANEL_START_SCALE = 0.8f;
 
 /// Each card stands in a slot of the grid, which keeps its place while the card is hidden.

@@ -122,7 +122,7 @@ private:
     float rewardPanelPadding = 330;
     float rewardDescriptionVipOffset = 25;
     int rewardBoostCycles = 2;
-    float rewardBoostDuration = 2;  ///< Real seconds.
+    float rewardBoostDuration = 2;  ///< Unscaled seconds.
     Curve rewardBoostCurve = Curve::Linear();
     Asset<Sprite> watchAdButtonSprite;
     Asset<Sprite> ticketButtonSprite;

@@ -11,7 +11,7 @@ class Image;
 /// The star that a win adds to a challenge's row: it flies in from below, large and clear, onto its place.
 namespace ChallengeStars {
 
-constexpr float FLIGHT_DURATION = 0.5f;  ///< Real seconds.
+constexpr float FLIGHT_DURATION = 0.5f;  ///< Unscaled seconds.
 
 /// Shows `flyingStar` and gives the transitions, to run together, that bring it onto `target`.
 std::vector<Routine> FlyOnto(Ref<Image> flyingStar, Ref<Image> target, const Curve& curve);

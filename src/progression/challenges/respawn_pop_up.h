@@ -14,7 +14,7 @@ class Text;
 /// more tickets, each within a ten-second countdown. Letting it run out, or declining, leaves the challenge.
 class RespawnPopUp : public PopUp {
 public:
-    static constexpr float TimerDuration = 10;  ///< Real seconds.
+    static constexpr float TimerDuration = 10;  ///< Unscaled seconds.
 
     void Open(bool onTop, int orderInLayer) override;
 

@@ -32,9 +32,9 @@ public:
 
     /// Shows the amount once the icon is in place.
     Routine Setup(int amount);
-    /// Counts up to the amount over `duration` real seconds.
+    /// Counts up to the amount over `duration` unscaled seconds.
     void Setup(int amount, float duration, bool pop);
-    /// Fades and settles in over `duration` real seconds.
+    /// Fades and settles in over `duration` unscaled seconds.
     Routine Appear(float duration);
 
     /// Puts the header's counter back to what it was before this reward.

@@ -18,8 +18,8 @@ namespace Qivra::UI::PopUps::GrandPrizePopUps {
 /// amount when the boost lands on it. Cards come from a pool and may be reused while their animations still run.
 class GrandPrizeCard : public Component {
 public:
-    static constexpr float FlyTime = 0.65f;      ///< Real seconds.
-    static constexpr float PopHalfTime = 0.15f;  ///< Real seconds.
+    static constexpr float FlyTime = 0.65f;      ///< Unscaled seconds.
+    static constexpr float PopHalfTime = 0.15f;  ///< Unscaled seconds.
 
     void Setup(int amount);
     void SetupPrestigeReward(int amount);

@@ -56,9 +56,9 @@ namespace {
 constexpr char TICKET_SPRITE_ADDRESS[] = "SpriteAssets/UI/TicketLarge.asset";
 constexpr char AD_SPRITE_ADDRESS[] = "SpriteAssets/UI/AdLarge.asset";
 constexpr char BOOST_SPEND_PLACE[] = "Quest Prize Boost ";
-constexpr float CARDS_FLY_AFTER = 0.8f;
+constexpr float CARDS_FLY_AFTER = 0.8f;  ///< Unscaled seconds.
 constexpr float CARD_FLY_SPACING = 0.05f;
-constexpr float ROLL_STEP = 0.1f;
+constexpr float ROLL_STEP = 0.1f;  ///< Unscaled seconds.
 constexpr float THROW_LEAD_SECONDS = 0.5f;
 constexpr float THROW_LINGER_SECONDS = 0.5f;
 constexpr int VIP_OFFER_ORDER = 35;

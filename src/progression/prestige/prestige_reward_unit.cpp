@@ -38,9 +38,9 @@ REGISTER_COMPONENT(PrestigeRewardUnit);
 
 namespace {
 
-constexpr float APPEAR_DURATION = 0.175f;     ///< Real seconds.
-constexpr float GLOW_FADE_DURATION = 0.15f;   ///< Real seconds.
-constexpr float CONTEXT_SIZING_DELAY = 0.2f;  ///< Real seconds.
+constexpr float APPEAR_DURATION = 0.175f;     ///< Unscaled seconds.
+constexpr float GLOW_FADE_DURATION = 0.15f;   ///< Unscaled seconds.
+constexpr float CONTEXT_SIZING_DELAY = 0.2f;  ///< Unscaled seconds.
 constexpr float CONTEXT_PADDING = 30;
 constexpr float PASS_POPUP_DELAY = 0.1f;
 constexpr int PASS_POPUP_ORDER = 30;

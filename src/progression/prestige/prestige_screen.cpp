@@ -50,8 +50,8 @@ constexpr float CONTENT_TOP_PADDING = 150;
 constexpr float BACK_GLOW_EXTRA = 700;
 constexpr float TUTORIAL_PORTAL_HOLDER_Y = 700;
 constexpr int HOME_TUTORIAL_COMPLETED = 2;
-constexpr float LEVEL_APPEAR_STEP = 0.25f;  ///< Real seconds between two rows' level rewards.
-constexpr float SIDE_APPEAR_STEP = 0.05f;   ///< Real seconds between two units of a side.
+constexpr float LEVEL_APPEAR_STEP = 0.25f;  ///< Unscaled seconds between two rows' level rewards.
+constexpr float SIDE_APPEAR_STEP = 0.05f;   ///< Unscaled seconds between two units of a side.
 constexpr float RESOURCE_PANEL_HIDE_DELAY = 0.5f;
 
 /// A row of the line and the experience that its level reward needs.

@@ -135,9 +135,9 @@ private:
     Ref<PrestigeUnit> comingSoonReward;
     Ref<PrestigeUnit> rowTemplate;
     Curve movementCurve;
-    float minAnimationDuration = 0.5f;  ///< Real seconds for each reward passed.
-    float maxAnimationDuration = 3.5f;  ///< Real seconds.
-    float animationStartDelay = 0.16f;  ///< Real seconds.
+    float minAnimationDuration = 0.5f;  ///< Unscaled seconds for each reward passed.
+    float maxAnimationDuration = 3.5f;  ///< Unscaled seconds.
+    float animationStartDelay = 0.16f;  ///< Unscaled seconds.
     Ref<PrestigeContextMenu> contextMenu;
     std::vector<Ref<ParticleSystem>> screenParticles;
     Ref<RectTransform> tutorialArrowOakRewardPivot;

@@ -49,7 +49,7 @@ private:
 /// How far the quest chest's points have come, with points for tickets and, once they suffice, the claim.
 class GrandPrizeChestBoostPopUp : public PopUp {
 public:
-    static constexpr float FillDuration = 0.3f;  ///< Real seconds.
+    static constexpr float FillDuration = 0.3f;  ///< Unscaled seconds.
     static constexpr char ChestAddress[] = "AnimatedChests/ChestUIanimated";
 
     void Open(bool onTop, int orderInLayer) override;

@@ -20,7 +20,7 @@ class GrandPrizeUIElement : public Component {
 public:
     static constexpr float MinImageFill = 0.095f;
     static constexpr float MaxImageFill = 0.91f;
-    static constexpr float MaxFillDuration = 3.0f;  ///< Real seconds for a full bar.
+    static constexpr float MaxFillDuration = 3.0f;  ///< Unscaled seconds for a full bar.
     static constexpr float MinGradientRotation = 45;
     static constexpr float MaxGradientRotation = -225;
 

@@ -35,7 +35,7 @@ REGISTER_COMPONENT(QuestPanel);
 namespace {
 
 constexpr float POP_DURATION = 0.1f;
-constexpr float POP_HIDE_AFTER = 2;
+constexpr float POP_HIDE_AFTER = 2;  ///< Unscaled seconds.
 constexpr float FOLD_DURATION = 0.5f;
 const Vector2 TRACKER_SIZE{QuestPanel::DefaultQuestWidth, QuestPanel::DefaultQuestHeight};
 

@@ -51,8 +51,8 @@ constexpr char NO_WIFI_SPRITE_ADDRESS[] = "SpriteAssets/UI/NoWiFi.asset";
 constexpr char ADVENTURER_ADDRESS[] = "OfferPreviews/AdventurerUIAnimation";
 constexpr char REROLL_SPEND_PLACE[] = "Quest Reroll";
 constexpr float CARDS_OPEN_AFTER = 0.8f;
-constexpr float CARD_STEP = 0.1f;
-constexpr float OPENING_ENDS_AFTER = 0.5f;
+constexpr float CARD_STEP = 0.1f;           ///< Unscaled seconds.
+constexpr float OPENING_ENDS_AFTER = 0.5f;  ///< Unscaled seconds.
 constexpr float RESOURCE_PANEL_HIDE_DELAY = 0.5f;
 
 using Status = QuestSave::QuestStatus;

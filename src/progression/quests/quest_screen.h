@@ -55,7 +55,7 @@ private:
     void Select(int index);
     void Deselect();
 
-    float openAfterTime = 0.65f;  ///< Real seconds.
+    float openAfterTime = 0.65f;  ///< Unscaled seconds.
     Ref<GrandPrizeUIElement> grandPrizeElement;
     Ref<QuestInfo> questInfo;
     std::vector<Ref<QuestCard>> questCards;

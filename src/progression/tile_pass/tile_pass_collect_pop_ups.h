@@ -51,7 +51,7 @@ private:
     Ref<Transform> content;
     Ref<SceneObject> closeButton;
     Template<TilePassCollectRewardCard> cardTemplate;
-    float collectDelayTime = 3;  ///< Real seconds.
+    float collectDelayTime = 3;  ///< Unscaled seconds.
 
     std::vector<Ref<TilePassCollectRewardCard>> _rewardCards;
     std::vector<TilePassReward> _sortedRewards;

@@ -40,7 +40,7 @@ REGISTER_COMPONENT(SpecialOfferPopUp);
 
 namespace {
 
-constexpr float BEFORE_SUCCESS_SECONDS = 1.5f;
+constexpr float BEFORE_SUCCESS_SECONDS = 1.5f;  ///< Unscaled seconds.
 
 /// The tiers of the HUD's extra offer, whose purchase ends it.
 constexpr std::array EXTRA_OFFER_TIERS{SpecialOfferType::ShopStarterExt,   SpecialOfferType::ShopAdventuresExt,

@@ -59,7 +59,7 @@ constexpr float THROW_SECONDS = 0.6f;
 constexpr float HOME_SECONDS = 0.25f;
 constexpr float START_RADIUS = 0.3f;
 constexpr float CHANGE_DELAY = 0.5f;
-constexpr float DISABLE_DELAY = 1.5f;  ///< Real seconds.
+constexpr float DISABLE_DELAY = 1.5f;  ///< Unscaled seconds.
 constexpr std::array TOOL_KINDS{ToolType::Axe, ToolType::Pickaxe, ToolType::Sword};
 
 bool PlayerGang(const Ref<Pawn>& pawn) {

@@ -27,7 +27,7 @@ private:
     Routine ResetTimer(std::int64_t startTime);
     void ShowFeedback(int amount, Ref<Transform> resourceFlyPivot);
 
-    static constexpr float _timerStep = 1;  ///< Real seconds.
+    static constexpr float _timerStep = 1;  ///< Unscaled seconds.
 
     SeasonEventManager& _manager;
     Shared<SeasonEventSave> _seasonSave;

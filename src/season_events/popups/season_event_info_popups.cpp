@@ -34,7 +34,7 @@ std::string SheetTag(const std::string& sheet) {
     return Labels::SpriteTag(sheet.substr(sheet.rfind('/') + 1));
 }
 
-constexpr float SPIN_SECONDS = 1;  ///< Real seconds per turn of a line's loading sign.
+constexpr float SPIN_SECONDS = 1;  ///< Unscaled seconds per turn of a line's loading sign.
 
 void LoadSprite(Tracked* owner, const std::string& address, Ref<Image> image) {
     AssetManager::LoadAsset<Sprite>(address,

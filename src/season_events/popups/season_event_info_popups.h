@@ -51,9 +51,9 @@ public:
 
 private:
     Curve scaleInCurve;
-    float scaleInDuration = 0.3f;     ///< Seconds of real time.
-    float delayBetweenScales = 0.1f;  ///< Seconds of real time.
-    float scaleInDelay = 0.2f;        ///< Seconds of real time.
+    float scaleInDuration = 0.3f;     ///< Unscaled seconds.
+    float delayBetweenScales = 0.1f;  ///< Unscaled seconds.
+    float scaleInDelay = 0.2f;        ///< Unscaled seconds.
     Template<SeasonEventInfoPopUpElement> infoElementTemplate;
     Ref<Transform> content;
     std::vector<Ref<SeasonEventInfoPopUpElement>> infoElements;

@@ -44,7 +44,7 @@ using Data::Repositories::PetsRepository::PetRecord;
 
 constexpr float LEVEL_ZERO_LABEL_DROP = 25;
 constexpr float INACTIVE_ALPHA = 0.65f;
-// A reward that waits pops once when it shows; a tick springs in when its reward is taken. Real seconds.
+// A reward that waits pops once when it shows; a tick springs in when its reward is taken. Unscaled seconds.
 constexpr float POP_SCALE = 1.1f;
 constexpr float POP_UP_SECONDS = 0.25f;
 constexpr float POP_DOWN_SECONDS = 0.2f;

@@ -60,7 +60,7 @@ protected:
 /// its type at its first set-up after each build of the shop, and stays off while its type has no controller.
 class ShopModule : public Component {
 public:
-    static constexpr float ItemStagger = 0.05f;  ///< Real seconds between the items' scale-ins.
+    static constexpr float ItemStagger = 0.05f;  ///< Unscaled seconds between the items' scale-ins.
 
     virtual void Initialize();
     /// Binds, then fills the slots.

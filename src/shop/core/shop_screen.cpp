@@ -43,7 +43,7 @@ REGISTER_COMPONENT(ShopScreen);
 
 namespace {
 
-constexpr float MODULE_STAGGER = 0.1f;  ///< Real seconds between the modules' fade-ins.
+constexpr float MODULE_STAGGER = 0.1f;  ///< Unscaled seconds between the modules' fade-ins.
 constexpr int TABS_WITHOUT_SCROLLING = 4;
 constexpr char PLANET_CATEGORY[] = "ShopCategoryPlanet";
 

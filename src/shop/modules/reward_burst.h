@@ -14,7 +14,7 @@ namespace Shop::Modules::RewardBurst {
 
 constexpr int MaxParticles = 40;
 constexpr int MaxClaimParticles = 15;
-constexpr float HideDelay = 0.5f;  ///< Real seconds after the last landing before the resource panel hides.
+constexpr float HideDelay = 0.5f;  ///< Unscaled seconds after the last landing before the resource panel hides.
 
 /// To the ticket counter; raises `TicketCountChanged` at the end.
 void Tickets(int amount, Vector3 from, Asset<Sprite> sprite, int maxParticles = MaxParticles, Action<> onEnded = {});

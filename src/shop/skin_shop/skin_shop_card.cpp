@@ -53,7 +53,7 @@ namespace {
 constexpr char PLACE[] = "SkinshopScreen";
 constexpr char SKIN_CATEGORY[] = "Skin";
 constexpr float LOADING_ICON_ALPHA = 0.2f;
-constexpr float MARK_IN_DELAY = 0.08f;  ///< Real seconds before the check mark grows.
+constexpr float MARK_IN_DELAY = 0.08f;  ///< Unscaled seconds before the check mark grows.
 constexpr float MARK_IN_END = 0.24f;
 constexpr float MARK_OUT_DURATION = 0.16f;
 constexpr float FAVOURITE_DURATION = 0.16f;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int FAVOURITE_SLOTS = 9;  ///< Three rows of three, however many columns the screen has.
 constexpr int ROW_MULTIPLE = 3;
-constexpr float CARD_INTERVAL = 0.01f;  ///< Real seconds between two cards' set-ups.
+constexpr float CARD_INTERVAL = 0.01f;  ///< Unscaled seconds between two cards' set-ups.
 
 std::string WithoutSpaces(std::string text) {
     std::erase(text, ' ');

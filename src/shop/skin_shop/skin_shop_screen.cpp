@@ -56,8 +56,8 @@ namespace {
 constexpr Vector3 PREVIEW_ROTATION{0, 20, 0};
 constexpr float MODIFIER_ROW_HEIGHT = 100;
 constexpr int MODIFIER_POOL_SIZE = 2;
-constexpr float PREVIEW_FADE_DURATION = 0.25f;    ///< Real seconds.
-constexpr float PREVIEW_PARENT_DURATION = 0.16f;  ///< Real seconds.
+constexpr float PREVIEW_FADE_DURATION = 0.25f;    ///< Unscaled seconds.
+constexpr float PREVIEW_PARENT_DURATION = 0.16f;  ///< Unscaled seconds.
 
 std::string ItemAddressOf(const std::string& key) {
     return SkinShopCategoryData::ItemPrefix + key;

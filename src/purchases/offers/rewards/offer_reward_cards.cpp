@@ -123,7 +123,7 @@ void ResourceOfferObject::Pop() {
 
 namespace {
 
-constexpr float PHASE_SECONDS = 0.1f;
+constexpr float PHASE_SECONDS = 0.1f;  ///< Unscaled seconds.
 constexpr float APPEAR_SECONDS = 0.25f;
 constexpr float POP_PEAK = 1.2f;
 
