@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <set>
 
+#include "app/application.h"
 #include "engine/core/random.h"
 #include "engine/scene/transform.h"
 #include "persistence/records/game_save.h"
@@ -43,7 +46,8 @@ std::set<std::string> Keys() {
 /// A new game on Zori, in play, with its first quests drawn.
 class QuestRun : public testing::Test {
 protected:
-    explicit QuestRun(std::string remote = R"({"mainMenuActive": 0})") : game{{.remote = std::move(remote)}} {}
+    explicit QuestRun(std::string remote = R"({"mainMenuActive": 0})", std::optional<DateTime> date = {})
+        : game{{.remote = std::move(remote), .date = date}} {}
 
     void SetUp() override {
         ASSERT_TRUE(game.RunUntilStarted());
@@ -212,6 +216,23 @@ TEST_F(QuestRun, TheChestKeepsThePointsAboveItsRequirementStartsItsCoolDownAndBo
     EXPECT_EQ(chest.CurrentReward().BoostRewardIndex, 2) << "without prestige or a home item, lines count from 0";
     EXPECT_EQ(resources.GetResourceAmount(lines[2].resourceType), before[2] + 2 * lines[2].amount);
     EXPECT_EQ(resources.GetResourceAmount(lines[0].resourceType), before[0] + lines[0].amount);
+}
+
+/// The same game in a year after 2038, when server seconds no longer fit in 32 bits.
+class QuestRunAfter2038 : public QuestRun {
+protected:
+    QuestRunAfter2038() : QuestRun(R"({"mainMenuActive": 0})", LaunchOptions::ParseDate("2040-03-05")) {}
+};
+
+TEST_F(QuestRunAfter2038, AClaimedChestWaitsItsWholeCoolDown) {
+    ASSERT_GT(GameManager::I->ServerEpochTime(), std::numeric_limits<std::int32_t>::max());
+    GrandPrizeController& chest = *QuestManager::I->GrandPrizeController();
+    chest.AddPoints(2 * chest.GeneratedReward().PointRequirement);
+    ASSERT_TRUE(chest.Claimable());
+    chest.ClaimReward();
+    EXPECT_EQ(Quests().GrandPrizeClaimedEpoch(), GameManager::I->ServerEpochTime());
+    EXPECT_EQ(chest.TimeLeft(), Remotes::Config().grandPrizeCooldown);
+    EXPECT_FALSE(chest.Claimable());
 }
 
 TEST_F(QuestRun, OfflineTheChestCannotBeClaimedSoItsCoolDownCannotBeLost) {

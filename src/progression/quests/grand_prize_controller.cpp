@@ -69,7 +69,7 @@ void GrandPrizeController::CheckConditionsMet() {
 
 void GrandPrizeController::MarkClaimed(const GrandReward& claimed) {
     QuestSave& save = Save();
-    save.SetGrandPrizeClaimedEpoch(static_cast<int>(ServerTime()));
+    save.SetGrandPrizeClaimedEpoch(ServerTime());
     save.SetGrandPrizePoints(save.GrandPrizePoints() - claimed.PointRequirement);
     save.Save(true);
     _previousPointCount = save.GrandPrizePoints();
