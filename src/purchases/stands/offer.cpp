@@ -245,8 +245,7 @@ void Offer::SetOfferExpired() {
         if (now <= 0) return;
         if (!game.CurrentToolsOfferName().empty()) ended.push_back(game.CurrentToolsOfferName());
         game.SetCurrentToolsOfferName(name);
-        game.SetToolsOfferFinishTime(static_cast<int>(
-            std::min<int64_t>(static_cast<int64_t>(now) + offerData->offerTime, std::numeric_limits<int>::max())));
+        game.SetToolsOfferFinishTime(now + offerData->offerTime);
         game.Save(true);
         EventManager::UI.OnToolsOfferUnlocked.Raise();
         return;
