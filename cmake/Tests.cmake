@@ -7,13 +7,16 @@ find_sources(support_sources tests/support EXCEPT tests/support/game)
 add_layer(test_support TEST SOURCES ${support_sources} INCLUDE tests)
 
 # These link no game code, which proves that the engine and the platform need none.
-find_sources(engine_test_sources tests/engine tests/platform EXCEPT tests/platform/game_server_processes_test.cpp)
+find_sources(engine_test_sources tests/engine tests/platform EXCEPT tests/platform/game_server_processes_test.cpp
+    tests/platform/game_server_abuse_test.cpp)
 add_program(engine_tests TEST SOURCES ${engine_test_sources}
     LAYERS engine platform test_support postgres_cluster INCLUDE tests tools USES test_libraries)
 
-# Game server processes under load: each test holds the processors and the disk with eight clients and their servers,
-# so ctest runs it alone, and the timed tests keep their share.
-find_sources(server_load_test_sources tests/platform/game_server_processes_test.cpp)
+# Game server processes under load, and the server under attack: each test holds the processors and the disk with
+# eight clients and their servers, or times its answers against the waits that a fault would add, so ctest runs it
+# alone, and the timed tests keep their share.
+find_sources(server_load_test_sources tests/platform/game_server_processes_test.cpp
+    tests/platform/game_server_abuse_test.cpp)
 add_program(server_load_tests TEST SOURCES ${server_load_test_sources}
     LAYERS engine platform test_support postgres_cluster INCLUDE tests tools USES test_libraries)
 if(TARGET server_load_tests AND TARGET oravine-server)

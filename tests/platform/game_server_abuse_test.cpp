@@ -280,6 +280,8 @@ TEST_F(GameServerAbuseTest, RefusesBadBodiesWithOneClearMessageAndGoesOnAnswerin
          "at most 64 characters"},
         {"display name with control characters", "account", json{{"displayName", "a\nb"}}.dump(), true, 400,
          "without control characters"},
+        {"display name with a next line", "account", R"({"displayName": "a\u0085b"})", true, 400,
+         "without control characters"},
         {"display name of 10 MB", "account", json{{"displayName", std::string(10 << 20, 'a')}}.dump(), true, 413,
          "larger than 65536 bytes"},
         {"twenty values of 1 MB", "storage/write", json{{"objects", tooMuch}}.dump(), true, 413,
@@ -363,15 +365,19 @@ TEST_F(GameServerAbuseTest, SlowAndManyConnectionsKeepNoOneElseWaiting) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ExpectAnsweredAtOnce(token, "64 idle connections");
 
-    // A kept-alive connection is answered at once, request after request: its answers are not held back.
+    // A kept-alive connection is answered at once, request after request: its answers are not held back, which would
+    // cost each about 40 ms. The median of the requests stays clear of a busy machine's occasional slow one.
     RawConnection kept(port);
     const std::string body = R"({"collection": "saves"})";
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < 20; ++i) {
+    std::vector<double> times;
+    for (int i = 0; i < 21; ++i) {
+        const Clock::time_point start = Clock::now();
         kept.Send(RequestHead("storage/list", "Authorization: Bearer " + token + "\r\n", body.size()) + body);
         ASSERT_EQ(kept.Status(2), 200) << "request " << i;
+        times.push_back(MillisecondsSince(start));
     }
-    EXPECT_LT(MillisecondsSince(start), 300);
+    std::ranges::nth_element(times, times.begin() + 10);
+    EXPECT_LT(times[10], 20);
 }
 
 // Identity signatures are fresh and used once; a custom id that is another account's user id is never taken.

@@ -21,6 +21,14 @@ bool HasControlCharacters(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char character) { return character < ' ' || character == 0x7f; });
 }
 
+/// Whether a sound UTF-8 text holds a control character of Latin-1's upper half (U+0080 to U+009F), as a next line.
+bool HasWideControlCharacters(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0) return true;
+    }
+    return false;
+}
+
 /// Code points of a text that the JSON reader has already found to be sound UTF-8.
 std::size_t Characters(std::string_view text) {
     return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
@@ -93,7 +101,8 @@ std::string DisplayText(const json& body, const char* name, std::size_t longest)
     const json* member = Member(body, name);
     if (!member) return "";
     if (!member->is_string() || Characters(member->get_ref<const std::string&>()) > longest ||
-        HasControlCharacters(member->get_ref<const std::string&>())) {
+        HasControlCharacters(member->get_ref<const std::string&>()) ||
+        HasWideControlCharacters(member->get_ref<const std::string&>())) {
         throw Refusal{
             400, fmt::format("'{}' must be a text of at most {} characters without control characters", name, longest)};
     }
