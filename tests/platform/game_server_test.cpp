@@ -134,6 +134,11 @@ TEST_P(GameServerTest, ListsInPagesOfAHundredAndActsOnlyForTheSessionsOwnUser) {
     EXPECT_EQ(
         Post("storage/write", {{"objects", {{{"collection", "saves"}, {"key", "a"}, {"value", "[1]"}}}}}, token).status,
         400);
+    // A value is any JSON object text, laid out over lines or not, and reads back as it was written.
+    const json laidOut = {{"collection", "notes"}, {"key", "a"}, {"value", "{\n\t\"n\": 1\r\n}"}};
+    ASSERT_EQ(Post("storage/write", {{"objects", {laidOut}}}, token).status, 200);
+    const RuntimeResponse read = Post("storage/read", {{"objects", {{{"collection", "notes"}, {"key", "a"}}}}}, token);
+    EXPECT_EQ(json::parse(read.body)["objects"][0]["value"], laidOut["value"]) << read.body;
 
     std::vector<std::size_t> pages;
     std::string cursor;

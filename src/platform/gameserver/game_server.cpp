@@ -295,11 +295,15 @@ struct GameServer::State {
         std::size_t total = 0;
         for (const json& object : objects) {
             ObjectKey key = KeyOf(object, call.user);
-            if (object.contains("value") && object["value"].is_string() &&
-                object["value"].get_ref<const std::string&>().size() > LARGEST_VALUE) {
+            // A value is checked as the JSON text that it must be, which may hold the layout's tabs and line breaks.
+            if (!object.contains("value") || !object["value"].is_string()) {
+                throw Refusal{400,
+                              fmt::format("'value' must be a JSON object text of at most {} bytes", LARGEST_VALUE)};
+            }
+            std::string value = object["value"].get<std::string>();
+            if (value.size() > LARGEST_VALUE) {
                 throw Refusal{413, fmt::format("a value is larger than {} bytes", LARGEST_VALUE)};
             }
-            std::string value = Text(object, "value", LARGEST_VALUE);
             total += value.size();
             if (total > LARGEST_WRITE) {
                 throw Refusal{413, fmt::format("the values of one write are larger than {} bytes", LARGEST_WRITE)};
