@@ -85,6 +85,24 @@ TEST_F(HomeQuests, EachKindCountsOnlyTheEditsOfItsOwnItemAndAmount) {
     EXPECT_EQ(buildTile->Validate(HomeQuestEventData{}), 1);
 }
 
+// The worker and refinery kinds of a line differ only in their title, and each still counts its own item.
+TEST_F(HomeQuests, EachLineKindHasItsOwnTitle) {
+    const std::pair<const char*, const char*> kinds[] = {
+        {"HomeQuests/UpgradeLumberjackTool.asset", "Upgrade tool"},
+        {"HomeQuests/UpgradeLumberjackRange.asset", "Upgrade range"},
+        {"HomeQuests/UpgradeLumberjackStorage.asset", "Upgrade storage"},
+        {"HomeQuests/UpgradeSawmillProduction.asset", "Upgrade speed"},
+        {"HomeQuests/UpgradeSawmillConversion.asset", "Upgrade output"},
+    };
+    const Asset<HomeItemData> well = Assets::Find<HomeDecorationData>("Tests/Well.asset");
+    for (const auto& [address, title] : kinds) {
+        const auto quest = Assets::Find<HomeQuestData>(address);
+        ASSERT_TRUE(quest) << address;
+        EXPECT_EQ(quest->Title(), title) << address;
+        EXPECT_EQ(quest->Validate(well), std::nullopt) << address;
+    }
+}
+
 TEST_F(HomeQuests, ACompletePlanetQuestCountsItsOwnLevelOnlyWhileItHasCountedNothing) {
     const auto kessa = Assets::Find<HomeQuestData>("HomeQuests/CompleteKessa.asset");
     EXPECT_EQ(kessa->Validate(std::string("Level1")), std::nullopt);

@@ -1,5 +1,9 @@
 #include "home/quests/home_quest_data.h"
 
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -54,6 +58,28 @@ template <class T>
 bool NamesItem(const HomeQuestEventData& data, const std::string& key) {
     const auto* item = std::get_if<Asset<HomeItemData>>(&data);
     return item && item->Is<T>() && (*item)->Name() == key;
+}
+
+/// The key of each line kind's title: the worker and refinery kinds of one line differ in nothing else.
+struct LineTitleKey {
+    std::type_index kind;
+    std::string_view key;
+};
+
+const LineTitleKey LINE_TITLE_KEYS[] = {
+    {typeid(HomeQuestDataUpgradeSlaveTool), "questUpgradeTool"},
+    {typeid(HomeQuestDataUpgradeSlaveRange), "questUpgradeRange"},
+    {typeid(HomeQuestDataUpgradeSlaveCapacity), "upgradeStorage"},
+    {typeid(HomeQuestDataUpgradeRefineryProduction), "questProductionTime"},
+    {typeid(HomeQuestDataUpgradeRefineryConversion), "questConversionRate"},
+};
+
+/// The localised title of the quest's line kind; a quest of the bare line keeps the stored title.
+std::string LineTitle(const HomeQuestData& quest) {
+    for (const LineTitleKey& entry : LINE_TITLE_KEYS) {
+        if (entry.kind == std::type_index(typeid(quest))) return Localize(entry.key);
+    }
+    return quest.HomeQuestData::Title();
 }
 
 }  // namespace
@@ -289,6 +315,10 @@ std::optional<int> HomeQuestDataUpgradeResource::Validate(const HomeQuestEventDa
 
 // Upgrade worker
 
+std::string HomeQuestDataUpgradeSlave::Title() const {
+    return LineTitle(*this);
+}
+
 void HomeQuestDataUpgradeSlave::Describe(Fields& fields) {
     HomeQuestData::Describe(fields);
     fields("homeSlaveDataKey", homeSlaveDataKey);
@@ -312,19 +342,11 @@ std::optional<int> HomeQuestDataUpgradeSlave::Validate(const HomeQuestEventData&
     return 1;
 }
 
-std::string HomeQuestDataUpgradeSlaveTool::Title() const {
-    return Localize("questUpgradeTool");
-}
-
-std::string HomeQuestDataUpgradeSlaveRange::Title() const {
-    return Localize("questUpgradeRange");
-}
-
-std::string HomeQuestDataUpgradeSlaveCapacity::Title() const {
-    return Localize("upgradeStorage");
-}
-
 // Upgrade refinery
+
+std::string HomeQuestDataUpgradeRefinery::Title() const {
+    return LineTitle(*this);
+}
 
 void HomeQuestDataUpgradeRefinery::Describe(Fields& fields) {
     HomeQuestData::Describe(fields);
@@ -347,12 +369,4 @@ void HomeQuestDataUpgradeRefinery::LoadAssets(Action<> callback) {
 std::optional<int> HomeQuestDataUpgradeRefinery::Validate(const HomeQuestEventData& data) const {
     if (!NamesItem<HomeRefineryData>(data, homeRefineryDataKey)) return std::nullopt;
     return 1;
-}
-
-std::string HomeQuestDataUpgradeRefineryProduction::Title() const {
-    return Localize("questProductionTime");
-}
-
-std::string HomeQuestDataUpgradeRefineryConversion::Title() const {
-    return Localize("questConversionRate");
 }

@@ -164,9 +164,11 @@ private:
     Asset<HomeResourceData> _homeResourceData;
 };
 
-/// Upgrade one line of one kind of worker; the kind says which line.
+/// Upgrade one line of one kind of worker; the kind says which line. The kinds of a line differ only in the key of
+/// their title, which a table gives.
 class HomeQuestDataUpgradeSlave : public HomeQuestData {
 public:
+    std::string Title() const override;
     std::string Description() const override;
     Asset<Sprite> PrimarySprite() const override;
     void LoadAssets(Action<> callback) override;
@@ -179,24 +181,14 @@ private:
     Asset<HomeSlaveData> _homeSlaveData;
 };
 
-class HomeQuestDataUpgradeSlaveTool : public HomeQuestDataUpgradeSlave {
-public:
-    std::string Title() const override;
-};
+class HomeQuestDataUpgradeSlaveTool : public HomeQuestDataUpgradeSlave {};
+class HomeQuestDataUpgradeSlaveRange : public HomeQuestDataUpgradeSlave {};
+class HomeQuestDataUpgradeSlaveCapacity : public HomeQuestDataUpgradeSlave {};
 
-class HomeQuestDataUpgradeSlaveRange : public HomeQuestDataUpgradeSlave {
-public:
-    std::string Title() const override;
-};
-
-class HomeQuestDataUpgradeSlaveCapacity : public HomeQuestDataUpgradeSlave {
-public:
-    std::string Title() const override;
-};
-
-/// Upgrade one line of one kind of refinery; the kind says which line.
+/// Upgrade one line of one kind of refinery; the kind says which line, and its title as for the workers.
 class HomeQuestDataUpgradeRefinery : public HomeQuestData {
 public:
+    std::string Title() const override;
     std::string Description() const override;
     Asset<Sprite> PrimarySprite() const override;
     void LoadAssets(Action<> callback) override;
@@ -209,12 +201,5 @@ private:
     Asset<HomeRefineryData> _homeRefineryData;
 };
 
-class HomeQuestDataUpgradeRefineryProduction : public HomeQuestDataUpgradeRefinery {
-public:
-    std::string Title() const override;
-};
-
-class HomeQuestDataUpgradeRefineryConversion : public HomeQuestDataUpgradeRefinery {
-public:
-    std::string Title() const override;
-};
+class HomeQuestDataUpgradeRefineryProduction : public HomeQuestDataUpgradeRefinery {};
+class HomeQuestDataUpgradeRefineryConversion : public HomeQuestDataUpgradeRefinery {};

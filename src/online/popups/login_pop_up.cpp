@@ -46,13 +46,28 @@ bool Online() {
 
 }  // namespace
 
-void LoginPopUp::Describe(Fields& fields) {
-    PopUp::Describe(fields);
+void SignInOffer::Describe(Fields& fields) {
     fields("noInternetAnimator", noInternetAnimator);
     fields("loginText", loginText);
     fields("socialIcon", socialIcon);
     fields("android", android);
     fields("iOS", iOS);
+}
+
+void SignInOffer::SetUp(const std::string& text) const {
+    loginText->SetText(text);
+    socialIcon->SetSprite(android);
+}
+
+bool SignInOffer::OnlineOrSaySo() const {
+    if (Online()) return true;
+    noInternetAnimator->SetTrigger(AnimHash::SHOW);
+    return false;
+}
+
+void LoginPopUp::Describe(Fields& fields) {
+    PopUp::Describe(fields);
+    _offer.Describe(fields);
     fields.Method("LoginInSocials", &LoginPopUp::LoginInSocials);
 }
 
@@ -64,16 +79,11 @@ void LoginPopUp::Open(bool onTop, int orderInLayer) {
 }
 
 void LoginPopUp::Setup() {
-    loginText->SetText(Localize("signInGoogle"));
-    socialIcon->SetSprite(android);
+    _offer.SetUp(Localize("signInGoogle"));
 }
 
 void LoginPopUp::LoginInSocials() {
-    if (AuthManager::Authenticated()) return;
-    if (!Online()) {
-        noInternetAnimator->SetTrigger(AnimHash::SHOW);
-        return;
-    }
+    if (AuthManager::Authenticated() || !_offer.OnlineOrSaySo()) return;
     GameUI::I->ShowInteractivityBlocker("Loading...", BLOCKER_ORDER);
     try {
         AuthManager::I->Authenticate();
@@ -112,11 +122,7 @@ void LoginCaller::ShowLoginScreen() {
 
 void CloudSaveWarningPopUp::Describe(Fields& fields) {
     PopUp::Describe(fields);
-    fields("noInternetAnimator", noInternetAnimator);
-    fields("loginText", loginText);
-    fields("socialIcon", socialIcon);
-    fields("android", android);
-    fields("iOS", iOS);
+    _offer.Describe(fields);
     fields.Method("LoginInSocials", &CloudSaveWarningPopUp::LoginInSocials);
 }
 
@@ -128,15 +134,11 @@ void CloudSaveWarningPopUp::Open(bool onTop, int orderInLayer) {
 }
 
 void CloudSaveWarningPopUp::SetUp() {
-    loginText->SetText(Platform::Texts().Has("signInGoogle") ? Localize("signInGoogle") : "");
-    socialIcon->SetSprite(android);
+    _offer.SetUp(Platform::Texts().Has("signInGoogle") ? Localize("signInGoogle") : "");
 }
 
 void CloudSaveWarningPopUp::LoginInSocials() {
-    if (!Online()) {
-        noInternetAnimator->SetTrigger(AnimHash::SHOW);
-        return;
-    }
+    if (!_offer.OnlineOrSaySo()) return;
     try {
         AuthManager::I->Authenticate();
     } catch (const std::exception& error) {

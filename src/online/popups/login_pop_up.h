@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/sprite.h"
 #include "ui/popups/pop_up.h"
 
@@ -8,6 +10,22 @@ class AnimatorEventHandler;
 class Button;
 class Image;
 class Text;
+
+/// What the two sign-in popups show alike: the sign-in button's text and platform icon, and the notice that there is no
+/// connection. Listed in each popup's own fields.
+struct SignInOffer {
+    Ref<Animator> noInternetAnimator;
+    Ref<Text> loginText;
+    Ref<Image> socialIcon;
+    Asset<Sprite> android;
+    Asset<Sprite> iOS;
+
+    void Describe(Fields& fields);
+    /// Writes the button's text and icon.
+    void SetUp(const std::string& text) const;
+    /// Whether the device is online; when not, shows the notice.
+    bool OnlineOrSaySo() const;
+};
 
 /// Offers the sign-in that keeps the player's progress in the cloud; once a save by the first-popup check.
 class LoginPopUp : public PopUp {
@@ -19,11 +37,7 @@ public:
 private:
     void Describe(Fields& fields) override;
 
-    Ref<Animator> noInternetAnimator;
-    Ref<Text> loginText;
-    Ref<Image> socialIcon;
-    Asset<Sprite> android;
-    Asset<Sprite> iOS;
+    SignInOffer _offer;
 };
 
 /// Placed on a planet, it offers the sign-in from a scene event to a player who is not signed in.
@@ -54,11 +68,7 @@ public:
 private:
     void Describe(Fields& fields) override;
 
-    Ref<Animator> noInternetAnimator;
-    Ref<Text> loginText;
-    Ref<Image> socialIcon;
-    Asset<Sprite> android;
-    Asset<Sprite> iOS;
+    SignInOffer _offer;
     Action<> _closeAction;
 };
 
