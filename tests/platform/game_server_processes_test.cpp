@@ -314,6 +314,21 @@ TEST(GameServersOnOneDatabase, LoseNoAnsweredWriteWhenOneIsKilled) {
     EXPECT_GT(answeredTotal.load(), failed);
 }
 
+// The program tells how it is used when asked, after a command or before it.
+TEST(GameServerProgram, TellsItsUsageWhenAsked) {
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "oravine-server";
+    for (const char* asked : {"serve --help", "--help"}) {
+        FILE* output = popen(fmt::format("'{}' {} 2>&1", program.string(), asked).c_str(), "r");
+        ASSERT_NE(output, nullptr);
+        std::string text;
+        char buffer[512];
+        while (const std::size_t read = fread(buffer, 1, sizeof buffer, output)) text.append(buffer, read);
+        EXPECT_EQ(pclose(output), 0) << asked << ": " << text;
+        EXPECT_THAT(text, testing::HasSubstr("serve [--host H]")) << asked;
+    }
+}
+
 // Writers of one player's same three objects through both servers at once, some in the opposite order: every write
 // lands whole, a read never finds the objects of two writes mixed, and they end as one answered write left them.
 TEST(GameServersOnOneDatabase, WritesOfTheSameObjectsAtOnceLandWholeInSomeOrder) {

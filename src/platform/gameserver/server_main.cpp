@@ -36,7 +36,7 @@ Arguments Read(int count, char** arguments) {
     Arguments read;
     for (int i = 1; i < count; ++i) {
         const std::string argument = arguments[i];
-        if (argument == "--test-clock") {
+        if (argument == "--test-clock" || argument == "--help") {
             read.options[argument] = "1";
         } else if (argument.starts_with("--")) {
             if (i + 1 >= count) throw std::invalid_argument(argument + " needs a value");
@@ -90,7 +90,7 @@ int main(int count, char** argumentList) {
         const bool address = arguments.options.contains("--database");
         if (arguments.operands.empty() || arguments.options.contains("--help") || data == address) {
             fmt::print("{}", USAGE);
-            return arguments.operands.empty() ? 0 : 2;
+            return arguments.operands.empty() || arguments.options.contains("--help") ? 0 : 2;
         }
         const Platform::GameDatabase database =
             address ? Platform::GameDatabase::Address(arguments.options.at("--database"))
