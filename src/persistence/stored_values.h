@@ -19,6 +19,13 @@ constexpr int SaturatingSum(int a, std::int64_t b) {
     return Saturate(a + b);
 }
 
+/// The sum of 64-bit seconds or moments, at the nearer end where it would overflow.
+constexpr std::int64_t SaturatingSum64(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 /// Adds without overflowing.
 constexpr void Increase(int& value, std::int64_t amount = 1) {
     value = SaturatingSum(value, amount);

@@ -11,6 +11,7 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/records/statistic_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "progression/grand_prize/grand_prize_pool.h"
 #include "progression/quests/grand_prize_controller.h"
 #include "progression/quests/quest_collection.h"
@@ -97,7 +98,9 @@ bool QuestManager::QuestsUnlocked() const {
 }
 
 std::int64_t QuestManager::SecondsTillReroll(std::int64_t epoch) const {
-    return static_cast<std::int64_t>(Save().QuestsGeneratedEpochTime()) + Remotes::Config().questRerollSeconds - epoch;
+    // A damaged save may hold any moment; the wait stays at the nearer end rather than overflowing.
+    return SaturatingSum64(SaturatingSum64(Save().QuestsGeneratedEpochTime(), Remotes::Config().questRerollSeconds),
+                           -epoch);
 }
 
 bool QuestManager::QuestTimeEnded() const {
