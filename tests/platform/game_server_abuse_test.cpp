@@ -355,6 +355,25 @@ TEST_F(GameServerAbuseTest, SlowAndManyConnectionsKeepNoOneElseWaiting) {
     ExpectAnsweredAtOnce(token, "forty half headers");
     for (auto& connection : slow) EXPECT_TRUE(connection->ClosedWithin(3));
 
+    // Bodies that hardly come, sent with only the key that every copy of the game holds, by length or in chunks: more
+    // of them than the server has workers, and a normal request is still answered at once.
+    std::vector<std::unique_ptr<RawConnection>> slowBodies;
+    const std::string key = std::string("X-Server-Key: ") + KEY + "\r\n";
+    for (int i = 0; i < 12; ++i) {
+        slowBodies.push_back(std::make_unique<RawConnection>(port));
+        if (i % 2) {
+            slowBodies.back()->Send(RequestHead("auth/custom", key, 1000) + "{");
+        } else {
+            slowBodies.back()->Send(
+                fmt::format("POST /v1/auth/custom HTTP/1.1\r\nHost: 127.0.0.1\r\n{}"
+                            "Transfer-Encoding: chunked\r\n\r\n1\r\n{{\r\n",
+                            key));
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ExpectAnsweredAtOnce(token, "twelve slow bodies");
+    slowBodies.clear();
+
     // 64 connections of one address are held; the next is closed at once.
     std::vector<std::unique_ptr<RawConnection>> many;
     for (int i = 0; i < 64; ++i) many.push_back(std::make_unique<RawConnection>(port));

@@ -1,5 +1,7 @@
 #include "platform/gameserver/connection_gate.h"
 
+#include "platform/gameserver/request_limits.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -9,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -32,6 +36,9 @@ constexpr int WRITE_MILLISECONDS = 5000;
 /// A connection refused before its body was read is read on and dropped for this long, so that its client, still
 /// sending, gets the answer rather than a reset.
 constexpr double LINGER_SECONDS = 1;
+/// A body of at most this many bytes arrives whole before a worker takes its request: as large as any that a route
+/// without a session takes.
+constexpr std::size_t GATED_BODY = GameRequests::LARGEST_SMALL_BODY;
 
 Clock::duration Seconds(double seconds) {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -76,6 +83,51 @@ int PortOf(int socket, bool peer) {
 
 bool HeaderArrived(std::string_view bytes) {
     return bytes.find("\r\n\r\n") != std::string_view::npos;
+}
+
+/// Whether a chunked body has arrived whole, or passed `GATED_BODY` bytes; one that cannot be read is the worker's to
+/// refuse.
+bool ChunksArrived(std::string_view body) {
+    for (std::size_t at = 0;;) {
+        if (body.size() > GATED_BODY) return true;
+        const std::size_t lineEnd = body.find("\r\n", at);
+        if (lineEnd == std::string_view::npos) return false;
+        std::size_t size = 0;
+        const std::string_view line = body.substr(at, lineEnd - at);
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
+        if (error != std::errc() || (end != line.data() + line.size() && *end != ';')) return true;
+        at = lineEnd + 2;
+        // The last chunk is followed by trailers, if any, and an empty line.
+        if (size == 0) return body.substr(at).starts_with("\r\n") || body.find("\r\n\r\n", at) != body.npos;
+        if (size > GATED_BODY) return true;
+        at += size + 2;
+        if (body.size() < at) return false;
+    }
+}
+
+/// Whether a request has arrived as far as a worker needs it: its header, and a body of at most `GATED_BODY` bytes
+/// whole, so that a client that sends its body slowly holds no worker. A larger body, which only a session's storage
+/// routes take, or one whose client waits to be told to send it, is read by the worker.
+bool RequestArrived(std::string_view bytes) {
+    const std::size_t headerEnd = bytes.find("\r\n\r\n");
+    if (headerEnd == std::string_view::npos) return false;
+    std::string header(bytes.substr(0, headerEnd + 2));
+    std::ranges::transform(header, header.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string_view body = bytes.substr(headerEnd + 4);
+    if (header.find("\r\nexpect:") != std::string::npos) return true;
+    const std::size_t encoding = header.find("\r\ntransfer-encoding:");
+    if (encoding != std::string::npos &&
+        header.substr(encoding, header.find("\r\n", encoding + 2) - encoding).find("chunked") != std::string::npos) {
+        return ChunksArrived(body);
+    }
+    const std::size_t length = header.find("\r\ncontent-length:");
+    if (length == std::string::npos) return true;
+    std::size_t at = length + std::string_view("\r\ncontent-length:").size();
+    while (at < header.size() && header[at] == ' ') ++at;
+    std::size_t announced = 0;
+    const auto [end, error] = std::from_chars(header.data() + at, header.data() + header.size(), announced);
+    if (error != std::errc() || announced > GATED_BODY) return true;
+    return body.size() >= announced;
 }
 
 /// A connection's socket for one request: first the bytes that the gate read, then the socket's, until a deadline.
@@ -138,6 +190,8 @@ struct Connection {
     int served = 0;
     /// Answered and closed for writing: what still arrives is dropped.
     bool lingering = false;
+    /// The header has arrived and the body is awaited, until the deadline that the body has.
+    bool awaitingBody = false;
 };
 
 }  // namespace
@@ -229,7 +283,7 @@ struct GatedHttpServer::Gate {
             }
             // One that came back from a worker may hold its next request whole already.
             const bool whole = std::ranges::any_of(
-                held, [](const Connection& connection) { return HeaderArrived(connection.pending); });
+                held, [](const Connection& connection) { return RequestArrived(connection.pending); });
             poll(polled.data(), polled.size(), whole ? 0 : MillisecondsUntil(soonest));
             char drained[64];
             while (::read(wake[0], drained, sizeof drained) > 0) {
@@ -250,9 +304,17 @@ struct GatedHttpServer::Gate {
                         gone = true;
                     }
                 }
-                if (!gone && !connection.lingering && HeaderArrived(connection.pending)) {
+                if (!gone && !connection.lingering && RequestArrived(connection.pending)) {
+                    connection.awaitingBody = false;
                     Dispatch(std::move(connection));
-                } else if (gone || connection.deadline <= now || connection.pending.size() > LONGEST_HEADER) {
+                    continue;
+                }
+                if (!gone && !connection.lingering && !connection.awaitingBody && HeaderArrived(connection.pending)) {
+                    connection.awaitingBody = true;
+                    connection.deadline = now + Seconds(limits.bodySeconds);
+                }
+                if (gone || connection.deadline <= now ||
+                    (!connection.awaitingBody && connection.pending.size() > LONGEST_HEADER)) {
                     Drop(connection);
                 } else {
                     still.push_back(std::move(connection));
