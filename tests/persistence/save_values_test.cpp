@@ -120,9 +120,15 @@ wait 4
 expect errors <= {0})";
 
 /// On the damaged files the pending claim is offered again, its tap lifts the veil of the first claims, and the
-/// character walks afterwards.
+/// character walks afterwards. A popup that the start shows first, as the sign-in that a kept grove offers, takes its
+/// touches and is closed before the claim: {1}.
+const std::string CLOSE_LOGIN = R"(until popup == LoginPopUp within 5
+tap LoginPopUp/closeButton
+until popup != LoginPopUp within 2)";
+
 const std::string CLAIM_ON = LOAD_ERRORS + R"(
 until started == true
+{1}
 until visible.claimButton == true within 5
 tap claimButton
 until field.objectiveManager.ObjectiveManager.currentObjectiveIndex == 3 within 5
@@ -401,7 +407,10 @@ TEST_P(SaveValuesWithAClaimPending, OfferTheClaimAgainAndWalkAfterIt) {
     ASSERT_TRUE(PlayInChildProcess(CLAIM_PENDING, data.Path(), user.Path()));
     AddPlainFiles(data.Path(), user.Path());
     const int lines = Spoil(data.Path(), user.Path(), GetParam().mutation);
-    EXPECT_TRUE(Playtest::RunScript(Playtest::ParseScript(Format(CLAIM_ON, lines), "claim_on"),
+    // Files without a version or of the old format start without the sign-in's offer.
+    const bool offersSignIn = GetParam().name != "NoVersion" && GetParam().name != "OldFormatVersion";
+    const std::string before = offersSignIn ? CLOSE_LOGIN : "";
+    EXPECT_TRUE(Playtest::RunScript(Playtest::ParseScript(Format(CLAIM_ON, lines, before), "claim_on"),
                                     {.dataFolder = data.Path(), .userFolder = user.Path(), .remote = REMOTE}, {}));
 }
 
