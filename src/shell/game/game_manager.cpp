@@ -55,7 +55,6 @@ void GameManager::Describe(Fields& fields) {
     fields("trashHolder", trashHolder);
     fields("effectHolder", effectHolder);
     fields("unparentOnCreate", unparentOnCreate);
-    fields("movableObjectManager", movableObjectManager);
     fields("breadcrumbManager", breadcrumbManager);
     fields("pauseScreenManager", pauseScreenManager);
     fields("questManager", questManager);
@@ -115,7 +114,7 @@ void GameManager::OnFrame() {
     shopManager->OnUpdate();
     dailyPuzzleManager->OnUpdate();
     pauseScreenManager->OnUpdate();
-    movableObjectManager->OnUpdate();
+    MovableObjectManager::I->OnUpdate();
     SendQueuedSoftIncome();
 }
 

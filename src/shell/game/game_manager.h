@@ -10,7 +10,6 @@
 class BreadcrumbManager;
 class LevelData;
 class MilestoneManager;
-class MovableObjectManager;
 class OfflineResourceManager;
 namespace DailyActivities {
 class DailyActivityManager;
@@ -120,7 +119,6 @@ public:
     Ref<BreadcrumbManager> breadcrumbManager;
     Ref<UI::Screens::PauseScreen::PauseScreenManager> pauseScreenManager;
     Ref<Shop::ShopManager> shopManager;
-    Ref<MovableObjectManager> movableObjectManager;
     Ref<SeasonEventManager> seasonEventManager;
     Ref<Qivra::QuestSystem::QuestManager> questManager;
     Ref<Saves::Remote::RemoteAutoSave> remoteAutoSave;

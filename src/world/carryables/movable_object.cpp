@@ -19,7 +19,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "world/carryables/movable_object_manager.h"
 #include "world/carryables/movable_object_ui.h"
 #include "world/carryables/physics_object.h"
@@ -80,7 +79,7 @@ void MovableObject::Initialize(Ref<Level> level, Action<> onInitialized) {
     // A pooled copy is initialised at every spawn.
     EventManager::Events.OnSurfaceTypeChanged.RemoveOwner(this);
     EventManager::Events.OnSurfaceTypeChanged.Add(this, &MovableObject::SetSurfaceType);
-    GameManager::I->movableObjectManager->Add(this);
+    MovableObjectManager::I->Add(this);
 }
 
 void MovableObject::RestorePose() {
