@@ -47,7 +47,7 @@ constexpr int ADDED_TOKENS = 100;
 constexpr int DAILY_REWARD_STEP_BACK = 259200;  ///< Three days, in seconds.
 constexpr int PRESTIGE_SHARE = 5;
 constexpr int MAX_PRESTIGE_PARTICLES = 10;
-constexpr float PRESTIGE_PARTICLE_SPACING = 0.015f;  ///< Real seconds.
+constexpr float PRESTIGE_PARTICLE_SPACING = 0.015f;  ///< Unscaled seconds.
 constexpr int HOME_TUTORIAL_DONE = 2;
 
 SaveManager& Hub() {

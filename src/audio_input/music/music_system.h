@@ -35,7 +35,7 @@ struct MusicTimeKeeper {
     void Describe(Fields& fields);
 
     float waitTime = 0;           ///< Seconds of silence between two tracks.
-    float NextMusicTime = 0;      ///< Real time.
+    float NextMusicTime = 0;      ///< Unscaled time.
     float RemainingClipTime = 0;  ///< Seconds of unscaled time.
 };
 
@@ -121,7 +121,7 @@ private:
 
     Asset<MusicData> _currentPlaylist;
     Asset<AudioClip> _preparedTrack;            ///< The next track, made ahead of its turn.
-    static constexpr float PREPARE_AHEAD = 12;  ///< Seconds of real time before the next track's turn.
+    static constexpr float PREPARE_AHEAD = 12;  ///< Unscaled seconds before the next track's turn.
     RoutineToken _musicFadeRoutine;
     RoutineToken _filterFadeRoutine;
     RoutineToken _bossFightFadeRoutine;

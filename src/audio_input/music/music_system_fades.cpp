@@ -10,7 +10,7 @@ constexpr float SHARK_END_DELAY = 1;
 constexpr float SHARK_FADE_IN = 1.2f;
 constexpr float BOSS_CROSSFADE = 0.3f;
 
-/// Calls `step` with the progress at once and then every frame, until `seconds` of real time have passed.
+/// Calls `step` with the progress at once and then every frame, until `seconds` of unscaled time have passed.
 Routine OverRealTime(float seconds, Action<float> step) {
     for (float progress = 0; progress < 1;) {
         progress = seconds > 0 ? progress + Time::UnscaledDelta() / seconds : 1;

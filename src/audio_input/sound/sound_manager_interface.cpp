@@ -120,7 +120,7 @@ void SoundManager::EnterShop() {
 
 Routine SoundManager::BlockShopSounds() {
     _shopSoundBlocker = true;
-    co_yield Wait::RealSeconds(1);
+    co_yield Wait::UnscaledSeconds(1);
     _shopSoundBlocker = false;
 }
 

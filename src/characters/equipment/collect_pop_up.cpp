@@ -190,7 +190,7 @@ void CollectPopUp::Open(bool onTop, int orderInLayer) {
 }
 
 Routine CollectPopUp::Display() {
-    co_yield Wait::RealSeconds(_duration);
+    co_yield Wait::UnscaledSeconds(_duration);
     const auto next = _popUpManager->NextPopUpInSequence();
     if (next && next->type == Type()) {
         SetSkip(true);

@@ -82,7 +82,7 @@ private:
     /// A gathering tool's damage is how hard it strikes a tree or a rock: its line shows the tool, not a blade.
     Asset<Sprite> axePowerIcon;
     Asset<Sprite> pickaxePowerIcon;
-    float defaultDuration = 2.5f;  ///< Real seconds.
+    float defaultDuration = 2.5f;  ///< Unscaled seconds.
     Orientation toolOrientation;
     Orientation armorOrientation;
     Orientation helmetOrientation;

@@ -130,7 +130,7 @@ Routine Pet::Timer() {
     while (remaining >= 1) {
         remaining = _petSave->GetTemporaryPetSave().GetRemainingTime();
         if (const Ref<PetTimerPanel> timer = HudPetTimer()) timer->UpdateRemainingTime();
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
     }
     End();
 }

@@ -30,7 +30,7 @@ protected:
 };
 
 /// The companion that follows the player, shoots and may cast an ability. The level owns at most one; a borrowed
-/// one counts down in real time and then deletes itself.
+/// one counts down in unscaled time and then deletes itself.
 class Pet : public Component {
 public:
     using PetEntity = Data::Repositories::PetsRepository::PetEntity;

@@ -105,7 +105,7 @@ void PetCombat::AdvanceAttackAnimationIndex() {
 
 Routine PetCombat::SpawnProjectileDelayed() {
     RecalculateTargets();
-    co_yield Wait::RealSeconds(projectileSpawnDelay);
+    co_yield Wait::UnscaledSeconds(projectileSpawnDelay);
     SpawnProjectile();
 }
 

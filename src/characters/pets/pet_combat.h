@@ -44,7 +44,7 @@ private:
     float attackRadius = 2;
     float attackDelay = 0.5f;  ///< Game seconds between volleys.
     int maxTargetsPerHit = 3;
-    float projectileSpawnDelay = 0.5f;  ///< Real seconds from the animation to the shots.
+    float projectileSpawnDelay = 0.5f;  ///< Unscaled seconds from the animation to the shots.
     Ref<Transform> projectileSpawnPivot;
     Ref<ParticleSystem> attackStartFX;  ///< May be absent.
     bool useAdvancedAttacks = false;

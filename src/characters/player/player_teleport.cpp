@@ -38,12 +38,12 @@ Routine Player::TeleportBehindTransition(Ref<Transform> destinationPoint, Action
     GameUI::I->ShowTransition(false);
     // Behind the shutter the clock is the real one: a screen opened by a tap just before it closed stops game time,
     // and the shutter, which covers that screen's close button, would never open again.
-    co_yield Wait::RealSeconds(SHUTTER_SECONDS);
+    co_yield Wait::UnscaledSeconds(SHUTTER_SECONDS);
     MoveTo(destinationPoint);
     TogglePhysics(true);
-    co_yield Wait::RealSeconds(CAMERA_TRAVEL_SECONDS);
+    co_yield Wait::UnscaledSeconds(CAMERA_TRAVEL_SECONDS);
     GameUI::I->HideTransition(false);
-    co_yield Wait::RealSeconds(SHUTTER_SECONDS);
+    co_yield Wait::UnscaledSeconds(SHUTTER_SECONDS);
     FinishTeleport(onComplete);
 }
 

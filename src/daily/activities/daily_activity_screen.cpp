@@ -168,10 +168,10 @@ void DailyActivityCard::OnShow() {
 }
 
 Routine DailyActivityCard::Appear() {
-    co_yield Wait::RealSeconds(_cardIndex * CARD_APPEAR_STEP);
+    co_yield Wait::UnscaledSeconds(_cardIndex * CARD_APPEAR_STEP);
     co_yield Tween(FadeTime, [this](float t) { canvasGroup->SetAlpha(t); });
     if (!_isFilledCard) co_return;
-    co_yield Wait::RealSeconds(CARD_APPEAR_STEP);
+    co_yield Wait::UnscaledSeconds(CARD_APPEAR_STEP);
     filledCard->SetActive(true);
     emptyCard->SetActive(false);
     const Curve& pop = AssetManager::Curves().dailyActivityPop;
@@ -360,7 +360,7 @@ Routine DailyActivityScreen::Countdown(std::int64_t ticks) {
         newActivitiesLabel->SetText(Localize("newActivitiesTimer",
                                              Format("{0}", std::max<std::int64_t>(seconds / 3600, 0)),
                                              Format("{0:D2}", seconds / 60 % 60)));
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
         ticks -= TICKS_PER_SECOND;
     }
 }
@@ -472,7 +472,7 @@ void DailyActivityScreen::TicketPointsButtonPressed() {
 }
 
 Routine DailyActivityScreen::HideTicketPanel() {
-    co_yield Wait::RealSeconds(TICKET_PANEL_TIME);
+    co_yield Wait::UnscaledSeconds(TICKET_PANEL_TIME);
     if (GameUI::I->ticketPanel) GameUI::I->ticketPanel->Hide(true);
 }
 

@@ -154,9 +154,9 @@ Routine DailyBonusPopUp::FlyOut() {
             card->SetLocalScale(Vector3(appearCurve.Evaluate(t)));
             return t >= 1;
         });
-        co_yield Wait::RealSeconds(delayBetweenCards);
+        co_yield Wait::UnscaledSeconds(delayBetweenCards);
     }
-    co_yield Wait::RealSeconds(buttonAppearDelay);
+    co_yield Wait::UnscaledSeconds(buttonAppearDelay);
     buttons->SetActive(true);
 }
 
@@ -204,13 +204,13 @@ Routine DailyBonusPopUp::ShowClaimed(bool forAd) {
     const std::size_t lines = set ? set->resourcesInfo.size() : 0;
     float waited = 0;
     if (forAd) {
-        co_yield Wait::RealSeconds(TOOL_LABEL_DELAY);
+        co_yield Wait::UnscaledSeconds(TOOL_LABEL_DELAY);
         waited = TOOL_LABEL_DELAY;
         toolDurationLabel->SetText(ToolDurationText(Remotes::Config().combinedOfflineRewardToolAdSeconds));
         const float factor = Remotes::Config().combinedOfflineRewardResourcesAdMultiplier;
         for (std::size_t index = 0; index < lines && index < rewards.size(); ++index) {
             const float at = (index + 1) * SLOT_POP_INTERVAL;
-            if (at > waited) co_yield Wait::RealSeconds(at - waited);
+            if (at > waited) co_yield Wait::UnscaledSeconds(at - waited);
             waited = std::max(waited, at);
             rewards[index]->SetAmount(
                 OfflineResourceManager::MultipliedAmount(set->resourcesInfo[index].amount, factor));
@@ -218,7 +218,7 @@ Routine DailyBonusPopUp::ShowClaimed(bool forAd) {
         }
     }
     const float closeAt = forAd ? lines * LINE_SHOW_TIME + CLOSE_DELAY : FREE_CLOSE_DELAY;
-    if (closeAt > waited) co_yield Wait::RealSeconds(closeAt - waited);
+    if (closeAt > waited) co_yield Wait::UnscaledSeconds(closeAt - waited);
     const Ref<Player> player = LevelManager::CurrentLevel ? LevelManager::CurrentLevel->GetPlayer() : nullptr;
     if (player && set) {
         RewardOptions options;

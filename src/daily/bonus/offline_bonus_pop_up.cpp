@@ -107,7 +107,7 @@ void OfflineBonusPopUp::RefreshTickets() {
 }
 
 Routine OfflineBonusPopUp::RevealClaimButton() {
-    co_yield Wait::RealSeconds(FREE_CLAIM_DELAY);
+    co_yield Wait::UnscaledSeconds(FREE_CLAIM_DELAY);
     claimButtonObject->SetActive(true);
 }
 
@@ -149,13 +149,13 @@ Routine OfflineBonusPopUp::ShowMultiplied() {
     float waited = 0;
     for (std::size_t index = 0; index < lines; ++index) {
         const float at = (index + 1) * LINE_POP_INTERVAL;
-        co_yield Wait::RealSeconds(at - waited);
+        co_yield Wait::UnscaledSeconds(at - waited);
         waited = at;
         offlineResourceItems[index]->SetAmount(
             OfflineResourceManager::MultipliedAmount(set->resourcesInfo[index].amount, factor));
         offlineResourceItems[index]->Pop();
     }
-    if (AD_CLAIM_DURATION > waited) co_yield Wait::RealSeconds(AD_CLAIM_DURATION - waited);
+    if (AD_CLAIM_DURATION > waited) co_yield Wait::UnscaledSeconds(AD_CLAIM_DURATION - waited);
     Close();
 }
 

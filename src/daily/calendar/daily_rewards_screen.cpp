@@ -215,9 +215,9 @@ void DailyRewardsScreen::Claim(int multiplier) {
 
 Routine DailyRewardsScreen::ClaimSequence(int multiplier) {
     if (multiplier > 1) {
-        co_yield Wait::RealSeconds(COUNT_PAUSE);
+        co_yield Wait::UnscaledSeconds(COUNT_PAUSE);
         co_yield _currentRewardCard->CountUp(multiplier);
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
     }
     _currentRewardCard->LeavePreview();
     const GameSave& game = Game();

@@ -29,7 +29,7 @@ namespace UI::PopUps::DailyPuzzlePopUps {
 
 namespace {
 
-/// Each block grows from nothing after its delay, in real time.
+/// Each block grows from nothing after its delay, in unscaled time.
 void Appear(std::vector<Tween>& animations, const std::vector<std::pair<Ref<RectTransform>, float>>& blocks) {
     KillAll(animations);
     for (const auto& [block, delay] : blocks) {

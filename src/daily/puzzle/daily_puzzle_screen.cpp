@@ -58,7 +58,7 @@ std::int64_t Now() {
     return DailyPuzzle::ServerNow();
 }
 
-/// Grows from nothing to full size, in real time.
+/// Grows from nothing to full size, in unscaled time.
 void Grow(const Ref<Transform>& target, float duration, float delay, Action<> onComplete = {}) {
     if (!target) return;
     target->SetLocalScale(Vector3(0));
@@ -294,7 +294,7 @@ Routine DailyPuzzleScreen::Timer(std::int64_t ticksLeft) {
         for (const Ref<Text>& label : timerLabels) {
             if (label) label->SetText(text);
         }
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
         ticksLeft -= TICKS_PER_SECOND;
     }
 }
@@ -319,7 +319,7 @@ Routine DailyPuzzleScreen::AdTimer(int secondsLeft) {
             co_return;
         }
         adButtonLabel->SetText(TimeParser::HoursClockText(secondsLeft, 2));
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
         --secondsLeft;
     }
 }
@@ -439,7 +439,7 @@ void DailyPuzzleScreen::PuzzleUnlocked() {
 }
 
 Routine DailyPuzzleScreen::OpenCompletion(int pageIndex, int elementIndex) {
-    co_yield Wait::RealSeconds(COMPLETE_POPUP_DELAY);
+    co_yield Wait::UnscaledSeconds(COMPLETE_POPUP_DELAY);
     const auto puzzle = _dailyPuzzleManager->ActivePuzzle();
     const auto book = puzzle ? _dailyPuzzleManager->GetPuzzleBookByPuzzleId(puzzle->Id) : nullptr;
     _gameUI->popPopUpManager->OpenPopUp(

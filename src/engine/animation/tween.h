@@ -76,7 +76,7 @@ public:
     Tween SetEase(const Curve& curve) const;
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, Loop kind = Loop::Restart) const;
-    /// Runs in real time, also while the game is paused.
+    /// Runs in unscaled time, also while the game is paused.
     Tween SetUnscaled(bool unscaled = true) const;
 
     /// Once the delay is over.

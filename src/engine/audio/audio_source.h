@@ -8,7 +8,7 @@ class AudioClip;
 class AudioMixerGroup;
 struct Voice;
 
-/// Plays its own clip, and any number of one-shots beside it, in real time. It has no place in space, and it falls
+/// Plays its own clip, and any number of one-shots beside it, in unscaled time. It has no place in space, and it falls
 /// silent when it is deactivated.
 class AudioSource : public Component {
 public:

@@ -14,12 +14,13 @@ class Routine;
 /// What a routine waits for before its next step. A wait is armed anew each time it is yielded.
 class Wait {
 public:
-    enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, PhysicsStep, Condition, Nested };
+    enum class Kind { NextFrame, Seconds, UnscaledSeconds, EndOfFrame, PhysicsStep, Condition, Nested };
 
     static Wait NextFrame() { return Wait(Kind::NextFrame); }
     /// Seconds of game time, which stands still at time scale 0.
     static Wait Seconds(float seconds) { return Wait(Kind::Seconds, seconds); }
-    static Wait RealSeconds(float seconds) { return Wait(Kind::RealSeconds, seconds); }
+    /// Unscaled seconds, which run on while game time is held, slowed or paused (`Time::Real()`).
+    static Wait UnscaledSeconds(float seconds) { return Wait(Kind::UnscaledSeconds, seconds); }
     static Wait EndOfFrame() { return Wait(Kind::EndOfFrame); }
     static Wait PhysicsStep() { return Wait(Kind::PhysicsStep); }
     /// Tested at once and then every frame; no frame passes when it already holds.

@@ -62,7 +62,7 @@ bool RoutineRun::Due(Moment moment) {
     switch (_stack.back().wait._kind) {
         case Wait::Kind::NextFrame: return laterFrame;
         case Wait::Kind::Seconds: return laterFrame && Time::PreciseNow() >= _deadline;
-        case Wait::Kind::RealSeconds: return laterFrame && Time::Real() >= _deadline;
+        case Wait::Kind::UnscaledSeconds: return laterFrame && Time::Real() >= _deadline;
         case Wait::Kind::EndOfFrame: return moment == Moment::EndOfFrame;
         case Wait::Kind::PhysicsStep: return moment == Moment::PhysicsStep;
         case Wait::Kind::Condition: return moment == Moment::Frame && ConditionHolds();
@@ -117,7 +117,7 @@ bool RoutineRun::StepInnermost() {
 
 void RoutineRun::Arm() {
     const Wait& wait = _stack.back().wait;
-    const double now = wait._kind == Wait::Kind::RealSeconds ? Time::Real() : Time::PreciseNow();
+    const double now = wait._kind == Wait::Kind::UnscaledSeconds ? Time::Real() : Time::PreciseNow();
     _deadline = now + wait._seconds - DEADLINE_TOLERANCE;
     _armedFrame = Time::Frame();
 }

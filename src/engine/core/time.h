@@ -7,9 +7,10 @@ public:
     static float Now();
     /// Scaled length of this frame, or of the physics step inside one.
     static float Delta();
+    /// Unscaled time since the start, deaf to the time scale and to holds.
     static float Unscaled();
     static float UnscaledDelta();
-    /// Real time since the start, at full precision.
+    /// The same clock as `Unscaled`, at full precision.
     static double Real();
     static int Frame();
 

@@ -98,7 +98,7 @@ void Satellite::FinishSync(int syncNumber, bool succeeded) {
 
 Routine Satellite::Tick(float rate, const SceneEvent<>* event) {
     while (true) {
-        co_yield Wait::RealSeconds(rate);
+        co_yield Wait::UnscaledSeconds(rate);
         Guarded("A listener of the clock's tick", [&] { event->Raise(); });
     }
 }

@@ -22,7 +22,7 @@ public:
     void SetConnected(bool connected);
     void Sync();
 
-    /// Every 0.1, 0.5 and 1 second of real time, available or not.
+    /// Every 0.1, 0.5 and 1 second of unscaled time, available or not.
     SceneEvent<> OnPointTick;
     SceneEvent<> OnHalfTick;
     SceneEvent<> OnFullTick;

@@ -124,7 +124,7 @@ Routine Supervisor::Watch() {
             if (!IsDue(timer) || !CollectionExt::Contains(_timers, timer)) continue;
             Guarded("A listener of a completed timer", [&] { Complete(timer); });
         }
-        co_yield Wait::RealSeconds(WATCHER_UPDATE_DELAY);
+        co_yield Wait::UnscaledSeconds(WATCHER_UPDATE_DELAY);
     }
     _routineManager->Kill(WATCHER_ROUTINE_ID);
 }

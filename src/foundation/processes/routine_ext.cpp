@@ -47,8 +47,8 @@ void Stop(Shared<TrackableRoutine>& tracker) {
     if (const auto stopped = std::exchange(tracker, nullptr)) Stop(stopped->RunningRoutine);
 }
 
-RoutineToken StartDelayed(Ref<Component> component, Action<> action, float delay, bool realtime) {
-    return component->StartRoutine(DelayedAction(std::move(action), delay, realtime));
+RoutineToken StartDelayed(Ref<Component> component, Action<> action, float delay, bool unscaled) {
+    return component->StartRoutine(DelayedAction(std::move(action), delay, unscaled));
 }
 
 RoutineToken StartAfterFrames(Ref<Component> component, Action<> action, int frames) {
@@ -61,8 +61,8 @@ Shared<TrackableRoutine> StartTrackableRoutine(Ref<Component> component, Routine
     return tracker;
 }
 
-Routine DelayedAction(Action<> action, float delay, bool realtime) {
-    if (delay > 0) co_yield realtime ? Wait::RealSeconds(delay) : Wait::Seconds(delay);
+Routine DelayedAction(Action<> action, float delay, bool unscaled) {
+    if (delay > 0) co_yield unscaled ? Wait::UnscaledSeconds(delay) : Wait::Seconds(delay);
     action();
 }
 

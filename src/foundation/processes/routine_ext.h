@@ -32,11 +32,11 @@ inline void Stop(RoutineToken& token) {
 void Stop(Shared<TrackableRoutine>& tracker);
 
 /// A delay of 0 or less, or no frames, runs the action inside the call.
-RoutineToken StartDelayed(Ref<Component> component, Action<> action, float delay, bool realtime = false);
+RoutineToken StartDelayed(Ref<Component> component, Action<> action, float delay, bool unscaled = false);
 RoutineToken StartAfterFrames(Ref<Component> component, Action<> action, int frames);
 Shared<TrackableRoutine> StartTrackableRoutine(Ref<Component> component, Routine routine);
 
-Routine DelayedAction(Action<> action, float delay, bool realtime = false);
+Routine DelayedAction(Action<> action, float delay, bool unscaled = false);
 /// Ends at the end of the current frame.
 Routine WaitForNextFrame();
 /// Steps both once a frame. They may wait only for the next frame or its end; either may be empty.

@@ -229,7 +229,7 @@ Routine HomeEditorAddTab::CardSetupSequence(bool cached) {
         const Asset<HomeItemData> item = loadedItems.At(k);
         if (!item) continue;
         cards[k]->Setup(item, !cached, k == 0 && _fromShop);
-        co_yield Wait::RealSeconds(CARD_SETUP_INTERVAL);
+        co_yield Wait::UnscaledSeconds(CARD_SETUP_INTERVAL);
     }
 }
 

@@ -146,7 +146,7 @@ void HomeEditorScreen::Close(bool animate) {
 }
 
 Routine HomeEditorScreen::ReleaseAssets() {
-    co_yield Wait::RealSeconds(UNLOAD_DELAY);
+    co_yield Wait::UnscaledSeconds(UNLOAD_DELAY);
     if (Opened()) co_return;
     for (const auto& [address, count] : _assetsLoaded) AssetManager::ReleaseAssetInstances(address, count);
     _assetsLoaded.clear();

@@ -50,7 +50,7 @@ void PlanetRenameScreen::Open(bool animate) {
 }
 
 Routine PlanetRenameScreen::FocusLater() {
-    co_yield Wait::RealSeconds(FOCUS_DELAY);
+    co_yield Wait::UnscaledSeconds(FOCUS_DELAY);
     if (Opened()) inputField->Focus();
 }
 

@@ -266,9 +266,9 @@ Routine HomeResourceScreen::CollectResources(float multiplier, bool payTicket) {
             card->GetTransform()->SetLocalScale(Vector3(cardScaleMultiplier));
             card->SetMultiplier(multiplier);
             GameUI::I->StartRoutine(ScaleBack(card->GetTransform(), cardScaleMultiplier, scaleReturnDuration));
-            co_yield Wait::RealSeconds(delayBetweenNextScale);
+            co_yield Wait::UnscaledSeconds(delayBetweenNextScale);
         }
-        co_yield Wait::RealSeconds(delayBeforeScreenClose);
+        co_yield Wait::UnscaledSeconds(delayBeforeScreenClose);
     }
     // Every claim ends on the gameplay screen; Collect has opened it already.
     _gameUI->OpenScreen(GameScreenType::Gameplay);

@@ -573,7 +573,7 @@ Routine HomeShopCategory::SetupCards() {
     for (int i = 0; i < cardCountTotal; ++i) {
         while (!loadedItems.At(i)) co_yield Wait::NextFrame();
         cards[i]->Setup(loadedItems.At(i), i == 0 && index == 0);
-        co_yield Wait::RealSeconds(CARD_SETUP_INTERVAL);
+        co_yield Wait::UnscaledSeconds(CARD_SETUP_INTERVAL);
     }
 }
 

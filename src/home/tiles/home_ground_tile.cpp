@@ -752,7 +752,7 @@ void HomeGroundTile::LogAssetLoad(const std::string& address) {
 }
 
 Routine HomeGroundTile::AssetUnloadingSequence() {
-    co_yield Wait::RealSeconds(UNLOAD_DELAY);
+    co_yield Wait::UnscaledSeconds(UNLOAD_DELAY);
     std::set<std::string> used;
     for (const auto& [data, instances] : _currentDecorations) {
         for (const Ref<HomeDecoration>& decoration : instances) {

@@ -243,7 +243,7 @@ Ref<RectTransform> HomeTutorialManager::PrestigeBar() const {
 }
 
 Routine HomeTutorialManager::RenameSequence() {
-    co_yield Wait::RealSeconds(RENAME_DELAY);
+    co_yield Wait::UnscaledSeconds(RENAME_DELAY);
     _gameUI->OpenScreen(GameScreenType::PlanetRename);
 }
 
@@ -251,7 +251,7 @@ Routine HomeTutorialManager::PrestigeSequence() {
     SetInput(false);
     const Ref<HomeQuestPanel> panel = _gameplayScreen ? _gameplayScreen->GetHomeQuestPanel() : nullptr;
     if (panel) panel->Hide();
-    co_yield Wait::RealSeconds(PRESTIGE_DELAY);
+    co_yield Wait::UnscaledSeconds(PRESTIGE_DELAY);
     if (panel && panel->CurrentQuest()) panel->Show();
     if (const Ref<HomeGroundTile> flag = _homePlanet->TutorialTileFlag()) {
         flag->AddPrestige(HomeSave::TUTORIAL_PRESTIGE_AMOUNT_RENAME);

@@ -181,7 +181,7 @@ void AuthManager::Teardown() {
 }
 
 Routine AuthManager::SignatureTimeout(std::shared_ptr<bool> answered, Action<std::string> onFailure) {
-    co_yield Wait::RealSeconds(Services::GameCenterAuthService::SignatureWaitSeconds);
+    co_yield Wait::UnscaledSeconds(Services::GameCenterAuthService::SignatureWaitSeconds);
     if (*answered) co_return;
     *answered = true;
     onFailure("the platform gave no identity signature");

@@ -139,7 +139,7 @@ Routine GameServerRemoteStorage::Call(std::string route, std::string body, Crede
                       std::move(answer->body)};
             co_return;
         }
-        co_yield Wait::RealSeconds(pause);
+        co_yield Wait::UnscaledSeconds(pause);
         pause *= 2;
     }
 }

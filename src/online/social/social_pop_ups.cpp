@@ -128,7 +128,7 @@ void DiscordInvitePopUp::Open(bool onTop, int orderInLayer) {
 }
 
 Routine DiscordInvitePopUp::ShowDeclineLater() {
-    co_yield Wait::RealSeconds(DECLINE_DELAY);
+    co_yield Wait::UnscaledSeconds(DECLINE_DELAY);
     noThanksButton->SetActive(true);
     noThanksButton->SetInteractable(true);
 }
@@ -158,12 +158,12 @@ void DiscordInvitePopUp::JoinDiscord() {
 }
 
 Routine DiscordInvitePopUp::PayAndClose(bool pays) {
-    co_yield Wait::RealSeconds(JOIN_DELAY);
+    co_yield Wait::UnscaledSeconds(JOIN_DELAY);
     if (pays) {
         collectParticle->Play();
         Grant(_rewardType, _rewardAmount, "Discord Invite", "DiscordInvitePopup");
     }
-    co_yield Wait::RealSeconds(JOIN_CLOSE_DELAY);
+    co_yield Wait::UnscaledSeconds(JOIN_CLOSE_DELAY);
     Close();
 }
 

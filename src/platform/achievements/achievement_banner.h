@@ -23,7 +23,7 @@ private:
     Ref<Text> title;
     Ref<Image> icon;
 
-    float seconds = 3;  ///< Real time on screen.
+    float seconds = 3;  ///< Unscaled time on screen.
 
     float _shownFor = 0;
 };

@@ -10,7 +10,7 @@
 namespace Platform {
 
 /// Reminders in "reminders.json" of the data folder, replaced atomically. While the game runs, a due reminder is
-/// marked delivered once a second of real time, and shown on the desktop where it has a notification service; one
+/// marked delivered once a second of unscaled time, and shown on the desktop where it has a notification service; one
 /// that fell due while the game was closed is marked delivered at the next start.
 class LocalNotifications final : public NotificationService {
 public:

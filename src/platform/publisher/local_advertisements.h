@@ -21,7 +21,7 @@ enum class AdEnding {
 class LocalAdvertisements final : public AdvertisementService, public Tracked {
 public:
     void SetEnding(AdEnding ending) { _ending = ending; }
-    /// The real time that must pass, after the start and after any advertisement, before an interstitial.
+    /// The unscaled time that must pass, after the start and after any advertisement, before an interstitial.
     void SetInterstitialInterval(double seconds) { _interstitialInterval = seconds; }
     /// The placements of the interstitials and rewarded advertisements shown in this run.
     const std::vector<std::string>& Shown() const { return _shown; }

@@ -40,7 +40,7 @@ private:
     Ref<Button> accept;
     Ref<Image> progress;
     Ref<Text> title, message, detail;
-    float duration = 0;  ///< Real seconds before it can be accepted.
+    float duration = 0;  ///< Unscaled seconds before it can be accepted.
 
     Action<Choice> _onClosed;
     float _secondsShown = 0;

@@ -261,7 +261,7 @@ Routine ChallengeCard::ProgressSequence() {
 
     _progressAnimationProcess.Run(ChallengeStars::FlyOnto(flyingStarImage, target, starAppearCurve));
     SoundManager::I->ChallengeCompleteStar(last ? 2 : 0);
-    co_yield Wait::RealSeconds(ChallengeStars::FLIGHT_DURATION);
+    co_yield Wait::UnscaledSeconds(ChallengeStars::FLIGHT_DURATION);
     target->SetSprite(fullStarSprite);
     flyingStarImage->SetActive(false);
     if (last) co_return;
@@ -278,11 +278,11 @@ Routine ChallengeCard::ProgressSequence() {
 }
 
 Routine ChallengeCard::UnlockSequence() {
-    co_yield Wait::RealSeconds(LOCK_BEAT);
+    co_yield Wait::UnscaledSeconds(LOCK_BEAT);
     lockImage->SetSprite(openLockSprite);
     co_yield TransitionLocalScale(lockRect, FADE_DURATION, Vec3::ONE, Vec3::ONE * LOCK_POP_SCALE).GetTransition(true);
     co_yield TransitionLocalScale(lockRect, FADE_DURATION, Vec3::ONE * LOCK_POP_SCALE, Vec3::ONE).GetTransition(true);
-    co_yield Wait::RealSeconds(LOCK_BEAT);
+    co_yield Wait::UnscaledSeconds(LOCK_BEAT);
     HideOverlay();
     co_yield TransitionCanvasGroupAlpha(requirementsCanvasGroup, FADE_DURATION, 1, 0).GetTransition(true);
     requirementsGroup->SetActive(false);

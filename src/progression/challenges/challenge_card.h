@@ -74,7 +74,8 @@ private:
     static bool Online();
     /// "<sprite=0> 4m 10s", or hours and minutes from an hour on.
     static std::string CountdownText(std::int64_t seconds);
-    /// Shows the time left until the server time `endEpoch` on `label` once a second of real time, until none is left.
+    /// Shows the time left until the server time `endEpoch` on `label` once a second of unscaled time, until none is
+    /// left.
     Routine Countdown(Ref<Text> label, std::int64_t endEpoch);
 
     Ref<Text> titleText;

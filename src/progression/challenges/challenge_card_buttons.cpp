@@ -80,7 +80,7 @@ Routine ChallengeCard::RefreshRewardCards(bool animate) {
         widget->ToggleEffect(static_cast<bool>(effect));
         if (animate) {
             widget->Setup(amount, COUNT_UP_DURATION, true);
-            co_yield Wait::RealSeconds(rewardHighlightDelay);
+            co_yield Wait::UnscaledSeconds(rewardHighlightDelay);
         } else {
             co_yield widget->Setup(amount);
         }
@@ -262,6 +262,6 @@ Routine ChallengeCard::Countdown(Ref<Text> label, std::int64_t endEpoch) {
     // The time left is read anew at each step, so a clock put forward or time spent in the background counts too.
     for (std::int64_t left = SecondsUntil(endEpoch); left > 0; left = SecondsUntil(endEpoch)) {
         label->SetText(CountdownText(left));
-        co_yield Wait::RealSeconds(timerStep);
+        co_yield Wait::UnscaledSeconds(timerStep);
     }
 }

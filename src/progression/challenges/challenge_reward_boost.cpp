@@ -154,7 +154,7 @@ Routine ChallengeRewardScreen::Roulette() {
     for (int k = 1; k <= steps; ++k) weights.push_back(rewardBoostCurve.Evaluate(static_cast<float>(k) / steps));
     const float total = std::max(std::accumulate(weights.begin(), weights.end(), 0.f), 1e-6f);
     for (int k = 1; k <= steps; ++k) {
-        co_yield Wait::RealSeconds(rewardBoostDuration * weights[k - 1] / total);
+        co_yield Wait::UnscaledSeconds(rewardBoostDuration * weights[k - 1] / total);
         rewardCards.at((k - 1) % _rewardCount)->Pop();
         SoundManager::I->BoostedTick();
     }
@@ -196,15 +196,15 @@ Routine ChallengeRewardScreen::ExitSequence() {
         rewardCards[i]->SetResource();
         ++counters;
     }
-    co_yield Wait::RealSeconds(BEFORE_FLIGHT);
+    co_yield Wait::UnscaledSeconds(BEFORE_FLIGHT);
     panel->Show(true, counters);
     const int hideIndex = panel->ShowIndex();
     for (const Ref<RewardCard>& card : rewardCards) {
         if (!card->ActiveInHierarchy()) continue;
         card->PlayResourceFlyAnimation(hideIndex, animationIndex++);
-        co_yield Wait::RealSeconds(BETWEEN_FLIGHTS);
+        co_yield Wait::UnscaledSeconds(BETWEEN_FLIGHTS);
     }
-    co_yield Wait::RealSeconds(AFTER_FLIGHTS);
+    co_yield Wait::UnscaledSeconds(AFTER_FLIGHTS);
 
     _exitInProgress = false;
     _gameUI->OpenScreen(GameScreenType::Challenges, {.animate = false});

@@ -258,12 +258,12 @@ Routine ChallengeRewardScreen::OpenSequence() {
 }
 
 Routine ChallengeRewardScreen::StarSequence() {
-    co_yield Wait::RealSeconds(STAR_DELAY);
+    co_yield Wait::UnscaledSeconds(STAR_DELAY);
     const int progress = _challengeSaveData->progress;
     const Ref<Image> target = starImages.at(std::clamp(progress - 1, 0, static_cast<int>(starImages.size()) - 1));
     _starAnimationProcess.Run(ChallengeStars::FlyOnto(starFullImage, target, starAppearCurve));
     SoundManager::I->ChallengeCompleteStar(progress == StarCount ? 2 : 0);
-    co_yield Wait::RealSeconds(ChallengeStars::FLIGHT_DURATION);
+    co_yield Wait::UnscaledSeconds(ChallengeStars::FLIGHT_DURATION);
 
     target->SetSprite(starSpriteFull);
     starFullImage->SetActive(false);
@@ -278,7 +278,7 @@ Routine ChallengeRewardScreen::StarSequence() {
 }
 
 Routine ChallengeRewardScreen::RewardPanelSequence() {
-    co_yield Wait::RealSeconds(PANEL_DELAY);
+    co_yield Wait::UnscaledSeconds(PANEL_DELAY);
     rewardPanel->SetActive(true);
     std::vector<Routine> show;
     show.push_back(TransitionCanvasGroupAlpha(rewardPanelCanvasGroup, PANEL_SHOW, 0, 1).GetTransition(true));
@@ -289,7 +289,7 @@ Routine ChallengeRewardScreen::RewardPanelSequence() {
         TransitionAnchoredPosition(starPanelRect, PANEL_SHOW, from, {from.x, _starPanelDefaultY}, Curves::easeOut)
             .GetTransition(true));
     _rewardPanelAnimationProcess.Run(std::move(show));
-    co_yield Wait::RealSeconds(PANEL_SHOW);
+    co_yield Wait::UnscaledSeconds(PANEL_SHOW);
 }
 
 Routine ChallengeRewardScreen::AppearCards() {

@@ -94,7 +94,7 @@ void GrandPrizeCard::CardFly(Vector2 start, Vector2 end, float delay) {
 }
 
 Routine GrandPrizeCard::Fly(Vector2 start, Vector2 end, float delay, int serial) {
-    co_yield Wait::RealSeconds(delay);
+    co_yield Wait::UnscaledSeconds(delay);
     float t = 0;
     while (serial == _scaleSerial) {
         t += Time::UnscaledDelta() / FlyTime;

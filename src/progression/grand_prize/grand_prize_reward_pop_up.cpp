@@ -223,13 +223,13 @@ void GrandPrizeRewardPopUp::OpenChest() {
 }
 
 Routine GrandPrizeRewardPopUp::FlyCards() {
-    co_yield Wait::RealSeconds(CARDS_FLY_AFTER);
+    co_yield Wait::UnscaledSeconds(CARDS_FLY_AFTER);
     for (std::size_t i = 0; i < _cards.size() && i < rewardPoints.size(); ++i) {
         const Ref<GrandPrizeCard> card = _cards[i];
         card->GetTransform()->SetParent(rewardPoints[i], true);
         card->CardFly(card->Rect()->AnchoredPosition(), {0, 0}, CARD_FLY_SPACING * static_cast<float>(i));
     }
-    co_yield Wait::RealSeconds(CARD_FLY_SPACING * static_cast<float>(_cards.size()));
+    co_yield Wait::UnscaledSeconds(CARD_FLY_SPACING * static_cast<float>(_cards.size()));
     ShowBoostButtons();
 }
 
@@ -312,12 +312,12 @@ Routine GrandPrizeRewardPopUp::BoostRoll(int rollCount, int boostIndex) {
     for (int i = 0; i < rollCount; ++i) {
         if (const Ref<GrandPrizeCard>& card = cards[i % cards.size()]) card->CardPop();
         SoundManager::I->BoostedTick();
-        co_yield Wait::RealSeconds(ROLL_STEP);
+        co_yield Wait::UnscaledSeconds(ROLL_STEP);
     }
     SoundManager::I->BoostedItem();
     if (boostIndex >= 0 && boostIndex < std::ssize(cards) && cards[boostIndex])
         cards[boostIndex]->HighlightBoostedCard();
-    co_yield Wait::RealSeconds(ROLL_STEP);
+    co_yield Wait::UnscaledSeconds(ROLL_STEP);
     afterBoostClaimObject->SetActive(true);
 }
 

@@ -202,10 +202,10 @@ Routine ObjectiveManager::GroundTileUpdateSequence(Vector3 up) {
     level->SetCameraMode(LevelCameraMode::ObjectiveTransition);
     lookTowards(up);
     if (camera) camera->transitionSpeed = 3;
-    co_yield Wait::RealSeconds(1.5f);
+    co_yield Wait::UnscaledSeconds(1.5f);
 
     if (_player) lookTowards(_player->GetTransform()->Up());
-    co_yield Wait::RealSeconds(0.7f);
+    co_yield Wait::UnscaledSeconds(0.7f);
 
     if (level->CameraMode() == LevelCameraMode::ObjectiveTransition) level->SetCameraMode(previousMode);
     if (camera) camera->transitionSpeed = previousSpeed;

@@ -116,7 +116,7 @@ void PrestigeContextMenu::Hide() {
 }
 
 Routine PrestigeContextMenu::SizeContent() {
-    co_yield Wait::RealSeconds(CONTEXT_SIZING_DELAY);
+    co_yield Wait::UnscaledSeconds(CONTEXT_SIZING_DELAY);
     const float width = std::min(label->PreferredWidth(), maxContentWidth) + CONTEXT_PADDING;
     contentRect->SetSize({width, contentRect->Size().y});
     contentRect->SetSize({width, label->PreferredHeight() + CONTEXT_PADDING});

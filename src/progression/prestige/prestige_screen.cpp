@@ -450,7 +450,7 @@ Routine PrestigeScreen::MoveProgress() {
         const float duration = std::clamp(minAnimationDuration * passed, minAnimationDuration, maxAnimationDuration);
         SetScrollPosition(GetPrestigeLinePosition(LineLevel(PrestigeRewardsData::SavedExperience()),
                                                   PrestigeRewardsData::SavedExperience()));
-        co_yield Wait::RealSeconds(animationStartDelay);
+        co_yield Wait::UnscaledSeconds(animationStartDelay);
         const float start = contentRect->AnchoredPosition().y;
         const float end = ScrollPositionFor(target);
         for (float t = 0; t < 1;) {

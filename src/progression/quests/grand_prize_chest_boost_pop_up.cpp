@@ -276,7 +276,7 @@ Routine GrandPrizeChestBoostPopUp::FillBar(float from, float to) {
 }
 
 Routine GrandPrizeChestBoostPopUp::StopParticles() {
-    co_yield Wait::RealSeconds(FillDuration);
+    co_yield Wait::UnscaledSeconds(FillDuration);
     if (progressBarParticleSystem) progressBarParticleSystem->Stop();
 }
 

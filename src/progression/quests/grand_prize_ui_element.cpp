@@ -183,7 +183,7 @@ Routine GrandPrizeUIElement::KeyPops(float duration) {
     duration = std::max(duration, static_cast<float>(keys) * KEY_STEP);
     if (popFx) popFx->Play();
     for (int n = 1; n <= keys; ++n) {
-        co_yield Wait::RealSeconds(duration / static_cast<float>(keys));
+        co_yield Wait::UnscaledSeconds(duration / static_cast<float>(keys));
         KeyPop();
         SetLabel(previous + n);
     }

@@ -167,7 +167,7 @@ void QuestProgressTracker::RestDetails() {
 }
 
 Routine QuestProgressTracker::HideLater() {
-    co_yield Wait::RealSeconds(POP_HIDE_AFTER);
+    co_yield Wait::UnscaledSeconds(POP_HIDE_AFTER);
     HideExtended();
 }
 

@@ -201,21 +201,21 @@ void QuestScreen::SetupCard(int index) {
 Routine QuestScreen::CloseAndOpen() {
     for (int i = 0; i < std::ssize(questCards); ++i) {
         questCards[i]->CloseCard();
-        co_yield Wait::RealSeconds(CARD_STEP);
+        co_yield Wait::UnscaledSeconds(CARD_STEP);
     }
-    co_yield Wait::RealSeconds(openAfterTime);
+    co_yield Wait::UnscaledSeconds(openAfterTime);
     co_yield OpenCards(0);
 }
 
 Routine QuestScreen::OpenCards(float delay) {
-    co_yield Wait::RealSeconds(delay);
+    co_yield Wait::UnscaledSeconds(delay);
     _openStarted = true;
     Manager().StartQuests();
     for (int i = 0; i < std::ssize(questCards); ++i) {
         questCards[i]->OpenCard();
-        co_yield Wait::RealSeconds(CARD_STEP);
+        co_yield Wait::UnscaledSeconds(CARD_STEP);
     }
-    co_yield Wait::RealSeconds(OPENING_ENDS_AFTER);
+    co_yield Wait::UnscaledSeconds(OPENING_ENDS_AFTER);
     _openStarted = false;
     RefreshButtonAvailability();
     rerollContent->SetActive(true);

@@ -134,7 +134,7 @@ Routine TilePassCollectPopUp::Collect() {
             CollectResource(reward);
         }
     }
-    co_yield Wait::RealSeconds(collectDelayTime);
+    co_yield Wait::UnscaledSeconds(collectDelayTime);
     PopUp::Close();
 }
 

@@ -92,15 +92,15 @@ void NoAdsOfferPopUp::CloseThankYou() {
 
 Routine NoAdsOfferPopUp::CloseSequence() {
     animator->SetTrigger("Close");
-    co_yield Wait::RealSeconds(0.2f);
+    co_yield Wait::UnscaledSeconds(0.2f);
     End();
 }
 
 Routine NoAdsOfferPopUp::ThankYouSequence() {
     // The "Ads removed" message shows meanwhile.
-    co_yield Wait::RealSeconds(1.5f);
+    co_yield Wait::UnscaledSeconds(1.5f);
     animator->SetTrigger("CloseThankYou");
-    co_yield Wait::RealSeconds(0.167f);
+    co_yield Wait::UnscaledSeconds(0.167f);
     End();
 }
 

@@ -262,7 +262,7 @@ void SpecialOfferPopUp::Success(const std::string& id) {
 }
 
 Routine SpecialOfferPopUp::SuccessSequence(std::string id) {
-    co_yield Wait::RealSeconds(BEFORE_SUCCESS_SECONDS);
+    co_yield Wait::UnscaledSeconds(BEFORE_SUCCESS_SECONDS);
     if (Opened()) {
         animatorEvents->GetAnimator()->SetTrigger("Success");
         co_yield Wait::Until([this] { return _succeeded || !Opened(); });

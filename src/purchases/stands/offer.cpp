@@ -414,7 +414,7 @@ Routine Offer::SuccessSequence(int ticketReward, std::vector<Reward> rewards) {
     }
     if (skinAnimator) skinAnimator->SetBool(AnimHash::SUCCESS, false);
     if (disableOnPurchased) {
-        co_yield Wait::RealSeconds(DISABLE_DELAY);
+        co_yield Wait::UnscaledSeconds(DISABLE_DELAY);
         GetObject()->SetActive(false);
     }
 }

@@ -183,7 +183,7 @@ Routine RefineryRewardButtons::Timer(int startTime) {
         adButtonText->SetText(std::string(CLOCK_SIZE) + GetSpriteTag(CLOCK) + " " +
                               TimeParser::ParseTime(static_cast<int>(std::ceil(left))));
         if (left <= 0) break;
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
     }
     ShowAdReady();
 }

@@ -27,7 +27,7 @@ void RefineryTimer::StopTimer() {
 
 Routine RefineryTimer::Tick() {
     while (_secondsLeft >= 1) {
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
         --_secondsLeft;
         UpdateValues();
     }

@@ -104,13 +104,13 @@ void TraderPopUp::GetCurrentTraderSavedData() {
 
 Routine TraderPopUp::ResetTimer(int left) {
     // A period that ends this very second still counts as running; reloading at once would find it again.
-    if (left <= 0) co_yield Wait::RealSeconds(1);
+    if (left <= 0) co_yield Wait::UnscaledSeconds(1);
     while (left > 0) {
         const std::string time = TradeRules::FormatResetTime(left);
         timeLabel->SetText(Localize("resetsIn") + ": <sprite index=0>" + time);
         secondTimeLabel->SetText(time);
         --left;
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
     }
     Reload();
 }

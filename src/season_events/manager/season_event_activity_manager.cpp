@@ -50,7 +50,7 @@ Routine SeasonEventActivityManager::ResetTimer(std::int64_t startTime) {
     while (true) {
         const std::int64_t now = Now();
         if (now > 0 && now >= _seasonSave->MidnightEpoch()) ResetActivities();
-        co_yield Wait::RealSeconds(_timerStep);
+        co_yield Wait::UnscaledSeconds(_timerStep);
     }
 }
 

@@ -49,7 +49,7 @@ std::string DiscountedKey(const std::string& id) {
 
 /// Closes a successful purchase whose animation never raises its event.
 Routine SuccessDeadline() {
-    co_yield Wait::RealSeconds(3);
+    co_yield Wait::UnscaledSeconds(3);
 }
 
 bool DiscountShown(const std::string& id) {

@@ -161,7 +161,7 @@ Routine SeasonActivityTab::Timer(std::int64_t ticksLeft) {
     while (ticksLeft >= 1) {
         const int seconds = static_cast<int>(ticksLeft / TimeSpan::TICKS_PER_SECOND);
         dayLeftLabel->SetText(Localize("dailyResets", SeasonEventTimeFormat::EventCountdown(seconds)));
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
         ticksLeft -= TimeSpan::TICKS_PER_SECOND;
     }
 }

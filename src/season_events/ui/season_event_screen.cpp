@@ -318,7 +318,7 @@ Routine SeasonEventScreen::SetDayLeft() {
         const std::string prefix = postEvent ? Localize(_additionalText) + " <sprite index=0>" : "<sprite index=0>";
         const std::string text = prefix + " " + SeasonEventTimeFormat::EventCountdown(secondsLeft);
         (postEvent ? eventFinishedTimeLeft : timeLeft)->SetText(text);
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
         --secondsLeft;
     }
 }

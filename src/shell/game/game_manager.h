@@ -90,7 +90,7 @@ public:
     /// The first time stamp since the connection was made, and the whole unscaled seconds at that moment.
     std::int64_t ServerEpochTimeOnLoad() const { return _serverEpochTimeOnLoad; }
     int SecondsOnEpochLoad() const { return _secondsOnEpochLoad; }
-    /// The first time stamp plus the real seconds since. Meaningful only while `ServerEpochTimeOnLoad` is not 0.
+    /// The first time stamp plus the unscaled seconds since. Meaningful only while `ServerEpochTimeOnLoad` is not 0.
     std::int64_t CurrentServerTime() const;
     /// From the server time to the UTC midnight after `epoch`, in ticks of 100 ns; negative once it has passed.
     std::int64_t TicksTillMidnightFromEpoch(std::int64_t epoch) const;

@@ -26,7 +26,7 @@ public:
 
     /// Drops every listener of the four advertisement events.
     static void InitializeEvents();
-    /// Holds interstitials back for this many real seconds, in place of any earlier cool-down.
+    /// Holds interstitials back for this many unscaled seconds, in place of any earlier cool-down.
     static void SetInterstitialCooldown(float seconds);
     static bool InterstitialAvailable(std::string_view placement);
     /// The close action runs exactly once, at once when nothing is shown. Answers whether one is shown.

@@ -20,5 +20,5 @@ void ResourceAdManager::Clear() {
 }
 
 Routine ResourceAdManager::Delay() {
-    co_yield Wait::RealSeconds(_interstisialDelay);
+    co_yield Wait::UnscaledSeconds(_interstisialDelay);
 }

@@ -15,5 +15,5 @@ private:
     Routine Delay();
 
     ProcessManagement::ProcessHandle _delayProcess{"ResourceAdManager/InterstisialDelay"};
-    float _interstisialDelay = 0;  ///< Real seconds.
+    float _interstisialDelay = 0;  ///< Unscaled seconds.
 };

@@ -114,7 +114,7 @@ Routine SkinShopCategory::SetupCards(bool selectFirstCard) {
         const Asset<CharacterData> skin = _loadedItems.At(slot);
         const bool select = selectFirstCard ? slot == 0 && _index == 0 : skin->key == worn;
         _cards.at(slot)->Setup(skin, select);
-        co_yield Wait::RealSeconds(CARD_INTERVAL);
+        co_yield Wait::UnscaledSeconds(CARD_INTERVAL);
     }
 }
 

@@ -47,7 +47,7 @@ class SkinShopTabData;
 
 /// The characters screen: every skin by tab and category in a grid of cards, and beside it the selected skin as a
 /// turning model with its tools, modifiers and favourites button. The game is paused while it is open, so all its
-/// timing runs on real time.
+/// timing runs on unscaled time.
 class SkinShopScreen : public GameScreen, public ITabNavigation {
 public:
     static constexpr char DefaultStickmanKey[] = "Stickman";

@@ -18,7 +18,7 @@ class GameScreen : public Component {
 public:
     NESTED_ENUM(ToggleSequenceType, None = 0, Open = 1, Close = 2);
 
-    static constexpr float ToggleDuration = 0.1f;  ///< Real seconds.
+    static constexpr float ToggleDuration = 0.1f;  ///< Unscaled seconds.
     static constexpr float UnloadCooldown = 20;    ///< Seconds of game time.
 
     virtual void Initialize(Ref<GameUI> gameUI);

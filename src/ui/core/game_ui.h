@@ -166,7 +166,7 @@ public:
     static bool HomePlanetTutorialCompleted();
 
     // Overlays
-    /// The shutter. Each calls back after half a second of real time.
+    /// The shutter. Each calls back after half a second of unscaled time.
     void ShowTransition(bool shutterSound, Action<> callback = {});
     void HideTransition(bool shutterSound, Action<> callback = {});
     /// The dimming behind the tutorial arrow.
@@ -184,7 +184,7 @@ public:
     bool InteractivityBlockerEnabled() const;
 
     // Reward particles
-    /// Launches at least one particle, `spacing` real seconds apart. Each landing runs `onUpdate`, the last also
+    /// Launches at least one particle, `spacing` unscaled seconds apart. Each landing runs `onUpdate`, the last also
     /// `onComplete`. A `Vector2` is a point of the root canvas, a `Vector3` one in the world.
     void SpawnParticleCircle(const ParticleSettings& settings, int amount, Vector2 startAnchoredPosition, float spacing,
                              Action<> onUpdate = {}, Action<> onComplete = {});

@@ -56,7 +56,7 @@ Routine GameUI::ParticleBurst(ParticleSettings settings, int amount, Vector2 sta
     const Vector2 target = InterfaceToCanvas(settings.target->Position());
     for (int launched = 1; launched < amount; ++launched) {
         StartRoutine(ParticleFlight(settings, start, target, onUpdate));
-        co_yield Wait::RealSeconds(spacing);
+        co_yield Wait::UnscaledSeconds(spacing);
     }
     const Action<> onLastLanding(this, [onUpdate, onComplete] {
         onUpdate();

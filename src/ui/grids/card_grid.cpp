@@ -82,7 +82,7 @@ bool AssetLoadLog::ReleasePending() const {
 }
 
 Routine AssetLoadLog::Release() {
-    co_yield Wait::RealSeconds(RELEASE_DELAY);
+    co_yield Wait::UnscaledSeconds(RELEASE_DELAY);
     const auto counts = std::exchange(_counts, {});
     logged = 0;
     for (const auto& [address, count] : counts) AssetManager::ReleaseAssetInstances(address, count);

@@ -129,7 +129,7 @@ private:
 /// The loads a screen made, by address, given back together some time after it closed.
 class AssetLoadLog : public Tracked {
 public:
-    static constexpr float RELEASE_DELAY = 3;  ///< Seconds of real time after closing.
+    static constexpr float RELEASE_DELAY = 3;  ///< Unscaled seconds after closing.
 
     void Log(const std::string& address) {
         ++_counts[address];

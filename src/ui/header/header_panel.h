@@ -11,7 +11,7 @@ public:
     static constexpr float ToggleDuration = 0.1f;  ///< Seconds of unscaled time.
 
     void Hide(bool animate);
-    /// Hides after `delay` real seconds, unless `ShowIndex` is no longer `hideIndex` by then.
+    /// Hides after `delay` unscaled seconds, unless `ShowIndex` is no longer `hideIndex` by then.
     void HideAfterDelay(int hideIndex, float delay);
 
     /// Whether it is shown or fading in.

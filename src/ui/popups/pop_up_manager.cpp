@@ -15,7 +15,7 @@ REGISTER_COMPONENT(PopUpManager);
 
 namespace {
 
-constexpr float GAP = 0.5f;  ///< Real seconds between two queued popups.
+constexpr float GAP = 0.5f;  ///< Unscaled seconds between two queued popups.
 
 void MuffleMusic(bool muffle) {
     if (MusicSystem::I) MusicSystem::I->PopUpAudioSwitch(muffle);
@@ -75,7 +75,7 @@ void PopUpManager::CloseActivePopUp() {
 }
 
 Routine PopUpManager::ShowQueuedPopUps(float delay) {
-    if (delay > 0) co_yield Wait::RealSeconds(delay);
+    if (delay > 0) co_yield Wait::UnscaledSeconds(delay);
     bool muffled = true;
     while (true) {
         co_yield Wait::While([this] { return (_paused || _held) && !_currentPopUpSequence.empty(); });
@@ -89,7 +89,7 @@ Routine PopUpManager::ShowQueuedPopUps(float delay) {
         // anew rather than taken for the one that has just closed.
         const bool gap = NeedsGapAfter(entry);
         std::erase(_currentPopUpSequence, entry);
-        if (gap) co_yield Wait::RealSeconds(GAP);
+        if (gap) co_yield Wait::UnscaledSeconds(GAP);
     }
     if (muffled) MuffleMusic(false);
     _sequenceRunning = false;

@@ -37,7 +37,7 @@ public:
     /// The sorting order of a popup opened with `PopUpOpenType::OnTop`, above those of the queue.
     static constexpr int ON_TOP_ORDER = 35;
 
-    /// Dropped when the type is already queued or showing. The delay (real seconds) counts only for an idle queue.
+    /// Dropped when the type is already queued or showing. The delay (unscaled seconds) counts only for an idle queue.
     void AddPopUpToSequence(PopUpType type, float delay = DEFAULT_DELAY, OnLoaded onLoaded = {},
                             int orderInLayer = DEFAULT_ORDER);
     /// As `AddPopUpToSequence`, but while a screen holds the queue back the popup opens at once past it, over that

@@ -12,7 +12,7 @@ class Material;
 class PreviewScene;
 class Renderer;
 
-/// On a model in a preview scene: spins it, turns it with a drag and lets a flick die down, all in real time.
+/// On a model in a preview scene: spins it, turns it with a drag and lets a flick die down, all in unscaled time.
 class PreviewObject : public Component {
 public:
     static constexpr float PreviewRotationSensitivity = 1;

@@ -34,7 +34,7 @@ struct ParticleSettings {
 /// A reward that flies to a header counter.
 struct ResourceFlySettings {
     static constexpr int DEFAULT_OBJECT_COUNT = 40;
-    static constexpr float SPACING = 0.015f;  ///< Real seconds between two particles.
+    static constexpr float SPACING = 0.015f;  ///< Unscaled seconds between two particles.
 
     /// What the counter gains at each landing; the last one corrects the rounding.
     int Step() const;

@@ -168,7 +168,7 @@ void SnapScroll::StartSwapRoutine() {
 
 Routine SnapScroll::ScrollBlocks() {
     while (true) {
-        co_yield Wait::RealSeconds(delay);
+        co_yield Wait::UnscaledSeconds(delay);
         TurnForward();
     }
 }

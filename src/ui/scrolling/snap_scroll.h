@@ -59,7 +59,7 @@ private:
     Ref<Image> unselectedPage;  ///< These two lend their colours to the dots.
     Ref<Image> selectedPage;
     Ref<Transform> pageSelectionIcons;
-    float delay = 8;                      ///< Real seconds between automatic turns.
+    float delay = 8;                      ///< Unscaled seconds between automatic turns.
     float fastSwipeThresholdTime = 0.3f;  ///< Seconds of unscaled time.
     int fastSwipeThresholdDistance = 100;
 

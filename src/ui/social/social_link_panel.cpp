@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float REWARD_SHOW_TIME = 1;  ///< Real seconds before the link opens.
+constexpr float REWARD_SHOW_TIME = 1;  ///< Unscaled seconds before the link opens.
 
 }  // namespace
 
@@ -100,6 +100,6 @@ void SocialLinkPanel::OpenLink(const std::string& name, float delay) {
 }
 
 Routine SocialLinkPanel::OpenLinkWithDelay(std::string url, float delay) {
-    co_yield Wait::RealSeconds(delay);
+    co_yield Wait::UnscaledSeconds(delay);
     Platform::Device().OpenLink(url);
 }

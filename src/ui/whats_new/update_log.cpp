@@ -48,7 +48,7 @@ bool UpdateBlock::SizeSet() const {
 
 Routine UpdateBlock::ShowBlock() {
     canvas->SetAlpha(0);
-    co_yield Wait::RealSeconds(AppearDelaySeconds);
+    co_yield Wait::UnscaledSeconds(AppearDelaySeconds);
     for (float alpha = 0; alpha < 1; alpha += Time::Delta() + FADE_PER_FRAME) {
         canvas->SetAlpha(alpha);
         co_yield Wait::NextFrame();

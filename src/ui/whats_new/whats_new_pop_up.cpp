@@ -67,12 +67,12 @@ Routine WhatsNewPopUp::Shine() {
             BlendShine(1, FADED_ALPHA, time);
             co_yield Wait::NextFrame();
         }
-        co_yield Wait::RealSeconds(REST_SECONDS);
+        co_yield Wait::UnscaledSeconds(REST_SECONDS);
         for (float time = FADE_OUT_STEP; time < FadeInOut; time += FADE_IN_STEP) {
             BlendShine(FADED_ALPHA, 1, time);
             co_yield Wait::NextFrame();
         }
-        co_yield Wait::RealSeconds(REST_SECONDS);
+        co_yield Wait::UnscaledSeconds(REST_SECONDS);
     }
 }
 

@@ -56,12 +56,12 @@ Routine ExpandableButton::AppearSequence(float appearDelay) {
         group->SetAlpha(0);
     const Vector2 startSize{0, expandedSize.y};
     rectTransform->SetSizeDelta(startSize);
-    co_yield Wait::RealSeconds(appearDelay);
+    co_yield Wait::UnscaledSeconds(appearDelay);
 
     _iconAlphaCoroutine = GameUI::I->StartRoutine(Fade(iconCanvasGroup, 0, 1, ICON_FADE_DURATION));
     RoutineExt::Restart(_sizeCoroutine, GameUI::I, SizeSequence(startSize, true, ICON_FADE_DURATION, false));
     co_yield _sizeCoroutine;
-    co_yield Wait::RealSeconds(HIDE_DELAY);
+    co_yield Wait::UnscaledSeconds(HIDE_DELAY);
     Collapse(true);
 }
 

@@ -8,7 +8,7 @@ class CanvasGroup;
 class Image;
 class RectTransform;
 
-/// A HUD button with a wide and a narrow face. It appears wide and folds up after a while, in real time.
+/// A HUD button with a wide and a narrow face. It appears wide and folds up after a while, in unscaled time.
 class ExpandableButton : public Component {
 public:
     static constexpr float FADE_DURATION = 0.1f;          ///< Seconds of unscaled time.

@@ -13,7 +13,7 @@ class Image;
 class RectTransform;
 class Text;
 
-/// The fades of a tab's look, each over `TabButton::FadeDuration` of real time.
+/// The fades of a tab's look, each over `TabButton::FadeDuration` of unscaled time.
 namespace TabFades {
 Routine Tint(Ref<Graphic> graphic, Color color);
 Routine MoveToHeight(Ref<RectTransform> rect, float y);
@@ -27,7 +27,7 @@ class RectTransform;
 void LayOutTabBar(const std::vector<Ref<RectTransform>>& buttons, RectTransform& content, int axis);
 
 /// A tab of a screen's tab bar: while selected it is taller and brighter and cannot be pressed. The looks fade over
-/// `FadeDuration` of real time; the screens' own tab classes add what the tab shows and what its press does.
+/// `FadeDuration` of unscaled time; the screens' own tab classes add what the tab shows and what its press does.
 class TabButton : public UiComponent {
 public:
     static constexpr float FadeDuration = 0.1f;  ///< Seconds of unscaled time.

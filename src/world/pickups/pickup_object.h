@@ -49,11 +49,11 @@ public:
     Template<PickupObject> GetTemplate() const { return _template; }
     void ReturnToPool();
 
-    /// An arc in real time. A damping, gravity or duration of 0 takes the default; a velocity curve, over seconds,
+    /// An arc in unscaled time. A damping, gravity or duration of 0 takes the default; a velocity curve, over seconds,
     /// scales force and torque and stands in for damping and gravity.
     RoutineToken Throw(Vector3 force, Vector3 torque, float damping, float gravity, float duration,
                        Action<> callback = {}, OptionalCurve velocityCurve = {});
-    /// Homes in on a moving target in real time; linear without a curve. It ends silently if the target goes.
+    /// Homes in on a moving target in unscaled time; linear without a curve. It ends silently if the target goes.
     RoutineToken Animate(Ref<Transform> target, float duration, OptionalCurve curve, bool copyRotation, bool copyScale,
                          Action<> callback = {});
     /// Settles at a target with a given rotation and scale, in game time; smooth without curves.

@@ -37,7 +37,7 @@ TEST(Routine, AWaitIsArmedAnewAndFollowsItsOwnClock) {
     auto real = scene.Add<Host>();
     auto physics = scene.Add<Host>();
     scaled->StartRoutine(scaled->Tick(Wait::Seconds(0.1f)));
-    real->StartRoutine(real->Tick(Wait::RealSeconds(0.1f)));
+    real->StartRoutine(real->Tick(Wait::UnscaledSeconds(0.1f)));
     physics->StartRoutine(physics->Tick(Wait::PhysicsStep()));
     scene.Advance(1s);
     scene.AdvancePaused(1s);

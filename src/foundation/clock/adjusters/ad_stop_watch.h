@@ -11,7 +11,7 @@ public:
     void Teardown();
 
     SceneEvent<> OnAdStarted;
-    /// With the whole seconds of real time since the latest start.
+    /// With the whole unscaled seconds since the latest start.
     SceneEvent<int> OnAdEnded;
 
 private:

@@ -399,9 +399,9 @@ void RefineryTutorial::PopUpBlock() {
 
 Routine RefineryTutorial::FingerLoop() {
     while (true) {
-        co_yield Wait::RealSeconds(3);
+        co_yield Wait::UnscaledSeconds(3);
         Tween::Scale(tutorialFinger, 1.15f, 0.2f).SetUnscaled();
-        co_yield Wait::RealSeconds(0.3f);
+        co_yield Wait::UnscaledSeconds(0.3f);
         Tween::Scale(tutorialFinger, 1, 0.2f).SetUnscaled();
         co_yield Wait::NextFrame();
     }

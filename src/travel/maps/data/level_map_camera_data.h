@@ -41,7 +41,7 @@ public:
     LevelMapCameraControlType cameraControlType = LevelMapCameraControlType::Regular;
     float orthoSizeDefault = 30;
     RangeF orthoSizeRange;                        ///< Smallest and largest orthographic size.
-    float orthoSizeZoomSpeed = 10;                ///< Size units per second of real time.
+    float orthoSizeZoomSpeed = 10;                ///< Size units per second of unscaled time.
     float orthoSizeStartZoomInPercentage = 0.5f;  ///< 0..1, from the largest size towards the smallest.
     float followOffsetZDefault = 100;             ///< Along the rig's forward axis.
     float regularRotateInertia = 4;

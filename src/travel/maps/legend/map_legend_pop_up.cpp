@@ -167,7 +167,7 @@ void MapLegendPopUp::Open(bool onTop, int orderInLayer) {
 }
 
 Routine MapLegendPopUp::RefreshLater() {
-    co_yield Wait::RealSeconds(0.1f);
+    co_yield Wait::UnscaledSeconds(0.1f);
     RefreshLayOut();
 }
 

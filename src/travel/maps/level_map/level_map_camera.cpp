@@ -65,7 +65,7 @@ void LevelMapCamera::Setup() {
 }
 
 Routine LevelMapCamera::ZoomInAfterOpening(float size) {
-    co_yield Wait::RealSeconds(OpenZoomInDelay);
+    co_yield Wait::UnscaledSeconds(OpenZoomInDelay);
     SetOrthoSize(size, false);
 }
 

@@ -14,7 +14,7 @@ namespace World::LevelMap {
 class LevelMap;
 class MapWaypoint;
 
-/// The rig that orbits the orthographic map camera round the level map and eases its zoom, in real time.
+/// The rig that orbits the orthographic map camera round the level map and eases its zoom, in unscaled time.
 class LevelMapCamera : public Component {
 public:
     static constexpr float OpenZoomInDelay = 0.2f;  ///< Seconds of unscaled time.

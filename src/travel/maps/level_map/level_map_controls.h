@@ -14,7 +14,7 @@ namespace Controls {
 /// The input mode of the level map: a drag turns the globe, a pinch zooms.
 class LevelMapControls : public ControlsBase {
 public:
-    static constexpr float RotateLockDuration = 0.25f;  ///< Real seconds after a pinch.
+    static constexpr float RotateLockDuration = 0.25f;  ///< Unscaled seconds after a pinch.
     static constexpr float RotateSensitivity = 500;
     static constexpr float MinDragThreshold = 0.001f;
 
@@ -32,7 +32,7 @@ private:
     Ref<World::LevelMap::LevelMap> _levelMap;
     Ref<World::LevelMap::LevelMapCamera> _levelMapCamera;
     bool _rotationLocked = false;
-    float _unlockTime = -1;  ///< Real time at which a lock from a pinch ends; below 0 for none.
+    float _unlockTime = -1;  ///< Unscaled time at which a lock from a pinch ends; below 0 for none.
 };
 
 }  // namespace Controls

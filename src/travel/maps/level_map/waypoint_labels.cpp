@@ -122,7 +122,7 @@ void LevelMapWaypointNotificationUI::Show() {
 }
 
 Routine LevelMapWaypointNotificationUI::HideLater() {
-    co_yield Wait::RealSeconds(ShownTime);
+    co_yield Wait::UnscaledSeconds(ShownTime);
     Hide();
 }
 

@@ -46,7 +46,7 @@ public:
     static constexpr float VisibilityDuration = LevelMapWaypointUI::VisibilityDuration;  ///< Seconds of unscaled time.
     static constexpr Ease ScaleInEase = LevelMapWaypointUI::ScaleInEase;
     static constexpr Ease ScaleOutEase = LevelMapWaypointUI::ScaleOutEase;
-    static constexpr float ShownTime = 2;  ///< Real seconds.
+    static constexpr float ShownTime = 2;  ///< Unscaled seconds.
 
     void Initialize(Ref<::World::LevelMap::TravelWaypoint> waypoint);
     void Show();

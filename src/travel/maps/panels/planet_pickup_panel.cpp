@@ -70,7 +70,7 @@ void SimpleMapSecretSlot::ShowTutorial() {
 }
 
 Routine SimpleMapSecretSlot::HideTutorialLater() {
-    co_yield Wait::RealSeconds(tutorialDelay);
+    co_yield Wait::UnscaledSeconds(tutorialDelay);
     animator->SetTrigger("Disappear");
     animatorEventHandler->ResetEvents();
     animatorEventHandler->AddStateEvent("Disappear", {this, [this] { tutorial->SetActive(false); }});

@@ -37,7 +37,7 @@ private:
     Ref<SceneObject> tutorial;
     Ref<AnimatorEventHandler> animatorEventHandler;
     Ref<Animator> animator;
-    float tutorialDelay = 5;  ///< Real seconds.
+    float tutorialDelay = 5;  ///< Unscaled seconds.
 
     Ref<UI::SimpleMap::SimpleMapSecretManager> _secretManager;
     Shared<GameSave> _gameSave;

@@ -23,7 +23,7 @@ class PlanetPickupPanel;
 class ZonePanel : public Component {
 public:
     static constexpr float VisibleWaitTime = 10;       ///< Seconds of game time.
-    static constexpr float VisibilityDuration = 0.2f;  ///< Real seconds.
+    static constexpr float VisibilityDuration = 0.2f;  ///< Unscaled seconds.
     static constexpr float MoveDuration = 0.3f;        ///< Seconds of game time.
 
     void Initialize() {}

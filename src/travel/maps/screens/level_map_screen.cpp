@@ -189,7 +189,7 @@ void LevelMapScreen::Open(bool animate) {
 }
 
 Routine LevelMapScreen::UpdateFogLater() {
-    co_yield Wait::RealSeconds(FOG_UPDATE_DELAY);
+    co_yield Wait::UnscaledSeconds(FOG_UPDATE_DELAY);
     CameraManager::I->WorldCamera()->UpdateFog(true);
 }
 

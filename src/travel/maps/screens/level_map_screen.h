@@ -62,8 +62,8 @@ private:
 /// The game is paused behind it.
 class LevelMapScreen : public GameScreen {
 public:
-    static constexpr float TutorialVisibilityDuration = 0.2f;  ///< Real seconds.
-    static constexpr float ScreenVisibilityDuration = 0.1f;    ///< Real seconds.
+    static constexpr float TutorialVisibilityDuration = 0.2f;  ///< Unscaled seconds.
+    static constexpr float ScreenVisibilityDuration = 0.1f;    ///< Unscaled seconds.
     static constexpr float ScreenSemiTransparentAlpha = 0.2f;
 
     void Initialize(Ref<GameUI> gameUI) override;

@@ -60,7 +60,7 @@ private:
     /// What lies over the map at the top: the map's tooltips open clear of them.
     std::vector<Ref<RectTransform>> covers;
     std::vector<Ref<Image>> legendIcons;
-    float legendFadeDuration = 0.25f;  ///< Real seconds.
+    float legendFadeDuration = 0.25f;  ///< Unscaled seconds.
 
     Ref<ResourcePanel> _resourcePanel;
     Ref<TicketPanel> _ticketPanel;

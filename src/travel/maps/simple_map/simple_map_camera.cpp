@@ -68,7 +68,7 @@ void SimpleMapCamera::Setup() {
 }
 
 Routine SimpleMapCamera::ZoomInAfterOpening(float size) {
-    co_yield Wait::RealSeconds(OpenZoomInDelay);
+    co_yield Wait::UnscaledSeconds(OpenZoomInDelay);
     if (!_cameraMoving) targetOrthoSize = settingsData->ClampOrthoSize(size);
 }
 

@@ -16,7 +16,7 @@ namespace UI::SimpleMap {
 class SimpleMap;
 
 /// The rig that pans the orthographic map camera over the simple map, glides after swipes and eases the zoom. It
-/// works in real time, so it moves while the map screen pauses the game.
+/// works in unscaled time, so it moves while the map screen pauses the game.
 class SimpleMapCamera : public Component {
 public:
     static constexpr float OpenZoomInDelay = 0.2f;      ///< Seconds of unscaled time.

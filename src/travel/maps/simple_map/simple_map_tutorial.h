@@ -16,7 +16,7 @@ class Button;
 /// that ask for a drag of the map. It ends for good once the last step is done.
 class SimpleMapTutorial : public Component {
 public:
-    static constexpr float FadeDuration = 0.5f;  ///< Real seconds.
+    static constexpr float FadeDuration = 0.5f;  ///< Unscaled seconds.
 
     struct TutorialStep {
         void Describe(Fields& fields);

@@ -74,6 +74,6 @@ Routine GameplayScreen::TickSeasonEventWidgets() {
             seasonEventModifierCard->SetTimer(manager->PlayerModifier().TimerValue());
         }
         if (seasonEventLimitedOfferButton) seasonEventLimitedOfferButton->OnUpdate();
-        co_yield Wait::RealSeconds(1);
+        co_yield Wait::UnscaledSeconds(1);
     }
 }

@@ -27,7 +27,7 @@ namespace {
 constexpr char START_SEARCH_ICON[] = "MagnifierDarkTransparent";
 constexpr char STOP_SEARCH_ICON[] = "MagnifierDarkDisabled";
 constexpr float DETAILS_FADE_DURATION = 0.1f;
-constexpr float LOAD_SPACING = 0.005f;  ///< Real seconds.
+constexpr float LOAD_SPACING = 0.005f;  ///< Unscaled seconds.
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void InventoryResourceModule::CheckEmptyItems(int cards) {
 Routine InventoryResourceModule::SetUpItems(std::vector<Ref<InventoryResourceItem>> items) {
     for (const auto& item : items) {
         item->Setup();
-        if (!item->Loaded()) co_yield Wait::RealSeconds(LOAD_SPACING);
+        if (!item->Loaded()) co_yield Wait::UnscaledSeconds(LOAD_SPACING);
     }
 }
 

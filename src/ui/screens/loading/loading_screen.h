@@ -10,7 +10,7 @@ class LevelPlanetData;
 class Sprite;
 class Text;
 
-/// Covers the game while its scene starts and restarts. Everything here runs in real time.
+/// Covers the game while its scene starts and restarts. Everything here runs in unscaled time.
 class LoadingScreen : public Component {
 public:
     /// Where the bar is heading, and where it is; both from 0 to 1.

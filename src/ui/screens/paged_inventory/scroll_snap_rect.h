@@ -32,7 +32,7 @@ private:
     int NearestPage() const;
 
     int startingPage = 0;
-    float fastSwipeThresholdTime = 0.3f;  ///< Real seconds.
+    float fastSwipeThresholdTime = 0.3f;  ///< Unscaled seconds.
     int fastSwipeThresholdDistance = 100;
     float snapRate = 10;
 
