@@ -17,6 +17,9 @@ class HomePlanet;
 class Player;
 class RectTransform;
 class TutorialArrow;
+namespace Qivra::Prestige {
+class PrestigeScreen;
+}
 
 /// The guided introduction to the home planet. It keeps the current step and sets each step up when told to enter
 /// it; the components that see the player act move it on, each only from the step that waits for its action.
@@ -46,10 +49,25 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// The rotations of the arrow, in Euler degrees, for what it points at.
+    static constexpr Vector3 BUILD_BUTTON_ROTATION{0, 90, 30};
+    static constexpr Vector3 CARD_ROTATION{270, 235, 0};
+    static constexpr Vector3 PRESTIGE_BAR_ROTATION{280, 115, 0};
+    static constexpr Vector3 PRESTIGE_BAR_AFTER_NAME_ROTATION{310, 265, 210};
+    static constexpr Vector3 CATEGORY_ROTATION{45, 90, 30};
+    static constexpr Vector3 RESOURCE_CARD_ROTATION{50, 290, 0};
+    static constexpr Vector3 UPGRADE_CARD_ROTATION{305, 90, 30};
+    static constexpr Vector3 OAK_REWARD_ROTATION{47, 94, 30};
+    static constexpr Vector3 TILES_REWARD_ROTATION{55, 90, 30};
+    static constexpr Vector3 LUMBER_WORKER_ROTATION{45, 90, 15};
+
+    // The steps, by the stretch of the tutorial that they belong to (home_tutorial_step_setup.cpp)
     void SetUpStep(HomeTutorialSteps step, const std::any& argument);
-    void SetUpStageZero(HomeTutorialSteps step, const std::any& argument);
-    void SetUpStageOne(HomeTutorialSteps step, const std::any& argument);
-    void SetUpPrestigeClaims(HomeTutorialSteps step, const std::any& argument);
+    void SetUpFirstTiles(HomeTutorialSteps step, const std::any& argument);
+    void SetUpFlagAndPortal(HomeTutorialSteps step, const std::any& argument);
+    void SetUpTreeTiles(HomeTutorialSteps step, const std::any& argument);
+    void SetUpPrestigeClaims(HomeTutorialSteps step);
+    void SetUpTreeResources(HomeTutorialSteps step, const std::any& argument);
     void SetUpLumberWorker(HomeTutorialSteps step, const std::any& argument);
 
     // Building blocks of the steps
@@ -65,6 +83,11 @@ private:
     void SetInput(bool enabled);
     void OpenGameplay();
     Ref<RectTransform> PrestigeBar() const;
+    Ref<Qivra::Prestige::PrestigeScreen> FindPrestigeScreen() const;
+    void PointAtCategoryCard(int card);
+    void PointAtResourceUpgradeCard();
+    /// Plants the chosen tree on the selected tile and points at `next`, back in the game.
+    void PlantTreeAndMoveTo(const Ref<HomeGroundTile>& next, const std::any& argument);
     Routine FollowRect(Ref<RectTransform> rect);
     Routine RenameSequence();
     Routine PrestigeSequence();
