@@ -46,6 +46,84 @@ const ResourceData* WorkableResource(const HomeGroundTile& tile, const ToolData&
     return &resource;
 }
 
+using SyncTiles = OrderedMap<Ref<HomeGroundTile>, HomePlanet::ResourceSyncData>;
+
+/// What each worker asks, for the time it was away, of the tiles that it can work, by tile. A worker that never
+/// ran before starts its clock now and asks nothing.
+SyncTiles CollectRequests(const std::vector<Ref<Slave>>& slaves, std::int64_t now) {
+    SyncTiles tiles;
+    for (const Ref<Slave>& slave : slaves) {
+        if (slave->LastSimulationTime() <= 0) {
+            slave->UpdateLastSimulationTime(true);
+            continue;
+        }
+        const int elapsed = Saturate(now - slave->LastSimulationTime());
+        const Ref<SlaveHome> home = slave->Home();
+        if (elapsed < HomePlanet::RESOURCE_SYNC_MIN_DELTA_TIME || !home || !home->GetHomeSlaveData() ||
+            !home->HomeGroundTile())
+            continue;
+        const int free = home->CapacityTotal() - home->ResourcesDeliveredSaved();
+        if (free < 1) continue;
+        const Asset<ToolData>& tool =
+            home->GetHomeSlaveData()->GetToolUpgrade(home->HomeGroundTile()->CurrentSlaveToolUpgrade()).step.tool;
+        if (!tool) continue;
+        std::vector<std::pair<Ref<HomeGroundTile>, const ResourceData*>> workable;
+        for (const Ref<HomeGroundTile>& tile : home->SlaveGroundTilesActive()) {
+            if (!tile) continue;
+            if (const ResourceData* resource = WorkableResource(*tile, *tool)) workable.emplace_back(tile, resource);
+        }
+        if (workable.empty()) continue;
+        const float count = static_cast<float>(workable.size());
+        const HomePlanet::ResourceSyncRequest request{
+            slave, static_cast<float>(elapsed) / count, static_cast<float>(free) / count,
+            MeanDamage(*tool) * HomePlanet::RESOURCE_SYNC_DAMAGE_PER_SECOND_MULTIPIER};
+        for (const auto& [tile, resource] : workable) {
+            HomePlanet::ResourceSyncData* entry = tiles.Find(tile);
+            if (!entry) {
+                const std::vector<HomeResourceTier>& tiers = tile->CurrentResourceData()->Tiers();
+                entry = &tiles
+                             .emplace(tile,
+                                      HomePlanet::ResourceSyncData{tiers[tile->CurrentResourceTier()].resourceData, {}})
+                             .first->second;
+            }
+            entry->AddRequest(request);
+        }
+    }
+    return tiles;
+}
+
+/// What every worker gains from all the tiles that it asked of, by worker and resource.
+Gains ShareGains(const SyncTiles& tiles) {
+    Gains gains;
+    for (const auto& [tile, entry] : tiles) {
+        const std::vector<float> shares =
+            HomePlanet::ShareResource(entry.requests, *entry.resourceData, tile->CurrentResourceUpgrade());
+        for (std::size_t i = 0; i < shares.size(); ++i)
+            gains[entry.requests[i].slave][entry.resourceData->type] += shares[i];
+    }
+    return gains;
+}
+
+/// Each worker's home takes the whole units of its gains, and a base whose pile was short of its stage shows it.
+void DeliverGains(const Gains& gains) {
+    for (const auto& [slave, totals] : gains) {
+        const Ref<SlaveHome> home = slave->Home();
+        const int before = home->ResourcesDeliveredSaved();
+        const Ref<HomeSlaveBase> base = home->HomeGroundTile()->CurrentSlaveBase();
+        for (const auto& [type, total] : totals) {
+            const int amount = Math::FloorToInt(total);
+            if (amount <= 0) continue;
+            home->AddDeliveredResource(type, amount);
+            home->SaveDeliveredResource(type, amount, true, true);
+            const int stage = base && base->CurrentCapacityTarget() ? base->CurrentCapacityTarget()->Index() : 0;
+            home->OnResourceDeliveryFinished.Raise(type, amount, nullptr, stage);
+        }
+        slave->UpdateLastSimulationTime(false);
+        if (base && base->CurrentCapacityTarget() && before < base->CurrentCapacityTarget()->GibPointCount())
+            base->SpawnCurrentCapacityUpgradeGibs();
+    }
+}
+
 /// A remote value within its range, or its default with one log line for the whole run.
 float Checked(float value, float low, float high, float fallback, const char* key, bool& reported) {
     if (value >= low && value <= high) return value;
@@ -135,68 +213,11 @@ void HomePlanet::SynchronizeHomeResources() {
     }
     if (slaves.empty()) return;
 
-    OrderedMap<Ref<HomeGroundTile>, ResourceSyncData> tiles;
-    const std::int64_t now = GameManager::I->ServerEpochTime();
-    for (const Ref<Slave>& slave : slaves) {
-        if (slave->LastSimulationTime() <= 0) {
-            slave->UpdateLastSimulationTime(true);
-            continue;
-        }
-        const int elapsed = Saturate(now - slave->LastSimulationTime());
-        const Ref<SlaveHome> home = slave->Home();
-        if (elapsed < RESOURCE_SYNC_MIN_DELTA_TIME || !home || !home->GetHomeSlaveData() || !home->HomeGroundTile())
-            continue;
-        const int free = home->CapacityTotal() - home->ResourcesDeliveredSaved();
-        if (free < 1) continue;
-        const Asset<ToolData>& tool =
-            home->GetHomeSlaveData()->GetToolUpgrade(home->HomeGroundTile()->CurrentSlaveToolUpgrade()).step.tool;
-        if (!tool) continue;
-        std::vector<std::pair<Ref<HomeGroundTile>, const ResourceData*>> workable;
-        for (const Ref<HomeGroundTile>& tile : home->SlaveGroundTilesActive()) {
-            if (!tile) continue;
-            if (const ResourceData* resource = WorkableResource(*tile, *tool)) workable.emplace_back(tile, resource);
-        }
-        if (workable.empty()) continue;
-        const float count = static_cast<float>(workable.size());
-        const ResourceSyncRequest request{slave, static_cast<float>(elapsed) / count, static_cast<float>(free) / count,
-                                          MeanDamage(*tool) * RESOURCE_SYNC_DAMAGE_PER_SECOND_MULTIPIER};
-        for (const auto& [tile, resource] : workable) {
-            ResourceSyncData* entry = tiles.Find(tile);
-            if (!entry) {
-                const std::vector<HomeResourceTier>& tiers = tile->CurrentResourceData()->Tiers();
-                entry = &tiles.emplace(tile, ResourceSyncData{tiers[tile->CurrentResourceTier()].resourceData, {}})
-                             .first->second;
-            }
-            entry->AddRequest(request);
-        }
-    }
+    const SyncTiles tiles = CollectRequests(slaves, GameManager::I->ServerEpochTime());
     if (tiles.empty()) return;
-
-    Gains gains;
-    for (const auto& [tile, entry] : tiles) {
-        const std::vector<float> shares =
-            ShareResource(entry.requests, *entry.resourceData, tile->CurrentResourceUpgrade());
-        for (std::size_t i = 0; i < shares.size(); ++i)
-            gains[entry.requests[i].slave][entry.resourceData->type] += shares[i];
-    }
+    const Gains gains = ShareGains(tiles);
     if (gains.empty()) return;
-
-    for (const auto& [slave, totals] : gains) {
-        const Ref<SlaveHome> home = slave->Home();
-        const int before = home->ResourcesDeliveredSaved();
-        const Ref<HomeSlaveBase> base = home->HomeGroundTile()->CurrentSlaveBase();
-        for (const auto& [type, total] : totals) {
-            const int amount = Math::FloorToInt(total);
-            if (amount <= 0) continue;
-            home->AddDeliveredResource(type, amount);
-            home->SaveDeliveredResource(type, amount, true, true);
-            const int stage = base && base->CurrentCapacityTarget() ? base->CurrentCapacityTarget()->Index() : 0;
-            home->OnResourceDeliveryFinished.Raise(type, amount, nullptr, stage);
-        }
-        slave->UpdateLastSimulationTime(false);
-        if (base && base->CurrentCapacityTarget() && before < base->CurrentCapacityTarget()->GibPointCount())
-            base->SpawnCurrentCapacityUpgradeGibs();
-    }
+    DeliverGains(gains);
     SaveManager::I->CurrentLevel()->Save(true);
 }
 
