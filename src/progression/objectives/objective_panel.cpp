@@ -196,46 +196,52 @@ void ObjectivePanel::UpdateRequirements() {
             if (!objective.customSpriteAddress.empty())
                 return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
             return ShowEnemyPreview();
-        case Requirement::Gather: {
-            SetTitleText(Joined("gather", Localized(ToLower(EnumName(objective.requirementResourceType)))));
-            ResourcePanelSetVisible(true);
-            if (!objective.customSpriteAddress.empty())
-                return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
-            return Icons::LoadResource(objective.requirementResourceType, ResourcePicture::Offer, this,
-                                       _objectiveSerial, {this, [this](Asset<Sprite> sprite) {
-                                                              requirementIcon->SetSprite(sprite);
-                                                              PopRequirementIcon();
-                                                          }});
-        }
-        case Requirement::UpgradeTool:
-        case Requirement::UpgradeArmor: {
-            const bool tool = objective.requirementType == Requirement::UpgradeTool;
-            SetTitleText(Localized(tool ? "upgradeTool" : "upgradeArmor"));
-            ResourcePanelSetVisible(true);
-            if (!objective.customSpriteAddress.empty())
-                return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
-            const int serial = _objectiveSerial;
-            const Action<Asset<Sprite>> show{this, [this, serial](Asset<Sprite> sprite) {
-                                                 if (serial != _objectiveSerial) return;
-                                                 requirementIcon->SetSprite(sprite);
-                                                 PopRequirementIcon();
-                                             }};
-            if (tool) {
-                return AssetManager::LoadAsset<ToolData>(objective.requirementAddress,
-                                                         {this,
-                                                          [show](Asset<ToolData> data) {
-                                                              if (data) data->LoadSprite(show);
-                                                          }},
-                                                         true);
-            }
-            return AssetManager::LoadAsset<ArmorData>(objective.requirementAddress,
-                                                      {this,
-                                                       [show](Asset<ArmorData> data) {
-                                                           if (data) data->LoadSprite(show);
-                                                       }},
-                                                      true);
-        }
+        case Requirement::Gather: return ShowGatherRequirement();
+        case Requirement::UpgradeTool: return ShowEquipmentRequirement(true);
+        case Requirement::UpgradeArmor: return ShowEquipmentRequirement(false);
     }
+}
+
+void ObjectivePanel::ShowGatherRequirement() {
+    const ObjectiveData& objective = _currentObjectiveData;
+    SetTitleText(Joined("gather", Localized(ToLower(EnumName(objective.requirementResourceType)))));
+    ResourcePanelSetVisible(true);
+    if (!objective.customSpriteAddress.empty())
+        return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
+    Icons::LoadResource(objective.requirementResourceType, ResourcePicture::Offer, this, _objectiveSerial,
+                        {this, [this](Asset<Sprite> sprite) {
+                             requirementIcon->SetSprite(sprite);
+                             PopRequirementIcon();
+                         }});
+}
+
+/// The tool's or armour's own picture, unless the objective names one.
+void ObjectivePanel::ShowEquipmentRequirement(bool tool) {
+    const ObjectiveData& objective = _currentObjectiveData;
+    SetTitleText(Localized(tool ? "upgradeTool" : "upgradeArmor"));
+    ResourcePanelSetVisible(true);
+    if (!objective.customSpriteAddress.empty())
+        return LoadRequirementSprite(AssetReference(objective.customSpriteAddress));
+    const int serial = _objectiveSerial;
+    const Action<Asset<Sprite>> show{this, [this, serial](Asset<Sprite> sprite) {
+                                         if (serial != _objectiveSerial) return;
+                                         requirementIcon->SetSprite(sprite);
+                                         PopRequirementIcon();
+                                     }};
+    if (tool) {
+        return AssetManager::LoadAsset<ToolData>(objective.requirementAddress,
+                                                 {this,
+                                                  [show](Asset<ToolData> data) {
+                                                      if (data) data->LoadSprite(show);
+                                                  }},
+                                                 true);
+    }
+    AssetManager::LoadAsset<ArmorData>(objective.requirementAddress,
+                                       {this,
+                                        [show](Asset<ArmorData> data) {
+                                            if (data) data->LoadSprite(show);
+                                        }},
+                                       true);
 }
 
 /// Neither the objective's icon nor what it needs has anything to do down here; a gather objective's count would

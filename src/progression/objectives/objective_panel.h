@@ -77,6 +77,8 @@ private:
     void RaiseVeil();
     void LowerVeil();
     void UpdateRequirements();
+    void ShowGatherRequirement();
+    void ShowEquipmentRequirement(bool tool);
     void SetTitleText(const std::string& builtTitle);
     void SetConstructionRequirements();
     void ShowConstructionResourcesWhenUnlocked(int elementIndex);

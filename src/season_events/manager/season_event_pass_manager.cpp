@@ -193,18 +193,7 @@ void SeasonEventPassManager::Grant(const EventReward& reward, bool premium, int 
                 saves.GetPetSave()->UnlockPet(*pet, false);
             }
             break;
-        case Building: {
-            const auto buildings = SeasonRewardCandidates::Split(reward.key);
-            if (buildings.empty()) break;
-            HomeSave& home = *saves.Home();
-            if (home.GetOwnedItem(buildings.front())) {
-                home.AddItemAdditionalSupply(buildings.front(), amount);
-            } else {
-                home.AddOwnedItem(buildings.front(), false);
-                home.Save(true);
-            }
-            break;
-        }
+        case Building: GrantBuilding(reward, amount); break;
         case SpinChest: {
             // The popup takes the reward when its won card is granted.
             const std::string key = reward.ItemKey();
@@ -236,6 +225,19 @@ void SeasonEventPassManager::Grant(const EventReward& reward, bool premium, int 
         case Attribute:
         case Effect: GivePassBuff(reward); break;
         case None: break;
+    }
+}
+
+/// The first building that the reward names: owned already, it gains `amount` more to place.
+void SeasonEventPassManager::GrantBuilding(const EventReward& reward, int amount) {
+    const auto buildings = SeasonRewardCandidates::Split(reward.key);
+    if (buildings.empty()) return;
+    HomeSave& home = *SaveManager::I->Home();
+    if (home.GetOwnedItem(buildings.front())) {
+        home.AddItemAdditionalSupply(buildings.front(), amount);
+    } else {
+        home.AddOwnedItem(buildings.front(), false);
+        home.Save(true);
     }
 }
 

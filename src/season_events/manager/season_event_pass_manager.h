@@ -56,6 +56,7 @@ private:
     std::vector<Shared<PassRewardsSave>>& Track(bool premium) const;
     Shared<PassRewardsSave> FindRecord(bool premium, const std::string& key, int level) const;
     void Grant(const EventReward& reward, bool premium, int level, int amount);
+    static void GrantBuilding(const EventReward& reward, int amount);
     int TotalMainLevels() const;
 
     SeasonEventManager& _manager;
