@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "engine/ui/widgets/button.h"
 #include "shell/assets/asset_manager.h"
@@ -16,6 +17,7 @@
 #include "ui/previews/template_preview.h"
 #include "ui/scrolling/snap_scroll.h"
 #include "ui/whats_new/update_log.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/expandable_button.h"
 #include "ui/widgets/info_popup.h"
@@ -45,6 +47,35 @@ TEST_F(Widgets, AButtonGrowsWhileHeldAndClicksOnceEvenInAPause) {
         button->Disable(false);
     }
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, ACountdownWritesItsOwnWordingOnItsClockAndEndsOnce) {
+    const auto countdown = Build<CountdownLabel>("{text: '', CountdownLabel: {label: self, prefix: '> '}}");
+    const auto text = countdown->GetComponent<Text>();
+    countdown->SetWording([](int seconds) { return std::to_string(seconds) + " left"; });
+    int ends = 0;
+    countdown->CountFor(ui.Get(), 3, CountdownLabel::Ticking::GameTime, {ui, [&] { ++ends; }});
+    EXPECT_EQ(text->GetText(), "> 3 left");
+    GameManager::I->Pause();
+    game.Advance(5);
+    EXPECT_EQ(text->GetText(), "> 3 left") << "game time stands still in a pause";
+    GameManager::I->Unpause();
+    game.Advance(1.5);
+    EXPECT_EQ(text->GetText(), "> 2 left");
+    // A listener that follows something new at once keeps the new count.
+    countdown->CountFor(ui.Get(), 1.5, CountdownLabel::Ticking::Unscaled,
+                        {ui, [&] {
+                             ++ends;
+                             countdown->CountFor(ui.Get(), 2, CountdownLabel::Ticking::Unscaled, {ui, [&] { ++ends; }});
+                         }});
+    EXPECT_EQ(text->GetText(), "> 2 left");
+    game.Advance(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(countdown->Running());
+    game.Advance(3);
+    EXPECT_EQ(text->GetText(), "> 0 left");
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(countdown->Running());
 }
 
 TEST_F(Widgets, ATooltipCallsBackWhenItEndsOrIsCutShort) {

@@ -41,6 +41,7 @@
 #include "ui/previews/preview_object.h"
 #include "ui/previews/template_preview.h"
 #include "ui/rewards/particle_settings.h"
+#include "ui/widgets/countdown_label.h"
 
 REGISTER_COMPONENT(UI::Screens::DailyActivityScreen::DailyActivityCard);
 REGISTER_COMPONENT(UI::Screens::DailyActivityScreen::DailyActivityPrizeElement);
@@ -253,6 +254,7 @@ void DailyActivityScreen::Describe(Fields& fields) {
     fields("titleLabel", titleLabel);
     fields("pointRequirementLabel", pointRequirementLabel);
     fields("newActivitiesLabel", newActivitiesLabel);
+    fields("newActivitiesCountdown", newActivitiesCountdown);
     fields("noInternetLabel", noInternetLabel);
     fields("pointsImage", pointsImage);
     fields("activityCards", activityCards);
@@ -310,7 +312,7 @@ void DailyActivityScreen::Teardown() {
 void DailyActivityScreen::Open(bool animate) {
     GameScreen::Open(animate);
     const auto& saved = Save().StampCard();
-    _timerProcess.Run(Countdown(saved ? GameManager::I->TicksTillMidnightFromEpoch(saved->epoch) : 0));
+    StartCountdown(saved ? GameManager::I->TicksTillMidnightFromEpoch(saved->epoch) : 0);
     const bool rebuild = _setupNeeded;
     if (rebuild) {
         _stampCardEntity = _dailyActivityManager->StampCardEntity();
@@ -354,15 +356,15 @@ void DailyActivityScreen::Open(bool animate) {
         ::DailyActivities::DailyActivityManager::BreadcrumbRoot);
 }
 
-Routine DailyActivityScreen::Countdown(std::int64_t ticks) {
-    while (ticks >= 1) {
-        const std::int64_t seconds = ticks / TICKS_PER_SECOND;
-        newActivitiesLabel->SetText(Localize("newActivitiesTimer",
-                                             Format("{0}", std::max<std::int64_t>(seconds / 3600, 0)),
-                                             Format("{0:D2}", seconds / 60 % 60)));
-        co_yield Wait::UnscaledSeconds(1);
-        ticks -= TICKS_PER_SECOND;
-    }
+void DailyActivityScreen::StartCountdown(std::int64_t ticks) {
+    newActivitiesCountdown->Stop();
+    if (ticks < 1) return;
+    newActivitiesCountdown->SetWording([](int seconds) {
+        return Localize("newActivitiesTimer", Format("{0}", std::max(seconds / 3600, 0)),
+                        Format("{0:D2}", seconds / 60 % 60));
+    });
+    newActivitiesCountdown->CountFor(this, static_cast<double>(ticks / TICKS_PER_SECOND),
+                                     CountdownLabel::Ticking::Unscaled);
 }
 
 bool DailyActivityScreen::EnoughPointsFormMoreChests() const {
@@ -500,7 +502,7 @@ void DailyActivityScreen::CloseButton() {
 
 void DailyActivityScreen::OnDeactivated() {
     _addActivityPointsProcess.Kill();
-    _timerProcess.Kill();
+    newActivitiesCountdown->Stop();
     GameScreen::OnDeactivated();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/core/game_screen.h"
 #include "ui/widgets/gameplay_button.h"
 
+class CountdownLabel;
 class CanvasGroup;
 class Graphic;
 class Image;
@@ -130,7 +131,8 @@ public:
 private:
     void OnDeactivated() override;
     void Teardown() override;
-    Routine Countdown(std::int64_t ticks);
+    /// The countdown to the next activities, in unscaled seconds.
+    void StartCountdown(std::int64_t ticks);
     Routine FillBar();
     Routine HideTicketPanel();
     float Fill() const;
@@ -143,6 +145,7 @@ private:
     Ref<RectTransform> pointsFlyEndRect;
     Ref<Text> progressLabel, ticketPointBuyLabel, buyAdPointsDescriptionLabel, buyTicketPointsDescriptionLabel,
         activityPointsTitleLabel, titleLabel, pointRequirementLabel, newActivitiesLabel, noInternetLabel;
+    Ref<CountdownLabel> newActivitiesCountdown;  ///< On `newActivitiesLabel`.
     Ref<Image> pointsImage;
     std::vector<Ref<DailyActivityCard>> activityCards;
 
@@ -155,7 +158,6 @@ private:
     float _fillFrom = 0;
     Asset<Sprite> _feedbackFlySprite;
     ProcessManagement::ProcessHandle _addActivityPointsProcess{"DailyActivityScreen/AddPoints"};
-    ProcessManagement::ProcessHandle _timerProcess{"DailyActivityScreen/Timer"};
     ProcessManagement::ProcessHandle _ticketPanelProcess{"DailyActivityScreen/TicketPanel"};
 };
 

@@ -36,6 +36,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/rewards/particle_settings.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/labels.h"
 
@@ -103,9 +104,11 @@ void DailyPuzzleScreen::Describe(Fields& fields) {
     fields("puzzleTitle", puzzleTitle);
     fields("screenTitle", screenTitle);
     fields("timerLabels", timerLabels);
+    fields("timerCountdowns", timerCountdowns);
     fields("progressLabel", progressLabel);
     fields("infoDescriptionLabel", infoDescriptionLabel);
     fields("adButtonLabel", adButtonLabel);
+    fields("adButtonCountdown", adButtonCountdown);
     fields("ticketButtonLabel", ticketButtonLabel);
     fields("ticketPriceLabel", ticketPriceLabel);
     fields("bookButtonLabel", bookButtonLabel);
@@ -203,17 +206,17 @@ void DailyPuzzleScreen::Open(bool animate) {
     infoHolderRectTransform->SetLocalScale({0, 1, 1});
     infoHolderRectTransform->GetObject()->SetActive(false);
 
-    _timerProcess.Run(Timer(GameManager::I->TicksTillMidnightFromEpoch(Save().Epoch())));
+    StartTimer(GameManager::I->TicksTillMidnightFromEpoch(Save().Epoch()));
     const bool onCooldown = Now() < Save().AdEpoch();
     SetAdButtonGraphics(onCooldown);
-    if (onCooldown) _adTimerProcess.Run(AdTimer(Saturate(Save().AdEpoch() - Now())));
+    if (onCooldown) StartAdTimer(Saturate(Save().AdEpoch() - Now()));
     _sequenceIndex = 0;
     AppearAnimation();
 }
 
 void DailyPuzzleScreen::OnDeactivated() {
-    _timerProcess.Kill();
-    _adTimerProcess.Kill();
+    for (const Ref<CountdownLabel>& countdown : timerCountdowns) countdown->Stop();
+    adButtonCountdown->Stop();
     GameScreen::OnDeactivated();
 }
 
@@ -286,16 +289,16 @@ void DailyPuzzleScreen::UpdateProgressbar(bool animate) {
     }
 }
 
-Routine DailyPuzzleScreen::Timer(std::int64_t ticksLeft) {
-    while (ticksLeft >= 1) {
-        const std::int64_t seconds = ticksLeft / TICKS_PER_SECOND;
-        const std::string text = Localize("newPuzzleTimer", Format("{0}", std::max<std::int64_t>(seconds / 3600, 0)),
-                                          Format("{0:D2}", seconds / 60 % 60), Format("{0:D2}", seconds % 60));
-        for (const Ref<Text>& label : timerLabels) {
-            if (label) label->SetText(text);
-        }
-        co_yield Wait::UnscaledSeconds(1);
-        ticksLeft -= TICKS_PER_SECOND;
+void DailyPuzzleScreen::StartTimer(std::int64_t ticksLeft) {
+    for (const Ref<CountdownLabel>& countdown : timerCountdowns) countdown->Stop();
+    if (ticksLeft < 1) return;
+    const auto wording = [](int seconds) {
+        return Localize("newPuzzleTimer", Format("{0}", std::max(seconds / 3600, 0)),
+                        Format("{0:D2}", seconds / 60 % 60), Format("{0:D2}", seconds % 60));
+    };
+    for (const Ref<CountdownLabel>& countdown : timerCountdowns) {
+        countdown->SetWording(wording);
+        countdown->CountFor(this, static_cast<double>(ticksLeft / TICKS_PER_SECOND), CountdownLabel::Ticking::Unscaled);
     }
 }
 
@@ -312,16 +315,10 @@ void DailyPuzzleScreen::SetAdButtonGraphics(bool onCooldown) {
     if (icon) adButtonImage->SetSprite(icon);
 }
 
-Routine DailyPuzzleScreen::AdTimer(int secondsLeft) {
-    for (;;) {
-        if (secondsLeft < 1) {
-            SetAdButtonGraphics(false);
-            co_return;
-        }
-        adButtonLabel->SetText(TimeParser::HoursClockText(secondsLeft, 2));
-        co_yield Wait::UnscaledSeconds(1);
-        --secondsLeft;
-    }
+void DailyPuzzleScreen::StartAdTimer(int secondsLeft) {
+    adButtonCountdown->SetWording([](int seconds) { return TimeParser::HoursClockText(seconds, 2); });
+    adButtonCountdown->CountFor(this, secondsLeft, CountdownLabel::Ticking::Unscaled,
+                                {this, [this] { SetAdButtonGraphics(false); }});
 }
 
 void DailyPuzzleScreen::SetAdOnCooldown() {
@@ -329,7 +326,7 @@ void DailyPuzzleScreen::SetAdOnCooldown() {
     Save().SetAdEpoch(Now() + cooldown);
     Save().Save(true);
     SetAdButtonGraphics(true);
-    _adTimerProcess.Run(AdTimer(cooldown));
+    StartAdTimer(cooldown);
 }
 
 void DailyPuzzleScreen::AdButtonPressed() {

@@ -7,6 +7,7 @@
 #include "foundation/processes/process_handle.h"
 #include "ui/core/game_screen.h"
 
+class CountdownLabel;
 class CustomButton;
 class Graphic;
 class Image;
@@ -73,8 +74,10 @@ private:
     void SetImages();
     void SetTextLabels();
     void UpdateProgressbar(bool animate);
-    Routine Timer(std::int64_t ticksLeft);
-    Routine AdTimer(int secondsLeft);
+    /// The countdown to the next puzzle, in unscaled seconds; the labels keep their last text at its end.
+    void StartTimer(std::int64_t ticksLeft);
+    /// The advertisement button's cool-down, in unscaled seconds, after which the button is ready again.
+    void StartAdTimer(int secondsLeft);
     Routine WaitForChestSprite();
     Routine OpenCompletion(int pageIndex, int elementIndex);
     void SetAdButtonGraphics(bool onCooldown);
@@ -92,6 +95,8 @@ private:
         ticketPriceLabel, bookButtonLabel, puzzleDisabledLabel, wellDoneLabel, comingSoonLabel, playMoreLabel,
         progressTitleLabel, descriptionLabel;
     std::vector<Ref<Text>> timerLabels;
+    std::vector<Ref<CountdownLabel>> timerCountdowns;  ///< On `timerLabels`.
+    Ref<CountdownLabel> adButtonCountdown;             ///< On `adButtonLabel`.
     Ref<::RectTransform> puzzleHolderRectTransform, infoHolderRectTransform, progressFillRect, puzzleBookRectTransform,
         puzzleContentRectTransform, bottomContentRectTransform;
     Ref<SceneObject> timerObject, completedTimerObject, completedLabel, puzzleTitleObject, descriptionInfo;
@@ -114,8 +119,6 @@ private:
     bool _isActive = false;
     bool _listening = false;
     Ref<DailyPuzzle::DailyPuzzleManager> _dailyPuzzleManager;
-    ProcessManagement::ProcessHandle _timerProcess{"DailyPuzzleScreen/Timer"};
-    ProcessManagement::ProcessHandle _adTimerProcess{"DailyPuzzleScreen/AdTimer"};
     ProcessManagement::ProcessHandle _spriteWaitProcess{"DailyPuzzleScreen/SpriteWait"};
     ProcessManagement::ProcessHandle _completionProcess{"DailyPuzzleScreen/Completion"};
 };

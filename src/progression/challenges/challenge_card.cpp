@@ -69,12 +69,14 @@ void ChallengeCard::Describe(Fields& fields) {
     fields("skipButtonTitleText", skipButtonTitleText);
     fields("skipInfoText", skipInfoText);
     fields("skipDescriptionText", skipDescriptionText);
+    fields("skipCountdown", skipCountdown);
     fields("skipAvailableSprite", skipAvailableSprite);
     fields("skipUnavailableSprite", skipUnavailableSprite);
     fields("startButton", startButton);
     fields("startButtonImage", startButtonImage);
     fields("startButtonTitleText", startButtonTitleText);
     fields("startDescriptionText", startDescriptionText);
+    fields("startCountdown", startCountdown);
     fields("startAvailableSprite", startAvailableSprite);
     fields("startUnavailableSprite", startUnavailableSprite);
     fields("overlayImage", overlayImage);
@@ -94,7 +96,6 @@ void ChallengeCard::Describe(Fields& fields) {
     fields("emptyStarSprite", emptyStarSprite);
     fields("starAppearCurve", starAppearCurve);
     fields("glowSpinCurve", glowSpinCurve);
-    fields("timerStep", timerStep);
     fields.Inspect("index", _index);
     fields.Inspect("challengeId", _challengeId);
     fields.Inspect("overlayVisible", _overlayVisible);
@@ -303,8 +304,8 @@ void ChallengeCard::OnDeactivated() {
     _overlayHideProcess.Kill();
     _refreshCardsProcess.Kill();
     _appearProcess.Kill();
-    _skipCountdownProcess.Kill();
-    _startCountdownProcess.Kill();
+    skipCountdown->Stop();
+    startCountdown->Stop();
     EventManager::Events.OnInternetAvailable.RemoveOwner(this);
     EventManager::Events.OnInternetUnavailable.RemoveOwner(this);
     UiComponent::OnDeactivated();

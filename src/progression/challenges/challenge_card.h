@@ -10,6 +10,7 @@
 #include "persistence/records/challenge_save.h"
 #include "shell/repositories/challenge_repository.h"
 
+class CountdownLabel;
 class CanvasGroup;
 class ChallengeScreen;
 class CustomButton;
@@ -74,9 +75,9 @@ private:
     static bool Online();
     /// "<sprite=0> 4m 10s", or hours and minutes from an hour on.
     static std::string CountdownText(std::int64_t seconds);
-    /// Shows the time left until the server time `endEpoch` on `label` once a second of unscaled time, until none is
-    /// left.
-    Routine Countdown(Ref<Text> label, std::int64_t endEpoch);
+    /// Shows the time left until the server time `endEpoch`, read anew at every step, on `countdown`, and calls
+    /// `onEnded` once none is left.
+    void StartCountdown(const Ref<CountdownLabel>& countdown, std::int64_t endEpoch, Action<> onEnded);
 
     Ref<Text> titleText;
     Color grayscaleColor{0.55f, 0.55f, 0.6f, 1};
@@ -102,12 +103,14 @@ private:
     Ref<Text> skipButtonTitleText;
     Ref<Text> skipInfoText;
     Ref<Text> skipDescriptionText;
+    Ref<CountdownLabel> skipCountdown;  ///< On `skipDescriptionText`.
     Asset<Sprite> skipAvailableSprite;
     Asset<Sprite> skipUnavailableSprite;
     Ref<CustomButton> startButton;
     Ref<Image> startButtonImage;
     Ref<Text> startButtonTitleText;
     Ref<Text> startDescriptionText;
+    Ref<CountdownLabel> startCountdown;  ///< On `startDescriptionText`.
     Asset<Sprite> startAvailableSprite;
     Asset<Sprite> startUnavailableSprite;
     Ref<Image> overlayImage;
@@ -127,7 +130,6 @@ private:
     Asset<Sprite> emptyStarSprite;
     Curve starAppearCurve = Curve::Linear();
     Curve glowSpinCurve = Curve::Linear(0, 0, 1, 360);
-    float timerStep = 1;  ///< Unscaled seconds.
 
     int _index = 0;
     Ref<ChallengeScreen> _screen;
@@ -146,6 +148,4 @@ private:
     ProcessHandle _overlayHideProcess{"ChallengeCard/Overlay Hide Animation"};
     ProcessHandle _refreshCardsProcess{"ChallengeCard/Refresh Cards"};
     ProcessHandle _appearProcess{"ChallengeCard/Appear"};
-    ProcessHandle _skipCountdownProcess{"ChallengeCard/Skip Countdown"};
-    ProcessHandle _startCountdownProcess{"ChallengeCard/Start Countdown"};
 };

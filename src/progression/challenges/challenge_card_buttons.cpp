@@ -22,6 +22,7 @@
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/labels.h"
 
@@ -136,7 +137,7 @@ void ChallengeCard::Boost() {
 // Rushing, for VIP players
 
 void ChallengeCard::RefreshSkipButton() {
-    _skipCountdownProcess.Kill();
+    skipCountdown->Stop();
     for (const Ref<SceneEntity> part :
          {skipButton.As<SceneEntity>(), skipInfoText.As<SceneEntity>(), skipDescriptionText.As<SceneEntity>()}) {
         part->SetActive(true);
@@ -169,7 +170,7 @@ void ChallengeCard::RefreshSkipButton() {
         skipDescriptionText->SetActive(false);
         return;
     }
-    _skipCountdownProcess.Run(Countdown(skipDescriptionText, next), {this, &ChallengeCard::RefreshSkipButton});
+    StartCountdown(skipCountdown, next, {this, &ChallengeCard::RefreshSkipButton});
 }
 
 void ChallengeCard::SkipButton() {
@@ -202,7 +203,7 @@ void ChallengeCard::SkipButton() {
 // Starting
 
 void ChallengeCard::RefreshStartButton() {
-    _startCountdownProcess.Kill();
+    startCountdown->Stop();
     ChallengeSave::ChallengeSaveData& save = *_challengeSaveData;
     if (save.CheckStartCooldown()) SaveManager::I->Challenges()->Save(false);
     startButtonTitleText->SetText(Localize("challengeCardStartDefault"));
@@ -224,7 +225,7 @@ void ChallengeCard::RefreshStartButton() {
         RefreshStartButton();
         return;
     }
-    _startCountdownProcess.Run(Countdown(startDescriptionText, end), {this, &ChallengeCard::RefreshStartButton});
+    StartCountdown(startCountdown, end, {this, &ChallengeCard::RefreshStartButton});
 }
 
 void ChallengeCard::StartButton() {
@@ -258,10 +259,8 @@ std::string ChallengeCard::CountdownText(std::int64_t seconds) {
     return "<sprite=0> " + Localize("hourMinuteTimer", hours, minutes);
 }
 
-Routine ChallengeCard::Countdown(Ref<Text> label, std::int64_t endEpoch) {
+void ChallengeCard::StartCountdown(const Ref<CountdownLabel>& countdown, std::int64_t endEpoch, Action<> onEnded) {
     // The time left is read anew at each step, so a clock put forward or time spent in the background counts too.
-    for (std::int64_t left = SecondsUntil(endEpoch); left > 0; left = SecondsUntil(endEpoch)) {
-        label->SetText(CountdownText(left));
-        co_yield Wait::UnscaledSeconds(timerStep);
-    }
+    countdown->SetWording([](int seconds) { return CountdownText(seconds); });
+    countdown->Follow(this, [endEpoch] { return static_cast<double>(SecondsUntil(endEpoch)); }, std::move(onEnded));
 }

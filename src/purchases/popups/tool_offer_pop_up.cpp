@@ -2,6 +2,7 @@
 #include "persistence/stored_values.h"
 
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -22,6 +23,7 @@
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/countdown_label.h"
 
 REGISTER_COMPONENT(ToolsTimedOfferButton);
 REGISTER_COMPONENT(ToolOfferPopUp);
@@ -53,6 +55,7 @@ std::string ToolsOfferCountdown(int secondsLeft) {
 
 void ToolsTimedOfferButton::Describe(Fields& fields) {
     fields("timerLabel", timerLabel);
+    fields("countdown", countdown);
     fields("canvas", canvas);
     fields.Inspect("isActive", _isActive);
     fields.Method("OpenPopUp", &ToolsTimedOfferButton::OpenPopUp);
@@ -81,7 +84,7 @@ void ToolsTimedOfferButton::OnActivated() {
 void ToolsTimedOfferButton::OnDeactivated() {
     EventManager::UI.OnToolsOfferUnlocked.RemoveOwner(this);
     EventManager::Events.OnPurchaseMade.RemoveOwner(this);
-    _offerTimerProcess.Kill();
+    countdown->Stop();
     _isActive = false;
 }
 
@@ -99,7 +102,7 @@ void ToolsTimedOfferButton::ToggleVisibility() {
         canvas->SetInteractable(false);
         canvas->SetBlocksRaycasts(false);
         _isActive = false;
-        _offerTimerProcess.Kill();
+        countdown->Stop();
         return;
     }
     if (!_offerData || _offerData->Name() != name) _offerData = CurrentToolsOffer();
@@ -108,18 +111,18 @@ void ToolsTimedOfferButton::ToggleVisibility() {
     canvas->SetAlpha(1);
     canvas->SetInteractable(true);
     canvas->SetBlocksRaycasts(true);
-    if (!_offerTimerProcess.Running()) _offerTimerProcess.Run(Countdown());
+    if (!countdown->Running()) StartCountdown();
 }
 
-Routine ToolsTimedOfferButton::Countdown() {
-    int left = Saturate(SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow());
-    while (left >= 1) {
-        timerLabel->SetText(ToolsOfferCountdown(left));
-        --left;
-        co_yield Wait::Seconds(1);
-    }
-    _isActive = false;
-    ToggleVisibility();
+void ToolsTimedOfferButton::StartCountdown() {
+    const int left = Saturate(SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow());
+    // Without time left the label keeps its text, and the button stays as its visibility check leaves it.
+    if (left < 1) return;
+    countdown->SetWording(ToolsOfferCountdown);
+    countdown->CountFor(this, left, CountdownLabel::Ticking::GameTime, {this, [this] {
+                                                                            _isActive = false;
+                                                                            ToggleVisibility();
+                                                                        }});
 }
 
 void ToolsTimedOfferButton::OpenPopUp() {
@@ -141,6 +144,7 @@ void ToolOfferPopUp::Describe(Fields& fields) {
     fields("priceLabel", priceLabel);
     fields("offerRibbonLabel", offerRibbonLabel);
     fields("titleLabel", titleLabel);
+    fields("countdown", countdown);
     fields.Method("BuyButton", &ToolOfferPopUp::BuyButton);
     fields.Method("BackButton", &ToolOfferPopUp::BackButton);
 }
@@ -159,23 +163,28 @@ void ToolOfferPopUp::Open(bool onTop, int orderInLayer) {
     titleLabel->SetText(Localize(offer.title));
     offerRibbonLabel->SetText(Localize(offer.localizationKey.empty() ? offer.title : offer.localizationKey));
     SetButtonsEnabled(true);
-    _timerProcess.Run(Countdown());
+    StartCountdown();
     PopUp::Open(onTop, orderInLayer);
 }
 
 void ToolOfferPopUp::OnDeactivated() {
-    _timerProcess.Kill();
+    countdown->Stop();
 }
 
-Routine ToolOfferPopUp::Countdown() {
+void ToolOfferPopUp::StartCountdown() {
     timeLeftLabel->SetText("");
-    std::int64_t now = ServerNow();
-    while (now < SaveManager::I->Game()->ToolsOfferFinishTime()) {
-        timeLeftLabel->SetText(ToolsOfferCountdown(Saturate(SaveManager::I->Game()->ToolsOfferFinishTime() - now)));
-        ++now;
-        co_yield Wait::Seconds(1);
+    const std::int64_t start = ServerNow();
+    if (start >= SaveManager::I->Game()->ToolsOfferFinishTime()) {
+        BackButton();
+        return;
     }
-    BackButton();
+    // The server moment moves on with game time from the opening, whatever the server clock does meanwhile.
+    const auto secondsLeft = [start, opened = Time::Now()] {
+        const std::int64_t left = SaveManager::I->Game()->ToolsOfferFinishTime() - start;
+        return static_cast<double>(left) - static_cast<double>(Time::Now() - opened);
+    };
+    countdown->SetWording(ToolsOfferCountdown);
+    countdown->Follow(this, secondsLeft, {this, &ToolOfferPopUp::BackButton});
 }
 
 void ToolOfferPopUp::BuyButton() {
@@ -241,6 +250,6 @@ void ToolOfferPopUp::BackButton() {
 }
 
 void ToolOfferPopUp::Close() {
-    _timerProcess.Kill();
+    countdown->Stop();
     PopUp::Close();
 }

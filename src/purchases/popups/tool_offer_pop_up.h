@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/routine.h"
-#include "foundation/processes/process_handle.h"
 #include "ui/popups/pop_up.h"
 
 class CanvasGroup;
+class CountdownLabel;
 class SpecialOfferData;
 class Text;
 class ToolOfferObject;
@@ -31,16 +30,17 @@ public:
 private:
     void OnActivated() override;
     void OnDeactivated() override;
-    Routine Countdown();
+    /// Counts the offer's time down in seconds of game time, from the end as it stands now.
+    void StartCountdown();
     void Subscribe();
 
     Ref<Text> timerLabel;
+    Ref<CountdownLabel> countdown;  ///< On `timerLabel`.
     Ref<CanvasGroup> canvas;
 
     Asset<SpecialOfferData> _offerData;
     bool _isActive = false;
     bool _initialized = false;
-    ProcessHandle _offerTimerProcess{"GameplayScreen/ToolsTimeOfferButton/Timer"};
 };
 
 /// Sells a tools offer: a card a tool, or its compensation where the player has that tool already, for as long as
@@ -61,15 +61,16 @@ public:
 
 private:
     void OnDeactivated() override;
-    Routine Countdown();
+    /// Counts down in seconds of game time to the offer's end, read anew at every step, and closes the popup there.
+    void StartCountdown();
     void Success(const std::string& id);
 
     std::vector<Ref<ToolOfferObject>> toolsObjects;
     Ref<Text> timeLeftLabel, priceLabel, offerRibbonLabel, titleLabel;
+    Ref<CountdownLabel> countdown;  ///< On `timeLeftLabel`.
 
     Asset<SpecialOfferData> _offerData;
     Ref<Offer> _offerObject;
     std::string _purchaseId;
     int _ticketTotal = 0;
-    ProcessHandle _timerProcess{"ToolOfferPopUp/Timer process"};
 };

@@ -22,6 +22,7 @@
 #include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
 #include "ui/previews/preview.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(SeasonEventStartingPopup, PopUp);
@@ -39,6 +40,7 @@ void SeasonEventStartingPopup::Describe(Fields& fields) {
     fields("titleText", titleText);
     fields("descriptionText", descriptionText);
     fields("timerText", timerText);
+    fields("timerCountdown", timerCountdown);
     fields("grandPrizeName", grandPrizeName);
     fields("background", background);
     fields("petSkinPreview", petSkinPreview);
@@ -96,21 +98,14 @@ void SeasonEventStartingPopup::Setup() {
     titleText->SetText(Localize(_currentEventData->Key()));
     descriptionText->SetText(Localize(active ? "eventHasStartedLabel" : "eventWillStartIn"));
     const std::int64_t now = GameManager::I->ServerEpochTime();
-    _timerValue = static_cast<float>(active ? SeasonEventsData::GetTimeTillEventEnd(now, _currentEventData->EventDate())
-                                            : SeasonEventsData::GetTimeTillEvent(now, _currentEventData->EventDate()));
-    _isStopped = _timerValue < 1;
-    if (!_isStopped)
-        timerText->SetText(TimerSpriteText() + SeasonEventTimeFormat::EventCountdown(static_cast<int>(_timerValue)));
-}
-
-void SeasonEventStartingPopup::OnFrame() {
-    if (!Opened() || _isStopped) return;
-    _timerValue -= Time::UnscaledDelta();
-    timerText->SetText(TimerSpriteText() +
-                       SeasonEventTimeFormat::EventCountdown(static_cast<int>(std::max(0.f, std::ceil(_timerValue)))));
-    if (_timerValue > 0) return;
-    _isStopped = true;
-    Manager()->CheckCurrentState();
+    const int seconds = active ? SeasonEventsData::GetTimeTillEventEnd(now, _currentEventData->EventDate())
+                               : SeasonEventsData::GetTimeTillEvent(now, _currentEventData->EventDate());
+    timerCountdown->Stop();
+    if (seconds < 1) return;
+    timerCountdown->SetWording(
+        [this](int left) { return TimerSpriteText() + SeasonEventTimeFormat::EventCountdown(left); });
+    timerCountdown->CountFor(this, seconds, CountdownLabel::Ticking::Unscaled,
+                             {this, [] { Manager()->CheckCurrentState(); }});
 }
 
 void SeasonEventStartingPopup::Close() {

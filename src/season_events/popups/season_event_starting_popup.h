@@ -6,6 +6,7 @@
 #include "season_events/catalogue/season_event_types.h"
 #include "ui/popups/pop_up.h"
 
+class CountdownLabel;
 class Image;
 namespace UI::PopUps::ActivatePetPopUp {
 class PetPreviewLoader;
@@ -36,20 +37,18 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnFrame() override;
     void OnDeactivated() override;
     void SetupGrandPrize();
 
     Ref<Text> titleText, descriptionText, timerText, grandPrizeName;
+    Ref<CountdownLabel> timerCountdown;  ///< On `timerText`, in unscaled seconds.
     Ref<Image> background;
     Ref<Qivra::UI::Elements::Preview> petSkinPreview;
     Ref<SceneObject> openEventPassButton;
 
     Shared<SeasonEventData> _currentEventData;
     SeasonEventStatusType _eventStatus = SeasonEventStatusType::Disabled;
-    float _timerValue = 0;  ///< Seconds of unscaled time.
     bool _timerSpriteLoaded = false;
-    bool _isStopped = true;
     Shared<UI::PopUps::ActivatePetPopUp::PetPreviewLoader> _petPreviewLoader;
     ProcessManagement::ProcessHandle _loadPreviewProcess{"SeasonEventStartingPopup/SetupPreview"};
 };

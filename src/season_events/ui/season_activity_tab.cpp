@@ -17,6 +17,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(ActivityProgressFill);
@@ -97,6 +98,7 @@ void SeasonActivityTab::Describe(Fields& fields) {
     fields("panelContentRect", panelContentRect);
     fields("viewPort", viewPort);
     fields("dayLeftLabel", dayLeftLabel);
+    fields("dayLeftCountdown", dayLeftCountdown);
     fields("label", label);
     fields("infoLabel", infoLabel);
 }
@@ -115,7 +117,7 @@ void SeasonActivityTab::SetInfoBanner() {
 }
 
 void SeasonActivityTab::OnDeactivated() {
-    _timerProcess.Kill();
+    dayLeftCountdown->Stop();
     if (std::exchange(_listening, false)) {
         EventManager::Events.OnSeasonEventChangeState.Remove(this, &SeasonActivityTab::SetInfoBanner);
     }
@@ -133,7 +135,7 @@ void SeasonActivityTab::Setup() {
     Initialize();
     if (manager->EventStatus() != SeasonEventStatusType::Active) return SetInfoBanner();
     const std::int64_t now = GameManager::I->ServerEpochTime();
-    _timerProcess.Run(Timer(GameManager::I->TicksTillMidnightFromEpoch(now)));
+    StartTimer(GameManager::I->TicksTillMidnightFromEpoch(now));
     SetupItems();
     const std::string sheet = manager->CurrentEventData()->ResourceIconSpriteName();
     AssetManager::LoadSpriteAsset(sheet + ".asset",
@@ -157,11 +159,11 @@ void SeasonActivityTab::SetupItems() {
     if (panelContentRect->Size().y < foot) panelContentRect->SetSizeAlong(1, foot);
 }
 
-Routine SeasonActivityTab::Timer(std::int64_t ticksLeft) {
-    while (ticksLeft >= 1) {
-        const int seconds = static_cast<int>(ticksLeft / TimeSpan::TICKS_PER_SECOND);
-        dayLeftLabel->SetText(Localize("dailyResets", SeasonEventTimeFormat::EventCountdown(seconds)));
-        co_yield Wait::UnscaledSeconds(1);
-        ticksLeft -= TimeSpan::TICKS_PER_SECOND;
-    }
+void SeasonActivityTab::StartTimer(std::int64_t ticksLeft) {
+    dayLeftCountdown->Stop();
+    if (ticksLeft < 1) return;
+    dayLeftCountdown->SetWording(
+        [](int seconds) { return Localize("dailyResets", SeasonEventTimeFormat::EventCountdown(seconds)); });
+    dayLeftCountdown->CountFor(this, static_cast<double>(ticksLeft / TimeSpan::TICKS_PER_SECOND),
+                               CountdownLabel::Ticking::Unscaled);
 }

@@ -5,6 +5,7 @@
 struct EventActivity;
 
 /// A card's bar of the event currency earned today against the daily cap.
+class CountdownLabel;
 class ActivityProgressFill : public Component {
 public:
     void Setup(int current, int total);
@@ -48,7 +49,8 @@ private:
     void OnDeactivated() override;
     /// The cards, then the countdown below their rows.
     void SetupItems();
-    Routine Timer(std::int64_t ticksLeft);
+    /// The countdown to the daily reset, in unscaled seconds.
+    void StartTimer(std::int64_t ticksLeft);
 
     static constexpr float OffsetForDaysLeft = 240;  ///< From the foot of the last row to the countdown's middle.
     static constexpr float RowHeights = 370;         ///< A row of three cards and its gap.
@@ -57,10 +59,10 @@ private:
     Ref<RectTransform> panelContentRect;  ///< What scrolls: the cards and the countdown.
     Ref<SceneObject> viewPort;
     Ref<Text> dayLeftLabel;
+    Ref<CountdownLabel> dayLeftCountdown;  ///< On `dayLeftLabel`.
     Ref<Text> label;
     Ref<SceneObject> infoLabel;
 
     bool _initialized = false;
     bool _listening = false;
-    ProcessManagement::ProcessHandle _timerProcess{"SeasonPassScreen_Activities/Timer"};
 };

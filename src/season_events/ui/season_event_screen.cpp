@@ -30,6 +30,7 @@
 #include "ui/orientation/screen_extension.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/previews/preview.h"
+#include "ui/widgets/countdown_label.h"
 
 REGISTER_BASE_COMPONENT(SeasonTabContent);
 REGISTER_COMPONENT(SeasonEventTab);
@@ -223,9 +224,11 @@ void SeasonEventScreen::Describe(Fields& fields) {
     fields("background", background);
     fields("timeLeftObject", timeLeftObject);
     fields("timeLeft", timeLeft);
+    fields("timeLeftCountdown", timeLeftCountdown);
     fields("eventTimeFinishedObject", eventTimeFinishedObject);
     fields("eventFinishedLabel", eventFinishedLabel);
     fields("eventFinishedTimeLeft", eventFinishedTimeLeft);
+    fields("eventFinishedCountdown", eventFinishedCountdown);
     fields("eventTitle", eventTitle);
     fields("buffIcon", buffIcon);
     fields.Method("CloseScreen", &SeasonEventScreen::CloseScreen);
@@ -281,7 +284,8 @@ void SeasonEventScreen::SetupPreview() {
 }
 
 void SeasonEventScreen::SetTimerBasedOnStatus() {
-    _dayLeftProcess.Kill();
+    timeLeftCountdown->Stop();
+    eventFinishedCountdown->Stop();
     switch (_eventManager->EventStatus()) {
         case SeasonEventStatusType::Postevent:
             eventTimeFinishedObject->SetActive(true);
@@ -289,7 +293,7 @@ void SeasonEventScreen::SetTimerBasedOnStatus() {
             eventFinishedTimeLeft->GetObject()->SetActive(true);
             timeLeftObject->SetActive(false);
             timeLeft->GetObject()->SetActive(false);
-            _dayLeftProcess.Run(SetDayLeft());
+            SetDayLeft();
             break;
         case SeasonEventStatusType::Active:
             eventFinishedLabel->SetActive(false);
@@ -297,30 +301,25 @@ void SeasonEventScreen::SetTimerBasedOnStatus() {
             eventTimeFinishedObject->SetActive(false);
             timeLeftObject->SetActive(true);
             timeLeft->GetObject()->SetActive(true);
-            _dayLeftProcess.Run(SetDayLeft());
+            SetDayLeft();
             break;
         case SeasonEventStatusType::Disabled:
         case SeasonEventStatusType::Preevent: break;
     }
 }
 
-Routine SeasonEventScreen::SetDayLeft() {
+void SeasonEventScreen::SetDayLeft() {
     const bool claimPeriod = _eventManager->EventStatus() == SeasonEventStatusType::Postevent;
     const std::int64_t now = GameManager::I->ServerEpochTime();
-    int secondsLeft = claimPeriod ? SeasonEventsData::GetClaimPeriodTimeLeft(now, _currentEventData->EventDate())
-                                  : SeasonEventsData::GetTimeTillEventEnd(now, _currentEventData->EventDate());
-    while (true) {
-        if (secondsLeft < 1) {
-            _eventManager->CheckCurrentState();
-            co_return;
-        }
-        const bool postEvent = _eventManager->EventStatus() == SeasonEventStatusType::Postevent;
-        const std::string prefix = postEvent ? Localize(_additionalText) + " <sprite index=0>" : "<sprite index=0>";
-        const std::string text = prefix + " " + SeasonEventTimeFormat::EventCountdown(secondsLeft);
-        (postEvent ? eventFinishedTimeLeft : timeLeft)->SetText(text);
-        co_yield Wait::UnscaledSeconds(1);
-        --secondsLeft;
-    }
+    const int secondsLeft = claimPeriod ? SeasonEventsData::GetClaimPeriodTimeLeft(now, _currentEventData->EventDate())
+                                        : SeasonEventsData::GetTimeTillEventEnd(now, _currentEventData->EventDate());
+    const Action<> ended(this, [this] { _eventManager->CheckCurrentState(); });
+    if (secondsLeft < 1) return ended();
+    // The status that a change restarts the countdown for decides the label and its wording.
+    const std::string prefix = claimPeriod ? Localize(_additionalText) + " <sprite index=0> " : "<sprite index=0> ";
+    const Ref<CountdownLabel> countdown = claimPeriod ? eventFinishedCountdown : timeLeftCountdown;
+    countdown->SetWording([prefix](int seconds) { return prefix + SeasonEventTimeFormat::EventCountdown(seconds); });
+    countdown->CountFor(this, secondsLeft, CountdownLabel::Ticking::Unscaled, ended);
 }
 
 void SeasonEventScreen::KeepTabsInStep(Screen::Orientation orientation) {
@@ -351,13 +350,15 @@ void SeasonEventScreen::CloseScreen() {
 }
 
 void SeasonEventScreen::OnDeactivated() {
-    _dayLeftProcess.Kill();
+    timeLeftCountdown->Stop();
+    eventFinishedCountdown->Stop();
     EventManager::Events.OnSeasonEventChangeState.Remove(this, &SeasonEventScreen::SetTimerBasedOnStatus);
     EventManager::UI.OnOrientationChanged.Remove(this, &SeasonEventScreen::KeepTabsInStep);
     GameScreen::OnDeactivated();
 }
 
 void SeasonEventScreen::Teardown() {
-    _dayLeftProcess.Kill();
+    timeLeftCountdown->Stop();
+    eventFinishedCountdown->Stop();
     _loadPreviewProcess.Kill();
 }

@@ -9,6 +9,7 @@
 #include "foundation/processes/process_handle.h"
 #include "ui/core/game_screen.h"
 
+class CountdownLabel;
 class Image;
 namespace UI::PopUps::ActivatePetPopUp {
 class PetPreviewLoader;
@@ -131,7 +132,8 @@ private:
     void SetupPreview();
     /// Both rows follow the one that was in view.
     void KeepTabsInStep(Screen::Orientation orientation);
-    Routine SetDayLeft();
+    /// Counts down in unscaled seconds to the event's end, or in its claim days to the close of the screen.
+    void SetDayLeft();
 
     Ref<SeasonEventTabsModule> tabsPortrait;
     Ref<SeasonEventTabsModule> tabsLandscape;
@@ -142,9 +144,11 @@ private:
     Ref<Image> background;
     Ref<SceneObject> timeLeftObject;
     Ref<Text> timeLeft;
+    Ref<CountdownLabel> timeLeftCountdown;  ///< On `timeLeft`.
     Ref<SceneObject> eventTimeFinishedObject;
     Ref<SceneObject> eventFinishedLabel;
     Ref<Text> eventFinishedTimeLeft;
+    Ref<CountdownLabel> eventFinishedCountdown;  ///< On `eventFinishedTimeLeft`.
     Ref<Text> eventTitle;
     Ref<SeasonBuffIcon> buffIcon;
 
@@ -153,5 +157,4 @@ private:
     Ref<SeasonEventManager> _eventManager;
     Shared<UI::PopUps::ActivatePetPopUp::PetPreviewLoader> _petPreviewLoader;
     ProcessManagement::ProcessHandle _loadPreviewProcess{"SeasonEventScreen/Preview load process"};
-    ProcessManagement::ProcessHandle _dayLeftProcess{"SeasonEventScreen/Day left process"};
 };

@@ -24,8 +24,25 @@ void CountdownLabel::Follow(const Tracked* owner, std::function<double()> second
 }
 
 void CountdownLabel::FollowFor(float seconds) {
-    const float end = Time::Unscaled() + seconds;
-    Follow(this, [end] { return static_cast<double>(end - Time::Unscaled()); });
+    CountFor(this, seconds, Ticking::Unscaled);
+}
+
+void CountdownLabel::CountFor(const Tracked* owner, double seconds, Ticking ticking, Action<> onEnded) {
+    double (*now)() = ticking == Ticking::GameTime ? +[] { return static_cast<double>(Time::Now()); }
+                                                   : +[] { return static_cast<double>(Time::Unscaled()); };
+    const double end = now() + seconds;
+    Follow(owner, [now, end] { return end - now(); }, std::move(onEnded));
+}
+
+void CountdownLabel::SetWording(Wording wording) {
+    _wording = std::move(wording);
+    _shownSeconds = -1;
+}
+
+std::string CountdownLabel::TextOf(int seconds) const {
+    if (_wording) return prefix + _wording(seconds);
+    if (style == Style::Clock) return prefix + MathExt::FloatToTime(static_cast<float>(seconds));
+    return prefix + (seconds > 0 ? TimeParser::ParseTime(seconds) : "0s");
 }
 
 void CountdownLabel::Refresh() {
@@ -33,12 +50,10 @@ void CountdownLabel::Refresh() {
     const int seconds = std::max(0, Math::ToInt(std::ceil(_secondsLeft())));
     if (std::exchange(_shownSeconds, seconds) == seconds) return;
 
-    if (style == Style::Clock) {
-        label->SetText(prefix + MathExt::FloatToTime(static_cast<float>(seconds)));
-    } else {
-        label->SetText(prefix + (seconds > 0 ? TimeParser::ParseTime(seconds) : "0s"));
-    }
+    label->SetText(TextOf(seconds));
     if (seconds > 0) return;
+    // The listener may follow something new at once.
+    const Action<> ended = std::exchange(_onEnded, {});
     Stop();
-    _onEnded();
+    ended();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/action.h"
 #include "engine/core/enum.h"
 #include "engine/scene/component.h"
@@ -11,18 +13,29 @@ class CountdownLabel : public Component {
 public:
     /// "1h 5m", or "01 : 15".
     NESTED_ENUM(Style, Units, Clock);
+    /// The clock that a span counts down on: unscaled time runs on through pauses, game time stands still in them.
+    NESTED_ENUM(Ticking, Unscaled, GameTime);
+    /// The text of a whole number of seconds left, for a countdown with a wording of its own.
+    using Wording = std::function<std::string(int seconds)>;
 
     /// `secondsLeft` is asked every frame while `owner` lives. `onEnded` runs once, when it has reached 0.
     void Follow(const Tracked* owner, std::function<double()> secondsLeft, Action<> onEnded = {});
-    /// Counts `seconds` down on the real-time clock, for a label whose end is known only as a span.
+    /// Counts `seconds` down on the unscaled clock, for a label whose end is known only as a span.
     void FollowFor(float seconds);
+    /// Counts `seconds` down from now on `ticking`'s clock while `owner` lives.
+    void CountFor(const Tracked* owner, double seconds, Ticking ticking, Action<> onEnded = {});
+    /// Writes `wording`'s text in place of the style's, from the next text on; empty for the style's again.
+    void SetWording(Wording wording);
     void Stop() { _secondsLeft = nullptr; }
+    /// True from a `Follow` until the end is reached, `Stop` or the owner's end.
+    bool Running() const { return _secondsLeft && _owner.Alive(); }
 
     void Describe(Fields& fields) override;
 
 private:
     void OnFrame() override { Refresh(); }
     void Refresh();
+    std::string TextOf(int seconds) const;
 
     Ref<Text> label;
     Style style = Style::Units;
@@ -31,5 +44,6 @@ private:
     Lifetime _owner;
     std::function<double()> _secondsLeft;
     Action<> _onEnded;
+    Wording _wording;
     int _shownSeconds = -1;
 };
