@@ -1,5 +1,7 @@
 #include "characters/npc/npc.h"
 
+#include <algorithm>
+
 #include "characters/behaviours/patrol_behaviour.h"
 #include "characters/bosses/boss.h"
 #include "characters/bosses/boss_approach_behaviour.h"
@@ -9,9 +11,12 @@
 #include "characters/combat/pawn_combat.h"
 #include "characters/effects/effect_entity.h"
 #include "characters/effects/effect_records.h"
+#include "characters/effects/pawn_effects.h"
+#include "characters/movement/pawn_movement.h"
 #include "characters/npc/npc_data.h"
 #include "characters/pawn/pawn_state.h"
 #include "characters/pets/pet_target_validator.h"
+#include "characters/skin/pawn_skin.h"
 #include "characters/spawners/custom_pawn_spawner.h"
 #include "characters/spawners/pawn_spawner.h"
 #include "engine/data/fields.h"
@@ -19,6 +24,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
+#include "foundation/utilities/collection_ext.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
 #include "support/game/character_game.h"
@@ -82,7 +88,8 @@ TEST(Loot, BountiesAddFlatValuesFirstAndThenTheirSummedShare) {
 
 class NpcGame : public CharacterGame {
 protected:
-    Ref<NPC> SpawnNpc(const std::string& kind) {
+    /// At the offset in the player's frame.
+    Ref<NPC> SpawnNpc(const std::string& kind, Vector3 offset = {0, 0, -8}) {
         Asset<NPCData> data;
         AssetManager::LoadAsset<NPCData>("Pawns/" + kind + ".asset",
                                          Action<Asset<NPCData>>::Unowned([&](Asset<NPCData> loaded) { data = loaded; }),
@@ -95,7 +102,7 @@ protected:
         const Ref<NPC> npc = PoolManager::Spawn<Pawn>(body).As<NPC>();
         const Ref<Transform> beside = player->GetTransform();
         npc->GetTransform()->SetParent(beside->Parent());
-        npc->GetTransform()->SetPose(beside->TransformPoint({0, 0, -8}), beside->Rotation());
+        npc->GetTransform()->SetPose(beside->TransformPoint(offset), beside->Rotation());
         npc->SetData(data);
         npc->Initialize(LevelManager::CurrentLevel);
         EXPECT_TRUE(game.RunUntil([npc] { return npc->Initialized() && !npc->State()->Paused(); }));
@@ -290,4 +297,37 @@ TEST_F(CreaturePlanet, RaidersThatVanishMidWaveBringTheWavesBackFromTheFirstInTh
     }
     EXPECT_TRUE(camp->Completed());
     EXPECT_EQ(started, (std::vector<std::pair<int, int>>{{0, 2}, {1, 3}, {2, 4}}));
+}
+
+TEST_F(NpcGame, AVillagerTakesOnlyACreatureOfAnotherGangWithinReachForATarget) {
+    const Ref<NPC> villager = SpawnNpc("Villager", {0, 0, 1});
+    SpawnNpc("Villager", {1, 0, 1});
+    game.Advance(0.5f);
+    // The player and the other villager stand within its reach.
+    EXPECT_TRUE(villager->GetActions()->NearbyTargets().empty());
+
+    const Ref<NPC> grunt = SpawnNpc("Grunt", {-1, 0, 1});
+    const std::vector<Ref<Collider>> body = grunt->Skin()->AttackableColliders();
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            return std::ranges::any_of(villager->GetActions()->NearbyTargets(), [&](const Ref<Collider>& found) {
+                return CollectionExt::Contains(body, found);
+            });
+        },
+        1));
+}
+
+TEST_F(NpcGame, AVillagerHoldsStillBeforeAPacifistPlayerAndTurnsToThePlayerOnceTheEffectEnds) {
+    const Shared<EffectEntity> pacifist = EffectEntity::CreateEntity(
+        Asset<EffectRecords::EffectRecord>(MakeShared<EffectRecords::PacifistEffectRecord>()));
+    player->Effects()->Add(pacifist);
+    // The player stands to its left, inside its aggro range.
+    const Ref<NPC> villager = SpawnNpc("Villager", {3, 0, 0});
+    const Vector3 facing = villager->Movement()->LocalDirection();
+    game.Advance(0.5f);
+    EXPECT_EQ(villager->Movement()->LocalDirection(), facing);
+
+    player->Effects()->Remove(pacifist);
+    game.Advance(0.5f);
+    EXPECT_LT(villager->Movement()->LocalDirection().x, -0.9f);
 }

@@ -21,7 +21,14 @@ EffectEntity::EffectEntity(Asset<Records::EffectRecord> record)
     : _record(std::move(record)),
       _type(_record->Type()),
       _valueType(_record->GetValueType()),
-      _value(_record->Value()) {}
+      _value(_record->Value()),
+      _pacifist(_record.Is<Records::PacifistEffectRecord>()) {
+    if (_pacifist) ++_pacifists;
+}
+
+EffectEntity::~EffectEntity() {
+    if (_pacifist) --_pacifists;
+}
 
 void EffectEntity::Start(Ref<Pawn> pawn) {
     if (IsTimed()) ResetLifetime();

@@ -17,6 +17,10 @@ public:
     static Shared<EffectEntity> CreateEntity(const Asset<Records::EffectRecord>& record);
 
     explicit EffectEntity(Asset<Records::EffectRecord> record);
+    ~EffectEntity() override;
+
+    /// Whether a pacifist effect exists anywhere, running or not: while none does, no character is a pacifist.
+    static bool AnyPacifist() { return _pacifists > 0; }
 
     const Asset<Records::EffectRecord>& Record() const { return _record; }
     const std::string& Id() const override { return _record->Id(); }
@@ -51,6 +55,9 @@ private:
     bool _active = false;
     float _currentLifetime = 0;  ///< Seconds of game time left.
     ProcessHandle _onTickProcess{"EffectEntity/OnTick"};
+    bool _pacifist = false;
+
+    static inline int _pacifists = 0;
 };
 
 /// Hurts at intervals, and may stop movement, actions or regeneration.

@@ -1,5 +1,7 @@
 #include "characters/npc/npc.h"
 
+#include <algorithm>
+
 #include "characters/attributes/pawn_attributes.h"
 #include "characters/behaviours/idle_behaviour.h"
 #include "characters/behaviours/locked_behaviour.h"
@@ -30,6 +32,31 @@ REGISTER_BASE_COMPONENT(NPC, Pawn);
 REGISTER_COMPONENT(Enemy, NPC);
 REGISTER_COMPONENT(Friend, NPC);
 REGISTER_COMPONENT(NPCMovement, PawnMovement);
+
+namespace {
+
+/// Every character that the player does not steer, in the order of their making.
+std::vector<const NPC*>& Living() {
+    static std::vector<const NPC*> living;
+    return living;
+}
+
+}  // namespace
+
+NPC::NPC() {
+    Living().push_back(this);
+}
+
+NPC::~NPC() {
+    std::erase(Living(), this);
+}
+
+bool NPC::AnyUnfriendlyOutside(Data::Pawns::Gang gang) {
+    return std::ranges::any_of(Living(), [gang](const NPC* npc) {
+        const Asset<Data::Pawns::PawnData>& kind = npc->PawnData();
+        return kind && kind->gang != gang && kind->type != Data::Pawns::PawnType::Friend;
+    });
+}
 
 void NPC::Describe(Fields& fields) {
     Pawn::Describe(fields);

@@ -33,6 +33,13 @@ public:
     /// Switch attempts nested deeper than this initialise the new state but leave its first step to the next frame.
     static constexpr int BEHAVIOUR_STEP_DEPTH = 8;
 
+    NPC();
+    ~NPC() override;
+
+    /// Whether a character lives anywhere, templates included, that belongs to another gang than this one and is not of
+    /// the friend type: a friendly kind takes no other for a target within its reach.
+    static bool AnyUnfriendlyOutside(Data::Pawns::Gang gang);
+
     void Initialize(Ref<::Level> level, Action<> onInitialized = {}) override;
     void SetData(Asset<Data::Pawns::PawnData> data) override;
     void OnLateStep(float deltaTime, bool force) override;

@@ -63,6 +63,9 @@ bool NPCActions::IsAttackUnavailable() const {
 }
 
 void NPCActions::HandleNearbyColliders() {
+    // A friendly kind passes players by, and takes only a character of another gang that is no friend: while none
+    // lives, nothing within its reach could be a target.
+    if (FriendlyKind(*_npc->PawnData()) && !NPC::AnyUnfriendlyOutside(_npc->PawnData()->gang)) return;
     const Ref<PawnSkin> skin = _npc->Skin();
     const Vector3 centre = skin->GetTransform()->Position() + _npc->PawnData()->interactionBodyOffset;
     std::vector<Ref<Collider>> hits =
