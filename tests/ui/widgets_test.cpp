@@ -225,6 +225,26 @@ TEST_F(Widgets, AResourceIconNeverShowsTheKindItStoodForBefore) {
     EXPECT_EQ(image->GetSprite(), cactus);
 }
 
+TEST_F(Widgets, AResourcePictureLoadDropsStaleAnswersAndSaysWhenThereIsNone) {
+    int current = 0;
+    std::vector<std::string> heard;
+    const auto load = [&](ResourceType type, const std::string& name) {
+        ++current;
+        Icons::LoadResource(
+            type, ResourcePicture::Offer, ui.Get(), current,
+            {ui, [&heard, name](Asset<Sprite> sprite) { heard.push_back(name + (sprite ? " shown" : " empty")); }},
+            {ui, [&heard, name](const Asset<ResourceData>& data) { heard.push_back(name + " record"); }},
+            {ui, [&heard, name] { heard.push_back(name + " missing"); }});
+    };
+    load(ResourceType::Sulphur, "sulphur");
+    load(ResourceType::Cactus, "cactus");
+    game.Advance(0.2);
+    load(ResourceType::None, "none");
+    game.Advance(0.2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"cactus record", "cactus shown", "none missing"}));
+    EXPECT_EQ(game.TakeErrors().size(), 1) << "the missing record is logged where it is loaded";
+}
+
 }  // namespace
 
 namespace {

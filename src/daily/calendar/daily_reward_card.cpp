@@ -25,6 +25,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/repositories/armor_repository.h"
 #include "shell/repositories/tool_repository.h"
+#include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(DailyRewardCard);
 
@@ -132,21 +133,23 @@ void DailyRewardCard::ShowResource(const ResourceInfo& resource) {
     _rewardResource = resource;
     _showAdButton = true;
     descriptionText->SetText(MathExt::FormatNumber(resource.amount));
-    AssetManager::Assets().LoadResourceData(resource.resourceType,
-                                            {this, [this, resource](Asset<ResourceData> data) {
-                                                 if (!data || !_rewardResource) return;
-                                                 data->LoadSprite({this, [this](Asset<Sprite> sprite) {
-                                                                       if (_rewardResource) icon->SetSprite(sprite);
-                                                                   }});
-                                                 const std::string sheet = data->spriteAsset + "Overlay";
-                                                 AssetManager::LoadSpriteAsset(
-                                                     "SpriteAssets/LevelResources/" + sheet + ".asset",
-                                                     {this, [this, sheet, resource](auto) {
-                                                          if (!_rewardResource) return;
-                                                          _resourceSprite = sheet;
-                                                          descriptionText->SetText(AmountText(resource.amount));
-                                                      }});
-                                             }});
+    // The amount's inline icon comes from the kind's overlay sheet, asked for once the record is known.
+    const auto loadOverlay = [this, resource](const Asset<ResourceData>& data) {
+        if (!_rewardResource) return;
+        const std::string sheet = data->spriteAsset + "Overlay";
+        AssetManager::LoadSpriteAsset("SpriteAssets/LevelResources/" + sheet + ".asset",
+                                      {this, [this, sheet, resource](auto) {
+                                           if (!_rewardResource) return;
+                                           _resourceSprite = sheet;
+                                           descriptionText->SetText(AmountText(resource.amount));
+                                       }});
+    };
+    Icons::LoadResource(resource.resourceType, ResourcePicture::Icon, this,
+                        {this,
+                         [this](Asset<Sprite> sprite) {
+                             if (_rewardResource) icon->SetSprite(sprite);
+                         }},
+                        {this, loadOverlay});
 }
 
 void DailyRewardCard::ShowItem(const Asset<Sprite>& sprite) {

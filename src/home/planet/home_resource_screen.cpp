@@ -80,7 +80,7 @@ void HomeResourceCard::Setup(ResourceType type, int value) {
     amount = value;
     Icons::LoadResource(type, ResourcePicture::Icon, this,
                         {this, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }},
-                        {this, [this](const ResourceData&) { resourceText->SetText(WithSuffix(amount)); }});
+                        {this, [this](const Asset<ResourceData>&) { resourceText->SetText(WithSuffix(amount)); }});
 }
 
 void HomeResourceCard::SetMultiplier(float modifier) {

@@ -20,6 +20,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/levels/level_record.h"
+#include "ui/widgets/labels.h"
 
 REGISTER_BASE_ASSET(HomeQuestData);
 REGISTER_ASSET(HomeQuestDataTravel, HomeQuestData);
@@ -181,15 +182,15 @@ void HomeQuestDataCollect::LoadAssets(Action<> callback) {
                                                 CallbackWhenLoaded(callback);
                                             }},
                                            true);
-    AssetManager::Assets().LoadResourceData(resourceType,
-                                            {this, [this, callback](Asset<ResourceData> resource) {
-                                                 _resourceData = resource;
-                                                 if (!resource) return;
-                                                 resource->LoadSprite({this, [this, callback](Asset<Sprite> sprite) {
-                                                                           _resourceSprite = sprite;
-                                                                           CallbackWhenLoaded(callback);
-                                                                       }});
-                                             }});
+    // A record without its picture still completes the load; one without a record leaves it unloaded.
+    Icons::LoadResource(resourceType, ResourcePicture::Icon, this,
+                        {this,
+                         [this, callback](Asset<Sprite> sprite) {
+                             _resourceSprite = sprite;
+                             CallbackWhenLoaded(callback);
+                         }},
+                        {this, [this](const Asset<ResourceData>& data) { _resourceData = data; }},
+                        {this, [this, callback] { CallbackWhenLoaded(callback); }});
 }
 
 // Both loads end here, so the callback may run twice; the panel only refreshes the second time.

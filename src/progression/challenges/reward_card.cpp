@@ -175,27 +175,25 @@ void RewardCard::PlayResourceFlyAnimation(int hideIndex, int animationIndex) {
     const int pivot = counted ? COUNTED_CARDS - 1 - animationIndex : animationIndex % COUNTED_CARDS;
     const ResourceType type = _resourceType;
 
-    AssetManager::Assets().LoadResourceData(
-        type, {this, [=, this](Asset<ResourceData> data) {
-                   data->LoadSprite({this, [=, this](Asset<Sprite> sprite) {
-                                         const ParticleSettings settings(panel->GetResourcePivotByIndex(pivot), sprite);
-                                         const Vector2 start = GameUI::I->InterfaceToCanvas(pivotRect->Position());
-                                         Action<> onEach;
-                                         Action<> onLast;
-                                         if (counted) {
-                                             onEach = {this, [this, panel, share, type] {
-                                                           _resourceAmountToShow += share;
-                                                           panel->SetResource(type, _resourceAmountToShow, true);
-                                                       }};
-                                             onLast = {this, [panel, hideIndex, type] {
-                                                           panel->Refresh(type, true);
-                                                           panel->HideAfterDelay(hideIndex, PANEL_HIDE_DELAY);
-                                                       }};
-                                         }
-                                         GameUI::I->SpawnParticleCircle(settings, particles, start, PARTICLE_SPACING,
-                                                                        onEach, onLast);
-                                     }});
-               }});
+    Icons::LoadResource(type, ResourcePicture::Icon, this,
+                        {this, [=, this](Asset<Sprite> sprite) {
+                             const ParticleSettings settings(panel->GetResourcePivotByIndex(pivot), sprite);
+                             const Vector2 start = GameUI::I->InterfaceToCanvas(pivotRect->Position());
+                             Action<> onEach;
+                             Action<> onLast;
+                             if (counted) {
+                                 onEach = {this, [this, panel, share, type] {
+                                               _resourceAmountToShow += share;
+                                               panel->SetResource(type, _resourceAmountToShow, true);
+                                           }};
+                                 onLast = {this, [panel, hideIndex, type] {
+                                               panel->Refresh(type, true);
+                                               panel->HideAfterDelay(hideIndex, PANEL_HIDE_DELAY);
+                                           }};
+                             }
+                             GameUI::I->SpawnParticleCircle(settings, particles, start, PARTICLE_SPACING, onEach,
+                                                            onLast);
+                         }});
 }
 
 void RewardCard::OnDeactivated() {

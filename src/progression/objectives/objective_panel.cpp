@@ -364,10 +364,7 @@ void ObjectivePanel::PreloadReward(const ObjectiveData& upcoming) {
     if (upcoming.rewardType != ObjectiveData::RewardType::Resource) return;
     // A first load of a resource's icon takes a moment; the level's cache keeps it once asked for, so that the
     // card's own request later answers at once instead of leaving the reward blank.
-    AssetManager::Assets().LoadResourceData(upcoming.rewardResourceType,
-                                            {this, [this](Asset<ResourceData> data) {
-                                                 if (data) data->LoadSprite({this, [](Asset<Sprite>) {}});
-                                             }});
+    Icons::LoadResource(upcoming.rewardResourceType, ResourcePicture::Icon, this, {this, [](Asset<Sprite>) {}});
 }
 
 void ObjectivePanel::UpdateProgressText(bool animate) {

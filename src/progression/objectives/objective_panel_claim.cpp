@@ -22,6 +22,7 @@
 #include "ui/header/resource_panel.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/rewards/particle_settings.h"
+#include "ui/widgets/labels.h"
 
 namespace {
 
@@ -161,25 +162,24 @@ void ObjectivePanel::FlyReward() {
         case ObjectiveData::RewardType::Resource: {
             const ResourceType type = _currentObjectiveData.rewardResourceType;
             _resourceAmountToShow = std::max(SaveManager::I->Resources()->GetResourceAmount(type), 0);
-            AssetManager::Assets().LoadResourceData(
-                type, {this, [this, type, share, spawn](Asset<ResourceData> data) {
-                           if (!data) return StartTransition();
-                           data->LoadSprite({this, [this, type, share, spawn](Asset<Sprite> sprite) {
-                                                 _resourcePanel->Show(true, ResourcePanel::MaxResourceCount);
-                                                 _resourcePanel->SetResource(type, _resourceAmountToShow, false);
-                                                 spawn(_resourcePanel->GetResourcePivot(type), sprite,
-                                                       {this,
-                                                        [this, type, share] {
-                                                            _resourceAmountToShow += share;
-                                                            _resourcePanel->SetResource(type, _resourceAmountToShow,
-                                                                                        true);
-                                                        }},
-                                                       {this, [this, type] {
-                                                            _resourcePanel->Refresh(type);
-                                                            StartTransition();
-                                                        }});
-                                             }});
-                       }});
+            // Without the kind's icon there is nothing to fly, and the panel moves on at once.
+            Icons::LoadResource(type, ResourcePicture::Icon, this,
+                                {this,
+                                 [this, type, share, spawn](Asset<Sprite> sprite) {
+                                     _resourcePanel->Show(true, ResourcePanel::MaxResourceCount);
+                                     _resourcePanel->SetResource(type, _resourceAmountToShow, false);
+                                     spawn(_resourcePanel->GetResourcePivot(type), sprite,
+                                           {this,
+                                            [this, type, share] {
+                                                _resourceAmountToShow += share;
+                                                _resourcePanel->SetResource(type, _resourceAmountToShow, true);
+                                            }},
+                                           {this, [this, type] {
+                                                _resourcePanel->Refresh(type);
+                                                StartTransition();
+                                            }});
+                                 }},
+                                {}, {this, &ObjectivePanel::StartTransition});
             return;
         }
     }

@@ -27,6 +27,7 @@
 #include "ui/header/resource_panel.h"
 #include "ui/rewards/fly_animators.h"
 #include "ui/screens/hud/gameplay_screen.h"
+#include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(SeasonEventManager);
 
@@ -246,20 +247,17 @@ void SeasonEventManager::ResetActivities() {
 
 void SeasonEventManager::ResourceFly(ResourceType type, Vector3 startPosition, int amount, bool subtractAmountOnStart) {
     if (!GameUI::I || !GameUI::I->resourcePanel) return;
-    AssetManager::Assets().LoadResourceData(
-        type, {this, [this, type, startPosition, amount, subtractAmountOnStart](Asset<ResourceData> data) {
-                   if (!data) return;
-                   data->LoadSprite({this, [=](Asset<Sprite> sprite) {
-                                         ResourceFlySettings settings;
-                                         settings.rewardAmount = amount;
-                                         settings.maxObjectCount = 40;
-                                         settings.startWorldPosition = startPosition;
-                                         settings.particleSettings =
-                                             ParticleSettings(GameUI::I->resourcePanel->GetResourcePivot(type), sprite);
-                                         settings.subtractAmountOnStart = subtractAmountOnStart;
-                                         ResourceFlyAnimator::Fly(settings, type);
-                                     }});
-               }});
+    Icons::LoadResource(type, ResourcePicture::Icon, this,
+                        {this, [=](Asset<Sprite> sprite) {
+                             ResourceFlySettings settings;
+                             settings.rewardAmount = amount;
+                             settings.maxObjectCount = 40;
+                             settings.startWorldPosition = startPosition;
+                             settings.particleSettings =
+                                 ParticleSettings(GameUI::I->resourcePanel->GetResourcePivot(type), sprite);
+                             settings.subtractAmountOnStart = subtractAmountOnStart;
+                             ResourceFlyAnimator::Fly(settings, type);
+                         }});
 }
 
 void SeasonEventManager::TicketFly(Vector3 startPosition, int amount) {

@@ -135,9 +135,10 @@ void SeasonRewardCard::SetIconAndLabels() {
                                                        : ToText(amount));
     switch (reward.type) {
         case Kind::Resource:
-            Icons::LoadResource(reward.resourceType, ResourcePicture::Icon, this,
-                                {this, [this](Asset<Sprite> sprite) { ShowIcon(sprite, DefaultIconWidthHeight); }},
-                                {this, [this](const ResourceData& data) { titleText->SetText(Localize(data.title)); }});
+            Icons::LoadResource(
+                reward.resourceType, ResourcePicture::Icon, this,
+                {this, [this](Asset<Sprite> sprite) { ShowIcon(sprite, DefaultIconWidthHeight); }},
+                {this, [this](const Asset<ResourceData>& data) { titleText->SetText(Localize(data->title)); }});
             break;
         case Kind::Tickets:
             ShowIcon(_chestSpinPopup->TicketSprite(), DefaultIconWidthHeight);

@@ -186,8 +186,9 @@ void SeasonEventPassPurchasePopup::LoadPetData(const EventReward* reward, bool f
         case UpgradeTool: petText->SetText(Localize("tools")); break;
         case GoldenTools: petText->SetText(Localize("vipExtendGoldenToolsDescr")); break;
         case Resource:
-            Icons::LoadResource(reward->resourceType, ResourcePicture::Offer, this, {this, show},
-                                {this, [this](const ResourceData& data) { petText->SetText(Localize(data.title)); }});
+            Icons::LoadResource(
+                reward->resourceType, ResourcePicture::Offer, this, {this, show},
+                {this, [this](const Asset<ResourceData>& data) { petText->SetText(Localize(data->title)); }});
             break;
         default: break;
     }

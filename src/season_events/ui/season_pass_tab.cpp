@@ -201,9 +201,10 @@ void SeasonGroupReward::SetupIcon(const EventReward& reward, bool fellBack) {
     using enum SeasonEventRewardType;
     switch (reward.type) {
         case Resource:
-            Icons::LoadResource(reward.resourceType, ResourcePicture::Offer, this,
-                                {this, [this](Asset<Sprite> sprite) { ShowIcon(icon, sprite); }},
-                                {this, [this](const ResourceData& data) { SetupDescriptionLabel(data.title); }});
+            Icons::LoadResource(
+                reward.resourceType, ResourcePicture::Offer, this,
+                {this, [this](Asset<Sprite> sprite) { ShowIcon(icon, sprite); }},
+                {this, [this](const Asset<ResourceData>& data) { SetupDescriptionLabel(data->title); }});
             break;
         case Tickets:
             ShowIcon(icon, ticketSprite);

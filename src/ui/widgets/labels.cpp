@@ -78,22 +78,23 @@ void Icons::Load(Ref<Image> image, const AssetReference& sprite) {
 }
 
 void Icons::Load(Ref<Image> image, ResourceType type) {
-    AssetManager::Assets().LoadResourceData(type, {image, [show = NewestRequest(image)](Asset<ResourceData> data) {
-                                                       if (data) data->LoadSprite(show);
-                                                   }});
+    LoadResource(type, ResourcePicture::Icon, image.Get(), NewestRequest(image));
     ClearWhileLoading(image);
 }
 
 void Icons::LoadResource(ResourceType type, ResourcePicture picture, Tracked* owner, const int& current,
-                         Action<Asset<Sprite>> show, Action<const ResourceData&> onData) {
+                         Action<Asset<Sprite>> show, Action<const Asset<ResourceData>&> onData, Action<> onMissing) {
     const int request = current;
     const auto stale = [&current, request] { return current != request; };
     AssetManager::Assets().LoadResourceData(
-        type, {owner, [owner, picture, stale, show, onData](Asset<ResourceData> data) {
-                   if (!data || stale()) return;
-                   onData(*data);
-                   const Action<Asset<Sprite>> answer(owner, [stale, show](Asset<Sprite> sprite) {
-                       if (sprite && !stale()) show(sprite);
+        type, {owner, [owner, picture, stale, show, onData, onMissing](Asset<ResourceData> data) {
+                   if (stale()) return;
+                   if (!data) return onMissing();
+                   onData(data);
+                   const Action<Asset<Sprite>> answer(owner, [stale, show, onMissing](Asset<Sprite> sprite) {
+                       if (stale()) return;
+                       if (!sprite) return onMissing();
+                       show(sprite);
                    });
                    if (picture == ResourcePicture::Offer) {
                        data->LoadOfferSprite(answer);
@@ -104,7 +105,7 @@ void Icons::LoadResource(ResourceType type, ResourcePicture picture, Tracked* ow
 }
 
 void Icons::LoadResource(ResourceType type, ResourcePicture picture, Tracked* owner, Action<Asset<Sprite>> show,
-                         Action<const ResourceData&> onData) {
+                         Action<const Asset<ResourceData>&> onData, Action<> onMissing) {
     static const int once = 0;
-    LoadResource(type, picture, owner, once, std::move(show), std::move(onData));
+    LoadResource(type, picture, owner, once, std::move(show), std::move(onData), std::move(onMissing));
 }

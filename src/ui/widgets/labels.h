@@ -41,11 +41,12 @@ void Load(Ref<Image> image, ResourceType type);
 
 /// Loads a resource kind's picture and hands it to `show`. `current` is the caller's count of its requests, raised
 /// before each: an answer that arrives once it has moved on is dropped, and so is one that `owner` does not outlive.
-/// `onData` hears the resource's record before its picture is asked for, when the caller also needs it.
+/// `onData` hears the resource's record before its picture is asked for, when the caller also needs it. `onMissing`
+/// runs in place of `show` when the kind has no record or no picture, for a caller that must go on without it.
 void LoadResource(ResourceType type, ResourcePicture picture, Tracked* owner, const int& current,
-                  Action<Asset<Sprite>> show, Action<const ResourceData&> onData = {});
+                  Action<Asset<Sprite>> show, Action<const Asset<ResourceData>&> onData = {}, Action<> onMissing = {});
 /// The same for a caller that asks once, so that no answer is stale.
 void LoadResource(ResourceType type, ResourcePicture picture, Tracked* owner, Action<Asset<Sprite>> show,
-                  Action<const ResourceData&> onData = {});
+                  Action<const Asset<ResourceData>&> onData = {}, Action<> onMissing = {});
 
 }  // namespace Icons

@@ -80,8 +80,8 @@ void ResourceOfferObject::Setup(const ResourceInfo& resourceInfo) {
     const int amount = resourceInfo.amount;
     Icons::LoadResource(resourceInfo.resourceType, ResourcePicture::Offer, this, _setupCount,
                         {this, [this](Asset<Sprite> sprite) { resourceIcon->SetSprite(sprite); }},
-                        {this, [this, amount](const ResourceData& data) {
-                             _spriteAsset = data.spriteAsset;
+                        {this, [this, amount](const Asset<ResourceData>& data) {
+                             _spriteAsset = data->spriteAsset;
                              WriteAfterAtlas(resourceAmount, LevelAtlas(_spriteAsset),
                                              Tag(_spriteAsset) + " " + std::to_string(amount));
                          }});
@@ -260,8 +260,8 @@ void SpecialOfferReward::Setup(const ResourceInfo& resourceInfo, bool useAmountI
     const int amount = resourceInfo.amount;
     Icons::LoadResource(resourceInfo.resourceType, ResourcePicture::Offer, this, _setupCount,
                         {this, [this](Asset<Sprite> sprite) { SetIcon(sprite); }},
-                        {this, [this, amount, useAmountIcon](const ResourceData& data) {
-                             _spriteAsset = data.spriteAsset;
+                        {this, [this, amount, useAmountIcon](const Asset<ResourceData>& data) {
+                             _spriteAsset = data->spriteAsset;
                              RefreshAmountLabel(amount, useAmountIcon);
                          }});
     if (resourceDescription && descriptionText) {

@@ -87,9 +87,9 @@ void ToolOfferObject::SetupTicketModule(const SpecialOfferData& offer) {
     Icons::LoadResource(
         resource.resourceTypePerRedundantGear, ResourcePicture::Icon, this, _setupCount,
         {this, [this](Asset<Sprite> sprite) { rewardIcon->SetSprite(sprite); }},
-        {this, [this, resource](const ResourceData& data) {
+        {this, [this, resource](const Asset<ResourceData>& data) {
              WriteAfterAtlas(
-                 ticketAmountLabel, "SpriteAssets/LevelResources/" + data.spriteAsset + ".asset",
-                 Format("{0} {1}", Labels::SpriteTag(data.spriteAsset), resource.resourceAmountPerRedundant));
+                 ticketAmountLabel, "SpriteAssets/LevelResources/" + data->spriteAsset + ".asset",
+                 Format("{0} {1}", Labels::SpriteTag(data->spriteAsset), resource.resourceAmountPerRedundant));
          }});
 }

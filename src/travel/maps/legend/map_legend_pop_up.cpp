@@ -18,6 +18,7 @@
 #include "travel/maps/level_map/level_map.h"
 #include "travel/maps/simple_map/simple_map.h"
 #include "ui/orientation/screen_extension.h"
+#include "ui/widgets/labels.h"
 #include "world/level/level.h"
 
 namespace UI::Popups::MapLegend {
@@ -99,13 +100,10 @@ void MapLegendResourceTab::Populate() {
     for (const ResourceType kind : level->GetLevelPlanetData()->resources) {
         if (legend && std::ranges::find(legend->HideResourceTypes(), kind) != legend->HideResourceTypes().end())
             continue;
-        AssetManager::Assets().LoadResourceData(
-            EnumName(kind), {this, [this, kind](Asset<ResourceData> data) {
-                                 if (!data) return;
-                                 data->LoadSprite({this, [this, kind](Asset<Sprite> sprite) {
-                                                       CreateItem(CreateTabItemInfo(EnumName(kind), sprite));
-                                                       RefreshLayout();
-                                                   }});
+        Icons::LoadResource(kind, ResourcePicture::Icon, this,
+                            {this, [this, kind](Asset<Sprite> sprite) {
+                                 CreateItem(CreateTabItemInfo(EnumName(kind), sprite));
+                                 RefreshLayout();
                              }});
     }
 }

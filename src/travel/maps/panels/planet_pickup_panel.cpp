@@ -18,6 +18,7 @@
 #include "shell/levels/level_manager.h"
 #include "travel/maps/secrets/simple_map_secret_manager.h"
 #include "travel/maps/simple_map/simple_map.h"
+#include "ui/widgets/labels.h"
 #include "world/level/level.h"
 
 REGISTER_COMPONENT(SimpleMapSecretSlot);
@@ -98,15 +99,11 @@ void ZonePickupSlot::Setup(const Data::Trackers::PickupTrackStatus& status) {
     _cachedPickupTrackStatus = status;
     GetObject()->SetActive(false);
     resourceAmountText->SetText(Format("{0}/{1}", status.CurrentAmount, status.TotalAmount));
-    AssetManager::Assets().LoadResourceData(status.Resource,
-                                            {this, [this](Asset<ResourceData> data) {
-                                                 if (!data) return;
-                                                 data->LoadSprite({this, [this](Asset<Sprite> sprite) {
-                                                                       if (!resourceImage) return;
-                                                                       resourceImage->SetSprite(sprite);
-                                                                       GetObject()->SetActive(true);
-                                                                   }});
-                                             }});
+    Icons::LoadResource(status.Resource, ResourcePicture::Icon, this, {this, [this](Asset<Sprite> sprite) {
+                                                                           if (!resourceImage) return;
+                                                                           resourceImage->SetSprite(sprite);
+                                                                           GetObject()->SetActive(true);
+                                                                       }});
 }
 
 void ZonePickupSlot::RebuildLayoutGroup() {
