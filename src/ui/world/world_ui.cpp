@@ -108,7 +108,7 @@ void WorldUI::RefreshUpdateBehaviour() {
 }
 
 void WorldUI::SetUpdateBehaviour(std::unique_ptr<WorldUIBehaviour> behaviour) {
-    _moved = true;
+    Moved();
     _behaviour = std::move(behaviour);
     _behaviour->Initialize(*this);
 }
@@ -122,12 +122,20 @@ void WorldUI::ShowAtDistance(float sqrDistance) {
     const bool inRange = sqrDistance < _maxDistance;
     if (inRange) GetTransform()->SetLocalScale(Vector3(_distanceCurve.Evaluate(sqrDistance)));
     canvas->SetEnabled(inRange);
+    if (inRange) OnShown();
 }
 
+void WorldUI::Moved() {
+    _moved = true;
+    WakeIn(ElementPass::FixedStep);
+}
+
+// While it sleeps it has nothing to do in the physics step, so it leaves the level's pass for as long.
 void WorldUI::SleepWhileHidden(float sqrDistance) {
     _moved = false;
     const float gap = std::sqrt(sqrDistance) - std::sqrt(_maxDistance) - SLEEP_MARGIN;
     _wakingTravel = GetLevel()->PlayerTravel() + gap;
+    RestIn(ElementPass::FixedStep, _wakingTravel);
 }
 
 bool WorldUI::Asleep() const {

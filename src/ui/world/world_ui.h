@@ -53,6 +53,8 @@ protected:
     /// Follows the developer's switch for world labels.
     virtual void ToggleUI();
     virtual void OnEditModeChanged(bool editMode);
+    /// Each time the label is sized while it shows, in the physics step.
+    virtual void OnShown() {}
 
     Ref<Canvas> canvas;                        ///< Enabled while the label shows.
     Optional<float> minDistanceOverride{90};   ///< Where shrinking starts; without it, the remote value.
@@ -68,7 +70,8 @@ protected:
 private:
     void InitializeUIForDebug();
     void ShowAtDistance(float sqrDistance);
-    void OnTransformChanged() override { _moved = true; }
+    void OnTransformChanged() override { Moved(); }
+    void Moved();
     /// A hidden label far from the player stays hidden until the player has come the way between.
     void SleepWhileHidden(float sqrDistance);
     bool Asleep() const;

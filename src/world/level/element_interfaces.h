@@ -4,6 +4,9 @@
 
 class Pawn;
 
+/// The passes of a level that run its elements: `IUpdate`, `ILateStep` and `IFixedStep`.
+enum class ElementPass { Update, LateStep, FixedStep };
+
 /// Has a place in the level's passes: lower orders run first, and among equals the one registered last.
 class IExecutableElement {
 public:

@@ -159,8 +159,8 @@ void Level::Teardown() {
 
 void Level::OnFrame() {
     if (!_initialized) return;
-    _registry->updateElements.Run(
-        [deltaTime = Time::Delta()](IUpdate& element) { element.OnUpdate(deltaTime, false); });
+    _registry->updateElements.Run([deltaTime = Time::Delta()](IUpdate& element) { element.OnUpdate(deltaTime, false); },
+                                  _playerTravel);
 
     if (skylightTarget) _skylightTransform->SetPose(skylightTarget->Position(), skylightTarget->Rotation());
     const bool teleporting = _player && _player->State()->Teleporting();
@@ -177,7 +177,7 @@ void Level::OnFrame() {
 void Level::OnLateFrame() {
     if (!_initialized) return;
     _registry->lateStepElements.Run(
-        [deltaTime = Time::Delta()](ILateStep& element) { element.OnLateStep(deltaTime, false); });
+        [deltaTime = Time::Delta()](ILateStep& element) { element.OnLateStep(deltaTime, false); }, _playerTravel);
 
     if (Time::Now() > _poolCleanupTime) {
         _poolCleanupTime = Time::Now() + POOL_CLEANUP_COOLDOWN;
@@ -188,7 +188,8 @@ void Level::OnLateFrame() {
 void Level::OnPhysicsStep() {
     if (!_initialized) return;
     _registry->fixedStepElements.Run(
-        [deltaTime = Time::FixedDelta()](IFixedStep& element) { element.OnFixedStep(deltaTime, false); });
+        [deltaTime = Time::FixedDelta()](IFixedStep& element) { element.OnFixedStep(deltaTime, false); },
+        _playerTravel);
 
     if (_player) SetPlayerPosition(_player->GetTransform()->Position());
     _activePawnsTree->UpdatePositions();
@@ -233,6 +234,14 @@ void Level::AddLevelElement(Ref<LevelElement> levelElement) {
 
 void Level::RemoveLevelElement(Ref<LevelElement> levelElement) {
     _registry->Remove(levelElement);
+}
+
+void Level::RestElement(const LevelElement& element, ElementPass pass, double untilTravel) {
+    _registry->Rest(element, pass, untilTravel);
+}
+
+void Level::WakeElement(const LevelElement& element, ElementPass pass) {
+    _registry->Wake(element, pass);
 }
 
 std::vector<Ref<LevelElement>> Level::LevelElements() const {

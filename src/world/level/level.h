@@ -10,6 +10,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/component.h"
 #include "foundation/utilities/optional.h"
+#include "world/level/element_interfaces.h"
 #include "world/level/level_camera_mode.h"
 #include "world/level/level_surface_type.h"
 
@@ -133,6 +134,9 @@ public:
     // Elements. Adding one twice, or removing one that is not there, does nothing.
     void AddLevelElement(Ref<LevelElement> levelElement);
     void RemoveLevelElement(Ref<LevelElement> levelElement);
+    /// See `LevelElement::RestIn`.
+    void RestElement(const LevelElement& element, ElementPass pass, double untilTravel);
+    void WakeElement(const LevelElement& element, ElementPass pass);
     /// The registered elements, in execution order.
     std::vector<Ref<LevelElement>> LevelElements() const;
     const std::vector<Ref<LevelElement>>& PreloadedLevelElements() const { return preloadedLevelElements; }

@@ -29,6 +29,19 @@ void LevelElement::Teardown() {
     _initialized = false;
 }
 
+void LevelElement::RestIn(ElementPass pass, double untilTravel) {
+    if (!_level) return;
+    _restingIn |= 1 << static_cast<int>(pass);
+    _level->RestElement(*this, pass, untilTravel);
+}
+
+void LevelElement::WakeIn(ElementPass pass) {
+    const int bit = 1 << static_cast<int>(pass);
+    if (!(_restingIn & bit)) return;
+    _restingIn &= ~bit;
+    if (_level) _level->WakeElement(*this, pass);
+}
+
 void LevelElement::RaiseGuarded(const SceneEvent<>& event, std::string_view what) const {
     try {
         event.Raise();

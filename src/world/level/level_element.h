@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/action.h"
@@ -34,14 +36,23 @@ protected:
     /// For a pooled element, which is initialised anew for each use.
     void MarkUninitialized() { _initialized = false; }
 
+    /// Leaves one of the level's passes, for an element whose hook there would do nothing until something happens to
+    /// it: the pass passes over it until `WakeIn`, or until the level's player has travelled as far as `untilTravel`
+    /// (`Level::PlayerTravel`). The element keeps its place in the pass's order, and joining the passes again wakes it.
+    void RestIn(ElementPass pass, double untilTravel = std::numeric_limits<double>::infinity());
+    /// Cheap for an element that is not resting there.
+    void WakeIn(ElementPass pass);
+
     /// Raises an event and logs a failing listener. `what` is like "Pickup's OnCompleted".
     void RaiseGuarded(const SceneEvent<>& event, std::string_view what) const;
 
 private:
     friend class Level;
+    friend class LevelRegistry;
 
     int executionOrder = 0;
 
     Ref<Level> _level;
     bool _initialized = false;
+    std::uint8_t _restingIn = 0;  ///< A bit for each `ElementPass` that it has been sent to rest in since it joined.
 };

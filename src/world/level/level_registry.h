@@ -1,31 +1,78 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "world/level/level_element.h"
 
 /// The elements that take part in one pass, in ascending execution order; among equals the newest comes first.
+///
+/// A member that has nothing to do until something happens to it may rest: the pass passes over it, at the cost of a
+/// look at a flag of its own, until it wakes or until the level's measure (the player's travel) reaches the value it
+/// rests until. It keeps its place in the order meanwhile, and one woken during a run is called in that run if its
+/// place comes later. A member that joins is awake.
 template <class Member>
 class OrderedPass {
 public:
+    static constexpr double FOREVER = std::numeric_limits<double>::infinity();
+
     /// An absent member is ignored.
     void Add(Ref<Member> member, int order) {
-        if (member) _ordered.insert(std::ranges::lower_bound(_ordered, order, {}, &Entry::order), {member, order});
+        if (!member) return;
+        std::uint32_t slot = 0;
+        if (_freeSlots.empty()) {
+            slot = static_cast<std::uint32_t>(_restUntil.size());
+            _restUntil.push_back(AWAKE);
+        } else {
+            slot = _freeSlots.back();
+            _freeSlots.pop_back();
+            _restUntil[slot] = AWAKE;
+        }
+        _slots[member.GetLifetime().Id()] = slot;
+        _ordered.insert(std::ranges::lower_bound(_ordered, order, {}, &Entry::order), {member, order, slot});
+        ++_changes;
     }
 
     void Remove(Ref<Member> member) {
-        if (member) std::erase_if(_ordered, [&](const Entry& entry) { return entry.member == member; });
+        if (!member) return;
+        const auto found = _slots.find(member.GetLifetime().Id());
+        if (found == _slots.end()) return;
+        // A removed member that a running pass still holds is called as before; its slot is free once no run holds it.
+        _restUntil[found->second] = AWAKE;
+        (_running ? _slotsFreedInRun : _freeSlots).push_back(found->second);
+        _slots.erase(found);
+        std::erase_if(_ordered, [&](const Entry& entry) { return entry.member == member; });
+        ++_changes;
     }
 
-    /// Calls those that were members at the start, unless they have been destroyed since.
+    /// Passes over the member of that lifetime until `Wake`, or until the measure given to `Run` reaches `until`.
+    /// Does nothing for one that is not a member.
+    void Rest(Lifetime member, double until = FOREVER) {
+        if (const auto found = _slots.find(member.Id()); found != _slots.end()) _restUntil[found->second] = until;
+    }
+    void Wake(Lifetime member) { Rest(member, AWAKE); }
+    bool Resting(Lifetime member, double measure = NO_MEASURE) const {
+        const auto found = _slots.find(member.Id());
+        return found != _slots.end() && measure < _restUntil[found->second];
+    }
+
+    /// Calls those that were members at the start and are awake when their turn comes, unless they have been
+    /// destroyed since. `measure` is read at each turn.
     template <class Call>
-    void Run(Call call) {
-        _working = _ordered;
+    void Run(Call call, const double& measure = NO_MEASURE) {
+        if (std::exchange(_workingChanges, _changes) != _changes) _working = _ordered;
+        _running = true;
         for (const Entry& entry : _working) {
+            if (measure < _restUntil[entry.slot]) continue;
             if (Member* member = entry.member.Get()) call(*member);
         }
+        _running = false;
+        _freeSlots.insert(_freeSlots.end(), _slotsFreedInRun.begin(), _slotsFreedInRun.end());
+        _slotsFreedInRun.clear();
     }
 
     std::vector<Ref<Member>> Members() const {
@@ -37,13 +84,26 @@ public:
     }
 
 private:
+    static constexpr double AWAKE = -std::numeric_limits<double>::infinity();
+    static constexpr double NO_MEASURE = 0;
+
     struct Entry {
         Ref<Member> member;
         int order;
+        std::uint32_t slot;
     };
 
     std::vector<Entry> _ordered;
-    std::vector<Entry> _working;  ///< Kept, so that a pass allocates nothing.
+    /// The members as the last run began, kept while they stay the same, so that a pass allocates and copies nothing.
+    std::vector<Entry> _working;
+    std::uint64_t _changes = 0;
+    std::uint64_t _workingChanges = ~std::uint64_t{0};
+    bool _running = false;
+    /// By slot: the measure until which the member rests; `AWAKE` for one that does not.
+    std::vector<double> _restUntil;
+    std::unordered_map<std::uint64_t, std::uint32_t> _slots;  ///< By the member's lifetime.
+    std::vector<std::uint32_t> _freeSlots;
+    std::vector<std::uint32_t> _slotsFreedInRun;
 };
 
 /// The elements of a level, sorted into its passes.
@@ -51,6 +111,9 @@ class LevelRegistry {
 public:
     void Add(Ref<LevelElement> element);
     void Remove(Ref<LevelElement> element);
+    /// In the pass's terms; an element that is not in the pass is left alone.
+    void Rest(const LevelElement& element, ElementPass pass, double until);
+    void Wake(const LevelElement& element, ElementPass pass);
 
     OrderedPass<LevelElement> levelElements;
     OrderedPass<ISetup> setupElements;

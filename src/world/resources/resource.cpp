@@ -109,12 +109,17 @@ void Resource::OnReturn() {
 }
 
 void Resource::OnLateStep(float deltaTime, bool force) {
-    if (!billboard.Enabled() || !billboard.Value() || BillboardHidden()) return;
+    if (!billboard.Enabled() || !billboard.Value()) return;
+    if (BillboardHidden()) {
+        // Until the label shows again, as most of a planet's labels are hidden at any time.
+        RestIn(ElementPass::LateStep);
+        return;
+    }
     TurnBillboard(*billboard.Value(), *GetTransform(), billboardLookAt);
 }
 
 // The label shows or hides in the physics step, before the late step of the same frame turns it, so a hidden label
-// need not follow the camera.
+// need not follow the camera; it tells its node when it shows (`OnLabelShown`).
 bool Resource::BillboardHidden() const {
     if (!_billboardIsLabel) return false;
     const ResourceUI* label = resourceUI.Value().Get();

@@ -39,6 +39,8 @@ public:
 
     void Initialize(Ref<Level> level, Action<> onInitialized = {}) override;
     void OnLateStep(float deltaTime, bool force) override;
+    /// The node's label has come into view, so that its billboard follows the camera again.
+    void OnLabelShown() { WakeIn(ElementPass::LateStep); }
     int ElementIndex() const override { return elementIndex; }
     void SetElementIndex(int index) override { elementIndex = index; }
     void OnSpawn() override {}

@@ -28,6 +28,10 @@ void ResourceUI::Initialize(Resource& resource) {
     WorldUI::Initialize(resource.GetLevel());
 }
 
+void ResourceUI::OnShown() {
+    if (const Ref<Resource> node = _resource) node->OnLabelShown();
+}
+
 void ResourceUI::ToggleTimer(bool enable, bool force) {
     if (enable == _timerEnabled && !force) return;
     _timerEnabled = enable;

@@ -18,6 +18,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+protected:
+    void OnShown() override;
+
 private:
     void SetTimerText(float seconds);
 

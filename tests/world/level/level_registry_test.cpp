@@ -36,9 +36,10 @@ protected:
 
     TestScene scene;
     LevelRegistry registry;
+    std::string calls;
 
 private:
-    std::string _calls;
+    std::string& _calls = calls;
 };
 
 }  // namespace
@@ -67,5 +68,63 @@ TEST_F(LevelPasses, FinishWithTheRemovedButNotWithTheDestroyedOrTheNew) {
     };
     EXPECT_EQ(RunPass(), "AR");
     first->then = nullptr;
+    EXPECT_EQ(RunPass(), "AN");
+}
+
+TEST_F(LevelPasses, PassOverRestingMembersInTheirPlaceUntilTheyWake) {
+    const Ref<Ticker> first = Add("A", 0);
+    const Ref<Ticker> resting = Add("R", 1);
+    Add("C", 2);
+    registry.updateElements.Rest(resting->GetLifetime());
+    EXPECT_EQ(RunPass(), "AC");
+
+    // Woken by one that runs before it, it runs in the same pass, in its own place.
+    first->then = [&] { registry.updateElements.Wake(resting->GetLifetime()); };
+    EXPECT_EQ(RunPass(), "ARC");
+
+    // Woken by one that comes after it, it waits for the next pass; leaving and joining again wakes it too.
+    first->then = nullptr;
+    registry.updateElements.Rest(resting->GetLifetime());
+    resting->then = [] { ADD_FAILURE() << "called while resting"; };
+    EXPECT_EQ(RunPass(), "AC");
+    resting->then = nullptr;
+    registry.Remove(resting);
+    registry.Add(resting);
+    EXPECT_EQ(RunPass(), "ARC");
+}
+
+TEST_F(LevelPasses, RestUntilTheMeasureReachesTheirValue) {
+    Add("A", 0);
+    const Ref<Ticker> resting = Add("R", 1);
+    registry.updateElements.Rest(resting->GetLifetime(), 5.0);
+    double travel = 0;
+    const auto run = [&] {
+        registry.updateElements.Run([](IUpdate& element) { element.OnUpdate(0, false); }, travel);
+        return std::exchange(calls, {});
+    };
+    EXPECT_EQ(run(), "A");
+    travel = 4.999;
+    EXPECT_EQ(run(), "A");
+    EXPECT_TRUE(registry.updateElements.Resting(resting->GetLifetime(), travel));
+    travel = 5;
+    EXPECT_EQ(run(), "AR");
+    EXPECT_FALSE(registry.updateElements.Resting(resting->GetLifetime(), travel));
+}
+
+TEST_F(LevelPasses, SlotsOfRemovedMembersDoNotPassTheirRestOn) {
+    const Ref<Ticker> first = Add("A", 0);
+    const Ref<Ticker> removed = Add("R", 1);
+    Ref<Ticker> added;
+    first->then = [&] {
+        registry.updateElements.Rest(removed->GetLifetime());
+        registry.Remove(removed);
+        added = Add("N", 2);
+        registry.updateElements.Rest(added->GetLifetime());
+    };
+    // The removed member, which the running pass still holds, runs as it would have; the new one joins after.
+    EXPECT_EQ(RunPass(), "AR");
+    first->then = nullptr;
+    EXPECT_EQ(RunPass(), "A");
+    registry.updateElements.Wake(added->GetLifetime());
     EXPECT_EQ(RunPass(), "AN");
 }
