@@ -8,6 +8,8 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "engine/ui/widgets/button.h"
+#include "home/shop/home_shop_tab_button.h"
+#include "home/shop/home_shop_tab_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/playing_game.h"
@@ -76,6 +78,29 @@ TEST_F(Widgets, ACountdownWritesItsOwnWordingOnItsClockAndEndsOnce) {
     EXPECT_EQ(text->GetText(), "> 0 left");
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(countdown->Running());
+}
+
+TEST_F(Widgets, AHomeShopTabCutShortInItsFadeShowsItsIdleLookAtOnce) {
+    const auto tab = Build<HomeShopTabButton>("{use: ui/home_shop_tab}");
+    tab->Setup(nullptr, Assets::Find<HomeShopTabData>("HomeShopTabs/Premium.asset"), 0);
+    const auto title = tab->GetObject()->Find("title");
+    const auto background = tab->GetObject()->Find("background")->GetComponent<Image>();
+    const float idleY = RectOf(title)->AnchoredPosition().y;
+    const Color idleColor = background->GetColor();
+    const auto button = tab->GetComponent<CustomButton>();
+    tab->Select(true);
+    EXPECT_FALSE(button->Interactable()) << "a selected tab cannot be pressed";
+    game.Advance(0.05);
+    EXPECT_NE(RectOf(title)->AnchoredPosition().y, idleY);
+    tab->Deselect(false);
+    EXPECT_EQ(RectOf(title)->AnchoredPosition().y, idleY);
+    EXPECT_EQ(background->GetColor(), idleColor);
+    game.Advance(0.2);
+    EXPECT_EQ(RectOf(title)->AnchoredPosition().y, idleY) << "the stopped fade goes on no more";
+    EXPECT_TRUE(button->Interactable());
+    tab->Select(false);
+    EXPECT_EQ(RectOf(title)->AnchoredPosition().y, 16);
+    EXPECT_EQ(RectOf(background)->SizeDelta().y, 190);
 }
 
 TEST_F(Widgets, ATooltipCallsBackWhenItEndsOrIsCutShort) {

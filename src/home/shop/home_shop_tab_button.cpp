@@ -13,44 +13,17 @@
 #include "shell/events/event_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/orientation/screen_extension.h"
-#include "ui/transitions/transitions.h"
-#include "ui/widgets/custom_button.h"
-#include "ui/widgets/tab_button.h"
 
-REGISTER_COMPONENT(HomeShopTabButton);
+REGISTER_COMPONENT(HomeShopTabButton, TabButton);
 REGISTER_COMPONENT(HomeShopColorChangeListener);
-
-namespace {
-
-using TabFades::MoveToHeight;
-using TabFades::Resize;
-using TabFades::Tint;
-
-void SetY(RectTransform& rect, float y) {
-    rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
-}
-
-}  // namespace
 
 // The tab button
 
 void HomeShopTabButton::Describe(Fields& fields) {
-    fields("customColorAnimation", customColorAnimation);
-    fields("rect", rect);
-    fields("button", button);
-    fields("outlineImage", outlineImage);
-    fields("backgroundRect", backgroundRect);
-    fields("backgroundImage", backgroundImage);
-    fields("selectedBackgroundColor", selectedBackgroundColor);
-    fields("selectedBackgroundHeight", selectedBackgroundHeight);
-    fields("iconRect", iconRect);
-    fields("iconImage", iconImage);
-    fields("selectedIconPosition", selectedIconPosition);
-    fields("titleRect", titleRect);
-    fields("titleText", titleText);
+    TabButton::Describe(fields);
+    fields("customColorAnimation", movesOnly);
     fields("selectedTitlePositionPortrait", selectedTitlePositionPortrait);
     fields("selectedTitlePositionLandscape", selectedTitlePositionLandscape);
-    fields.Inspect("selected", selected);
     fields.Method("SelectButton", &HomeShopTabButton::SelectButton);
 }
 
@@ -60,82 +33,14 @@ void HomeShopTabButton::Setup(Ref<HomeShopScreen> screen, Asset<HomeShopTabData>
     index = tabIndex;
     UpdateScreenOrientationValues(UI::OrientationSwitch::ScreenExtension::Orientation());
     titleText->SetText(data->Title());
-    if (!customColorAnimation) iconImage->SetSprite(data->GetSprite());
-    _initialLook = {.outline = outlineImage->GetColor(),
-                    .background = backgroundImage->GetColor(),
-                    .icon = iconImage->GetColor(),
-                    .title = titleText->GetColor(),
-                    .backgroundHeight = backgroundRect->SizeDelta().y,
-                    .iconY = iconRect->AnchoredPosition().y,
-                    .titleY = titleRect->AnchoredPosition().y};
+    if (!movesOnly) iconImage->SetSprite(data->GetSprite());
+    RememberInitialLook();
 }
 
 void HomeShopTabButton::UpdateScreenOrientationValues(Screen::Orientation orientation) {
     const bool portrait = UI::OrientationSwitch::ScreenExtension::Simplify(orientation) ==
                           UI::OrientationSwitch::SimplifiedOrientation::Portrait;
-    _selectedTitlePosition = portrait ? selectedTitlePositionPortrait : selectedTitlePositionLandscape;
-}
-
-HomeShopTabButton::Look HomeShopTabButton::SelectedLook() const {
-    Look look{.outline = _initialLook.outline,
-              .background = selectedBackgroundColor,
-              .icon = {1, 1, 1, 1},
-              .title = {1, 1, 1, 1},
-              .backgroundHeight = selectedBackgroundHeight,
-              .iconY = selectedIconPosition,
-              .titleY = _selectedTitlePosition};
-    look.outline.a = 0;
-    return look;
-}
-
-void HomeShopTabButton::Select(bool animate) {
-    if (std::exchange(selected, true)) return;
-    if (!customColorAnimation) button->Disable(animate);
-    Show(SelectedLook(), animate);
-}
-
-void HomeShopTabButton::Deselect(bool animate) {
-    if (!std::exchange(selected, false)) return;
-    if (!customColorAnimation) button->Enable(animate);
-    Show(_initialLook, animate);
-}
-
-void HomeShopTabButton::Show(const Look& look, bool animate) {
-    if (!animate) {
-        StopProcesses();
-        backgroundRect->SetSizeAlong(1, look.backgroundHeight);
-        SetY(*iconRect, look.iconY);
-        SetY(*titleRect, look.titleY);
-        if (customColorAnimation) return;
-        outlineImage->SetColor(look.outline);
-        backgroundImage->SetColor(look.background);
-        iconImage->SetColor(look.icon);
-        titleText->SetColor(look.title);
-        return;
-    }
-    if (customColorAnimation) {
-        _backgroundProcess.Run(Resize(backgroundRect, look.backgroundHeight));
-        _iconProcess.Run(MoveToHeight(iconRect, look.iconY));
-        _titleProcess.Run(MoveToHeight(titleRect, look.titleY));
-        return;
-    }
-    _outlineProcess.Run(Tint(outlineImage, look.outline));
-    _backgroundProcess.Run(
-        Routines(Tint(backgroundImage, look.background), Resize(backgroundRect, look.backgroundHeight)));
-    _iconProcess.Run(Routines(Tint(iconImage, look.icon), MoveToHeight(iconRect, look.iconY)));
-    _titleProcess.Run(Routines(Tint(titleText, look.title), MoveToHeight(titleRect, look.titleY)));
-}
-
-void HomeShopTabButton::StopProcesses() {
-    _outlineProcess.Kill();
-    _backgroundProcess.Kill();
-    _iconProcess.Kill();
-    _titleProcess.Kill();
-}
-
-void HomeShopTabButton::OnDeactivated() {
-    StopProcesses();
-    Component::OnDeactivated();
+    SetSelectedTitlePosition(portrait ? selectedTitlePositionPortrait : selectedTitlePositionLandscape);
 }
 
 void HomeShopTabButton::SelectButton() {

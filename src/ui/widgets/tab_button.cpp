@@ -87,13 +87,13 @@ void TabButton::OnDeactivated() {
 
 void TabButton::Select(bool animate) {
     if (std::exchange(_selected, true)) return;
-    button->Disable(animate);
+    if (!movesOnly) button->Disable(animate);
     Show(animate);
 }
 
 void TabButton::Deselect(bool animate) {
     if (!std::exchange(_selected, false)) return;
-    button->Enable(animate);
+    if (!movesOnly) button->Enable(animate);
     Show(animate);
 }
 
@@ -127,17 +127,26 @@ void TabButton::Show(bool animate) {
 }
 
 void TabButton::FadeTo(const Look& look) {
-    _fadeProcess.Run(
-        Routines(Tint(outlineImage, look.outline), Tint(backgroundImage, look.background), Tint(iconImage, look.icon),
-                 Tint(titleText, look.title), Resize(RectOf(backgroundImage), look.backgroundHeight),
-                 MoveToHeight(RectOf(iconImage), look.iconY), MoveToHeight(RectOf(titleText), look.titleY)));
+    std::vector<Routine> fades;
+    if (!movesOnly) {
+        fades.push_back(Tint(outlineImage, look.outline));
+        fades.push_back(Tint(backgroundImage, look.background));
+        fades.push_back(Tint(iconImage, look.icon));
+        fades.push_back(Tint(titleText, look.title));
+    }
+    fades.push_back(Resize(RectOf(backgroundImage), look.backgroundHeight));
+    fades.push_back(MoveToHeight(RectOf(iconImage), look.iconY));
+    fades.push_back(MoveToHeight(RectOf(titleText), look.titleY));
+    _fadeProcess.Run(std::move(fades));
 }
 
 void TabButton::Apply(const Look& look) {
-    outlineImage->SetColor(look.outline);
-    backgroundImage->SetColor(look.background);
-    iconImage->SetColor(look.icon);
-    titleText->SetColor(look.title);
+    if (!movesOnly) {
+        outlineImage->SetColor(look.outline);
+        backgroundImage->SetColor(look.background);
+        iconImage->SetColor(look.icon);
+        titleText->SetColor(look.title);
+    }
     RectOf(backgroundImage)->SetSizeAlong(1, look.backgroundHeight);
     SetHeightAboveAnchor(*RectOf(iconImage), look.iconY);
     SetHeightAboveAnchor(*RectOf(titleText), look.titleY);

@@ -50,7 +50,11 @@ protected:
     }
     void OnActivated() override;
     void OnDeactivated() override;
+    /// For a bar whose selected title stands elsewhere in the other orientation; the next look change takes it.
+    void SetSelectedTitlePosition(float y) { selectedTitlePosition = y; }
 
+    /// Only moves and resizes: no recolouring, and the button stays pressable while selected.
+    bool movesOnly = false;
     Ref<CustomButton> button;
     Ref<Image> outlineImage;
     Ref<Image> backgroundImage;
