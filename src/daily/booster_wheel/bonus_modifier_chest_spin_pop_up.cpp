@@ -43,16 +43,13 @@
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/reward_button_ui.h"
 
-REGISTER_COMPONENT(BonusModifierCard);
+REGISTER_COMPONENT(BonusModifierCard, ChestSpinCard);
 REGISTER_COMPONENT(BonusModifierChestSpinPopUp, PopUp);
 
 namespace {
 
 constexpr int TICKET_OFFER_ORDER = 40;
 constexpr char FREE_SPIN_DOT[] = "BoosterWheelFreeSpin.FreeSpin";
-constexpr float GLOW_DURATION = 1.2f;      ///< Seconds of unscaled time.
-constexpr float CARD_POP_DURATION = 0.1f;  ///< Seconds of unscaled time.
-constexpr float CARD_POP_SCALE = 1.1f;
 
 bool IsGoldenTools(BonusRewardType type) {
     return type == BonusRewardType::GoldenTools || type == BonusRewardType::GrandGoldenTools;
@@ -67,21 +64,10 @@ std::string PercentText(float strength) {
 
 // ---- The card view ----
 
-void BonusModifierCard::Describe(Fields& fields) {
-    fields("rect", rect);
-    fields("contentRect", contentRect);
-    fields("iconRect", iconRect);
-    fields("backgroundImage", backgroundImage);
-    fields("iconImage", iconImage);
-    fields("infoText", infoText);
-    fields("titleText", titleText);
-}
-
 void BonusModifierCard::Setup(Ref<BonusModifierChestSpinPopUp> popup, int index) {
     _popup = popup;
-    _index = index;
     _data = nullptr;
-    contentRect->SetLocalScale(Vector3(1));
+    Place(index);
     SetIconAndLabels();
 }
 
@@ -92,13 +78,7 @@ void BonusModifierCard::SetData(Shared<BonusModifierEntity> entity) {
 }
 
 void BonusModifierCard::SetIconAndLabels() {
-    if (!_data) {
-        backgroundImage->SetSprite(_popup->HiddenCardSprite());
-        iconImage->SetEnabled(false);
-        infoText->SetText("");
-        titleText->SetText("");
-        return;
-    }
+    if (!_data) return ShowBack(_popup->HiddenCardSprite());
     const BonusModifierEntity& card = *_data;
     const auto rarity = static_cast<int>(card.Rarity);
     backgroundImage->SetSprite(rarity >= 0 && rarity <= 3 ? _popup->GetCardRarityTier(rarity).sprite
@@ -110,32 +90,30 @@ void BonusModifierCard::SetIconAndLabels() {
         case GoldenTools:
         case GrandGoldenTools: {
             infoText->SetText(TimeParser::MinutesText(static_cast<int>(card.BonusStrange)));
-            ShowIcon(_popup->GoldenToolSprite());
+            ShowIconOrNone(_popup->GoldenToolSprite());
             return;
         }
         case Skin:
             if (const Asset<CharacterData> character = AssetManager::Assets().GetCharacter(_popup->SkinName())) {
-                ShowIcon(character->characterSprite);
+                ShowIconOrNone(character->characterSprite);
                 titleText->SetText(Localize(character->title));
             } else {
-                ShowIcon(nullptr);
+                ShowIconOrNone(nullptr);
             }
             return;
         case PoisonImmunity:
         case FireImmunity:
-        case Pacifist: ShowIcon(_popup->IconOf(card.BonusRewardType)); return;
+        case Pacifist: ShowIconOrNone(_popup->IconOf(card.BonusRewardType)); return;
         default:
-            ShowIcon(_popup->IconOf(card.BonusRewardType));
-            if (iconImage->Enabled()) infoText->SetText(PercentText(card.BonusStrange) + "%");
+            ShowIconOrNone(_popup->IconOf(card.BonusRewardType));
+            if (ShowsIcon()) infoText->SetText(PercentText(card.BonusStrange) + "%");
             return;
     }
 }
 
-void BonusModifierCard::ShowIcon(const Asset<Sprite>& sprite) {
-    iconImage->SetEnabled(static_cast<bool>(sprite));
-    if (!sprite) return;
-    iconImage->SetSprite(sprite);
-    iconRect->SetSizeDelta(Vector2(DefaultIconWidthHeight));
+void BonusModifierCard::ShowIconOrNone(const Asset<Sprite>& sprite) {
+    if (!sprite) return HideIcon();
+    ShowIcon(sprite);
 }
 
 // ---- The popup ----
@@ -388,7 +366,7 @@ void BonusModifierChestSpinPopUp::SpinFinishSequence(Ref<BonusModifierCard> card
     if (!tier.effects.empty()) EffectManager::Play(tier.effects);
     winGlow->SetActive(true);
     winGlow->SetColor(tier.color.WithAlpha(0));
-    _rewardBarProcess.Run(RewardBar(card, tier.color));
+    _rewardBarProcess.Run(card->Win(winGlow, tier.color));
 
     _rewardCard = card;
     const std::string value =
@@ -406,19 +384,6 @@ void BonusModifierChestSpinPopUp::SpinFinishSequence(Ref<BonusModifierCard> card
     paidButtons->SetActive(false);
     closeBackground->SetActive(true);
     _spinStarted = false;
-}
-
-Routine BonusModifierChestSpinPopUp::RewardBar(Ref<BonusModifierCard> card, Color color) {
-    const Color from = color.WithAlpha(0);
-    const float startScale = card->ContentRect()->LocalScale().x;
-    for (float elapsed = 0; elapsed < GLOW_DURATION;) {
-        co_yield Wait::NextFrame();
-        elapsed += Time::UnscaledDelta();
-        const float glow = Curves::smooth.Evaluate(std::min(1.0f, elapsed / GLOW_DURATION));
-        const float pop = Curves::smooth.Evaluate(std::min(1.0f, elapsed / CARD_POP_DURATION));
-        winGlow->SetColor(Lerp(from, color.WithAlpha(1), glow));
-        card->ContentRect()->SetLocalScale(Vector3(startScale + (CARD_POP_SCALE - startScale) * pop));
-    }
 }
 
 // ---- The grand prize ----

@@ -6,6 +6,7 @@
 
 #include "daily/booster_wheel/bonus_types.h"
 #include "daily/booster_wheel/card_strip.h"
+#include "daily/booster_wheel/chest_spin_card.h"
 #include "engine/math/color.h"
 #include "foundation/processes/process_handle.h"
 #include "foundation/utilities/optional.h"
@@ -27,32 +28,20 @@ class SpriteAsset;
 class Text;
 
 /// One card view of the booster wheel's strip.
-class BonusModifierCard : public Component {
+class BonusModifierCard : public ChestSpinCard {
 public:
-    static constexpr float DefaultIconWidthHeight = 150;
-
     void Setup(Ref<BonusModifierChestSpinPopUp> popup, int index);
     /// Shows the card's face; none shows the card back. Nothing changes for the card already shown.
     void SetData(Shared<BonusModifierEntity> entity);
 
-    Ref<RectTransform> Rect() const { return rect; }
-    Ref<RectTransform> ContentRect() const { return contentRect; }
-    Ref<RectTransform> IconRect() const { return iconRect; }
-    int Index() const { return _index; }
     const Shared<BonusModifierEntity>& Data() const { return _data; }
-
-    void Describe(Fields& fields) override;
 
 private:
     void SetIconAndLabels();
-    void ShowIcon(const Asset<Sprite>& sprite);
-
-    Ref<RectTransform> rect, contentRect, iconRect;
-    Ref<Image> backgroundImage, iconImage;
-    Ref<Text> infoText, titleText;
+    /// No sprite leaves the face without a picture.
+    void ShowIconOrNone(const Asset<Sprite>& sprite);
 
     Ref<BonusModifierChestSpinPopUp> _popup;
-    int _index = 0;
     Shared<BonusModifierEntity> _data;
 };
 
@@ -120,7 +109,6 @@ private:
     void Spin();
     void OnSpinEnded();
     void SpinFinishSequence(Ref<BonusModifierCard> card);
-    Routine RewardBar(Ref<BonusModifierCard> card, Color color);
     void SetupGrandPrize();
     void AddGrandSkinLines(const Asset<class CharacterData>& character);
     void AppendDescriptionLine(const std::string& line);

@@ -43,7 +43,7 @@
 #include "ui/widgets/labels.h"
 #include "world/level/level.h"
 
-REGISTER_COMPONENT(SeasonRewardCard);
+REGISTER_COMPONENT(SeasonRewardCard, ChestSpinCard);
 REGISTER_COMPONENT(SeasonEventRewardChestSpinPopup, PopUp);
 
 namespace {
@@ -51,10 +51,6 @@ namespace {
 using Data::Repositories::PetsRepository::PetRecord;
 using Kind = SeasonEventChestRewardsType;
 namespace Candidates = SeasonRewardCandidates;
-
-constexpr float GLOW_DURATION = 1.2f;      ///< Seconds of unscaled time.
-constexpr float CARD_POP_DURATION = 0.1f;  ///< Seconds of unscaled time.
-constexpr float CARD_POP_SCALE = 1.1f;
 
 Ref<SeasonEventManager> Manager() {
     return GameManager::I->seasonEventManager;
@@ -84,33 +80,18 @@ std::string TrackName(bool premium) {
 
 // A card.
 
-void SeasonRewardCard::Describe(Fields& fields) {
-    Component::Describe(fields);
-    fields("rect", rect);
-    fields("contentRect", contentRect);
-    fields("iconRect", iconRect);
-    fields("backgroundImage", backgroundImage);
-    fields("iconImage", iconImage);
-    fields("infoText", infoText);
-    fields("titleText", titleText);
-}
-
 void SeasonRewardCard::Setup(Ref<SeasonEventRewardChestSpinPopup> chestSpinPopup, int index) {
     _chestSpinPopup = chestSpinPopup;
-    _index = index;
     _data = nullptr;
-    contentRect->SetLocalScale(Vector3(1));
-    backgroundImage->SetSprite(_chestSpinPopup->HiddenCardSprite());
-    iconImage->GetObject()->SetActive(false);
-    infoText->SetText("");
-    titleText->SetText("");
+    Place(index);
+    ShowBack(_chestSpinPopup->HiddenCardSprite());
 }
 
 void SeasonRewardCard::SetData(const SeasonEventChestReward* data) {
     // Only the very same reward is left as it is: two rewards may share a key, or have none.
     if (data == _data) return;
     _data = data;
-    if (!_data) return Setup(_chestSpinPopup, _index);
+    if (!_data) return Setup(_chestSpinPopup, Index());
     SetBackground();
     SetIconAndLabels();
 }
@@ -119,13 +100,6 @@ void SeasonRewardCard::SetBackground() {
     const auto rarity = static_cast<int>(_data->rarity);
     backgroundImage->SetSprite(rarity >= 0 && rarity <= 3 ? _chestSpinPopup->GetCardRarityTier(rarity).sprite
                                                           : _chestSpinPopup->HiddenCardSprite());
-}
-
-void SeasonRewardCard::ShowIcon(const Asset<Sprite>& sprite, float size) {
-    if (!sprite) return;
-    iconImage->SetSprite(sprite);
-    iconRect->SetSizeDelta(Vector2(size));
-    iconImage->GetObject()->SetActive(true);
 }
 
 void SeasonRewardCard::SetIconAndLabels() {
@@ -390,22 +364,10 @@ void SeasonEventRewardChestSpinPopup::OnSpinEnded() {
     const CardRarityTier& tier = GetCardRarityTier(rarity);
     winGlow->GetObject()->SetActive(true);
     winGlow->SetColor(tier.color.WithAlpha(0));
-    _rewardBarProcess.Run(RewardBar(card, tier.color));
+    _rewardBarProcess.Run(card->Win(winGlow, tier.color));
     _rewardCard = card;
     continueButton->SetActive(true);
     spinButton->SetActive(false);
-}
-
-Routine SeasonEventRewardChestSpinPopup::RewardBar(Ref<SeasonRewardCard> card, Color color) {
-    const Color from = color.WithAlpha(0);
-    for (float elapsed = 0; elapsed < GLOW_DURATION;) {
-        co_yield Wait::NextFrame();
-        elapsed += Time::UnscaledDelta();
-        const float glow = Curves::smooth.Evaluate(std::min(1.0f, elapsed / GLOW_DURATION));
-        const float pop = Curves::smooth.Evaluate(std::min(1.0f, elapsed / CARD_POP_DURATION));
-        winGlow->SetColor(Lerp(from, color.WithAlpha(1), glow));
-        card->ContentRect()->SetLocalScale(Vector3(1 + (CARD_POP_SCALE - 1) * pop));
-    }
 }
 
 void SeasonEventRewardChestSpinPopup::Continue() {

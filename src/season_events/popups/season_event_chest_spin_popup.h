@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "daily/booster_wheel/card_strip.h"
+#include "daily/booster_wheel/chest_spin_card.h"
 #include "foundation/processes/process_handle.h"
 #include "season_events/catalogue/season_event_data.h"
 #include "ui/popups/pop_up.h"
@@ -20,30 +21,20 @@ class SpriteAsset;
 class Text;
 
 /// One card of the event chest's reel.
-class SeasonRewardCard : public Component {
+class SeasonRewardCard : public ChestSpinCard {
 public:
-    static constexpr float DefaultIconWidthHeight = 150;
     static constexpr float SkinIconWidthHeight = 115;
 
     void Setup(Ref<SeasonEventRewardChestSpinPopup> chestSpinPopup, int index);
     /// Shows a reward; nothing changes for the very reward already shown.
     void SetData(const SeasonEventChestReward* data);
     const SeasonEventChestReward* Data() const { return _data; }
-    Ref<RectTransform> ContentRect() const { return contentRect; }
-
-    void Describe(Fields& fields) override;
 
 private:
     void SetBackground();
     void SetIconAndLabels();
-    void ShowIcon(const Asset<Sprite>& sprite, float size);
-
-    Ref<RectTransform> rect, contentRect, iconRect;
-    Ref<Image> backgroundImage, iconImage;
-    Ref<Text> infoText, titleText;
 
     Ref<SeasonEventRewardChestSpinPopup> _chestSpinPopup;
-    int _index = 0;
     const SeasonEventChestReward* _data = nullptr;
 };
 
@@ -89,7 +80,6 @@ private:
     const SeasonEventChestReward* GetRandomData() const;
     void SetupGrandPrize();
     void OnSpinEnded();
-    Routine RewardBar(Ref<SeasonRewardCard> card, Color color);
     void Grant(const SeasonEventChestReward& reward);
     bool ChainNextOverlevel();
     void FinishClose();
