@@ -116,7 +116,7 @@ void DebugPanel::GoldenToolsPopUp() {
 }
 
 void DebugPanel::OfflineResourcesPopUp() {
-    const Ref<OfflineResourceManager> offline = GameManager::I ? GameManager::I->offlineResourceManager : nullptr;
+    const Ref<OfflineResourceManager> offline = OfflineResourceManager::I;
     if (!offline) return;
     offline->Initialize(true);
     if (offline->CurrentResource() && GameUI::I) {
@@ -135,12 +135,12 @@ void DebugPanel::DebugCompleteCurrentPuzzle() {
 }
 
 void DebugPanel::DebugRegeneratePuzzle() {
-    if (GameManager::I->dailyPuzzleManager) GameManager::I->dailyPuzzleManager->DebugRegenerate();
+    if (DailyPuzzle::DailyPuzzleManager::I) DailyPuzzle::DailyPuzzleManager::I->DebugRegenerate();
     RestartLevel();
 }
 
 void DebugPanel::DebugCompleteAllPuzzles() {
-    if (GameManager::I->dailyPuzzleManager) GameManager::I->dailyPuzzleManager->DebugCompleteAll();
+    if (DailyPuzzle::DailyPuzzleManager::I) DailyPuzzle::DailyPuzzleManager::I->DebugCompleteAll();
     DebugCompleteCurrentPuzzle();
 }
 

@@ -11,7 +11,6 @@
 #include "progression/grand_prize/grand_prize_pool.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/repositories/repository_collection.h"
 #include "support/game/test_game.h"
 
@@ -27,7 +26,7 @@ DailyPuzzleSave& Save() {
 }
 
 DailyPuzzleManager& Manager() {
-    return *GameManager::I->dailyPuzzleManager;
+    return *DailyPuzzle::DailyPuzzleManager::I;
 }
 
 /// A book of these puzzles, none completed.

@@ -14,7 +14,7 @@ protected:
     /// The spending is reported, which looks up the milestones.
     void StartReporting() {
         Start();
-        if (GameManager::I) GameManager::I->milestoneManager = scene.Add<MilestoneManager>();
+        if (GameManager::I) scene.Add<MilestoneManager>();
     }
     void Hold(ResourceType type, int amount) {
         ResourceSave& save = *hub->Resources();

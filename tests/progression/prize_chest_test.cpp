@@ -12,7 +12,6 @@
 #include "progression/grand_prize/grand_prize_pool.h"
 #include "progression/quests/grand_prize_controller.h"
 #include "progression/quests/quest_manager.h"
-#include "shell/game/game_manager.h"
 #include "support/game/test_game.h"
 
 using Qivra::QuestSystem::GrandReward;
@@ -36,7 +35,7 @@ TEST(PrizeChest, AHomeItemAddressWithoutAKeyGrantsNoItemFromAnyChest) {
     HomeSave& home = *SaveManager::I->Home();
     home.Activate();
 
-    const auto* activities = GameManager::I->dailyActivityManager->ActivityPrizeController();
+    const auto* activities = DailyActivities::DailyActivityManager::I->ActivityPrizeController();
     ASSERT_NE(activities, nullptr);
     const std::vector<const PrizeChest*> chests = {
         &Qivra::QuestSystem::QuestManager::I->GrandPrizeController()->Chest(), &activities->Chest(),

@@ -7,7 +7,6 @@
 #include "persistence/save_manager.h"
 #include "progression/tile_pass/tile_pass_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "support/game/test_game.h"
 #include "world/level/level.h"
@@ -32,7 +31,7 @@ protected:
     }
 
     /// The game scene's, which a restart renews.
-    static TilePassManager& Manager() { return *GameManager::I->tilePassManager; }
+    static TilePassManager& Manager() { return *Qivra::TilePass::TilePassManager::I; }
 
     TestGame game;
 };

@@ -8,7 +8,6 @@
 #include "platform/local_services.h"
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/ui/season_event_button.h"
-#include "shell/game/game_manager.h"
 #include "support/game/test_game.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up.h"
@@ -54,7 +53,7 @@ TEST(SeasonEventLimitedOfferPopUp, WithItsKeysMissingItShowsTheBuiltInTextsAndLo
          texts, services.analytics, services.advertisements, services.publisher, services.signIn,
          services.notifications, services.achievements, services.store});
 
-    const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+    const Ref<SeasonEventManager> manager = SeasonEventManager::I;
     manager->BuyPremium();
     manager->AddTotal(1000);
     PopUpManager& popUps = *GameUI::I->popPopUpManager;

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         SeasonEventButton::IgnoreConstructionCheck = true;
         ASSERT_TRUE(game.RunUntilStarted());
-        manager = GameManager::I->seasonEventManager;
+        manager = SeasonEventManager::I;
         save = SaveManager::I->GetSeasonEventSave();
     }
 
@@ -190,7 +190,7 @@ TEST(SeasonEventLimitedOffer, AnIntervalOfZeroNeverFallsDue) {
     TestGame game{{.remote = R"({"mainMenuActive": 0, "seasonEventLimitedOfferEventLevelInterval": 0})",
                    .date = LaunchOptions::ParseDate(SPRING_DAY)}};
     ASSERT_TRUE(game.RunUntilStarted());
-    const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+    const Ref<SeasonEventManager> manager = SeasonEventManager::I;
     manager->BuyPremium();
     manager->AddTotal(5000);
     EXPECT_FALSE(manager->LimitedOfferManager().ShouldShowPopUp());
@@ -201,7 +201,7 @@ TEST(SeasonEventLimitedOffer, DueEveryElevenLevelsCountedFromTheLastShowing) {
     SeasonEventButton::IgnoreConstructionCheck = true;
     TestGame game{{.remote = R"({"mainMenuActive": 0})", .date = LaunchOptions::ParseDate(SPRING_DAY)}};
     ASSERT_TRUE(game.RunUntilStarted());
-    const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+    const Ref<SeasonEventManager> manager = SeasonEventManager::I;
     SeasonEventLimitedOfferManager& offer = manager->LimitedOfferManager();
     GameSave& save = *SaveManager::I->Game();
     manager->AddTotal(1000);

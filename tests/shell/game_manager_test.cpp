@@ -210,7 +210,7 @@ TEST(GameManager, AMilestoneMovesTheFurthestPointOnlyForwards) {
     ASSERT_TRUE(game.RunUntilStarted());
     const GameSave& save = *SaveManager::I->Game();
     const int counted = save.MilestoneIndex();
-    const std::string first = GameManager::I->milestoneManager->TrackersName().at(0);
+    const std::string first = MilestoneManager::I->TrackersName().at(0);
     Content::AddText("test/milestones", "MilestoneTracker: {milestoneName: " + first +
                                             "}\nMilestoneTracker#unlisted: {trackOnlyOnce: true}");
     for (const auto& tracker : Instantiate(Assets::GetTemplate("test/milestones"))->GetComponents<MilestoneTracker>()) {

@@ -38,7 +38,7 @@ children:
   - {AssetManager: {assetData: test/catalogue, curveData: config/curves}}
 )");
         scene.Add<GameManager>()->SetEnabled(false);
-        GameManager::I->milestoneManager = scene.Add<MilestoneManager>();
+        scene.Add<MilestoneManager>();
         LevelManager::I->Initialize();
         AssetManager::I->Initialize();
         SaveManager::I->LoadMainSaves();

@@ -10,7 +10,6 @@
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/home_offer_controllers.h"
 #include "support/game/test_game.h"
@@ -27,7 +26,7 @@ const LaunchOptions IN_PLAY{.remote = R"({"mainMenuActive": 0})"};
 
 template <class Controller>
 Shared<Controller> ControllerOf(ShopModuleType type) {
-    return GameManager::I->shopManager->GetControllerByType(type).template As<Controller>();
+    return Shop::ShopManager::I->GetControllerByType(type).template As<Controller>();
 }
 
 std::vector<HomePlanetOfferType> TypesOf(const std::vector<Asset<HomePlanetOfferData>>& offers) {
@@ -37,14 +36,14 @@ std::vector<HomePlanetOfferType> TypesOf(const std::vector<Asset<HomePlanetOffer
 }
 
 int Dot(const Shop::HomeCategoryBreadcrumbActivator& dots, HomePlanetOfferType type) {
-    return GameManager::I->breadcrumbManager->GetBreadcrumbSystem().GetValue(dots.OfferPath(type));
+    return BreadcrumbManager::I->GetBreadcrumbSystem().GetValue(dots.OfferPath(type));
 }
 
 /// The home planet reached, with its tutorial at the stage given, and the shop built again for it.
 void ReachHome(int tutorialStage) {
     SaveManager::I->Home()->SetTutorialStage(tutorialStage);
     SaveManager::I->Game()->UnlockLevel(HomeSave::LEVEL_HOME_KEY);
-    GameManager::I->shopManager->UpdateShopCategories();
+    Shop::ShopManager::I->UpdateShopCategories();
 }
 
 void Buy(HomePlanetOfferType type) {
@@ -94,7 +93,7 @@ TEST(HomeOfferModules, EachCategoryHasItsFirstEligiblePacksAndABoughtOneGivesWay
     EXPECT_EQ(single->CurrentHomePlanetOffer()->OfferType(), DecorPackRock);
 
     // A rebuild drops the controllers, which then follow no purchase; the new ones do.
-    GameManager::I->shopManager->UpdateShopCategories();
+    Shop::ShopManager::I->UpdateShopCategories();
     const auto rebuilt = ControllerOf<HomeCategoryOfferModuleController>(ShopModuleType::HomePlanetTileOffer);
     ASSERT_TRUE(rebuilt && rebuilt != tiles);
     Buy(ExtraTiles3);

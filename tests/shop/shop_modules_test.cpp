@@ -8,7 +8,6 @@
 #include "persistence/save_manager.h"
 #include "purchases/offers/shop_offer_records.h"
 #include "purchases/popups/tool_offer_pop_up.h"
-#include "shell/game/game_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/ad_reward.h"
 #include "shop/modules/daily_bonus.h"
@@ -25,7 +24,7 @@ GameSave& Game() {
 
 template <class Controller>
 Shared<Controller> ControllerOf(ShopModuleType type) {
-    return GameManager::I->shopManager->GetControllerByType(type).template As<Controller>();
+    return Shop::ShopManager::I->GetControllerByType(type).template As<Controller>();
 }
 
 }  // namespace

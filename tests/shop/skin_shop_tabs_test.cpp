@@ -5,7 +5,6 @@
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
 #include "season_events/manager/season_event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shop/skin_shop/skin_shop_tab_data.h"
 #include "support/game/test_game.h"
 
@@ -53,7 +52,7 @@ TEST(SkinShopTabs, WithTheTilePassOnNothingIsFilteredForIt) {
 TEST(SkinShopTabs, OutsideASeasonEventTheEventTabsShowOnlyOwnedSkinsAndAnEmptyCategoryIsDropped) {
     TestGame game({.remote = R"({"mainMenuActive": 0})"});
     ASSERT_TRUE(game.RunUntilStarted());
-    GameManager::I->seasonEventManager->DisableEvent();
+    SeasonEventManager::I->DisableEvent();
     EXPECT_THAT(Shown(SkinShopTabType::Events, {"CharacterSnow Elf", "CharacterPumpkin"}), IsEmpty());
     SaveManager::I->Skins()->UnlockCharacter("Pumpkin", false, false);
     EXPECT_THAT(Shown(SkinShopTabType::Special, {"CharacterSnow Elf", "CharacterPumpkin"}),

@@ -293,7 +293,7 @@ void DailyActivityManager::GetUnclaimedPoints() {
 }
 
 void DailyActivityManager::OnGenerated(Shared<DailyActivityStampCardEntity> card) {
-    BreadcrumbManager& dots = *GameManager::I->breadcrumbManager;
+    BreadcrumbManager& dots = *BreadcrumbManager::I;
     if (!_stampCardEntity->DailyActivityIds.empty()) dots.GetBreadcrumbSystem().DisableUnder(BreadcrumbRoot);
     _ticksTillReset = TicksTillReset();
     _stampCardEntity = std::move(card);

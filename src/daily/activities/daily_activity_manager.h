@@ -73,10 +73,12 @@ private:
     OnGenerated _onGenerated;
 };
 
-/// The daily activities: one stamp card a UTC day, whose activities pay points that open chests. Held by the game
-/// manager as `dailyActivityManager`, started after the saves are loaded and checked for the day's end every frame.
+/// The daily activities: one stamp card a UTC day, whose activities pay points that open chests. Reach it through
+/// `DailyActivityManager::I`; started after the saves are loaded and checked for the day's end every frame.
 class DailyActivityManager : public Component {
 public:
+    static inline Ref<DailyActivityManager> I;
+
     static constexpr int ResetCheckDelay = 10;  ///< Seconds of unscaled time.
     static constexpr char BreadcrumbRoot[] = "DailyActivity";
 
@@ -107,6 +109,7 @@ public:
     Asset<Qivra::Data::Quests::GrandPrizeRewardCollection> rewardCollection;
 
 private:
+    void OnCreated() override { ClaimInstance(I); }
     void OnDeactivated() override;
     void OnGenerated(Shared<DailyActivityStampCardEntity> card);
     std::int64_t TicksTillReset();

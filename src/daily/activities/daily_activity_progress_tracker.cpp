@@ -8,7 +8,6 @@
 #include "refining/refineries/refinery_type.h"
 #include "shell/config/resource_info.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 
 namespace Qivra::DailyActivities {
@@ -120,9 +119,9 @@ void DailyActivityProgressTracker::ProgressDailyActivity(DailyActivityType type,
     state.progress += amount;
     if (state.progress >= entity->second.RequirementAmount) {
         state.status = DailyActivityProgressStatus::ProgressReached;
-        if (GameManager::I && GameManager::I->breadcrumbManager) {
-            GameManager::I->breadcrumbManager->Increment(
-                std::string(::DailyActivities::DailyActivityManager::BreadcrumbRoot) + "." + state.id);
+        if (BreadcrumbManager::I) {
+            BreadcrumbManager::I->Increment(std::string(::DailyActivities::DailyActivityManager::BreadcrumbRoot) + "." +
+                                            state.id);
         }
     }
     Save().Save(true);

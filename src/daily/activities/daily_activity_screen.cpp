@@ -207,7 +207,7 @@ void DailyActivityPrizeElement::Describe(Fields& fields) {
 void DailyActivityPrizeElement::Initialize() {}
 
 void DailyActivityPrizeElement::OnShow() {
-    const auto* controller = GameManager::I->dailyActivityManager->ActivityPrizeController();
+    const auto* controller = DailyActivities::DailyActivityManager::I->ActivityPrizeController();
     if (!controller) return;
     _currentRewardPool = controller->GetCurrentRewardPoolData();
     templatePreview->ReleasePreview();
@@ -233,7 +233,7 @@ void DailyActivityPrizeElement::SetAlpha(float value) {
 }
 
 void DailyActivityPrizeElement::InfoButtonPressed() {
-    const auto* controller = GameManager::I->dailyActivityManager->ActivityPrizeController();
+    const auto* controller = DailyActivities::DailyActivityManager::I->ActivityPrizeController();
     if (!controller) return;
     GameUI::I->popPopUpManager->OpenGrandPrizePopUp(PopUpType::GrandPrizeInfoPopUp, controller->GeneratedRewardPool(),
                                                     controller->GeneratedReward());
@@ -278,7 +278,7 @@ void DailyActivityScreen::Initialize(Ref<GameUI> gameUI) {
     });
     dailyActivityPrizeElement->Initialize();
     _feedbackFlySprite = pointsImage->GetSprite();
-    _dailyActivityManager = GameManager::I->dailyActivityManager;
+    _dailyActivityManager = DailyActivities::DailyActivityManager::I;
     for (const Ref<DailyActivityCard>& card : activityCards) {
         if (card) card->Initialize(this);
     }
@@ -352,8 +352,7 @@ void DailyActivityScreen::Open(bool animate) {
     for (const Ref<DailyActivityCard>& card : activityCards) {
         if (card) card->OnShow();
     }
-    GameManager::I->breadcrumbManager->GetBreadcrumbSystem().DisableUnder(
-        ::DailyActivities::DailyActivityManager::BreadcrumbRoot);
+    BreadcrumbManager::I->GetBreadcrumbSystem().DisableUnder(::DailyActivities::DailyActivityManager::BreadcrumbRoot);
 }
 
 void DailyActivityScreen::StartCountdown(std::int64_t ticks) {
@@ -538,7 +537,7 @@ void DailyActivityButton::Teardown() {
 }
 
 void DailyActivityButton::RefreshGraphics() {
-    const auto manager = GameManager::I ? GameManager::I->dailyActivityManager : nullptr;
+    const auto manager = DailyActivities::DailyActivityManager::I;
     const bool online = GameManager::I && GameManager::I->InternetIsOn();
     const bool disabled = !online && (!manager || manager->StampCardEntity().Id.empty());
     buttonBackground->SetSprite(disabled ? disabledSpriteSprite : activeSprite);
@@ -547,7 +546,7 @@ void DailyActivityButton::RefreshGraphics() {
 
 void DailyActivityButton::OpenDailyActivityScreen() {
     OpenScreen();
-    const auto manager = GameManager::I->dailyActivityManager;
+    const auto manager = DailyActivities::DailyActivityManager::I;
     if (!manager) return;
     // Online or not, the screen needs a card; offline the button shows why there is none.
     if (!manager->StampCardEntity().Id.empty()) {

@@ -74,7 +74,7 @@ void DailyBonusPopUp::Describe(Fields& fields) {
 
 void DailyBonusPopUp::Initialize(Ref<PopUpManager> popUpManager) {
     PopUp::Initialize(popUpManager);
-    _manager = GameManager::I->offlineResourceManager;
+    _manager = OfflineResourceManager::I;
 }
 
 void DailyBonusPopUp::Prepare() {
@@ -237,7 +237,7 @@ void DailyBonusPopUp::Close() {
     if (!Opened()) return;
     StopRoutines();
     GameManager::I->Unpause();
-    GameManager::I->breadcrumbManager->Decrement(DAILY_CLAIM_DOT);
+    BreadcrumbManager::I->Decrement(DAILY_CLAIM_DOT);
     PopUp::Close();
     EventManager::Events.OnDailyBonusPopUpClose.Raise();
 }

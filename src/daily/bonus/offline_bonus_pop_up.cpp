@@ -74,7 +74,7 @@ void OfflineBonusPopUp::Describe(Fields& fields) {
 
 void OfflineBonusPopUp::Initialize(Ref<PopUpManager> popUpManager) {
     PopUp::Initialize(popUpManager);
-    _manager = GameManager::I->offlineResourceManager;
+    _manager = OfflineResourceManager::I;
     const auto& set = _manager->CurrentResource();
     const std::size_t lines = set ? set->resourcesInfo.size() : 0;
     for (std::size_t index = 0; index < offlineResourceItems.size(); ++index) {

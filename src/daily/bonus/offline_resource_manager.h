@@ -34,6 +34,8 @@ struct OfflineResource {
 /// granted here when claimed. Times are the load-based server time.
 class OfflineResourceManager : public Component {
 public:
+    static inline Ref<OfflineResourceManager> I;
+
     /// The offline-return popup is due; the start-up popups clear it when they queue the popup.
     static inline bool GiveResources = false;
 
@@ -73,6 +75,8 @@ public:
     std::optional<OfflineResource> currentDailyBonusResource;
 
 private:
+    void OnCreated() override { ClaimInstance(I); }
+
     static std::int64_t Now();
 
     bool _initialized = false;

@@ -264,7 +264,7 @@ void BonusModifierChestSpinPopUp::FreeSpinButton() {
     if (!game.BonusModifierSpinPaid()) {
         game.SetBonusModifierFreeAvailableTime(BoosterWheelNow() + Remotes::Config().boosterWheelFreeSpinCooldown);
         game.Save(true);
-        GameManager::I->breadcrumbManager->Decrement(FREE_SPIN_DOT);
+        BreadcrumbManager::I->Decrement(FREE_SPIN_DOT);
         if (Notifications::NotificationManager::I) {
             Notifications::NotificationManager::I->Schedule(
                 Notifications::NotificationBuilder::CreateFreeBoosterWheelSpinNotification());

@@ -37,7 +37,7 @@ void GoldenToolController::Initialize() {
 }
 
 void GoldenToolController::OnShopManagerInitialized() {
-    if (!GameManager::I->shopManager->Initialized()) return;
+    if (!Shop::ShopManager::I->Initialized()) return;
     _update.Run(Update());
     EventManager::Events.OnShopManagerInitialized.Remove(this, &GoldenToolController::OnShopManagerInitialized);
 }
@@ -54,7 +54,7 @@ std::int64_t GoldenToolController::Now() {
 }
 
 std::string GoldenToolController::BreadcrumbLeaf() const {
-    return GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ShopModuleType::GoldenTools);
+    return Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ShopModuleType::GoldenTools);
 }
 
 std::string GoldenToolController::Leaf(GoldenToolsClaimType type) const {
@@ -62,15 +62,15 @@ std::string GoldenToolController::Leaf(GoldenToolsClaimType type) const {
 }
 
 bool GoldenToolController::LeafRaised(GoldenToolsClaimType type) const {
-    return GameManager::I->breadcrumbManager->GetBreadcrumbSystem().GetValue(Leaf(type)) > 0;
+    return BreadcrumbManager::I->GetBreadcrumbSystem().GetValue(Leaf(type)) > 0;
 }
 
 void GoldenToolController::Raise(GoldenToolsClaimType type) {
-    GameManager::I->breadcrumbManager->Increment(Leaf(type));
+    BreadcrumbManager::I->Increment(Leaf(type));
 }
 
 void GoldenToolController::Lower(GoldenToolsClaimType type) {
-    GameManager::I->breadcrumbManager->Decrement(Leaf(type));
+    BreadcrumbManager::I->Decrement(Leaf(type));
 }
 
 int GoldenToolController::Price() const {

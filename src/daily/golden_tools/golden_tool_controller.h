@@ -16,6 +16,8 @@ ENUM(GoldenToolsClaimType, Daily, Ad, Ticket, Vip);
 /// its kind, so that every button reads the same state.
 class GoldenToolController : public Component {
 public:
+    static inline Ref<GoldenToolController> I;
+
     /// Once at start-up, after the shop manager.
     void Initialize();
     void OnShopManagerInitialized();
@@ -46,6 +48,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreated() override { ClaimInstance(I); }
     void Teardown() override;
 
     Routine Update();

@@ -81,7 +81,7 @@ std::string GoldenToolPopUp::TimerText(int seconds, bool withClock) {
 
 void GoldenToolPopUp::Initialize(Ref<PopUpManager> popUpManager) {
     PopUp::Initialize(popUpManager);
-    _goldenToolController = GameManager::I->goldenToolController;
+    _goldenToolController = GoldenTools::GoldenToolController::I;
 }
 
 void GoldenToolPopUp::Open(bool onTop, int orderInLayer) {

@@ -43,8 +43,8 @@ void GoldenToolsButtonController::Initialize() {
 }
 
 void GoldenToolsButtonController::OnShopManagerInitialized() {
-    if (!GameManager::I->shopManager->Initialized()) return;
-    breadcrumbActivator->SetNodeName(GameManager::I->goldenToolController->BreadcrumbLeaf());
+    if (!Shop::ShopManager::I->Initialized()) return;
+    breadcrumbActivator->SetNodeName(GoldenTools::GoldenToolController::I->BreadcrumbLeaf());
     breadcrumbActivator->UpdateValue();
     EventManager::Events.OnShopManagerInitialized.Remove(this, &GoldenToolsButtonController::OnShopManagerInitialized);
 }

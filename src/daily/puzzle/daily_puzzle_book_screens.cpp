@@ -63,7 +63,7 @@ DailyPuzzleSave& Save() {
 }
 
 DailyPuzzleManager& Manager() {
-    return *GameManager::I->dailyPuzzleManager;
+    return *DailyPuzzle::DailyPuzzleManager::I;
 }
 
 int CompletedCount(const DailyPuzzleBookEntity& book) {
@@ -347,7 +347,7 @@ std::vector<Ref<PuzzleBookUIElement>> DailyPuzzleBookCollectionScreen::MakeTiles
 
 void DailyPuzzleBookCollectionScreen::Initialize(Ref<GameUI> gameUI) {
     GameScreen::Initialize(gameUI);
-    _dailyPuzzleManager = GameManager::I->dailyPuzzleManager;
+    _dailyPuzzleManager = DailyPuzzle::DailyPuzzleManager::I;
     _puzzleBooks = _dailyPuzzleManager->PuzzleBooks();
     _portraitBookUIElements = MakeTiles(portraitBooksParent, 2, {-260, 260}, -380, 600, BookPortraitSize, 300);
     _landscapeBookUIElements = MakeTiles(landscapeBooksParent, 3, {-430, 0, 430}, -315, 450, BookLandscapeSize, 200);

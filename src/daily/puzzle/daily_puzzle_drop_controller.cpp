@@ -16,7 +16,6 @@
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
@@ -51,7 +50,7 @@ DailyPuzzleDropController::~DailyPuzzleDropController() {
 }
 
 bool DailyPuzzleDropController::DropAvailable() const {
-    const auto manager = GameManager::I ? GameManager::I->dailyPuzzleManager : nullptr;
+    const auto manager = DailyPuzzleManager::I;
     if (!manager || !manager->PuzzleEventActive()) return false;
     const DailyPuzzleSave& save = *SaveManager::I->GetDailyPuzzleSave();
     if (save.Completed() >= 1) return false;
@@ -82,11 +81,11 @@ void DailyPuzzleDropController::DropPuzzlePiece(Vector3 dropPoint) {
         settings.startWorldPosition = dropPoint;
         settings.particleSettings = ParticleSettings(RectOf(button), _pieceSprite, 0.4f, 0.4f, 0.25f, 30, 6, 0);
         settings.onComplete = Action<>::Unowned([] {
-            if (GameManager::I) GameManager::I->breadcrumbManager->Increment(DailyPuzzleManager::PuzzlePieceBreadcrumb);
+            if (BreadcrumbManager::I) BreadcrumbManager::I->Increment(DailyPuzzleManager::PuzzlePieceBreadcrumb);
         });
         GameUI::I->ResourceFly(settings, true);
     } else {
-        GameManager::I->breadcrumbManager->Increment(DailyPuzzleManager::PuzzlePieceBreadcrumb);
+        BreadcrumbManager::I->Increment(DailyPuzzleManager::PuzzlePieceBreadcrumb);
     }
 
     const Ref<Transform> center = player->Skin()->CenterPoint();

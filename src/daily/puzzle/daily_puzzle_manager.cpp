@@ -56,8 +56,8 @@ bool PlanetUnlocked(const DailyPuzzleBookEntity& book) {
 }
 
 void SetDot(const std::string& path, bool on) {
-    if (!GameManager::I || !GameManager::I->breadcrumbManager) return;
-    BreadcrumbManager& dots = *GameManager::I->breadcrumbManager;
+    if (!BreadcrumbManager::I) return;
+    BreadcrumbManager& dots = *BreadcrumbManager::I;
     on ? dots.Increment(path) : dots.Decrement(path);
 }
 

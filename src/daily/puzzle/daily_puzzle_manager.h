@@ -75,10 +75,12 @@ private:
 };
 
 /// The daily puzzle: one picture of 20 pieces a UTC day, won while playing or bought, whose completed puzzles fill
-/// books page by page; puzzles, pages and books pay chests. Held by the game manager as `dailyPuzzleManager`, started
-/// once the level has loaded and ticked every frame.
+/// books page by page; puzzles, pages and books pay chests. Reach it through `DailyPuzzleManager::I`; the start-up
+/// starts it once the level has loaded and the game manager ticks it every frame.
 class DailyPuzzleManager : public Component {
 public:
+    static inline Ref<DailyPuzzleManager> I;
+
     static constexpr char PuzzlePieceBreadcrumb[] = "DailyPuzzle.PuzzlePiece";
     static constexpr char DailyPuzzleBookBreadcrumb[] = "DailyPuzzle.PuzzleBook";
     static constexpr int MaxPuzzlePieces = 20;
@@ -135,6 +137,7 @@ public:
     Asset<DailyPuzzleBookCollection> puzzleBookCollection;
 
 private:
+    void OnCreated() override { ClaimInstance(I); }
     void Teardown() override;
     void OnBooksGenerated(std::vector<Shared<DailyPuzzleBookEntity>> books);
     void OnPuzzleReady(Shared<DailyPuzzleEntity> puzzle);

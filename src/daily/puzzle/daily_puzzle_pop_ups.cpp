@@ -69,7 +69,7 @@ void DailyPuzzleCompletePopUp::Describe(Fields& fields) {
 
 void DailyPuzzleCompletePopUp::Initialize(Ref<PopUpManager> popUpManager) {
     PopUp::Initialize(popUpManager);
-    _puzzleEntity = GameManager::I->dailyPuzzleManager->ActivePuzzle();
+    _puzzleEntity = DailyPuzzle::DailyPuzzleManager::I->ActivePuzzle();
 }
 
 void DailyPuzzleCompletePopUp::Open(bool onTop, int orderInLayer) {
@@ -208,7 +208,7 @@ void DailyPuzzleBreadcrumpActivator::Describe(Fields& fields) {
 }
 
 void DailyPuzzleBreadcrumpActivator::OnCreated() {
-    if (GameManager::I) _breadcrumbManager = GameManager::I->breadcrumbManager;
+    _breadcrumbManager = BreadcrumbManager::I;
 }
 
 void DailyPuzzleBreadcrumpActivator::OnActivated() {

@@ -154,7 +154,7 @@ void DailyPuzzleScreen::Describe(Fields& fields) {
 }
 
 void DailyPuzzleScreen::Initialize(Ref<GameUI> gameUI) {
-    _dailyPuzzleManager = GameManager::I->dailyPuzzleManager;
+    _dailyPuzzleManager = DailyPuzzle::DailyPuzzleManager::I;
     GameScreen::Initialize(gameUI);
     AssetManager::LoadSpriteAsset("SpriteAssets/UI/Clock.asset");
     _isActive = _dailyPuzzleManager->PuzzleIsActive();
@@ -195,7 +195,7 @@ void DailyPuzzleScreen::Open(bool animate) {
     GameManager::I->Pause();
     SetParticlesActive(false);
     if (_gameUI->ticketPanel) _gameUI->ticketPanel->Show(true);
-    GameManager::I->breadcrumbManager->Decrement(DailyPuzzle::DailyPuzzleManager::PuzzlePieceBreadcrumb);
+    BreadcrumbManager::I->Decrement(DailyPuzzle::DailyPuzzleManager::PuzzlePieceBreadcrumb);
     _isActive = _dailyPuzzleManager->PuzzleIsActive();
     PuzzleContentByStatus(_dailyPuzzleManager->ActivePuzzle() != nullptr);
     RefreshTicketLogic();
@@ -426,7 +426,7 @@ void DailyPuzzleScreen::PuzzleUnlocked() {
     const auto book = _dailyPuzzleManager->GetPuzzleBookByPuzzleId(puzzle->Id);
     int puzzleIndex = 1;
     if (book) {
-        GameManager::I->breadcrumbManager->Increment(DailyPuzzle::DailyPuzzleManager::PuzzleDot(book->Id, puzzle->Id));
+        BreadcrumbManager::I->Increment(DailyPuzzle::DailyPuzzleManager::PuzzleDot(book->Id, puzzle->Id));
         const auto found = std::ranges::find_if(book->Puzzles, [&](const auto& each) { return each == puzzle; });
         if (found != book->Puzzles.end()) puzzleIndex = static_cast<int>(found - book->Puzzles.begin()) + 1;
     }

@@ -20,7 +20,6 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
-#include "shell/game/game_manager.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
@@ -66,13 +65,13 @@ void AchievementPauseScreenModuleController::SetupBreadcrumbs() {
 }
 
 std::string AchievementPauseScreenModuleController::GetBreadcrumbPath(const LibraryEntity& entity) const {
-    return GameManager::I->pauseScreenManager->GetModuleBreadcrumbPath(ModuleType()) + "." + entity.Id();
+    return PauseScreenManager::I->GetModuleBreadcrumbPath(ModuleType()) + "." + entity.Id();
 }
 
 void AchievementPauseScreenModuleController::SetupBreadcrumb(LibraryEntity& entity) {
     if (!AchievementManager::AchievementsEnabled()) return;
     const auto& game = Qivra::Achievements::GameEntity(entity);
-    auto& breadcrumbs = *GameManager::I->breadcrumbManager;
+    auto& breadcrumbs = *BreadcrumbManager::I;
     if (game.Completed() && !game.Claimed() && game.Visible()) {
         breadcrumbs.Increment(GetBreadcrumbPath(entity));
     } else {
@@ -132,10 +131,9 @@ void AchievementPauseScreenModuleItem::Refresh() {
     ShowTexts(*entity);
     ShowProgress(*entity);
     ShowReward(*entity);
-    breadCrumbActivator->SetNodeName(
-        GameManager::I->pauseScreenManager->GetControllerByType(PauseScreenModuleType::Achievements)
-            .As<AchievementPauseScreenModuleController>()
-            ->GetBreadcrumbPath(*entity));
+    breadCrumbActivator->SetNodeName(PauseScreenManager::I->GetControllerByType(PauseScreenModuleType::Achievements)
+                                         .As<AchievementPauseScreenModuleController>()
+                                         ->GetBreadcrumbPath(*entity));
     breadCrumbActivator->ToggleBreadcrumb();
     SetAnimatorStates(*entity);
 }

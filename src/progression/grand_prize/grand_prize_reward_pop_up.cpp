@@ -35,7 +35,6 @@
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/pools/pool_manager.h"
 #include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
@@ -281,7 +280,7 @@ bool GrandPrizeRewardPopUp::BoostGrant() {
             }
             return false;
         case GrandPrizeType::DailyActivities:
-            if (auto* controller = GameManager::I->dailyActivityManager->ActivityPrizeController()) {
+            if (auto* controller = ::DailyActivities::DailyActivityManager::I->ActivityPrizeController()) {
                 controller->BoostReward();
                 _reward.BoostRewardIndex = controller->CurrentReward().BoostRewardIndex;
                 return true;

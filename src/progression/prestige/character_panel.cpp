@@ -290,7 +290,7 @@ void CharacterPanel::UpdateAvatarIcon() {
 void CharacterPanel::OpenPauseScreen() {
     const auto ui = GameUI::I;
     if (OnHomePlanet() && SaveManager::I->Home()->IsTutorial()) return;
-    if (!ui->CurrentScreen() || !GameManager::I->pauseScreenManager->Initialized()) return;
+    if (!ui->CurrentScreen() || !UI::Screens::PauseScreen::PauseScreenManager::I->Initialized()) return;
     if (ui->CurrentScreenIs(GameScreenType::MainMenu)) return ui->OpenScreen(GameScreenType::Settings);
     if (AssetManager::GetAssetState("Pause") == LoadedAssetState::Loading) return;
     GameManager::I->Pause();

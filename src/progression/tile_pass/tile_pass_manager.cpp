@@ -16,7 +16,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
@@ -30,7 +29,7 @@ namespace Qivra::TilePass {
 namespace {
 
 Ref<BreadcrumbManager> Breadcrumbs() {
-    return GameManager::I ? GameManager::I->breadcrumbManager : nullptr;
+    return BreadcrumbManager::I;
 }
 
 void Raise(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/scene_event.h"
 #include "engine/core/tracked.h"
 #include "progression/tile_pass/tile_pass_rewards.h"
@@ -13,9 +14,12 @@ class TilePassSave;
 namespace Qivra::TilePass {
 
 /// The tile pass of the current level: its rewards fall due with the level's completed tiles, the paid tracks are
-/// bought once per level, and one claim collects everything that is due. Owned by the game manager.
+/// bought once per level, and one claim collects everything that is due. Owned by the game manager, which makes it
+/// with itself; it publishes itself as `I` while it lives.
 class TilePassManager : public Tracked {
 public:
+    static inline Ref<TilePassManager> I;
+
     /// The notification dots of the rewards that wait, each followed by its step's tile count.
     static constexpr const char* BASIC_PATH = "TilePass.Basic";
     static constexpr const char* PREMIUM_PATH = "TilePass.Premium";
@@ -45,6 +49,7 @@ public:
     SceneEvent<> OnLegendaryBought;
     SceneEvent<> OnRewardAvailable;
 
+    TilePassManager() { I = this; }
     ~TilePassManager() override;
 
 private:

@@ -23,7 +23,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
@@ -44,7 +43,7 @@ REGISTER_COMPONENT(TilePassButton, GameplayButton);
 namespace {
 
 TilePassManager& Manager() {
-    return *GameManager::I->tilePassManager;
+    return *TilePassManager::I;
 }
 
 TilePassSave& Save() {
@@ -95,7 +94,7 @@ void TilePassRewardItem::Validate(std::vector<std::string>& problems) {
 
 void TilePassRewardItem::Teardown() {
     RemoveSingleResourceCollectEvent();
-    if (GameManager::I) {
+    if (TilePassManager::I) {
         Manager().OnPremiumBought.RemoveOwner(this);
         Manager().OnLegendaryBought.RemoveOwner(this);
     }
@@ -281,7 +280,7 @@ void TilePassRewardItem::OnSingleResourceCollected() {
 }
 
 void TilePassRewardItem::RemoveSingleResourceCollectEvent() {
-    if (!GameManager::I) return;
+    if (!TilePassManager::I) return;
     Manager().OnSingleResourceCollected.RemoveOwner(this);
     Manager().OnCollectedRewards.RemoveOwner(this);
 }
@@ -380,7 +379,7 @@ void TilePassScreen::Initialize(Ref<GameUI> gameUI) {
 }
 
 void TilePassScreen::Teardown() {
-    if (GameManager::I) {
+    if (TilePassManager::I) {
         Manager().OnCollectedRewards.RemoveOwner(this);
         Manager().OnPremiumBought.RemoveOwner(this);
         Manager().OnLegendaryBought.RemoveOwner(this);
@@ -502,7 +501,7 @@ void TilePassButton::Initialize() {
 }
 
 void TilePassButton::Teardown() {
-    if (GameManager::I) {
+    if (TilePassManager::I) {
         Manager().OnRewardAvailable.RemoveOwner(this);
         Manager().OnCollectedRewards.RemoveOwner(this);
         Manager().OnActive.RemoveOwner(this);

@@ -28,7 +28,6 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shop/core/shop_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
@@ -251,8 +250,7 @@ Routine ReviewButtonsContent::Initialize() {
     if (initialized) co_return;
     loadingOverlay->SetActive(true);
     co_yield Wait::Until([] { return GamePurchaser::I && GamePurchaser::I->PurchaserInitialized(); });
-    co_yield Wait::Until(
-        [] { return GameManager::I && GameManager::I->shopManager && GameManager::I->shopManager->Initialized(); });
+    co_yield Wait::Until([] { return Shop::ShopManager::I && Shop::ShopManager::I->Initialized(); });
     CreateButtons();
     _setupRoutine = {};
 }

@@ -466,7 +466,7 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
     } else if (shop.IsHomePlanetOfferData(id)) {
         RestoreHomePlanetOfferPack(id);
     } else if (shop.IsTilePassOffer(id)) {
-        return GameManager::I && GameManager::I->tilePassManager->RecordPurchase(id);
+        return Qivra::TilePass::TilePassManager::I && Qivra::TilePass::TilePassManager::I->RecordPurchase(id);
     } else if (shop.IsSeasonEventOffer(id)) {
         if (!PurchasedSeasonEventPass(id)) return false;
     } else if (shop.IsEventLimitedOfferOffer(id)) {
@@ -484,7 +484,7 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
 
 bool GamePurchaser::PurchasedSeasonEventPass(const std::string& id) {
     // A pass belongs to the event of the scene; without one the store delivers it again at a later start.
-    const Ref<SeasonEventManager> manager = GameManager::I ? GameManager::I->seasonEventManager : nullptr;
+    const Ref<SeasonEventManager> manager = SeasonEventManager::I;
     if (!manager || !manager->CurrentEventData()) return false;
     if (id == AssetManager::IAPShop().GetEventPassID(EventPassType::Extended)) {
         manager->BuyGolden();

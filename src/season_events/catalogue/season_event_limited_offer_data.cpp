@@ -8,7 +8,6 @@
 #include "season_events/manager/season_event_limited_offer_manager.h"
 #include "season_events/manager/season_event_manager.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/game/game_manager.h"
 
 REGISTER_ASSET(SeasonEventLimitedOfferData);
 
@@ -29,6 +28,6 @@ void SeasonEventLimitedOfferData::GetCharacterPreviewTemplate(Action<Template<Sc
 }
 
 bool SeasonEventLimitedOfferData::IsRewardEligible() const {
-    const auto manager = GameManager::I ? GameManager::I->seasonEventManager : nullptr;
+    const auto manager = SeasonEventManager::I;
     return manager && manager->LimitedOfferManager().CanShowOffer();
 }

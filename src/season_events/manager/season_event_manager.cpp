@@ -126,7 +126,7 @@ void SeasonEventManager::SetupEvent(const Shared<SeasonEventData>& event) {
 }
 
 void SeasonEventManager::SetupBreadcrumbs() {
-    BreadcrumbManager& dots = *GameManager::I->breadcrumbManager;
+    BreadcrumbManager& dots = *BreadcrumbManager::I;
     for (const bool premium : {false, true}) {
         if (premium && !_seasonSave->IsPremium()) continue;
         for (const auto& record : premium ? _seasonSave->PremiumRewards() : _seasonSave->FreeRewards()) {

@@ -30,9 +30,11 @@ struct SeasonActivityInfo {
 };
 
 /// Runs the season event of the game scene: chooses it, keeps or clears its save, keeps its status and serves the
-/// event's screens, popups and HUD pieces. Reach it through `GameManager::I->seasonEventManager`.
+/// event's screens, popups and HUD pieces. Reach it through `SeasonEventManager::I`.
 class SeasonEventManager : public Component {
 public:
+    static inline Ref<SeasonEventManager> I;
+
     /// Pass levels that the golden pass gives at once.
     static constexpr int GoldenAdditionalLevels = 10;
 
@@ -89,6 +91,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreated() override { ClaimInstance(I); }
     void OnDeactivated() override;
 
     void SetupNewEvent(const Shared<SeasonEventData>& event);

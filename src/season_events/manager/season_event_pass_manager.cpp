@@ -20,7 +20,6 @@
 #include "season_events/popups/season_event_upgrade_tool_popup.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
@@ -35,7 +34,7 @@ constexpr int CHEST_SPIN_ORDER = 41;
 constexpr int RESOURCE_REWARD_AMOUNT = 500;
 
 BreadcrumbManager* Dots() {
-    return GameManager::I && GameManager::I->breadcrumbManager ? GameManager::I->breadcrumbManager.Get() : nullptr;
+    return BreadcrumbManager::I.Get();
 }
 
 }  // namespace

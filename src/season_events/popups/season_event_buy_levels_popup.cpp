@@ -18,7 +18,6 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
@@ -114,7 +113,7 @@ void SeasonEventPassBuyLevelsPopup::BuyResources() {
     }
     // Tickets and currency change in the same frame, so a quit can lose neither.
     game.RemoveTickets(_price);
-    const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+    const Ref<SeasonEventManager> manager = SeasonEventManager::I;
     manager->AddTotal(static_cast<int>(_dynamicAmount));
     game.Save(true);
     Analytics::AnalyticsTracker::TrackHardOutcome(_price, "season_event_currency_shop");

@@ -53,7 +53,7 @@ using Kind = SeasonEventChestRewardsType;
 namespace Candidates = SeasonRewardCandidates;
 
 Ref<SeasonEventManager> Manager() {
-    return GameManager::I->seasonEventManager;
+    return SeasonEventManager::I;
 }
 
 /// Whether the reward can still give something: a skin or pet list with an unowned candidate, or any other kind.
@@ -414,7 +414,7 @@ void SeasonEventRewardChestSpinPopup::Grant(const SeasonEventChestReward& reward
 bool SeasonEventRewardChestSpinPopup::ChainNextOverlevel() {
     const Ref<SeasonEventManager> manager = Manager();
     if (_rewardLevel < manager->CurrentEventData()->TotalMainLevelsAmount()) return false;
-    BreadcrumbManager& dots = *GameManager::I->breadcrumbManager;
+    BreadcrumbManager& dots = *BreadcrumbManager::I;
     const std::string track = TrackName(_isPremium);
     dots.Decrement(Format("SeasonEvent.Pass.Overlevel.{0}.{1}", track, _rewardKey));
     if (dots.GetBreadcrumbSystem().GetValue("SeasonEvent.Pass.Overlevel." + track) <= 0) return false;

@@ -27,7 +27,7 @@ namespace {
 constexpr int MAX_PARAMETERS = 5;
 
 Shared<SeasonEventData> CurrentEvent() {
-    return GameManager::I->seasonEventManager->CurrentEventData();
+    return SeasonEventManager::I->CurrentEventData();
 }
 
 std::string SheetTag(const std::string& sheet) {

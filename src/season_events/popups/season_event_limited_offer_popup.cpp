@@ -20,7 +20,6 @@
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/season_event_time_format.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "ui/core/game_ui.h"
@@ -57,7 +56,7 @@ bool DiscountShown(const std::string& id) {
 }
 
 Ref<SeasonEventManager> Manager() {
-    return GameManager::I ? GameManager::I->seasonEventManager : nullptr;
+    return SeasonEventManager::I;
 }
 
 }  // namespace

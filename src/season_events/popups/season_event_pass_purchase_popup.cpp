@@ -18,7 +18,6 @@
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/previews/template_preview.h"
@@ -31,7 +30,7 @@ namespace {
 using Data::Repositories::PetsRepository::PetRecord;
 
 Ref<SeasonEventManager> Manager() {
-    return GameManager::I ? GameManager::I->seasonEventManager : nullptr;
+    return SeasonEventManager::I;
 }
 
 /// The store's price, or the word "buy" while it knows none.

@@ -30,7 +30,7 @@ REGISTER_COMPONENT(SeasonEventStartingPopup, PopUp);
 namespace {
 
 Ref<SeasonEventManager> Manager() {
-    return GameManager::I->seasonEventManager;
+    return SeasonEventManager::I;
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/repositories/tool_repository.h"
@@ -200,8 +199,8 @@ void SeasonEventUpgradeToolPopup::UpgradeButton() {
         return;
     }
     card->UpgradeToolHelper().UpgradeEquipment();
-    GameManager::I->seasonEventManager->PassManager().TakePassReward(
-        _rewardParameters.RewardKey, _rewardParameters.IsPremium, _rewardParameters.RewardLevel);
+    SeasonEventManager::I->PassManager().TakePassReward(_rewardParameters.RewardKey, _rewardParameters.IsPremium,
+                                                        _rewardParameters.RewardLevel);
     card->Deselect();
     Close();
 }

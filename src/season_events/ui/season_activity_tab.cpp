@@ -27,7 +27,7 @@ REGISTER_COMPONENT(SeasonActivityTab, SeasonTabContent);
 namespace {
 
 Ref<SeasonEventManager> Manager() {
-    return GameManager::I->seasonEventManager;
+    return SeasonEventManager::I;
 }
 
 std::string SheetTag(const std::string& sheet) {

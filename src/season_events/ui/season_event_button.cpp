@@ -39,7 +39,7 @@ REGISTER_COMPONENT(SeasonEventModifierCard);
 namespace {
 
 Ref<SeasonEventManager> Manager() {
-    return GameManager::I ? GameManager::I->seasonEventManager : nullptr;
+    return SeasonEventManager::I;
 }
 
 /// The saved state of the gate level: the current one as it stands, another as stored.

@@ -9,7 +9,6 @@
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/season_event_time_format.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/screens/hud/gameplay_screen.h"
@@ -21,7 +20,7 @@ REGISTER_COMPONENT(SeasonEventLimitedOfferButton);
 namespace {
 
 Ref<SeasonEventManager> Manager() {
-    return GameManager::I ? GameManager::I->seasonEventManager : nullptr;
+    return SeasonEventManager::I;
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ void SeasonProgressBar::Describe(Fields& fields) {
 }
 
 void SeasonProgressBar::Setup() {
-    _eventManager = GameManager::I->seasonEventManager;
+    _eventManager = SeasonEventManager::I;
     EventManager::Events.OnSeasonLevelUp.Add(this, &SeasonProgressBar::UpdateProgress);
     UpdateProgress();
 }
@@ -195,7 +195,7 @@ void SeasonProgressBar::OnDeactivated() {
 }
 
 void SeasonProgressBar::UpdateProgress() {
-    if (!_eventManager) _eventManager = GameManager::I->seasonEventManager;
+    if (!_eventManager) _eventManager = SeasonEventManager::I;
     const auto& event = _eventManager->CurrentEventData();
     if (!event) return;
     const int perLevel = event->ResourcesForLevel();
@@ -238,7 +238,7 @@ void SeasonEventScreen::Describe(Fields& fields) {
 
 void SeasonEventScreen::Initialize(Ref<GameUI> gameUI) {
     GameScreen::Initialize(gameUI);
-    _eventManager = GameManager::I->seasonEventManager;
+    _eventManager = SeasonEventManager::I;
     _currentEventData = _eventManager->CurrentEventData();
 }
 

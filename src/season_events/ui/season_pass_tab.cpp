@@ -26,7 +26,6 @@
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
@@ -108,7 +107,7 @@ bool SeasonGroupReward::OverlevelsWaiting() const {
 }
 
 void SeasonGroupReward::Initialize(const EventReward* reward, int level) {
-    _eventManager = GameManager::I->seasonEventManager;
+    _eventManager = SeasonEventManager::I;
     if (!reward) {
         // A track shorter than the pass leaves its cell empty.
         _rewardKey.clear();
@@ -392,7 +391,7 @@ void SeasonGroupReward::SetTaken(int level, bool premium) {
 void SeasonGroupReward::PlayParticleOnPremiumPurchase() {
     if (!isPremium || !_eventManager) return;
     EffectManager::Play(premiumPurchase);
-    BreadcrumbManager& dots = *GameManager::I->breadcrumbManager;
+    BreadcrumbManager& dots = *BreadcrumbManager::I;
     SeasonEventPassManager& pass = Pass(_eventManager);
     const int total = TotalLevels(_eventManager);
     if (_eventManager->CurrentLevel() >= _level && _level < total) {
@@ -451,7 +450,7 @@ void SeasonPassTabRewards::OnDeactivated() {
 }
 
 void SeasonPassTabRewards::Setup(const EventReward* mainReward, const EventReward* premReward, int level) {
-    _eventManager = GameManager::I->seasonEventManager;
+    _eventManager = SeasonEventManager::I;
     Listen(true);
     if (!_isInitialized) Initialize(mainReward, premReward, level);
     SetupRewards();
@@ -545,7 +544,7 @@ void SeasonPassTab::Describe(Fields& fields) {
 }
 
 void SeasonPassTab::Setup() {
-    _eventManager = GameManager::I->seasonEventManager;
+    _eventManager = SeasonEventManager::I;
     if (!_eventManager->CurrentEventData()) return;
     EventManager::Events.OnSeasonLevelUp.Remove(this, &SeasonPassTab::SetupPremium);
     EventManager::Events.OnSeasonLevelUp.Add(this, &SeasonPassTab::SetupPremium);

@@ -45,7 +45,7 @@ constexpr char CLOCK_SHEET[] = "SpriteAssets/UI/Clock.asset";
 constexpr float PANELS_FOOT = 100;  // Below the last panel of a column longer than the view.
 
 Ref<SeasonEventManager> Manager() {
-    return GameManager::I->seasonEventManager;
+    return SeasonEventManager::I;
 }
 
 bool BuffRunning() {

@@ -17,7 +17,6 @@
 #include "shell/analytics/json_text.h"
 #include "shell/analytics/milestone_manager.h"
 #include "shell/config/asset_data.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 
 namespace Analytics {
@@ -71,8 +70,8 @@ void TrackFirstOfType(const std::string& name, Platform::ItemSource source) {
 }
 
 std::string MilestoneName() {
-    if (!GameManager::I) return {};
-    const std::vector<std::string>& names = GameManager::I->milestoneManager->TrackersName();
+    if (!MilestoneManager::I) return {};
+    const std::vector<std::string>& names = MilestoneManager::I->TrackersName();
     if (names.empty()) return {};
     return names[std::clamp(SaveManager::I->Game()->NextMilestoneIndex(), 0, static_cast<int>(names.size()) - 1)];
 }

@@ -6,7 +6,6 @@
 #include "persistence/save_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/milestone_manager.h"
-#include "shell/game/game_manager.h"
 #include "world/level/level.h"
 
 using Analytics::AnalyticsTracker;
@@ -29,7 +28,7 @@ void MilestoneTracker::TrackMilestone() {
     game.SetMilestoneIndex(game.MilestoneIndex() + 1);
     game.Save(true);
 
-    const int index = GameManager::I->milestoneManager->CheckMilestoneExist(milestoneName.Value());
+    const int index = MilestoneManager::I->CheckMilestoneExist(milestoneName.Value());
     if (index < 0) return;
 
     UpdateMilestone();

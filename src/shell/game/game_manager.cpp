@@ -47,7 +47,6 @@ constexpr float SOFT_INCOME_INTERVAL = 30;
 }  // namespace
 
 void GameManager::Describe(Fields& fields) {
-    fields("milestoneManager", milestoneManager);
     fields("routineManager", routineManager);
     fields("satellite", satellite);
     fields("supervisor", supervisor);
@@ -55,16 +54,6 @@ void GameManager::Describe(Fields& fields) {
     fields("trashHolder", trashHolder);
     fields("effectHolder", effectHolder);
     fields("unparentOnCreate", unparentOnCreate);
-    fields("breadcrumbManager", breadcrumbManager);
-    fields("pauseScreenManager", pauseScreenManager);
-    fields("questManager", questManager);
-    fields("shopManager", shopManager);
-    fields("dailyPuzzleManager", dailyPuzzleManager);
-    fields("dailyActivityManager", dailyActivityManager);
-    fields("offlineResourceManager", offlineResourceManager);
-    fields("goldenToolController", goldenToolController);
-    fields("seasonEventManager", seasonEventManager);
-    fields("remoteAutoSave", remoteAutoSave);
     fields.Inspect("paused", _paused);
     fields.Inspect("gameStarted", _gameStarted);
     fields.Inspect("internetIsOn", _internetIsOn);
@@ -77,7 +66,7 @@ void GameManager::Describe(Fields& fields) {
 
 void GameManager::OnCreated() {
     if (!ClaimInstance(I)) return;
-    tilePassManager = MakeShared<Qivra::TilePass::TilePassManager>();
+    _tilePassManager = MakeShared<Qivra::TilePass::TilePassManager>();
     _connectionCheckTime = Time::Unscaled();
     _internetIsOn = Platform::Runtime().Reachable();
     for (const Ref<Transform>& transform : std::exchange(unparentOnCreate, {})) {
@@ -110,10 +99,10 @@ void GameManager::OnFrame() {
     if (!_gameStarted) return;
     UpdateConnection();
     GameUI::I->OnUpdate();
-    dailyActivityManager->OnUpdate();
-    shopManager->OnUpdate();
-    dailyPuzzleManager->OnUpdate();
-    pauseScreenManager->OnUpdate();
+    DailyActivities::DailyActivityManager::I->OnUpdate();
+    Shop::ShopManager::I->OnUpdate();
+    DailyPuzzle::DailyPuzzleManager::I->OnUpdate();
+    UI::Screens::PauseScreen::PauseScreenManager::I->OnUpdate();
     MovableObjectManager::I->OnUpdate();
     SendQueuedSoftIncome();
 }

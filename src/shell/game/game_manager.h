@@ -7,40 +7,15 @@
 #include "foundation/processes/process_handle.h"
 #include "shell/game/game_state.h"
 
-class BreadcrumbManager;
 class LevelData;
-class MilestoneManager;
-class OfflineResourceManager;
-namespace DailyActivities {
-class DailyActivityManager;
-}
-namespace DailyPuzzle {
-class DailyPuzzleManager;
-}
 class ResourceAdManager;
-class SeasonEventManager;
 class StartUpSequence;
-namespace Qivra::QuestSystem {
-class QuestManager;
-}
 namespace Qivra::TilePass {
 class TilePassManager;
 }
 
-namespace GoldenTools {
-class GoldenToolController;
-}
-namespace Saves::Remote {
-class RemoteAutoSave;
-}
 namespace Qivra::Clockwork {
 class SuspendSupervisorService;
-}
-namespace Shop {
-class ShopManager;
-}
-namespace UI::Screens::PauseScreen {
-class PauseScreenManager;
 }
 namespace Vornack::Clockwork {
 class RoutineManager;
@@ -115,22 +90,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    Ref<MilestoneManager> milestoneManager;
-    Ref<BreadcrumbManager> breadcrumbManager;
-    Ref<UI::Screens::PauseScreen::PauseScreenManager> pauseScreenManager;
-    Ref<Shop::ShopManager> shopManager;
-    Ref<SeasonEventManager> seasonEventManager;
-    Ref<Qivra::QuestSystem::QuestManager> questManager;
-    Ref<Saves::Remote::RemoteAutoSave> remoteAutoSave;
-    Ref<GoldenTools::GoldenToolController> goldenToolController;
-    Ref<OfflineResourceManager> offlineResourceManager;
-    Ref<DailyActivities::DailyActivityManager> dailyActivityManager;
-    Ref<DailyPuzzle::DailyPuzzleManager> dailyPuzzleManager;
     Ref<Vornack::Clockwork::Satellite> satellite;
     Ref<Vornack::Clockwork::Timers::Supervisor> supervisor;
-    Shared<ResourceAdManager> resourceAdManager;
-    /// Made with the game manager, for the life of the game scene.
-    Shared<Qivra::TilePass::TilePassManager> tilePassManager;
 
 private:
     friend class StartUpSequence;
@@ -163,6 +124,10 @@ private:
     std::vector<Ref<Transform>> unparentOnCreate;
 
     Shared<StartUpSequence> _startUp;
+    /// Made with the game manager, for the life of the game scene; published as `TilePassManager::I`.
+    Shared<Qivra::TilePass::TilePassManager> _tilePassManager;
+    /// Made by the start-up; published as `ResourceAdManager::I`.
+    Shared<ResourceAdManager> _resourceAdManager;
     GameState _currentGameState = GameState::MainMenu;
     bool _gameStarted = false;
     bool _paused = false;

@@ -38,7 +38,7 @@ void GameManager::RestartScene() {
     if (_restarting) return;
     if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
     SaveManager::I->CheckSave();
-    if (resourceAdManager) resourceAdManager->Clear();
+    if (_resourceAdManager) _resourceAdManager->Clear();
     _restarting = true;
     _restartSceneProcess.Run(RestartSceneSequence());
 }

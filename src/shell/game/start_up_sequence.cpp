@@ -97,7 +97,7 @@ Routine StartUpSequence::Run() {
         ReportFailedLevel();
         co_return;
     }
-    _game.tilePassManager->Initialize(_levelData->Id());
+    Qivra::TilePass::TilePassManager::I->Initialize(_levelData->Id());
     co_yield AssetManager::IAPShop().InitializeSpecialOffers();
 
     Platform::Core().Initialize("production");
@@ -161,17 +161,17 @@ Routine StartUpSequence::ConnectToPublisher() {
 }
 
 void StartUpSequence::InitializeServices() {
-    if (_game.remoteAutoSave) _game.remoteAutoSave->Setup();
+    if (Saves::Remote::RemoteAutoSave::I) Saves::Remote::RemoteAutoSave::I->Setup();
     LevelManager::I->Initialize();
     EventManager::Initialize();
     AssetManager::I->Initialize();
     AssetManager::Repositories().CreateRenewable();
     MusicSystem::I->Initialize();
     PoolManager::CleanPools(true);
-    _game.resourceAdManager = MakeShared<ResourceAdManager>();
-    _game.resourceAdManager->Initialize();
+    _game._resourceAdManager = MakeShared<ResourceAdManager>();
+    _game._resourceAdManager->Initialize();
     SaveManager::I->LoadMainSaves();
-    if (_game.questManager) _game.questManager->Initialize();
+    if (Qivra::QuestSystem::QuestManager::I) Qivra::QuestSystem::QuestManager::I->Initialize();
     OverrideStartingLevel();
     StartClock();
 }
@@ -224,8 +224,8 @@ void StartUpSequence::InitializeFeatures() {
     GameUI::I->loadingScreen->SetProgress(0.2f);
     _game._checkRefineryAdCooldownProcess.Run(CheckRefineryAdCooldown());
     GameUI::I->loadingScreen->SetProgress(0.3f);
-    _game.offlineResourceManager->Initialize(false);
-    _game.dailyActivityManager->Initialize();
+    OfflineResourceManager::I->Initialize(false);
+    DailyActivities::DailyActivityManager::I->Initialize();
 }
 
 Routine StartUpSequence::CheckRefineryAdCooldown() {
@@ -252,21 +252,21 @@ void StartUpSequence::DressLevel() {
 
     GameSave& game = *SaveManager::I->Game();
     if (game.LevelUnlocked("Level1")) game.SetSingleResourceOfferEnabled(true);
-    _game.seasonEventManager->Initialize();
+    SeasonEventManager::I->Initialize();
 }
 
 void StartUpSequence::EnterLevel() {
-    _game.dailyPuzzleManager->Initialize();
+    DailyPuzzle::DailyPuzzleManager::I->Initialize();
     _game.SetStartingGameState();
     SendStartAnalytics();
     StartUpPopups::CheckInitialPopups();
     StartUpPopups::PreMainMenuPopUps();
     XRayManager::I->Initialize();
     ControlsManager::I->SetControlType(ControlsType::Touch);
-    _game.shopManager->Initialize();
-    _game.pauseScreenManager->Initialize();
-    _game.goldenToolController->Initialize();
-    _game.breadcrumbManager->Initialize();
+    Shop::ShopManager::I->Initialize();
+    UI::Screens::PauseScreen::PauseScreenManager::I->Initialize();
+    GoldenTools::GoldenToolController::I->Initialize();
+    BreadcrumbManager::I->Initialize();
     EventManager::Events.LevelLoaded.Raise();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/data/json.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/in_app_purchases_data.h"
-#include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shop/core/shop_manager.h"
 
@@ -80,8 +79,8 @@ std::string ShopDiscountsManager::GetPriceString(const std::string& productId) {
 namespace {
 
 const ShopDiscountsManager* Current() {
-    if (!GameManager::I || !GameManager::I->shopManager) return nullptr;
-    return GameManager::I->shopManager->DiscountsManager().Get();
+    if (!ShopManager::I) return nullptr;
+    return ShopManager::I->DiscountsManager().Get();
 }
 
 }  // namespace

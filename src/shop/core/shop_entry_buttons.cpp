@@ -41,7 +41,7 @@ void ShopInteractiveButton::Initialize() {
     EventManager::Events.OnInternetAvailable.Add(this, &ShopInteractiveButton::ActivateVariationByPriority);
     EventManager::Events.OnInternetUnavailable.Add(this, &ShopInteractiveButton::ActivateVariationByPriority);
     EventManager::Events.OnShopManagerInitialized.Add(this, &ShopInteractiveButton::EnableSpecialDiscountObjects);
-    GameManager::I->breadcrumbManager->GetBreadcrumbSystem().OnLeafValueChanged.Add(
+    BreadcrumbManager::I->GetBreadcrumbSystem().OnLeafValueChanged.Add(
         this, &ShopInteractiveButton::ActivateVariationByPriority);
 }
 
@@ -49,8 +49,8 @@ void ShopInteractiveButton::OnDeactivated() {
     EventManager::Events.OnInternetAvailable.Remove(this, &ShopInteractiveButton::ActivateVariationByPriority);
     EventManager::Events.OnInternetUnavailable.Remove(this, &ShopInteractiveButton::ActivateVariationByPriority);
     EventManager::Events.OnShopManagerInitialized.Remove(this, &ShopInteractiveButton::EnableSpecialDiscountObjects);
-    if (GameManager::I && GameManager::I->breadcrumbManager) {
-        GameManager::I->breadcrumbManager->GetBreadcrumbSystem().OnLeafValueChanged.Remove(
+    if (BreadcrumbManager::I) {
+        BreadcrumbManager::I->GetBreadcrumbSystem().OnLeafValueChanged.Remove(
             this, &ShopInteractiveButton::ActivateVariationByPriority);
     }
     InteractiveButton::OnDeactivated();
@@ -79,7 +79,7 @@ void ShopInteractiveButton::EnableSpecialDiscountObjects() {
 }
 
 void ShopInteractiveButton::OpenShop() {
-    if (!GameManager::I->shopManager->Initialized()) return;
+    if (!Shop::ShopManager::I->Initialized()) return;
     const bool online = GameManager::I->InternetIsOn();
     GameplayButton::OpenScreen();
     if (online) {
@@ -108,16 +108,15 @@ namespace {
 
 /// The daily bonus of the offline-resource manager has a resource, and the connection is on.
 bool DailyBonusResourceReady() {
-    const GameManager& game = *GameManager::I;
-    return game.InternetIsOn() && game.offlineResourceManager &&
-           game.offlineResourceManager->CurrentDailyBonusResource().has_value();
+    return GameManager::I->InternetIsOn() && OfflineResourceManager::I &&
+           OfflineResourceManager::I->CurrentDailyBonusResource().has_value();
 }
 
 }  // namespace
 
 bool DailyGoldenToolsAvailable() {
-    if (!DailyBonusResourceReady() || !GameManager::I->goldenToolController) return false;
-    const auto& tools = *GameManager::I->goldenToolController;
+    if (!DailyBonusResourceReady() || !GoldenTools::GoldenToolController::I) return false;
+    const auto& tools = *GoldenTools::GoldenToolController::I;
     return tools.DailyClaimable() || tools.VipClaimable();
 }
 

@@ -148,7 +148,7 @@ void ShopManager::SetBreadcrumbsOnStart() {
         for (const auto& module : category->moduleEntities) {
             const auto controller = GetControllerByType(module->type);
             if (controller && ModuleNew(*controller, *module))
-                GameManager::I->breadcrumbManager->Increment(GetModuleBreadcrumbLeaf(module->type));
+                BreadcrumbManager::I->Increment(GetModuleBreadcrumbLeaf(module->type));
         }
     }
 }
@@ -164,7 +164,7 @@ void ShopManager::UpdateCategoryBreadcrumbs(const std::string& categoryId) {
             if (!ModuleNew(*controller, *module)) continue;
             time.ShopModuleTimes().push_back({GameManager::I->ServerEpochTime(), module->type});
             time.Save(true);
-            GameManager::I->breadcrumbManager->Decrement(GetModuleBreadcrumbLeaf(module->type));
+            BreadcrumbManager::I->Decrement(GetModuleBreadcrumbLeaf(module->type));
         }
         time.Save(true);
     }

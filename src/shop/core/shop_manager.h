@@ -15,9 +15,11 @@ class ShopModuleController;
 }
 
 /// Builds the shop's categories and one controller for each module type, keeps the discounts and the shop's dots,
-/// and runs the periods of the single-resource offer. Held by the game manager.
+/// and runs the periods of the single-resource offer.
 class ShopManager : public Component {
 public:
+    static inline Ref<ShopManager> I;
+
     using ControllerMap = std::map<ShopModuleType, Shared<Modules::ShopModuleController>>;
     static constexpr char ShopBreadcrumbNode[] = "Shop";
 
@@ -47,6 +49,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreated() override { ClaimInstance(I); }
     void Teardown() override;
     void OnBuild(const CategoryEntityList& list);
     void CreateShopModuleControllerByType(ShopModuleType type, const Shared<ShopModuleEntity>& moduleEntity);

@@ -11,7 +11,6 @@
 #include "purchases/offers/iap_offer_data.h"
 #include "purchases/store/shop_data.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/game/game_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/core/shop_module_controller.h"
 #include "ui/core/game_ui.h"
@@ -98,12 +97,12 @@ void ShopModule::OnDeactivated() {
 }
 
 bool ShopModule::Bound() const {
-    return _initialized && _boundBuild == GameManager::I->shopManager->BuildNumber();
+    return _initialized && _boundBuild == Shop::ShopManager::I->BuildNumber();
 }
 
 void ShopModule::Initialize() {
     if (Bound()) return;
-    const Ref<Shop::ShopManager> manager = GameManager::I->shopManager;
+    const Ref<Shop::ShopManager> manager = Shop::ShopManager::I;
     _discountsManager = manager->DiscountsManager();
     _moduleController = manager->GetControllerByType(moduleType);
     _boundBuild = manager->BuildNumber();

@@ -215,7 +215,7 @@ void ShopScreen::RemoveCategories() {
 void ShopScreen::SetupCategories() {
     RemoveCategories();
     int index = 0;
-    for (const auto& category : GameManager::I->shopManager->ShopCategoryEntities()) {
+    for (const auto& category : Shop::ShopManager::I->ShopCategoryEntities()) {
         if (!CategoryShown(*category)) continue;
         for (auto [list, original, parent] :
              {std::tuple{&_categoryElementsPortrait, &categoryButtonPortraitTemplate, categoryButtonParentPortrait},

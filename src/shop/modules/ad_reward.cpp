@@ -57,7 +57,7 @@ void AdRewardShopModuleController::Start() {
     for (const auto& offer : GetEligibleOffers(SMALL_OFFER_COUNT)) {
         if (const auto record = offer.As<AdRewardData>()) _adRewardOffers.push_back(record);
     }
-    _breadCrumbLeaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ModuleType());
+    _breadCrumbLeaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ModuleType());
     if (ShouldGenerateMainReward()) {
         GenerateMainReward();
         GenerateSmallRewards();
@@ -144,7 +144,7 @@ void AdRewardShopModuleController::Refresh() {
     if (!CanBeShown() || Game().AdRewardMainOffer() < 0) return;
     _adRewardMainOffer = MainOfferById(Game().AdRewardMainOffer());
     _claimButtonAvailable = AdClaimAvailable();
-    if (_claimButtonAvailable) GameManager::I->breadcrumbManager->Increment(_breadCrumbLeaf);
+    if (_claimButtonAvailable) BreadcrumbManager::I->Increment(_breadCrumbLeaf);
 }
 
 bool AdRewardShopModuleController::AdClaimAvailable() const {
@@ -171,13 +171,13 @@ void AdRewardShopModuleController::RefreshAdDelayTimer() {
         static_cast<std::int64_t>(Game().AdRewardAdDelayEpoch()) + Remotes::Config().adRewardClaimDelay - Now();
     if (_adSecondsLeft >= 1) return;
     _claimButtonAvailable = AdClaimAvailable();
-    if (_claimButtonAvailable) GameManager::I->breadcrumbManager->Increment(_breadCrumbLeaf);
+    if (_claimButtonAvailable) BreadcrumbManager::I->Increment(_breadCrumbLeaf);
     Refresh();
 }
 
 void AdRewardShopModuleController::ClaimReward(const AdRewardData& offer) {
     GameSave& game = Game();
-    GameManager::I->breadcrumbManager->Decrement(_breadCrumbLeaf);
+    BreadcrumbManager::I->Decrement(_breadCrumbLeaf);
     game.SetAdRewardAdDelayEpoch(static_cast<int>(Now()));
     game.SetAdRewardCompletedCount(game.AdRewardCompletedCount() + 1);
     // Every claim waits out the delay, also the one that pays the main prize.
@@ -319,7 +319,7 @@ Shared<AdRewardShopModuleController> AdRewardShopModule::Controller() const {
 void AdRewardShopModule::Initialize() {
     if (Bound()) return;
     ShopModule::Initialize();
-    breadCrumbActivator->SetNodeName(GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType));
+    breadCrumbActivator->SetNodeName(Shop::ShopManager::I->GetModuleBreadcrumbLeaf(moduleType));
     _rewardOfferItems.clear();
     for (const auto& item : items) {
         if (const auto card = item.As<AdRewardModuleItem>()) {

@@ -19,7 +19,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
-#include "shell/game/game_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/offer_rewards.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
@@ -59,7 +58,7 @@ void NewCharacterShopModuleItem::Describe(Fields& fields) {
 void NewCharacterShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> offerData) {
     _specialOfferData = offerData.As<SpecialOfferData>();
     if (!_specialOfferData || !UnlockedInTheWorld(*_specialOfferData)) return Disable();
-    const std::string leaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(module->ModuleType());
+    const std::string leaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(module->ModuleType());
     breadCrumbActivator->SetNodeName(Format("{0}.{1}", leaf, EnumName(_specialOfferData->offerTier)));
     breadCrumbActivator->ToggleBreadcrumb();
     const Asset<CharacterData>& character = _specialOfferData->characterData;

@@ -12,7 +12,6 @@
 #include "purchases/store/shop_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/offer_seen_records.h"
@@ -32,7 +31,7 @@ void CharactersShopModuleController::Start() {
     GetAllCharacterOffers();
     EventManager::UI.OnCharacterOfferShown.Add(this, &CharactersShopModuleController::OnOfferShow);
     EventManager::Events.OnPurchaseMade.Add(this, &CharactersShopModuleController::OnSpecialOfferBought);
-    _breadcrumbLeaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ModuleType());
+    _breadcrumbLeaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ModuleType());
     TrySetBreadcrumbs();
 }
 
@@ -59,8 +58,7 @@ std::string CharactersShopModuleController::OfferBreadcrumbPath(SpecialOfferType
 void CharactersShopModuleController::TrySetBreadcrumbs() {
     if (!CanBeShown() || _characterOffers.empty()) return;
     for (const auto& offer : _characterOffers) {
-        if (!SpecialOfferSeen(offer->offerTier))
-            GameManager::I->breadcrumbManager->Increment(OfferBreadcrumbPath(offer->offerTier));
+        if (!SpecialOfferSeen(offer->offerTier)) BreadcrumbManager::I->Increment(OfferBreadcrumbPath(offer->offerTier));
     }
 }
 
@@ -80,7 +78,7 @@ REGISTER_COMPONENT(CharacterShopModuleItem, ShopModuleItem);
 void CharacterShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> offerData) {
     _specialOfferData = offerData.As<SpecialOfferData>();
     if (!_specialOfferData) return Disable();
-    const std::string leaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(module->ModuleType());
+    const std::string leaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(module->ModuleType());
     breadCrumbActivator->SetNodeName(Format("{0}.{1}", leaf, EnumName(_specialOfferData->offerTier)));
     breadCrumbActivator->ToggleBreadcrumb();
     const std::string id = AssetManager::IAPShop().inAppPurchasesData->GetOfferIDByType(_specialOfferData->offerTier);

@@ -13,7 +13,6 @@
 #include "purchases/store/shop_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/offer_seen_records.h"
@@ -46,7 +45,7 @@ void ComboPackShopModuleController::Start() {
     GetAllComboOffers();
     EventManager::UI.OnComboOfferShown.Add(this, &ComboPackShopModuleController::OnOfferShow);
     EventManager::Events.OnPurchaseMade.Add(this, &ComboPackShopModuleController::OnOfferBought);
-    _breadcrumbLeaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ModuleType());
+    _breadcrumbLeaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ModuleType());
     TrySetBreadcrumbs();
 }
 
@@ -67,7 +66,7 @@ void ComboPackShopModuleController::TrySetBreadcrumbs() {
     if (!CanBeShown() || _comboOffers.empty()) return;
     const Data::IAP::ComboOfferType first = _comboOffers.front()->type;
     if (ComboOfferSeen(first)) return;
-    GameManager::I->breadcrumbManager->Increment(OfferBreadcrumbPath(first));
+    BreadcrumbManager::I->Increment(OfferBreadcrumbPath(first));
 }
 
 void ComboPackShopModuleController::OnOfferBought() {
@@ -102,7 +101,7 @@ void ComboPackShopModule::Refresh() {
     if (!_comboOfferData) return DisableModule();
     SetActive(true);
     const Data::IAP::ComboOfferData& pack = *_comboOfferData;
-    const std::string leaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType);
+    const std::string leaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(moduleType);
     breadCrumbActivator->SetNodeName(Format("{0}.{1}", leaf, EnumName(pack.type)));
     breadCrumbActivator->ToggleBreadcrumb();
     packTitleText->SetKey(pack.description);

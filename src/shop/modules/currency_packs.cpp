@@ -20,7 +20,6 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/reward_burst.h"
@@ -270,14 +269,14 @@ void TicketPackShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData>
 }
 
 bool TicketPackShopModuleItem::DiscountedLook(bool firstTimeOffer) const {
-    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
+    const auto& discounts = Shop::ShopManager::I->DiscountsManager();
     return _forcePurchaseKeyType != ForcePurchaseKeyType::Regular &&
            (_forcePurchaseKeyType == ForcePurchaseKeyType::Discount ||
             (discounts && discounts->DiscountApplicable(_purchaseId) && !firstTimeOffer));
 }
 
 void TicketPackShopModuleItem::EnableButtonByDiscount(bool firstTimeOffer) {
-    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
+    const auto& discounts = Shop::ShopManager::I->DiscountsManager();
     discountedPriceLabel->SetText(discounts ? discounts->GetDiscountedPriceText(_purchaseId)
                                             : GameUI::GetIAPPriceString(_purchaseId));
     beforeDiscountPriceLabel->SetText(GameUI::GetIAPPriceString(_purchaseId));
@@ -288,7 +287,7 @@ void TicketPackShopModuleItem::EnableButtonByDiscount(bool firstTimeOffer) {
 
 void TicketPackShopModuleItem::BuyButtonAction() {
     if (!_ticketOfferData || !_ticketModule) return;
-    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
+    const auto& discounts = Shop::ShopManager::I->DiscountsManager();
     const std::string discountedKey = discounts ? discounts->GetDiscountedKey(_purchaseId) : "";
     const bool discounted =
         _forcePurchaseKeyType != ForcePurchaseKeyType::Regular && !discountedKey.empty() &&
@@ -395,7 +394,7 @@ void ResourceCrateModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> 
 void ResourceCrateModuleItem::BuyButtonAction() {
     if (!_crateOfferData || !_crateModule) return;
     const std::string product = AssetManager::IAPShop().GetCrateOfferIDByType(_crateOfferData->type);
-    const auto& discounts = GameManager::I->shopManager->DiscountsManager();
+    const auto& discounts = Shop::ShopManager::I->DiscountsManager();
     const std::string discountedKey = discounts ? discounts->GetDiscountedKey(product) : "";
     const Ref<ResourceCratesModule> module = _crateModule;
     const Asset<Sprite> sprite = _crateOfferData->particleSprite;

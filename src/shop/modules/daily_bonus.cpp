@@ -39,7 +39,7 @@ constexpr char SPRITE_LINE[] = "<sprite index=0> x2 ";
 }  // namespace
 
 void DailyRewardShopModuleController::Start() {
-    _breadCrumbLeaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ModuleType());
+    _breadCrumbLeaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ModuleType());
 }
 
 void DailyRewardShopModuleController::OnUpdate() {
@@ -52,7 +52,7 @@ void DailyRewardShopModuleController::OnUpdate() {
 }
 
 bool DailyRewardShopModuleController::DailyBonusAvailable() {
-    const Ref<OfflineResourceManager> offline = GameManager::I->offlineResourceManager;
+    const Ref<OfflineResourceManager> offline = OfflineResourceManager::I;
     if (!offline || !offline->CurrentDailyBonusResource() || !GameManager::I->InternetIsOn()) return false;
     _rewardAvailable = _secondsLeft < 1;
     TrySetBreadcrumbs();
@@ -61,14 +61,14 @@ bool DailyRewardShopModuleController::DailyBonusAvailable() {
 
 void DailyRewardShopModuleController::TrySetBreadcrumbs() {
     if (CanBeShown() && Remotes::Config().showOldDailyPopups == 0 && _rewardAvailable)
-        GameManager::I->breadcrumbManager->Increment(_breadCrumbLeaf);
+        BreadcrumbManager::I->Increment(_breadCrumbLeaf);
 }
 
 void DailyRewardShopModuleController::GetReward(bool adWatched) {
     _rewardAvailable = false;
     _secondsLeft = Remotes::Config().combinedOfflineRewardCooldownSecond;
-    GameManager::I->offlineResourceManager->ClaimDailyBonusRewards(adWatched);
-    GameManager::I->breadcrumbManager->Decrement(_breadCrumbLeaf);
+    OfflineResourceManager::I->ClaimDailyBonusRewards(adWatched);
+    BreadcrumbManager::I->Decrement(_breadCrumbLeaf);
     GameSave& game = *SaveManager::I->Game();
     if (game.DailyBonusEpochTime() < 0) {
         game.SetDailyBonusEpochTime(GameManager::I->CurrentServerTime());
@@ -155,7 +155,7 @@ void DailyRewardShopModule::Initialize() {
     if (Bound()) return;
     ShopModule::Initialize();
     resourceText->SetText(Shop::Modules::SPRITE_LINE + Localize("resources"));
-    breadCrumbActivator->SetNodeName(GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType));
+    breadCrumbActivator->SetNodeName(Shop::ShopManager::I->GetModuleBreadcrumbLeaf(moduleType));
     MarkEnabled();
 }
 
@@ -165,7 +165,7 @@ void DailyRewardShopModule::Setup() {
     if (!Controller()) return DisableModule();
     _ticketsAvailable = SaveManager::I->Game()->RewardTickets() > 0;
     SetupButtons();
-    const Ref<OfflineResourceManager> offline = GameManager::I->offlineResourceManager;
+    const Ref<OfflineResourceManager> offline = OfflineResourceManager::I;
     const auto& set = offline ? offline->CurrentDailyBonusResource() : std::nullopt;
     for (std::size_t card = 0; card < rewards.size(); ++card) {
         if (set && card < set->resourcesInfo.size()) {

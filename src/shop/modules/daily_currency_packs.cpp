@@ -19,7 +19,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/reward_burst.h"
@@ -41,7 +40,7 @@ GameSave& Game() {
 }
 
 std::string Leaf(ShopModuleType type) {
-    return GameManager::I->shopManager->GetModuleBreadcrumbLeaf(type);
+    return Shop::ShopManager::I->GetModuleBreadcrumbLeaf(type);
 }
 
 }  // namespace
@@ -174,7 +173,7 @@ void FreePackShopModule::Describe(Fields& fields) {
 void FreePackShopModule::Initialize() {
     if (Bound()) return;
     ShopModule::Initialize();
-    breadCrumbActivator->SetNodeName(GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType));
+    breadCrumbActivator->SetNodeName(Shop::ShopManager::I->GetModuleBreadcrumbLeaf(moduleType));
     for (int slot = 0; slot < std::ssize(items); ++slot) {
         if (const auto card = items[slot].As<FreePackShopModuleItem>()) card->SetItemIndex(slot);
     }

@@ -59,7 +59,7 @@ ResourceType ResourceOf(const std::string& key) {
 
 void DailyOfferShopModuleController::Start() {
     EventManager::Events.OnDailyOfferClaimed.Add(this, &DailyOfferShopModuleController::OnDailyOfferClaimed);
-    _breadCrumbLeaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ModuleType());
+    _breadCrumbLeaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ModuleType());
     for (const auto& offer : GetEligibleOffers(-1)) {
         if (const auto record = offer.As<DailyOfferData>()) _dailyOffers.push_back(record);
     }
@@ -110,7 +110,7 @@ void DailyOfferShopModuleController::Generate(bool resetTimer) {
 }
 
 void DailyOfferShopModuleController::RaiseDotForFreeOffer() {
-    if (FreeOfferOpen()) GameManager::I->breadcrumbManager->Increment(_breadCrumbLeaf);
+    if (FreeOfferOpen()) BreadcrumbManager::I->Increment(_breadCrumbLeaf);
 }
 
 void DailyOfferShopModuleController::RegenerateIfBroken() {
@@ -128,7 +128,7 @@ void DailyOfferShopModuleController::OnDailyOfferClaimed() {
     const bool freeTaken = std::ranges::any_of(Game().DailyOffers(), [](const DailyReward& offer) {
         return offer.rewardClaimed && offer.purchaseType == PurchaseType::Free;
     });
-    if (freeTaken) GameManager::I->breadcrumbManager->Decrement(_breadCrumbLeaf);
+    if (freeTaken) BreadcrumbManager::I->Decrement(_breadCrumbLeaf);
 }
 
 }  // namespace Shop::Modules
@@ -264,7 +264,7 @@ Shared<DailyOfferShopModuleController> DailyOfferShopModule::Controller() const 
 void DailyOfferShopModule::Initialize() {
     if (Bound()) return;
     ShopModule::Initialize();
-    breadCrumbActivator->SetNodeName(GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType));
+    breadCrumbActivator->SetNodeName(Shop::ShopManager::I->GetModuleBreadcrumbLeaf(moduleType));
     _dailyOfferItems.clear();
     for (const auto& item : items) {
         if (const auto card = item.As<DailyOfferModuleItem>()) _dailyOfferItems.push_back(card);

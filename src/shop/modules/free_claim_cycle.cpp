@@ -28,7 +28,7 @@ void FreeClaimCycle::Start(std::string breadcrumbLeaf) {
     _breadcrumbLeaf = std::move(breadcrumbLeaf);
     GameSave& game = Game();
     if (game.FreeCoinsClaimEpoch() < 1) game.SetFreeCoinsClaimEpoch(GameManager::I->ServerEpochTime());
-    if (!Claimed(_breadcrumbLeaf)) GameManager::I->breadcrumbManager->Increment(_breadcrumbLeaf);
+    if (!Claimed(_breadcrumbLeaf)) BreadcrumbManager::I->Increment(_breadcrumbLeaf);
 }
 
 bool FreeClaimCycle::Update() {
@@ -41,7 +41,7 @@ bool FreeClaimCycle::Update() {
     if (_ticksTillReset >= 1) return false;
     std::erase(Game().FreeCurrencyClaimed(), _breadcrumbLeaf);
     Game().Save(true);
-    GameManager::I->breadcrumbManager->Increment(_breadcrumbLeaf);
+    BreadcrumbManager::I->Increment(_breadcrumbLeaf);
     return true;
 }
 
@@ -56,7 +56,7 @@ void FreeClaimCycle::OnFreeClaimed() {
     game.SetFreeCoinsClaimEpoch(GameManager::I->ServerEpochTime());
     _ticksTillReset = GameManager::I->TicksTillMidnightFromEpoch(game.FreeCoinsClaimEpoch());
     game.Save(true);
-    GameManager::I->breadcrumbManager->Decrement(_breadcrumbLeaf);
+    BreadcrumbManager::I->Decrement(_breadcrumbLeaf);
 }
 
 std::string FreeClaimTimerText(std::int64_t ticksLeft) {

@@ -17,7 +17,6 @@
 #include "platform/texts/texts.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shop/core/shop_manager.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
@@ -35,7 +34,7 @@ constexpr char GOLDEN_TOOLS_PLACEMENT[] = "ad_rewarded_golden_tools";
 constexpr int TICKET_OFFER_ORDER = 30;
 
 Ref<GoldenTools::GoldenToolController> Tools() {
-    return GameManager::I->goldenToolController;
+    return GoldenTools::GoldenToolController::I;
 }
 
 }  // namespace
@@ -197,7 +196,7 @@ void GoldenToolsShopModule::Initialize() {
     if (Bound()) return;
     const bool first = !_initialized;
     ShopModule::Initialize();
-    const std::string leaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType);
+    const std::string leaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(moduleType);
     const auto path = [&leaf](GoldenToolsClaimType type) { return Format("{0}.{1}", leaf, EnumName(type)); };
     vipBreadCrumbActivator->SetNodeName(path(GoldenToolsClaimType::Vip));
     freeBreadCrumbActivator->SetNodeName(path(GoldenToolsClaimType::Daily));

@@ -15,7 +15,6 @@
 #include "shell/config/asset_data.h"
 #include "shell/config/rarity_type.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/home_offer_controllers.h"
@@ -28,7 +27,7 @@
 namespace {
 
 int DotValue(const Ref<BreadCrumbActivator>& dot) {
-    return dot ? GameManager::I->breadcrumbManager->GetBreadcrumbSystem().GetValue(dot->NodeName()) : 0;
+    return dot ? BreadcrumbManager::I->GetBreadcrumbSystem().GetValue(dot->NodeName()) : 0;
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ void HomeDecorationOfferModulePage::Describe(Fields& fields) {
 }
 
 void HomeDecorationOfferModulePage::Initialize(Asset<HomePlanetOfferData> offer) {
-    _discountsManager = GameManager::I->shopManager->DiscountsManager();
+    _discountsManager = Shop::ShopManager::I->DiscountsManager();
     _offerData = std::move(offer);
     Refresh();
 }
@@ -141,7 +140,7 @@ void HomeDecorationOfferModulePage::SetupPrestigeAmountLabel() {
 
 void HomeDecorationOfferModulePage::SetupBreadcrumb() {
     breadCrumbActivator->SetNodeName(
-        GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ShopModuleType::HomePlanetDecorationsOffer) +
+        Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ShopModuleType::HomePlanetDecorationsOffer) +
         Format(".{0}", EnumName(_offerData->OfferType())));
     breadCrumbActivator->ToggleBreadcrumb();
 }

@@ -57,7 +57,7 @@ bool HoldsOfferType(const std::vector<Asset<HomePlanetOfferData>>& offers, HomeP
 }
 
 HomeCategoryBreadcrumbActivator::HomeCategoryBreadcrumbActivator(ShopModuleType moduleType)
-    : _breadcrumbLeaf(GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType)) {}
+    : _breadcrumbLeaf(Shop::ShopManager::I->GetModuleBreadcrumbLeaf(moduleType)) {}
 
 std::string HomeCategoryBreadcrumbActivator::OfferPath(HomePlanetOfferType type) const {
     return _breadcrumbLeaf + Format(".{0}", EnumName(type));
@@ -71,8 +71,7 @@ bool HomeCategoryBreadcrumbActivator::Seen(HomePlanetOfferType type) {
 
 void HomeCategoryBreadcrumbActivator::TrySetBreadcrumbs(const std::vector<Asset<HomePlanetOfferData>>& offers) const {
     for (const Asset<HomePlanetOfferData>& offer : offers) {
-        if (offer && !Seen(offer->OfferType()))
-            GameManager::I->breadcrumbManager->Increment(OfferPath(offer->OfferType()));
+        if (offer && !Seen(offer->OfferType())) BreadcrumbManager::I->Increment(OfferPath(offer->OfferType()));
     }
 }
 
@@ -81,7 +80,7 @@ void HomeCategoryBreadcrumbActivator::DecrementBreadcrumb(HomePlanetOfferType ty
     TimeSave& time = *SaveManager::I->Time();
     time.HomePlanetOfferTimes().push_back({GameManager::I->ServerEpochTime(), type});
     time.Save(true);
-    GameManager::I->breadcrumbManager->Decrement(OfferPath(type));
+    BreadcrumbManager::I->Decrement(OfferPath(type));
 }
 
 std::vector<Asset<HomePlanetOfferData>> HomeCategoryModuleActiveOfferGatherer::GatherActiveOffers(

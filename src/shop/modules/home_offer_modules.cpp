@@ -13,7 +13,6 @@
 #include "purchases/offers/rewards/offer_reward_cards.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/home_offer_controllers.h"
@@ -37,7 +36,7 @@ void Activate(const Ref<SceneObject>& object, bool active) {
 }
 
 std::string OfferPathOf(ShopModuleType moduleType, HomePlanetOfferType type) {
-    return GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType) + Format(".{0}", EnumName(type));
+    return Shop::ShopManager::I->GetModuleBreadcrumbLeaf(moduleType) + Format(".{0}", EnumName(type));
 }
 
 }  // namespace

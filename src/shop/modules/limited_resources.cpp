@@ -42,7 +42,7 @@ bool DotCleared(ResourceType type) {
 }  // namespace
 
 void LimitedResourcesShopModuleController::Start() {
-    _breadcrumbLeaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ModuleType());
+    _breadcrumbLeaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ModuleType());
     for (const auto& offer : GetEligibleOffers(-1)) {
         if (const auto record = offer.As<LimitedResourceOfferData>()) _limitedResourceOffers.push_back(record);
     }
@@ -63,8 +63,7 @@ std::vector<Asset<LimitedResourceOfferData>> LimitedResourcesShopModuleControlle
 
 void LimitedResourcesShopModuleController::TrySetBreadcrumbs() {
     if (!CanBeShown()) return;
-    for (const auto& offer : OffersWithDots())
-        GameManager::I->breadcrumbManager->Increment(OfferBreadcrumbPath(*offer));
+    for (const auto& offer : OffersWithDots()) BreadcrumbManager::I->Increment(OfferBreadcrumbPath(*offer));
 }
 
 void LimitedResourcesShopModuleController::OnShown() {
@@ -72,7 +71,7 @@ void LimitedResourcesShopModuleController::OnShown() {
     for (const auto& offer : _limitedResourceOffers) {
         const ResourceType type = OfferResource(*offer);
         if (!offer->IsRewardEligible() || DotCleared(type)) continue;
-        GameManager::I->breadcrumbManager->Decrement(OfferBreadcrumbPath(*offer));
+        BreadcrumbManager::I->Decrement(OfferBreadcrumbPath(*offer));
         time.LimitedResourceOfferTimes().push_back({GameManager::I->ServerEpochTime(), type});
         time.Save(true);
     }

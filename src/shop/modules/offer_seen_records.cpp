@@ -24,7 +24,7 @@ void Note(std::vector<Record>& records, Type Record::* member, Type type, const 
     record.*member = type;
     records.push_back(record);
     SaveManager::I->Time()->Save(true);
-    GameManager::I->breadcrumbManager->Decrement(dotPath);
+    BreadcrumbManager::I->Decrement(dotPath);
 }
 
 }  // namespace

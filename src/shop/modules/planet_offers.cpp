@@ -15,7 +15,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "shop/core/shop_manager.h"
@@ -29,7 +28,7 @@ namespace Shop::Modules {
 void PlanetOfferShopModuleController::Start() {
     _planetOffers = GetAllPlanetOffers();
     EventManager::Events.OnPurchaseMade.Add(this, &PlanetOfferShopModuleController::OnSpecialOfferBought);
-    _breadcrumbLeaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ModuleType());
+    _breadcrumbLeaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ModuleType());
     EventManager::UI.OnPlanetOfferShown.Add(this, &PlanetOfferShopModuleController::OnOfferShow);
     TrySetBreadcrumbs();
 }
@@ -55,7 +54,7 @@ void PlanetOfferShopModuleController::TrySetBreadcrumbs() {
     if (!CanBeShown() || _planetOffers.empty()) return;
     for (const Asset<SpecialOfferData>& pack : _planetOffers) {
         if (pack && !SpecialOfferSeen(pack->offerTier))
-            GameManager::I->breadcrumbManager->Increment(OfferBreadcrumbPath(pack->offerTier));
+            BreadcrumbManager::I->Increment(OfferBreadcrumbPath(pack->offerTier));
     }
 }
 
@@ -98,7 +97,7 @@ void ResourcesShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> 
     _specialOfferData = offerData.As<SpecialOfferData>();
     if (!_specialOfferData) return Disable();
     const SpecialOfferData& pack = *_specialOfferData;
-    const std::string leaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(module->ModuleType());
+    const std::string leaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(module->ModuleType());
     breadCrumbActivator->SetNodeName(Format("{0}.{1}", leaf, EnumName(pack.offerTier)));
     titleLabel->SetText(Format("{0} {1}", Localize(pack.title), Localize("pack")));
     const bool tools = pack.axeData || pack.pickaxeData || pack.swordData;

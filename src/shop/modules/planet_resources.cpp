@@ -101,7 +101,7 @@ bool PlanetResourcesShopModuleController::BreadcrumbDisabled(ResourceType type) 
 }
 
 std::string PlanetResourcesShopModuleController::GetBreadcrumbPath(ResourceType type) const {
-    return Format("{0}.{1}", GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ModuleType()), EnumName(type));
+    return Format("{0}.{1}", Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ModuleType()), EnumName(type));
 }
 
 void PlanetResourcesShopModuleController::TrySetBreadcrumbs() {
@@ -111,7 +111,7 @@ void PlanetResourcesShopModuleController::TrySetBreadcrumbs() {
 
 void PlanetResourcesShopModuleController::TrySetBreadcrumb(ResourceType type) {
     if (AvailableToShow() && ResourceAvailable(type) && !BreadcrumbDisabled(type))
-        GameManager::I->breadcrumbManager->Increment(GetBreadcrumbPath(type));
+        BreadcrumbManager::I->Increment(GetBreadcrumbPath(type));
 }
 
 void PlanetResourcesShopModuleController::OnSelect(ResourceType type) {
@@ -119,7 +119,7 @@ void PlanetResourcesShopModuleController::OnSelect(ResourceType type) {
     TimeSave& time = *SaveManager::I->Time();
     time.PlanetResourceTimes().push_back({GameManager::I->ServerEpochTime(), type});
     time.Save(true);
-    GameManager::I->breadcrumbManager->Decrement(GetBreadcrumbPath(type));
+    BreadcrumbManager::I->Decrement(GetBreadcrumbPath(type));
 }
 
 }  // namespace Shop::Modules

@@ -71,7 +71,7 @@ int VIPOfferShopModuleController::GetDaysLeft() const {
 }
 
 void VipDailyRewardShopModuleController::Start() {
-    _breadCrumbLeaf = GameManager::I->shopManager->GetModuleBreadcrumbLeaf(ModuleType());
+    _breadCrumbLeaf = Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ModuleType());
     const auto& records = _shopData->VipDatas();
     if (!records.empty()) _currentVipData = records.front();
 }
@@ -94,12 +94,12 @@ void VipDailyRewardShopModuleController::OnUpdate() {
 
 void VipDailyRewardShopModuleController::TrySetBreadcrumbs() {
     if (CanBeShown() && Remotes::Config().showOldDailyPopups == 0 && _rewardAvailable)
-        GameManager::I->breadcrumbManager->Increment(_breadCrumbLeaf);
+        BreadcrumbManager::I->Increment(_breadCrumbLeaf);
 }
 
 void VipDailyRewardShopModuleController::ClaimRewards() {
     _rewardAvailable = false;
-    GameManager::I->breadcrumbManager->Decrement(_breadCrumbLeaf);
+    BreadcrumbManager::I->Decrement(_breadCrumbLeaf);
     GameSave& game = *SaveManager::I->Game();
     game.SetVipDailyRewardEpoch(GameManager::I->ServerEpochTime());
     const VipData& vip = _currentVipData;
@@ -333,7 +333,7 @@ void VipDailyRewardShopModule::SetupButtons() {
     const auto controller = Controller();
     claimText->SetText(Localize("claim"));
     vipBuyText->SetText(Localize("vipOnly"));
-    breadCrumbActivator->SetNodeName(GameManager::I->shopManager->GetModuleBreadcrumbLeaf(moduleType));
+    breadCrumbActivator->SetNodeName(Shop::ShopManager::I->GetModuleBreadcrumbLeaf(moduleType));
     breadCrumbActivator->UpdateValue();
     _timerProcess.Kill();
     if (!controller || !Shop::Modules::VipActive()) {

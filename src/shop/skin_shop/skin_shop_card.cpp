@@ -29,7 +29,6 @@
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
@@ -416,7 +415,7 @@ void SkinShopCard::Press() {
     const CharacterData& skin = *_data;
     switch (skin.purchaseType) {
         case CharacterPurchaseType::TilePass: {
-            const auto& tilePass = GameManager::I->tilePassManager;
+            const auto& tilePass = Qivra::TilePass::TilePassManager::I;
             if (!tilePass || !tilePass->Active() || tilePass->CurrentLevelRewards().Rewards.empty()) return;
             GameUI::I->OpenScreen(GameScreenType::TilePass);
             GameUI::I->CloseCurrentScreen();
@@ -424,7 +423,7 @@ void SkinShopCard::Press() {
         }
         case CharacterPurchaseType::AnnualEventPass:
         case CharacterPurchaseType::AnnualEventChestSpin: {
-            const auto& events = GameManager::I->seasonEventManager;
+            const auto& events = SeasonEventManager::I;
             if (!events || !events->CurrentEventData()) return;
             GameUI::I->OpenScreen(GameScreenType::SeasonEventScreen);
             GameUI::I->CloseCurrentScreen();

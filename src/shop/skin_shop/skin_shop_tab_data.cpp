@@ -10,7 +10,6 @@
 #include "platform/texts/texts.h"
 #include "season_events/manager/season_event_manager.h"
 #include "shell/config/asset_data.h"
-#include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 
 namespace UI::Screens::CharacterScreen {
@@ -21,7 +20,7 @@ namespace {
 
 /// While a season event runs or has just ended its skins are shown to all; otherwise only to their owners.
 bool SeasonEventShowsItsSkins() {
-    const auto& manager = GameManager::I ? GameManager::I->seasonEventManager : nullptr;
+    const auto& manager = SeasonEventManager::I;
     if (!manager || !manager->CurrentEventData()) return false;
     const SeasonEventStatusType status = manager->EventStatus();
     return status == SeasonEventStatusType::Active || status == SeasonEventStatusType::Postevent;

@@ -122,7 +122,7 @@ void BasePortal::UnlockLevel() {
     if (InChallengeLevel() || !_levelEntity) return;
     if (LevelManager::I->PartOfLevelSequence(_levelEntity->id)) {
         SaveManager::I->Game()->UnlockLevel(_levelEntity->saveId);
-        GameManager::I->shopManager->UpdateShopCategories();
+        Shop::ShopManager::I->UpdateShopCategories();
         return;
     }
     const Asset<LevelPlanetData> destination = AssetManager::Assets().GetLevelPlanetData(_levelEntity->id);

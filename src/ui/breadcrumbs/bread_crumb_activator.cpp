@@ -3,7 +3,6 @@
 #include "engine/data/fields.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "shell/game/game_manager.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 
 REGISTER_COMPONENT(BreadCrumbActivator);
@@ -18,9 +17,8 @@ void BreadCrumbActivator::Describe(Fields& fields) {
 }
 
 void BreadCrumbActivator::OnCreated() {
-    if (!GameManager::I) return;
-    _breadcrumbManager = GameManager::I->breadcrumbManager;
-    _breadcrumbManager->AddActivator(this);
+    _breadcrumbManager = BreadcrumbManager::I;
+    if (_breadcrumbManager) _breadcrumbManager->AddActivator(this);
 }
 
 void BreadCrumbActivator::OnActivated() {
@@ -50,6 +48,6 @@ void BreadCrumbActivator::ToggleBreadcrumb() {
 }
 
 void BreadCrumbActivator::UpdateValue() {
-    _breadcrumbManager = GameManager::I->breadcrumbManager;
+    _breadcrumbManager = BreadcrumbManager::I;
     ToggleBreadcrumb();
 }

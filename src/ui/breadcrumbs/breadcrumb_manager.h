@@ -7,9 +7,11 @@
 class BreadCrumbActivator;
 
 /// Owns the game's tree of notification dots, which starts empty in every game scene. Reach it through
-/// `GameManager::I->breadcrumbManager`; the tree works before `Initialize`.
+/// `BreadcrumbManager::I`; the tree works before `Initialize`.
 class BreadcrumbManager : public Component {
 public:
+    static inline Ref<BreadcrumbManager> I;
+
     /// Starts watching for the booster wheel's free spin.
     void Initialize();
     void AddActivator(Ref<BreadCrumbActivator> activator);
@@ -19,6 +21,7 @@ public:
     Vornack::Breadcrumbs::BreadcrumbSystem& GetBreadcrumbSystem() { return _breadcrumbSystem; }
 
 private:
+    void OnCreated() override { ClaimInstance(I); }
     void OnDeactivated() override { _freeSpinBoosterWheelMonitoring.Kill(); }
     Routine FreeSpinMonitoring();
 

@@ -82,7 +82,7 @@ void CheckFastTravelConstruction(SiteId site) {
 
 /// Some features open when a chosen site is built.
 void OpenFeatures(SiteId site) {
-    if (GameManager::I) GameManager::I->tilePassManager->UpdateAvailability();
+    if (Qivra::TilePass::TilePassManager::I) Qivra::TilePass::TilePassManager::I->UpdateAvailability();
     CheckBoosterWheelConstruction(site);
     CheckDailyActivity(site);
     CheckDailyPuzzleConstruction(site);

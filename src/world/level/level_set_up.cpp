@@ -20,7 +20,6 @@
 #include "progression/tile_pass/tile_pass_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
@@ -179,7 +178,7 @@ void LevelSetUp::CountOpenedTiles() const {
         if (!site->GetComponent<GroundTile>()) continue;
         save.GetOpennedTiles(index, site->UnlockedInitially(), site->StageInitial(), site->StageCount());
     }
-    if (GameManager::I) GameManager::I->tilePassManager->UpdateAvailability();
+    if (Qivra::TilePass::TilePassManager::I) Qivra::TilePass::TilePassManager::I->UpdateAvailability();
 }
 
 void LevelSetUp::InitializeElements() const {

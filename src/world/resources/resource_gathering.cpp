@@ -186,7 +186,7 @@ void Resource::ReactToHit(bool audible) {
 void Resource::OfferBreak() {
     const LevelType type = GetLevel()->GetData()->Type();
     if (type == LevelType::Challenge || type == LevelType::Home) return;
-    if (GameManager::I->resourceAdManager->InterstisialAvailable()) {
+    if (ResourceAdManager::I->InterstisialAvailable()) {
         GameManager::InterstitialTime(AdConfig::AD_INTERSTITIAL_RESOURCE_GATHERED);
     }
 }

@@ -72,7 +72,7 @@ void SimpleMapSecretManager::GenerateRandomSecrets() {
         if (!CollectionExt::Contains(secretKinds, kind)) continue;
         ++amount;
         if (_generatedSecretResources.Find(kind) || _gameSave->SecretClaimed(kind) || tiles.empty()) continue;
-        GameManager::I->breadcrumbManager->Increment(Format("SimpleMap.Secret.Secret{0}", EnumName(kind)));
+        BreadcrumbManager::I->Increment(Format("SimpleMap.Secret.Secret{0}", EnumName(kind)));
         const Ref<SimpleMapTile> tile = tiles[_random.Range(0, static_cast<int>(tiles.size()))];
         _generatedSecretResources.emplace(kind, tile);
         tile->SetUpSecret();

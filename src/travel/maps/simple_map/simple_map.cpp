@@ -105,7 +105,7 @@ void SimpleMap::Initialize(Ref<Level> level) {
     }
     _levelMapActive = save.LevelMapActive() > 0;
     for (const Ref<SimpleMapTile>& tile : mapTiles) tile->Initialize(level, this);
-    if (!save.LevelMapTutorial()) GameManager::I->breadcrumbManager->Increment(TUTORIAL_BREADCRUMB);
+    if (!save.LevelMapTutorial()) BreadcrumbManager::I->Increment(TUTORIAL_BREADCRUMB);
 
     const Ref<SceneObject> rig = SceneObject::Create("LevelMapCamera", GetTransform());
     _mapCamera = rig->AddComponent<SimpleMapCamera>();

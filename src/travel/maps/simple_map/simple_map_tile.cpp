@@ -10,7 +10,6 @@
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
 #include "travel/maps/secrets/simple_map_secret_manager.h"
@@ -184,7 +183,7 @@ void SimpleMapTile::ClaimSecret() {
     }
     for (const Ref<ParticleSystem>& effect : secretEffects) effect->GetObject()->SetActive(false);
     secretUI->SetActive(false);
-    GameManager::I->breadcrumbManager->Decrement(SecretBreadcrumb(resourceType));
+    BreadcrumbManager::I->Decrement(SecretBreadcrumb(resourceType));
     EventManager::Events.OnSimpleMapSecretClaim.Raise(this);
 }
 

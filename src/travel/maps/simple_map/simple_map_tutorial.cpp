@@ -8,7 +8,6 @@
 #include "engine/ui/widgets/slider.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
-#include "shell/game/game_manager.h"
 #include "travel/maps/panels/planet_pickup_panel.h"
 #include "travel/maps/simple_map/simple_map_controls.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
@@ -128,7 +127,7 @@ void SimpleMapTutorial::OnTutorialComplete() {
     GameSave& save = *SaveManager::I->Game();
     save.SetLevelMapTutorial(true);
     save.Save(true);
-    GameManager::I->breadcrumbManager->Decrement("SimpleMap.Tutorial");
+    BreadcrumbManager::I->Decrement("SimpleMap.Tutorial");
     tutorialObject->SetActive(false);
     SetControlsEnabled(true);
 }

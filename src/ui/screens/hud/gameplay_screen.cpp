@@ -247,7 +247,7 @@ void GameplayScreen::ShowUnlockedButtons() {
     TrySetActive(dailyRewardsButton, false);
     _dailyRewardsWait.Stop();
     if (dailyRewardsButton) _dailyRewardsWait = StartRoutine(WaitForDailyRewards());
-    TrySetActive(dailyPuzzleButton, GameManager::I->dailyPuzzleManager->PuzzleEventActive());
+    TrySetActive(dailyPuzzleButton, DailyPuzzle::DailyPuzzleManager::I->PuzzleEventActive());
     for (const Ref<::BonusModifierButton>& button : {bonusButtonPortrait, bonusButtonLandscape}) {
         if (button) button->Setup(false);
     }

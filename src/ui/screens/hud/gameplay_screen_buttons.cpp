@@ -3,7 +3,6 @@
 #include "engine/data/fields.h"
 #include "progression/tile_pass/tile_pass_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/new_ui_pop_up.h"
 #include "ui/popups/pop_up_manager.h"
@@ -17,8 +16,8 @@ void GameplayScreenButtons::Describe(Fields& fields) {
 
 void GameplayScreenButtons::Initialize() {
     EventManager::Events.OnActivateLevelMap.Add(this, &GameplayScreenButtons::ShowLevelMapUnlocked);
-    if (GameManager::I)
-        GameManager::I->tilePassManager->OnActive.Add(this, &GameplayScreenButtons::ShowTilePassUnlocked);
+    if (Qivra::TilePass::TilePassManager::I)
+        Qivra::TilePass::TilePassManager::I->OnActive.Add(this, &GameplayScreenButtons::ShowTilePassUnlocked);
     EventManager::Events.ShowShop.Add(this, &GameplayScreenButtons::ShowShopUnlocked);
     EventManager::UI.OnActivateDailyActivityButton.Add(this, &GameplayScreenButtons::ShowDailyActivityUnlocked);
     EventManager::Events.OnActivateDailyPuzzle.Add(this, &GameplayScreenButtons::ShowDailyPuzzle);

@@ -79,7 +79,7 @@ void GameplayScreen::CheckDailyOffers() {
     float vipDelay = APPEAR_DELAY;
     if (Remotes::Config().combinedOfflineRewardEnabled == 1) {
         StartDailyBonusCooldownOnce();
-        if (dailyOfferButton && GameManager::I->offlineResourceManager->DailyBonusAvailable()) {
+        if (dailyOfferButton && OfflineResourceManager::I->DailyBonusAvailable()) {
             dailyOfferButton->SetActive(true);
             _dailyOfferAppearance = dailyOfferButton->ButtonAppear(APPEAR_DELAY);
             vipDelay = VIP_AFTER_DAILY_DELAY;

@@ -8,7 +8,6 @@
 #include "season_events/ui/season_event_button.h"
 #include "season_events/ui/season_event_limited_offer_button.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/screens/hud/gameplay_screen.h"
@@ -17,7 +16,7 @@ void GameplayScreen::TryOpenSeasonEventPopups() {
     const Shared<SeasonEventSave>& save = SaveManager::I->GetSeasonEventSave();
     if (!save || !SeasonEventButton::IsButtonEnabled()) return;
     PopUpManager& popups = *_gameUI->popPopUpManager;
-    switch (GameManager::I->seasonEventManager->EventStatus()) {
+    switch (SeasonEventManager::I->EventStatus()) {
         case SeasonEventStatusType::Postevent:
             if (!save->EventEndedPopupShown()) {
                 popups.AddPopUpToSequence(
@@ -47,7 +46,7 @@ void GameplayScreen::InitializeSeasonEventWidgets() {
 void GameplayScreen::SetupSeasonEventWidgets() {
     if (seasonEventButton) seasonEventButton->Setup();
     if (seasonEventLimitedOfferButton) seasonEventLimitedOfferButton->Setup();
-    const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+    const Ref<SeasonEventManager> manager = SeasonEventManager::I;
     if (manager && manager->PlayerModifier().Running()) {
         ShowSeasonEventBuff();
     } else {
@@ -57,7 +56,7 @@ void GameplayScreen::SetupSeasonEventWidgets() {
 }
 
 void GameplayScreen::ShowSeasonEventBuff() {
-    const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+    const Ref<SeasonEventManager> manager = SeasonEventManager::I;
     if (!seasonEventModifierCard || !manager || !manager->PlayerModifier().Running()) return;
     seasonEventModifierCard->SetActive();
     seasonEventModifierCard->SetTimer(manager->PlayerModifier().TimerValue());
@@ -69,7 +68,7 @@ void GameplayScreen::HideSeasonEventBuff() {
 
 Routine GameplayScreen::TickSeasonEventWidgets() {
     while (true) {
-        const Ref<SeasonEventManager> manager = GameManager::I->seasonEventManager;
+        const Ref<SeasonEventManager> manager = SeasonEventManager::I;
         if (seasonEventModifierCard && manager && manager->PlayerModifier().Running()) {
             seasonEventModifierCard->SetTimer(manager->PlayerModifier().TimerValue());
         }

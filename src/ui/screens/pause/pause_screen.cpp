@@ -83,7 +83,7 @@ void PauseScreen::ExitButton() {
 
 void PauseScreen::OnCategoryChanged(const PauseScreenCategoryEntity& entity) {
     RefreshModules(entity.moduleTypes);
-    GameManager::I->pauseScreenManager->UpdateCategoryBreadcrumbs(entity.Id());
+    PauseScreenManager::I->UpdateCategoryBreadcrumbs(entity.Id());
     ScrollToTop();
 }
 

@@ -71,8 +71,7 @@ bool PauseScreenManager::IsNew(PauseScreenModuleType type) const {
 void PauseScreenManager::SetBreadcrumbsOnStart() {
     for (const auto& category : _categoryEntities) {
         for (const auto& module : category->moduleEntities) {
-            if (IsNew(module->type))
-                GameManager::I->breadcrumbManager->Increment(GetModuleBreadcrumbPath(module->type));
+            if (IsNew(module->type)) BreadcrumbManager::I->Increment(GetModuleBreadcrumbPath(module->type));
         }
     }
 }
@@ -84,7 +83,7 @@ void PauseScreenManager::UpdateCategoryBreadcrumbs(const std::string& categoryId
             if (!IsNew(module->type)) continue;
             SaveManager::I->Time()->PauseScreenModuleTimes().push_back(
                 {GameManager::I->ServerEpochTime(), module->type});
-            GameManager::I->breadcrumbManager->Decrement(GetModuleBreadcrumbPath(module->type));
+            BreadcrumbManager::I->Decrement(GetModuleBreadcrumbPath(module->type));
         }
         SaveManager::I->Time()->Save(true);
     }

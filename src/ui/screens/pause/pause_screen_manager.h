@@ -15,6 +15,8 @@ class PauseScreenModuleController;
 /// player has not seen yet.
 class PauseScreenManager : public Component {
 public:
+    static inline Ref<PauseScreenManager> I;
+
     static constexpr char RootBreadcrumbNode[] = "PauseScreen";
 
     void Initialize();
@@ -35,6 +37,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreated() override { ClaimInstance(I); }
     void OnBuild(const CategoryEntityList& categoryEntities);
     Shared<Modules::PauseScreenModuleController> MakeController(
         const Shared<Data::Repositories::PauseScreenRepository::PauseScreenModuleEntity>& module) const;

@@ -2,7 +2,6 @@
 
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
-#include "shell/game/game_manager.h"
 #include "ui/screens/pause/pause_screen_manager.h"
 
 namespace UI::Screens::PauseScreen::Modules {
@@ -33,7 +32,7 @@ void PauseScreenModule::Describe(Fields& fields) {
 
 void PauseScreenModule::Initialize() {
     if (_initialized) return;
-    _controller = GameManager::I->pauseScreenManager->GetControllerByType(type);
+    _controller = PauseScreenManager::I->GetControllerByType(type);
     _initialized = true;
 }
 

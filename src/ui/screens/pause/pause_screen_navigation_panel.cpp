@@ -4,7 +4,6 @@
 #include "engine/data/fields.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
-#include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/screens/pause/pause_screen.h"
 #include "ui/screens/pause/pause_screen_category_element.h"
@@ -35,7 +34,7 @@ void PauseScreenNavigationPanel::Describe(Fields& fields) {
 }
 
 void PauseScreenNavigationPanel::Initialize() {
-    const CategoryEntityList& categories = GameManager::I->pauseScreenManager->CategoryEntities();
+    const CategoryEntityList& categories = PauseScreenManager::I->CategoryEntities();
     _categoryCount = static_cast<int>(std::min(categories.size(), categoryElements.size()));
     _currentlySelectedCategory = selectedCategoryByDefault;
     for (int index = 0; index < std::ssize(categoryElements); ++index) {
