@@ -26,6 +26,7 @@ struct Library {
     std::map<std::string, std::string, std::less<>> files;  ///< From relative to full path.
     std::vector<std::string> unindexed;
     std::map<std::string, CatalogueEntry, std::less<>> catalogue;
+    int revision = 0;
 };
 
 Library& Store() {
@@ -130,6 +131,7 @@ void Mount(const std::string& folder) {
     Library& library = Store();
     if (std::ranges::count(library.folders, folder) > 0) return;
     library.folders.push_back(folder);
+    ++library.revision;
     std::error_code missing;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing)) {
         if (!entry.is_regular_file()) continue;
@@ -143,7 +145,12 @@ void AddText(std::string_view name, std::string_view yaml) {
     auto documents = ParseYaml(yaml, name);
     if (!documents) return Log::Error(documents.error);
     Catalogue();
+    ++Store().revision;
     StoreDocuments(std::move(*documents), std::string(name), std::string(name), true);
+}
+
+int Revision() {
+    return Store().revision;
 }
 
 bool ReserveFolder(std::string_view prefix) {

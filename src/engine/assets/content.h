@@ -32,6 +32,10 @@ const DataNode* Find(std::string_view address);
 /// A copy of a document or node with its `use`, `with`, `set` and `without` worked in, all the way down.
 DataNode Expand(const DataNode& node);
 
+/// Counts the changes to the catalogue: a mount or an added text moves it, so that what was built from the documents
+/// before can tell that it may be stale.
+int Revision();
+
 /// Logs an error in content with its file and line.
 void ReportError(const SourceLocation& location, std::string_view message);
 

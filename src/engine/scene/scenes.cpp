@@ -10,6 +10,8 @@
 namespace {
 
 constexpr float PROGRESS_BEFORE_ACTIVATION = 0.9f;
+/// The game's own scene and the two levels that a player goes back and forth between.
+constexpr std::size_t KEPT_SCENES = 3;
 
 struct PendingLoad {
     Shared<SceneLoad> operation;
@@ -17,11 +19,21 @@ struct PendingLoad {
     Scenes::Mode mode;
 };
 
+/// A scene as its document built it, not live, to be cloned when the scene is loaded again: a clone copies the
+/// fields that the build read from text, without expanding the document's `use` chains, rewriting its shorthands
+/// and composing its models once more.
+struct SceneTemplate {
+    std::string address;
+    int revision = 0;  ///< Of the content that it was built from.
+    Ref<SceneObject> root;
+};
+
 struct SceneList {
     Scene kept{""};
     std::vector<std::unique_ptr<Scene>> loaded;
     Ref<Scene> active;
     std::vector<PendingLoad> pending;
+    std::vector<SceneTemplate> templates;  ///< The scene loaded last at the back.
 };
 
 SceneList& All() {
@@ -38,6 +50,36 @@ void DestroyRoots(Scene& scene) {
     }
 }
 
+void DestroyTemplates() {
+    for (const SceneTemplate& kept : std::exchange(All().templates, {})) {
+        if (kept.root) DestroyNow(kept.root);
+    }
+}
+
+/// A new root for the scene, cloned from the template of its last build while the content stayed the same.
+SceneObject& BuildScene(const DataNode& document, const std::string& address) {
+    std::vector<SceneTemplate>& templates = All().templates;
+    auto kept = std::ranges::find(templates, address, &SceneTemplate::address);
+    if (kept != templates.end() && (!kept->root || kept->revision != Content::Revision())) {
+        if (kept->root) DestroyNow(kept->root);
+        templates.erase(kept);
+        kept = templates.end();
+    }
+    if (kept == templates.end()) {
+        if (templates.size() == KEPT_SCENES) {
+            if (templates.front().root) DestroyNow(templates.front().root);
+            templates.erase(templates.begin());
+        }
+        const int revision = Content::Revision();
+        templates.push_back({address, revision, BuildTemplate(document, address)});
+        kept = templates.end() - 1;
+    } else {
+        std::rotate(kept, kept + 1, templates.end());
+        kept = templates.end() - 1;
+    }
+    return SceneGraph::ObjectOf(SceneGraph::CloneDetached(*kept->root));
+}
+
 void UnloadLoadedScenes() {
     while (!All().loaded.empty()) Scenes::Unload(All().loaded.back().get());
 }
@@ -52,7 +94,7 @@ void Finish(const PendingLoad& load) {
     if (single) All().active = scene;
     load.operation->scene = scene;
 
-    SceneObject& root = *BuildTemplate(*document, load.address);
+    SceneObject& root = BuildScene(*document, load.address);
     SceneGraph::Link(root, nullptr, scene.Get());
     SceneGraph::RefreshActivation(root);
     load.operation->Finish(true);
@@ -117,4 +159,5 @@ void SceneGraph::UnloadAllScenes() {
     DestroyRoots(All().kept);
     UnloadLoadedScenes();
     All().pending.clear();
+    DestroyTemplates();
 }

@@ -128,6 +128,42 @@ TEST_F(Lifetimes, ASingleLoadClearsTheOldSceneFirstAndLateCallbacksAreSkipped) {
     EXPECT_TRUE(missing->Failed());
 }
 
+TEST_F(Lifetimes, ASceneLoadedAgainIsWhatItsDocumentSaysNotWhatItsLastLoadBecame) {
+    Content::AddText("test/again", R"(
+children:
+  - {name: p, Probe: {other: q, total: 3, onPing: [q.Count]}}
+  - {name: q, Probe: })");
+    const auto load = [&] {
+        Scenes::Load("test/again");
+        scene.Step();
+        return Scenes::Active()->Roots().at(0);
+    };
+    Ref<SceneObject> root = load();
+    const int objects = Scenes::ObjectCount();
+    At(root, "p")->Count(40);
+    At(root, "p")->onPing.Raise(5);
+    DestroyNow(root->Find("q"));
+    SceneObject::Create("added", root->GetTransform());
+    Probe::TakeJournal();
+
+    root = load();
+    EXPECT_EQ(Probe::TakeJournal(), "p.off p.teardown p.created q.created p.on q.on p.started q.started");
+    const Ref<Probe> p = At(root, "p");
+    ASSERT_TRUE(p && p->other && root->Find("q"));
+    EXPECT_EQ(p->total, 3);
+    EXPECT_EQ(p->other, At(root, "q"));
+    EXPECT_FALSE(root->Find("added"));
+    p->onPing.Raise(2);
+    EXPECT_EQ(p->other->total, 2);
+    EXPECT_EQ(Scenes::ObjectCount(), objects);
+
+    // A scene whose document changed is built from the new one.
+    Content::AddText("test/again", "{children: [{name: r, Probe: {total: 7}}]}");
+    root = load();
+    EXPECT_FALSE(root->Find("p"));
+    EXPECT_EQ(At(root, "r")->total, 7);
+}
+
 TEST_F(Lifetimes, ReparentingKeepsTheWorldPoseWhenAsked) {
     auto root = scene.Build(R"(
 children:
