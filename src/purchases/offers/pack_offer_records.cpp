@@ -43,52 +43,46 @@ const InAppPurchasesData& Catalogue() {
     return *AssetManager::IAPShop().inAppPurchasesData;
 }
 
-/// The amount and the first-purchase bonus in force of a pack, the remote lists over the authored values.
-void TakeRemoteAmounts(int index, std::string_view amountsKey, const std::string& amounts, std::string_view percentsKey,
-                       const std::string& percents, int authoredAmount, int authoredPercents, int& amount,
-                       int& percentsInForce, int& percented) {
-    amount = RemoteListEntry(amountsKey, amounts, index).value_or(authoredAmount);
-    percentsInForce = RemoteListEntry(percentsKey, percents, index).value_or(authoredPercents);
-    percented = WithBonus(amount, percentsInForce);
-}
-
-/// Ticket, bucks and crate packs describe the same fields.
-template <class Pack>
-void DescribePack(Pack& pack, Fields& fields) {
-    fields("type", pack.type);
-    fields("amount", pack.amount);
-    fields.Optional("offerSprite", pack.offerSprite);
-    fields.Optional("particleSprite", pack.particleSprite);
-    fields("title", pack.title);
-    fields("firstTimePercents", pack.firstTimePercents);
-}
-
 }  // namespace
 
+void PackOfferData::TakeRemoteAmounts(int typeIndex, const RemoteLists& lists) {
+    _amount = RemoteListEntry(lists.amountsKey, lists.amounts, typeIndex).value_or(amount);
+    _firstTimePercents = RemoteListEntry(lists.percentsKey, lists.percents, typeIndex).value_or(firstTimePercents);
+    _percentedAmount = WithBonus(_amount, _firstTimePercents);
+}
+
+void PackOfferData::DescribePack(Fields& fields) {
+    fields("amount", amount);
+    fields.Optional("offerSprite", offerSprite);
+    fields.Optional("particleSprite", particleSprite);
+    fields("title", title);
+    fields("firstTimePercents", firstTimePercents);
+}
+
+void PackOfferData::GetOfferSprite(Action<Asset<Sprite>> callback) const {
+    callback(offerSprite);
+}
+
+void PackOfferData::GetAdditionalSprites(Action<std::vector<Asset<Sprite>>> callback) const {
+    callback({});
+}
+
+void PackOfferData::GetPriceString(Action<std::string> callback) const {
+    callback(StorePrice(GetPurchaseID()));
+}
+
 void TicketOfferData::Initialize() {
-    TakeRemoteAmounts(static_cast<int>(type), "ticketOfferAmounts", Remotes::Config().ticketOfferAmounts,
-                      "ticketFirstTimePercents", Remotes::Config().ticketFirstTimePercents, amount, firstTimePercents,
-                      _amount, _firstTimePercents, _percentedAmount);
+    TakeRemoteAmounts(static_cast<int>(type), {"ticketOfferAmounts", Remotes::Config().ticketOfferAmounts,
+                                               "ticketFirstTimePercents", Remotes::Config().ticketFirstTimePercents});
 }
 
 std::string TicketOfferData::GetPurchaseID() const {
     return Catalogue().GetOfferIDByType(type);
 }
 
-void TicketOfferData::GetOfferSprite(Action<Asset<Sprite>> callback) const {
-    callback(offerSprite);
-}
-
-void TicketOfferData::GetAdditionalSprites(Action<std::vector<Asset<Sprite>>> callback) const {
-    callback({});
-}
-
-void TicketOfferData::GetPriceString(Action<std::string> callback) const {
-    callback(StorePrice(GetPurchaseID()));
-}
-
 void TicketOfferData::Describe(Fields& fields) {
-    DescribePack(*this, fields);
+    fields("type", type);
+    DescribePack(fields);
 }
 
 void TokenOfferData::Initialize() {
@@ -127,29 +121,17 @@ void TokenOfferData::Describe(Fields& fields) {
 
 void CrateOfferData::Initialize() {
     // A pack of type None keeps its authored values.
-    TakeRemoteAmounts(static_cast<int>(type), "crateOfferAmounts", Remotes::Config().crateOfferAmounts,
-                      "crateFirstTimePercents", Remotes::Config().crateFirstTimePercents, amount, firstTimePercents,
-                      _amount, _firstTimePercents, _percentedAmount);
+    TakeRemoteAmounts(static_cast<int>(type), {"crateOfferAmounts", Remotes::Config().crateOfferAmounts,
+                                               "crateFirstTimePercents", Remotes::Config().crateFirstTimePercents});
 }
 
 std::string CrateOfferData::GetPurchaseID() const {
     return Catalogue().GetOfferIDByType(type);
 }
 
-void CrateOfferData::GetOfferSprite(Action<Asset<Sprite>> callback) const {
-    callback(offerSprite);
-}
-
-void CrateOfferData::GetAdditionalSprites(Action<std::vector<Asset<Sprite>>> callback) const {
-    callback({});
-}
-
-void CrateOfferData::GetPriceString(Action<std::string> callback) const {
-    callback(StorePrice(GetPurchaseID()));
-}
-
 void CrateOfferData::Describe(Fields& fields) {
-    DescribePack(*this, fields);
+    fields("type", type);
+    DescribePack(fields);
 }
 
 void LimitedResourceOfferData::GetOfferSprite(Action<Asset<Sprite>> callback) const {

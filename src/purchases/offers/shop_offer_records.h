@@ -76,34 +76,57 @@ private:
     Asset<Sprite> _particleSprite;
 };
 
-/// A pack of resource crates sold in the store.
-class CrateOfferData : public IAPOfferData {
+/// A pack sold as a store product of its pack type: an amount, and a bonus on its first purchase, both in force as the
+/// remote lists give them over the authored values.
+class PackOfferData : public IAPOfferData {
 public:
-    /// Takes the remote "crateOfferAmounts" and "crateFirstTimePercents" over the authored values.
-    void Initialize();
     /// The store product of the pack's type.
-    std::string GetPurchaseID() const;
+    virtual std::string GetPurchaseID() const = 0;
     int Amount() const { return _amount; }
     int FirstTimePercents() const { return _firstTimePercents; }
     /// The amount of a first purchase, bonus included.
     int PercentedAmount() const { return _percentedAmount; }
+    const std::string& Title() const { return title; }
+    const Asset<Sprite>& ParticleSprite() const { return particleSprite; }
 
     void GetOfferSprite(Action<Asset<Sprite>> callback) const override;
     void GetAdditionalSprites(Action<std::vector<Asset<Sprite>>> callback) const override;
     void GetPriceString(Action<std::string> callback) const override;
     bool IsRewardEligible() const override { return true; }
-    void Describe(Fields& fields) override;
 
-    CratePackType type = CratePackType::None;
     int amount = 0;
     Asset<Sprite> offerSprite, particleSprite;
     std::string title;
     int firstTimePercents = 100;  ///< Percent of the amount added at the first purchase.
 
+protected:
+    /// The remote lists of amounts and of first-purchase percents, with their keys, read at the pack type's place.
+    struct RemoteLists {
+        std::string_view amountsKey;
+        const std::string& amounts;
+        std::string_view percentsKey;
+        const std::string& percents;
+    };
+    void TakeRemoteAmounts(int typeIndex, const RemoteLists& lists);
+    /// The fields that follow each kind's own `type`.
+    void DescribePack(Fields& fields);
+
 private:
     int _amount = 0;
     int _firstTimePercents = 100;  ///< Percent of the amount added at the first purchase.
     int _percentedAmount = 0;
+};
+
+/// A pack of resource crates sold in the store.
+class CrateOfferData : public PackOfferData {
+public:
+    /// Takes the remote "crateOfferAmounts" and "crateFirstTimePercents" over the authored values.
+    void Initialize();
+    std::string GetPurchaseID() const override;
+    CratePackType Type() const { return type; }
+    void Describe(Fields& fields) override;
+
+    CratePackType type = CratePackType::None;
 };
 
 /// The template of a daily shop offer of one planet.
@@ -159,34 +182,16 @@ public:
 };
 
 /// A pack of tickets or of bucks.
-class TicketOfferData : public IAPOfferData {
+class TicketOfferData : public PackOfferData {
 public:
     /// Takes the remote "ticketOfferAmounts" and "ticketFirstTimePercents" over the authored values.
     void Initialize();
-    /// The store product of the pack's type; bucks packs win over ticket packs of the same type.
-    std::string GetPurchaseID() const;
-    int Amount() const { return _amount; }
-    int FirstTimePercents() const { return _firstTimePercents; }
-    int PercentedAmount() const { return _percentedAmount; }
-    const std::string& Title() const { return title; }
+    /// Bucks packs win over ticket packs of the same type.
+    std::string GetPurchaseID() const override;
     RewardTicketPackType Type() const { return type; }
-
-    void GetOfferSprite(Action<Asset<Sprite>> callback) const override;
-    void GetAdditionalSprites(Action<std::vector<Asset<Sprite>>> callback) const override;
-    void GetPriceString(Action<std::string> callback) const override;
-    bool IsRewardEligible() const override { return true; }
     void Describe(Fields& fields) override;
 
     RewardTicketPackType type = RewardTicketPackType::Small;
-    int amount = 0;
-    Asset<Sprite> offerSprite, particleSprite;
-    std::string title;
-    int firstTimePercents = 100;  ///< Percent of the amount added at the first purchase.
-
-private:
-    int _amount = 0;
-    int _firstTimePercents = 100;  ///< Percent of the amount added at the first purchase.
-    int _percentedAmount = 0;
 };
 
 /// A pack of tokens, free or sold in the store.
