@@ -20,6 +20,7 @@
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/utilities/curves.h"
 #include "foundation/utilities/random_choice.h"
+#include "foundation/utilities/time_parser.h"
 #include "home/items/home_decoration_data.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
@@ -105,8 +106,8 @@ void SeasonRewardCard::SetBackground() {
 void SeasonRewardCard::SetIconAndLabels() {
     const SeasonEventChestReward& reward = *_data;
     const int amount = static_cast<int>(std::trunc(reward.amountOrBonusTime));
-    infoText->SetText(reward.type == Kind::GoldenTools ? Format("{0:D1}:{1:D2}", amount / 60 % 60, amount % 60)
-                                                       : ToText(amount));
+    // A golden-tools time reads as the minutes and seconds within its hour: 90 seconds "1:30", an hour "0:00".
+    infoText->SetText(reward.type == Kind::GoldenTools ? TimeParser::MinutesText(amount % 3600) : ToText(amount));
     switch (reward.type) {
         case Kind::Resource:
             Icons::LoadResource(
