@@ -38,7 +38,8 @@ void HudClearance::OnDeactivated() {
 
 void HudClearance::OnLateFrame() {
     if (lower) return Lower();
-    _covered = UnderHeader() || (clearsPlayer && OverPlayer());
+    const std::optional<OnScreen> label = AreaOnScreen();
+    _covered = label && (UnderHeader(*label) || (clearsPlayer && OverPlayer(*label)));
     if (!group) return;
     // A label that appears where it is covered, as a number that a hit throws up, never shows at all.
     const float step = fadeSeconds > 0 && std::exchange(_placed, true) ? Time::UnscaledDelta() / fadeSeconds : 1;
@@ -53,7 +54,7 @@ std::optional<Rect> HudClearance::PartOnScreen(const Ref<RectTransform>& part) c
     return rect;
 }
 
-std::optional<Rect> HudClearance::AreaOnScreen() const {
+std::optional<HudClearance::OnScreen> HudClearance::AreaOnScreen() const {
     // Most labels of a planet are hidden at any time, their parts switched off; they stay so until something is
     // switched on or off.
     if (_hiddenAtChanges == SceneEntity::ActivationChanges()) return std::nullopt;
@@ -66,18 +67,19 @@ std::optional<Rect> HudClearance::AreaOnScreen() const {
     // A label whose canvas is off shows nothing, whatever lies over it.
     const Ref<Canvas> canvas = GetComponent<Canvas>();
     if (!GameUI::I || (canvas && !canvas->Enabled())) return std::nullopt;
-    std::optional<Rect> whole = PartOnScreen(area);
+    const std::optional<Rect> own = PartOnScreen(area);
+    std::optional<Rect> whole = own;
     for (const Ref<RectTransform>& part : together) {
         const std::optional<Rect> rect = PartOnScreen(part);
         if (!rect) continue;
         whole =
             whole ? Rect::FromMinMax(glm::min(whole->Min(), rect->Min()), glm::max(whole->Max(), rect->Max())) : rect;
     }
-    return whole;
+    if (!whole) return std::nullopt;
+    return OnScreen{*whole, own};
 }
 
-std::optional<Rect> HudClearance::InkOnScreen() const {
-    std::optional<Rect> ink = PartOnScreen(area);
+std::optional<Rect> HudClearance::InkOnScreen(std::optional<Rect> ink) const {
     const Ref<Text> text = area ? area->GetComponent<Text>() : nullptr;
     if (!ink || !text || area->Size().x <= 0) return ink;
     // A short name in a wide box reads whole until its letters themselves reach the edge.
@@ -97,26 +99,23 @@ std::optional<Rect> HudClearance::InkOnScreen() const {
     return ink;
 }
 
-bool HudClearance::CutBySide() const {
-    const std::optional<Rect> ink = InkOnScreen();
+bool HudClearance::CutBySide(const OnScreen& label) const {
+    const std::optional<Rect> ink = InkOnScreen(label.area);
     return ink && (ink->x < 0 || ink->XMax() > static_cast<float>(Screen::Width()));
 }
 
-bool HudClearance::UnderHeader() const {
-    const std::optional<Rect> label = AreaOnScreen();
-    if (!label) return false;
+bool HudClearance::UnderHeader(const OnScreen& label) const {
     // One cut by the top of the screen, as those of sites beyond the horizon are, goes the same way, and so does one
     // that a side of the screen cuts, which would read as another word.
-    if (label->YMax() > static_cast<float>(Screen::Height()) || CutBySide()) return true;
+    if (label.whole.YMax() > static_cast<float>(Screen::Height()) || CutBySide(label)) return true;
     const std::vector<Rect>& hud = GameUI::I->HudAreas();
-    return std::ranges::any_of(hud, [&](const Rect& part) { return part.Overlaps(*label); });
+    return std::ranges::any_of(hud, [&](const Rect& part) { return part.Overlaps(label.whole); });
 }
 
-bool HudClearance::OverPlayer() const {
-    const std::optional<Rect> label = AreaOnScreen();
+bool HudClearance::OverPlayer(const OnScreen& label) const {
     const std::optional<Rect> player = PlayerView::OnScreen();
-    if (!label || !player || player->width <= 0 || player->height <= 0) return false;
-    const Rect common = label->Intersection(*player);
+    if (!player || player->width <= 0 || player->height <= 0) return false;
+    const Rect common = label.whole.Intersection(*player);
     // A bubble that only touches an arm or the head's top still lets the character be seen.
     return common.width * common.height > 0.25f * player->width * player->height;
 }

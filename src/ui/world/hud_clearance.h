@@ -19,14 +19,20 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// Where the label shows on screen, measured once a frame.
+    struct OnScreen {
+        Rect whole;                ///< The area with the parts that move with it.
+        std::optional<Rect> area;  ///< The area alone.
+    };
+
     void OnLateFrame() override;
     void OnDeactivated() override;
-    bool UnderHeader() const;
-    bool OverPlayer() const;
-    std::optional<Rect> AreaOnScreen() const;
+    bool UnderHeader(const OnScreen& label) const;
+    bool OverPlayer(const OnScreen& label) const;
+    std::optional<OnScreen> AreaOnScreen() const;
     /// The area's rectangle on screen, narrowed to its letters when it is a text.
-    std::optional<Rect> InkOnScreen() const;
-    bool CutBySide() const;
+    std::optional<Rect> InkOnScreen(std::optional<Rect> ink) const;
+    bool CutBySide(const OnScreen& label) const;
     std::optional<Rect> PartOnScreen(const Ref<RectTransform>& part) const;
     /// The rectangles of the area and of the parts that move with it, those that show.
     std::vector<Rect> PartsOnScreen() const;
