@@ -9,7 +9,6 @@
 #include "characters/behaviours/approach_behaviour.h"
 #include "characters/behaviours/approach_point_behaviour.h"
 #include "characters/behaviours/flee_behaviour.h"
-#include "characters/effects/effect_entity.h"
 #include "characters/effects/effect_records.h"
 #include "characters/effects/pawn_effects.h"
 #include "characters/mounts/mountable.h"
@@ -80,9 +79,9 @@ bool IdleBehaviour::ReturnHome() {
 
 bool IdleBehaviour::ScanForTargets() {
     // One that neither fights nor flees acts on a target only by holding still before a pacifist player, so while no
-    // pacifist effect exists (or for a boss, whom the effect does not stop) its scan would find nothing to act on.
+    // player runs the effect (or for a boss, whom the effect does not stop) its scan would find nothing to act on.
     const bool engages = BehaviourData().combat || BehaviourData().AttackResponse() == AttackResponseType::Flee;
-    if (!engages && (_npc->PawnData()->Boss() || !EffectEntity::AnyPacifist())) return false;
+    if (!engages && (_npc->PawnData()->Boss() || !Player::AnyPacifist())) return false;
     const Ref<PawnSkin> skin = _npc->Skin();
     const float aggroRange = _npc->Attributes()->AggroRange().Value();
     std::vector<Ref<Collider>> inRange =

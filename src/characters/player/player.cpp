@@ -1,5 +1,10 @@
 #include "characters/player/player.h"
 
+#include <algorithm>
+
+#include "characters/effects/effect_records.h"
+#include "characters/effects/pawn_effects.h"
+
 #include "audio_input/sound/sound_manager.h"
 #include "characters/equipment/tool.h"
 #include "characters/inventory/player_inventory.h"
@@ -19,6 +24,30 @@
 #include "world/resources/resource_guide.h"
 
 REGISTER_COMPONENT(Player, Pawn);
+
+namespace {
+
+std::vector<const Player*>& Living() {
+    static std::vector<const Player*> living;
+    return living;
+}
+
+}  // namespace
+
+Player::Player() {
+    Living().push_back(this);
+}
+
+Player::~Player() {
+    std::erase(Living(), this);
+}
+
+bool Player::AnyPacifist() {
+    return std::ranges::any_of(Living(), [](const Player* player) {
+        const Ref<Pawns::PawnEffects> effects = player->Effects();
+        return effects && effects->Has<EffectRecords::PacifistEffectRecord>();
+    });
+}
 
 void Player::Describe(Fields& fields) {
     Pawn::Describe(fields);

@@ -23,6 +23,11 @@ public:
 
     /// The player of the current level; absent without one.
     static Ref<Player> Current();
+    /// Whether any player that lives, in a level or a template, runs a pacifist effect.
+    static bool AnyPacifist();
+
+    Player();
+    ~Player() override;
 
     using LevelElement::SetLevel;
     void Initialize(Ref<::Level> level, Action<> onInitialized = {}) override;
