@@ -52,8 +52,11 @@ void SeasonEventStartingPopup::Describe(Fields& fields) {
 void SeasonEventStartingPopup::Initialize(Ref<PopUpManager> popUpManager) {
     PopUp::Initialize(popUpManager);
     _currentEventData = Manager()->CurrentEventData();
-    AssetManager::LoadSpriteAsset(TimerSpriteAssetPath,
-                                  {this, [this](Asset<SpriteAsset>) { _timerSpriteLoaded = true; }});
+    // The clock goes before the time left from the next frame on, also when it arrives after the count began.
+    AssetManager::LoadSpriteAsset(TimerSpriteAssetPath, {this, [this](Asset<SpriteAsset>) {
+                                                             _timerSpriteLoaded = true;
+                                                             timerCountdown->Rewrite();
+                                                         }});
     if (!_currentEventData) return;
     AssetManager::LoadAsset<Sprite>(_currentEventData->BackgroundSpriteName(),
                                     {this,

@@ -26,6 +26,8 @@ public:
     void CountFor(const Tracked* owner, double seconds, Ticking ticking, Action<> onEnded = {});
     /// Writes `wording`'s text in place of the style's, from the next text on; empty for the style's again.
     void SetWording(Wording wording);
+    /// Writes the text anew at the next frame, for a wording that depends on more than the seconds left.
+    void Rewrite() { _shownSeconds = -1; }
     void Stop() { _secondsLeft = nullptr; }
     /// True from a `Follow` until the end is reached, `Stop` or the owner's end.
     bool Running() const { return _secondsLeft && _owner.Alive(); }
