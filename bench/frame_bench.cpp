@@ -112,6 +112,24 @@ const FrameHook STAMP_RENDER(FramePhase::Render, [] { stages.Stamp(End); });
 
 // --- Frame times ---------------------------------------------------------------------------------------------------
 
+/// The means of consecutive rounds of this many values, in the order in which they were taken.
+std::vector<double> RoundMeans(const std::vector<double>& values, std::size_t round) {
+    std::vector<double> means;
+    for (std::size_t first = 0; round > 0 && first + round <= values.size(); first += round) {
+        const auto begin = values.begin() + static_cast<std::ptrdiff_t>(first);
+        means.push_back(std::accumulate(begin, begin + static_cast<std::ptrdiff_t>(round), 0.0) /
+                        static_cast<double>(round));
+    }
+    return means;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
 /// Records each iteration's wall time, for the percentiles that the library does not give.
 struct FrameTimes {
     std::vector<double> milliseconds;
@@ -235,20 +253,39 @@ int Frames(std::string_view level, bool withPhysicsAndSave) {
     if (!StartOn(game, level)) return 1;
     RegisterSimulate(game, level);
     if (withPhysicsAndSave) {
-        // The world's step alone, after a frame has moved the characters as usual.
+        // The world's step alone, after a frame has moved the characters as usual. A step takes a tenth of a
+        // millisecond, so that 1,000 of them pass in a tenth of a second, and what the shared machine does beside
+        // them, and what the characters do, moved their mean by half between two runs. So the frames before the steps
+        // are timed too, and the summary takes the medians over 15 rounds of 200: of the steps' means, and of each
+        // round's frame mean over its step mean, the two taken in turn under the same load and with the same bodies.
+        constexpr int STEP_ROUNDS = 15;
+        constexpr int STEPS_IN_ROUND = 200;
         const auto physics = [&](benchmark::State& state) {
             FrameTimes times;
+            std::vector<double> frames;
             for (auto _ : state) {
                 state.PauseTiming();
+                const Clock::time_point frame = Clock::now();
                 game.Step();
+                frames.push_back(MillisecondsSince(frame));
                 state.ResumeTiming();
                 const Clock::time_point start = Clock::now();
                 PhysicsWorld::Instance().Step(static_cast<float>(Simulation::FRAME_SECONDS));
                 times.milliseconds.push_back(MillisecondsSince(start));
             }
+            const std::vector<double> steps = RoundMeans(times.milliseconds, STEPS_IN_ROUND);
+            const std::vector<double> frameMeans = RoundMeans(frames, STEPS_IN_ROUND);
+            std::vector<double> ratios(steps.size());
+            std::ranges::transform(frameMeans, steps, ratios.begin(), std::divides<>());
             times.Report(state, "Physics/Step");
+            state.counters["rounds_ms"] = Median(steps);
+            state.counters["frame_over_step"] = Median(ratios);
+            Note("Physics/Step.rounds", Median(steps));
+            Note("Frame/OverStep/TestBench.rounds", Median(ratios));
         };
-        benchmark::RegisterBenchmark("Physics/Step", physics)->Unit(benchmark::kMillisecond)->Iterations(1000);
+        benchmark::RegisterBenchmark("Physics/Step", physics)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(STEP_ROUNDS * STEPS_IN_ROUND);
         // Everything marked, as after a busy minute: the main thread gathers the records, a worker writes them.
         // A frame between saves lets the main thread learn that the last one ended.
         const auto save = [&](benchmark::State& state) {
@@ -582,7 +619,7 @@ void PrintSummary(const std::map<std::string, double>& figures) {
         const auto found = figures.find(key);
         return found == figures.end() ? std::nullopt : std::optional(found->second);
     };
-    const std::optional<double> step = figure("Physics/Step.mean");
+    const std::optional<double> step = figure("Physics/Step.rounds");
     const auto ratio = [](std::optional<double> over, std::optional<double> under) -> std::optional<double> {
         if (!over || !under || *under <= 0) return std::nullopt;
         return *over / *under;
@@ -600,7 +637,8 @@ void PrintSummary(const std::map<std::string, double>& figures) {
     const std::optional<double> afterTwo = figure("Memory/AfterTwo");
     const std::optional<double> afterAll = figure("Memory/AfterAll");
     const std::vector<Row> rows{
-        {"a frame without drawing, TestBench, over the physics step", ratio(frame, step), 4, true, " times"},
+        {"a frame without drawing, TestBench, over the physics step", figure("Frame/OverStep/TestBench.rounds"), 4,
+         true, " times"},
         {"TestBenchCrowded over TestBench", ratio(figure("Frame/Simulate/TestBenchCrowded.mean"), frame), 1.5, true,
          " times"},
         {"the full home planet: frame mean over the physics step", ratio(home, step), 4, true, " times"},
@@ -619,7 +657,7 @@ void PrintSummary(const std::map<std::string, double>& figures) {
         {"growth over 50 level changes, %",
          afterTwo && afterAll ? std::optional(100 * (*afterAll - *afterTwo) / *afterTwo) : std::nullopt, 5, true, ""},
     };
-    fmt::print("\nThis run beside the goals (the physics step alone: {})\n",
+    fmt::print("\nThis run beside the goals (the physics step alone, the median of its rounds: {})\n",
                step ? fmt::format("{:.3f} ms", *step) : std::string("missing"));
     for (const Row& row : rows) {
         const std::string value = row.value ? fmt::format("{:.2f}{}", *row.value, row.unit) : "missing";
