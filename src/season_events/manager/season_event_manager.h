@@ -52,6 +52,8 @@ public:
 
     const Asset<SeasonEventsData>& SeasonEvents() const { return eventsData; }
     const Shared<SeasonEventData>& CurrentEventData() const { return _currentEvent; }
+    /// The main levels of the current event's pass; 0 without an event.
+    int CurrentTotalMainLevels() const { return _currentEvent ? _currentEvent->TotalMainLevelsAmount() : 0; }
     SeasonEventStatusType EventStatus() const { return _eventStatus; }
     void SetEventStatus(SeasonEventStatusType status) { _eventStatus = status; }
     bool ForceEventDisable() const { return _forceEventDisable; }
