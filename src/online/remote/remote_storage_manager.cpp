@@ -10,30 +10,12 @@
 #include "engine/scene/scene_object.h"
 #include "online/auth/auth_manager.h"
 #include "online/popups/cloud_pop_ups.h"
+#include "online/remote/cloud_records.h"
 #include "online/versions/version_validator.h"
 #include "persistence/level_save_ids.h"
 #include "persistence/preference_keys.h"
-#include "persistence/record_replacement.h"
-#include "persistence/records/achievement_save.h"
-#include "persistence/records/challenge_save.h"
-#include "persistence/records/daily_activity_save.h"
-#include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/game_save.h"
-#include "persistence/records/home_save.h"
-#include "persistence/records/item_save.h"
 #include "persistence/records/level_save.h"
-#include "persistence/records/limited_refinery_save.h"
-#include "persistence/records/objective_save.h"
-#include "persistence/records/pet_save.h"
-#include "persistence/records/prestige_save.h"
-#include "persistence/records/quest_save.h"
-#include "persistence/records/resource_save.h"
-#include "persistence/records/season_event_save.h"
-#include "persistence/records/skin_save.h"
-#include "persistence/records/station_save.h"
-#include "persistence/records/statistic_save.h"
-#include "persistence/records/tile_pass_save.h"
-#include "persistence/records/time_save.h"
 #include "persistence/save_loading.h"
 #include "persistence/store/integrity.h"
 #include "platform/device/device.h"
@@ -65,71 +47,9 @@ namespace {
 constexpr int POPUP_ORDER = 100;
 constexpr int CONFLICT_ORDER = 101;
 constexpr float DEVICE_WARNING_BLOCKER_SECONDS = 2;
-constexpr std::string_view OLD_LEVEL_VERSION = "6.1.0";
-constexpr std::size_t OLD_LEVEL_PREFIX = 5;
 /// Seconds of unscaled time that the note of a failed import stays.
 constexpr float IMPORT_FAILED_NOTE_SECONDS = 4;
 constexpr std::string_view SERVER_NOT_STARTED = "the game server could not be started";
-
-/// One record of the nineteen: its cloud key, its text and how an imported text replaces it.
-struct CloudRecord {
-    const char* key;
-    std::function<SaveBase*(SaveManager&)> record;
-    /// Parses a text, fresh for an empty one, and answers what installs it. Throws for a text that cannot be used.
-    std::function<std::function<void()>(SaveManager&, std::string_view)> prepare;
-    /// Answers what installs the record held now again.
-    std::function<std::function<void()>(SaveManager&)> keep;
-};
-
-template <class T>
-CloudRecord Record(const char* key, const Shared<T>& (SaveManager::*get)() const,
-                   void (SaveManager::*override)(Shared<T>)) {
-    return {key, [get](SaveManager& hub) -> SaveBase* { return (hub.*get)().Get(); },
-            [override](SaveManager& hub, std::string_view text) { return PrepareReplacement(hub, text, override); },
-            [get, override](SaveManager& hub) -> std::function<void()> {
-                Shared<T> held = (hub.*get)();
-                return [&hub, override, held] { (hub.*override)(held); };
-            }};
-}
-
-/// In the order of the upload.
-const std::vector<CloudRecord>& CloudRecords() {
-    static const std::vector<CloudRecord> records{
-        Record("GameData", &SaveManager::Game, &SaveManager::OverrideGameSave),
-        Record("ResourcesData", &SaveManager::Resources, &SaveManager::OverrideResourceSave),
-        Record("HomeData", &SaveManager::Home, &SaveManager::OverrideHomeSave),
-        Record("ItemData", &SaveManager::Items, &SaveManager::OverrideItemSave),
-        Record("SkinData", &SaveManager::Skins, &SaveManager::OverrideSkinSave),
-        Record("QuestData", &SaveManager::Quests, &SaveManager::OverrideQuestSave),
-        Record("TimeData", &SaveManager::Time, &SaveManager::OverrideTimeSave),
-        Record("PrestigeData", &SaveManager::Prestige, &SaveManager::OverridePrestigeSave),
-        Record("PetData", &SaveManager::GetPetSave, &SaveManager::OverridePetSave),
-        Record("ObjectiveData", &SaveManager::Objectives, &SaveManager::OverrideObjectiveSave),
-        Record("ChallengeData", &SaveManager::Challenges, &SaveManager::OverrideChallengeSave),
-        Record("DailyActivityData", &SaveManager::DailyActivity, &SaveManager::OverrideDailyActivitySave),
-        Record("StatisticData", &SaveManager::StatSave, &SaveManager::OverrideStatisticSave),
-        Record("DailyPuzzleData", &SaveManager::GetDailyPuzzleSave, &SaveManager::OverrideDailyPuzzleSave),
-        Record("SeasonEventData", &SaveManager::GetSeasonEventSave, &SaveManager::OverrideSeasonEventSave),
-        Record("AchievementData", &SaveManager::Achievements, &SaveManager::OverrideAchievementSave),
-        Record("StationData", &SaveManager::Stations, &SaveManager::OverrideStationSave),
-        Record("TilePass", &SaveManager::GetTilePassSave, &SaveManager::OverrideTilePassSave),
-        Record("LimitedRefineryData", &SaveManager::GetLimitedRefinerySave, &SaveManager::OverrideLimitedRefinerySave)};
-    return records;
-}
-
-/// The order in which an import replaces them.
-constexpr std::array IMPORT_ORDER{
-    "GameData",      "HomeData",        "ItemData",        "SkinData",        "QuestData",     "ResourcesData",
-    "TimeData",      "PrestigeData",    "PetData",         "ObjectiveData",   "ChallengeData", "DailyActivityData",
-    "StatisticData", "DailyPuzzleData", "SeasonEventData", "AchievementData", "StationData",   "LimitedRefineryData",
-    "TilePass"};
-
-const CloudRecord* FindRecord(std::string_view key) {
-    for (const CloudRecord& record : CloudRecords()) {
-        if (record.key == key) return &record;
-    }
-    return nullptr;
-}
 
 std::string TextOf(SaveBase& record) {
     return WriteJson(record.Snapshot());
@@ -162,26 +82,6 @@ void ForgetUploadedLevels(const std::vector<std::pair<std::string, int>>& upload
     } else {
         Platform::Preferences().SetString(PreferenceKeys::UPDATED_LEVELS, left);
     }
-}
-
-/// "Invalid version, cannot parse!" for a part that is no whole number.
-std::optional<std::vector<int>> GetVersionNumbers(std::string_view version) {
-    std::vector<int> numbers;
-    for (const std::string_view part : Split(version, '.')) {
-        const std::optional<int> number = ParseInt(part);
-        if (!number) return std::nullopt;
-        numbers.push_back(*number);
-    }
-    return numbers;
-}
-
-bool VersionSmallerThan(std::string_view targetVersion, const std::vector<int>& versionNumbers) {
-    const std::optional<std::vector<int>> target = GetVersionNumbers(targetVersion);
-    if (!target || target->empty()) return false;
-    for (std::size_t i = 0; i < std::min(target->size(), versionNumbers.size()); ++i) {
-        if (versionNumbers[i] != (*target)[i]) return versionNumbers[i] < (*target)[i];
-    }
-    return versionNumbers.size() < target->size();
 }
 
 /// The flows outlive a scene's reload, while the save hub's records are made anew.
@@ -525,102 +425,6 @@ Routine RemoteStorageManager::RemoteToLocal() {
     co_yield WriteMetadata(written);
     AllowUploads();
     GameManager::I->ReloadGame();
-}
-
-RemoteStorageManager::Import RemoteStorageManager::ImportData(const std::vector<StorageEntry>& entries) {
-    SaveManager& hub = *SaveManager::I;
-    // A background save must not write the old records between the parse and the replacement.
-    hub.WaitForFiles();
-
-    std::map<std::string, const StorageEntry*> records;
-    std::vector<Shared<LevelSave>> levels;
-    std::vector<std::string> oldIndexes;
-    std::vector<std::string> levelFiles;
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (FindRecord(entry->Key)) {
-            records[entry->Key] = &*entry;  // Walking backwards, the entry nearest the start wins.
-            continue;
-        }
-        if (entry->Key == Level400Key) continue;
-        try {
-            LevelSave parsed;
-            if (!ParseRecord(entry->Data, parsed) || parsed.SavedVersion().value_or("").empty()) continue;
-            const std::optional<std::vector<int>> version = GetVersionNumbers(*parsed.SavedVersion());
-            if (!version) throw std::invalid_argument("Invalid version, cannot parse!");
-            Shared<LevelSave> level;
-            if (VersionSmallerThan(OLD_LEVEL_VERSION, *version)) {
-                const std::optional<int> index =
-                    entry->Key.find("Level") != std::string::npos && entry->Key.size() > OLD_LEVEL_PREFIX
-                        ? ParseInt(std::string_view(entry->Key).substr(OLD_LEVEL_PREFIX))
-                        : std::nullopt;
-                if (!index) continue;
-                level = ParseSaveData<LevelSave>(hub, entry->Data, *index);
-                oldIndexes.push_back(std::to_string(*index));
-            } else {
-                level = ParseLevelSaveData(hub, entry->Data, entry->Key);
-            }
-            if (!level) continue;
-            if (std::ranges::find(levelFiles, level->FileInfo().path) != levelFiles.end()) continue;
-            levelFiles.push_back(level->FileInfo().path);
-            levels.push_back(level);
-        } catch (const std::exception& error) {
-            Log::Error("Skipped the cloud's level save \"{}\": {}", entry->Key, error.what());
-        }
-    }
-
-    // Every record is parsed before anything changes, so that a bad one leaves the local saves alone.
-    std::vector<std::function<void()>> installs;
-    for (const char* key : IMPORT_ORDER) {
-        const auto found = records.find(key);
-        try {
-            installs.push_back(FindRecord(key)->prepare(hub, found == records.end() ? "" : found->second->Data));
-        } catch (const std::exception& error) {
-            Log::Error("The cloud saves were not imported: the record {} is unusable ({})", key, error.what());
-            return Import::Unusable;
-        }
-    }
-    // What the device holds now, to be put back should the new set fail to reach the disk.
-    std::vector<std::function<void()>> restores;
-    for (const char* key : IMPORT_ORDER) restores.push_back(FindRecord(key)->keep(hub));
-    const Shared<LevelSave> heldCurrent = hub.CurrentLevel();
-    const Shared<LevelSave> heldPrevious = hub.PreviousLevelSaveLoaded() ? hub.PreviousLevel() : nullptr;
-    const std::optional<std::string> heldUpdatedLevels =
-        Platform::Preferences().HasKey(PreferenceKeys::UPDATED_LEVELS)
-            ? std::optional(Platform::Preferences().GetString(PreferenceKeys::UPDATED_LEVELS))
-            : std::nullopt;
-
-    for (const auto& install : installs) install();
-    Platform::Preferences().DeleteKey(PreferenceKeys::UPDATED_LEVELS);
-    for (const std::string& index : oldIndexes) ListUpdatedLevel(index);
-    for (const Shared<LevelSave>& level : levels) {
-        level->Save(false);
-        hub.QueueWrite(*level);
-    }
-    // The levels in memory become the imported ones, fresh where the cloud has none.
-    const auto imported = [&](const std::string& saveId) -> Shared<LevelSave> {
-        for (const Shared<LevelSave>& level : levels) {
-            if (level->FileInfo().fileName == saveId) return level;
-        }
-        return {};
-    };
-    const std::string currentId = hub.Game()->CurrentLevelSaveId();
-    const std::string previousId = hub.Game()->PreviousLevelSaveId();
-    hub.ReplaceLevelSaves(imported(currentId), currentId, imported(previousId), previousId);
-
-    // The local levels that the cloud lacks go in the same replacement, so a quit leaves the old set or the new.
-    if (!hub.ReplaceFiles(LevelFilesExcept(levelFiles))) {
-        Log::Error("The cloud saves could not be written, so the local saves stay as they were");
-        // Nothing imported stays in memory, where the next save would write it over the old files one by one.
-        for (const auto& restore : restores) restore();
-        hub.ReplaceLevelSaves(heldCurrent, currentId, heldPrevious, heldPrevious ? previousId : "");
-        if (heldUpdatedLevels) {
-            Platform::Preferences().SetString(PreferenceKeys::UPDATED_LEVELS, *heldUpdatedLevels);
-        } else {
-            Platform::Preferences().DeleteKey(PreferenceKeys::UPDATED_LEVELS);
-        }
-        return Import::NotWritten;
-    }
-    return Import::Done;
 }
 
 Routine RemoteStorageManager::ShowDeviceIDPopUp() {
