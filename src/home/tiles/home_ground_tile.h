@@ -37,6 +37,7 @@ class HomeRefineryData;
 class HomeSlaveBase;
 class HomeSlaveData;
 class Slave;
+struct RequirementTier;
 class UnderConstructionUI;
 struct ExtraContent;
 
@@ -257,7 +258,18 @@ private:
     void RemoveContents();
     void RemoveWholeTile();
     int PrestigeOfContents() const;
+    /// What taking the tile or its contents apart gives back, summed over every price that was paid.
+    struct RefundTotal {
+        /// Adds floor(m x amount x k) of each resource of a price, or its tickets when it asks only tickets.
+        void Add(const RequirementTier* price, float multiplier, int times);
+
+        std::map<ResourceType, int> resources;
+        std::vector<ResourceType> order;  ///< The resources in the order that the prices first name them.
+        int tickets = 0;
+    };
     void Refund();
+    RefundTotal SumRefund(float multiplier) const;
+    void PayRefund(const RefundTotal& refund, float multiplier);
     /// Up to ten pickups of a refunded resource fly from the tile onto it.
     void ThrowRefundPickups(const Asset<ResourceData>& data, ResourceType type, int amount);
     Routine AssetUnloadingSequence();

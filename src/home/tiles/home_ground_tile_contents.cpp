@@ -1,14 +1,10 @@
 #include <cmath>
 #include <limits>
 
-#include "audio_input/camera/camera_manager.h"
 #include "audio_input/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "foundation/utilities/math_ext.h"
-#include "home/editor/home_editor_screen.h"
 #include "home/items/ground_tile_data.h"
 #include "home/items/home_decoration.h"
 #include "home/items/home_decoration_data.h"
@@ -18,15 +14,11 @@
 #include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/tiles/home_ground_tile_ui.h"
-#include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/prestige_save.h"
-#include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
-#include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -34,32 +26,12 @@
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 #include "ui/rewards/particle_settings.h"
-#include "world/level/level.h"
-#include "world/pathfinding/pathfinding.h"
-#include "world/pickups/pickup_object.h"
 
 namespace {
 
 constexpr int MAX_PRESTIGE_PARTICLES = 10;
-constexpr int MAX_REFUND_PICKUPS = 10;
 constexpr float PRESTIGE_PARTICLE_SPACING = 0.015f;
 constexpr float DEFAULT_REFUND = 0.75f;
-constexpr char TICKET_SPRITE_ASSET[] = "SpriteAssets/UI/Ticket.asset";
-
-/// Adds floor(m x amount x k) of each resource of a price, or its tickets when it asks only tickets.
-void AddRefund(const RequirementTier* price, float multiplier, int times, std::map<ResourceType, int>& resources,
-               std::vector<ResourceType>& order, int& tickets) {
-    if (!price) return;
-    if (price->requiredTickets > 0 && price->requirements.empty()) {
-        tickets += price->requiredTickets;
-        return;
-    }
-    for (const ResourceInfo& info : price->requirements) {
-        const int amount = static_cast<int>(std::floor(multiplier * static_cast<float>(info.amount * times)));
-        if (!resources.contains(info.resourceType)) order.push_back(info.resourceType);
-        resources[info.resourceType] += amount;
-    }
-}
 
 }  // namespace
 
@@ -410,220 +382,4 @@ void HomeGroundTile::AddPrestige(int amount) {
     GameUI::I->SpawnParticleCircle(settings, std::min(amount, MAX_PRESTIGE_PARTICLES), Content()->Position(),
                                    PRESTIGE_PARTICLE_SPACING,
                                    {GameUI::I, [] { EventManager::Events.OnPrestigeApplied.Raise(); }}, {});
-}
-
-// Removing
-
-int HomeGroundTile::PrestigeOfContents() const {
-    int prestige = 0;
-    for (const auto& [data, instances] : _currentDecorations)
-        prestige += data->PrestigeAmount() * static_cast<int>(instances.size());
-    if (_resourceAdded && _currentResourceData) {
-        for (int tier = 0; tier <= _currentResourceTier; ++tier)
-            prestige += _currentResourceData->Tiers().at(tier).prestigeAmount;
-    }
-    if (_slaveAdded && _currentSlaveData) prestige += _currentSlaveData->PrestigeAmount();
-    if (_refineryAdded && _currentRefineryData) prestige += _currentRefineryData->PrestigeAmount();
-    return prestige;
-}
-
-bool HomeGroundTile::DestroyTile() {
-    if (_state != StateType::Built) return false;
-    const bool contentsOnly = HasContent();
-    // A base whose worker is still on its way cannot be taken apart.
-    if (_slaveAdded && _currentSlaveBase && !_slaveSpawned) return false;
-    const Ref<HomeEditorScreen> screen = EditorScreen();
-    int prestige = 0;
-    if (contentsOnly) {
-        // Content that is still being built has given no prestige yet.
-        prestige = UnderConstruction() ? 0 : PrestigeOfContents();
-    } else {
-        const Asset<GroundTileData> plain = screen ? screen->DefaultTileData(Type()) : nullptr;
-        if (plain) prestige += plain->PrestigeAmount();
-        if (_data && _data->Category() != HomeEditorCategory::None) prestige += _data->PrestigeAmount();
-    }
-    if (prestige > 0) SaveManager::I->Prestige()->AddPrestige(-prestige, true);
-    Refund();
-    DestroyCurrentExtraContent();
-    if (contentsOnly) {
-        RemoveContents();
-        GameManager::InterstitialTime("ad_interstitial_home_sell_item");
-        SaveManager::I->CurrentLevel()->ClearCustomTileSaveData(elementIndex, true, true);
-        if (_data) Record()->dataAddress = _data->Name();
-        SaveManager::I->CurrentLevel()->Save(true);
-        return true;
-    }
-    RemoveWholeTile();
-    GameManager::InterstitialTime("ad_interstitial_home_sell_tile");
-    SaveManager::I->CurrentLevel()->ClearCustomTileSaveData(elementIndex, false, true);
-    return false;
-}
-
-void HomeGroundTile::Refund() {
-    const float multiplier = TileDestroyRefundMultiplier();
-    std::map<ResourceType, int> resources;
-    std::vector<ResourceType> order;
-    int tickets = 0;
-    if (HasContent()) {
-        for (const auto& [data, instances] : _currentDecorations) {
-            AddRefund(data->PreviousRequirementTier(), multiplier, std::max(1, static_cast<int>(instances.size())),
-                      resources, order, tickets);
-        }
-        if (_resourceAdded && _currentResourceData) {
-            const auto& tiers = _currentResourceData->Tiers();
-            for (int tier = 0; tier <= _currentResourceTier; ++tier) {
-                AddRefund(tiers[tier].GetCurrentRequirementTier(_currentResourceData->Name(), -1), multiplier, 1,
-                          resources, order, tickets);
-                const auto& steps = tiers[tier].upgradeRequirements;
-                const int bought =
-                    tier < _currentResourceTier ? static_cast<int>(steps.size()) : _currentResourceUpgrade;
-                for (int step = 0; step < bought && step < static_cast<int>(steps.size()); ++step) {
-                    const RequirementTier price(steps[step].tickets, steps[step].resources);
-                    AddRefund(&price, multiplier, 1, resources, order, tickets);
-                }
-            }
-        }
-        if (_slaveAdded && _currentSlaveData) {
-            const HomeSlaveData& data = *_currentSlaveData;
-            AddRefund(data.PreviousRequirementTier(), multiplier, 1, resources, order, tickets);
-            const auto refundSteps = [&](const auto& line, int bought) {
-                for (int step = 1; step <= bought && step < static_cast<int>(line.size()); ++step) {
-                    const RequirementTier price(line[step].requiredTickets, line[step].requirements);
-                    AddRefund(&price, multiplier, 1, resources, order, tickets);
-                }
-            };
-            refundSteps(data.ToolUpgrades(), _slaveToolUpgrade);
-            refundSteps(data.CapacityUpgrades(), _slaveCapacityUpgrade);
-            refundSteps(data.RangeUpgrades(), _slaveRangeUpgrade);
-        }
-        // Refinery upgrades belong to its kind and stay: only its own price comes back.
-        if (_refineryAdded && _currentRefineryData)
-            AddRefund(_currentRefineryData->PreviousRequirementTier(), multiplier, 1, resources, order, tickets);
-    } else if (const Ref<HomeEditorScreen> screen = EditorScreen()) {
-        if (const Asset<GroundTileData> plain = screen->DefaultTileData(Type()))
-            AddRefund(plain->PreviousRequirementTier(), multiplier, 1, resources, order, tickets);
-    }
-    if (!Content()) return;
-    const Vector3 place = Content()->Position() + Content()->Up();
-    const Vector3 up = CameraManager::I ? CameraManager::I->WorldCameraRotation() * Vec3::UP : Content()->Up();
-    const Quaternion facing = CameraManager::I ? CameraManager::I->WorldCameraRotation() : Quat::IDENTITY;
-    Vector3 popup = place;
-    const Ref<Level> level = GetLevel();
-    if (tickets > 0) {
-        const int granted = static_cast<int>(std::floor(multiplier * static_cast<float>(tickets)));
-        SaveManager::I->Game()->AddTickets(granted, false);
-        const Vector3 at = popup;
-        AssetManager::LoadSpriteAsset(
-            TICKET_SPRITE_ASSET, {this, [level, granted, at, facing](auto) {
-                                      if (!level) return;
-                                      level->SpawnWorldPopup("+" + MathExt::FormatNumber(granted, RoundingType::Up) +
-                                                                 "<sprite=\"Ticket\" index=0>",
-                                                             at, {.rotation = facing});
-                                  }});
-        popup += up;
-    }
-    for (ResourceType type : order) {
-        const int amount = resources[type];
-        if (amount <= 0) continue;
-        Analytics::AnalyticsTracker::TrackSoftIncome(type, amount, "Home Ground Tile");
-        Analytics::AnalyticsTracker::TrackResourceMovement(type, amount, "HomeEditorScreen", false);
-        SaveManager::I->Resources()->AddResource(type, amount, {.save = true, .refresh = true});
-        const Vector3 at = popup;
-        AssetManager::Assets().LoadResourceData(
-            type, {this, [this, level, amount, at, facing, type](Asset<ResourceData> data) {
-                       if (!data || !level) return;
-                       ThrowRefundPickups(data, type, amount);
-                       const std::string sheet = data->spriteAsset;
-                       AssetManager::LoadSpriteAsset("SpriteAssets/LevelResources/" + sheet + "Overlay.asset",
-                                                     {this, [level, amount, at, facing, sheet](auto) {
-                                                          if (!level) return;
-                                                          level->SpawnWorldPopup(
-                                                              "+" + MathExt::FormatNumber(amount, RoundingType::Up) +
-                                                                  "<sprite=\"" + sheet + "Overlay\" index=0>",
-                                                              at, {.rotation = facing});
-                                                      }});
-                   }});
-        popup += up;
-    }
-}
-
-void HomeGroundTile::ThrowRefundPickups(const Asset<ResourceData>& data, ResourceType type, int amount) {
-    data->GetPickupTemplate({this, [this, type, amount](Template<PickupObject> original) {
-                                 if (!original || !Content()) return;
-                                 const Vector3 start = Content()->Position() + Content()->Up();
-                                 for (int i = 0; i < std::min(amount, MAX_REFUND_PICKUPS); ++i) {
-                                     const Ref<PickupObject> pickup = PickupObject::Spawn(original, start, 0.3f);
-                                     pickup->Toss(*Content(), 1.5f, Pivot(), {this, [this, pickup, type, amount] {
-                                                                                  if (SoundManager::I)
-                                                                                      SoundManager::I->GibDrop(
-                                                                                          GetObject(), type, amount);
-                                                                                  pickup->ReturnToPool();
-                                                                              }});
-                                 }
-                             }});
-}
-
-void HomeGroundTile::RemoveContents() {
-    // Unfinished content was never reported as built.
-    const bool finished = !UnderConstruction();
-    UnderConstructionReset();
-    for (const auto& [data, instances] : _currentDecorations) {
-        if (_homeLevel && finished) _homeLevel->OnHomeItemDestroy.Raise(data);
-    }
-    DestroyCurrentDecorations();
-    _currentDecorations.clear();
-    if (_resourceAdded && _currentResourceData) {
-        const Asset<HomeResourceData> data = _currentResourceData;
-        if (_homeLevel && finished) {
-            _homeLevel->OnHomeItemDestroy.Raise(data);
-            for (int tier = 0; tier <= _currentResourceTier; ++tier) {
-                const int steps = tier < _currentResourceTier
-                                      ? static_cast<int>(data->Tiers()[tier].upgradeRequirements.size())
-                                      : _currentResourceUpgrade;
-                for (int i = tier > 0 ? -1 : 0; i < steps; ++i) _homeLevel->OnHomeResourceDowngrade.Raise(data);
-            }
-        }
-        DestroyCurrentResources(true);
-        _currentResourceTier = 0;
-        _currentResourceUpgrade = 0;
-        _currentResourceData = nullptr;
-    }
-    if (_slaveAdded && _currentSlaveData) {
-        const Asset<HomeSlaveData> data = _currentSlaveData;
-        if (_homeLevel && finished) {
-            _homeLevel->OnHomeItemDestroy.Raise(data);
-            // The quests that counted the worker's steps count them back.
-            for (int i = 0; i < _slaveToolUpgrade; ++i) _homeLevel->OnHomeSlaveDowngradeTool.Raise(data);
-            for (int i = 0; i < _slaveCapacityUpgrade; ++i) _homeLevel->OnHomeSlaveDowngradeCapacity.Raise(data);
-            for (int i = 0; i < _slaveRangeUpgrade; ++i) _homeLevel->OnHomeSlaveDowngradeRange.Raise(data);
-        }
-        DestroyCurrentSlave();
-    }
-    if (_refineryAdded && _currentRefineryData) {
-        if (_homeLevel && finished) _homeLevel->OnHomeItemDestroy.Raise(_currentRefineryData);
-        DestroyCurrentRefinery();
-    }
-    if (const Ref<HomeEditorScreen> screen = EditorScreen()) SetData(screen->DefaultTileData(Type()), false);
-    ValidateContentRotation();
-    UpdateOutline(true);
-    UpdatePathNodes();
-    PlayEffects(tileContentDestroyEffects);
-}
-
-void HomeGroundTile::RemoveWholeTile() {
-    if (SoundManager::I) SoundManager::I->DemolishTile();
-    SetData(nullptr, false);
-    _state = StateType::Locked;
-    SetState(GetUnlockedState() ? StateType::Unlocked : StateType::Locked, true);
-    SetStage(DEFAULT_STAGE, false);
-    HideUI();
-    UpdateNeighbourStates();
-    Pathfinding& pathfinding = GetLevel()->GetPathfinding();
-    const std::vector<int>& nodes = PathNodeIndexes();
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        if (*node >= 0 && *node < static_cast<int>(pathfinding.PathNodes().size()))
-            pathfinding.PathNodes()[*node].ToggleAvailability(true);
-    }
-    PlayEffects(tileDestroyEffects);
-    if (_homeLevel) _homeLevel->OnHomeTileDestroy.Raise();
 }
