@@ -132,38 +132,9 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
     const Ref<Text> priceText = _tierUpgrade ? nextRequirementsTitleText : upgradeRequirementsTitleText;
     const Ref<CustomButton> button = _tierUpgrade ? nextButton : upgradeButton;
     if (_tierUpgrade) {
-        currentTitleText->SetText(fmt::format("Tier {0}", tier + 1));
-        currentResourceIconImage->SetSprite(tiers[tier].sprite);
-        nextTitleText->SetText(fmt::format("Tier {0}", tier + 2));
-        nextTileResourceImage->SetSprite(tiers[tier + 1].sprite);
-        const int prestige = tiers[tier + 1].prestigeAmount;
-        AssetManager::LoadSpriteAsset(
-            "SpriteAssets/UI/Prestige.asset",
-            {this, [this, prestige](auto) {
-                 nextPrestigeTitleText->SetText(fmt::format("{0}<sprite=\"Prestige\" index=\"0\">", prestige));
-             }});
-        WriteTierTexts(tiers[tier], TierCard::Current, 0);
-        WriteTierTexts(tiers[tier + 1], TierCard::Next, 0);
-        nextPrestigeHolder->SetActive(!_maxedOut && prestige >= 1);
-        nextProgressBarFillNext->SetFillAmount(1.0f /
-                                               static_cast<float>(tiers[tier + 1].upgradeRequirements.size() + 1));
-        nextProgressBarFillCurrent->SetFillAmount(0);
-        StopPulse(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
-        PulseBar(nextProgressBarFillNext, _progressBarRoutinesNext);
+        ShowTierCards(tiers, tier);
     } else {
-        upgradeTitleText->SetText(fmt::format("{0} {1}", Localize("tier"), tier + 1));
-        upgradeResourceIconImage->SetSprite(tiers[tier].sprite);
-        WriteTierTexts(tiers[tier], TierCard::InTier, upgrade + 1);
-        upgradeDescriptionHolder->SetActive(!_maxedOut);
-        const float segment = 1.0f / static_cast<float>(tiers[tier].upgradeRequirements.size() + 1);
-        upgradeProgressBarFillNext->SetFillAmount(segment * static_cast<float>(upgrade + 2));
-        upgradeProgressBarFillCurrent->SetFillAmount(segment * static_cast<float>(upgrade + 1));
-        StopPulse(nextProgressBarFillNext, _progressBarRoutinesNext);
-        if (_maxedOut) {
-            StopPulse(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
-        } else {
-            PulseBar(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
-        }
+        ShowInTierCard(tiers, tier, upgrade);
     }
     // A resource tile's steps are never locked, and a free one is bought for nothing.
     _available =
@@ -179,6 +150,44 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
                     .refresh = {this, &HomeEditorResourceUpgradeTab::Refresh}},
                    _cost);
     Paint();
+}
+
+/// The step to the next tier: this tier's card beside the next one's, with the prestige that the next one gives.
+void HomeEditorResourceUpgradeTab::ShowTierCards(const std::vector<HomeResourceTier>& tiers, int tier) {
+    currentTitleText->SetText(fmt::format("Tier {0}", tier + 1));
+    currentResourceIconImage->SetSprite(tiers[tier].sprite);
+    nextTitleText->SetText(fmt::format("Tier {0}", tier + 2));
+    nextTileResourceImage->SetSprite(tiers[tier + 1].sprite);
+    const int prestige = tiers[tier + 1].prestigeAmount;
+    AssetManager::LoadSpriteAsset(
+        "SpriteAssets/UI/Prestige.asset",
+        {this, [this, prestige](auto) {
+             nextPrestigeTitleText->SetText(fmt::format("{0}<sprite=\"Prestige\" index=\"0\">", prestige));
+         }});
+    WriteTierTexts(tiers[tier], TierCard::Current, 0);
+    WriteTierTexts(tiers[tier + 1], TierCard::Next, 0);
+    nextPrestigeHolder->SetActive(!_maxedOut && prestige >= 1);
+    nextProgressBarFillNext->SetFillAmount(1.0f / static_cast<float>(tiers[tier + 1].upgradeRequirements.size() + 1));
+    nextProgressBarFillCurrent->SetFillAmount(0);
+    StopPulse(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
+    PulseBar(nextProgressBarFillNext, _progressBarRoutinesNext);
+}
+
+/// A step within the tier: one card, its bar filled to the step.
+void HomeEditorResourceUpgradeTab::ShowInTierCard(const std::vector<HomeResourceTier>& tiers, int tier, int upgrade) {
+    upgradeTitleText->SetText(fmt::format("{0} {1}", Localize("tier"), tier + 1));
+    upgradeResourceIconImage->SetSprite(tiers[tier].sprite);
+    WriteTierTexts(tiers[tier], TierCard::InTier, upgrade + 1);
+    upgradeDescriptionHolder->SetActive(!_maxedOut);
+    const float segment = 1.0f / static_cast<float>(tiers[tier].upgradeRequirements.size() + 1);
+    upgradeProgressBarFillNext->SetFillAmount(segment * static_cast<float>(upgrade + 2));
+    upgradeProgressBarFillCurrent->SetFillAmount(segment * static_cast<float>(upgrade + 1));
+    StopPulse(nextProgressBarFillNext, _progressBarRoutinesNext);
+    if (_maxedOut) {
+        StopPulse(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
+    } else {
+        PulseBar(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
+    }
 }
 
 void HomeEditorResourceUpgradeTab::Paint() {

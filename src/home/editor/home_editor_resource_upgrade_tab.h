@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "home/editor/home_card_cost.h"
 #include "home/editor/home_editor_tab.h"
 #include "home/editor/home_upgrade_card.h"
@@ -34,6 +36,8 @@ private:
     /// What a tier's nodes give: one node's yield, the tier's capacity, the time to grow again and the tool; the
     /// in-tier card also shows what its `nodes` hold.
     void WriteTierTexts(const HomeResourceTier& tier, TierCard card, int nodes);
+    void ShowTierCards(const std::vector<HomeResourceTier>& tiers, int tier);
+    void ShowInTierCard(const std::vector<HomeResourceTier>& tiers, int tier, int upgrade);
     /// The cards' backgrounds tell whether the next step can be paid now.
     void Paint();
     /// A step that costs nothing has no price line: the bar and the icon move down into its place.

@@ -93,6 +93,26 @@ void HomeEditorSlaveUpgradeTabCard::Refresh() {
     if (!tile || !tile->CurrentSlaveData()) return;
     const HomeSlaveData& data = *tile->CurrentSlaveData();
     const int current = CurrentIndex(*tile);
+    const HomeSlaveUpgrade* next = WriteStepTexts(*tile, data, current);
+    if (_maxedOut) {
+        _cost.Clear();
+    } else {
+        _requiredTier = next->requiredTier;
+        _cost.Set(next->requirements, next->requiredTickets);
+    }
+    // A step without a price is not sold.
+    const UpgradeCardState state = UpgradeCardStateOf(_maxedOut, tile->CurrentSlaveTier() < _requiredTier - 1, _cost);
+    _locked = state == UpgradeCardState::Locked;
+    _available = _card.Show(Look(), state,
+                            UpgradeCardParts::WithHolder(button, requirementsTitleText, requirementHolder, *_screen,
+                                                         this, {this, &HomeEditorSlaveUpgradeTabCard::Refresh}),
+                            _cost, _requiredTier);
+    Paint();
+}
+
+/// The line's level now and after the next step, and whether it is at its end; answers the next step.
+const HomeSlaveUpgrade* HomeEditorSlaveUpgradeTabCard::WriteStepTexts(const HomeGroundTile& tile,
+                                                                      const HomeSlaveData& data, int current) {
     const HomeSlaveUpgrade* next = nullptr;
     const std::string lvl = Localize("lvl");
     const std::string tiles = Localize("tiles");
@@ -121,8 +141,8 @@ void HomeEditorSlaveUpgradeTabCard::Refresh() {
             // A worker that already serves every tile it could reach has nothing more to gain.
             bool maxed = false;
             int shown = current + 1;
-            if (tile->CurrentSlave() && tile->CurrentSlave()->Home()) {
-                const int reachable = static_cast<int>(tile->CurrentSlave()->Home()->SlaveGroundTilesTotal().size());
+            if (tile.CurrentSlave() && tile.CurrentSlave()->Home()) {
+                const int reachable = static_cast<int>(tile.CurrentSlave()->Home()->SlaveGroundTilesTotal().size());
                 if (current >= reachable - 1) {
                     maxed = true;
                     shown = current;
@@ -137,20 +157,7 @@ void HomeEditorSlaveUpgradeTabCard::Refresh() {
             break;
         }
     }
-    if (_maxedOut) {
-        _cost.Clear();
-    } else {
-        _requiredTier = next->requiredTier;
-        _cost.Set(next->requirements, next->requiredTickets);
-    }
-    // A step without a price is not sold.
-    const UpgradeCardState state = UpgradeCardStateOf(_maxedOut, tile->CurrentSlaveTier() < _requiredTier - 1, _cost);
-    _locked = state == UpgradeCardState::Locked;
-    _available = _card.Show(Look(), state,
-                            UpgradeCardParts::WithHolder(button, requirementsTitleText, requirementHolder, *_screen,
-                                                         this, {this, &HomeEditorSlaveUpgradeTabCard::Refresh}),
-                            _cost, _requiredTier);
-    Paint();
+    return next;
 }
 
 void HomeEditorSlaveUpgradeTabCard::Paint() {

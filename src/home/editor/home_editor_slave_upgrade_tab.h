@@ -9,6 +9,8 @@
 
 class CustomButton;
 class HomeEditorSlaveUpgradeTab;
+class HomeSlaveData;
+struct HomeSlaveUpgrade;
 class Image;
 class InfoPopup;
 class RectTransform;
@@ -39,6 +41,7 @@ private:
     void Paint();
     /// The index of the tile's line that this card sells.
     int CurrentIndex(const HomeGroundTile& tile) const;
+    const HomeSlaveUpgrade* WriteStepTexts(const HomeGroundTile& tile, const HomeSlaveData& data, int current);
 
     SlaveUpgradeType type = SlaveUpgradeType::Tool;
     Ref<RectTransform> rect;
