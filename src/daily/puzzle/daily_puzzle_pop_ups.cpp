@@ -1,6 +1,6 @@
 #include "daily/puzzle/daily_puzzle_pop_ups.h"
 
-#include "daily/puzzle/daily_puzzle_book_screens.h"
+#include "daily/puzzle/daily_puzzle_book_screen.h"
 #include "daily/puzzle/daily_puzzle_manager.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio_input/sound/sound_manager.h"
-#include "daily/puzzle/daily_puzzle_book_screens.h"
+#include "daily/puzzle/daily_puzzle_book_screen.h"
 #include "daily/puzzle/daily_puzzle_drop_controller.h"
 #include "daily/puzzle/daily_puzzle_manager.h"
 #include "daily/puzzle/daily_puzzle_progress.h"
