@@ -3,18 +3,10 @@
 #include <vector>
 
 #include "daily/puzzle/daily_puzzle_repository.h"
-#include "engine/animation/tween.h"
-#include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "ui/core/game_screen.h"
 
-class BreadCrumbActivator;
-class CanvasGroup;
-class Image;
-class InfoPopup;
-class ParticleSystem;
 class RectTransform;
-class SceneObject;
 class Text;
 namespace DailyPuzzle {
 class DailyPuzzleManager;
@@ -23,7 +15,6 @@ class DailyPuzzleManager;
 namespace UI::Screens::DailyPuzzleScreen {
 
 using Data::Repositories::DailyPuzzleRepository::DailyPuzzleBookEntity;
-using Data::Repositories::DailyPuzzleRepository::DailyPuzzleEntity;
 
 class PuzzleBookUIElement;
 

@@ -1,29 +1,20 @@
 #pragma once
 
-#include <vector>
-
 #include "daily/puzzle/daily_puzzle_repository.h"
 #include "engine/animation/tween.h"
-#include "engine/math/color.h"
 #include "engine/math/vector.h"
-#include "ui/core/game_screen.h"
+#include "engine/scene/component.h"
 
 class BreadCrumbActivator;
-class CanvasGroup;
 class Image;
 class InfoPopup;
-class ParticleSystem;
 class RectTransform;
 class SceneObject;
 class Text;
-namespace DailyPuzzle {
-class DailyPuzzleManager;
-}
 
 namespace UI::Screens::DailyPuzzleScreen {
 
 using Data::Repositories::DailyPuzzleRepository::DailyPuzzleBookEntity;
-using Data::Repositories::DailyPuzzleRepository::DailyPuzzleEntity;
 
 class DailyPuzzleBookCollectionScreen;
 
