@@ -31,6 +31,14 @@ public:
     static void StartComponents();
     /// One of `Frame`, `LateFrame` and `PhysicsStep`.
     static void RunPass(Component::Hook hook);
+    /// Takes a component out of the repeating pass of `hook` (`Frame`, `LateFrame` or `PhysicsStep`) until `WakeFor`,
+    /// for one whose hook would do nothing until something happens to it: the pass passes over it at the cost of a
+    /// flag beside it in the pass's list, and it keeps its place in the order. A component that is not in the pass yet
+    /// stays awake. Its deactivation wakes it, and so does any other component of its object that is activated or
+    /// deactivated, such as a canvas that comes on.
+    static void RestFrom(Component& component, Component::Hook hook);
+    /// A woken component that comes later in a running pass is called in it.
+    static void WakeFor(Component& component, Component::Hook hook);
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);
     static void NotifyQuit();
@@ -62,6 +70,13 @@ private:
     static void UpdateFlags(SceneObject& object, bool parentActive, std::vector<Component*>& affected);
     static void RunActivationHooks(std::span<Component* const> components);
     static void Enlist(Component& component);
+    static void Leave(Component& component);
+    static void WakeBeside(const Component& component);
+    /// The resting flag of the component's entry in the pass's list, or null; `hint` is where to look first, and
+    /// where it was found.
+    static bool* RestingFlag(Component& component, Component::Hook hook, std::uint32_t& hint);
+    /// Each of the hooks given by their bits.
+    static void WakeFor(Component& component, std::uint8_t hooks);
     static std::vector<Component*> ComponentsBelow(SceneObject& root);
     static std::vector<Component*> CreatedComponents();
     static void Unlink(SceneObject& object);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "engine/core/immortal.h"
 #include "engine/scene/scene_graph.h"
@@ -15,15 +16,29 @@ struct Pass {
     struct Member {
         Ref<Component> component;
         int order;
+        bool resting = false;
     };
 
     std::vector<Member> members;
     bool sorted = true;
+    /// Whether a member may have left since the list was last swept: deactivated, and so also destroyed, or found not
+    /// to override the hook.
+    bool unswept = false;
 };
+
+/// A component that rests from some passes: the hooks, and where it stood in a pass when last found there, a hint
+/// that is checked when read.
+struct RestState {
+    std::uint8_t hooks = 0;
+    std::uint32_t place = 0;
+};
+/// By the component's lifetime; only resting components are held.
+using Resting = std::unordered_map<std::uint64_t, RestState>;
 
 struct HookLists {
     std::vector<Ref<Component>> unstarted;
     std::array<Pass, PASS_HOOKS.size()> passes;
+    Resting resting;
 };
 
 /// Starts above 0, so that 0 can stand for a count never read.
@@ -32,6 +47,8 @@ std::uint64_t activationChanges = 1;
 std::uint8_t Bit(Hook hook) {
     return 1 << static_cast<int>(hook);
 }
+
+constexpr std::uint8_t ALL_PASSES = 0xff;
 
 }  // namespace
 
@@ -63,6 +80,50 @@ void SceneGraph::RefreshActivation(Component& component) {
     RunActivationHooks(std::array{&component});
 }
 
+bool* SceneGraph::RestingFlag(Component& component, Hook hook, std::uint32_t& hint) {
+    if (!(component._listedHooks & Bit(hook))) return nullptr;
+    std::vector<Pass::Member>& members = ProcessWide<HookLists>().passes[static_cast<int>(hook)].members;
+    const Lifetime lifetime = component.GetLifetime();
+    const auto holds = [&](std::size_t place) { return members[place].component.GetLifetime() == lifetime; };
+    if (hint < members.size() && holds(hint)) return &members[hint].resting;
+    for (std::size_t place = 0; place < members.size(); ++place) {
+        if (!holds(place)) continue;
+        hint = static_cast<std::uint32_t>(place);
+        return &members[place].resting;
+    }
+    return nullptr;
+}
+
+void SceneGraph::RestFrom(Component& component, Hook hook) {
+    if (!component._activated) return;
+    Resting& resting = ProcessWide<HookLists>().resting;
+    RestState& state = resting[component.GetLifetime().Id()];
+    if (state.hooks & Bit(hook)) return;
+    if (bool* flag = RestingFlag(component, hook, state.place)) {
+        *flag = true;
+        state.hooks |= Bit(hook);
+    }
+    if (state.hooks == 0) resting.erase(component.GetLifetime().Id());
+}
+
+void SceneGraph::WakeFor(Component& component, std::uint8_t hooks) {
+    Resting& resting = ProcessWide<HookLists>().resting;
+    if (resting.empty()) return;
+    const auto known = resting.find(component.GetLifetime().Id());
+    if (known == resting.end()) return;
+    RestState& state = known->second;
+    for (Hook hook : PASS_HOOKS) {
+        if (!(state.hooks & hooks & Bit(hook))) continue;
+        if (bool* flag = RestingFlag(component, hook, state.place)) *flag = false;
+        state.hooks &= ~Bit(hook);
+    }
+    if (state.hooks == 0) resting.erase(known);
+}
+
+void SceneGraph::WakeFor(Component& component, Hook hook) {
+    WakeFor(component, Bit(hook));
+}
+
 void SceneGraph::RunActivationHooks(std::span<Component* const> components) {
     const auto live = [](const Component& c) { return c._object->_activeInHierarchy && !c._tornDown; };
     for (Component* component : components) {
@@ -76,8 +137,27 @@ void SceneGraph::RunActivationHooks(std::span<Component* const> components) {
         // What destroyed itself when it was created, as a second singleton does, goes no further.
         if (wanted && !component->_started && (component->_doomed || component->_object->_doomed)) continue;
         component->_activated = wanted;
+        if (!wanted) Leave(*component);
         if (wanted) Enlist(*component);
+        WakeBeside(*component);
         Call(*component, wanted ? &Component::OnActivated : &Component::OnDeactivated);
+    }
+}
+
+/// The sweep at the end of each pass drops the deactivated component; until then it stays listed, awake, so that it
+/// comes back in its place if it is activated again first.
+void SceneGraph::Leave(Component& component) {
+    for (Hook hook : PASS_HOOKS) {
+        if (component._listedHooks & Bit(hook)) ProcessWide<HookLists>().passes[static_cast<int>(hook)].unswept = true;
+    }
+    WakeFor(component, ALL_PASSES);
+}
+
+/// What rests may wait for another part of its object, as a label's clearance waits for its canvas to come on.
+void SceneGraph::WakeBeside(const Component& component) {
+    if (ProcessWide<HookLists>().resting.empty()) return;
+    for (const auto& sibling : component._object->_components) {
+        if (sibling.get() != &component) WakeFor(*sibling, ALL_PASSES);
     }
 }
 
@@ -118,9 +198,14 @@ void SceneGraph::RunPass(Hook hook) {
     Pass& pass = ProcessWide<HookLists>().passes[static_cast<int>(hook)];
     if (!std::exchange(pass.sorted, true)) std::ranges::stable_sort(pass.members, {}, &Pass::Member::order);
     for (std::size_t i = 0, count = pass.members.size(); i < count; ++i) {
+        if (pass.members[i].resting) continue;
         Component* component = pass.members[i].component.Get();
-        if (component && component->_activated) Call(*component, method);
+        if (!component || !component->_activated) continue;
+        Call(*component, method);
+        if (!component->Handles(hook)) pass.unswept = true;
     }
+    // Only a deactivation or a hook found not overridden can take a member out, and each marks the list.
+    if (!std::exchange(pass.unswept, false)) return;
     std::erase_if(pass.members, [hook](const Pass::Member& member) {
         Component* component = member.component.Get();
         if (component && component->_activated && component->Handles(hook)) return false;

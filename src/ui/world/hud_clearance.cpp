@@ -7,6 +7,7 @@
 #include "engine/data/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -40,11 +41,20 @@ void HudClearance::OnLateFrame() {
     if (lower) return Lower();
     const std::optional<OnScreen> label = AreaOnScreen();
     _covered = label && (UnderHeader(*label) || (clearsPlayer && OverPlayer(*label)));
-    if (!group) return;
-    // A label that appears where it is covered, as a number that a hit throws up, never shows at all.
-    const float step = fadeSeconds > 0 && std::exchange(_placed, true) ? Time::UnscaledDelta() / fadeSeconds : 1;
-    const float alpha = group->Alpha();
-    group->SetAlpha(_covered ? std::max(alpha - step, 0.0f) : std::min(alpha + step, 1.0f));
+    if (group) {
+        // A label that appears where it is covered, as a number that a hit throws up, never shows at all.
+        const float step = fadeSeconds > 0 && std::exchange(_placed, true) ? Time::UnscaledDelta() / fadeSeconds : 1;
+        const float alpha = group->Alpha();
+        group->SetAlpha(_covered ? std::max(alpha - step, 0.0f) : std::min(alpha + step, 1.0f));
+    }
+    // Most of a planet's labels are out of the player's range, their canvases off: such a label, once faded in, has
+    // nothing to do until its canvas comes on, which wakes it.
+    if (!_covered && (!group || group->Alpha() == 1) && CanvasOff()) SceneGraph::RestFrom(*this, Hook::LateFrame);
+}
+
+bool HudClearance::CanvasOff() const {
+    const Ref<Canvas> canvas = GetComponent<Canvas>();
+    return canvas && !canvas->Enabled();
 }
 
 std::optional<Rect> HudClearance::PartOnScreen(const Ref<RectTransform>& part) const {

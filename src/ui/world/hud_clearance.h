@@ -27,6 +27,7 @@ private:
 
     void OnLateFrame() override;
     void OnDeactivated() override;
+    bool CanvasOff() const;
     bool UnderHeader(const OnScreen& label) const;
     bool OverPlayer(const OnScreen& label) const;
     std::optional<OnScreen> AreaOnScreen() const;

@@ -2,6 +2,8 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scene_object.h"
 #include "support/test_scene.h"
 
 namespace {
@@ -84,6 +86,58 @@ TEST(Frame, ARoutineThatStopsItselfEndsAtOnceAndIsFreed) {
     EXPECT_EQ(guard.use_count(), 1);
     EXPECT_EQ(Stage::journal.find("resumed"), std::string::npos) << Stage::journal;
     EXPECT_NE(Stage::journal.find("begun"), std::string::npos);
+}
+
+/// Notes its name in each frame hook, and runs what a test hangs on it.
+class Sleeper : public Component {
+public:
+    static inline std::string journal;
+    std::function<void()> then;
+
+private:
+    void OnFrame() override {
+        journal += GetObject()->Name();
+        if (then) then();
+    }
+};
+
+TEST(Frame, ARestingComponentIsPassedOverInItsPlaceUntilItWakes) {
+    TestScene scene;
+    const auto add = [](const char* name) { return SceneObject::Create(name)->AddComponent<Sleeper>(); };
+    const Ref<Sleeper> first = add("A");
+    const Ref<Sleeper> resting = add("R");
+    add("C");
+    const auto frame = [&] {
+        Sleeper::journal.clear();
+        scene.Step();
+        return Sleeper::journal;
+    };
+    EXPECT_EQ(frame(), "ARC");
+    SceneGraph::RestFrom(*resting, Component::Hook::Frame);
+    EXPECT_EQ(frame(), "AC");
+    EXPECT_EQ(frame(), "AC");
+
+    // Woken by one that comes before it, it runs in the same frame and in its own place.
+    first->then = [&] { SceneGraph::WakeFor(*resting, Component::Hook::Frame); };
+    EXPECT_EQ(frame(), "ARC");
+    first->then = nullptr;
+
+    // Another component of its object that comes on wakes it, and so does its own deactivation.
+    SceneGraph::RestFrom(*resting, Component::Hook::Frame);
+    EXPECT_EQ(frame(), "AC");
+    resting->GetObject()->AddComponent<Stage>();
+    EXPECT_EQ(frame(), "ARC");
+    SceneGraph::RestFrom(*resting, Component::Hook::Frame);
+    resting->GetObject()->SetActive(false);
+    resting->GetObject()->SetActive(true);
+    EXPECT_EQ(frame(), "ARC");
+
+    // A resting component that is destroyed goes, and the others keep their order.
+    SceneGraph::RestFrom(*resting, Component::Hook::Frame);
+    Destroy(resting->GetObject());
+    EXPECT_EQ(frame(), "AC");
+    add("D");
+    EXPECT_EQ(frame(), "ACD");
 }
 
 }  // namespace
