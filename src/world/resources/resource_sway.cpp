@@ -27,6 +27,9 @@ constexpr float CROWN_RADIUS = 4;
 struct Swayer {
     Ref<Resource> node;
     Ref<Transform> content;
+    /// The node's own, kept so that a look at a node that is out of sight reads as little as it can.
+    Ref<Transform> transform;
+    Ref<SceneObject> object;
     float start = 0;   ///< Game time at which the curve began.
     int nextLook = 0;  ///< The frame from which it is looked at again.
 };
@@ -62,10 +65,9 @@ bool Sees(const Eye& eye, const Transform& node, int layer) {
            eye.frustum.IntersectsSphere(position, CROWN_RADIUS);
 }
 
-bool InView(const std::optional<std::vector<Eye>>& eyes, const Resource& node) {
+bool InView(const std::optional<std::vector<Eye>>& eyes, const Transform& transform, const SceneObject& object) {
     if (!eyes) return true;
-    const Transform& transform = *node.GetTransform();
-    const int layer = node.GetObject()->Layer();
+    const int layer = object.Layer();
     return std::ranges::any_of(*eyes, [&](const Eye& eye) { return Sees(eye, transform, layer); });
 }
 
@@ -89,7 +91,7 @@ const FrameHook FORGET(FramePhase::Shutdown, [] { Swayers() = {}; });
 }  // namespace
 
 void ResourceSway::Start(Resource& node, Ref<Transform> content) {
-    const Swayer swayer{&node, content, Time::Now(), 0};
+    const Swayer swayer{&node, content, node.GetTransform(), node.GetObject(), Time::Now(), 0};
     std::vector<Swayer>& swayers = Swayers();
     if (Swaying(node)) {
         swayers[node._swaySlot] = swayer;
@@ -116,6 +118,8 @@ void ResourceSway::StepAll() {
     const int frame = Time::Frame();
     const float now = Time::Now();
     const std::optional<std::vector<Eye>> eyes = CurrentEyes();
+    float angleStart = 0;
+    std::optional<float> angle;
     for (std::size_t slot = 0; slot < swayers.size();) {
         Swayer& swayer = swayers[slot];
         // One out of sight is not even touched until its next look, which also finds it gone.
@@ -129,13 +133,20 @@ void ResourceSway::StepAll() {
             RemoveAt(slot);
             continue;
         }
+        // A node keeps its object and, but for a change of its kind, its transform.
+        if (!swayer.transform) swayer.transform = node->GetTransform();
         ++slot;
-        if (!InView(eyes, *node)) {
+        if (!InView(eyes, *swayer.transform, *swayer.object)) {
             swayer.nextLook = frame + OUT_OF_VIEW_FRAMES;
             continue;
         }
+        // The nodes of a level mostly began together, and so share their angle.
+        if (swayer.start != angleStart || !angle) {
+            angleStart = swayer.start;
+            angle = curve.Evaluate(length > 0 ? std::fmod(now - swayer.start, length) : 0);
+        }
         Vector3 angles = content->LocalEulerAngles();
-        angles.z = curve.Evaluate(length > 0 ? std::fmod(now - swayer.start, length) : 0);
+        angles.z = *angle;
         content->SetLocalEulerAngles(angles);
     }
 }
