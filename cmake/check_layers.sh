@@ -23,4 +23,8 @@ forbid "the game reaches third-party libraries through the engine" \
     '<(SDL|GLES|EGL|AL/|sndfile|ft2build|freetype|hb|bt[A-Z]|bullet|nlohmann|yaml-cpp|openssl|curl|httplib|spdlog)' \
     "${game_folders[@]}"
 
+mapfile -t tool_users < <(printf '%s\n' "${game_folders[@]}" | grep -v '^src/debug$')
+forbid "the game reaches the developer tools only through DeveloperHook" '"debug/' "${tool_users[@]}"
+forbid "the purchases reach the shop, which is built on them, only through ShopHook" '"shop/' src/purchases
+
 exit $status

@@ -9,10 +9,10 @@
 #include "engine/ui/text/text.h"
 #include "shell/assets/asset_manager.h"
 #include "shop/skin_shop/skin_shop_card.h"
-#include "shop/skin_shop/skin_shop_modifier_info.h"
 #include "shop/skin_shop/skin_shop_screen.h"
 #include "support/game/test_game.h"
 #include "ui/core/game_ui.h"
+#include "ui/modifiers/skin_shop_modifier_info.h"
 
 namespace {
 

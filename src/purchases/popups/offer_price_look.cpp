@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
+#include "purchases/store/shop_hook.h"
 #include "shell/publisher/remotes.h"
-#include "shop/core/shop_discounts_manager.h"
 #include "ui/core/game_ui.h"
 
 namespace UI::PopUps {
@@ -27,8 +27,9 @@ void OfferPriceLook::Apply(const std::string& productId, ForcePurchaseKeyType ke
     if (!((enabled && key != ForcePurchaseKeyType::Regular) || (!enabled && key == ForcePurchaseKeyType::Discount))) {
         return;
     }
-    const bool discounted = Shop::CurrentDiscountApplicable(productId) || key == ForcePurchaseKeyType::Discount;
-    if (priceDiscountedLabel) priceDiscountedLabel->SetText(Shop::CurrentDiscountedPriceText(productId));
+    const ShopHook& shop = ShopHook::Shop();
+    const bool discounted = shop.DiscountApplicable(productId) || key == ForcePurchaseKeyType::Discount;
+    if (priceDiscountedLabel) priceDiscountedLabel->SetText(shop.DiscountedPriceText(productId));
     if (priceBeforeDiscountLabel) priceBeforeDiscountLabel->SetText(GameUI::GetIAPPriceString(productId));
     if (priceText) priceText->SetText(GameUI::GetIAPPriceString(productId));
     Show(priceText, !discounted);
@@ -41,12 +42,12 @@ void OfferPriceLook::Apply(const std::string& productId, ForcePurchaseKeyType ke
 
 std::string DiscountedPurchaseId(const std::string& productId, ForcePurchaseKeyType key) {
     if (key == ForcePurchaseKeyType::Regular ||
-        (key != ForcePurchaseKeyType::Discount && !Shop::CurrentDiscountApplicable(productId))) {
+        (key != ForcePurchaseKeyType::Discount && !ShopHook::Shop().DiscountApplicable(productId))) {
         return {};
     }
     // Only a discount in force names a discounted product: with discounts off, a look forced to the discount shows
     // the regular price, so the regular product is what is bought.
-    return Shop::CurrentDiscountedKey(productId);
+    return ShopHook::Shop().DiscountedKey(productId);
 }
 
 }  // namespace UI::PopUps

@@ -30,9 +30,9 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/pools/pool_manager.h"
-#include "shop/skin_shop/skin_shop_modifier_info.h"
 #include "ui/core/game_ui.h"
 #include "ui/modifiers/modifier_info_record.h"
+#include "ui/modifiers/skin_shop_modifier_info.h"
 
 namespace UI::PopUps {
 

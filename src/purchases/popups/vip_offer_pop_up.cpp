@@ -12,19 +12,17 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
+#include "purchases/popups/preview_id.h"
 #include "purchases/popups/vip_pop_ups.h"
 #include "purchases/store/game_purchaser.h"
 #include "purchases/store/in_app_purchases_data.h"
 #include "purchases/store/shop_data.h"
+#include "purchases/store/shop_hook.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
-#include "shop/core/shop_discounts_manager.h"
-#include "shop/core/shop_screen.h"
-#include "shop/modules/preview_id.h"
-#include "shop/modules/vip_modules.h"
 #include "ui/core/game_ui.h"
 #include "ui/orientation/canvas_scaler_orientation_listener.h"
 #include "ui/orientation/screen_extension.h"
@@ -59,12 +57,12 @@ bool ShopDiscountsEnabled() {
 
 /// Whether a shop discount is in force for a product.
 bool DiscountApplicable(const std::string& id) {
-    return Shop::CurrentDiscountApplicable(id);
+    return ShopHook::Shop().DiscountApplicable(id);
 }
 
 /// The product sold in place of a discounted one; blank when there is none.
 std::string DiscountedKey(const std::string& id) {
-    return Shop::CurrentDiscountedKey(id);
+    return ShopHook::Shop().DiscountedKey(id);
 }
 
 std::string DiscountedPriceText(const std::string& id) {
@@ -309,11 +307,7 @@ void VIPOfferPopUp::OnPurchased(const std::string& id) {
 }
 
 void VIPOfferPopUp::OnPurchasedClose() {
-    if (GameUI::I->CurrentScreenIs(GameScreenType::IAPShop)) {
-        const auto shop = GameUI::I->FindScreen<UI::Screens::ShopScreen::ShopScreen>(GameScreenType::IAPShop);
-        if (const auto module = shop ? shop->Module(ShopModuleType::VIP).As<VIPOfferShopModule>() : nullptr)
-            module->RunRewardSequence();
-    }
+    ShopHook::Shop().PlayVipReward();
     Close();
 }
 

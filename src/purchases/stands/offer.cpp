@@ -33,12 +33,12 @@
 #include "purchases/popups/resources_offer_pop_up.h"
 #include "purchases/popups/special_offer_pop_up.h"
 #include "purchases/popups/tool_offer_pop_up.h"
+#include "purchases/store/shop_hook.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/pools/pool_manager.h"
-#include "shop/core/shop_screen.h"
 #include "travel/world_labels.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
@@ -268,12 +268,7 @@ void Offer::ShowOffer() {
     }
     if (offerPopup == PopUpType::None) {
         GameUI::I->OpenScreen(GameScreenType::IAPShop, {.forced = true},
-                              {this, [] {
-                                   if (const auto shop = GameUI::I->FindScreen<::UI::Screens::ShopScreen::ShopScreen>(
-                                           GameScreenType::IAPShop)) {
-                                       shop->OpenCustomTab("Skin");
-                                   }
-                               }});
+                              {this, [] { ShopHook::Shop().OpenTab("Skin"); }});
         return;
     }
     const Asset<SpecialOfferData> offer = offerData;

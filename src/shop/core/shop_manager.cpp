@@ -8,6 +8,7 @@
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/store/shop_data.h"
+#include "purchases/store/shop_hook.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -15,8 +16,11 @@
 #include "shell/repositories/repository_collection.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "shop/core/shop_module_controller.h"
+#include "shop/core/shop_screen.h"
 #include "shop/modules/limited_resources.h"
+#include "shop/modules/vip_modules.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
+#include "ui/core/game_ui.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,6 +34,40 @@ namespace {
 std::int64_t CooldownEnd(std::int64_t now, int cooldownSeconds) {
     return now + std::max(cooldownSeconds, 0);
 }
+
+/// What the purchases ask of the shop, answered by the shop manager of the scene and the shop's screen.
+class ShopTools : public ShopHook {
+public:
+    bool DiscountApplicable(const std::string& productId) const override {
+        return CurrentDiscountApplicable(productId);
+    }
+    std::string DiscountedKey(const std::string& productId) const override { return CurrentDiscountedKey(productId); }
+    std::string DiscountedPriceText(const std::string& productId) const override {
+        return CurrentDiscountedPriceText(productId);
+    }
+
+    void OpenTab(std::string_view tab) override {
+        if (const auto shop = Screen()) shop->OpenCustomTab(std::string(tab));
+    }
+
+    void PlayVipReward() override {
+        if (!GameUI::I->CurrentScreenIs(GameScreenType::IAPShop)) return;
+        const auto shop = Screen();
+        if (const auto module = shop ? shop->Module(ShopModuleType::VIP).As<VIPOfferShopModule>() : nullptr)
+            module->RunRewardSequence();
+    }
+
+private:
+    static Ref<::UI::Screens::ShopScreen::ShopScreen> Screen() {
+        return GameUI::I->FindScreen<::UI::Screens::ShopScreen::ShopScreen>(GameScreenType::IAPShop);
+    }
+};
+
+const bool INSTALLED = [] {
+    static ShopTools tools;
+    ShopHook::Install(tools);
+    return true;
+}();
 
 }  // namespace
 

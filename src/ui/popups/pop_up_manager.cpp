@@ -6,9 +6,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "platform/texts/texts.h"
-#include "purchases/popups/pack_offer_pop_ups.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/publisher/remotes.h"
+#include "shop/popups/pack_offer_pop_ups.h"
 #include "ui/core/game_ui.h"
 
 REGISTER_COMPONENT(PopUpManager);

@@ -1,4 +1,4 @@
-#include "shop/modules/preview_id.h"
+#include "purchases/popups/preview_id.h"
 
 #include "engine/data/fields.h"
 #include "engine/ui/text/text.h"

@@ -1,4 +1,4 @@
-#include "purchases/popups/pack_offer_pop_ups.h"
+#include "shop/popups/pack_offer_pop_ups.h"
 
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"

@@ -1,4 +1,4 @@
-#include "shop/skin_shop/skin_shop_modifier_info.h"
+#include "ui/modifiers/skin_shop_modifier_info.h"
 
 #include "characters/effects/effect_records.h"
 #include "engine/animation/animator.h"

@@ -1,4 +1,4 @@
-#include "purchases/popups/review_buttons_content.h"
+#include "shop/review/review_buttons_content.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,6 @@
 #include "purchases/offers/single_resource_offer.h"
 #include "purchases/offers/special_offer_data.h"
 #include "purchases/popups/combo_offer_pop_up.h"
-#include "purchases/popups/pack_offer_pop_ups.h"
 #include "purchases/popups/special_offer_pop_up.h"
 #include "purchases/popups/vip_offer_pop_up.h"
 #include "purchases/store/game_purchaser.h"
@@ -29,6 +28,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shop/core/shop_manager.h"
+#include "shop/popups/pack_offer_pop_ups.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 
