@@ -255,33 +255,24 @@ int Frames(std::string_view level, bool withPhysicsAndSave) {
     if (withPhysicsAndSave) {
         // The world's step alone, after a frame has moved the characters as usual. A step takes a tenth of a
         // millisecond, so that 1,000 of them pass in a tenth of a second, and what the shared machine does beside
-        // them, and what the characters do, moved their mean by half between two runs. So the frames before the steps
-        // are timed too, and the summary takes the medians over 15 rounds of 200: of the steps' means, and of each
-        // round's frame mean over its step mean, the two taken in turn under the same load and with the same bodies.
+        // them, and what the characters do, moved their mean by half between two runs: the summary takes the median of
+        // the means of 15 rounds of 200.
         constexpr int STEP_ROUNDS = 15;
         constexpr int STEPS_IN_ROUND = 200;
         const auto physics = [&](benchmark::State& state) {
             FrameTimes times;
-            std::vector<double> frames;
             for (auto _ : state) {
                 state.PauseTiming();
-                const Clock::time_point frame = Clock::now();
                 game.Step();
-                frames.push_back(MillisecondsSince(frame));
                 state.ResumeTiming();
                 const Clock::time_point start = Clock::now();
                 PhysicsWorld::Instance().Step(static_cast<float>(Simulation::FRAME_SECONDS));
                 times.milliseconds.push_back(MillisecondsSince(start));
             }
-            const std::vector<double> steps = RoundMeans(times.milliseconds, STEPS_IN_ROUND);
-            const std::vector<double> frameMeans = RoundMeans(frames, STEPS_IN_ROUND);
-            std::vector<double> ratios(steps.size());
-            std::ranges::transform(frameMeans, steps, ratios.begin(), std::divides<>());
+            const double rounds = Median(RoundMeans(times.milliseconds, STEPS_IN_ROUND));
             times.Report(state, "Physics/Step");
-            state.counters["rounds_ms"] = Median(steps);
-            state.counters["frame_over_step"] = Median(ratios);
-            Note("Physics/Step.rounds", Median(steps));
-            Note("Frame/OverStep/TestBench.rounds", Median(ratios));
+            state.counters["rounds_ms"] = rounds;
+            Note("Physics/Step.rounds", rounds);
         };
         benchmark::RegisterBenchmark("Physics/Step", physics)
             ->Unit(benchmark::kMillisecond)
@@ -637,8 +628,7 @@ void PrintSummary(const std::map<std::string, double>& figures) {
     const std::optional<double> afterTwo = figure("Memory/AfterTwo");
     const std::optional<double> afterAll = figure("Memory/AfterAll");
     const std::vector<Row> rows{
-        {"a frame without drawing, TestBench, over the physics step", figure("Frame/OverStep/TestBench.rounds"), 4,
-         true, " times"},
+        {"a frame without drawing, TestBench, over the physics step", ratio(frame, step), 4, true, " times"},
         {"TestBenchCrowded over TestBench", ratio(figure("Frame/Simulate/TestBenchCrowded.mean"), frame), 1.5, true,
          " times"},
         {"the full home planet: frame mean over the physics step", ratio(home, step), 4, true, " times"},
