@@ -80,6 +80,31 @@ TEST_F(Widgets, ACountdownWritesItsOwnWordingOnItsClockAndEndsOnce) {
     EXPECT_FALSE(countdown->Running());
 }
 
+TEST_F(Widgets, ACountdownWithADeclaredEndHoldsAtZeroUntilTheEndHolds) {
+    const auto countdown = Build<CountdownLabel>("{text: '', CountdownLabel: {label: self}}");
+    const auto text = countdown->GetComponent<Text>();
+    countdown->SetWording([](int seconds) { return std::to_string(seconds); });
+    double left = 2;
+    bool open = false;
+    int ends = 0;
+    countdown->FollowUntil(ui.Get(), [&] { return left; }, [&] { return open; }, {ui, [&] { ++ends; }});
+    EXPECT_EQ(text->GetText(), "2");
+    left = -1;
+    game.Advance(0.5);
+    EXPECT_EQ(text->GetText(), "0");
+    EXPECT_EQ(ends, 0) << "the time out alone does not end it";
+    EXPECT_TRUE(countdown->Running());
+    // The end comes in a frame that no longer writes the time.
+    left = 7;
+    open = true;
+    game.Advance(0.5);
+    EXPECT_EQ(text->GetText(), "0");
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(countdown->Running());
+    game.Advance(0.5);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(Widgets, AHomeShopTabCutShortInItsFadeShowsItsIdleLookAtOnce) {
     const auto tab = Build<HomeShopTabButton>("{use: ui/home_shop_tab}");
     tab->Setup(nullptr, Assets::Find<HomeShopTabData>("HomeShopTabs/Premium.asset"), 0);

@@ -23,6 +23,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/previews/template_preview.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/labels.h"
 
@@ -35,6 +36,17 @@ constexpr int TICKET_OFFER_ORDER = 30;
 
 Ref<GoldenTools::GoldenToolController> Tools() {
     return GoldenTools::GoldenToolController::I;
+}
+
+/// Counts a claim's time down until the golden tools controller opens the claim, which may be a frame after the
+/// time has run out; then `refresh` shows the claim.
+void CountToClaim(CountdownLabel& countdown, const Tracked* owner,
+                  int (GoldenTools::GoldenToolController::*timeTill)() const,
+                  bool (GoldenTools::GoldenToolController::*claimable)() const, Action<> refresh) {
+    countdown.SetWording(UI::Screens::ShopScreen::Elements::GoldenToolsShopModuleFreeButton::GetTime);
+    countdown.FollowUntil(
+        owner, [timeTill] { return Tools() ? static_cast<double>((*Tools().*timeTill)()) : 0.0; },
+        [claimable] { return !Tools() || (*Tools().*claimable)(); }, std::move(refresh));
 }
 
 }  // namespace
@@ -53,6 +65,11 @@ void GoldenToolsShopModuleFreeButton::Describe(Fields& fields) {
     fields("vipButton", vipButton);
     fields("timerButton", timerButton);
     fields("timerButtonText", timerButtonText);
+    fields("timerCountdown", timerCountdown);
+}
+
+void GoldenToolsShopModuleFreeButton::OnDeactivated() {
+    timerCountdown->Stop();
 }
 
 void GoldenToolsShopModuleFreeButton::Show(const Ref<CustomButton>& shown) {
@@ -63,40 +80,22 @@ void GoldenToolsShopModuleFreeButton::Refresh() {
     const auto tools = Tools();
     if (!tools) return;
     if (tools->VipClaimable()) {
-        _timer.Kill();
+        timerCountdown->Stop();
         return Show(vipButton);
     }
     if (tools->DailyClaimable()) {
-        _timer.Kill();
+        timerCountdown->Stop();
         return Show(dailyButton);
     }
     Show(timerButton);
-    _timer.Run(SaveManager::I->Game()->VipActivated() ? VipTimer() : DailyTimer());
-}
-
-Routine GoldenToolsShopModuleFreeButton::VipTimer() {
-    while (true) {
-        const auto tools = Tools();
-        if (!tools) co_return;
-        if (tools->VipClaimable()) {
-            Refresh();
-            co_return;
-        }
-        timerButtonText->SetText(GetTime(tools->TimeTillVipClaimable()));
-        co_yield Wait::NextFrame();
-    }
-}
-
-Routine GoldenToolsShopModuleFreeButton::DailyTimer() {
-    while (true) {
-        const auto tools = Tools();
-        if (!tools) co_return;
-        if (tools->DailyClaimable()) {
-            Refresh();
-            co_return;
-        }
-        timerButtonText->SetText(GetTime(tools->TimeTillDailyClaimable()));
-        co_yield Wait::NextFrame();
+    using GoldenTools::GoldenToolController;
+    const Action<> refresh{this, [this] { Refresh(); }};
+    if (SaveManager::I->Game()->VipActivated()) {
+        CountToClaim(*timerCountdown, this, &GoldenToolController::TimeTillVipClaimable,
+                     &GoldenToolController::VipClaimable, refresh);
+    } else {
+        CountToClaim(*timerCountdown, this, &GoldenToolController::TimeTillDailyClaimable,
+                     &GoldenToolController::DailyClaimable, refresh);
     }
 }
 
@@ -107,7 +106,12 @@ void GoldenToolsShopModulePricedButton::Describe(Fields& fields) {
     fields("ticketButtonText", ticketButtonText);
     fields("adButtonText", adButtonText);
     fields("timerButtonText", timerButtonText);
+    fields("timerCountdown", timerCountdown);
     fields("rewardClaimTypeSelector", rewardClaimTypeSelector);
+}
+
+void GoldenToolsShopModulePricedButton::OnDeactivated() {
+    timerCountdown->Stop();
 }
 
 void GoldenToolsShopModulePricedButton::Initialize() {
@@ -138,29 +142,17 @@ void GoldenToolsShopModulePricedButton::Refresh() {
     if (!tools) return;
     const bool ad = rewardClaimTypeSelector->GetRewardClaimType() == RewardClaimType::Ad;
     if (ad && tools->AdClaimable()) {
-        _timer.Kill();
+        timerCountdown->Stop();
         return Show(adButton);
     }
     if (ad) {
         Show(timerButton);
-        _timer.Run(Timer());
+        CountToClaim(*timerCountdown, this, &GoldenTools::GoldenToolController::TimeTillAdClaimable,
+                     &GoldenTools::GoldenToolController::AdClaimable, {this, [this] { Refresh(); }});
         return;
     }
-    _timer.Kill();
+    timerCountdown->Stop();
     Show(ticketButton);
-}
-
-Routine GoldenToolsShopModulePricedButton::Timer() {
-    while (true) {
-        const auto tools = Tools();
-        if (!tools) co_return;
-        if (tools->AdClaimable()) {
-            Refresh();
-            co_return;
-        }
-        timerButtonText->SetText(GoldenToolsShopModuleFreeButton::GetTime(tools->TimeTillAdClaimable()));
-        co_yield Wait::NextFrame();
-    }
 }
 
 }  // namespace UI::Screens::ShopScreen::Elements

@@ -2,12 +2,12 @@
 
 #include "engine/math/color.h"
 #include "foundation/animation/orientation.h"
-#include "foundation/processes/process_handle.h"
 #include "shop/core/shop_module.h"
 #include "shop/core/shop_module_controller.h"
 #include "shop/modules/reward_claim_type_selector.h"
 
 class BreadCrumbActivator;
+class CountdownLabel;
 class CustomButton;
 class ParticleSystem;
 namespace Qivra::UI::Elements {
@@ -43,15 +43,12 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnDeactivated() override { _timer.Kill(); }
+    void OnDeactivated() override;
     void Show(const Ref<CustomButton>& shown);
-    Routine VipTimer();
-    Routine DailyTimer();
 
     Ref<CustomButton> dailyButton, vipButton, timerButton;
     Ref<Text> timerButtonText;
-
-    ProcessHandle _timer{"GoldenToolsShopModuleFreeButton/Timer"};
+    Ref<CountdownLabel> timerCountdown;  ///< On `timerButtonText`.
 };
 
 /// The priced claim: for an advertisement, or for tickets where the remote configuration allows them.
@@ -64,16 +61,15 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnDeactivated() override { _timer.Kill(); }
+    void OnDeactivated() override;
     void Teardown() override;
     void Show(const Ref<CustomButton>& shown);
-    Routine Timer();
 
     Ref<CustomButton> ticketButton, adButton, timerButton;
     Ref<Text> ticketButtonText, adButtonText, timerButtonText;
+    Ref<CountdownLabel> timerCountdown;  ///< On `timerButtonText`.
     Ref<RewardClaimTypeSelector> rewardClaimTypeSelector;
 
-    ProcessHandle _timer{"GoldenToolsShopModulePricedButton/Timer"};
     bool _listening = false;
 };
 

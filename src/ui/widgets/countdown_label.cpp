@@ -16,8 +16,14 @@ void CountdownLabel::Describe(Fields& fields) {
 }
 
 void CountdownLabel::Follow(const Tracked* owner, std::function<double()> secondsLeft, Action<> onEnded) {
+    FollowUntil(owner, std::move(secondsLeft), nullptr, std::move(onEnded));
+}
+
+void CountdownLabel::FollowUntil(const Tracked* owner, std::function<double()> secondsLeft, std::function<bool()> ended,
+                                 Action<> onEnded) {
     _owner = owner->GetLifetime();
     _secondsLeft = std::move(secondsLeft);
+    _ended = std::move(ended);
     _onEnded = std::move(onEnded);
     _shownSeconds = -1;
     Refresh();
@@ -47,11 +53,15 @@ std::string CountdownLabel::TextOf(int seconds) const {
 
 void CountdownLabel::Refresh() {
     if (!_secondsLeft || !_owner.Alive()) return;
+    if (_ended && _ended()) return End();
     const int seconds = std::max(0, Math::ToInt(std::ceil(_secondsLeft())));
     if (std::exchange(_shownSeconds, seconds) == seconds) return;
 
     label->SetText(TextOf(seconds));
-    if (seconds > 0) return;
+    if (seconds == 0 && !_ended) End();
+}
+
+void CountdownLabel::End() {
     // The listener may follow something new at once.
     const Action<> ended = std::exchange(_onEnded, {});
     Stop();

@@ -20,6 +20,10 @@ public:
 
     /// `secondsLeft` is asked every frame while `owner` lives. `onEnded` runs once, when it has reached 0.
     void Follow(const Tracked* owner, std::function<double()> secondsLeft, Action<> onEnded = {});
+    /// As `Follow`, for an end that something else declares, such as a claim that opens when its flag is raised: the
+    /// text stays at 0 until `ended` holds, and in the frame that it holds, `onEnded` runs without a new text.
+    void FollowUntil(const Tracked* owner, std::function<double()> secondsLeft, std::function<bool()> ended,
+                     Action<> onEnded);
     /// Counts `seconds` down on the unscaled clock, for a label whose end is known only as a span.
     void FollowFor(float seconds);
     /// Counts `seconds` down from now on `ticking`'s clock while `owner` lives.
@@ -28,7 +32,10 @@ public:
     void SetWording(Wording wording);
     /// Writes the text anew at the next frame, for a wording that depends on more than the seconds left.
     void Rewrite() { _shownSeconds = -1; }
-    void Stop() { _secondsLeft = nullptr; }
+    void Stop() {
+        _secondsLeft = nullptr;
+        _ended = nullptr;
+    }
     /// True from a `Follow` until the end is reached, `Stop` or the owner's end.
     bool Running() const { return _secondsLeft && _owner.Alive(); }
 
@@ -37,6 +44,7 @@ public:
 private:
     void OnFrame() override { Refresh(); }
     void Refresh();
+    void End();
     std::string TextOf(int seconds) const;
 
     Ref<Text> label;
@@ -45,6 +53,7 @@ private:
 
     Lifetime _owner;
     std::function<double()> _secondsLeft;
+    std::function<bool()> _ended;  ///< Empty for an end at 0.
     Action<> _onEnded;
     Wording _wording;
     int _shownSeconds = -1;
