@@ -40,6 +40,7 @@
 #include "ui/modifiers/modifier_info_record.h"
 #include "ui/modifiers/ui_modifier_entity.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/reward_button_ui.h"
 
@@ -152,6 +153,7 @@ void BonusModifierChestSpinPopUp::Describe(Fields& fields) {
     fields("rewardDescriptionText", rewardDescriptionText);
     fields("rewardTimeText", rewardTimeText);
     fields("freeSpinTimerText", freeSpinTimerText);
+    fields("freeSpinCountdown", freeSpinCountdown);
     fields("winGlow", winGlow);
     fields("grandPrizeImage", grandPrizeImage);
     fields("grandPrizeDescription", grandPrizeDescription);
@@ -199,7 +201,7 @@ void BonusModifierChestSpinPopUp::Open(bool onTop, int orderInLayer) {
     const GameSave& game = *SaveManager::I->Game();
     const bool free = game.BonusModifierSpinPaid() || game.BonusModifierFreeAvailableTime() < BoosterWheelNow();
     OfferSpin(free);
-    if (!free) _freeSpinTimerProcess.Run(FreeSpinTimer());
+    if (!free) StartFreeSpinTimer();
 }
 
 void BonusModifierChestSpinPopUp::OfferSpin(bool free) {
@@ -208,13 +210,16 @@ void BonusModifierChestSpinPopUp::OfferSpin(bool free) {
     freeSpinTimerText->SetActive(!free);
 }
 
-Routine BonusModifierChestSpinPopUp::FreeSpinTimer() {
-    while (BoosterWheelNow() < SaveManager::I->Game()->BonusModifierFreeAvailableTime()) {
-        const int left = Saturate(SaveManager::I->Game()->BonusModifierFreeAvailableTime() - BoosterWheelNow());
-        freeSpinTimerText->SetText(Localize("freeSpinAvailable", TimeParser::DurationText(left)));
-        co_yield Wait::NextFrame();
-    }
-    if (!_spinStarted) OfferSpin(true);
+void BonusModifierChestSpinPopUp::StartFreeSpinTimer() {
+    const auto freeAt = [] { return SaveManager::I->Game()->BonusModifierFreeAvailableTime(); };
+    freeSpinCountdown->SetWording(
+        [](int seconds) { return Localize("freeSpinAvailable", TimeParser::DurationText(seconds)); });
+    // On the wheel's own clock, which reads the device's when the server's is not known.
+    freeSpinCountdown->FollowUntil(
+        this, [freeAt] { return static_cast<double>(Saturate(freeAt() - BoosterWheelNow())); },
+        [freeAt] { return BoosterWheelNow() >= freeAt(); }, {this, [this] {
+                                                                 if (!_spinStarted) OfferSpin(true);
+                                                             }});
 }
 
 void BonusModifierChestSpinPopUp::Setup(Ref<BonusModifierButton> bonusModifierButton) {
@@ -303,7 +308,7 @@ void BonusModifierChestSpinPopUp::MarkPaid() {
 
 void BonusModifierChestSpinPopUp::SpinButton() {
     _spinProcess.Kill();
-    _freeSpinTimerProcess.Kill();
+    freeSpinCountdown->Stop();
     freeSpinTimerText->SetActive(false);
     freeSpinButton->SetActive(false);
     SoundManager::I->AdBreakSpinButton(0);
@@ -456,7 +461,7 @@ void BonusModifierChestSpinPopUp::Close() {
 }
 
 void BonusModifierChestSpinPopUp::FinishClose() {
-    _freeSpinTimerProcess.Kill();
+    freeSpinCountdown->Stop();
     if (!_rewardCard || !_rewardCard->Data()) {
         if (_bonusModifierButton) _bonusModifierButton->Setup(false);
         GameManager::I->Unpause();
@@ -490,7 +495,7 @@ void BonusModifierChestSpinPopUp::Grant(const BonusModifierEntity& card) {
 }
 
 void BonusModifierChestSpinPopUp::OnDeactivated() {
-    _freeSpinTimerProcess.Kill();
+    freeSpinCountdown->Stop();
     _spinProcess.Kill();
     _rewardBarProcess.Kill();
     PopUp::OnDeactivated();

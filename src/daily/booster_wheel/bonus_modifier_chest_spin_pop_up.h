@@ -14,6 +14,7 @@
 #include "ui/popups/pop_up.h"
 
 class Animator;
+class CountdownLabel;
 class AnimatorEventHandler;
 class BonusModifierButton;
 class BonusModifierCardData;
@@ -105,7 +106,7 @@ private:
     void OnDeactivated() override;
 
     void OfferSpin(bool free);
-    Routine FreeSpinTimer();
+    void StartFreeSpinTimer();
     void Spin();
     void OnSpinEnded();
     void SpinFinishSequence(Ref<BonusModifierCard> card);
@@ -131,6 +132,7 @@ private:
     Ref<SceneObject> freeSpinButton, skipButton, closeButton, closeBackground;
     Ref<CustomButton> continueButton;
     Ref<Text> descriptionText, rewardDescriptionText, rewardTimeText, freeSpinTimerText;
+    Ref<CountdownLabel> freeSpinCountdown;  ///< On `freeSpinTimerText`.
     Ref<Image> winGlow, grandPrizeImage;
     Ref<Text> grandPrizeDescription;
     Ref<Transform> effectHolder;
@@ -144,5 +146,4 @@ private:
     bool _closing = false;
     ProcessManagement::ProcessHandle _spinProcess{"BonusModifierChest/Spin"};
     ProcessManagement::ProcessHandle _rewardBarProcess{"BonusModifierChest/Reward Bar"};
-    ProcessManagement::ProcessHandle _freeSpinTimerProcess{"BonusModifierChest/Free Spin Timer"};
 };
