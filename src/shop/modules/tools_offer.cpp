@@ -15,6 +15,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
+#include "ui/widgets/countdown_label.h"
 
 REGISTER_COMPONENT(ToolsOfferModule, ShopModule);
 
@@ -30,6 +31,7 @@ void ToolsOfferModule::Describe(Fields& fields) {
     ShopModule::Describe(fields);
     fields("tools", tools);
     fields("timeLeftLabel", timeLeftLabel);
+    fields("countdown", countdown);
     fields.Inspect("timeExpired", timeExpired);
     fields.Method("BuyButton", &ToolsOfferModule::BuyButton);
 }
@@ -85,16 +87,21 @@ void ToolsOfferModule::Refresh() {
 
 void ToolsOfferModule::OnUpdate() {
     if (timeExpired) return;
-    SetTimeLeft();
     SetOfferExpired();
+    // A bought offer keeps the time that it was bought at until the module hides.
+    if (timeExpired) countdown->Stop();
 }
 
 void ToolsOfferModule::SetTimeLeft() {
+    countdown->Stop();
     timeLeftLabel->SetText("");
     if (!_offerData || _offerData->offerTime == -1) return;
-    const int left = Saturate(SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow());
-    timeLeftLabel->SetText(ToolsOfferCountdown(left));
-    if (left < 1) DisableModule();
+    // On the server's clock, read anew in every frame that shows the module.
+    countdown->SetWording(ToolsOfferCountdown);
+    countdown->Follow(
+        this,
+        [] { return static_cast<double>(Saturate(SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow())); },
+        {this, [this] { DisableModule(); }});
 }
 
 void ToolsOfferModule::BuyButton() {

@@ -2,6 +2,7 @@
 
 #include "shop/core/shop_module.h"
 
+class CountdownLabel;
 class SpecialOfferData;
 class ToolOfferObject;
 
@@ -28,6 +29,7 @@ private:
 
     std::vector<Ref<ToolOfferObject>> tools;
     Ref<Text> timeLeftLabel;
+    Ref<CountdownLabel> countdown;  ///< On `timeLeftLabel`.
 
     Asset<SpecialOfferData> _offerData;
     std::string _purchaseId;
