@@ -42,6 +42,7 @@ std::optional<DateTime> LaunchOptions::ParseDate(std::string_view text) {
 void Application::MountContent() {
     Content::Mount(ContentFolders::Authored());
     Content::Mount(ContentFolders::Generated());
+    Content::UsePack(ContentFolders::Pack());
 }
 
 Application::Application(const LaunchOptions& options, Platform::DeviceFacts device)

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/assets/content_pack.h"
 #include "engine/assets/parameters.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
@@ -27,6 +28,8 @@ struct Library {
     std::vector<std::string> unindexed;
     std::map<std::string, CatalogueEntry, std::less<>> catalogue;
     int revision = 0;
+    ContentPack pack;
+    std::string packFile;
 };
 
 Library& Store() {
@@ -82,22 +85,6 @@ void StoreDocuments(std::vector<DataNode> documents, const std::string& file, co
     }
 }
 
-/// Reads the addresses off the lines of a YAML text; none when it takes a parse to know them.
-std::optional<std::vector<std::string>> ScanYaml(const std::string& text, const std::string& defaultAddress) {
-    std::vector<std::string> addresses;
-    bool inDocument = false;
-    for (const std::string& line : Split(text, '\n')) {
-        if (line.starts_with("rows:") || line.starts_with('{') || line.starts_with("--- {")) return std::nullopt;
-        if (line.starts_with("---")) inDocument = false;
-        if (line.starts_with("---") || IsBlank(line) || Trim(line).starts_with('#')) continue;
-        if (!std::exchange(inDocument, true)) addresses.push_back(defaultAddress);
-        if (!line.starts_with("address:")) continue;
-        if (line.find_first_of("\"'#") != std::string::npos) return std::nullopt;
-        addresses.back() = Trim(line.substr(line.find(':') + 1));
-    }
-    return addresses;
-}
-
 /// A JSON file is a document when its first key is the address.
 std::vector<std::string> ScanJson(const std::string& file) {
     std::string head(256, ' ');
@@ -107,10 +94,39 @@ std::vector<std::string> ScanJson(const std::string& file) {
     return {parts[3]};
 }
 
+std::vector<DataNode> ParseText(std::string_view file, const std::string& text) {
+    if (const ContentPack::File* packed = Store().pack.Find(file, text)) {
+        if (std::optional<std::vector<DataNode>> documents = Store().pack.Documents(file, *packed)) {
+            return std::move(*documents);
+        }
+    }
+    std::vector<DataNode> documents;
+    if (file.ends_with(".json")) {
+        Parsed<DataNode> document = ParseJson(text, file);
+        if (!document) Log::Error("{}: {}", file, document.error);
+        if (document) documents.push_back(std::move(*document));
+    } else {
+        auto parsed = ParseYaml(text, file);
+        if (!parsed) Log::Error(parsed.error);
+        if (parsed) documents = std::move(*parsed);
+    }
+    return documents;
+}
+
+std::optional<std::vector<std::string>> ScanYaml(const std::string& file, const std::string& text) {
+    const ContentPack::File* packed = Store().pack.Find(file, text);
+    return packed ? packed->addresses : ContentPack::ScanAddresses(file, text);
+}
+
 void IndexFile(const std::string& file) {
-    const auto addresses =
-        file.ends_with(".json") ? ScanJson(file) : ScanYaml(ReadFile(file).value_or(""), DefaultAddress(file));
-    if (!addresses) return StoreDocuments(ParseFile(file), file, DefaultAddress(file), false);
+    std::optional<std::vector<std::string>> addresses;
+    if (file.ends_with(".json")) {
+        addresses = ScanJson(file);
+    } else {
+        const std::string text = ReadFile(file).value_or("");
+        addresses = ScanYaml(file, text);
+        if (!addresses) return StoreDocuments(ParseText(file, text), file, DefaultAddress(file), false);
+    }
     for (const std::string& address : *addresses) {
         const auto [entry, added] = Store().catalogue.emplace(address, CatalogueEntry{file, std::nullopt});
         if (!added) ReportError({}, "the address '" + address + "' is in " + file + " and " + entry->second.file);
@@ -153,6 +169,13 @@ int Revision() {
     return Store().revision;
 }
 
+bool UsePack(const std::string& file) {
+    Library& library = Store();
+    if (library.packFile == file) return !library.pack.Empty();
+    library.packFile = file;
+    return library.pack.Open(file);
+}
+
 bool ReserveFolder(std::string_view prefix) {
     Store().reserved.emplace_back(prefix);
     return true;
@@ -184,19 +207,8 @@ std::optional<std::string> ReadFile(std::string_view file) {
 
 std::vector<DataNode> ParseFile(std::string_view file) {
     const std::optional<std::string> text = ReadFile(file);
-    std::vector<DataNode> documents;
-    if (!text) {
-        Log::Error("The content file {} is missing", file);
-    } else if (file.ends_with(".json")) {
-        Parsed<DataNode> document = ParseJson(*text, file);
-        if (!document) Log::Error("{}: {}", file, document.error);
-        if (document) documents.push_back(std::move(*document));
-    } else {
-        auto parsed = ParseYaml(*text, file);
-        if (!parsed) Log::Error(parsed.error);
-        if (parsed) documents = std::move(*parsed);
-    }
-    return documents;
+    if (!text) Log::Error("The content file {} is missing", file);
+    return text ? ParseText(file, *text) : std::vector<DataNode>();
 }
 
 bool Has(std::string_view address) {

@@ -12,6 +12,9 @@ namespace Content {
 
 /// Adds a folder of content. Folders are searched in the order mounted; mounting one twice does nothing.
 void Mount(const std::string& folder);
+/// Reads the files that a content pack holds from it while their text is the one packed (see `ContentPack`); false
+/// when there is no usable pack, and then every file is parsed.
+bool UsePack(const std::string& file);
 /// Adds the documents of a YAML text, in place of others with their addresses. `name` is the default address.
 void AddText(std::string_view name, std::string_view yaml);
 /// Keeps the files of a top-level folder ("texts/") out of the catalogue, for a module that reads them itself.

@@ -14,4 +14,8 @@ std::filesystem::path Generated() {
     return GENERATED_CONTENT_FOLDER;
 }
 
+std::filesystem::path Pack() {
+    return Generated() / "content.pack";
+}
+
 }  // namespace ContentFolders

@@ -11,5 +11,7 @@ std::filesystem::path Project();
 std::filesystem::path Authored();
 /// What the content builder makes of it: `content/` in the build folder.
 std::filesystem::path Generated();
+/// The authored content as parsed, which the content builder writes beside what it generates.
+std::filesystem::path Pack();
 
 }  // namespace ContentFolders

@@ -12,6 +12,8 @@ struct SourceLocation {
     int line = 0;
 
     std::string ToString() const;
+    /// The lasting copy of a file's name, for `file`; null for an empty name.
+    static const char* Keep(std::string_view name);
 };
 
 /// A parsed JSON or YAML value. Maps keep their order. Reading the wrong kind gives an empty value, never a crash.
@@ -88,6 +90,8 @@ public:
     SourceLocation location;
 
 private:
+    friend struct DataNodeBytes;
+
     Kind _kind = Kind::Null;
     std::int64_t _integer = 0;
     double _real = 0;

@@ -12,16 +12,16 @@ struct FileNames {
     std::set<std::string> names;
 };
 
-const char* Intern(std::string_view file) {
+}  // namespace
+
+const char* SourceLocation::Keep(std::string_view file) {
     if (file.empty()) return nullptr;
     FileNames& table = ProcessWide<FileNames>();
     const std::lock_guard lock(table.mutex);
     return table.names.emplace(file).first->c_str();
 }
 
-}  // namespace
-
-TreeAssembler::TreeAssembler(std::string_view file) : _file(Intern(file)) {}
+TreeAssembler::TreeAssembler(std::string_view file) : _file(SourceLocation::Keep(file)) {}
 
 bool TreeAssembler::Open(DataNode container, int line) {
     container.location = {_file, line};

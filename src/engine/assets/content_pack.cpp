@@ -1,0 +1,169 @@
+#include "engine/assets/content_pack.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "engine/data/data_bytes.h"
+
+namespace {
+
+// A pack: the mark and version, the count of files, each file's entry, then the documents of each file in turn.
+constexpr std::string_view MARK = "oravine content pack\n";
+/// Goes up whenever the form of the bytes or of what a parse gives changes.
+constexpr std::uint64_t VERSION = 1;
+
+std::string_view Rest(std::string_view bytes, std::size_t position) {
+    return bytes.substr(std::min(position, bytes.size()));
+}
+
+bool ReadFileEntry(std::string_view bytes, std::size_t& position, std::string_view& path, ContentPack::File& file) {
+    std::uint64_t scanned = 0;
+    std::uint64_t documents = 0;
+    if (!DataNodeBytes::ReadText(bytes, position, path) || !DataNodeBytes::ReadCount(bytes, position, file.size) ||
+        !DataNodeBytes::ReadCount(bytes, position, file.hash) || !DataNodeBytes::ReadCount(bytes, position, scanned) ||
+        !DataNodeBytes::ReadCount(bytes, position, documents)) {
+        return false;
+    }
+    file.documents = documents;
+    if (scanned == 0) return true;
+    std::uint64_t count = 0;
+    if (!DataNodeBytes::ReadCount(bytes, position, count) || count > bytes.size() - position) return false;
+    file.addresses.emplace();
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::string_view address;
+        if (!DataNodeBytes::ReadText(bytes, position, address)) return false;
+        file.addresses->emplace_back(address);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t ContentPack::Hash(std::string_view bytes) {
+    // 64-bit FNV-1a.
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
+    return hash;
+}
+
+std::optional<std::vector<std::string>> ContentPack::ScanAddresses(std::string_view file, std::string_view text) {
+    std::vector<std::string> addresses;
+    const std::string defaultAddress(file.substr(0, file.rfind('.')));
+    bool inDocument = false;
+    for (const std::string& line : Split(text, '\n')) {
+        if (line.starts_with("rows:") || line.starts_with('{') || line.starts_with("--- {")) return std::nullopt;
+        if (line.starts_with("---")) inDocument = false;
+        if (line.starts_with("---") || IsBlank(line) || Trim(line).starts_with('#')) continue;
+        if (!std::exchange(inDocument, true)) addresses.push_back(defaultAddress);
+        if (!line.starts_with("address:")) continue;
+        if (line.find_first_of("\"'#") != std::string::npos) return std::nullopt;
+        addresses.back() = Trim(line.substr(line.find(':') + 1));
+    }
+    return addresses;
+}
+
+std::string ContentPack::Build(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> paths;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().lexically_relative(folder).generic_string();
+        if (entry.is_regular_file() && (path.ends_with(".yaml") || path.ends_with(".json"))) paths.push_back(path);
+    }
+    std::ranges::sort(paths);
+
+    std::string entries;
+    std::string documents;
+    std::uint64_t count = 0;
+    for (const std::string& path : paths) {
+        const std::optional<std::string> text = Files::Read(folder / path);
+        if (!text) continue;
+        std::vector<DataNode> parsed;
+        if (path.ends_with(".json")) {
+            Parsed<DataNode> document = ParseJson(*text, path);
+            if (!document) continue;
+            parsed.push_back(std::move(*document));
+        } else {
+            Parsed<std::vector<DataNode>> all = ParseYaml(*text, path);
+            if (!all) continue;
+            parsed = std::move(*all);
+        }
+        const auto addresses = path.ends_with(".yaml") ? ScanAddresses(path, *text) : std::nullopt;
+        DataNodeBytes::WriteText(entries, path);
+        DataNodeBytes::WriteCount(entries, text->size());
+        DataNodeBytes::WriteCount(entries, Hash(*text));
+        DataNodeBytes::WriteCount(entries, addresses ? 1 : 0);
+        DataNodeBytes::WriteCount(entries, documents.size());
+        if (addresses) {
+            DataNodeBytes::WriteCount(entries, addresses->size());
+            for (const std::string& address : *addresses) DataNodeBytes::WriteText(entries, address);
+        }
+        DataNodeBytes::WriteCount(documents, parsed.size());
+        for (const DataNode& document : parsed) DataNodeBytes::Write(documents, document);
+        ++count;
+    }
+
+    std::string pack(MARK);
+    DataNodeBytes::WriteCount(pack, VERSION);
+    DataNodeBytes::WriteCount(pack, count);
+    DataNodeBytes::WriteCount(pack, entries.size());
+    return pack + entries + documents;
+}
+
+bool ContentPack::Open(const std::filesystem::path& path) {
+    _files.clear();
+    _bytes = Files::Read(path).value_or("");
+    const std::string_view bytes = _bytes;
+    std::size_t position = MARK.size();
+    std::uint64_t version = 0;
+    std::uint64_t count = 0;
+    std::uint64_t entriesSize = 0;
+    const bool valid = bytes.starts_with(MARK) && DataNodeBytes::ReadCount(bytes, position, version) &&
+                       version == VERSION && DataNodeBytes::ReadCount(bytes, position, count) &&
+                       DataNodeBytes::ReadCount(bytes, position, entriesSize) && entriesSize <= bytes.size() - position;
+    if (!valid) {
+        _bytes.clear();
+        return false;
+    }
+    const std::size_t documents = position + entriesSize;
+    const std::string_view entries = bytes.substr(0, documents);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::string_view name;
+        File file;
+        if (!ReadFileEntry(entries, position, name, file) || file.documents >= bytes.size() - documents) {
+            _files.clear();
+            _bytes.clear();
+            return false;
+        }
+        file.documents += documents;
+        _files.emplace(name, std::move(file));
+    }
+    return true;
+}
+
+std::vector<std::string> ContentPack::Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, file] : _files) paths.push_back(path);
+    return paths;
+}
+
+const ContentPack::File* ContentPack::Find(std::string_view path, std::string_view text) const {
+    const auto found = _files.find(path);
+    if (found == _files.end()) return nullptr;
+    const File& file = found->second;
+    return file.size == text.size() && file.hash == Hash(text) ? &file : nullptr;
+}
+
+std::optional<std::vector<DataNode>> ContentPack::Documents(std::string_view path, const File& file) const {
+    const std::string_view bytes = _bytes;
+    std::size_t position = file.documents;
+    std::uint64_t count = 0;
+    if (!DataNodeBytes::ReadCount(bytes, position, count) || count > Rest(bytes, position).size()) return std::nullopt;
+    const char* name = SourceLocation::Keep(path);
+    std::vector<DataNode> documents(count);
+    for (DataNode& document : documents) {
+        if (!DataNodeBytes::Read(bytes, position, name, document)) return std::nullopt;
+    }
+    return documents;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/data_node.h"
+
+/// The content files of a folder as parsed, which the content build writes so that a start reads their values in
+/// place of parsing their text. The text stays the source: a file's entry is used only while the file holds the very
+/// text that was packed (its size and a hash of its bytes are compared), and any other file is parsed as before.
+class ContentPack {
+public:
+    struct File {
+        std::uint64_t size = 0;
+        std::uint64_t hash = 0;
+        /// What the catalogue reads off the lines of a YAML file; none when only a parse tells, and for JSON.
+        std::optional<std::vector<std::string>> addresses;
+        std::size_t documents = 0;  ///< Where its documents start in the pack.
+    };
+
+    /// A pack of every YAML and JSON file under a folder. A file that does not parse is left out, so that its error
+    /// is reported where it is read.
+    static std::string Build(const std::filesystem::path& folder);
+    /// The addresses of a YAML text's documents read off its lines, as the catalogue indexes a file without parsing
+    /// it; none when that takes a parse (tables, documents written in flow style, quoted addresses).
+    static std::optional<std::vector<std::string>> ScanAddresses(std::string_view file, std::string_view text);
+    static std::uint64_t Hash(std::string_view bytes);
+
+    /// Reads a pack. A missing or damaged pack, or one of another version, leaves this empty and answers false.
+    bool Open(const std::filesystem::path& file);
+    bool Empty() const { return _files.empty(); }
+    /// The paths of the packed files, relative to their folder, sorted.
+    std::vector<std::string> Paths() const;
+
+    /// The entry of a file while `text` is the text that was packed.
+    const File* Find(std::string_view path, std::string_view text) const;
+    /// The documents of an entry, located in the file `path`; none if the pack's bytes are damaged.
+    std::optional<std::vector<DataNode>> Documents(std::string_view path, const File& file) const;
+
+private:
+    std::string _bytes;
+    std::map<std::string, File, std::less<>> _files;
+};

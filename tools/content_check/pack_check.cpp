@@ -1,0 +1,53 @@
+#include "content_check/pack_check.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/content_folders.h"
+#include "engine/assets/content_pack.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/data/data_bytes.h"
+
+std::vector<std::string> CheckContentPack() {
+    namespace fs = std::filesystem;
+    Log::Capture log;
+    ContentPack pack;
+    if (!pack.Open(ContentFolders::Pack())) {
+        Log::Error("{}: the content pack is missing or unreadable; the content builder writes it",
+                   ContentFolders::Pack().string());
+        return log.Take();
+    }
+    const fs::path folder = ContentFolders::Authored();
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string file = entry.path().lexically_relative(folder).generic_string();
+        if (!entry.is_regular_file() || !(file.ends_with(".yaml") || file.ends_with(".json"))) continue;
+        const std::string text = Files::Read(entry.path()).value_or("");
+        std::vector<DataNode> parsed;
+        if (file.ends_with(".json")) {
+            Parsed<DataNode> document = ParseJson(text, file);
+            if (!document) continue;
+            parsed.push_back(std::move(*document));
+        } else {
+            Parsed<std::vector<DataNode>> documents = ParseYaml(text, file);
+            // A file that does not parse is reported as content, and stays out of the pack.
+            if (!documents) continue;
+            parsed = std::move(*documents);
+        }
+        const ContentPack::File* packed = pack.Find(file, text);
+        if (!packed) {
+            Log::Error("{}: the content pack holds another text of this file; the content builder writes it anew",
+                       file);
+            continue;
+        }
+        const std::optional<std::vector<DataNode>> documents = pack.Documents(file, *packed);
+        if (!documents || !std::ranges::equal(*documents, parsed, DataNodeBytes::Identical)) {
+            Log::Error("{}: the values in the content pack differ from those that the text gives", file);
+        }
+        const auto addresses = file.ends_with(".yaml") ? ContentPack::ScanAddresses(file, text) : std::nullopt;
+        if (packed->addresses != addresses) {
+            Log::Error("{}: the content pack gives the catalogue other addresses than the text", file);
+        }
+    }
+    return log.Take();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The faults of the content pack that the content builder writes: a YAML or JSON file of `content/` that parses but
+/// is missing from it or packed with another text, and a packed file whose values or catalogue addresses differ from
+/// those that its text gives.
+std::vector<std::string> CheckContentPack();
