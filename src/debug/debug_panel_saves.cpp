@@ -59,20 +59,11 @@ void Prepare(std::vector<Install>& installs, SaveManager& hub, const std::string
 /// The level saves that a load brings, under their files.
 struct LoadedLevels {
     std::vector<Shared<LevelSave>> levels;
-    std::vector<std::string> paths;
 
     void Add(SaveManager& hub, const std::string& text, const std::string& fileName) {
         Shared<LevelSave> level = ParseLevelSaveData(hub, text, fileName);
         if (!level) throw std::runtime_error("the level file name \"" + fileName + "\" cannot be used");
-        paths.push_back(level->FileInfo().path);
         levels.push_back(std::move(level));
-    }
-
-    Shared<LevelSave> Find(const std::string& fileName) const {
-        for (const Shared<LevelSave>& level : levels) {
-            if (level->FileInfo().fileName == fileName) return level;
-        }
-        return {};
     }
 };
 
@@ -80,14 +71,7 @@ struct LoadedLevels {
 /// writes the new set in one replacement. False, with the old files left, when it could not be written.
 bool InstallLoaded(SaveManager& hub, const std::vector<Install>& installs, const LoadedLevels& loaded) {
     for (const Install& install : installs) install();
-    for (const Shared<LevelSave>& level : loaded.levels) {
-        level->Save(false);
-        hub.QueueWrite(*level);
-    }
-    const std::string current = hub.Game()->CurrentLevelSaveId();
-    const std::string previous = hub.Game()->PreviousLevelSaveId();
-    hub.ReplaceLevelSaves(loaded.Find(current), current, loaded.Find(previous), previous);
-    if (!hub.ReplaceFiles(LevelFilesExcept(loaded.paths))) {
+    if (!ReplaceLevels(hub, loaded.levels)) {
         Log::Error("The loaded saves could not be written, so the files on the disk stay as they were");
         return false;
     }

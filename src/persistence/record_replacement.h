@@ -30,3 +30,8 @@ std::function<void()> PrepareReplacement(SaveManager& hub, std::string_view text
 
 /// The files of the levels' folder, with their backups and temporary files, but for those of `kept` (full paths).
 std::vector<std::string> LevelFilesExcept(const std::vector<std::string>& kept);
+
+/// Queues the write of each of `levels`, makes those named by the game record's current and previous level ids the
+/// hub's levels (fresh where `levels` has none) and replaces the levels' folder by them in one replacement. False,
+/// with the files on the disk as they were, when the new set could not be written.
+bool ReplaceLevels(SaveManager& hub, const std::vector<Shared<LevelSave>>& levels);

@@ -59,14 +59,6 @@ struct CloudCopy {
     std::vector<Shared<LevelSave>> levels;
     std::vector<std::string> oldIndexes;  ///< The numbers of the old level saves among them.
     std::vector<std::string> levelFiles;
-
-    /// The imported level of a save id; none where the cloud has none.
-    Shared<LevelSave> Level(const std::string& saveId) const {
-        for (const Shared<LevelSave>& level : levels) {
-            if (level->FileInfo().fileName == saveId) return level;
-        }
-        return {};
-    }
 };
 
 /// A level entry of the copy as a level save: none for one without a version, an old one without its number, or a
@@ -173,19 +165,11 @@ RemoteStorageManager::Import RemoteStorageManager::ImportData(const std::vector<
     for (const auto& install : *installs) install();
     Platform::Preferences().DeleteKey(PreferenceKeys::UPDATED_LEVELS);
     for (const std::string& index : copy.oldIndexes) ListUpdatedLevel(index);
-    for (const Shared<LevelSave>& level : copy.levels) {
-        level->Save(false);
-        hub.QueueWrite(*level);
-    }
-    // The levels in memory become the imported ones, fresh where the cloud has none.
-    const std::string currentId = hub.Game()->CurrentLevelSaveId();
-    const std::string previousId = hub.Game()->PreviousLevelSaveId();
-    hub.ReplaceLevelSaves(copy.Level(currentId), currentId, copy.Level(previousId), previousId);
-
-    // The local levels that the cloud lacks go in the same replacement, so a quit leaves the old set or the new.
-    if (!hub.ReplaceFiles(LevelFilesExcept(copy.levelFiles))) {
+    // The levels in memory become the imported ones, fresh where the cloud has none, and the local levels that the
+    // cloud lacks go in the same replacement, so a quit leaves the old set or the new.
+    if (!ReplaceLevels(hub, copy.levels)) {
         Log::Error("The cloud saves could not be written, so the local saves stay as they were");
-        held.PutBack(hub, currentId, previousId);
+        held.PutBack(hub, hub.Game()->CurrentLevelSaveId(), hub.Game()->PreviousLevelSaveId());
         return Import::NotWritten;
     }
     return Import::Done;
