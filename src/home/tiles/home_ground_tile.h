@@ -242,6 +242,9 @@ private:
     void EnsureOwnMaterial();
     void PlayEffects(const Optional<std::vector<Effect>>& effects) const;
     void SpawnUI(Action<> callback);
+    /// Shows the panel's buttons of a built tile: take apart, extras and variants where it has them, contents and
+    /// extrusion.
+    void ShowBuiltButtons();
     void SpawnExtraContent(const ExtraContent& entry);
     void PlaceDecoration(Template<HomeDecoration> original, Asset<HomeDecorationData> data, int decorationLevel,
                          std::optional<Orientation> orientation, Action<> onInitialized, bool loading, bool updating);

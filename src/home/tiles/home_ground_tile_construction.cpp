@@ -129,14 +129,7 @@ void HomeGroundTile::UnderConstructionComplete() {
     if (_underConstructionEndTime == 0) return;
     UnderConstructionReset();
     if (_selected) {
-        ValidateUI({this, [this] {
-                        _ui->ToggleDestroyButton(true, false);
-                        if (!GetCurrentExtraContents().empty()) _ui->ToggleExtraButtons(true, false);
-                        if (HasMultipleVariants()) _ui->ToggleVariantButtons(true, false);
-                        _ui->ToggleContentButtons(true, false);
-                        _ui->ToggleExtrusionButtons(true, false);
-                        _ui->UpdateExtrusionButtons();
-                    }});
+        ValidateUI({this, [this] { ShowBuiltButtons(); }});
     }
     if (_decorationAdded && !_currentDecorations.empty()) {
         const Asset<HomeDecorationData> data = _currentDecorations.begin()->first;

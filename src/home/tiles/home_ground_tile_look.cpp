@@ -215,14 +215,7 @@ bool HomeGroundTile::Select() {
     if (_decorationAdded && SoundManager::I) SoundManager::I->TabNavigate();
     SetSelectionCameraOverride();
     if (_state == StateType::Built && !UnderConstruction()) {
-        ValidateUI({this, [this] {
-                        _ui->ToggleDestroyButton(true, false);
-                        if (!GetCurrentExtraContents().empty()) _ui->ToggleExtraButtons(true, false);
-                        if (HasMultipleVariants()) _ui->ToggleVariantButtons(true, false);
-                        _ui->ToggleContentButtons(true, false);
-                        _ui->ToggleExtrusionButtons(true, false);
-                        _ui->UpdateExtrusionButtons();
-                    }});
+        ValidateUI({this, [this] { ShowBuiltButtons(); }});
     }
     if (_constructionLabel) {
         _constructionLabel->Show();

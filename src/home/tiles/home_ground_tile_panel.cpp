@@ -54,6 +54,15 @@ void HomeGroundTile::SpawnUI(Action<> callback) {
     _spawningUI = false;
 }
 
+void HomeGroundTile::ShowBuiltButtons() {
+    _ui->ToggleDestroyButton(true, false);
+    if (!GetCurrentExtraContents().empty()) _ui->ToggleExtraButtons(true, false);
+    if (HasMultipleVariants()) _ui->ToggleVariantButtons(true, false);
+    _ui->ToggleContentButtons(true, false);
+    _ui->ToggleExtrusionButtons(true, false);
+    _ui->UpdateExtrusionButtons();
+}
+
 void HomeGroundTile::RefreshUI() {
     if (!_ui) return;
     const bool built = _state == StateType::Built;
