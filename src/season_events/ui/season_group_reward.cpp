@@ -152,12 +152,6 @@ void SeasonGroupReward::OnDeactivated() {
     EventManager::Events.OnSeasonPremiumBuy.Remove(this, &SeasonGroupReward::PlayParticleOnPremiumPurchase);
 }
 
-void SeasonGroupReward::ShowIcon(const Ref<Image>& image, const Asset<Sprite>& sprite) {
-    if (!sprite) return;
-    image->SetSprite(sprite);
-    image->GetObject()->SetActive(true);
-}
-
 void SeasonGroupReward::SetupDescriptionLabel(const std::string& key) {
     descriptionLabel->SetText(key.empty() ? "" : Localize(key));
 }
@@ -184,11 +178,11 @@ void SeasonGroupReward::SetupIcon(const EventReward& reward, bool fellBack) {
         case Resource:
             Icons::LoadResource(
                 reward.resourceType, ResourcePicture::Offer, this,
-                {this, [this](Asset<Sprite> sprite) { ShowIcon(icon, sprite); }},
+                {this, [this](Asset<Sprite> sprite) { Icons::Show(icon, sprite); }},
                 {this, [this](const Asset<ResourceData>& data) { SetupDescriptionLabel(data->title); }});
             break;
         case Tickets:
-            ShowIcon(icon, ticketSprite);
+            Icons::Show(icon, ticketSprite);
             SetupDescriptionLabel("Bucks");
             break;
         case Skin:
@@ -198,7 +192,7 @@ void SeasonGroupReward::SetupIcon(const EventReward& reward, bool fellBack) {
             const int chestType = static_cast<int>(reward.amount);
             if (!chestSrpites.empty()) {
                 const bool inRange = chestType >= 0 && chestType < std::ssize(chestSrpites);
-                ShowIcon(icon, chestSrpites[inRange ? static_cast<std::size_t>(chestType) : 0]);
+                Icons::Show(icon, chestSrpites[inRange ? static_cast<std::size_t>(chestType) : 0]);
             }
             SetupDescriptionLabel("Chest");
             break;
@@ -206,7 +200,7 @@ void SeasonGroupReward::SetupIcon(const EventReward& reward, bool fellBack) {
         case Building: ShowBuilding(reward); break;
         case UpgradeTool: ShowToolUpgrade(reward, fellBack); break;
         case GoldenTools:
-            ShowIcon(icon, goldenToolsSprite);
+            Icons::Show(icon, goldenToolsSprite);
             SetupDescriptionLabel("goldenTools");
             break;
         case None:
@@ -225,7 +219,7 @@ void SeasonGroupReward::ShowSkinOrPet(const EventReward& reward, bool fellBack) 
                                                {this,
                                                 [this](Asset<CharacterData> character) {
                                                     if (!character) return;
-                                                    ShowIcon(skinIcon, character->characterSprite);
+                                                    Icons::Show(skinIcon, character->characterSprite);
                                                     SetupDescriptionLabel(character->title);
                                                 }},
                                                false);
@@ -234,7 +228,7 @@ void SeasonGroupReward::ShowSkinOrPet(const EventReward& reward, bool fellBack) 
                                            {this,
                                             [this](Asset<PetRecord> record) {
                                                 if (!record) return;
-                                                ShowIcon(skinIcon, record->sprite);
+                                                Icons::Show(skinIcon, record->sprite);
                                                 SetupDescriptionLabel(record->Id());
                                             }},
                                            false);
@@ -243,13 +237,13 @@ void SeasonGroupReward::ShowSkinOrPet(const EventReward& reward, bool fellBack) 
 
 void SeasonGroupReward::ShowBuilding(const EventReward& reward) {
     // The home planet's sign stands for the decoration until its picture has loaded.
-    ShowIcon(icon, buildingSprite);
+    Icons::Show(icon, buildingSprite);
     SetupDescriptionLabel("seasonBuilding");
     AssetManager::LoadAsset<HomeDecorationData>("Decorations/" + reward.ItemKey() + ".asset",
                                                 {this,
                                                  [this](Asset<HomeDecorationData> decoration) {
                                                      if (!decoration) return;
-                                                     ShowIcon(icon, decoration->GetSprite());
+                                                     Icons::Show(icon, decoration->GetSprite());
                                                      if (!decoration->Title().empty())
                                                          descriptionLabel->SetText(decoration->Title());
                                                  }},
@@ -270,7 +264,7 @@ void SeasonGroupReward::ShowToolUpgrade(const EventReward& reward, bool fellBack
                            ? taken == key
                            : taken.empty() || (takenReward && takenReward->type == SeasonEventRewardType::UpgradeTool);
                    if (!upgrade) return FallBack(fellBack);
-                   ShowIcon(icon, toolUpgradeSprite);
+                   Icons::Show(icon, toolUpgradeSprite);
                    amountBackground->SetActive(false);
                    this->upgrade->SetActive(true);
                    SetupDescriptionLabel("tools");

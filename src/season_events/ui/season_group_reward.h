@@ -40,7 +40,6 @@ private:
     void ShowToolUpgrade(const EventReward& reward, bool fellBack);
     void FallBack(bool fellBack);
     void SetupDescriptionLabel(const std::string& key);
-    void ShowIcon(const Ref<Image>& image, const Asset<Sprite>& sprite);
     bool TrackOpen() const;
     bool OverlevelsWaiting() const;
     void ShowTaken();

@@ -137,12 +137,6 @@ void SeasonShopCard::OnDeactivated() {
     EventManager::Events.OnSeasonEventBuffFinished.Remove(this, &SeasonShopCard::SetAvailable);
 }
 
-void SeasonShopCard::ShowIcon(const Ref<Image>& image, const Asset<Sprite>& sprite) {
-    if (!sprite) return;
-    image->SetSprite(sprite);
-    image->GetObject()->SetActive(true);
-}
-
 void SeasonShopCard::Initialize(const EventShopItem& item) {
     if (std::exchange(_initialized, true)) return;
     _cardKey = item.ItemKey();
@@ -176,9 +170,9 @@ void SeasonShopCard::SetupPicture(const EventShopItem& item) {
     switch (item.type) {
         case Resource:
             Icons::LoadResource(item.resourceType, ResourcePicture::Icon, this,
-                                {this, [this](Asset<Sprite> sprite) { ShowIcon(icon, sprite); }});
+                                {this, [this](Asset<Sprite> sprite) { Icons::Show(icon, sprite); }});
             break;
-        case Tickets: ShowIcon(icon, ticketSprite); break;
+        case Tickets: Icons::Show(icon, ticketSprite); break;
         case Skin:
         case Pets: {
             const auto [candidate, ownKind] = _eventManager->ShopManager().GetAvailableShopReward(item);
@@ -193,7 +187,7 @@ void SeasonShopCard::SetupPicture(const EventShopItem& item) {
                                                        {this,
                                                         [this](Asset<CharacterData> character) {
                                                             if (!character) return;
-                                                            ShowIcon(skinIcon, character->characterSprite);
+                                                            Icons::Show(skinIcon, character->characterSprite);
                                                             if (Item() && Item()->type == SeasonEventRewardType::Skin) {
                                                                 descriptionLabel->SetText(Localize(character->title));
                                                             }
@@ -203,7 +197,7 @@ void SeasonShopCard::SetupPicture(const EventShopItem& item) {
                 AssetManager::LoadAsset<PetRecord>("PetRecords/" + candidate + ".asset",
                                                    {this,
                                                     [this](Asset<PetRecord> record) {
-                                                        if (record) ShowIcon(icon, record->sprite);
+                                                        if (record) Icons::Show(icon, record->sprite);
                                                     }},
                                                    false);
             }
@@ -213,7 +207,7 @@ void SeasonShopCard::SetupPicture(const EventShopItem& item) {
             AssetManager::LoadAsset<HomeDecorationData>("Decorations/" + item.ItemKey() + ".asset",
                                                         {this,
                                                          [this](Asset<HomeDecorationData> decoration) {
-                                                             if (decoration) ShowIcon(icon, decoration->GetSprite());
+                                                             if (decoration) Icons::Show(icon, decoration->GetSprite());
                                                          }},
                                                         true);
             if (_eventManager->ShopManager().GetAvailableShopReward(item).first.empty()) _isAvailable = false;

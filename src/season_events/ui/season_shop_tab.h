@@ -28,7 +28,6 @@ private:
     void Initialize(const EventShopItem& item);
     void SetupPicture(const EventShopItem& item);
     void SetupDescription(const EventShopItem& item);
-    void ShowIcon(const Ref<Image>& image, const Asset<Sprite>& sprite);
     bool BuffBlocked(const EventShopItem& item) const;
     const EventShopItem* Item() const;
 

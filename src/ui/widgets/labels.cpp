@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "foundation/utilities/math_ext.h"
 #include "persistence/records/game_save.h"
@@ -108,4 +109,10 @@ void Icons::LoadResource(ResourceType type, ResourcePicture picture, Tracked* ow
                          Action<const Asset<ResourceData>&> onData, Action<> onMissing) {
     static const int once = 0;
     LoadResource(type, picture, owner, once, std::move(show), std::move(onData), std::move(onMissing));
+}
+
+void Icons::Show(const Ref<Image>& image, const Asset<Sprite>& sprite) {
+    if (!sprite) return;
+    image->SetSprite(sprite);
+    image->GetObject()->SetActive(true);
 }

@@ -49,4 +49,7 @@ void LoadResource(ResourceType type, ResourcePicture picture, Tracked* owner, co
 void LoadResource(ResourceType type, ResourcePicture picture, Tracked* owner, Action<Asset<Sprite>> show,
                   Action<const Asset<ResourceData>&> onData = {}, Action<> onMissing = {});
 
+/// Puts a picture that is at hand into the image and shows the image; leaves both as they are without one.
+void Show(const Ref<Image>& image, const Asset<Sprite>& sprite);
+
 }  // namespace Icons
