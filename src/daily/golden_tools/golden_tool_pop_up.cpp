@@ -19,6 +19,7 @@
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/previews/template_preview.h"
+#include "ui/widgets/countdown_label.h"
 
 REGISTER_COMPONENT(UI::PopUps::GoldenToolPopUp, PopUp);
 
@@ -54,6 +55,8 @@ void GoldenToolPopUp::Describe(Fields& fields) {
     fields("ticketButtonLabels", ticketButtonLabels);
     fields("toolPowerLabel", toolPowerLabel);
     fields("vipTimer", vipTimer);
+    fields("cooldownCountdown", cooldownCountdown);
+    fields("vipCountdown", vipCountdown);
     fields("animatedCharacter", animatedCharacter);
     fields("templatePreview", templatePreview);
     fields("previewOrientation", previewOrientation);
@@ -114,11 +117,19 @@ void GoldenToolPopUp::SetStaticTexts() {
                                  label->SetText(SpriteTag(TicketUI) + std::to_string(_goldenToolController->Price()));
                              }
                          }});
-    LoadSheet(VipUI, {this, [this](Asset<SpriteAsset>) { ShowVipLine(Remotes::Config().vipToolsCooldown); }});
+    LoadSheet(VipUI, {this, [this](Asset<SpriteAsset>) {
+                          ShowVipLine(Remotes::Config().vipToolsCooldown);
+                          // A running countdown writes its time over the cooldown again at the next frame.
+                          vipCountdown->Rewrite();
+                      }});
+}
+
+std::string GoldenToolPopUp::VipLine(int seconds) {
+    return Localize("goldenToolVipTimer", SpriteTag(VipUI), TimerText(std::max(seconds, 0), true));
 }
 
 void GoldenToolPopUp::ShowVipLine(int seconds) {
-    vipTimer->SetText(Localize("goldenToolVipTimer", SpriteTag(VipUI), TimerText(std::max(seconds, 0), true)));
+    vipTimer->SetText(VipLine(seconds));
 }
 
 void GoldenToolPopUp::ReportOffer() {
@@ -145,8 +156,8 @@ void GoldenToolPopUp::OnDeactivated() {
 }
 
 void GoldenToolPopUp::StopTimers() {
-    _adTimer.Kill();
-    _vipTimer.Kill();
+    cooldownCountdown->Stop();
+    vipCountdown->Stop();
     _dailyTimer.Kill();
 }
 
@@ -166,33 +177,40 @@ void GoldenToolPopUp::Refresh() {
         adCountLabel->SetText(Format("{0} {1}", controller.AdsLeft(), Localize("available")));
         Show(paidContent, false);
         _dailyTimer.Run(DailyTimer());
-        _vipTimer.Run(VipTimer());
+        CountDownVip();
         return;
     }
     Show(cooldownContent, !SaveManager::I->Game()->VipActivated());
-    _adTimer.Run(AdTimer());
+    CountDownAd();
     _dailyTimer.Run(DailyTimer());
-    _vipTimer.Run(VipTimer());
+    CountDownVip();
 }
 
-Routine GoldenToolPopUp::AdTimer() {
-    while (!_goldenToolController->AdClaimable()) {
-        cooldownTimer->SetText(TimerText(std::max(_goldenToolController->TimeTillAdClaimable(), 0), false));
-        co_yield Wait::NextFrame();
-    }
-    Refresh();
+void GoldenToolPopUp::CountDownAd() {
+    CountToClaim(
+        *cooldownCountdown, [](int seconds) { return TimerText(seconds, false); },
+        &GoldenTools::GoldenToolController::TimeTillAdClaimable, &GoldenTools::GoldenToolController::AdClaimable);
 }
 
+void GoldenToolPopUp::CountDownVip() {
+    CountToClaim(*vipCountdown, &VipLine, &GoldenTools::GoldenToolController::TimeTillVipClaimable,
+                 &GoldenTools::GoldenToolController::VipClaimable);
+}
+
+// A claim opens when the controller raises it, which may be a frame after its time has run out; then the popup shows
+// it.
+void GoldenToolPopUp::CountToClaim(CountdownLabel& countdown, std::function<std::string(int)> wording,
+                                   int (GoldenTools::GoldenToolController::*timeTill)() const,
+                                   bool (GoldenTools::GoldenToolController::*claimable)() const) {
+    countdown.SetWording(std::move(wording));
+    countdown.FollowUntil(
+        this, [this, timeTill] { return static_cast<double>((*_goldenToolController.*timeTill)()); },
+        [this, claimable] { return (*_goldenToolController.*claimable)(); }, {this, [this] { Refresh(); }});
+}
+
+// Shows no time: the daily claim's moment only switches the popup to it.
 Routine GoldenToolPopUp::DailyTimer() {
     while (!_goldenToolController->DailyClaimable()) co_yield Wait::NextFrame();
-    Refresh();
-}
-
-Routine GoldenToolPopUp::VipTimer() {
-    while (!_goldenToolController->VipClaimable()) {
-        ShowVipLine(_goldenToolController->TimeTillVipClaimable());
-        co_yield Wait::NextFrame();
-    }
     Refresh();
 }
 

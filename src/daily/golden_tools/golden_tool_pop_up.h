@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "foundation/processes/process_handle.h"
 #include "ui/popups/pop_up.h"
 
+class CountdownLabel;
 class Text;
 namespace GoldenTools {
 class GoldenToolController;
@@ -52,22 +54,27 @@ private:
     void ReportOffer();
     void Show(Ref<SceneObject> content, bool vipLine);
     void StopTimers();
-    Routine AdTimer();
+    void CountDownAd();
+    void CountDownVip();
+    void CountToClaim(CountdownLabel& countdown, std::function<std::string(int)> wording,
+                      int (GoldenTools::GoldenToolController::*timeTill)() const,
+                      bool (GoldenTools::GoldenToolController::*claimable)() const);
     Routine DailyTimer();
-    Routine VipTimer();
     void ShowVipLine(int seconds);
+    static std::string VipLine(int seconds);
 
     Ref<SceneObject> freeContent, paidContent, cooldownContent, vipContent;
     Ref<Text> adCountLabel, timerLabel, cooldownTimer, adButtonLabel;
     std::vector<Ref<Text>> ticketButtonLabels;
     Ref<Text> toolPowerLabel, vipTimer;
+    Ref<CountdownLabel> cooldownCountdown;  ///< On `cooldownTimer`.
+    /// On `vipTimer`, from a node that stays active while the line is hidden, so that the VIP claim is still noticed.
+    Ref<CountdownLabel> vipCountdown;
     AssetReference animatedCharacter;
     Ref<Qivra::UI::Elements::TemplatePreview> templatePreview;
     Orientation previewOrientation{{0, -2.75f, 0}, {0, 0, 0}, {0.01f, 0.01f, 0.01f}};
 
     Ref<GoldenTools::GoldenToolController> _goldenToolController;
-    ProcessManagement::ProcessHandle _adTimer{"GoldenToolPopUp/AdTimer"};
-    ProcessManagement::ProcessHandle _vipTimer{"GoldenToolPopUp/VipTimer"};
     ProcessManagement::ProcessHandle _dailyTimer{"GoldenToolPopUp/DailyTimer"};
 };
 
