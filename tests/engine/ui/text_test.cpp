@@ -59,6 +59,24 @@ TEST(Font, HasGlyphsForTheGamesScripts) {
     }
 }
 
+TEST(Font, GlyphsMadeApartOnThreadsAreTheFieldsMadeOneByOne) {
+    std::vector<GlyphId> glyphs;
+    // Several faces, a blank, and more glyphs than threads.
+    for (const ShapedGlyph& glyph : Font::Default().Shape(U"Oravine 0123456789 ЖğВ你あ한 xyzXYZ"))
+        glyphs.push_back(glyph.id);
+    const std::vector<GlyphField> apart = Font::RasterizeApart(glyphs);
+    ASSERT_EQ(apart.size(), glyphs.size());
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const GlyphField one = Font::Default().Rasterize(glyphs[i]);
+        EXPECT_EQ(apart[i].pixels, one.pixels) << i;
+        EXPECT_EQ(apart[i].width, one.width) << i;
+        EXPECT_EQ(apart[i].height, one.height) << i;
+        EXPECT_EQ(apart[i].bounds.Min(), one.bounds.Min()) << i;
+        EXPECT_EQ(apart[i].bounds.Max(), one.bounds.Max()) << i;
+    }
+    EXPECT_TRUE(std::ranges::any_of(apart, [](const GlyphField& field) { return field.pixels.empty(); }));
+}
+
 using UiText = UiFixture;
 
 TEST_F(UiText, ShrinksRatherThanSplitAWord) {

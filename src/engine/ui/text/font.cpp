@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -144,6 +146,23 @@ GlyphField Font::Rasterize(GlyphId glyph) {
     const Vector2 low(face->glyph->bitmap_left, face->glyph->bitmap_top - field.height);
     field.bounds = Rect::FromMinMax(low / PIXELS_PER_EM, (low + Vector2(field.width, field.height)) / PIXELS_PER_EM);
     return field;
+}
+
+std::vector<GlyphField> Font::RasterizeApart(const std::vector<GlyphId>& glyphs) {
+    constexpr std::size_t MOST_THREADS = 8;
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min(MOST_THREADS, glyphs.size()));
+    std::vector<GlyphField> fields(glyphs.size());
+    std::vector<std::future<void>> done;
+    for (std::size_t first = 0; first < threads; ++first) {
+        done.push_back(std::async(std::launch::async, [&, first] {
+            // A face is not to be used by two threads at once, so each has a font of its own.
+            Font font;
+            for (std::size_t i = first; i < glyphs.size(); i += threads) fields[i] = font.Rasterize(glyphs[i]);
+        }));
+    }
+    for (std::future<void>& each : done) each.get();
+    return fields;
 }
 
 float Font::Weight(GlyphId glyph) const {

@@ -43,6 +43,8 @@ public:
     /// Each character is set in the first face that has it.
     std::vector<ShapedGlyph> Shape(std::u32string_view text);
     GlyphField Rasterize(GlyphId glyph);
+    /// The fields of many glyphs, each as `Rasterize` gives it, made on threads that open faces of their own.
+    static std::vector<GlyphField> RasterizeApart(const std::vector<GlyphId>& glyphs);
     /// How far a glyph's edge is pushed out, in font sizes, to make its face as heavy as the others.
     float Weight(GlyphId glyph) const;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/text/glyph_atlas.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 
 namespace {
@@ -11,23 +13,30 @@ constexpr int GUTTER = 1;
 
 GlyphAtlas::GlyphAtlas() {
     constexpr std::u32string_view COMMON = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (const ShapedGlyph& glyph : Font::Default().Shape(COMMON)) Get(glyph.id);
+    std::vector<GlyphId> glyphs;
+    for (const ShapedGlyph& glyph : Font::Default().Shape(COMMON)) {
+        if (std::ranges::find(glyphs, glyph.id) == glyphs.end()) glyphs.push_back(glyph.id);
+    }
+    // Made together, then placed in the order of the letters, where they would lie if each were made when first drawn.
+    const std::vector<GlyphField> fields = Font::RasterizeApart(glyphs);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) Place(_entries[glyphs[i]], fields[i]);
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(GlyphId glyph) {
     const auto [found, isNew] = _entries.try_emplace(glyph);
     Entry& entry = found->second;
-    if (!isNew) return entry;
+    if (isNew) Place(entry, Font::Default().Rasterize(glyph));
+    return entry;
+}
 
-    const GlyphField field = Font::Default().Rasterize(glyph);
-    if (field.pixels.empty()) return entry;
+void GlyphAtlas::Place(Entry& entry, const GlyphField& field) {
+    if (field.pixels.empty()) return;
     const Vector2Int corner = Allocate(field.width + GUTTER, field.height + GUTTER);
     entry.texture = _pages.back().Get();
     entry.texture->SetPixels(corner.x, corner.y, field.width, field.height, field.pixels.data());
     const Vector2 low(corner);
     entry.uv = Rect::FromMinMax(low / PAGE_SIZE, (low + Vector2(field.width, field.height)) / PAGE_SIZE);
     entry.bounds = field.bounds;
-    return entry;
 }
 
 Vector2Int GlyphAtlas::Allocate(int width, int height) {

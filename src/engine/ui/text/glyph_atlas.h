@@ -22,6 +22,8 @@ public:
     const Entry& Get(GlyphId glyph);
 
 private:
+    /// Copies a glyph's field onto a page and notes where it lies.
+    void Place(Entry& entry, const GlyphField& field);
     /// The top left pixel of a free place on the last page, which may be a new one.
     Vector2Int Allocate(int width, int height);
 
