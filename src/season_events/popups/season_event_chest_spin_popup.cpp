@@ -286,11 +286,7 @@ void SeasonEventRewardChestSpinPopup::SetupGrandPrize() {
     grandPrizeObject->SetActive(shown);
     if (!shown) return;
     grandPrizeImage->GetObject()->SetActive(false);
-    const auto show = [this](const Asset<Sprite>& sprite) {
-        if (!sprite) return;
-        grandPrizeImage->SetSprite(sprite);
-        grandPrizeImage->GetObject()->SetActive(true);
-    };
+    const auto show = [this](const Asset<Sprite>& sprite) { Icons::Show(grandPrizeImage, sprite); };
     switch (prize->type) {
         case Kind::Resource: Icons::LoadResource(prize->resourceType, ResourcePicture::Icon, this, {this, show}); break;
         case Kind::Tickets: show(ticketSprite); break;

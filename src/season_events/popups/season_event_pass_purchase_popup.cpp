@@ -139,11 +139,7 @@ void SeasonEventPassPurchasePopup::LoadSkinData() {
 void SeasonEventPassPurchasePopup::LoadPetData(const EventReward* reward, bool fellBack) {
     if (!reward) return;
     petIcon->GetObject()->SetActive(false);
-    const auto show = [this](const Asset<Sprite>& sprite) {
-        if (!sprite) return;
-        petIcon->SetSprite(sprite);
-        petIcon->GetObject()->SetActive(true);
-    };
+    const auto show = [this](const Asset<Sprite>& sprite) { Icons::Show(petIcon, sprite); };
     using enum SeasonEventRewardType;
     switch (reward->type) {
         case Pets:
