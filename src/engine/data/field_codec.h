@@ -173,11 +173,13 @@ struct FieldCodec<std::vector<T>> {
     }
     static DataNode Write(const std::vector<T>& list) {
         DataNode node = DataNode::List();
+        node.Items().reserve(list.size());
         for (const T& element : list) node.Append(FieldCodec<T>::Write(element));
         return node;
     }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const Cloner& cloner) {
         to.clear();
+        to.reserve(from.size());
         for (const T& original : from) {
             T element{};
             FieldCodec<T>::Copy(element, original, cloner);

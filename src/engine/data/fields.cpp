@@ -116,7 +116,10 @@ bool ReadRecord(RecordView record, const DataNode& node, Reader& reader) {
 }
 
 DataNode WriteRecord(RecordView record) {
+    // Room for the fields of most records, which saves the moves of the entries as the list grows.
+    constexpr std::size_t USUAL_FIELDS = 8;
     DataNode node = DataNode::Map();
+    node.Entries().reserve(USUAL_FIELDS);
     VisitFields(record, [&](const Field& field) {
         if (field.use == Field::Use::InspectOnly) return;
         const bool retired = field.life == Field::Life::Retired;
@@ -136,6 +139,7 @@ void CopyRecord(RecordView to, RecordView from, const Cloner& cloner) {
 
 std::vector<Field> ListFields(RecordView record) {
     std::vector<Field> fields;
+    fields.reserve(16);
     VisitFields(record, [&](const Field& field) { fields.push_back(field); });
     return fields;
 }

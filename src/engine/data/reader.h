@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -35,13 +34,27 @@ public:
     NodeFinder* finder = nullptr;  ///< Speeds up those look-ups while a whole tree is read.
 };
 
-/// Maps the objects of a cloned tree to their copies.
+/// Maps the objects of a cloned tree to their copies. A clone of a whole level adds tens of thousands and looks each
+/// up again, so they are kept in one open table rather than a node apiece.
 class Cloner {
 public:
-    void Add(Lifetime original, SceneEntity* copy) { _copies.emplace(original.Id(), copy); }
+    /// Each original is added once.
+    void Add(Lifetime original, SceneEntity* copy);
     /// The copy, or null for an object outside the tree.
     SceneEntity* Find(Lifetime original) const;
 
 private:
-    std::unordered_map<std::uint64_t, SceneEntity*> _copies;
+    struct Slot {
+        std::uint64_t original = EMPTY;
+        SceneEntity* copy = nullptr;
+    };
+    /// No lifetime has this id: its slot half would be the largest there is.
+    static constexpr std::uint64_t EMPTY = ~std::uint64_t{0};
+
+    std::size_t Home(std::uint64_t original) const;
+    void Grow();
+    void Insert(std::uint64_t original, SceneEntity* copy);
+
+    std::vector<Slot> _slots;
+    std::size_t _count = 0;
 };
