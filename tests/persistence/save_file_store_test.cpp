@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +67,36 @@ TEST_F(SaveFiles, KeepThePreviousWriteAsTheBackup) {
     EXPECT_EQ(Read(level.path), "second");
     EXPECT_EQ(Read(level.BackupPath()), "first");
     EXPECT_EQ(std::distance(fs::directory_iterator(level.directory), {}), 2);
+}
+
+TEST_F(SaveFiles, StayAsTheyAreWhereTheyAndTheirBackupHoldTheBytesOfTheSaveAlready) {
+    // A write puts a new file in place and turns the one before into the backup.
+    const auto stamp = [](const std::string& path) {
+        struct stat status{};
+        stat(path.c_str(), &status);
+        return std::pair(status.st_ino, fs::last_write_time(path));
+    };
+    Save({{level, "same"}});
+    Save({{level, "same"}});
+    const auto file = stamp(level.path);
+    const auto backup = stamp(level.BackupPath());
+    SaveBatch batch(store, {{level, "same"}});
+    batch.ExecuteSave();
+    EXPECT_EQ(batch.Snapshots().at(0).state, SaveSnapshot::State::Written);
+    EXPECT_EQ(stamp(level.path), file);
+    EXPECT_EQ(stamp(level.BackupPath()), backup);
+    EXPECT_FALSE(fs::exists(level.TemporaryPath()));
+
+    // Where the backup holds something else, or is lost, the same text is written again, so that the backup ends
+    // as a write leaves it.
+    Save({{level, "other"}});
+    Save({{level, "other"}});
+    EXPECT_EQ(Read(level.BackupPath()), "other");
+    fs::remove(level.BackupPath());
+    Save({{level, "other"}});
+    EXPECT_EQ(Read(level.path), "other");
+    EXPECT_EQ(Read(level.BackupPath()), "other");
+    EXPECT_TRUE(log.Take().empty());
 }
 
 TEST_F(SaveFiles, AreReadWithoutTheCipherOnlyInOldFormats) {

@@ -10,7 +10,7 @@ void SaveBatch::ExecuteSave() {
     std::call_once(_executed, [this] {
         if (_journaled) {
             ExecuteJournaled();
-        } else if (ForEachFile(&SaveFileStore::PrepareSaveFile, "Failed to prepare save files! Exception: {0}")) {
+        } else if (ForEachFile(&SaveFileStore::PrepareOrKeepSaveFile, "Failed to prepare save files! Exception: {0}")) {
             ForEachFile(&SaveFileStore::WriteSaveFile, "Failed to write save files! Exception: {0}");
         }
     });

@@ -43,17 +43,44 @@ bool SaveFileStore::IsSafeFileName(std::string_view fileName) {
            !ContainsText(fileName, "..");
 }
 
-void SaveFileStore::PrepareSaveFile(SaveSnapshot& snapshot) const {
+namespace {
+
+/// Whether the file and its backup both hold these bytes already; false where either cannot be read.
+bool HeldByFileAndBackup(const SaveFileInfo& file, const std::string& bytes) {
+    try {
+        return ReadFileIfPresent(file.path) == bytes && ReadFileIfPresent(file.BackupPath()) == bytes;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void SaveFileStore::Prepare(SaveSnapshot& snapshot, bool keepUnchanged) const {
     const SaveFileInfo& file = snapshot.fileInfo;
     std::filesystem::create_directories(file.directory);
     std::string bytes;
-    const bool prepared = TryFileStep("Couldn't create save file in {0}! Exception: {1}", file.path,
-                                      [&] { CreateFileIfMissing(file.path); }) &&
-                          TryFileStep("Couldn't encrypt save in {0}! Exception: {1}", file.path,
-                                      [&] { bytes = AESEncryption(WriteJson(snapshot.content)); }) &&
-                          TryFileStep("Couldn't write temporary save file in {0}! Exception: {1}", file.path,
-                                      [&] { WriteTemporaryFile(file, bytes); });
+    const bool encrypted = TryFileStep("Couldn't create save file in {0}! Exception: {1}", file.path,
+                                       [&] { CreateFileIfMissing(file.path); }) &&
+                           TryFileStep("Couldn't encrypt save in {0}! Exception: {1}", file.path,
+                                       [&] { bytes = AESEncryption(WriteJson(snapshot.content)); });
+    // Most records are marked again and again with nothing changed: where a write would leave the file and its
+    // backup as they are, none is made.
+    if (encrypted && keepUnchanged && HeldByFileAndBackup(file, bytes)) {
+        snapshot.state = SaveSnapshot::State::Written;
+        return;
+    }
+    const bool prepared = encrypted && TryFileStep("Couldn't write temporary save file in {0}! Exception: {1}",
+                                                   file.path, [&] { WriteTemporaryFile(file, bytes); });
     if (prepared) snapshot.state = SaveSnapshot::State::Prepared;
+}
+
+void SaveFileStore::PrepareSaveFile(SaveSnapshot& snapshot) const {
+    Prepare(snapshot, false);
+}
+
+void SaveFileStore::PrepareOrKeepSaveFile(SaveSnapshot& snapshot) const {
+    Prepare(snapshot, true);
 }
 
 void SaveFileStore::WriteSaveFile(SaveSnapshot& snapshot) const {

@@ -35,6 +35,9 @@ public:
 
     /// Writes the temporary file. Failures are logged, but for a folder that cannot be made, which throws.
     void PrepareSaveFile(SaveSnapshot& snapshot) const;
+    /// `PrepareSaveFile`, unless the file and its backup both hold the bytes of this snapshot already: then both stay
+    /// as they are, as a write would leave them, and the snapshot counts as written.
+    void PrepareOrKeepSaveFile(SaveSnapshot& snapshot) const;
     /// Puts a prepared file in place and keeps the one it replaces as the backup. Failures are logged.
     void WriteSaveFile(SaveSnapshot& snapshot) const;
 
@@ -55,6 +58,8 @@ public:
     static void DeleteSaveDirectory(const std::string& directory);
 
 private:
+    void Prepare(SaveSnapshot& snapshot, bool keepUnchanged) const;
+
     std::string _dataFolder;
     Cipher _cipher;
 };
