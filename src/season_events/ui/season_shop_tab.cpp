@@ -27,6 +27,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/modifiers/modifier_info_record.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
@@ -402,6 +403,7 @@ void SeasonBuffIcon::Describe(Fields& fields) {
     fields("buffBackground", buffBackground);
     fields("buffIcon", buffIcon);
     fields("buffTimer", buffTimer);
+    fields("buffCountdown", buffCountdown);
 }
 
 void SeasonBuffIcon::Initialize() {
@@ -413,35 +415,33 @@ void SeasonBuffIcon::Initialize() {
 }
 
 void SeasonBuffIcon::OnDeactivated() {
-    _timerProcess.Kill();
+    buffCountdown->Stop();
     if (!std::exchange(_listening, false)) return;
     EventManager::Events.OnSeasonShopPurchased.Remove(this, &SeasonBuffIcon::Setup);
     EventManager::Events.OnSeasonEventBuffFinished.Remove(this, &SeasonBuffIcon::Setup);
 }
 
 void SeasonBuffIcon::Setup() {
-    for (const auto& part : {buffBackground->GetObject(), buffIcon->GetObject(), buffTimer->GetObject()})
-        part->SetActive(false);
+    Hide();
     if (!BuffRunning()) return;
     buffBackground->GetObject()->SetActive(true);
     buffTimer->GetObject()->SetActive(true);
     if (const EventShopItem* item = Manager()->ShopManager().GetShopItem(Manager()->CurrentBuffKey())) {
         LoadModifierIcon(this, *item, buffIcon);
     }
-    _timerProcess.Run(UpdateTimerValue());
+    buffCountdown->SetWording(&SeasonEventTimeFormat::Duration);
+    buffCountdown->Follow(this,
+                          [] {
+                              const auto finish = SaveManager::I->GetSeasonEventSave()->BuffEpochFinish();
+                              return static_cast<double>(Saturate(finish - GameManager::I->ServerEpochTime()));
+                          },
+                          {this, [this] {
+                               Hide();
+                               EventManager::Events.OnSeasonEventBuffFinished.Raise();
+                           }});
 }
 
-Routine SeasonBuffIcon::UpdateTimerValue() {
-    while (true) {
-        const int left = std::max(
-            0, Saturate(SaveManager::I->GetSeasonEventSave()->BuffEpochFinish() - GameManager::I->ServerEpochTime()));
-        if (left < 1) {
-            for (const auto& part : {buffBackground->GetObject(), buffIcon->GetObject(), buffTimer->GetObject()})
-                part->SetActive(false);
-            EventManager::Events.OnSeasonEventBuffFinished.Raise();
-            co_return;
-        }
-        buffTimer->SetText(SeasonEventTimeFormat::Duration(left));
-        co_yield Wait::NextFrame();
-    }
+void SeasonBuffIcon::Hide() {
+    for (const auto& part : {buffBackground->GetObject(), buffIcon->GetObject(), buffTimer->GetObject()})
+        part->SetActive(false);
 }

@@ -5,6 +5,7 @@
 
 #include "season_events/ui/season_event_screen.h"
 
+class CountdownLabel;
 class CustomButton;
 class InfoPopup;
 class SeasonShopCategory;
@@ -101,13 +102,13 @@ public:
 
 private:
     void OnDeactivated() override;
-    Routine UpdateTimerValue();
+    void Hide();
 
     Ref<Image> buffBackground;
     Ref<Image> buffIcon;
     Ref<Text> buffTimer;
+    Ref<CountdownLabel> buffCountdown;  ///< On `buffTimer`.
     bool _listening = false;
-    ProcessManagement::ProcessHandle _timerProcess{"SeasonEventScreen/BuffIcon/Timer"};
 };
 
 /// The modifier record that describes a buff item: its attribute, or its effect's kind with the debuff it guards
