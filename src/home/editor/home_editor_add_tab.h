@@ -52,6 +52,9 @@ public:
         300;  ///< Row units from one card to the next, as the layout spaces them.
     static constexpr float HINT_SCROLL_OFFSET = 450;  ///< Where the row stands for the card at sibling index 0.
 
+    /// What the shop offers of an item and what rewards have added to it.
+    static int TotalSupply(const HomeItemData& data);
+
     void Initialize(Ref<HomeEditorScreen> screen, Ref<HomeEditorAddTab> tab);
     /// Empty and dead until the next item arrives.
     void Clear();
