@@ -300,24 +300,9 @@ bool LimitedOfferButton::SetupFamily(IAPType offerType, int id) {
             _buttonAction = {this, [this] { QueuePopUp(static_cast<int>(PopUpType::VIPOffer), OFFER_ORDER); }};
             return true;
         case IAPType::SpecialResourceOffer:
-        case IAPType::SpecialCharacterOffer: {
-            const Asset<SpecialOfferData> offer = SpecialOffer(id);
-            if (!offer) break;
-            SetRibbon(offerType == IAPType::SpecialResourceOffer ? ribbons.resourceRibbon : ribbons.specialRibbon);
-            offer->GetOfferSprite({this, [this, count = _setupCount](Asset<Sprite> sprite) {
-                                       if (count == _setupCount) SetIcon(sprite);
-                                   }});
-            _buttonAction = {this, [offer] {
-                                 GameUI::I->popPopUpManager->AddPopUpToSequence(
-                                     PopUpType::SpecialOffer, PopUpManager::DEFAULT_DELAY,
-                                     Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
-                                         popUp.As<UI::PopUps::SpecialOfferPopUp>()->SetData(offer, nullptr,
-                                                                                            ForcePurchaseKeyType::None);
-                                     }),
-                                     SPECIAL_OFFER_ORDER);
-                             }};
-            return true;
-        }
+        case IAPType::SpecialCharacterOffer:
+            if (SetupSpecialOffer(offerType, id, ribbons)) return true;
+            break;
         case IAPType::TicketPackOffer: {
             SetRibbon(ribbons.currencyRibbon);
             if (const auto pack = shop.GetTicketOfferByType(RewardTicketPackType::Huge)) {
@@ -338,65 +323,15 @@ bool LimitedOfferButton::SetupFamily(IAPType offerType, int id) {
             _buttonAction = {this, [this] { QueuePopUp(static_cast<int>(PopUpType::CrateOffer), OFFER_ORDER); }};
             return true;
         }
-        case IAPType::ComboOffer: {
-            const auto combo = shop.GetComboOfferByType(static_cast<Data::IAP::ComboOfferType>(id));
-            if (!combo) break;
-            SetRibbon(ribbons.specialRibbon);
-            combo->GetOfferSprite({this, [this, count = _setupCount](Asset<Sprite> sprite) {
-                                       if (count == _setupCount) SetIcon(sprite);
-                                   }});
-            _buttonAction = {this, [combo] {
-                                 GameUI::I->popPopUpManager->AddPopUpToSequence(
-                                     PopUpType::ComboOffer, PopUpManager::DEFAULT_DELAY,
-                                     Action<Ref<PopUp>>::Unowned([combo](Ref<PopUp> popUp) {
-                                         popUp.As<UI::PopUps::ComboOfferPopup>()->Setup(combo,
-                                                                                        ForcePurchaseKeyType::None);
-                                     }),
-                                     OFFER_ORDER);
-                             }};
-            return true;
-        }
-        case IAPType::PrestigePassOffer: {
-            if (id == 0) break;
-            SetRibbon(ribbons.specialRibbon);
-            AssetManager::Assets().LoadPrestigeRewards({this, [this, count = _setupCount] {
-                                                            const auto& table =
-                                                                AssetManager::Assets().prestigeRewardsData;
-                                                            if (count == _setupCount && table) {
-                                                                SetIcon(table->OfferSprite());
-                                                            }
-                                                        }});
-            _buttonAction = {
-                this, [id] {
-                    GameUI::I->popPopUpManager->AddPopUpToSequence(
-                        PopUpType::PrestigePassPopUp, PopUpManager::DEFAULT_DELAY,
-                        Action<Ref<PopUp>>::Unowned([id](Ref<PopUp> popUp) {
-                            popUp.As<Qivra::Prestige::PrestigePassPopUp>()->Setup(static_cast<PrestigePassType>(id));
-                        }),
-                        OFFER_ORDER);
-                }};
-            return true;
-        }
-        case IAPType::HomePlanetOffer: {
-            const HomePlanetOfferType type = static_cast<HomePlanetOfferType>(id);
-            const auto offer = shop.GetHomePlanetOfferByType(type);
-            if (!offer) break;
-            SetRibbon(ribbons.equipmentRibbon);
-            offer->GetPreviewIcon({this, [this, count = _setupCount](Asset<Sprite> sprite) {
-                                       if (count == _setupCount) SetIcon(sprite);
-                                   }});
-            _buttonAction = {this, [offer, type] {
-                                 EventManager::UI.OnHomeOfferShown.Raise(type);
-                                 GameUI::I->popPopUpManager->AddPopUpToSequence(
-                                     PopUpType::HomePlanetOffer, PopUpManager::DEFAULT_DELAY,
-                                     Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
-                                         if (const auto homeOffer = popUp.As<HomePlanetOfferPopUp>())
-                                             homeOffer->Setup(offer, nullptr, ForcePurchaseKeyType::None);
-                                     }),
-                                     OFFER_ORDER);
-                             }};
-            return true;
-        }
+        case IAPType::ComboOffer:
+            if (SetupComboOffer(id, ribbons)) return true;
+            break;
+        case IAPType::PrestigePassOffer:
+            if (SetupPrestigePassOffer(id, ribbons)) return true;
+            break;
+        case IAPType::HomePlanetOffer:
+            if (SetupHomePlanetOffer(id, ribbons)) return true;
+            break;
         default:
             Log::Error("Limited Offer button not implemented for: {0}", EnumName(offerType));
             GetObject()->SetActive(false);
@@ -404,6 +339,87 @@ bool LimitedOfferButton::SetupFamily(IAPType offerType, int id) {
     }
     Disable(false);
     return false;
+}
+
+bool LimitedOfferButton::SetupSpecialOffer(IAPType offerType, int id, const OfferRibbons& ribbons) {
+    const Asset<SpecialOfferData> offer = SpecialOffer(id);
+    if (!offer) return false;
+    SetRibbon(offerType == IAPType::SpecialResourceOffer ? ribbons.resourceRibbon : ribbons.specialRibbon);
+    offer->GetOfferSprite({this, [this, count = _setupCount](Asset<Sprite> sprite) {
+                               if (count == _setupCount) SetIcon(sprite);
+                           }});
+    _buttonAction = {this, [offer] {
+                         GameUI::I->popPopUpManager->AddPopUpToSequence(
+                             PopUpType::SpecialOffer, PopUpManager::DEFAULT_DELAY,
+                             Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
+                                 popUp.As<UI::PopUps::SpecialOfferPopUp>()->SetData(offer, nullptr,
+                                                                                    ForcePurchaseKeyType::None);
+                             }),
+                             SPECIAL_OFFER_ORDER);
+                     }};
+    return true;
+}
+
+bool LimitedOfferButton::SetupComboOffer(int id, const OfferRibbons& ribbons) {
+    const ShopData& shop = AssetManager::IAPShop();
+    const auto combo = shop.GetComboOfferByType(static_cast<Data::IAP::ComboOfferType>(id));
+    if (!combo) return false;
+    SetRibbon(ribbons.specialRibbon);
+    combo->GetOfferSprite({this, [this, count = _setupCount](Asset<Sprite> sprite) {
+                               if (count == _setupCount) SetIcon(sprite);
+                           }});
+    _buttonAction = {this, [combo] {
+                         GameUI::I->popPopUpManager->AddPopUpToSequence(
+                             PopUpType::ComboOffer, PopUpManager::DEFAULT_DELAY,
+                             Action<Ref<PopUp>>::Unowned([combo](Ref<PopUp> popUp) {
+                                 popUp.As<UI::PopUps::ComboOfferPopup>()->Setup(combo, ForcePurchaseKeyType::None);
+                             }),
+                             OFFER_ORDER);
+                     }};
+    return true;
+}
+
+bool LimitedOfferButton::SetupPrestigePassOffer(int id, const OfferRibbons& ribbons) {
+    if (id == 0) return false;
+    SetRibbon(ribbons.specialRibbon);
+    AssetManager::Assets().LoadPrestigeRewards({this, [this, count = _setupCount] {
+                                                    const auto& table = AssetManager::Assets().prestigeRewardsData;
+                                                    if (count == _setupCount && table) {
+                                                        SetIcon(table->OfferSprite());
+                                                    }
+                                                }});
+    _buttonAction = {
+        this, [id] {
+            GameUI::I->popPopUpManager->AddPopUpToSequence(
+                PopUpType::PrestigePassPopUp, PopUpManager::DEFAULT_DELAY,
+                Action<Ref<PopUp>>::Unowned([id](Ref<PopUp> popUp) {
+                    popUp.As<Qivra::Prestige::PrestigePassPopUp>()->Setup(static_cast<PrestigePassType>(id));
+                }),
+                OFFER_ORDER);
+        }};
+    return true;
+}
+
+bool LimitedOfferButton::SetupHomePlanetOffer(int id, const OfferRibbons& ribbons) {
+    const ShopData& shop = AssetManager::IAPShop();
+    const HomePlanetOfferType type = static_cast<HomePlanetOfferType>(id);
+    const auto offer = shop.GetHomePlanetOfferByType(type);
+    if (!offer) return false;
+    SetRibbon(ribbons.equipmentRibbon);
+    offer->GetPreviewIcon({this, [this, count = _setupCount](Asset<Sprite> sprite) {
+                               if (count == _setupCount) SetIcon(sprite);
+                           }});
+    _buttonAction = {this, [offer, type] {
+                         EventManager::UI.OnHomeOfferShown.Raise(type);
+                         GameUI::I->popPopUpManager->AddPopUpToSequence(
+                             PopUpType::HomePlanetOffer, PopUpManager::DEFAULT_DELAY,
+                             Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
+                                 if (const auto homeOffer = popUp.As<HomePlanetOfferPopUp>())
+                                     homeOffer->Setup(offer, nullptr, ForcePurchaseKeyType::None);
+                             }),
+                             OFFER_ORDER);
+                     }};
+    return true;
 }
 
 void LimitedOfferButton::SetRibbon(const Asset<Sprite>& sprite) {

@@ -13,6 +13,7 @@ class Sprite;
 class Text;
 struct LimitedOfferData;
 struct LimitedOfferDataCollection;
+struct OfferRibbons;
 
 /// Placed in a scene: its scene events call an offer into a slot of the HUD's limited-offer buttons.
 class LimitedOfferButtonCaller : public Component {
@@ -50,6 +51,11 @@ private:
     void QueuePopUp(int popUpType, int order);
     void LerpLabelAlpha(Ref<Text> text, float startAlpha, float endAlpha, bool hide);
     bool SetupFamily(IAPType offerType, int id);
+    /// Each answers false when the offer that the slot names does not exist.
+    bool SetupSpecialOffer(IAPType offerType, int id, const OfferRibbons& ribbons);
+    bool SetupComboOffer(int id, const OfferRibbons& ribbons);
+    bool SetupPrestigePassOffer(int id, const OfferRibbons& ribbons);
+    bool SetupHomePlanetOffer(int id, const OfferRibbons& ribbons);
 
     Ref<Image> icon;
     Ref<Image> ribbon;

@@ -101,7 +101,21 @@ void SpecialOfferRemote::Describe(Fields& fields) {
 }
 
 void SpecialOfferData::Initialize(Action<> onDone) {
-    // The remote record, with the resources it gives.
+    ReadRemoteRecord();
+    const std::string levelId = _specialOfferRemote && !Trim(_specialOfferRemote->l).empty() ? _specialOfferRemote->l
+                                : levelRecord                                                ? levelRecord->id
+                                                                                             : std::string();
+    _levelEntity = levelId.empty() ? nullptr : AssetManager::Repositories().levelRepository->Get(levelId);
+
+    CharacterRewardAvailable = characterData && RemoteSwitch(&SpecialOfferRemote::e);
+    CharacterRewardEligible =
+        CharacterRewardAvailable && !SaveManager::I->Skins()->CharacterUnlocked(characterData->key);
+
+    CheckEquipmentRewards(std::move(onDone));
+}
+
+/// The remote record of the offer, with the resources it gives in place of the authored ones when it says so.
+void SpecialOfferData::ReadRemoteRecord() {
     _specialOfferRemote.reset();
     _resources.clear();
     for (const ResourceInfo& resource : resources) _resources.emplace_back(resource.resourceType, resource.amount);
@@ -122,19 +136,13 @@ void SpecialOfferData::Initialize(Action<> onDone) {
             }
         }
     }
+}
 
-    const std::string levelId = _specialOfferRemote && !Trim(_specialOfferRemote->l).empty() ? _specialOfferRemote->l
-                                : levelRecord                                                ? levelRecord->id
-                                                                                             : std::string();
-    _levelEntity = levelId.empty() ? nullptr : AssetManager::Repositories().levelRepository->Get(levelId);
+bool SpecialOfferData::RemoteSwitch(int SpecialOfferRemote::* field) const {
+    return !_specialOfferRemote || (*_specialOfferRemote).*field >= 1;
+}
 
-    const auto remoteSwitch = [this](int SpecialOfferRemote::* field) {
-        return !_specialOfferRemote || (*_specialOfferRemote).*field >= 1;
-    };
-    CharacterRewardAvailable = characterData && remoteSwitch(&SpecialOfferRemote::e);
-    CharacterRewardEligible =
-        CharacterRewardAvailable && !SaveManager::I->Skins()->CharacterUnlocked(characterData->key);
-
+void SpecialOfferData::CheckEquipmentRewards(Action<> onDone) {
     // Five look-ups, each answering once, whether the item save answers at once or later.
     const auto remaining = std::make_shared<int>(5);
     const auto step = [remaining, onDone] {
@@ -143,7 +151,7 @@ void SpecialOfferData::Initialize(Action<> onDone) {
     ItemSave& items = *SaveManager::I->Items();
     const auto tool = [&](const Asset<ToolData>& offered, int SpecialOfferRemote::* field, bool& available,
                           bool& eligible) {
-        available = offered && remoteSwitch(field);
+        available = offered && RemoteSwitch(field);
         eligible = false;
         if (!available) return step();
         items.GetToolHighestLevel(
@@ -154,7 +162,7 @@ void SpecialOfferData::Initialize(Action<> onDone) {
     };
     const auto armor = [&](const Asset<ArmorData>& offered, int SpecialOfferRemote::* field, bool& available,
                            bool& eligible) {
-        available = offered && remoteSwitch(field);
+        available = offered && RemoteSwitch(field);
         eligible = false;
         if (!available) return step();
         items.GetArmorHighestLevel(

@@ -89,6 +89,12 @@ public:
          HelmetRewardEligible = false, ChestplateRewardEligible = false, CharacterRewardEligible = false;
 
 private:
+    void ReadRemoteRecord();
+    /// Whether the remote record leaves a reward on: on without a record.
+    bool RemoteSwitch(int SpecialOfferRemote::* field) const;
+    /// Whether each tool and armour piece is offered and the player lacks it; `onDone` once all five have answered.
+    void CheckEquipmentRewards(Action<> onDone);
+
     std::optional<SpecialOfferRemote> _specialOfferRemote;
     std::vector<ResourceInfo> _resources;
     Shared<LevelEntity> _levelEntity;
