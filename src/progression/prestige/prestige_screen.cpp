@@ -38,7 +38,6 @@
 
 namespace Qivra::Prestige {
 
-REGISTER_COMPONENT(PrestigeUnit);
 REGISTER_COMPONENT(PrestigeScreen, GameScreen);
 
 using Data::PrestigeRewards::PrestigeRewardCollections;
@@ -48,10 +47,7 @@ namespace {
 
 constexpr float CONTENT_TOP_PADDING = 150;
 constexpr float BACK_GLOW_EXTRA = 700;
-constexpr float TUTORIAL_PORTAL_HOLDER_Y = 700;
 constexpr int HOME_TUTORIAL_COMPLETED = 2;
-constexpr float LEVEL_APPEAR_STEP = 0.25f;  ///< Unscaled seconds between two rows' level rewards.
-constexpr float SIDE_APPEAR_STEP = 0.05f;   ///< Unscaled seconds between two units of a side.
 constexpr float RESOURCE_PANEL_HIDE_DELAY = 0.5f;
 
 /// A row of the line and the experience that its level reward needs.
@@ -78,87 +74,6 @@ Vector2 LinePoint(LineStop lower, LineStop upper, int experience) {
 }
 
 }  // namespace
-
-// ---- PrestigeUnit ----
-
-void PrestigeUnit::Describe(Fields& fields) {
-    UiComponent::Describe(fields);
-    fields("levelRewardUnit", levelRewardUnit);
-    fields.Optional("milestoneLabel", milestoneLabel);
-    fields("haveIntermediateRewards", haveIntermediateRewards);
-    fields("leftSideRewardUnits", leftSideRewardUnits);
-    fields("rightSideRewardUnits", rightSideRewardUnits);
-    fields.Inspect("comingSoon", comingSoon);
-}
-
-void PrestigeUnit::Setup(int index, Ref<RectTransform> viewport, PrestigeRewardCollections* rewardCollections) {
-    const Ref<RectTransform> rect = GetRectTransform();
-    const float y = rect->AnchoredPosition().y;
-    topEnableValue = viewport->Size().y - y + HIDE_OFFSET;
-    bottomEnableValue = -y - rect->Size().y - HIDE_OFFSET;
-
-    if (haveIntermediateRewards) {
-        const auto setupSide = [&](const std::vector<Ref<PrestigeRewardUnit>>& units, bool free) {
-            for (int i = 0; i < static_cast<int>(units.size()); ++i) {
-                if (!rewardCollections) {
-                    units[i]->InitializePlaceholder();
-                    continue;
-                }
-                auto& rewards = rewardCollections->IntermediateRewards();
-                if (i >= static_cast<int>(rewards.size())) {
-                    units[i]->InitializePlaceholder();
-                    continue;
-                }
-                auto& slot = rewards[i];
-                units[i]->Initialize(free, free ? &slot.FreeReward() : &slot.PaidReward(),
-                                     rewardCollections->PassType(), slot.PrestigeExpRequired(), index, i, {}, false);
-            }
-        };
-        setupSide(leftSideRewardUnits, false);
-        setupSide(rightSideRewardUnits, true);
-    }
-    if (comingSoon || !rewardCollections) {
-        levelRewardUnit->InitializePlaceholder();
-        return;
-    }
-    auto& level = rewardCollections->LevelReward();
-    if (milestoneLabel) milestoneLabel->SetText(std::to_string(level.PrestigeExpRequired()));
-    levelRewardUnit->Initialize(true, &level.FreeReward(), rewardCollections->PassType(), level.PrestigeExpRequired(),
-                                index, -1, level.Title(), level.CloseOnClaim());
-}
-
-void PrestigeUnit::Refresh() {
-    levelRewardUnit->Refresh();
-    for (const auto& unit : leftSideRewardUnits) unit->Refresh();
-    for (const auto& unit : rightSideRewardUnits) unit->Refresh();
-}
-
-void PrestigeUnit::AppearDelayed(Ref<PrestigeRewardUnit> unit, float delay) {
-    if (delay <= 0) return unit->Appear();
-    GameUI::I->StartRoutine(RoutineExt::DelayedAction({unit, [unit] { unit->Appear(); }}, delay, true));
-}
-
-void PrestigeUnit::Appear(bool up, int queueIndex) {
-    AppearDelayed(levelRewardUnit, LEVEL_APPEAR_STEP * static_cast<float>(queueIndex));
-    for (const auto* side : {&leftSideRewardUnits, &rightSideRewardUnits}) {
-        const int count = static_cast<int>(side->size());
-        for (int i = 0; i < count; ++i) {
-            const int j = up ? i : count - 1 - i;
-            AppearDelayed((*side)[i], (SIDE_APPEAR_STEP * static_cast<float>(j) + SIDE_APPEAR_STEP) *
-                                          static_cast<float>(queueIndex));
-        }
-    }
-}
-
-Vector2 PrestigeUnit::LevelRewardAnchoredPos() const {
-    return GetRectTransform()->AnchoredPosition() + levelRewardUnit->GetRectTransform()->AnchoredPosition();
-}
-
-int PrestigeUnit::LevelRewardExpRequired() const {
-    return levelRewardUnit->PrestigeExpRequired();
-}
-
-// ---- PrestigeScreen ----
 
 void PrestigeScreen::Describe(Fields& fields) {
     GameScreen::Describe(fields);
@@ -566,35 +481,6 @@ void PrestigeScreen::SynchronizeRewards() {
                 giveBlueprint(intermediate[j].PaidReward());
         }
     }
-}
-
-// The tutorial's rewards stay where it points whatever prestige the player brings: the list shows them, not the line.
-// Raised for the portal, the list would carry it under the header of the low sideways view, so it rises upright only.
-void PrestigeScreen::ShowTutorialPivot(Ref<RectTransform> pivot, bool raised) {
-    _tutorialPivot = pivot;
-    _tutorialRaised = raised;
-    holderRect->SetAnchoredPosition({0, raised && Screen::IsPortrait() ? TUTORIAL_PORTAL_HOLDER_Y : 0});
-    if (scrollRect) scrollRect->StopMovement();
-    const float v = viewportRect->Size().y;
-    const float y = std::clamp(v * 0.5f - pivot->AnchoredPosition().y, std::min(v - contentRect->Size().y, 0.0f), 0.0f);
-    contentRect->SetAnchoredPosition({contentRect->AnchoredPosition().x, y});
-}
-
-void PrestigeScreen::TutorialPortalSetup() {
-    ShowTutorialPivot(tutorialArrowPortalPivot, true);
-}
-
-void PrestigeScreen::TutorialTreeSetup() {
-    ShowTutorialPivot(tutorialArrowOakRewardPivot, false);
-}
-
-void PrestigeScreen::TutorialTileSetup() {
-    ShowTutorialPivot(tutorialArrowPlusTilesPivot, false);
-}
-
-void PrestigeScreen::PlayLumberWorkerTutorial() {
-    scrollRect->SetEnabled(false);
-    ShowTutorialPivot(tutorialArrowLumberWorkerPivot, false);
 }
 
 void PrestigeScreen::CloseButtonSetActive(bool value, bool animate) {

@@ -6,6 +6,7 @@
 #include "engine/math/curve.h"
 #include "engine/ui/ui_component.h"
 #include "foundation/processes/process_handle.h"
+#include "progression/prestige/prestige_unit.h"
 #include "ui/core/game_screen.h"
 
 class CustomButton;
@@ -24,39 +25,6 @@ namespace Qivra::Prestige {
 
 class PrestigeContextMenu;
 class PrestigeRewardUnit;
-
-/// One level row of the prestige track: the level's main reward in the middle, the pass track on the left and the
-/// free track on the right.
-class PrestigeUnit : public UiComponent {
-public:
-    static constexpr float HIDE_OFFSET = 350;
-
-    /// `rewardCollections` null makes the coming-soon row.
-    void Setup(int index, Ref<RectTransform> viewport,
-               Data::PrestigeRewards::PrestigeRewardCollections* rewardCollections);
-    void Refresh();
-    void Appear(bool up, int queueIndex);
-
-    /// The row's anchored position plus its level reward unit's.
-    Vector2 LevelRewardAnchoredPos() const;
-    int LevelRewardExpRequired() const;
-    Ref<PrestigeRewardUnit> LevelReward() const { return levelRewardUnit; }
-
-    bool comingSoon = false;
-    float topEnableValue = 0;  ///< Content positions outside which the row is switched off.
-    float bottomEnableValue = 0;
-
-    void Describe(Fields& fields) override;
-
-private:
-    void AppearDelayed(Ref<PrestigeRewardUnit> unit, float delay);
-
-    Ref<PrestigeRewardUnit> levelRewardUnit;
-    Ref<Text> milestoneLabel;
-    bool haveIntermediateRewards = true;
-    std::vector<Ref<PrestigeRewardUnit>> leftSideRewardUnits;   ///< The pass track.
-    std::vector<Ref<PrestigeRewardUnit>> rightSideRewardUnits;  ///< The free track.
-};
 
 /// The prestige reward track: a row a prestige level in a list that grows upwards, the player's progress as a line
 /// between the rows, and the scroll from the progress shown last to the current one.
