@@ -52,7 +52,6 @@
 #include "world/level/level.h"
 
 REGISTER_COMPONENT(HomeShopScreen, GameScreen);
-REGISTER_COMPONENT(HomeShopCategory);
 
 namespace {
 
@@ -62,7 +61,6 @@ constexpr float NAVIGATION_SCROLL_DURATION = 0.2f;  ///< Unscaled seconds.
 constexpr float NAVIGATION_MARKER_DURATION = 0.1f;  ///< Unscaled seconds.
 constexpr float NAVIGATION_MARKER_LANDSCAPE_SHIFT = 115;
 constexpr float PANEL_SCROLL_THRESHOLD = 0.01f;
-constexpr float CARD_SETUP_INTERVAL = 0.01f;  ///< Unscaled seconds.
 const Vector3 PREVIEW_ROTATION{0, 20, 0};
 
 std::string SpriteTag(const std::string& name) {
@@ -490,91 +488,6 @@ void HomeShopScreen::CloseButton() {
         const auto editor = GameUI::I->FindScreen<HomeEditorScreen>(GameScreenType::HomeEditor);
         if (editor && editor->CurrentTab()) editor->CurrentTab()->Setup(false);
     }));
-}
-
-// A category
-
-void HomeShopCategory::Describe(Fields& fields) {
-    fields("rect", rect);
-    fields("titleText", titleText);
-    fields("cardTemplate", cardTemplate);
-    fields("preloadedCards", preloadedCards);
-}
-
-void HomeShopCategory::Initialize(Ref<HomeShopScreen> screen) {
-    homeShopScreen = screen;
-    for (const Ref<HomeShopCard>& card : preloadedCards) {
-        card->Initialize(screen);
-        cards.push_back(card);
-    }
-}
-
-const HomeShopCategoryData& HomeShopCategory::Data() const {
-    return tabData->Categories().at(index);
-}
-
-void HomeShopCategory::Setup(Asset<HomeShopTabData> tab, int categoryIndex) {
-    tabData = tab;
-    index = categoryIndex;
-    titleText->SetText(Data().Title());
-    // Four slots a row's worth whatever the columns: the grid pads to a multiple of 4.
-    cardCountTotal = CardGrid::CardSlotCount(static_cast<int>(Data().itemAddresses.size()), 4);
-    while (std::ssize(cards) < cardCountTotal) {
-        const Ref<HomeShopCard> card = Instantiate(Ref<HomeShopCard>(cardTemplate), rect);
-        card->GetObject()->SetName(fmt::format("card{0}", cards.size()));
-        card->Initialize(homeShopScreen);
-        cards.push_back(card);
-    }
-    const CardGrid::CardGridLayout layout =
-        CardGrid::LayoutCardGrid(homeShopScreen->Grid(), rect->Size().x, cardCountTotal);
-    for (int i = 0; i < std::ssize(cards); ++i) {
-        const bool shown = i < cardCountTotal;
-        cards[i]->GetObject()->SetActive(shown);
-        if (!shown) continue;
-        cards[i]->Rect()->SetAnchoredPosition(layout.centres[i]);
-        cards[i]->Rect()->SetSize(homeShopScreen->Grid().cardSize);
-        cards[i]->Clear(tabData->GetSprite());
-    }
-    rect->SetSize({rect->Size().x, layout.height});
-    // Items of an earlier set-up still on their way go to the earlier run.
-    loadedItems.Renew(cardCountTotal);
-}
-
-void HomeShopCategory::ClearCards() {
-    for (int i = 0; i < cardCountTotal && i < std::ssize(cards); ++i) cards[i]->Clear(nullptr);
-}
-
-Routine HomeShopCategory::LoadCards() {
-    const int columns = std::max(homeShopScreen->Columns(), 1);
-    const HomeShopCategoryData& data = Data();
-    const int addresses = static_cast<int>(data.itemAddresses.size());
-    const Asset<HomeItemData> placeholder = homeShopScreen->NullHomeItemData();
-    for (int i = 0; i < cardCountTotal; ++i) {
-        if (i > 0 && i % columns == 0) co_yield Wait::NextFrame();
-        if (i >= addresses) {
-            loadedItems.Fill(i, placeholder);
-            continue;
-        }
-        const std::string address = data.ItemAddress(tabData->ItemAddressDirectory(), i);
-        homeShopScreen->LogAssetLoad(address);
-        auto fill = loadedItems.Filler(i);
-        AssetManager::LoadAsset<HomeItemData>(
-            address, Action<Asset<HomeItemData>>::Unowned([fill, placeholder, address](Asset<HomeItemData> item) {
-                // A slot that loads nothing shows the placeholder, so that the
-                // cards after it are still set up.
-                if (!item) Log::Warning("The home shop's {} loads nothing", address);
-                fill(item ? item : placeholder);
-            }),
-            true);
-    }
-}
-
-Routine HomeShopCategory::SetupCards() {
-    for (int i = 0; i < cardCountTotal; ++i) {
-        while (!loadedItems.At(i)) co_yield Wait::NextFrame();
-        cards[i]->Setup(loadedItems.At(i), i == 0 && index == 0);
-        co_yield Wait::UnscaledSeconds(CARD_SETUP_INTERVAL);
-    }
 }
 
 // The input mode

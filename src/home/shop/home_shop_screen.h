@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/math/vector.h"
 #include "engine/render/screen.h"
+#include "home/shop/home_shop_category.h"
 #include "ui/core/game_screen.h"
 #include "ui/grids/card_grid.h"
 
@@ -127,40 +128,6 @@ private:
     RoutineToken _cardLoadRoutine, _cardSetupRoutine, _navigationScrollRoutine;
     bool _navigationMarkerMoving = false;
     Screen::Orientation _lastOrientation = Screen::Orientation::Portrait;
-};
-
-/// One titled grid of a home-shop tab; its cards are pooled and only grow.
-class HomeShopCategory : public Component {
-public:
-    void Initialize(Ref<HomeShopScreen> homeShopScreen);
-    /// Lays out the category's slots as placeholders and gives its height.
-    void Setup(Asset<HomeShopTabData> tabData, int index);
-    void ClearCards();
-    /// Requests one row of items a frame.
-    Routine LoadCards();
-    /// Sets the cards up in slot order as their items arrive.
-    Routine SetupCards();
-
-    Ref<RectTransform> Rect() const { return rect; }
-    int CardCountTotal() const { return cardCountTotal; }
-    const std::vector<Ref<HomeShopCard>>& Cards() const { return cards; }
-
-    void Describe(Fields& fields) override;
-
-private:
-    const HomeShopCategoryData& Data() const;
-
-    Ref<RectTransform> rect;
-    Ref<Text> titleText;
-    Template<HomeShopCard> cardTemplate;
-    std::vector<Ref<HomeShopCard>> preloadedCards;
-
-    Ref<HomeShopScreen> homeShopScreen;
-    Asset<HomeShopTabData> tabData;
-    int index = 0;
-    int cardCountTotal = 0;
-    std::vector<Ref<HomeShopCard>> cards;
-    CardGrid::CardSlots<HomeItemData> loadedItems;
 };
 
 /// The home shop's input mode: swipes step through its tabs.
