@@ -36,7 +36,6 @@ namespace DailyActivities {
 namespace {
 
 constexpr char PRIZE_SOURCE[] = "DailyActivityPrize";
-constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
 
 DailyActivitySave& Save() {
     return *SaveManager::I->DailyActivity();
@@ -262,7 +261,7 @@ void DailyActivityManager::OnUpdate() {
         if (ServerTime() > 0) _dailyActivityGenerator->Generate();
         return;
     }
-    _ticksTillReset -= ResetCheckDelay * TICKS_PER_SECOND;
+    _ticksTillReset -= ResetCheckDelay * TimeSpan::TICKS_PER_SECOND;
     if (_ticksTillReset > 0) return;
     if (GameUI::I && GameUI::I->CurrentScreenIs(GameScreenType::DailyActivityScreen)) {
         if (const auto screen = GameUI::I->FindScreen<UI::Screens::DailyActivityScreen::DailyActivityScreen>(

@@ -4,32 +4,29 @@
 #include <cmath>
 
 #include "audio_input/sound/sound_manager.h"
+#include "daily/activities/daily_activity_card.h"
 #include "daily/activities/daily_activity_manager.h"
-#include "engine/animation/animator.h"
+#include "daily/activities/daily_activity_prize_element.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
-#include "foundation/utilities/math_ext.h"
 #include "persistence/records/daily_activity_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
-#include "progression/grand_prize/chest_mesh_changer.h"
 #include "progression/grand_prize/grand_prize_pool.h"
 #include "progression/grand_prize/prize_chest.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/config/curve_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/pools/effect_manager.h"
@@ -38,15 +35,10 @@
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/previews/preview_object.h"
-#include "ui/previews/template_preview.h"
 #include "ui/rewards/particle_settings.h"
 #include "ui/widgets/countdown_label.h"
 
-REGISTER_COMPONENT(UI::Screens::DailyActivityScreen::DailyActivityCard);
-REGISTER_COMPONENT(UI::Screens::DailyActivityScreen::DailyActivityPrizeElement);
 REGISTER_COMPONENT(UI::Screens::DailyActivityScreen::DailyActivityScreen, GameScreen);
-REGISTER_COMPONENT(UI::Elements::DailyActivityButton, GameplayButton);
 
 namespace UI::Screens::DailyActivityScreen {
 
@@ -56,188 +48,13 @@ namespace {
 
 constexpr int TICKET_OFFER_ORDER = 30;
 constexpr float TICKET_PANEL_TIME = 1.5f;  ///< Unscaled seconds.
-constexpr float CARD_APPEAR_STEP = 0.05f;  ///< Unscaled seconds.
-constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
 constexpr char BUY_POINTS_PLACE[] = "Daily Activity Buy Points";
 
 DailyActivitySave& Save() {
     return *SaveManager::I->DailyActivity();
 }
 
-/// From 0 to 1 over the unscaled time.
-Routine Tween(float duration, std::function<void(float)> apply) {
-    const float start = Time::Unscaled();
-    for (;;) {
-        const float t = duration > 0 ? std::min((Time::Unscaled() - start) / duration, 1.0f) : 1;
-        apply(t);
-        if (t >= 1) co_return;
-        co_yield Wait::NextFrame();
-    }
-}
-
 }  // namespace
-
-void ActivityCardGraphics::Describe(Fields& fields) {
-    fields("CardBackground", CardBackground);
-    fields("ButtonBackground", ButtonBackground);
-}
-
-void DailyActivityCard::Describe(Fields& fields) {
-    fields("canvasGroup", canvasGroup);
-    fields("cardImage", cardImage);
-    fields("buttonImage", buttonImage);
-    fields("icon", icon);
-    fields("activeGraphics", activeGraphics);
-    fields("claimableGraphics", claimableGraphics);
-    fields("completedGraphics", completedGraphics);
-    fields("filledCard", filledCard);
-    fields("emptyCard", emptyCard);
-    fields("darkOverlay", darkOverlay);
-    fields("claimLabel", claimLabel);
-    fields("progressLabelObject", progressLabelObject);
-    fields("checkmark", checkmark);
-    fields("claimButton", claimButton);
-    fields("claimGlow", claimGlow);
-    fields("filledCardTransform", filledCardTransform);
-    fields("rewardLabel", rewardLabel);
-    fields("progressLabel", progressLabel);
-    fields("cardTitle", cardTitle);
-    fields.Method("ClaimButton", &DailyActivityCard::ClaimButton);
-}
-
-void DailyActivityCard::Initialize(Ref<DailyActivityScreen> screen) {
-    _screen = std::move(screen);
-}
-
-void DailyActivityCard::Setup(const DailyActivityEntity& entity, int cardIndex) {
-    filledCardTransform->SetLocalScale(Vector3(0));
-    canvasGroup->SetAlpha(0);
-    _isFilledCard = true;
-    _cardIndex = cardIndex;
-    filledCard->SetActive(false);
-    emptyCard->SetActive(true);
-    _dailyActivityEntity = entity;
-    _requirementAmountFormatted = MathExt::FormatNumber(entity.RequirementAmount, RoundingType::Down);
-    icon->SetEnabled(false);
-    AssetManager::LoadAsset<Sprite>(entity.SpriteReference,
-                                    {this,
-                                     [this](Asset<Sprite> sprite) {
-                                         if (!sprite) return;
-                                         icon->SetSprite(sprite);
-                                         icon->SetEnabled(true);
-                                     }},
-                                    false);
-    cardTitle->SetText(Localize(entity.DescriptionKey));
-    rewardLabel->SetText(Format("{0}", entity.RewardAmount));
-    RefreshProgressRelatedGraphics();
-}
-
-void DailyActivityCard::Setup(int cardIndex) {
-    canvasGroup->SetAlpha(0);
-    _isFilledCard = false;
-    _cardIndex = cardIndex;
-    filledCard->SetActive(false);
-    emptyCard->SetActive(true);
-}
-
-void DailyActivityCard::RefreshProgressRelatedGraphics() {
-    if (!_isFilledCard) return;
-    const auto& manager = _screen->Manager();
-    progressLabel->SetText(
-        MathExt::FormatNumber(manager.GetActivityProgress(_dailyActivityEntity.Type), RoundingType::Down) + "/" +
-        _requirementAmountFormatted);
-    const DailyActivityProgressStatus status = manager.GetActivityProgressStatus(_dailyActivityEntity.Type);
-    const bool active = status == DailyActivityProgressStatus::Active;
-    const bool reached = status == DailyActivityProgressStatus::ProgressReached;
-    const bool completed = status == DailyActivityProgressStatus::Completed;
-    progressLabelObject->SetActive(active);
-    claimLabel->SetActive(reached);
-    claimButton->SetActive(reached);
-    claimGlow->SetActive(reached);
-    checkmark->SetActive(completed);
-    darkOverlay->SetActive(completed);
-    const ActivityCardGraphics& looks = active ? activeGraphics : reached ? claimableGraphics : completedGraphics;
-    if (looks.CardBackground) cardImage->SetSprite(looks.CardBackground);
-    if (looks.ButtonBackground) buttonImage->SetSprite(looks.ButtonBackground);
-}
-
-void DailyActivityCard::OnShow() {
-    canvasGroup->SetAlpha(0);
-    filledCard->SetActive(false);
-    emptyCard->SetActive(true);
-    _appear.Run(Appear());
-}
-
-Routine DailyActivityCard::Appear() {
-    co_yield Wait::UnscaledSeconds(_cardIndex * CARD_APPEAR_STEP);
-    co_yield Tween(FadeTime, [this](float t) { canvasGroup->SetAlpha(t); });
-    if (!_isFilledCard) co_return;
-    co_yield Wait::UnscaledSeconds(CARD_APPEAR_STEP);
-    filledCard->SetActive(true);
-    emptyCard->SetActive(false);
-    const Curve& pop = AssetManager::Curves().dailyActivityPop;
-    const float length = pop.Duration() > 0 ? pop.Duration() : 1;
-    co_yield Tween(PopTime, [this, &pop, length](float t) {
-        filledCardTransform->SetLocalScale(Vector3(pop.Evaluate(t * length)));
-    });
-}
-
-void DailyActivityCard::OnDeactivated() {
-    _appear.Kill();
-}
-
-void DailyActivityCard::ClaimButton() {
-    if (!_isFilledCard || _screen->Manager().GetActivityProgressStatus(_dailyActivityEntity.Type) !=
-                              DailyActivityProgressStatus::ProgressReached) {
-        return;
-    }
-    _screen->ClaimVisuals(_cardIndex, _dailyActivityEntity.RewardAmount);
-    EventManager::Events.OnActivityComplete.Raise(_dailyActivityEntity.Type);
-    SoundManager::I->ClaimActivity();
-    RefreshProgressRelatedGraphics();
-}
-
-void DailyActivityPrizeElement::Describe(Fields& fields) {
-    fields("rawImage", rawImage);
-    fields("templatePreview", templatePreview);
-    fields("previewOrientation", previewOrientation);
-    fields.Method("InfoButtonPressed", &DailyActivityPrizeElement::InfoButtonPressed);
-}
-
-void DailyActivityPrizeElement::Initialize() {}
-
-void DailyActivityPrizeElement::OnShow() {
-    const auto* controller = DailyActivities::DailyActivityManager::I->ActivityPrizeController();
-    if (!controller) return;
-    _currentRewardPool = controller->GetCurrentRewardPoolData();
-    templatePreview->ReleasePreview();
-    templatePreview->SetupPreview(
-        ChestAddress, previewOrientation.Offset(), previewOrientation.Rotation(), previewOrientation.Scale(),
-        {this, [this] {
-             const auto chest = templatePreview->CurrentPreviewObject();
-             if (chest && _currentRewardPool) {
-                 if (const auto changer = chest->GetComponentInChildren<Qivra::Misc::ChestMeshChanger>()) {
-                     changer->SetMesh(_currentRewardPool->ChestBottomMesh(), _currentRewardPool->ChestTopMesh());
-                 }
-             }
-             if (const auto animator = templatePreview->GetPreviewAnimator()) animator->SetUnscaledTime(true);
-         }});
-}
-
-void DailyActivityPrizeElement::OnClose() {
-    templatePreview->ReleasePreview();
-}
-
-void DailyActivityPrizeElement::SetAlpha(float value) {
-    rawImage->SetAlpha(value);
-}
-
-void DailyActivityPrizeElement::InfoButtonPressed() {
-    const auto* controller = DailyActivities::DailyActivityManager::I->ActivityPrizeController();
-    if (!controller) return;
-    GameUI::I->popPopUpManager->OpenGrandPrizePopUp(PopUpType::GrandPrizeInfoPopUp, controller->GeneratedRewardPool(),
-                                                    controller->GeneratedReward());
-}
 
 void DailyActivityScreen::Describe(Fields& fields) {
     GameScreen::Describe(fields);
@@ -276,7 +93,6 @@ void DailyActivityScreen::Initialize(Ref<GameUI> gameUI) {
         TryClaimReward();
         RefreshProgressVisuals();
     });
-    dailyActivityPrizeElement->Initialize();
     _feedbackFlySprite = pointsImage->GetSprite();
     _dailyActivityManager = DailyActivities::DailyActivityManager::I;
     for (const Ref<DailyActivityCard>& card : activityCards) {
@@ -362,7 +178,7 @@ void DailyActivityScreen::StartCountdown(std::int64_t ticks) {
         return Localize("newActivitiesTimer", Format("{0}", std::max(seconds / 3600, 0)),
                         Format("{0:D2}", seconds / 60 % 60));
     });
-    newActivitiesCountdown->CountFor(this, static_cast<double>(ticks / TICKS_PER_SECOND),
+    newActivitiesCountdown->CountFor(this, static_cast<double>(ticks / TimeSpan::TICKS_PER_SECOND),
                                      CountdownLabel::Ticking::Unscaled);
 }
 
@@ -421,7 +237,7 @@ Routine DailyActivityScreen::FillBar() {
         EffectManager::Play(progressBarParticle);
     }
     const float width = RectOf(progressFill->GetObject())->GetRect().width;
-    co_yield Tween(duration, [&](float t) {
+    co_yield UnscaledTween(duration, [&](float t) {
         progressLabel->SetText(Format("{0}", previous + static_cast<int>((points - previous) * t)));
         const float fill = from + (target - from) * t;
         progressFill->SetFillAmount(fill);
@@ -512,46 +328,3 @@ void DailyActivityScreen::DebugReset() {
 }
 
 }  // namespace UI::Screens::DailyActivityScreen
-
-namespace UI::Elements {
-
-void DailyActivityButton::Describe(Fields& fields) {
-    GameplayButton::Describe(fields);
-    fields("buttonBackground", buttonBackground);
-    fields("noInternet", noInternet);
-    fields("activeSprite", activeSprite);
-    fields("disabledSpriteSprite", disabledSpriteSprite);
-    fields.Method("OpenDailyActivityScreen", &DailyActivityButton::OpenDailyActivityScreen);
-}
-
-void DailyActivityButton::OnCreated() {
-    GameplayButton::OnCreated();
-    EventManager::Events.OnInternetAvailable.Add(this, &DailyActivityButton::RefreshGraphics);
-    EventManager::Events.OnInternetUnavailable.Add(this, &DailyActivityButton::RefreshGraphics);
-    RefreshGraphics();
-}
-
-void DailyActivityButton::Teardown() {
-    EventManager::Events.OnInternetAvailable.RemoveOwner(this);
-    EventManager::Events.OnInternetUnavailable.RemoveOwner(this);
-}
-
-void DailyActivityButton::RefreshGraphics() {
-    const auto manager = DailyActivities::DailyActivityManager::I;
-    const bool online = GameManager::I && GameManager::I->InternetIsOn();
-    const bool disabled = !online && (!manager || manager->StampCardEntity().Id.empty());
-    buttonBackground->SetSprite(disabled ? disabledSpriteSprite : activeSprite);
-    noInternet->SetActive(disabled);
-}
-
-void DailyActivityButton::OpenDailyActivityScreen() {
-    OpenScreen();
-    const auto manager = DailyActivities::DailyActivityManager::I;
-    if (!manager) return;
-    // Online or not, the screen needs a card; offline the button shows why there is none.
-    if (!manager->StampCardEntity().Id.empty()) {
-        GameUI::I->OpenScreen(GameScreenType::DailyActivityScreen);
-    }
-}
-
-}  // namespace UI::Elements
