@@ -4,62 +4,36 @@
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/sound/sound_manager.h"
-#include "characters/equipment/armor_data.h"
 #include "characters/equipment/tool_data.h"
 #include "characters/pawn/pawn.h"
-#include "characters/player/player.h"
-#include "characters/skin/pawn_skin.h"
 #include "engine/animation/animator.h"
-#include "engine/core/random.h"
-#include "engine/core/text.h"
-#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/text/text.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/animation/animator_event_handler.h"
-#include "foundation/utilities/curves.h"
-#include "home/items/home_item_data.h"
 #include "home/offers/home_planet_offer_data.h"
 #include "home/offers/home_planet_offer_pop_up.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/item_save.h"
 #include "persistence/save_manager.h"
-#include "platform/texts/texts.h"
 #include "purchases/offers/rewards/offer_reward_world.h"
 #include "purchases/offers/special_offer_data.h"
 #include "purchases/popups/resources_offer_pop_up.h"
 #include "purchases/popups/special_offer_pop_up.h"
 #include "purchases/popups/tool_offer_pop_up.h"
 #include "purchases/store/shop_hook.h"
-#include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
-#include "shell/levels/level_manager.h"
-#include "shell/pools/pool_manager.h"
-#include "travel/world_labels.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/widgets/labels.h"
-#include "world/level/level.h"
-#include "world/pickups/pickup_object.h"
 
 REGISTER_COMPONENT(Offer, LevelElement);
-REGISTER_COMPONENT(OfferUI);
 
 namespace {
 
 constexpr int OFFER_ORDER = 100;
 constexpr int HOME_OFFER_ORDER = 30;
-constexpr float THROW_SPREAD = 2;  ///< Seconds over which all rewards of a kind are thrown.
-constexpr float THROW_FORCE = 12;
-constexpr float THROW_SECONDS = 0.6f;
-constexpr float HOME_SECONDS = 0.25f;
-constexpr float START_RADIUS = 0.3f;
-constexpr float CHANGE_DELAY = 0.5f;
-constexpr float DISABLE_DELAY = 1.5f;  ///< Unscaled seconds.
 constexpr std::array TOOL_KINDS{ToolType::Axe, ToolType::Pickaxe, ToolType::Sword};
 
 bool PlayerGang(const Ref<Pawn>& pawn) {
@@ -80,14 +54,6 @@ Asset<ToolData> OfferedTool(const SpecialOfferData& offer, ToolType type) {
 }
 
 }  // namespace
-
-/// One reward that the success show throws.
-struct Offer::Reward {
-    Asset<ToolData> tool;
-    Asset<ArmorData> armor;
-    std::optional<ResourceInfo> resource;
-    std::string itemAddress;  ///< A home item, shown by its sprite once loaded.
-};
 
 void Offer::Describe(Fields& fields) {
     LevelElement::Describe(fields);
@@ -335,186 +301,4 @@ void Offer::OnInteractionExit(Ref<Pawn> pawn) {
     // Leaving keeps the wide zone, as the stand found it on entering.
     interactionInactiveCollider->SetEnabled(false);
     interactionActiveCollider->SetEnabled(true);
-}
-
-std::vector<Offer::Reward> Offer::GetRewards(const Asset<SpecialOfferData>& bought) const {
-    std::vector<Reward> rewards;
-    if (!bought && (!offerData || (_offerBought && !offerMultiple))) return rewards;
-    const SpecialOfferData& offer = bought ? *bought : *offerData;
-    if (offer.AxeRewardEligible) rewards.push_back({.tool = offer.axeData});
-    if (offer.SwordRewardEligible) rewards.push_back({.tool = offer.swordData});
-    if (offer.PickaxeRewardEligible) rewards.push_back({.tool = offer.pickaxeData});
-    if (offer.HelmetRewardEligible) rewards.push_back({.armor = offer.helmetData});
-    if (offer.ChestplateRewardEligible) rewards.push_back({.armor = offer.chestplateData});
-    for (const ResourceInfo& resource : offer.Resources()) rewards.push_back({.resource = resource});
-    return rewards;
-}
-
-void Offer::Success(int ticketReward, const Asset<SpecialOfferData>& bought) {
-    _successProcess.Run(SuccessSequence(ticketReward, GetRewards(bought)));
-}
-
-void Offer::Success(const Asset<HomePlanetOfferData>& bought) {
-    // The stand has already moved on to its next pack at the purchase: what flies is what was bought.
-    std::vector<Reward> rewards;
-    if (bought) {
-        for (const ResourceInfo& resource : bought->Resources()) rewards.push_back({.resource = resource});
-        for (std::string& address : bought->GetAddresses()) rewards.push_back({.itemAddress = std::move(address)});
-    }
-    _successProcess.Run(SuccessSequence(0, std::move(rewards)));
-}
-
-Routine Offer::SuccessSequence(int ticketReward, std::vector<Reward> rewards) {
-    bool customOffer = _offerBought ? offerMultiple : true;
-    if (SellsHomeOffers()) {
-        customOffer = true;
-        SetupHomeOfferData();
-        if (!useMultipleOfferDatas || homeOfferDatas.empty()) _offerBought = true;
-    } else if (useMultipleOfferDatas && !offerDatas.empty()) {
-        SetupOfferData();
-        if (_offerBought) {
-            customOffer = offerMultiple;
-        } else {
-            _offerBought = false;
-        }
-    } else {
-        _offerBought = true;
-    }
-    animator->SetTrigger(AnimHash::OPEN);
-    ui->ToggleButtons(false, false);
-    ui->RefreshOfferButton();
-    if (skinAnimator) {
-        skinAnimator->SetInteger(AnimHash::ACTION_TYPE, Random::Range(0, 2));
-        skinAnimator->SetBool(AnimHash::SUCCESS, true);
-    }
-    SoundManager::I->ConstructionCompleted(SoundManager::ConstructionSoundType::Tile, GetObject());
-
-    _throwCounter = 0;
-    for (const Reward& reward : rewards) {
-        ThrowReward(reward, ++_throwCounter);
-        co_yield Wait::Seconds(THROW_SPREAD / static_cast<float>(rewards.size()));
-    }
-    for (int ticket = 0; ticket < ticketReward; ++ticket) {
-        ++_throwCounter;
-        const Ref<SpecialOfferRewardWorld> widget =
-            PoolManager::Spawn<SpecialOfferRewardWorld>(ticketRewardTemplate, 1, 1, 0, true);
-        widget->Setup(1);
-        Throw(widget, Template<GenericOfferRewardWorld>(ticketRewardTemplate), _throwCounter);
-        co_yield Wait::Seconds(THROW_SPREAD / static_cast<float>(ticketReward));
-    }
-    if (customOffer) {
-        co_yield Wait::Seconds(CHANGE_DELAY);
-        if (!offerMultiple) animator->SetInteger(AnimHash::TYPE, 1);
-        animator->SetTrigger(AnimHash::CHANGE);
-    }
-    if (skinAnimator) skinAnimator->SetBool(AnimHash::SUCCESS, false);
-    if (disableOnPurchased) {
-        co_yield Wait::UnscaledSeconds(DISABLE_DELAY);
-        GetObject()->SetActive(false);
-    }
-}
-
-void Offer::ThrowReward(const Reward& reward, int throwCounter) {
-    if (!reward.itemAddress.empty()) {
-        if (!genericRewardTemplate) return;
-        AssetManager::LoadAsset<HomeItemData>(reward.itemAddress,
-                                              {this,
-                                               [this, throwCounter](Asset<HomeItemData> item) {
-                                                   if (!item) return;
-                                                   const Ref<GenericOfferRewardWorld> widget =
-                                                       PoolManager::Spawn<GenericOfferRewardWorld>(
-                                                           genericRewardTemplate, 1, 1, 0, true);
-                                                   widget->Setup(item->GetSprite());
-                                                   Throw(widget, genericRewardTemplate, throwCounter);
-                                               }},
-                                              true);
-        return;
-    }
-    const Template<SpecialOfferRewardWorld> original = reward.tool    ? toolRewardTemplate
-                                                       : reward.armor ? armorRewardTemplate
-                                                                      : resourceRewardTemplate;
-    const Ref<SpecialOfferRewardWorld> widget = PoolManager::Spawn<SpecialOfferRewardWorld>(original, 1, 1, 0, true);
-    if (reward.tool) {
-        widget->Setup(reward.tool);
-    } else if (reward.armor) {
-        widget->Setup(reward.armor);
-    } else {
-        widget->Setup(*reward.resource);
-    }
-    Throw(widget, Template<GenericOfferRewardWorld>(original), throwCounter);
-}
-
-void Offer::Throw(const Ref<GenericOfferRewardWorld>& widget, Template<GenericOfferRewardWorld> original,
-                  int throwCounter) {
-    const Ref<PickupObject> pickup = widget ? widget->Pickup() : nullptr;
-    if (!pickup || gibPoints.empty()) return;
-    // The pickup goes back to the pool of the widget it rides on.
-    const Template<PickupObject> pickupTemplate(original->Pickup());
-    const Ref<Transform> start = gibPoints[throwCounter % gibPoints.size()];
-    const Ref<Level> level = LevelManager::CurrentLevel;
-    const Ref<Player> player = level ? level->GetPlayer() : nullptr;
-    const Ref<Transform> target = player && player->Skin() && player->Skin()->CenterPoint()
-                                      ? player->Skin()->CenterPoint()
-                                  : player ? player->GetTransform()
-                                           : nullptr;
-    const Quaternion rotation = CameraManager::I ? CameraManager::I->WorldCameraRotation() : Quaternion{};
-    pickup->Initialize(pickupTemplate, start->Position(), rotation, original->GetTransform()->LocalScale(),
-                       START_RADIUS, false);
-    SoundManager::I->ThrowTickets();
-    const Vector3 direction =
-        GetTransform()->TransformDirection(Vector3(Random::Range(-1.0f, 1.0f), 3, Random::Range(-1.0f, 1.0f)));
-    const Vector3 torque(0, 0, Random::Range(-180.0f, 180.0f));
-    const Curve scaleCurve = gibScaleCurve;
-    pickup->Throw(Normalized(direction) * THROW_FORCE, torque, 0, 0, THROW_SECONDS,
-                  {pickup, [pickup, target, scaleCurve] {
-                       if (!target) return pickup->ReturnToPool();
-                       pickup->Animate(target, Quaternion{}, Vector3(0), HOME_SECONDS, Curves::easeIn, scaleCurve,
-                                       {pickup, [pickup] {
-                                            SoundManager::I->GibCollect();
-                                            pickup->ReturnToPool();
-                                        }});
-                   }});
-}
-
-// The label
-
-void OfferUI::Describe(Fields& fields) {
-    fields("canvas", canvas);
-    fields("offerButton", offerButton);
-    fields("offerButtonAnimator", offerButtonAnimator);
-    fields("offerTitleText", offerTitleText);
-    fields("offerDescriptionText", offerDescriptionText);
-    fields.Inspect("buttonsEnabled", _buttonsEnabled);
-    fields.Method("ShowOfferButton", &OfferUI::ShowOfferButton);
-}
-
-void OfferUI::Initialize(Ref<Level> level, IOffer* offer) {
-    _offer = offer;
-    WorldLabels::UseWorldCamera(*canvas);
-    AssetManager::LoadSpriteAsset("SpriteAssets/UI/TinyStarOverlay.asset",
-                                  {this, [this](Asset<SpriteAsset>) {
-                                       const std::string star = Labels::SpriteTag("TinyStarOverlay");
-                                       offerTitleText->SetText(star + " " + ToUpper(Localize("special")) + " " + star);
-                                   }});
-    ToggleButtons(false, true);
-    RefreshOfferButton();
-}
-
-void OfferUI::ToggleButtons(bool enable, bool force) {
-    if (enable == _buttonsEnabled && !force) return;
-    _buttonsEnabled = enable;
-    if (!offerButton || !offerButton->ActiveInHierarchy()) return;
-    WorldLabels::AnimateVisibility(*offerButtonAnimator, enable);
-}
-
-void OfferUI::RefreshOfferButton() {
-    if (!_offer) return;
-    // The offers' own titles name their packs already; a sold-out stand offers a ticket pack.
-    const bool soldOut = _offer->OfferBought() && !_offer->OfferMultiple();
-    offerDescriptionText->SetText(soldOut ? Localize("ticket") + " " + Localize("pack")
-                                          : Localize(_offer->OfferTitle()));
-}
-
-void OfferUI::ShowOfferButton() {
-    if (_offer) _offer->ShowOffer();
 }

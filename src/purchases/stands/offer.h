@@ -7,31 +7,18 @@
 #include "characters/equipment/equipment_types.h"
 #include "engine/math/curve.h"
 #include "foundation/processes/process_handle.h"
+#include "purchases/stands/offer_ui.h"
 #include "ui/core/pop_up_type.h"
 #include "world/level/level_element.h"
 
 class Animator;
-class Canvas;
-class Text;
 class AnimatorEventHandler;
 class Collider;
 class GenericOfferRewardWorld;
 class HomePlanetOfferData;
-class OfferUI;
 class PickupObject;
 class SpecialOfferData;
 class SpecialOfferRewardWorld;
-
-/// What an offer's world label needs of the stand that it belongs to.
-class IOffer {
-public:
-    virtual ~IOffer() = default;
-    virtual bool OfferBought() const = 0;
-    virtual bool OfferMultiple() const = 0;
-    /// A text key.
-    virtual std::string OfferTitle() const = 0;
-    virtual void ShowOffer() = 0;
-};
 
 /// A stand on a planet that sells an offer: coming close opens its popup, and after a purchase it opens and throws what
 /// was bought at the player. A bought or ended offer offers tickets instead. A stand whose popup is the home offer's
@@ -109,24 +96,4 @@ private:
     int _notEligibleRewardAmount = 0;
     std::map<ToolType, bool> _tools{{ToolType::Axe, false}, {ToolType::Pickaxe, false}, {ToolType::Sword, false}};
     ProcessHandle _successProcess{"Offer/Success"};
-};
-
-/// The label of an offer stand: its title and the button that opens the offer.
-class OfferUI : public Component {
-public:
-    void Initialize(Ref<Level> level, IOffer* offer);
-    void ToggleButtons(bool enable, bool force);
-    void RefreshOfferButton();
-    void ShowOfferButton();
-
-    void Describe(Fields& fields) override;
-
-private:
-    Ref<SceneObject> offerButton;
-    Ref<Animator> offerButtonAnimator;
-    Ref<Text> offerTitleText, offerDescriptionText;
-    Ref<Canvas> canvas;
-
-    IOffer* _offer = nullptr;  ///< The stand that owns this label.
-    bool _buttonsEnabled = true;
 };
