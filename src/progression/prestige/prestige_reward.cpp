@@ -16,8 +16,6 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
-#include "engine/render/sprite.h"
-#include "foundation/utilities/math_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/item_save.h"
@@ -25,9 +23,7 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
-#include "platform/texts/texts.h"
 #include "progression/prestige/prestige_rewards_data.h"
-#include "progression/prestige/prestige_skill_repository.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/assets/asset_manager.h"
@@ -48,11 +44,6 @@ namespace {
 
 constexpr float POPUP_DURATION = 1.25f;
 
-PrestigeRewardsData* RewardsTable() {
-    const auto& data = AssetManager::Assets().prestigeRewardsData;
-    return data ? data.Get() : nullptr;
-}
-
 /// An asset's name: the last part of its address, without ".asset".
 std::string NameOf(const std::string& address) {
     std::string name = address.substr(address.find_last_of('/') + 1);
@@ -64,20 +55,19 @@ Platform::ItemSource SourceOf(PrestigeUnlockType unlock) {
     return unlock == PrestigeUnlockType::Paid ? Platform::ItemSource::InAppPurchase : Platform::ItemSource::Free;
 }
 
-/// Hands on to another callback, which keeps its own owner.
-template <class... Args, class Function>
-Action<Args...> Forward(Function function) {
-    return Action<Args...>::Unowned(std::move(function));
-}
-
-std::string Plus(int amount) {
-    return Format("+{0}", amount);
-}
-std::string PlusPercent(int amount) {
-    return Format("+{0}%", amount);
+/// A tool or armor upgrade past the last piece pays its tickets instead.
+void RefundRedundantGear(const PrestigeRewardsData* data, const char* place) {
+    const int refund = data ? data->TicketsPerRedundantGear() : 0;
+    Analytics::AnalyticsTracker::TrackHardIncome(refund, place);
+    SaveManager::I->Game()->AddTickets(refund, false);
 }
 
 }  // namespace
+
+PrestigeRewardsData* PrestigeReward::RewardsTable() {
+    const auto& data = AssetManager::Assets().prestigeRewardsData;
+    return data ? data.Get() : nullptr;
+}
 
 void PrestigeReward::Describe(Fields& fields) {
     fields("rewardType", rewardType);
@@ -130,12 +120,16 @@ std::string PrestigeReward::HomeItemAddress() const {
 void PrestigeReward::InitializeHomeItemData(Action<> onLoaded) {
     const std::string address = HomeItemAddress();
     if (address.empty()) return onLoaded();
-    AssetManager::LoadAsset<HomeItemData>(address,
-                                          Forward<Asset<HomeItemData>>([this, onLoaded](Asset<HomeItemData> item) {
-                                              _homeItemData = item;
-                                              onLoaded();
-                                          }),
-                                          true);
+    AssetManager::LoadAsset<HomeItemData>(
+        address, Action<Asset<HomeItemData>>::Unowned([this, onLoaded](Asset<HomeItemData> item) {
+            _homeItemData = item;
+            onLoaded();
+        }),
+        true);
+}
+
+void PrestigeReward::LoadProduct(Action<Asset<ProductData>> onLoaded) const {
+    AssetManager::Assets().GetProductData(productInfo.productKey, "LevelResources", std::move(onLoaded));
 }
 
 std::string PrestigeReward::CharacterKey() const {
@@ -242,15 +236,13 @@ void PrestigeReward::ClaimBuildingReward() {
 void PrestigeReward::ClaimResourceReward() {
     Track(productInfo.productKey);
     const int amount = productInfo.amount;
-    AssetManager::Assets().GetProductData(
-        productInfo.productKey, "LevelResources",
-        Action<Asset<ProductData>>::Unowned([amount](Asset<ProductData> product) {
-            if (!product || !product->resourceData) return;
-            const ResourceType type = product->resourceData->type;
-            Analytics::AnalyticsTracker::TrackSoftIncome(type, amount, "Prestige Reward");
-            Analytics::AnalyticsTracker::TrackResourceMovement(type, amount, "PrestigeReward");
-            SaveManager::I->Resources()->AddResource(type, amount, {.save = true, .refresh = true});
-        }));
+    LoadProduct(Action<Asset<ProductData>>::Unowned([amount](Asset<ProductData> product) {
+        if (!product || !product->resourceData) return;
+        const ResourceType type = product->resourceData->type;
+        Analytics::AnalyticsTracker::TrackSoftIncome(type, amount, "Prestige Reward");
+        Analytics::AnalyticsTracker::TrackResourceMovement(type, amount, "PrestigeReward");
+        SaveManager::I->Resources()->AddResource(type, amount, {.save = true, .refresh = true});
+    }));
 }
 
 void PrestigeReward::ClaimSkillReward() {
@@ -260,13 +252,8 @@ void PrestigeReward::ClaimSkillReward() {
 
 void PrestigeReward::ClaimToolReward() {
     auto* data = RewardsTable();
-    if (!data || !data->ToolUpgrade()) {
-        const int refund = data ? data->TicketsPerRedundantGear() : 0;
-        Analytics::AnalyticsTracker::TrackHardIncome(refund, "Prestige reward (tool refund)");
-        SaveManager::I->Game()->AddTickets(refund, false);
-        return;
-    }
-    const Asset<ToolData> tool = data->ToolUpgrade();
+    const Asset<ToolData> tool = data ? data->ToolUpgrade() : nullptr;
+    if (!tool) return RefundRedundantGear(data, "Prestige reward (tool refund)");
     Analytics::AnalyticsTracker::TrackItem(tool->Name(), tool->type, SourceOf(_unlockType));
     SaveManager::I->Items()->UnlockTool(tool, {.equip = true, .save = true});
     if (const auto inventory = PlayerInventory::Current()) inventory->SetTool(tool);
@@ -275,13 +262,8 @@ void PrestigeReward::ClaimToolReward() {
 
 void PrestigeReward::ClaimArmorReward() {
     auto* data = RewardsTable();
-    if (!data || !data->ArmorUpgrade()) {
-        const int refund = data ? data->TicketsPerRedundantGear() : 0;
-        Analytics::AnalyticsTracker::TrackHardIncome(refund, "Prestige reward (armor refund)");
-        SaveManager::I->Game()->AddTickets(refund, false);
-        return;
-    }
-    const Asset<ArmorData> armor = data->ArmorUpgrade();
+    const Asset<ArmorData> armor = data ? data->ArmorUpgrade() : nullptr;
+    if (!armor) return RefundRedundantGear(data, "Prestige reward (armor refund)");
     Analytics::AnalyticsTracker::TrackItem(armor->Name(), armor->type, SourceOf(_unlockType));
     SaveManager::I->Items()->UnlockArmor(armor, {.equip = true, .save = true});
     if (const auto inventory = PlayerInventory::Current()) inventory->SetArmor(armor);
@@ -343,158 +325,5 @@ bool PrestigeReward::WithdrawReward() {
         }
         case PrestigeRewardType::Skin: SaveManager::I->Skins()->RemoveCharacter(CharacterKey()); return true;
         default: return false;
-    }
-}
-
-int PrestigeReward::GetAmount() const {
-    switch (rewardType) {
-        case PrestigeRewardType::Resource: return productInfo.amount;
-        case PrestigeRewardType::Bucks: return bucksAmount;
-        case PrestigeRewardType::Tile: return tileAmount;
-        case PrestigeRewardType::Capacity: return capacityAmount;
-        default: return 1;
-    }
-}
-
-std::string PrestigeReward::GetResourceKey() const {
-    return rewardType == PrestigeRewardType::Resource ? productInfo.productKey : std::string();
-}
-
-std::string PrestigeReward::GetBuildingContext() const {
-    const Asset<HomeDecorationData> decoration = _homeItemData.As<HomeDecorationData>();
-    return decoration && !decoration->PrestigeContext().empty() ? Localize(decoration->PrestigeContext())
-                                                                : std::string{};
-}
-
-void PrestigeReward::GetRewardTitle(Action<std::string> callback) const {
-    switch (rewardType) {
-        case PrestigeRewardType::Building:
-            if (_homeItemData) callback(_homeItemData->Title());
-            return;
-        case PrestigeRewardType::Resource: {
-            const std::string key = productInfo.productKey;
-            return AssetManager::Assets().GetProductData(
-                key, "LevelResources", Forward<Asset<ProductData>>([callback](Asset<ProductData> product) {
-                    if (product && product->resourceData)
-                        callback(Localize(ToLower(EnumName(product->resourceData->type))));
-                }));
-        }
-        case PrestigeRewardType::Bucks:
-        case PrestigeRewardType::ToolUpgrade:
-        case PrestigeRewardType::ArmorUpgrade: return callback(Localize("rewardTickets"));
-        case PrestigeRewardType::Skill:
-            return AssetManager::Repositories().prestigeSkill->GetTitle(prestigeSkillKey, callback);
-        case PrestigeRewardType::RefineryUpgrade: return callback(Localize("refineries"));
-        case PrestigeRewardType::Skin: return callback(Localize("character"));
-        case PrestigeRewardType::Tile: return callback(Localize("tile"));
-        case PrestigeRewardType::Blueprint:
-        case PrestigeRewardType::Capacity: return callback(_homeItemData ? _homeItemData->Title() : std::string{});
-        default: return;
-    }
-}
-
-void PrestigeReward::GetRewardDescription(Action<std::string> callback) const {
-    switch (rewardType) {
-        case PrestigeRewardType::Building: return callback(Localize("buildingUnlocked"));
-        case PrestigeRewardType::Skill:
-            return AssetManager::Repositories().prestigeSkill->GetDescription(prestigeSkillKey, callback);
-        case PrestigeRewardType::RefineryUpgrade: return callback(Localize("prestigeRefineryDesc"));
-        case PrestigeRewardType::Tile: return callback(Localize("prestigeTilesAddedDescr"));
-        case PrestigeRewardType::Blueprint: return callback(Localize("prestigeBlueprintUnlockedDescr"));
-        case PrestigeRewardType::Capacity: return callback(Localize("prestigeCapacityIncreasedDescr"));
-        default: return callback(Localize("rewardClaimed"));
-    }
-}
-
-void PrestigeReward::GetDescription(Action<std::string> callback) const {
-    switch (rewardType) {
-        case PrestigeRewardType::Building:
-            if (_homeItemData) callback(_homeItemData->Title());
-            return;
-        case PrestigeRewardType::Resource:
-            return callback(MathExt::GetNumberWithSuffix(productInfo.amount, 1, false, -1, false, RoundingType::Down));
-        case PrestigeRewardType::Bucks: return callback(std::to_string(bucksAmount));
-        case PrestigeRewardType::Skill: {
-            const std::string key = prestigeSkillKey;
-            return AssetManager::Repositories().prestigeSkill->Get(
-                key, Forward<Shared<PrestigeSkillEntity>>([callback](Shared<PrestigeSkillEntity> skill) {
-                    const int value = static_cast<int>(skill->FormattedValue());
-                    callback(skill->ValueType() == ::Core::ValueType::Percentage ? PlusPercent(value) : Plus(value));
-                }));
-        }
-        case PrestigeRewardType::ToolUpgrade:
-        case PrestigeRewardType::ArmorUpgrade: return callback("+1 " + Localize("lvl"));
-        case PrestigeRewardType::RefineryUpgrade: return callback(PlusPercent(speedUpgradeValue));
-        case PrestigeRewardType::Tile: return callback(Plus(tileAmount));
-        case PrestigeRewardType::Capacity: return callback(Plus(capacityAmount));
-        default: return callback({});
-    }
-}
-
-void PrestigeReward::SetAmountString(Action<std::string, Asset<Sprite>> callback) const {
-    const auto* data = RewardsTable();
-    switch (rewardType) {
-        case PrestigeRewardType::Resource: {
-            const int amount = productInfo.amount;
-            return AssetManager::Assets().GetProductData(
-                productInfo.productKey, "LevelResources",
-                Forward<Asset<ProductData>>([callback, amount](Asset<ProductData> product) {
-                    if (!product) return;
-                    product->GetSprite(Forward<Asset<Sprite>>([callback, amount](Asset<Sprite> sprite) {
-                        callback(MathExt::GetNumberWithSuffix(amount, 1, false, -1, false, RoundingType::Down), sprite);
-                    }));
-                }));
-        }
-        case PrestigeRewardType::Bucks:
-            return callback(std::to_string(bucksAmount), data ? data->BucksSprite() : nullptr);
-        case PrestigeRewardType::Skill:
-            return AssetManager::Repositories().prestigeSkill->GetAmount(prestigeSkillKey, callback);
-        case PrestigeRewardType::ToolUpgrade:
-        case PrestigeRewardType::ArmorUpgrade:
-            return callback(std::to_string(data ? data->TicketsPerRedundantGear() : 0),
-                            data ? data->BucksSprite() : nullptr);
-        case PrestigeRewardType::RefineryUpgrade: return callback(PlusPercent(speedUpgradeValue), nullptr);
-        case PrestigeRewardType::Tile: return callback(Plus(tileAmount), nullptr);
-        case PrestigeRewardType::Capacity: return callback(Plus(capacityAmount), nullptr);
-        default: return;
-    }
-}
-
-void PrestigeReward::SetSprite(Action<Asset<Sprite>> callback) const {
-    const auto* data = RewardsTable();
-    switch (rewardType) {
-        case PrestigeRewardType::Resource:
-            return AssetManager::Assets().GetProductData(
-                productInfo.productKey, "LevelResources",
-                Forward<Asset<ProductData>>([callback](Asset<ProductData> product) {
-                    if (product) product->GetSprite(callback);
-                }));
-        case PrestigeRewardType::Bucks: return callback(data ? data->BucksSprite() : nullptr);
-        case PrestigeRewardType::Skill:
-            return AssetManager::Repositories().prestigeSkill->GetSprite(prestigeSkillKey, callback);
-        case PrestigeRewardType::ToolUpgrade: return callback(data ? data->ToolUpgradeSprite() : nullptr);
-        case PrestigeRewardType::ArmorUpgrade: return callback(data ? data->ArmorUpgradeSprite() : nullptr);
-        case PrestigeRewardType::RefineryUpgrade: return callback(data ? data->RefineryIcon() : nullptr);
-        case PrestigeRewardType::Skin: return callback(characterData ? characterData->characterSprite : nullptr);
-        case PrestigeRewardType::Tile: return callback(data ? data->TileIcon() : nullptr);
-        case PrestigeRewardType::Building:
-        case PrestigeRewardType::Blueprint:
-        case PrestigeRewardType::Capacity: return callback(_homeItemData ? _homeItemData->GetSprite() : nullptr);
-        default: return;
-    }
-}
-
-void PrestigeReward::SetOfferSprite(Action<Asset<Sprite>> callback) const {
-    const auto* data = RewardsTable();
-    switch (rewardType) {
-        case PrestigeRewardType::Resource:
-            return AssetManager::Assets().GetProductData(
-                productInfo.productKey, "LevelResources",
-                Forward<Asset<ProductData>>([callback](Asset<ProductData> product) {
-                    if (!product || !product->resourceData) return;
-                    product->resourceData->LoadOfferSprite(callback);
-                }));
-        case PrestigeRewardType::Bucks: return callback(data ? data->BucksOfferSprite() : nullptr);
-        default: return SetSprite(callback);
     }
 }

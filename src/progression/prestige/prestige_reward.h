@@ -9,12 +9,14 @@
 
 class HomeItemData;
 class CharacterData;
+class ProductData;
 class HomeDecorationData;
 class Sprite;
 
 namespace Data::PrestigeRewards {
 struct PrestigeRewardRemote;
-}
+class PrestigeRewardsData;
+}  // namespace Data::PrestigeRewards
 
 /// One reward of the prestige track: what it grants, how it is taken back, and how screens present it.
 class PrestigeReward {
@@ -50,7 +52,8 @@ public:
     void SetUnlockType(PrestigeUnlockType type) { _unlockType = type; }
 
 private:
-    void CallPopUp(Action<> onDone);
+    /// The loaded reward track; null before it loads.
+    static Data::PrestigeRewards::PrestigeRewardsData* RewardsTable();
     void Track(const std::string& name) const;
     void ClaimBuildingReward();
     void ClaimResourceReward();
@@ -62,6 +65,8 @@ private:
     void ClaimTileReward();
     void ClaimBlueprintReward();
     void ClaimCapacityReward();
+    /// The product that a Resource reward names, from the level resources; none when it is unknown.
+    void LoadProduct(Action<Asset<ProductData>> onLoaded) const;
     std::string CharacterKey() const;
     /// The address of the home item that a decoration, blueprint or capacity reward names; empty for the others.
     std::string HomeItemAddress() const;
