@@ -116,6 +116,8 @@ private:
     static bool Granted(const Platform::StoreTransaction& transaction);
     static void RecordGranted(const Platform::StoreTransaction& transaction);
     void Fail(std::string_view productId, const std::string& message);
+    /// Shows a store message for a moment over the interface.
+    static void ShowBlockerFor(std::string_view key);
     void Deferred(std::string_view productId);
     std::optional<PendingPurchase> TakePending(std::string_view productId);
 
