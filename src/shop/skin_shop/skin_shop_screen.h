@@ -90,6 +90,7 @@ private:
     bool TabListsWornSkin(const SkinShopTabData& tab) const;
     bool FavouritesEmpty() const;
     void LayOutBlocks(const SkinShopTabData& tab);
+    void StepTab(int step);
     void ShowPreviewSide(bool shown);
     void StartSequences(bool selectFirstCard);
     void StopSequences();
@@ -100,6 +101,8 @@ private:
     void AddModifier(Ref<SkinShopModifierInfo> panel, const Asset<Data::ModifierInfoRecord>& record,
                      const UIModifierEntity& modifier);
     void ReturnModifierPanels();
+    /// Whether the selected card still shows that skin, for answers that arrive late.
+    bool StillShows(const Asset<CharacterData>& shown) const;
     void ShowPreviewInfo(Ref<SkinShopCard> card);
     void ShowTools(const CharacterData& skin);
     void RefreshFavouritesButton();
