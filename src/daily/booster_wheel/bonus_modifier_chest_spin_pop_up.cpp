@@ -3,24 +3,19 @@
 #include <algorithm>
 
 #include "audio_input/sound/sound_manager.h"
-#include "characters/config/character_data.h"
-#include "characters/effects/effect_records.h"
 #include "characters/inventory/player_inventory.h"
 #include "daily/booster_wheel/bonus_modifier_button.h"
+#include "daily/booster_wheel/bonus_modifier_card.h"
 #include "daily/booster_wheel/bonus_modifier_card_data.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/tween.h"
 #include "engine/core/text.h"
-#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/animation/animator_event_handler.h"
-#include "foundation/utilities/curves.h"
 #include "foundation/utilities/time_parser.h"
 #include "online/notifications/notification_manager.h"
 #include "persistence/records/game_save.h"
@@ -37,14 +32,11 @@
 #include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
-#include "ui/modifiers/modifier_info_record.h"
-#include "ui/modifiers/ui_modifier_entity.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/reward_button_ui.h"
 
-REGISTER_COMPONENT(BonusModifierCard, ChestSpinCard);
 REGISTER_COMPONENT(BonusModifierChestSpinPopUp, PopUp);
 
 namespace {
@@ -56,68 +48,7 @@ bool IsGoldenTools(BonusRewardType type) {
     return type == BonusRewardType::GoldenTools || type == BonusRewardType::GrandGoldenTools;
 }
 
-/// A strength as a percentage in the shortest form: 0.25 reads "25", 0.125 "12.5".
-std::string PercentText(float strength) {
-    return Format("{0}", strength * 100);
-}
-
 }  // namespace
-
-// ---- The card view ----
-
-void BonusModifierCard::Setup(Ref<BonusModifierChestSpinPopUp> popup, int index) {
-    _popup = popup;
-    _data = nullptr;
-    Place(index);
-    SetIconAndLabels();
-}
-
-void BonusModifierCard::SetData(Shared<BonusModifierEntity> entity) {
-    if (entity == _data && entity) return;
-    _data = std::move(entity);
-    SetIconAndLabels();
-}
-
-void BonusModifierCard::SetIconAndLabels() {
-    if (!_data) return ShowBack(_popup->HiddenCardSprite());
-    const BonusModifierEntity& card = *_data;
-    const auto rarity = static_cast<int>(card.Rarity);
-    backgroundImage->SetSprite(rarity >= 0 && rarity <= 3 ? _popup->GetCardRarityTier(rarity).sprite
-                                                          : _popup->HiddenCardSprite());
-    titleText->SetText(card.Title.empty() ? "" : Localize(card.Title));
-    infoText->SetText("");
-    using enum BonusRewardType;
-    switch (card.BonusRewardType) {
-        case GoldenTools:
-        case GrandGoldenTools: {
-            infoText->SetText(TimeParser::MinutesText(static_cast<int>(card.BonusStrange)));
-            ShowIconOrNone(_popup->GoldenToolSprite());
-            return;
-        }
-        case Skin:
-            if (const Asset<CharacterData> character = AssetManager::Assets().GetCharacter(_popup->SkinName())) {
-                ShowIconOrNone(character->characterSprite);
-                titleText->SetText(Localize(character->title));
-            } else {
-                ShowIconOrNone(nullptr);
-            }
-            return;
-        case PoisonImmunity:
-        case FireImmunity:
-        case Pacifist: ShowIconOrNone(_popup->IconOf(card.BonusRewardType)); return;
-        default:
-            ShowIconOrNone(_popup->IconOf(card.BonusRewardType));
-            if (ShowsIcon()) infoText->SetText(PercentText(card.BonusStrange) + "%");
-            return;
-    }
-}
-
-void BonusModifierCard::ShowIconOrNone(const Asset<Sprite>& sprite) {
-    if (!sprite) return HideIcon();
-    ShowIcon(sprite);
-}
-
-// ---- The popup ----
 
 void BonusModifierChestSpinPopUp::CardIcon::Describe(Fields& fields) {
     fields("type", type);
@@ -261,8 +192,6 @@ void BonusModifierChestSpinPopUp::OnStripSpinStarted() {
     continueButton->SetActive(false);
 }
 
-// ---- Paying ----
-
 void BonusModifierChestSpinPopUp::FreeSpinButton() {
     GameSave& game = *SaveManager::I->Game();
     // A spin paid for before the game was left is given again, and costs nothing more.
@@ -352,16 +281,6 @@ void BonusModifierChestSpinPopUp::SwitchToTicket() {
     paidButtons->PivotAnimator()->SetTrigger(AnimHash::SELECT_AD);
 }
 
-void BonusModifierChestSpinPopUp::ShowGrandDecription() {
-    grandPrizeAnimator->SetTrigger("ToDescription");
-}
-
-void BonusModifierChestSpinPopUp::ShowGrandCard() {
-    grandPrizeAnimator->SetTrigger("ToCard");
-}
-
-// ---- The win ----
-
 void BonusModifierChestSpinPopUp::SpinFinishSequence(Ref<BonusModifierCard> card) {
     skipButton->SetActive(false);
     const BonusModifierEntity& data = *card->Data();
@@ -374,8 +293,8 @@ void BonusModifierChestSpinPopUp::SpinFinishSequence(Ref<BonusModifierCard> card
     _rewardBarProcess.Run(card->Win(winGlow, tier.color));
 
     _rewardCard = card;
-    const std::string value =
-        IsGoldenTools(data.BonusRewardType) ? Format("{0}", data.BonusStrange) : PercentText(data.BonusStrange);
+    const std::string value = IsGoldenTools(data.BonusRewardType) ? Format("{0}", data.BonusStrange)
+                                                                  : BonusModifierCard::PercentText(data.BonusStrange);
     const bool timed = data.IsPlayerBonus();
     rewardTimeText->SetActive(timed);
     if (timed) {
@@ -390,67 +309,6 @@ void BonusModifierChestSpinPopUp::SpinFinishSequence(Ref<BonusModifierCard> card
     closeBackground->SetActive(true);
     _spinStarted = false;
 }
-
-// ---- The grand prize ----
-
-void BonusModifierChestSpinPopUp::SetupGrandPrize() {
-    _grandDescription.clear();
-    if (SaveManager::I->Skins()->CharacterUnlocked(_skinName)) {
-        grandPrizeDescription->SetSpriteAsset(clockSpriteAsset);
-        grandPrizeDescription->SetAlignment(TextAlignment::Center);
-        grandPrizeDescription->SetText(Localize(GrandGoldenToolsDescriptionKey));
-        grandPrizeImage->SetSprite(goldenToolSprite);
-        return;
-    }
-    grandPrizeDescription->SetAlignment(TextAlignment::Left);
-    grandPrizeDescription->SetText("");
-    const Asset<CharacterData> character = AssetManager::Assets().GetCharacter(_skinName);
-    if (!character) return;
-    grandPrizeImage->SetSprite(character->characterSprite);
-    AddGrandSkinLines(character);
-}
-
-void BonusModifierChestSpinPopUp::AddGrandSkinLines(const Asset<CharacterData>& character) {
-    std::vector<UI::UIModifierEntity> bonuses;
-    for (const auto& effect : character->effects) bonuses.emplace_back(effect);
-    for (const auto& modifier : character->attributeModifiers) bonuses.emplace_back(modifier);
-    for (const UI::UIModifierEntity& bonus : bonuses) {
-        const auto onInfo = [this, bonus](Asset<Data::ModifierInfoRecord> info) {
-            if (!info) return;
-            const std::string value = Format("{0}", bonus.FormattedValue()) + (bonus.IsPercentageValue() ? "%" : "");
-            std::string sprite = info->spriteAsset + "Overlay";
-            std::string line;
-            using namespace EffectRecords;
-            if (bonus.effect.Is<GatherIncreaseEffectRecord>()) {
-                sprite = EnumName(bonus.effect.As<GatherIncreaseEffectRecord>()->resourceType) + "Overlay";
-                AssetManager::LoadSpriteAsset("SpriteAssets/LevelResources/" + sprite + ".asset");
-                line = " +</size>" + value;
-            } else if (bonus.effect.Is<SecondLifeEffectRecord>()) {
-                line = " +1</size>";
-            } else if (bonus.effect.Is<ImmunityEffectRecord>() || bonus.effect.Is<PacifistEffectRecord>()) {
-                line = " " + Localize(info->title) + "</size>";
-            } else if (bonus.effect) {
-                line = " </size>+" + value;
-            } else {
-                line = " +" + value + "</size>";
-            }
-            AssetManager::LoadSpriteAsset(
-                "SpriteAssets/Skills/" + info->spriteAsset + "Overlay.asset",
-                {this, [this, sprite, line](Asset<SpriteAsset>) {
-                     AppendDescriptionLine(Format("<size=56><sprite=\"{0}\" index=0>", sprite) + line + "\n");
-                 }});
-        };
-        AssetManager::LoadAsset<Data::ModifierInfoRecord>(Data::ModifierInfoRecord::AddressOf(bonus.Id()),
-                                                          {this, onInfo}, false);
-    }
-}
-
-void BonusModifierChestSpinPopUp::AppendDescriptionLine(const std::string& line) {
-    _grandDescription += line;
-    grandPrizeDescription->SetText(_grandDescription);
-}
-
-// ---- Closing ----
 
 void BonusModifierChestSpinPopUp::Close() {
     if (!Opened() || _closing) return;

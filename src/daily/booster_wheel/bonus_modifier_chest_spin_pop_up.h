@@ -6,7 +6,6 @@
 
 #include "daily/booster_wheel/bonus_types.h"
 #include "daily/booster_wheel/card_strip.h"
-#include "daily/booster_wheel/chest_spin_card.h"
 #include "engine/math/color.h"
 #include "foundation/processes/process_handle.h"
 #include "foundation/utilities/optional.h"
@@ -17,6 +16,7 @@ class Animator;
 class CountdownLabel;
 class AnimatorEventHandler;
 class BonusModifierButton;
+class BonusModifierCard;
 class BonusModifierCardData;
 class BonusModifierChestSpinPopUp;
 class BonusModifierEntity;
@@ -27,24 +27,6 @@ class RewardButtonUI;
 class Sprite;
 class SpriteAsset;
 class Text;
-
-/// One card view of the booster wheel's strip.
-class BonusModifierCard : public ChestSpinCard {
-public:
-    void Setup(Ref<BonusModifierChestSpinPopUp> popup, int index);
-    /// Shows the card's face; none shows the card back. Nothing changes for the card already shown.
-    void SetData(Shared<BonusModifierEntity> entity);
-
-    const Shared<BonusModifierEntity>& Data() const { return _data; }
-
-private:
-    void SetIconAndLabels();
-    /// No sprite leaves the face without a picture.
-    void ShowIconOrNone(const Asset<Sprite>& sprite);
-
-    Ref<BonusModifierChestSpinPopUp> _popup;
-    Shared<BonusModifierEntity> _data;
-};
 
 /// The booster wheel: a strip of reward cards spun for a free spin, an advertisement or a ticket, that grants the card
 /// it settles on when it closes. The game is paused while it is open.
