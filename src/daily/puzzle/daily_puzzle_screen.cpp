@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "audio_input/sound/sound_manager.h"
-#include "daily/puzzle/daily_puzzle_book_screen.h"
 #include "daily/puzzle/daily_puzzle_drop_controller.h"
 #include "daily/puzzle/daily_puzzle_manager.h"
 #include "daily/puzzle/daily_puzzle_progress.h"
+#include "daily/puzzle/puzzle_piece_ui_element.h"
+#include "engine/animation/tween.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
-#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -29,26 +30,20 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
-#include "shell/pools/effect_manager.h"
 #include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/rewards/particle_settings.h"
 #include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
-#include "ui/widgets/labels.h"
 
-REGISTER_COMPONENT(UI::Screens::DailyPuzzleScreen::PuzzlePieceUIElement);
 REGISTER_COMPONENT(UI::Screens::DailyPuzzleScreen::DailyPuzzleScreen, GameScreen);
 
 namespace UI::Screens::DailyPuzzleScreen {
 
 namespace {
 
-constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
-constexpr float COMPLETE_POPUP_DELAY = 0.75f;  ///< Unscaled seconds.
 constexpr char BUY_PIECE_PLACE[] = "Daily Puzzle Buy Puzzle Piece";
 
 DailyPuzzleSave& Save() {
@@ -67,37 +62,6 @@ void Grow(const Ref<Transform>& target, float duration, float delay, Action<> on
 }
 
 }  // namespace
-
-void PuzzlePieceUIElement::Describe(Fields& fields) {
-    fields("rectTransform", rectTransform);
-    fields("splashImage", splashImage);
-    fields("blinkImage", blinkImage);
-}
-
-void PuzzlePieceUIElement::Reset() {
-    fadeAnimation.Kill();
-    splashImage->SetAlpha(1);
-    blinkImage->SetAlpha(0);
-}
-
-void PuzzlePieceUIElement::OpenPiece() {
-    fadeAnimation.Kill();
-    fadeAnimation = Tween::Sequence(this)
-                        .AppendInterval(0.15f)
-                        .Append(Tween::Fade(Ref<Graphic>(blinkImage), 0.8f, 0.1f))
-                        .AppendCallback({this, [this] { splashImage->SetAlpha(0); }})
-                        .Append(Tween::Fade(Ref<Graphic>(blinkImage), 0, 0.1f))
-                        .AppendCallback({this, [this] { GetObject()->SetActive(false); }})
-                        .SetUnscaled();
-}
-
-void PuzzlePieceUIElement::OnDeactivated() {
-    // A flash cut short leaves the spot open.
-    if (fadeAnimation.Active()) {
-        fadeAnimation.Kill();
-        splashImage->SetAlpha(0);
-    }
-}
 
 void DailyPuzzleScreen::Describe(Fields& fields) {
     GameScreen::Describe(fields);
@@ -298,7 +262,8 @@ void DailyPuzzleScreen::StartTimer(std::int64_t ticksLeft) {
     };
     for (const Ref<CountdownLabel>& countdown : timerCountdowns) {
         countdown->SetWording(wording);
-        countdown->CountFor(this, static_cast<double>(ticksLeft / TICKS_PER_SECOND), CountdownLabel::Ticking::Unscaled);
+        countdown->CountFor(this, static_cast<double>(ticksLeft / TimeSpan::TICKS_PER_SECOND),
+                            CountdownLabel::Ticking::Unscaled);
     }
 }
 
@@ -377,84 +342,6 @@ void DailyPuzzleScreen::AppearAnimation() {
                                                           EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
                                                   }});
     Grow(bottomContentRectTransform, 0.3f, 0.3f);
-}
-
-void DailyPuzzleScreen::UnlockPuzzlePiece(int index, bool sequential) {
-    if (!sequential) _sequenceIndex = 0;
-    PuzzlePieceUnlock(index, _sequenceIndex);
-    ++_sequenceIndex;
-}
-
-void DailyPuzzleScreen::PuzzlePieceUnlock(int index, int sequenceIndex) {
-    ++_currentProgressCount;
-    UpdateProgressbar(true);
-    const Ref<PuzzlePieceUIElement> cover =
-        index >= 0 && index < std::ssize(puzzlePieces) ? puzzlePieces[index] : nullptr;
-    if (!cover) return OnUnlockComplete(index);
-    ResourceFlySettings settings;
-    settings.rewardAmount = 1;
-    settings.startWorldPosition = puzzlePiece->GetTransform()->Position();
-    settings.particleSettings = ParticleSettings(cover->RectTransform(), puzzlePiece->GetSprite(),
-                                                 0.2f * sequenceIndex + 0.1f, 0.4f, 0.25f, 30, 6, 0.2f);
-    settings.onComplete = {this, [this, index] { OnUnlockComplete(index); }};
-    _gameUI->ResourceFly(settings, false);
-}
-
-void DailyPuzzleScreen::OnUnlockComplete(int index) {
-    if (index >= 0 && index < std::ssize(puzzlePieces) && puzzlePieces[index]) puzzlePieces[index]->OpenPiece();
-    PlayParticle(index);
-    if (++_unlockedPieceCount > MaxPieceCount - 1) PuzzleUnlocked();
-}
-
-void DailyPuzzleScreen::SetParticlesActive(bool active) {
-    for (const Ref<SceneObject>& particle : puzzleParticles) {
-        if (particle) particle->SetActive(active);
-    }
-}
-
-void DailyPuzzleScreen::PlayParticle(int index) {
-    if (index < 0 || index >= std::ssize(puzzleParticles) || !puzzleParticles[index]) return;
-    const Ref<SceneObject> particle = puzzleParticles[index];
-    particle->SetActive(true);
-    EffectManager::Play(particle);
-}
-
-void DailyPuzzleScreen::PuzzleUnlocked() {
-    PuzzleContentByStatus(true);
-    const auto& puzzle = _dailyPuzzleManager->ActivePuzzle();
-    if (!puzzle) return;
-    const auto book = _dailyPuzzleManager->GetPuzzleBookByPuzzleId(puzzle->Id);
-    int puzzleIndex = 1;
-    if (book) {
-        BreadcrumbManager::I->Increment(DailyPuzzle::DailyPuzzleManager::PuzzleDot(book->Id, puzzle->Id));
-        const auto found = std::ranges::find_if(book->Puzzles, [&](const auto& each) { return each == puzzle; });
-        if (found != book->Puzzles.end()) puzzleIndex = static_cast<int>(found - book->Puzzles.begin()) + 1;
-    }
-    const int pageIndex = (puzzleIndex + 3) / 4 - 1;
-    if (_gameUI->ticketPanel) _gameUI->ticketPanel->Hide(false);
-    _completionProcess.Run(OpenCompletion(pageIndex, (puzzleIndex - 1) % 4));
-}
-
-Routine DailyPuzzleScreen::OpenCompletion(int pageIndex, int elementIndex) {
-    co_yield Wait::UnscaledSeconds(COMPLETE_POPUP_DELAY);
-    const auto puzzle = _dailyPuzzleManager->ActivePuzzle();
-    const auto book = puzzle ? _dailyPuzzleManager->GetPuzzleBookByPuzzleId(puzzle->Id) : nullptr;
-    _gameUI->popPopUpManager->OpenPopUp(
-        PopUpType::DailyPuzzleCompletePopUp,
-        {this,
-         [this, book, pageIndex, elementIndex] {
-             if (book) {
-                 _gameUI->OpenScreen(GameScreenType::DailyPuzzleBookScreen, {}, {},
-                                     {this, [this, book, pageIndex, elementIndex] {
-                                          if (const auto screen = _gameUI->FindScreen<DailyPuzzleBookScreen>(
-                                                  GameScreenType::DailyPuzzleBookScreen)) {
-                                              screen->Setup(book, pageIndex, elementIndex);
-                                          }
-                                      }});
-             }
-             Close(true);
-         }},
-        {}, false, 30);
 }
 
 void DailyPuzzleScreen::CloseButton() {

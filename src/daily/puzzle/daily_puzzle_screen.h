@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/animation/tween.h"
 #include "foundation/processes/process_handle.h"
 #include "ui/core/game_screen.h"
 
@@ -21,25 +20,7 @@ class DailyPuzzleManager;
 
 namespace UI::Screens::DailyPuzzleScreen {
 
-/// The cover of one of the 20 spots; a placed piece flashes it away.
-class PuzzlePieceUIElement : public Component {
-public:
-    void OpenPiece();
-    /// Shows the cover whole, without its flash.
-    void Reset();
-    Ref<RectTransform> RectTransform() const { return rectTransform; }
-
-    void Describe(Fields& fields) override;
-
-private:
-    void OnActivated() override { Reset(); }
-    void OnDeactivated() override;
-
-    Ref<::RectTransform> rectTransform;
-    Ref<Image> splashImage;
-    Ref<Image> blinkImage;
-    Tween fadeAnimation;
-};
+class PuzzlePieceUIElement;
 
 /// The day's picture under its 20 covers, the pieces placed out of 20, the time until the next puzzle, its chest and
 /// two ways to add a piece. Opening it places the pending pieces; the twentieth hands over to the completion popup
