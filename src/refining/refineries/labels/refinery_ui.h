@@ -154,6 +154,8 @@ protected:
     bool resourcesAvailable = false;
 
 private:
+    /// Whether the remote configuration shows the reward offer at all.
+    static bool OfferPanelEnabled();
     int ShownTier() const;
     void SetRewardAnimatorsVisible();
     Routine RefineAdButtonTimer();
