@@ -143,7 +143,7 @@ UpgradeCardLook HomeEditorRefineryUpgradeTabCard::Look() {
 void HomeEditorRefineryUpgradeTabCard::UpdateRequirements() {
     const RefineryData& data = *_tab->RefineryData();
     const RefineryUpgradeData* upgrades = _tab->UpgradeData().Get();
-    const GameSave::RefineryUpgrade& saved = *_tab->UpgradeSaveData();
+    const RefineryUpgradeSaveData& saved = *_tab->UpgradeSaveData();
     bool locked = false;
     _requiredTier = 0;
     _cost.Clear();
@@ -284,7 +284,7 @@ void HomeEditorRefineryUpgradeTab::UpdateInfoData() {
     const int progress = _upgradeSaveData->progress;
     const int tier = _upgradeSaveData->tier;
     const bool upgradable = data.upgradable && upgrades;
-    constexpr int STEPS = GameSave::RefineryUpgrade::MAX_PROGRESS;
+    constexpr int STEPS = RefineryUpgradeSaveData::MAX_PROGRESS;
 
     const int prestige = upgrades ? upgrades->PrestigePerTier() : 0;
     const float tiers = upgrades ? static_cast<float>(upgrades->ProductionTimeUpgrades().size()) / STEPS : 0;

@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/shared.h"
 #include "home/editor/home_card_cost.h"
 #include "home/editor/home_editor_tab.h"
 #include "home/editor/home_upgrade_card.h"
 #include "home/tiles/home_ground_tile.h"
-#include "persistence/records/game_save.h"
+#include "persistence/records/refinery_upgrade_save_data.h"
 #include "ui/core/ui_type.h"
 
 class CustomButton;
@@ -83,7 +84,7 @@ public:
     void UpdateInfoData();
     void SetCurrentBonusInfo(int tier, int bonusPerTier);
 
-    const Shared<GameSave::RefineryUpgrade>& UpgradeSaveData() const { return _upgradeSaveData; }
+    const Shared<RefineryUpgradeSaveData>& UpgradeSaveData() const { return _upgradeSaveData; }
     const Asset<Qivra::Data::RefineryUpgradeData>& UpgradeData() const { return _refineryUpgradeData; }
     const Asset<::RefineryData>& RefineryData() const { return _refineryData; }
     UIType GetUIType() const;
@@ -105,7 +106,7 @@ private:
     Ref<MultipleResourceRequirement> currentProductResourceRequirements;
 
     RoutineToken _progressBarRoutines;
-    Shared<GameSave::RefineryUpgrade> _upgradeSaveData;
+    Shared<RefineryUpgradeSaveData> _upgradeSaveData;
     Asset<::RefineryData> _refineryData;
     Asset<Qivra::Data::RefineryUpgradeData> _refineryUpgradeData;
 };

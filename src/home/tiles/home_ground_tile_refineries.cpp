@@ -113,7 +113,7 @@ void HomeGroundTile::UpgradeRefinery(RefineryUpgradeType type) {
     const Asset<RefineryData>& refineryData = _currentRefineryData->GetRefineryData();
     if (!refineryData) return;
     GameSave& game = *SaveManager::I->Game();
-    const Shared<GameSave::RefineryUpgrade> upgrade = game.GetRefineryUpgrade(refineryData->refineryType);
+    const Shared<RefineryUpgradeSaveData> upgrade = game.GetRefineryUpgrade(refineryData->refineryType);
     const std::string& name = _currentRefineryData->Name();
     if (type == RefineryUpgradeType::Conversion) {
         game.RaiseRefineryTierUpgradeLevel(refineryData->refineryType);

@@ -15,10 +15,6 @@
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/remotes.h"
 
-int GameSave::RefineryUpgrade::GetProgressLevel() const {
-    return SaturatingSum(progress, std::int64_t{MAX_PROGRESS} * tier);
-}
-
 void GameSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) {
     SaveBase::Initialize(manager, fileInfo, data);
     const std::string firstLevelSaveId = SaveIdOfLevel(LevelManager::I->GetFirstLevelId());
@@ -138,14 +134,14 @@ void GameSave::IncreaseRefineryTier(RefineryType refineryType) {
     Save(true);
 }
 
-Shared<GameSave::RefineryUpgrade> GameSave::GetRefineryUpgrade(RefineryType type) {
+Shared<RefineryUpgradeSaveData> GameSave::GetRefineryUpgrade(RefineryType type) {
     return GetOrCreate(_refineryUpgrades, type);
 }
 
 void GameSave::RaiseRefineryUpgradeProgress(RefineryType refineryType) {
-    RefineryUpgrade& upgrade = *GetRefineryUpgrade(refineryType);
+    RefineryUpgradeSaveData& upgrade = *GetRefineryUpgrade(refineryType);
     Increase(upgrade.progress);
-    if (upgrade.progress >= RefineryUpgrade::MAX_PROGRESS) {
+    if (upgrade.progress >= RefineryUpgradeSaveData::MAX_PROGRESS) {
         upgrade.progress = 0;
         Increase(upgrade.tier);
     }

@@ -13,20 +13,6 @@ void GameSave::RefineryTiersSaveData::Describe(Fields& fields) {
     fields("t", tierCurrent).AtLeast(0);
 }
 
-void GameSave::RefineryUpgrade::Describe(Fields& fields) {
-    fields("t", type);
-    fields("p", progress).AtLeast(0);
-    fields("ti", tier).AtLeast(0);
-    fields("tl", tierUpgradeLevel).AtLeast(0);
-}
-
-void GameSave::TraderSaveData::Describe(Fields& fields) {
-    fields("k", key);
-    fields("t", resetTime);
-    fields("rt", totalTraded).AtLeast(0);
-    fields("uc", totalUnlockedTraders).AtLeast(0);
-}
-
 void GameSave::RegularOfferData::Describe(Fields& fields) {
     fields("k", name);
     fields("a", boughtAmount).AtLeast(0);

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
 #include "platform/texts/texts.h"

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/core/shared.h"
 #include "foundation/processes/process_handle.h"
-#include "persistence/records/game_save.h"
+#include "persistence/records/trader_save_data.h"
 #include "shell/repositories/trader_repository.h"
 #include "ui/popups/pop_up.h"
 
@@ -66,7 +67,7 @@ private:
     std::vector<Ref<ResourceTradePanel>> _resourceTradePanels;
     std::vector<TradeOffer> _currentResourcesOffers;
     Shared<TraderEntity> _traderEntity;
-    Shared<GameSave::TraderSaveData> _traderSaveData;
+    Shared<TraderSaveData> _traderSaveData;
     std::int64_t _resetTime = 0;  ///< Server epoch seconds.
     int _totalTraded = 0;
     bool _tradeIsPossible = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/publisher/remotes.h"
@@ -12,7 +13,7 @@
 namespace TraderStatus {
 namespace {
 
-Shared<GameSave::TraderSaveData> Find(const std::string& traderId) {
+Shared<TraderSaveData> Find(const std::string& traderId) {
     for (const auto& record : SaveManager::I->Game()->TradersStatus()) {
         if (record->key == traderId) return record;
     }
@@ -39,7 +40,7 @@ void AddNewTrader(const std::string& traderId, std::int64_t now) {
         found->totalUnlockedTraders += 1;
         records.push_back(found);
     } else {
-        auto record = MakeShared<GameSave::TraderSaveData>();
+        auto record = MakeShared<TraderSaveData>();
         record->key = traderId;
         record->resetTime = NextReset(now);
         records.push_back(record);
@@ -56,7 +57,7 @@ Loaded Load(const std::string& traderId, std::int64_t now) {
         return loaded;
     }
     if (!loaded.record) {
-        loaded.record = MakeShared<GameSave::TraderSaveData>();
+        loaded.record = MakeShared<TraderSaveData>();
         loaded.record->key = traderId;
         game->TradersStatus().push_back(loaded.record);
     }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/shared.h"
-#include "persistence/records/game_save.h"
+#include "persistence/records/trader_save_data.h"
 
 namespace Data::Repositories::TradersRepository {
 class TraderEntity;
@@ -22,7 +22,7 @@ std::string CurrentTraderId();
 void AddNewTrader(const std::string& traderId, std::int64_t now);
 
 struct Loaded {
-    Shared<GameSave::TraderSaveData> record;
+    Shared<TraderSaveData> record;
     int totalTraded = 0;
     std::int64_t resetTime = 0;  ///< Server epoch seconds.
     bool written = false;        ///< The record was created or reset, and the game save marked.

@@ -12,6 +12,7 @@
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
+#include "persistence/records/game_save.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "engine/core/scene_event.h"
+#include "engine/core/shared.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "persistence/records/game_save.h"
+#include "persistence/records/refinery_upgrade_save_data.h"
 #include "refining/upgrades/refinery_upgrade_data.h"
 
 class Image;
@@ -57,7 +58,7 @@ protected:
 
     bool isMax = false;
     bool missingResource = false;
-    Shared<GameSave::RefineryUpgrade> upgradeSaveData;
+    Shared<RefineryUpgradeSaveData> upgradeSaveData;
     Asset<RefineryData> refineryData;
     Asset<Qivra::Data::RefineryUpgradeData> refineryUpgradeData;
     std::string maxUpgradeInfo;

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "refining/refineries/refinery_data.h"
@@ -49,11 +50,11 @@ void RefineryUpgradeInfoPanel::Setup(Asset<RefineryData> data, Asset<Qivra::Data
 void RefineryUpgradeInfoPanel::UpdateInfoData() {
     const int prestige = refineryUpgradeData->PrestigePerTier();
     const int tiers = static_cast<int>(refineryUpgradeData->ProductionTimeUpgrades().size()) /
-                      GameSave::RefineryUpgrade::MAX_PROGRESS;
+                      RefineryUpgradeSaveData::MAX_PROGRESS;
     prestigeAmount->GetObject()->SetActive(prestige >= 1 && upgradeSaveData->tier < tiers);
     prestigeAmount->SetText(Format("{0}", prestige) + Labels::SpriteTag("Prestige"));
 
-    const float steps = GameSave::RefineryUpgrade::MAX_PROGRESS;
+    const float steps = RefineryUpgradeSaveData::MAX_PROGRESS;
     progressFillCurrent->SetFillAmount(static_cast<float>(upgradeSaveData->progress) / steps);
     progressFillNext->SetFillAmount(static_cast<float>(upgradeSaveData->progress + 1) / steps);
     currentTierLabel->SetText(Format("{0} {1}", Localize("tier"), upgradeSaveData->tier + 1));

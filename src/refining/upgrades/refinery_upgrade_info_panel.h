@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/core/shared.h"
 #include "engine/scene/component.h"
-#include "persistence/records/game_save.h"
+#include "persistence/records/refinery_upgrade_save_data.h"
 #include "ui/core/ui_type.h"
 
 class Image;
@@ -37,7 +38,7 @@ private:
     Ref<Text> currentBonusAmountLabel;
     Ref<Text> prestigeAmount;
 
-    Shared<GameSave::RefineryUpgrade> upgradeSaveData;
+    Shared<RefineryUpgradeSaveData> upgradeSaveData;
     Asset<RefineryData> refineryData;
     Asset<Qivra::Data::RefineryUpgradeData> refineryUpgradeData;
 };
