@@ -1,8 +1,6 @@
 #include "shop/skin_shop/skin_shop_card.h"
 
-#include "audio_input/sound/sound_manager.h"
 #include "characters/config/character_data.h"
-#include "characters/player/player.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -12,30 +10,17 @@
 #include "engine/ui/text/text.h"
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/utilities/math_ext.h"
-#include "online/popups/login_pop_up.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
-#include "progression/tile_pass/tile_pass_manager.h"
-#include "purchases/offers/combo_offer_data.h"
-#include "purchases/offers/special_offer_data.h"
-#include "purchases/popups/combo_offer_pop_up.h"
-#include "purchases/popups/special_offer_pop_up.h"
-#include "purchases/store/shop_data.h"
-#include "season_events/manager/season_event_manager.h"
-#include "shell/analytics/analytics_tracker.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
-#include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
-#include "shop/core/shop_screen.h"
 #include "shop/skin_shop/skin_shop_screen.h"
-#include "ui/core/game_ui.h"
-#include "ui/popups/pop_up_manager.h"
 #include "ui/transitions/custom_animator.h"
 #include "ui/transitions/transitions.h"
 #include "ui/widgets/custom_button.h"
@@ -49,15 +34,11 @@ REGISTER_COMPONENT(SkinShopCard);
 
 namespace {
 
-constexpr char PLACE[] = "SkinshopScreen";
-constexpr char SKIN_CATEGORY[] = "Skin";
 constexpr float LOADING_ICON_ALPHA = 0.2f;
 constexpr float MARK_IN_DELAY = 0.08f;  ///< Unscaled seconds before the check mark grows.
 constexpr float MARK_IN_END = 0.24f;
 constexpr float MARK_OUT_DURATION = 0.16f;
 constexpr float FAVOURITE_DURATION = 0.16f;
-constexpr int SPECIAL_OFFER_ORDER = 100;
-constexpr int OFFER_ORDER = 30;
 
 bool EventSkin(CharacterPurchaseType type) {
     return type == CharacterPurchaseType::AnnualEventPass || type == CharacterPurchaseType::AnnualEventChestSpin;
@@ -70,15 +51,6 @@ Curve CheckmarkInCurve() {
     curve.AddKey(MARK_IN_DELAY, 0);
     curve.AddKey(MARK_IN_END, 1);
     return curve;
-}
-
-/// A new character offer of the shop's skin category that names the skin.
-bool SoldInTheSkinCategory(const CharacterData& skin) {
-    if (Remotes::Config().newZori != 1 || !AssetManager::HasIAPShop()) return false;
-    return std::ranges::any_of(AssetManager::IAPShop().newZoriCharacterOffers,
-                               [&](const Asset<SpecialOfferData>& offer) {
-                                   return offer && offer->characterData && offer->characterData->key == skin.key;
-                               });
 }
 
 }  // namespace
@@ -389,132 +361,6 @@ void SkinShopCard::Deselect() {
     RectOf(itemIcon)->SetAnchoredPosition(_initialIconPosition + Vector2(offset.x, offset.y));
     progressBarParent->SetAnchoredPosition(_initialBarParentPosition);
     requirementHolder->SetActive(false);
-}
-
-// The press
-
-void SkinShopCard::SelectButton() {
-    if (!_data) return;
-    if (!_selected) return _screen->SelectCard(this, false);
-    if (!_data->available) return;
-    if (Owned()) {
-        Wear();
-        _screen->RefreshCurrentSkinCheckmarks();
-        return;
-    }
-    if (!_planetUnlocked) {
-        const Shared<LevelEntity> level = _data->GetLevelEntity();
-        const std::string planet = level ? AssetManager::Assets().GetPlanetTitle(level->id) : std::string();
-        infoPopup->Show(Localize("unlock") + " " + (planet.empty() ? planet : Localize(planet)));
-        return;
-    }
-    Press();
-}
-
-void SkinShopCard::Press() {
-    const CharacterData& skin = *_data;
-    switch (skin.purchaseType) {
-        case CharacterPurchaseType::TilePass: {
-            const auto& tilePass = Qivra::TilePass::TilePassManager::I;
-            if (!tilePass || !tilePass->Active() || tilePass->CurrentLevelRewards().Rewards.empty()) return;
-            GameUI::I->OpenScreen(GameScreenType::TilePass);
-            GameUI::I->CloseCurrentScreen();
-            return;
-        }
-        case CharacterPurchaseType::AnnualEventPass:
-        case CharacterPurchaseType::AnnualEventChestSpin: {
-            const auto& events = SeasonEventManager::I;
-            if (!events || !events->CurrentEventData()) return;
-            GameUI::I->OpenScreen(GameScreenType::SeasonEventScreen);
-            GameUI::I->CloseCurrentScreen();
-            return;
-        }
-        case CharacterPurchaseType::VIP:
-            // Past the popup queue, which the outfits screen holds back, as the offers below.
-            CloudSaveWarningPopUp::ShowBefore(
-                Action<>::Unowned(
-                    [] { GameUI::I->popPopUpManager->OpenPopUp(PopUpType::VIPOffer, {}, {}, false, OFFER_ORDER); }),
-                CloudSaveWarningPopUp::Route::AtOnce);
-            return;
-        case CharacterPurchaseType::ComboPack:
-            if (!skin.comboOfferData) return;
-            OpenShopOrOffer(false);
-            return;
-        case CharacterPurchaseType::CollectedResources:
-            if (CollectedTotal() < skin.price) {
-                infoPopup->Show(Localize("missingResources"));
-                return;
-            }
-            SoundManager::I->PickupSpecial(0);
-            Grant();
-            return;
-        case CharacterPurchaseType::Default:
-            if (skin.price < 1) return OpenShopOrOffer(true);
-            BuyWithResource();
-            return;
-    }
-}
-
-void SkinShopCard::OpenShopOrOffer(bool viaSpecialOffer) {
-    const CharacterData& skin = *_data;
-    if (SoldInTheSkinCategory(skin)) {
-        GameUI::I->CloseCurrentScreen();
-        GameUI::I->OpenScreen(
-            GameScreenType::IAPShop, {}, Action<>::Unowned([] {
-                if (const auto shop = GameUI::I->FindScreen<ShopScreen::ShopScreen>(GameScreenType::IAPShop))
-                    shop->OpenCustomTab(SKIN_CATEGORY);
-            }));
-        return;
-    }
-    if (!viaSpecialOffer) {
-        const Asset<Data::IAP::ComboOfferData> combo = skin.comboOfferData;
-        // Opened past the popup queue, as the special offer below: the outfits screen holds the queue back while the
-        // game is paused, and a queued popup arriving over it would stand still.
-        GameUI::I->popPopUpManager->OpenPopUp(PopUpType::ComboOffer, {},
-                                              Action<Ref<PopUp>>::Unowned([combo](Ref<PopUp> popUp) {
-                                                  if (const auto offer = popUp.As<PopUps::ComboOfferPopup>())
-                                                      offer->Setup(combo, ForcePurchaseKeyType::None);
-                                              }),
-                                              false, OFFER_ORDER);
-        return;
-    }
-    const Asset<SpecialOfferData> offer = skin.offerData;
-    if (!offer) return;
-    GameUI::I->popPopUpManager->OpenPopUp(PopUpType::SpecialOffer, {},
-                                          Action<Ref<PopUp>>::Unowned([offer](Ref<PopUp> popUp) {
-                                              if (const auto special = popUp.As<PopUps::SpecialOfferPopUp>())
-                                                  special->SetData(offer, nullptr, ForcePurchaseKeyType::None);
-                                          }),
-                                          false, SPECIAL_OFFER_ORDER);
-}
-
-void SkinShopCard::BuyWithResource() {
-    const CharacterData& skin = *_data;
-    ResourceSave& resources = *SaveManager::I->Resources();
-    if (resources.GetResourceAmount(skin.priceResource) < skin.price) {
-        infoPopup->Show(Localize("missingResources"));
-        return;
-    }
-    SoundManager::I->PickupSpecial(0);
-    if (skin.priceResource == ResourceType::Coin || skin.priceResource == ResourceType::Token)
-        Analytics::AnalyticsTracker::TrackSoftIncome(skin.priceResource, -skin.price, PLACE);
-    Analytics::AnalyticsTracker::TrackResourceMovement(skin.priceResource, -skin.price, PLACE);
-    resources.AddResource(skin.priceResource, -skin.price, {.save = true, .refresh = true});
-    Analytics::AnalyticsTracker::TrackSkinBought(skin.Name(), skin.priceResource, skin.price);
-    Grant();
-}
-
-void SkinShopCard::Grant() {
-    SaveManager::I->Skins()->UnlockCharacter(_data->key, true, true);
-    Wear();
-    _screen->RefreshCurrentSkinCheckmarks();
-    const Ref<Transform> transform = GetTransform();
-    EffectManager::Spawn(buyEffects, {transform->Position(), transform->Rotation(), transform}, true);
-}
-
-void SkinShopCard::Wear() {
-    Player::WearInCurrentLevel(_data->key);
-    Refresh();
 }
 
 }  // namespace UI::Screens::CharacterScreen

@@ -58,7 +58,6 @@ private:
     void BuyWithResource();
     void Grant();
     void Wear();
-    void OpenShopOrOffer(bool viaSpecialOffer);
     void OnPriceResourceChanged() { Refresh(); }
     void ListenToPriceResource(bool listen);
 
