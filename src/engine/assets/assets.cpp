@@ -41,12 +41,6 @@ bool DefinesAsset(const DataNode& document) {
     return link && link->Has("asset");
 }
 
-std::string NameFromAddress(std::string_view address) {
-    constexpr std::string_view ENDING = ".asset";
-    if (address.ends_with(ENDING)) address.remove_suffix(ENDING.size());
-    return std::string(address.substr(address.rfind('/') + 1));
-}
-
 Asset<AssetObject> FromProviders(const std::string& address) {
     for (const Provider& provider : Store().providers) {
         if (!address.starts_with(provider.prefix)) continue;
@@ -117,9 +111,15 @@ SceneEntity* Assets::FindInTemplate(std::string_view address, EntityTest test) {
     return !root || test(root) ? root : root->FindEntity(test, SceneEntity::Search::Children, true);
 }
 
+std::string Assets::NameOf(std::string_view address) {
+    constexpr std::string_view ENDING = ".asset";
+    if (address.ends_with(ENDING)) address.remove_suffix(ENDING.size());
+    return std::string(address.substr(address.rfind('/') + 1));
+}
+
 void Assets::Add(std::string address, Asset<AssetObject> asset) {
     if (asset->_address.empty()) asset->_address = address;
-    if (asset->_name.empty()) asset->_name = NameFromAddress(address);
+    if (asset->_name.empty()) asset->_name = NameOf(address);
     Store().assets[std::move(address)] = std::move(asset);
 }
 

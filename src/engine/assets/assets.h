@@ -33,6 +33,8 @@ struct AssetProvider {
 class Assets {
 public:
     static bool Exists(std::string_view address);
+    /// The name that an asset at `address` takes: its last segment without ".asset", unless its data gives one.
+    static std::string NameOf(std::string_view address);
 
     /// Completes on a later frame, failure included, and logs nothing for an unknown address.
     static Shared<AssetLoad> Load(std::string_view address);

@@ -1,13 +1,10 @@
 #include "progression/objectives/objective_manager.h"
 
-#include "characters/equipment/armor_data.h"
-#include "characters/equipment/tool_data.h"
 #include "characters/player/player.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "persistence/records/game_save.h"
-#include "persistence/records/item_save.h"
 #include "persistence/records/level_save.h"
 #include "persistence/records/objective_save.h"
 #include "persistence/records/prestige_save.h"
@@ -38,12 +35,6 @@ REGISTER_COMPONENT(ObjectiveManager);
 using Requirement = ObjectiveData::RequirementType;
 
 namespace {
-
-/// What the player holds of a kind, counting what is on its way to a site as gone (the resource save's amount already
-/// holds the queued deliveries).
-int HeldAmount(ResourceType type) {
-    return SaveManager::I->Resources()->GetResourceAmount(type);
-}
 
 std::string ChainName(const Asset<PlanetObjectiveData>& chain) {
     return chain ? chain->LevelId() : std::string();
@@ -130,57 +121,6 @@ bool ObjectiveManager::OnCurrentLevel(const ObjectiveData& objective) const {
     return _level && objective.requirementLevelKey == _level->Id();
 }
 
-void ObjectiveManager::IsObjectiveRequirementComplete(const ObjectiveData& objective, Answer callback) {
-    const auto objectives = SaveManager::I->Objectives();
-    const Shared<LevelSave> levelSave = LevelSaveOf(objective.requirementLevelKey, false);
-    switch (objective.requirementType) {
-        case Requirement::Complete:
-            return callback(levelSave && levelSave->ContainsConstruction(objective.requirementIndex) &&
-                            levelSave->GetConstructionSaveData(objective.requirementIndex)->completed);
-        case Requirement::CompleteStage:
-            return callback(levelSave && levelSave->ContainsConstruction(objective.requirementIndex) &&
-                            levelSave->GetConstructionSaveData(objective.requirementIndex)->stage >=
-                                objective.requirementStageIndex);
-        case Requirement::Reach: return callback(objectives->GetTriggerReached(objective.requirementIndex));
-        case Requirement::Pick:
-            return callback(levelSave && levelSave->GetPickupSaveData(objective.requirementIndex)->completed);
-        case Requirement::Kill:
-        case Requirement::Gather: return callback(objectives->IsObjectiveCompleted(objective.objectiveIndex));
-        case Requirement::UpgradeTool: {
-            const int index = objective.objectiveIndex;
-            return AssetManager::LoadAsset<ToolData>(
-                objective.requirementAddress,
-                {this,
-                 [this, index, callback](Asset<ToolData> required) {
-                     if (!required) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
-                     SaveManager::I->Items()->GetToolHighestLevel(
-                         required->type,
-                         {this, [required, index, callback](Asset<ToolData> highest) {
-                              if (!highest) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
-                              callback(highest->level >= required->level);
-                          }});
-                 }},
-                true);
-        }
-        case Requirement::UpgradeArmor: {
-            const int index = objective.objectiveIndex;
-            return AssetManager::LoadAsset<ArmorData>(
-                objective.requirementAddress,
-                {this,
-                 [this, index, callback](Asset<ArmorData> required) {
-                     if (!required) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
-                     SaveManager::I->Items()->GetArmorHighestLevel(
-                         required->type,
-                         {this, [required, index, callback](Asset<ArmorData> highest) {
-                              if (!highest) return callback(SaveManager::I->Objectives()->IsObjectiveCompleted(index));
-                              callback(highest->level >= required->level);
-                          }});
-                 }},
-                true);
-        }
-    }
-}
-
 void ObjectiveManager::SetCurrentObjective() {
     const auto objectives = SaveManager::I->Objectives();
     const auto& chain = _planetObjectiveData->ObjectiveData();
@@ -237,161 +177,6 @@ void ObjectiveManager::BecomeCurrent(int positionInChain) {
     UpdateEventListeners();
     TryForceCamera();
     OnObjectiveSet.Raise(_currentObjectiveData.customDescriptionKey);
-}
-
-void ObjectiveManager::CheckCurrentObjective() {
-    if (!_hasActiveObjective || _rewardClaimAnimationActive || !_objectivePanel || !_objectivePanel->Active()) return;
-    const ObjectiveData& objective = _currentObjectiveData;
-    const auto objectives = SaveManager::I->Objectives();
-    // Saved as completed but not yet claimed: the game ended during the claim. Its claim is offered again even when
-    // the requirement no longer reads as met (resources spent or lost, a level save that lost the construction), or the
-    // panel would show a full bar with nothing to tap.
-    if (objectives->IsObjectiveCompleted(objective.objectiveIndex)) {
-        if (objective.requirementType == Requirement::Complete) HideObjectivePointer();
-        return CompleteCurrentObjective();
-    }
-    switch (objective.requirementType) {
-        case Requirement::Complete:
-            if (_currentObjectiveLevelSave &&
-                _currentObjectiveLevelSave->ContainsConstruction(objective.requirementIndex) &&
-                _currentObjectiveLevelSave->GetConstructionSaveData(objective.requirementIndex)->completed) {
-                HideObjectivePointer();
-                CompleteCurrentObjective();
-            }
-            return;
-        case Requirement::CompleteStage:
-            if (OnCurrentLevel(objective) &&
-                _currentObjectiveLevelSave->ContainsConstruction(objective.requirementIndex) &&
-                _currentObjectiveLevelSave->GetConstructionSaveData(objective.requirementIndex)->stage >=
-                    objective.requirementStageIndex) {
-                CompleteCurrentObjective();
-            }
-            return;
-        case Requirement::Reach:
-            if (OnCurrentLevel(objective) && objectives->GetTriggerReached(objective.requirementIndex)) {
-                CompleteCurrentObjective();
-            }
-            return;
-        case Requirement::Kill:
-            if (objectives->GetObjectiveAmount(objective.objectiveIndex) >= objective.requirementAmount) {
-                return CompleteCurrentObjective();
-            }
-            return _objectivePanel->UpdateProgressText(true);
-        case Requirement::Pick:
-            if (OnCurrentLevel(objective) &&
-                _currentObjectiveLevelSave->GetPickupSaveData(objective.requirementIndex)->completed) {
-                CompleteCurrentObjective();
-            }
-            return;
-        case Requirement::Gather: return CheckGather();
-        case Requirement::UpgradeTool:
-        case Requirement::UpgradeArmor: return CompleteWhenUpgraded();
-    }
-}
-
-void ObjectiveManager::CheckGather() {
-    const ObjectiveData& objective = _currentObjectiveData;
-    const auto objectives = SaveManager::I->Objectives();
-    const int held = HeldAmount(objective.requirementResourceType);
-    const int counted = objectives->GetObjectiveAmount(objective.objectiveIndex);
-    std::optional<int> newAmount;
-    if (counted < held) {
-        newAmount = held;
-    } else if (const int gained = held - _lastSavedResourceAmount; gained >= 1) {
-        newAmount = counted + gained;
-    }
-    _lastSavedResourceAmount = std::max(held, 0);
-    if (!newAmount) return;
-    objectives->SetObjectiveAmount(objective.objectiveIndex, *newAmount);
-    if (*newAmount < objective.requirementAmount) return _objectivePanel->UpdateProgressText(true);
-    CompleteCurrentObjective();
-}
-
-void ObjectiveManager::CompleteWhenUpgraded() {
-    const int serial = _objectiveSerial;
-    const auto complete = [this, serial](int level, int required) {
-        if (StillCurrent(serial) && level >= required) CompleteCurrentObjective();
-    };
-    if (_currentObjectiveData.requirementType == Requirement::UpgradeTool) {
-        return AssetManager::LoadAsset<ToolData>(_currentObjectiveData.requirementAddress,
-                                                 {this,
-                                                  [this, complete](Asset<ToolData> required) {
-                                                      if (!required) return;
-                                                      SaveManager::I->Items()->GetToolHighestLevel(
-                                                          required->type,
-                                                          {this, [required, complete](Asset<ToolData> highest) {
-                                                               if (highest) complete(highest->level, required->level);
-                                                           }});
-                                                  }},
-                                                 true);
-    }
-    AssetManager::LoadAsset<ArmorData>(_currentObjectiveData.requirementAddress,
-                                       {this,
-                                        [this, complete](Asset<ArmorData> required) {
-                                            if (!required) return;
-                                            SaveManager::I->Items()->GetArmorHighestLevel(
-                                                required->type, {this, [required, complete](Asset<ArmorData> highest) {
-                                                                     if (highest)
-                                                                         complete(highest->level, required->level);
-                                                                 }});
-                                        }},
-                                       true);
-}
-
-void ObjectiveManager::ListenTo(SceneEvent<>& event) {
-    event.Add(this, &ObjectiveManager::CheckCurrentObjective);
-    _usedEvents.insert(&event);
-}
-
-void ObjectiveManager::UpdateEventListeners() {
-    auto& events = EventManager::Events;
-    const int serial = _objectiveSerial;
-    switch (_currentObjectiveData.requirementType) {
-        case Requirement::Pick:
-            events.OnPickUpExecuted.Add(this, [this](Ref<Pickup>) { CheckCurrentObjective(); });
-            return;
-        case Requirement::Gather:
-            return ListenTo(events.RefreshResources[_currentObjectiveData.requirementResourceType]);
-        case Requirement::UpgradeTool:
-            return AssetManager::LoadAsset<ToolData>(_currentObjectiveData.requirementAddress,
-                                                     {this,
-                                                      [this, serial](Asset<ToolData> tool) {
-                                                          if (tool && StillCurrent(serial)) {
-                                                              ListenTo(EventManager::Events.RefreshTools[tool->type]);
-                                                          }
-                                                      }},
-                                                     true);
-        case Requirement::UpgradeArmor:
-            return AssetManager::LoadAsset<ArmorData>(
-                _currentObjectiveData.requirementAddress,
-                {this,
-                 [this, serial](Asset<ArmorData> armor) {
-                     if (armor && StillCurrent(serial)) {
-                         ListenTo(EventManager::Events.RefreshArmors[armor->type]);
-                     }
-                 }},
-                true);
-        default: return;
-    }
-}
-
-void ObjectiveManager::ClearEventListeners() {
-    for (SceneEvent<>* event : _usedEvents) event->Remove(this, &ObjectiveManager::CheckCurrentObjective);
-    _usedEvents.clear();
-    EventManager::Events.OnPickUpExecuted.RemoveOwner(this);
-}
-
-void ObjectiveManager::EnemyKilled(const std::string& npcDataName) {
-    if (_rewardClaimAnimationActive || !_hasActiveObjective ||
-        _currentObjectiveData.requirementType != Requirement::Kill)
-        return;
-    // An asset's name is the last part of its address.
-    std::string kind = _currentObjectiveData.requirementAddress;
-    kind = kind.substr(kind.find_last_of('/') + 1);
-    if (kind.ends_with(".asset")) kind.resize(kind.size() - 6);
-    if (kind != npcDataName) return;
-    SaveManager::I->Objectives()->AddObjectiveAmount(_currentObjectiveData.objectiveIndex, 1);
-    CheckCurrentObjective();
 }
 
 void ObjectiveManager::CompleteCurrentObjective() {

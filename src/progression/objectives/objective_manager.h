@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,6 +67,18 @@ public:
 private:
     using Answer = Action<bool>;
 
+    /// What an upgrade objective compares.
+    struct UpgradeLevels {
+        int owned = 0;
+        int required = 0;
+
+        bool Reached() const { return owned >= required; }
+    };
+
+    /// What the player holds of a kind, counting what is on its way to a site as gone (the resource save's amount
+    /// already holds the queued deliveries).
+    static int HeldAmount(ResourceType type);
+
     void OnCreated() override;
     void Teardown() override;
 
@@ -75,6 +88,9 @@ private:
     void SetFirstObjectiveAsCurrent();
     void BecomeCurrent(int positionInChain);
     void IsObjectiveRequirementComplete(const ObjectiveData& objective, Answer callback);
+    /// The levels of the tool or armor piece that an upgrade objective names and of the highest piece owned of its
+    /// kind; none when either is missing.
+    void LoadUpgradeLevels(const ObjectiveData& objective, Action<std::optional<UpgradeLevels>> onLoaded);
     void UpdateEventListeners();
     void ClearEventListeners();
     void ListenTo(SceneEvent<>& event);

@@ -13,6 +13,7 @@
 #include "characters/equipment/tool_data.h"
 #include "characters/inventory/player_inventory.h"
 #include "characters/player/player.h"
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -43,13 +44,6 @@ using Data::PrestigeRewards::PrestigeRewardsData;
 namespace {
 
 constexpr float POPUP_DURATION = 1.25f;
-
-/// An asset's name: the last part of its address, without ".asset".
-std::string NameOf(const std::string& address) {
-    std::string name = address.substr(address.find_last_of('/') + 1);
-    if (name.ends_with(".asset")) name.resize(name.size() - 6);
-    return name;
-}
 
 Platform::ItemSource SourceOf(PrestigeUnlockType unlock) {
     return unlock == PrestigeUnlockType::Paid ? Platform::ItemSource::InAppPurchase : Platform::ItemSource::Free;
@@ -225,7 +219,7 @@ void PrestigeReward::GiveReward() {
 
 void PrestigeReward::ClaimBuildingReward() {
     HomeTutorialManager::Advance(HomeTutorialSteps::OpenPrestigeAfterClaimPortal, HomeTutorialSteps::Resources);
-    Track(NameOf(decorationAddress));
+    Track(Assets::NameOf(decorationAddress));
     AssetManager::LoadAsset<HomeDecorationData>(
         decorationAddress, Action<Asset<HomeDecorationData>>::Unowned([](Asset<HomeDecorationData> decoration) {
             if (decoration) EventManager::Events.OnBuildingRewardClaimed.Raise(decoration);
@@ -299,7 +293,7 @@ void PrestigeReward::ClaimTileReward() {
 }
 
 void PrestigeReward::ClaimBlueprintReward() {
-    const std::string name = NameOf(blueprintAddress);
+    const std::string name = Assets::NameOf(blueprintAddress);
     Track(name);
     const auto home = SaveManager::I->Home();
     home->AddOwnedItem(name, true);
@@ -307,7 +301,7 @@ void PrestigeReward::ClaimBlueprintReward() {
 }
 
 void PrestigeReward::ClaimCapacityReward() {
-    const std::string name = NameOf(homeItemAddress);
+    const std::string name = Assets::NameOf(homeItemAddress);
     Track(name);
     const auto home = SaveManager::I->Home();
     home->AddItemAdditionalSupply(name, capacityAmount);
