@@ -89,9 +89,7 @@ void Offer::Describe(Fields& fields) {
 
 void Offer::Initialize(Ref<Level> level, Action<> onInitialized) {
     SetupOfferData();
-    if (animator->GetObject()->ActiveInHierarchy()) {
-        animator->SetInteger(AnimHash::TYPE, _offerBought && !offerMultiple ? 1 : 0);
-    }
+    RefreshChestType();
     animatorEventHandler->AddCustomEvent("ChestsOpen", {this, [] { SoundManager::I->OfferClaim(0); }});
     animatorEventHandler->AddCustomEvent("ClaimTicket", {this, [] { SoundManager::I->OfferClaim(1); }});
     ui->Initialize(level, this);
@@ -154,10 +152,12 @@ void Offer::SetupHomeOfferData() {
 void Offer::OnPurchaseMade() {
     // A pack bought in the shop or elsewhere is sold out here too.
     SetupHomeOfferData();
-    if (animator->GetObject()->ActiveInHierarchy()) {
-        animator->SetInteger(AnimHash::TYPE, _offerBought && !offerMultiple ? 1 : 0);
-    }
+    RefreshChestType();
     ui->RefreshOfferButton();
+}
+
+void Offer::RefreshChestType() {
+    if (animator->GetObject()->ActiveInHierarchy()) animator->SetInteger(AnimHash::TYPE, SoldOut() ? 1 : 0);
 }
 
 void Offer::SetEligible() {
@@ -228,7 +228,7 @@ void Offer::ShowOffer() {
     if (SellsHomeOffers()) return ShowHomeOffer();
     SetOfferExpired();
     SetEligible();
-    if (!offerData || (_offerBought && !offerMultiple) || _timeExpired) {
+    if (!offerData || SoldOut() || _timeExpired) {
         GameUI::I->ShowTicketOffer();
         return;
     }
@@ -257,7 +257,7 @@ void Offer::ShowOffer() {
 }
 
 void Offer::ShowHomeOffer() {
-    if (!homeOfferData || (_offerBought && !offerMultiple)) {
+    if (!homeOfferData || SoldOut()) {
         GameUI::I->ShowTicketOffer();
         return;
     }

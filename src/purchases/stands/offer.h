@@ -53,6 +53,10 @@ private:
     void Teardown() override;
     void Validate(std::vector<std::string>& problems) override;
     bool SellsHomeOffers() const { return offerPopup == PopUpType::HomePlanetOffer; }
+    /// Bought, and sold only once.
+    bool SoldOut() const { return _offerBought && !offerMultiple; }
+    /// The chest's animator shows whether the stand is sold out.
+    void RefreshChestType();
     void SetupOfferData();
     void SetupHomeOfferData();
     void OnPurchaseMade();

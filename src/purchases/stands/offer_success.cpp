@@ -48,7 +48,7 @@ struct Offer::Reward {
 
 std::vector<Offer::Reward> Offer::GetRewards(const Asset<SpecialOfferData>& bought) const {
     std::vector<Reward> rewards;
-    if (!bought && (!offerData || (_offerBought && !offerMultiple))) return rewards;
+    if (!bought && (!offerData || SoldOut())) return rewards;
     const SpecialOfferData& offer = bought ? *bought : *offerData;
     if (offer.AxeRewardEligible) rewards.push_back({.tool = offer.axeData});
     if (offer.SwordRewardEligible) rewards.push_back({.tool = offer.swordData});
