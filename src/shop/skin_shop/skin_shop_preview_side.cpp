@@ -36,6 +36,7 @@
 #include "ui/previews/preview_object.h"
 #include "ui/transitions/transitions.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/labels.h"
 
 namespace UI::Screens::CharacterScreen {
 
@@ -291,18 +292,17 @@ void SkinShopScreen::UpdateTaskInfo(const CharacterData& skin) {
     const ResourceType type = skin.priceResource;
     const Asset<CharacterData> shown = _selectedCard->Data();
     AssetManager::Assets().LoadResourceData(
-        type,
-        {this, [this, shown, type](Asset<ResourceData> resource) {
-             if (!resource) return;
-             const std::string sheet = resource->spriteAsset;
-             AssetManager::LoadSpriteAsset(
-                 "SpriteAssets/LevelResources/" + sheet + ".asset",
-                 {this, [this, shown, type, sheet](Asset<SpriteAsset>) {
-                      if (!StillShows(shown)) return;
-                      taskTitleText->SetText(Format("{0} {1} <sprite=\"{2}\" index=0>",
-                                                    WithoutLastCharacter(Localize("gather")), EnumName(type), sheet));
-                  }});
-         }});
+        type, {this, [this, shown, type](Asset<ResourceData> resource) {
+                   if (!resource) return;
+                   const std::string sheet = resource->spriteAsset;
+                   AssetManager::LoadSpriteAsset(
+                       "SpriteAssets/LevelResources/" + sheet + ".asset",
+                       {this, [this, shown, type, sheet](Asset<SpriteAsset>) {
+                            if (!StillShows(shown)) return;
+                            taskTitleText->SetText(Format("{0} {1} {2}", WithoutLastCharacter(Localize("gather")),
+                                                          EnumName(type), Labels::SpriteTag(sheet)));
+                        }});
+               }});
     taskAmountText->SetText(MathExt::GetNumberWithSuffix(total) + "/" + MathExt::GetNumberWithSuffix(skin.price));
     taskProgressBar->SetFillAmount(static_cast<float>(total) / static_cast<float>(skin.price));
 }
