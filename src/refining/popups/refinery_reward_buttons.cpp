@@ -24,6 +24,7 @@
 #include "shell/config/asset_data.h"
 #include "shell/config/product_data.h"
 #include "shell/publisher/remotes.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(RefineryRewardButtons);
@@ -49,6 +50,7 @@ void RefineryRewardButtons::Describe(Fields& fields) {
     fields("ticketButtonText", ticketButtonText);
     fields("adRewardText", adRewardText);
     fields("adButtonText", adButtonText);
+    fields("adButtonCountdown", adButtonCountdown);
     fields("adButtonBackground", adButtonBackground);
     fields("enabledAdButtonSprite", enabledAdButtonSprite);
     fields("disabledAdButtonSprite", disabledAdButtonSprite);
@@ -171,6 +173,7 @@ void RefineryRewardButtons::SetRefiningRewardTexts() {
 
 void RefineryRewardButtons::SetAdButtonTimer() {
     _timerProcess.Kill();
+    adButtonCountdown->Stop();
     _timerProcess.Run(Timer(GetRemainingAdTime()));
 }
 
@@ -179,15 +182,15 @@ Routine RefineryRewardButtons::Timer(int startTime) {
     AssetManager::LoadSpriteAsset(SheetAddress(CLOCK), {this, [this](Asset<SpriteAsset>) { _clockLoaded = true; }});
     adButtonBackground->SetSprite(disabledAdButtonSprite);
     while (!_clockLoaded) co_yield Wait::NextFrame();
-    for (float left = static_cast<float>(startTime);; left -= 1) {
-        adButtonText->SetText(std::string(CLOCK_SIZE) + GetSpriteTag(CLOCK) + " " +
-                              TimeParser::ParseTime(static_cast<int>(std::ceil(left))));
-        if (left <= 0) break;
-        co_yield Wait::UnscaledSeconds(1);
-    }
-    ShowAdReady();
+    // The last second reads the clock alone ("" of 0 seconds) as the button turns ready.
+    adButtonCountdown->SetWording([](int seconds) {
+        return std::string(CLOCK_SIZE) + GetSpriteTag(CLOCK) + " " + TimeParser::ParseTime(seconds);
+    });
+    adButtonCountdown->CountFor(this, startTime, CountdownLabel::Ticking::Unscaled,
+                                {this, &RefineryRewardButtons::ShowAdReady});
 }
 
 void RefineryRewardButtons::OnDeactivated() {
     _timerProcess.Kill();
+    adButtonCountdown->Stop();
 }

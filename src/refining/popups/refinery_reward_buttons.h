@@ -7,6 +7,7 @@
 #include "foundation/processes/process_handle.h"
 #include "shell/config/resource_info.h"
 
+class CountdownLabel;
 class Image;
 class Refinery;
 class Sprite;
@@ -50,6 +51,7 @@ private:
     Ref<Text> ticketButtonText;
     Ref<Text> adRewardText;
     Ref<Text> adButtonText;
+    Ref<CountdownLabel> adButtonCountdown;  ///< On `adButtonText`, in unscaled seconds.
     Ref<Image> adButtonBackground;
     Asset<Sprite> enabledAdButtonSprite;
     Asset<Sprite> disabledAdButtonSprite;

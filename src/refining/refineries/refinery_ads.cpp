@@ -1,6 +1,7 @@
 #include "refining/refineries/refinery_ads.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "audio_input/sound/sound_manager.h"
@@ -11,6 +12,7 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
+#include "ui/widgets/countdown_label.h"
 
 namespace RefineryAds {
 
@@ -18,6 +20,13 @@ double RemainingCooldown() {
     if (Remotes::Config().refineryAdCooldownEnabled == 0) return 0;
     const double remaining = SaveManager::I->Game()->RefineryAdCooldownEndTime() - DateTimeExt::LocalSeconds();
     return std::max(remaining, 0.0);
+}
+
+// The whole seconds that have not yet passed: the last second reads "00 : 00" until the cool-down is over.
+void FollowCooldown(CountdownLabel& countdown, const Tracked* owner, Action<> onEnded) {
+    countdown.FollowUntil(
+        owner, [] { return std::floor(RemainingCooldown()); }, [] { return RemainingCooldown() <= 0; },
+        std::move(onEnded));
 }
 
 // The count also runs while the cool-down is switched off, so that switching it on takes effect at once.

@@ -27,6 +27,7 @@
 #include "travel/world_labels.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
 #include "world/level/level.h"
@@ -70,7 +71,7 @@ void ResourceLimitedRefineryOfferPanel::Describe(Fields& fields) {
     fields("untimedAnimator", untimedAnimator);
     fields("selectableTimedAnimator", selectableTimedAnimator);
     fields("selectableUntimedAnimator", selectableUntimedAnimator);
-    fields("refineAdTimerText", refineAdTimerText);
+    fields("refineAdCountdown", refineAdCountdown);
     fields("selectableButtonLabels", selectableButtonLabels);
     fields("ticketAmountTexts", ticketAmountTexts);
     fields("refineAdInfoPopup", refineAdInfoPopup);
@@ -107,7 +108,6 @@ void ResourceLimitedRefineryOfferPanel::Teardown() {
         _entity->OnLevelChanged.Remove(this, &ResourceLimitedRefineryOfferPanel::WriteButtonLabels);
         _entity->OnOfferUnlocked.Remove(this, &ResourceLimitedRefineryOfferPanel::OnOfferUnlocked);
     }
-    _timerProcess.Kill();
     LimitedRefineryPartUIPanel::Teardown();
 }
 
@@ -174,23 +174,13 @@ void ResourceLimitedRefineryOfferPanel::UpdateButton() {
     const bool available = Available(remaining);
     untimed->SetActive(available);
     timed->SetActive(!available);
-    if (!available && !_timerProcess.Running()) _timerProcess.Run(Countdown());
-    const bool counting = remaining > 0 && _timerProcess.Running();
+    if (!available && !refineAdCountdown->Running()) {
+        RefineryAds::FollowCooldown(*refineAdCountdown, this, {this, &ResourceLimitedRefineryOfferPanel::UpdateButton});
+    }
+    const bool counting = remaining > 0 && refineAdCountdown->Running();
     Follow(untimed, untimedAnimator, !counting);
     Follow(timed, timedAnimator, counting);
     PlaySelectionAnimation();
-}
-
-Routine ResourceLimitedRefineryOfferPanel::Countdown() {
-    while (true) {
-        double remaining = 0;
-        if (Available(remaining)) {
-            UpdateButton();
-            co_return;
-        }
-        refineAdTimerText->SetText(MathExt::FloatToTime(static_cast<float>(remaining)));
-        co_yield Wait::Seconds(1);
-    }
 }
 
 // The authored selectors answer the other half's trigger.

@@ -6,6 +6,7 @@
 #include "refining/limited/ui/limited_refinery_part_ui.h"
 #include "refining/refineries/labels/reward_choice.h"
 
+class CountdownLabel;
 class InfoPopup;
 class RewardButtonUI;
 
@@ -45,14 +46,13 @@ private:
     void PlaySelectingAnimation();
     void GiveOffer();
     void AdvertisementWatched();
-    Routine Countdown();
     ResourceType Resource() const;
     int Amount() const;
 
     Ref<SceneObject> timed, untimed;
     Ref<Animator> timedAnimator, untimedAnimator;
     Ref<Animator> selectableTimedAnimator, selectableUntimedAnimator;
-    Ref<Text> refineAdTimerText;
+    Ref<CountdownLabel> refineAdCountdown;  ///< The cool-down's clock on the timed button.
     std::vector<Ref<Text>> selectableButtonLabels;
     std::vector<Ref<Text>> ticketAmountTexts;
     Ref<InfoPopup> refineAdInfoPopup, timedAdInfoPopup;
@@ -60,7 +60,6 @@ private:
 
     bool _rewardForTicket = false;
     bool _waitingForOffer = false;
-    ProcessHandle _timerProcess{"ResourceLimitedRefineryOfferPanel/Timer"};
 };
 
 }  // namespace Qivra::World::LimitedRefineries::UI

@@ -28,6 +28,7 @@
 #include "travel/world_labels.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/grayscale_toggler.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
@@ -86,7 +87,7 @@ void RefineryUI::Describe(Fields& fields) {
     fields.Optional("timedAdInfoPopup", timedAdInfoPopup);
     fields("selectableButtonLabels", selectableButtonLabels);
     fields("ticketAmountTexts", ticketAmountTexts);
-    fields.Optional("refineAdTimerText", refineAdTimerText);
+    fields("refineAdCountdown", refineAdCountdown);
     fields.Optional("timed", timed);
     fields.Optional("untimed", untimed);
     fields.Optional("timedAnimator", timedAnimator);

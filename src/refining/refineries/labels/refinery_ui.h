@@ -10,6 +10,7 @@
 
 class Animator;
 class CanvasGroup;
+class CountdownLabel;
 class Pawn;
 class Image;
 class InfoPopup;
@@ -129,9 +130,9 @@ protected:
     Ref<InfoPopup> timedAdInfoPopup;   ///< During the cool-down.
     std::vector<Ref<Text>> selectableButtonLabels;
     std::vector<Ref<Text>> ticketAmountTexts;
-    Ref<Text> refineAdTimerText;
-    Ref<SceneObject> timed;    ///< The reward button with the cool-down's clock.
-    Ref<SceneObject> untimed;  ///< The reward button that is ready.
+    Ref<CountdownLabel> refineAdCountdown;  ///< The cool-down's clock on the timed reward button.
+    Ref<SceneObject> timed;                 ///< The reward button with the cool-down's clock.
+    Ref<SceneObject> untimed;               ///< The reward button that is ready.
     Ref<Animator> timedAnimator;
     Ref<Animator> untimedAnimator;
     Ref<Animator> selectableTimedAnimator;
@@ -158,7 +159,7 @@ private:
     static bool OfferPanelEnabled();
     int ShownTier() const;
     void SetRewardAnimatorsVisible();
-    Routine RefineAdButtonTimer();
+    void CountDownCooldown();
     void RefineryAdRewardedSuccess(bool adReward);
     void SetTicketAmountTexts();
     void UpdateSelected();
@@ -171,7 +172,6 @@ private:
     bool CollectPopUpOpen() const;
     Ref<Pawn> Player() const;
 
-    RoutineToken _refineAdButtonTimerRoutine;
     bool _rewardForTicket = false;
     bool _productsEnabled = false;
     bool _buttonsEnabled = false;

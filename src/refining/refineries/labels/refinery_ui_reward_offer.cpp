@@ -29,6 +29,7 @@
 #include "travel/world_labels.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
 
@@ -68,31 +69,22 @@ void RefineryUI::UpdateAdButton() {
     const bool available = RefineAdButtonAvailable();
     if (untimed) untimed->SetActive(available);
     if (timed) timed->SetActive(!available);
-    if (!available && !_refineAdButtonTimerRoutine.Running()) {
-        _refineAdButtonTimerRoutine = StartRoutine(RefineAdButtonTimer());
-    }
+    if (!available && !refineAdCountdown->Running()) CountDownCooldown();
     SetRewardAnimatorsVisible();
     ApplySelectorState();
     SetSelectableButtonLabels();
 }
 
 void RefineryUI::SetRewardAnimatorsVisible() {
-    const bool waiting = !RefineAdButtonAvailable() && _refineAdButtonTimerRoutine.Running();
+    const bool waiting = !RefineAdButtonAvailable() && refineAdCountdown->Running();
     if (untimed && untimed->ActiveInHierarchy() && untimedAnimator) {
         WorldLabels::AnimateVisibility(*untimedAnimator, !waiting);
     }
     if (timed && timed->ActiveInHierarchy() && timedAnimator) WorldLabels::AnimateVisibility(*timedAnimator, waiting);
 }
 
-Routine RefineryUI::RefineAdButtonTimer() {
-    while (!RefineAdButtonAvailable()) {
-        if (refineAdTimerText) {
-            refineAdTimerText->SetText(MathExt::FloatToTime(static_cast<float>(RefineryAds::RemainingCooldown())));
-        }
-        co_yield Wait::Seconds(1);
-    }
-    _refineAdButtonTimerRoutine = {};
-    UpdateAdButton();
+void RefineryUI::CountDownCooldown() {
+    RefineryAds::FollowCooldown(*refineAdCountdown, this, {this, &RefineryUI::UpdateAdButton});
 }
 
 void RefineryUI::SetSelectableButtonLabels() {
