@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/data/fields.h"
@@ -13,6 +14,11 @@ namespace {
 /// The vectors' own comparison is tolerant, and would swallow slow movement.
 bool Identical(const Vector3& a, const Vector3& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+/// Neither zero nor infinite nor undefined.
+bool Plain(float value) {
+    return value != 0 && std::isfinite(value);
 }
 
 Vector3 DivideOrZero(const Vector3& value, const Vector3& scale) {
@@ -158,7 +164,14 @@ Vector3 Transform::TransformPoint(const Vector3& point) const {
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     const Vector3 inParent = _parent ? _parent->InverseTransformPoint(point) : point;
-    return DivideOrZero(Quat::Inverse(_localRotation) * (inParent - _localPosition), _localScale);
+    const Vector3 moved = inParent - _localPosition;
+    // Most nodes between a scene's root and what stands in it are not turned or scaled. Turning by no rotation gives
+    // back every coordinate but a zero, whose sign the turn may flip, and an infinite one, which it makes undefined;
+    // dividing by 1 gives back every number. So such a node passes the point on as the full sum would, bit for bit.
+    const bool unturned = _localRotation.w == 1 && _localRotation.x == 0 && _localRotation.y == 0 &&
+                          _localRotation.z == 0 && Plain(moved.x) && Plain(moved.y) && Plain(moved.z);
+    const Vector3 turned = unturned ? moved : Quat::Inverse(_localRotation) * moved;
+    return Identical(_localScale, Vec3::ONE) ? turned : DivideOrZero(turned, _localScale);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& direction) const {
