@@ -367,9 +367,12 @@ int MainMenu(const char* dataFolder) {
 /// main menu's first frame are drawn, and with them every picture that they show is painted.
 int MainMenuDrawn(const char* dataFolder) {
     Window window({.title = "bench", .offscreen = true});
+    const double opened = MillisecondsSince(PROCESS_START);
     Simulation game({.dataFolder = dataFolder});
     game.Step();
+    const double stepped = MillisecondsSince(PROCESS_START);
     window.DrawFrame();
+    const double first = MillisecondsSince(PROCESS_START);
     const bool menu = game.RunUntil(
         [] { return Simulation::GameStarted() && GameManager::I->CurrentGameState() == GameState::MainMenu; });
     if (!menu) {
@@ -381,8 +384,16 @@ int MainMenuDrawn(const char* dataFolder) {
     const double milliseconds = MillisecondsSince(PROCESS_START);
     fmt::print(
         "Start/MainMenuDrawn: {:.0f} ms from the process start to the main menu's first frame drawn, {:.0f} ms of "
-        "it that frame\n",
-        milliseconds, milliseconds - undrawn);
+        "it that frame (the window {:.0f} ms, the game's first frame {:.0f} ms, drawing it {:.0f} ms, on to the "
+        "menu {:.0f} ms)\n",
+        milliseconds, milliseconds - undrawn, opened, stepped - opened, first - stepped, undrawn - first);
+    // The menu as it came up and three seconds on, to hold a change of the drawing to the same pixels.
+    if (const char* shots = std::getenv("ORAVINE_BENCH_SHOTS")) {
+        const std::filesystem::path folder(shots);
+        if (!window.SaveScreenshot(folder / "menu_drawn.png")) return 1;
+        game.Advance(3);
+        if (!window.SaveScreenshot(folder / "menu_drawn_3s.png")) return 1;
+    }
     Note("Start/MainMenuDrawn", milliseconds);
     return 0;
 }
