@@ -1,6 +1,7 @@
 #include "engine/render/gl/device_texture.h"
 
 #include <bit>
+#include <cmath>
 
 #include "engine/core/immortal.h"
 #include "engine/render/gl/framebuffer.h"
@@ -43,15 +44,28 @@ private:
         bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
         std::span<const std::uint8_t> all = texture.Pixels();
         std::size_t rowBytes = all.size() / texture.Height();
-        std::vector<std::uint8_t> bytes(all.begin() + rows.first * rowBytes, all.begin() + rows.end * rowBytes);
+        // The smaller levels are made from the whole picture, so a mipmapped one is taken whole.
+        Texture::Rows taken = texture.Mipmapped() ? Texture::Rows{0, texture.Height()} : rows;
+        std::vector<std::uint8_t> bytes(all.begin() + taken.first * rowBytes, all.begin() + taken.end * rowBytes);
         for (std::size_t i = 0; i < bytes.size() && !alphaOnly; i += 4) {
             for (int channel = 0; channel < 3; ++channel)
                 bytes[i + channel] = (bytes[i + channel] * bytes[i + 3] + 127) / 255;
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first,
-                        alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-        if (texture.Mipmapped()) glGenerateMipmap(GL_TEXTURE_2D);
+                        alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        bytes.data() + (rows.first - taken.first) * rowBytes);
+        if (texture.Mipmapped()) UploadSmallerLevels(std::move(bytes), {texture.Width(), texture.Height()});
+    }
+
+    /// The device's own generation of the levels would compile a program of its own for each kind of picture, which
+    /// takes the software renderer longer than all of the levels take here.
+    static void UploadSmallerLevels(std::vector<std::uint8_t> level, Vector2Int size) {
+        for (int index = 1; size.x > 1 || size.y > 1; ++index) {
+            level = NextMipLevel(level, size);
+            size = {Math::Max(size.x / 2, 1), Math::Max(size.y / 2, 1)};
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        }
     }
 
     GLuint _id = 0;
@@ -62,6 +76,41 @@ struct White {
 };
 
 }  // namespace
+
+std::vector<std::uint8_t> NextMipLevel(std::span<const std::uint8_t> pixels, Vector2Int size) {
+    const Vector2Int next{Math::Max(size.x / 2, 1), Math::Max(size.y / 2, 1)};
+    // Where each texel of the next level samples along one side: the two texels above it, and the weight of the second
+    // in 256ths. The centre is found in single precision and rounded to the nearest 256th, ties to even.
+    struct Tap {
+        int first, second, weight;
+    };
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> found(to);
+        for (int i = 0; i < to; ++i) {
+            const float centre = (static_cast<float>(i) + 0.5f) * (1.0f / static_cast<float>(to));
+            const int fixed = static_cast<int>(std::lrint(centre * static_cast<float>(from) * 256.0f)) - 128;
+            const int first = Math::Clamp(fixed >> 8, 0, from - 1);
+            found[i] = {first, Math::Min(first + 1, from - 1), fixed & 255};
+        }
+        return found;
+    };
+    const std::vector<Tap> across = taps(size.x, next.x), down = taps(size.y, next.y);
+    const auto blend = [](int a, int b, int weight) { return a + (((b - a) * weight + 128) >> 8); };
+    std::vector<std::uint8_t> level(static_cast<std::size_t>(next.x) * next.y * 4);
+    std::uint8_t* out = level.data();
+    for (const Tap& row : down) {
+        const std::uint8_t* upper = pixels.data() + static_cast<std::size_t>(row.first) * size.x * 4;
+        const std::uint8_t* lower = pixels.data() + static_cast<std::size_t>(row.second) * size.x * 4;
+        for (const Tap& column : across) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int left = column.first * 4 + channel, right = column.second * 4 + channel;
+                *out++ = static_cast<std::uint8_t>(blend(blend(upper[left], upper[right], column.weight),
+                                                         blend(lower[left], lower[right], column.weight), row.weight));
+            }
+        }
+    }
+    return level;
+}
 
 GLuint CreateTexture(Vector2Int size, GLenum format, int levels) {
     GLuint id = 0;

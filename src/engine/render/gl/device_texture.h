@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/math/vector.h"
 #include "engine/render/gl/resource.h"
 
@@ -16,5 +20,10 @@ GLuint CreateTexture(Vector2Int size, GLenum format, int levels = 1);
 void BindTexture(Texture* texture);
 /// What a camera draws into to fill a render texture.
 Framebuffer& TargetOf(RenderTexture& texture);
+
+/// The next smaller level of a mipmap of four bytes a texel, half the size rounded down and at least one: each texel
+/// is the bilinear sample of `pixels` at its centre, with weights in 256ths, as the software
+/// renderer's own generation of the levels gives them.
+std::vector<std::uint8_t> NextMipLevel(std::span<const std::uint8_t> pixels, Vector2Int size);
 
 }  // namespace Gl

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "engine/render/gl/device_texture.h"
+#include "engine/render/window.h"
+
+namespace {
+
+/// One level of the bound texture, read back through a framebuffer.
+std::vector<std::uint8_t> ReadLevel(GLuint texture, int level, Vector2Int size) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
+}
+
+}  // namespace
+
+// The levels are made in place of the device's generation, so on the software renderer they must be the very bytes
+// that it makes: pictures square and not, of odd sides, thin, one texel wide, and large, each level made from the one
+// above as the device made it.
+TEST(Mipmaps, EveryLevelIsTheOneThatTheSoftwareRendererMakes) {
+    Window window({.offscreen = true});
+    if (window.DeviceName().find("llvmpipe") == std::string::npos) GTEST_SKIP() << "another device filters otherwise";
+    std::mt19937 random(7);
+    for (Vector2Int size : {Vector2Int{1024, 1024}, {1320, 440}, {132, 128}, {160, 160}, {8, 128}, {460, 280},
+                            {72, 52}, {129, 3}, {7, 9}, {1, 5}, {255, 257}, {1242, 2688}}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        std::vector<std::uint8_t> level(static_cast<std::size_t>(size.x) * size.y * 4);
+        for (std::uint8_t& byte : level) byte = random() & 255;
+        const int levels = std::bit_width(static_cast<unsigned>(Math::Max(size.x, size.y)));
+        GLuint texture = Gl::CreateTexture(size, GL_RGBA8, levels);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        for (int index = 1; index < levels; ++index) {
+            std::vector<std::uint8_t> made = Gl::NextMipLevel(level, size);
+            size = {Math::Max(size.x / 2, 1), Math::Max(size.y / 2, 1)};
+            level = ReadLevel(texture, index, size);
+            ASSERT_EQ(made, level) << "level " << index;
+        }
+        glDeleteTextures(1, &texture);
+    }
+}
+
+// Where a centre falls on a tie in single precision, the device may round it the other way: one texel of a 333 wide
+// level, 166 wide below it. The level is still within one step of the device's everywhere.
+TEST(Mipmaps, ALevelWhoseCentresTieStaysWithinAStepOfTheDevice) {
+    Window window({.offscreen = true});
+    if (window.DeviceName().find("llvmpipe") == std::string::npos) GTEST_SKIP() << "another device filters otherwise";
+    std::mt19937 random(7);
+    const Vector2Int size{333, 77};
+    std::vector<std::uint8_t> level(static_cast<std::size_t>(size.x) * size.y * 4);
+    for (std::uint8_t& byte : level) byte = random() & 255;
+    GLuint texture = Gl::CreateTexture(size, GL_RGBA8, 9);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<std::uint8_t> made = Gl::NextMipLevel(level, size), device = ReadLevel(texture, 1, {166, 38});
+    ASSERT_EQ(made.size(), device.size());
+    int apart = 0;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_LE(std::abs(made[i] - device[i]), 1) << "byte " << i;
+        apart += made[i] != device[i];
+    }
+    EXPECT_LT(apart, 38 * 4);
+    glDeleteTextures(1, &texture);
+}
