@@ -57,11 +57,11 @@ std::string ProgressText(int progress, int requirement) {
            MathExt::FormatNumber(requirement, RoundingType::Up);
 }
 
-float Ratio(int progress, int requirement) {
+}  // namespace
+
+float ProgressShare(int progress, int requirement) {
     return requirement <= 0 ? 0 : std::clamp(static_cast<float>(progress) / static_cast<float>(requirement), 0.f, 1.f);
 }
-
-}  // namespace
 
 void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePreview> preview, QuestLook look,
                    Tracked* owner, const int& currentSerial) {
@@ -275,7 +275,7 @@ void QuestCard::RefreshProgress() {
     const int requirement = Manager().GetQuestRequirement(_questIndex);
     const int shown = std::min(Slot(_questIndex).progress, requirement);
     progressAmountLabel->SetText(ProgressText(shown, requirement));
-    progressFill->SetFillAmount(Ratio(shown, requirement));
+    progressFill->SetFillAmount(ProgressShare(shown, requirement));
 }
 
 void QuestCard::RefreshReward() {
@@ -387,7 +387,7 @@ void QuestInfo::Show(int questIndex) {
 
     const int requirement = Manager().GetQuestRequirement(questIndex);
     infoProgressLabel->SetText(ProgressText(slot.progress, requirement));
-    progressFill->SetFillAmount(Ratio(slot.progress, requirement));
+    progressFill->SetFillAmount(ProgressShare(slot.progress, requirement));
 
     bestLocationContent->SetActive(static_cast<bool>(_bestPlanet));
     if (!_bestPlanet) return;

@@ -35,6 +35,9 @@ struct QuestLook {
 void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePreview> preview, QuestLook look,
                    Tracked* owner, const int& currentSerial);
 
+/// The share of its requirement, 0 to 1, that a quest's progress fills; 0 without a requirement.
+float ProgressShare(int progress, int requirement);
+
 /// The colours and pictures of the cards of one quest type.
 struct QuestCardGraphics {
     Data::Quests::QuestType QuestType = Data::Quests::QuestType::Delivery;

@@ -12,7 +12,7 @@
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
-#include "progression/quests/quest_panel.h"
+#include "progression/quests/planet_quest_progress_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_manager.h"
