@@ -9,8 +9,8 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "foundation/utilities/math_ext.h"
 #include "platform/texts/texts.h"
+#include "progression/tile_pass/tile_pass_reward_amount.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
@@ -48,15 +48,7 @@ void TilePassCollectRewardCard::Describe(Fields& fields) {
 void TilePassCollectRewardCard::ShowAmount(const std::string& sheet, int value) {
     amountObject->SetActive(true);
     characterObject->SetActive(false);
-    const int serial = _serial;
-    amount->SetText(MathExt::FormatNumber(value, RoundingType::Down));
-    const std::string address =
-        sheet == "Ticket" ? "SpriteAssets/UI/Ticket.asset" : "SpriteAssets/LevelResources/" + sheet + ".asset";
-    AssetManager::LoadSpriteAsset(address, {this, [this, serial, sheet, value](auto) {
-                                                if (serial == _serial)
-                                                    amount->SetText(Labels::SpriteTag(sheet) + " " +
-                                                                    MathExt::FormatNumber(value, RoundingType::Down));
-                                            }});
+    ShowRewardAmount(this, amount, _serial, sheet, value);
 }
 
 void TilePassCollectRewardCard::Initialize(const TilePassReward& reward) {

@@ -10,12 +10,12 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "foundation/animation/animator_events.h"
-#include "foundation/utilities/math_ext.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/records/tile_pass_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "progression/tile_pass/tile_pass_manager.h"
+#include "progression/tile_pass/tile_pass_reward_amount.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/publisher/remotes.h"
@@ -84,15 +84,7 @@ void TilePassRewardItem::ShowAmount(Asset<Sprite> card, const std::string& sheet
     icon->GetObject()->SetActive(true);
     characteIcon->GetObject()->SetActive(false);
     if (card) background->SetSprite(card);
-    const int serial = _serial;
-    amount->SetText(MathExt::FormatNumber(value, RoundingType::Down));
-    const std::string address =
-        sheet == "Ticket" ? "SpriteAssets/UI/Ticket.asset" : "SpriteAssets/LevelResources/" + sheet + ".asset";
-    AssetManager::LoadSpriteAsset(address, {this, [this, serial, sheet, value](auto) {
-                                                if (serial == _serial)
-                                                    amount->SetText(Labels::SpriteTag(sheet) + " " +
-                                                                    MathExt::FormatNumber(value, RoundingType::Down));
-                                            }});
+    ShowRewardAmount(this, amount, _serial, sheet, value);
 }
 
 void TilePassRewardItem::ShowCharacter(Asset<Sprite> card, const std::string& name, Ref<Image> picture,
