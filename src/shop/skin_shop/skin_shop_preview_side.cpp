@@ -1,6 +1,8 @@
 // The side of the skin shop beside its grid: the selected skin's turning model, its modifiers, tools and favourites
 // button, and what it takes to get it.
 
+#include <cctype>
+
 #include "characters/config/character_data.h"
 #include "characters/equipment/tool_data.h"
 #include "characters/skin/pawn_skin.h"
@@ -48,12 +50,12 @@ constexpr int MODIFIER_POOL_SIZE = 2;
 constexpr float PREVIEW_FADE_DURATION = 0.25f;    ///< Unscaled seconds.
 constexpr float PREVIEW_PARENT_DURATION = 0.16f;  ///< Unscaled seconds.
 
-/// The text without its last character, however many bytes that takes.
-std::string WithoutLastCharacter(std::string text) {
-    while (!text.empty()) {
+/// The text without a closing separator (a blank or a mark such as ':'), which the title writes itself; a text that
+/// ends in a letter is kept whole.
+std::string WithoutClosingSeparator(std::string text) {
+    if (!text.empty()) {
         const unsigned char last = static_cast<unsigned char>(text.back());
-        text.pop_back();
-        if ((last & 0xC0) != 0x80) break;
+        if (last < 0x80 && (std::isspace(last) || std::ispunct(last))) text.pop_back();
     }
     return text;
 }
@@ -299,7 +301,7 @@ void SkinShopScreen::UpdateTaskInfo(const CharacterData& skin) {
                        "SpriteAssets/LevelResources/" + sheet + ".asset",
                        {this, [this, shown, type, sheet](Asset<SpriteAsset>) {
                             if (!StillShows(shown)) return;
-                            taskTitleText->SetText(Format("{0} {1} {2}", WithoutLastCharacter(Localize("gather")),
+                            taskTitleText->SetText(Format("{0} {1} {2}", WithoutClosingSeparator(Localize("gather")),
                                                           EnumName(type), Labels::SpriteTag(sheet)));
                         }});
                }});
