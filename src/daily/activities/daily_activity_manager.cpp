@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
+#include "persistence/level_save_ids.h"
 #include "persistence/records/daily_activity_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/level_save.h"
@@ -43,11 +44,6 @@ DailyActivitySave& Save() {
 
 const Data::Repositories::RepositoryCollection& Repositories() {
     return AssetManager::Repositories();
-}
-
-bool LevelUnlocked(const std::string& levelId) {
-    const auto level = Repositories().levelRepository->Get(levelId);
-    return level && SaveManager::I->Game()->LevelUnlocked(level->saveId);
 }
 
 /// A server time of 0 or less is no server time.
@@ -160,7 +156,7 @@ std::string DailyActivityGenerator::ChooseCard(
 }
 
 void DailyActivityGenerator::Generate() {
-    const std::string id = _collection ? ChooseCard(*_collection, LevelUnlocked) : std::string();
+    const std::string id = _collection ? ChooseCard(*_collection, LevelIdUnlocked) : std::string();
     // No card is eligible yet: the next check tries again.
     if (id.empty()) return;
     _builder.BuildStampCard(id, {this, [this](Shared<DailyActivityStampCardEntity> card) {

@@ -4,15 +4,14 @@
 #include <set>
 
 #include "daily/puzzle/daily_puzzle_drop_controller.h"
+#include "daily/puzzle/daily_puzzle_generator.h"
 #include "daily/puzzle/daily_puzzle_progress.h"
 #include "engine/core/date_time.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/utilities/random_choice.h"
+#include "persistence/level_save_ids.h"
 #include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/level_save.h"
@@ -22,8 +21,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
-#include "shell/levels/level_planet_data.h"
-#include "shell/levels/level_record.h"
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
@@ -46,15 +43,6 @@ const Data::Repositories::RepositoryCollection& Repositories() {
     return AssetManager::Repositories();
 }
 
-bool LevelUnlocked(const std::string& levelId) {
-    const auto level = Repositories().levelRepository->Get(levelId);
-    return level && SaveManager::I->Game()->LevelUnlocked(level->saveId);
-}
-
-bool PlanetUnlocked(const DailyPuzzleBookEntity& book) {
-    return book.PlanetData && book.PlanetData->levelRecord && LevelUnlocked(book.PlanetData->levelRecord->id);
-}
-
 void SetDot(const std::string& path, bool on) {
     if (!BreadcrumbManager::I) return;
     BreadcrumbManager& dots = *BreadcrumbManager::I;
@@ -69,122 +57,6 @@ std::int64_t ServerNow() {
 
 std::int64_t Stamp() {
     return std::max<std::int64_t>(ServerNow(), 1);
-}
-
-DailyPuzzleBuilder::~DailyPuzzleBuilder() {
-    for (const auto& process : _buildPuzzleBooksProcessCollection) process->Kill();
-    _buildPuzzleBooksProcessCollection.clear();
-}
-
-void DailyPuzzleBuilder::BuildPuzzle(const std::string& id, OnPuzzle onComplete) {
-    Repositories().dailyPuzzleRepository->Get(id, onComplete);
-}
-
-void DailyPuzzleBuilder::BuildPuzzleBook(const std::string& id, int index, OnBook onComplete) {
-    Repositories().dailyPuzzleBookRepository->Get(
-        id, {this, [this, id, index, onComplete](Shared<DailyPuzzleBookEntity> book) {
-                 auto& process = *_buildPuzzleBooksProcessCollection.emplace_back(
-                     std::make_unique<ProcessManagement::ProcessHandle>("DailyPuzzleBuilder/" + id));
-                 process.Run(FillPuzzleBook(book), {this, [book, index, onComplete] { onComplete(book, index); }});
-             }});
-}
-
-Routine DailyPuzzleBuilder::FillPuzzleBook(Shared<DailyPuzzleBookEntity> book) {
-    book->ClearPuzzleList();
-    auto loaded = MakeShared<int>(0);
-    int toLoad = book->PuzzleCount;
-    for (int index = 0; index < std::ssize(book->PuzzleIds); ++index) {
-        const std::string& id = book->PuzzleIds[index];
-        if (IsBlank(id)) {
-            --toLoad;
-            continue;
-        }
-        Repositories().dailyPuzzleRepository->Get(id, {this, [book, index, loaded](Shared<DailyPuzzleEntity> puzzle) {
-                                                           // A puzzle that failed to load leaves its slot empty.
-                                                           if (!puzzle->Empty())
-                                                               book->AddPuzzleEntityToList(puzzle, index);
-                                                           ++*loaded;
-                                                       }});
-    }
-    while (*loaded < toLoad) co_yield Wait::NextFrame();
-}
-
-DailyPuzzleGenerator::DailyPuzzleGenerator(Asset<DailyPuzzleBookCollection> collection, OnBooks onBooksGenerated)
-    : _puzzleBookCollection(std::move(collection)), _onBooksGenerated(std::move(onBooksGenerated)) {}
-
-void DailyPuzzleGenerator::Build() {
-    _availablePuzzleBooks.clear();
-    const auto& records = _puzzleBookCollection->puzzleBooks;
-    _puzzleBooks.assign(records.size(), nullptr);
-    for (int index = 0; index < std::ssize(records); ++index) {
-        // A record that is missing still takes its place, as an empty book.
-        const std::string id = records[index] ? records[index]->Id() : std::string();
-        _dailyPuzzleBuilder.BuildPuzzleBook(id, index, {this, &DailyPuzzleGenerator::AddPuzzleBookToList});
-    }
-}
-
-void DailyPuzzleGenerator::AddPuzzleBookToList(Shared<DailyPuzzleBookEntity> book, int index) {
-    if (book->Empty()) {
-        Log::Warning("The puzzle book at {0} did not load and is left out", index);
-    } else if (PlanetUnlocked(*book)) {
-        _availablePuzzleBooks.push_back(book);
-    }
-    if (!book->Empty()) book->CheckCompletion();
-    _puzzleBooks.at(index) = book;
-    if (std::ranges::any_of(_puzzleBooks, [](const auto& slot) { return !slot; })) return;
-    CollectAvailablePuzzles();
-    std::vector<Shared<DailyPuzzleBookEntity>> books;
-    for (const auto& slot : _puzzleBooks) {
-        if (!slot->Empty()) books.push_back(slot);
-    }
-    _onBooksGenerated(std::move(books));
-}
-
-void DailyPuzzleGenerator::CollectAvailablePuzzles() {
-    _availablePuzzles.clear();
-    DailyPuzzleSave& save = Save();
-    for (const auto& book : _availablePuzzleBooks) {
-        if (save.GetBookSave(book->Id)->claimEpoch >= 1) continue;
-        for (const Shared<DailyPuzzleEntity>& puzzle : book->Puzzles) {
-            if (puzzle && save.CanUsePuzzle(puzzle->Id)) _availablePuzzles.push_back(puzzle);
-        }
-    }
-}
-
-void DailyPuzzleGenerator::ResetProgress() const {
-    DailyPuzzleSave& save = Save();
-    save.PuzzleProgress().assign(DailyPuzzleManager::MaxPuzzlePieces, 0);
-    save.SetPuzzleElements(0);
-    save.SetCompleted(0);
-    save.Save(true);
-}
-
-void DailyPuzzleGenerator::Generate(OnPuzzle onPuzzleReady) {
-    _onPuzzleReady = std::move(onPuzzleReady);
-    if (_availablePuzzles.empty()) return;
-    DailyPuzzleSave& save = Save();
-    Shared<DailyPuzzleEntity> candidate = _availablePuzzles.front();
-    if (_availablePuzzles.size() > 1) {
-        std::vector<Shared<DailyPuzzleEntity>> others;
-        for (const auto& puzzle : _availablePuzzles) {
-            if (puzzle->Id != save.CurrentPuzzleKey()) others.push_back(puzzle);
-        }
-        candidate = CollectionExt::GetRandomElement(others);
-    }
-    ResetProgress();
-    save.SetCurrentPuzzleKey(candidate->Id);
-    save.SetEpoch(ServerNow());
-    save.Save(true);
-    _onPuzzleReady(candidate);
-}
-
-void DailyPuzzleGenerator::Load(OnPuzzle onPuzzleReady) {
-    _onPuzzleReady = std::move(onPuzzleReady);
-    _dailyPuzzleBuilder.BuildPuzzle(Save().CurrentPuzzleKey(), {this, [this](Shared<DailyPuzzleEntity> puzzle) {
-                                                                    // A saved puzzle that is gone means none today.
-                                                                    if (puzzle->Empty()) return;
-                                                                    _onPuzzleReady(puzzle);
-                                                                }});
 }
 
 DailyPuzzleManager::DailyPuzzleManager() = default;
@@ -281,7 +153,7 @@ bool DailyPuzzleManager::PuzzlesDisabled() const {
     const RemoteGameConfig& config = Remotes::Config();
     if (config.puzzleEventEnabled != 1) return true;
     // An empty or unknown level keeps the feature off.
-    return IsBlank(config.puzzleActivationLevelKey) || !LevelUnlocked(config.puzzleActivationLevelKey);
+    return IsBlank(config.puzzleActivationLevelKey) || !LevelIdUnlocked(config.puzzleActivationLevelKey);
 }
 
 bool DailyPuzzleManager::ForceActivate() const {
@@ -335,7 +207,7 @@ void DailyPuzzleManager::OnPuzzleReady(Shared<DailyPuzzleEntity> puzzle) {
 void DailyPuzzleManager::GetPuzzleStatus() {
     _puzzleDisabilityStatus = PuzzleDisabilityStatus::AllCompleted;
     for (const auto& book : _puzzleBooks) {
-        if (PlanetUnlocked(*book)) {
+        if (BookPlanetUnlocked(*book)) {
             _puzzleDisabilityStatus = PuzzleDisabilityStatus::PlayMore;
             return;
         }

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
+#include "persistence/level_save_ids.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
@@ -35,11 +36,6 @@ std::vector<std::string> AllowedKeys(const std::string& remote) {
     return keys;
 }
 
-bool PlanetUnlocked(const std::string& levelId) {
-    const Shared<LevelEntity> entity = AssetManager::Repositories().levelRepository->Get(levelId);
-    return entity && SaveManager::I->Game()->LevelUnlocked(entity->saveId);
-}
-
 template <class Quest>
 void Narrow(const std::vector<Asset<Quest>>& configured, const std::string& remote,
             std::map<std::string, Asset<Quest>>& table) {
@@ -54,7 +50,7 @@ template <class Quest>
 std::string DrawKey(const std::map<std::string, Asset<Quest>>& table, const std::set<std::string>& addedQuests) {
     std::vector<std::string> candidates;
     for (const auto& [key, quest] : table) {
-        if (!addedQuests.contains(key) && PlanetUnlocked(quest->PlanetStartId())) candidates.push_back(key);
+        if (!addedQuests.contains(key) && LevelIdUnlocked(quest->PlanetStartId())) candidates.push_back(key);
     }
     if (candidates.empty()) return {};
     return candidates.at(Random::Index(candidates.size()));

@@ -1,6 +1,7 @@
 #include "shop/core/shop_module_controller.h"
 
 #include "home/offers/home_planet_offer_data.h"
+#include "persistence/level_save_ids.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/offers/combo_offer_data.h"
@@ -8,9 +9,6 @@
 #include "purchases/offers/special_offer_data.h"
 #include "purchases/store/shop_data.h"
 #include "season_events/catalogue/season_event_limited_offer_data.h"
-#include "shell/assets/asset_manager.h"
-#include "shell/repositories/level_repository.h"
-#include "shell/repositories/repository_collection.h"
 
 namespace Shop::Modules {
 
@@ -24,9 +22,7 @@ ShopModuleController::Offers AsOffers(const std::vector<Asset<Record>>& records)
 }  // namespace
 
 bool LevelIdUnlocked(const std::string& levelId) {
-    if (levelId.empty()) return false;
-    const auto level = AssetManager::Repositories().levelRepository->Get(levelId);
-    return level && SaveManager::I->Game()->LevelUnlocked(level->saveId);
+    return !levelId.empty() && ::LevelIdUnlocked(levelId);
 }
 
 ShopModuleController::ShopModuleController(Asset<ShopData> shopData, ShopModuleType moduleType,
