@@ -20,6 +20,7 @@
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/info_popup.h"
 
 REGISTER_COMPONENT(InventoryItemPanel);
@@ -42,7 +43,7 @@ void PutAway(const InventoryPanelItem& item) {
 void InventoryItemPanel::Describe(Fields& fields) {
     fields("goldenToolInfoObject", goldenToolInfoObject);
     fields("goldenToolsButtonController", goldenToolsButtonController);
-    fields("goldenToolsTimer", goldenToolsTimer);
+    fields("goldenToolsCountdown", goldenToolsCountdown);
     fields("travelButtonObject", travelButtonObject);
     fields("travelInfoPopup", travelInfoPopup);
     fields("toolItems", toolItems);
@@ -87,7 +88,6 @@ void InventoryItemPanel::StopListening() {
 
 void InventoryItemPanel::Teardown() {
     StopListening();
-    _goldenToolsTimerProcess.Kill();
 }
 
 void InventoryItemPanel::RefreshTools(ToolType type, bool onOpen) {
@@ -118,18 +118,12 @@ void InventoryItemPanel::ToggleInventoryPanel() {
 
 void InventoryItemPanel::ToggleGoldenToolsTimer(bool on) {
     goldenToolInfoObject->SetActive(on);
-    if (on) {
-        _goldenToolsTimerProcess.Run(RunGoldenToolsTimer());
-    } else {
-        _goldenToolsTimerProcess.Kill();
-    }
-}
-
-Routine InventoryItemPanel::RunGoldenToolsTimer() {
-    while (_playerInventory) {
-        goldenToolsTimer->SetText(PetTimerPanel::ConvertTime(Math::ToInt(_playerInventory->GetGoldenToolsTimeLeft())));
-        co_yield Wait::NextFrame();
-    }
+    if (!on) return goldenToolsCountdown->Stop();
+    // It stays at 0 until the golden tools are switched off, which their own timer does.
+    goldenToolsCountdown->SetWording(&PetTimerPanel::ConvertTime);
+    goldenToolsCountdown->FollowUntil(
+        this, [this] { return static_cast<double>(Math::ToInt(_playerInventory->GetGoldenToolsTimeLeft())); },
+        [this] { return !_playerInventory; }, {});
 }
 
 void InventoryItemPanel::CheckGoldenToolsActive() {

@@ -6,6 +6,7 @@
 #include "foundation/processes/process_handle.h"
 
 class ArmorItem;
+class CountdownLabel;
 class InfoPopup;
 class PetTimerPanel;
 class Player;
@@ -47,11 +48,10 @@ private:
     void Teardown() override;
     void ShowEquippedTool(ToolType type) { RefreshTools(type); }
     void ShowEquippedArmor(ArmorType type) { RefreshArmors(); }
-    Routine RunGoldenToolsTimer();
 
     Ref<SceneObject> goldenToolInfoObject;
     Ref<UI::Elements::GoldenToolsButtonController> goldenToolsButtonController;
-    Ref<Text> goldenToolsTimer;
+    Ref<CountdownLabel> goldenToolsCountdown;  ///< The golden tools' time left, while they run.
     Ref<SceneObject> travelButtonObject;
     Ref<InfoPopup> travelInfoPopup;
     std::vector<Ref<ToolItem>> toolItems;
@@ -63,5 +63,4 @@ private:
     Ref<Player> _player;
     Ref<PlayerInventory> _playerInventory;
     ToolType _currentlyEquippedTool = ToolType::Axe;
-    ProcessHandle _goldenToolsTimerProcess{"InventoryItemPanel/GoldenToolsTimer"};
 };

@@ -11,6 +11,7 @@
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "shell/repositories/repository_collection.h"
+#include "ui/widgets/countdown_label.h"
 
 REGISTER_COMPONENT(PetTimerPanel);
 
@@ -18,15 +19,16 @@ using Data::Repositories::PetsRepository::PetEntity;
 
 void PetTimerPanel::Describe(Fields& fields) {
     fields("petIcon", petIcon);
-    fields("timerText", timerText);
+    fields("countdown", countdown);
 }
 
 void PetTimerPanel::Setup() {
     SetActive(false);
+    countdown->Stop();
     const auto pets = SaveManager::I->GetPetSave();
     if (!pets->IsPetEquipped() || pets->IsPetUnlocked(pets->CurrentPetId())) return;
     if (pets->GetTemporaryPetSave().GetRemainingTime() <= 0) return;
-    UpdateRemainingTime();
+    FollowRemainingTime();
     const auto onEntity = [this](Shared<PetEntity> entity) {
         if (!entity) return;
         petIcon->SetSprite(entity->GetSprite());
@@ -35,8 +37,12 @@ void PetTimerPanel::Setup() {
     AssetManager::Repositories().pet->Get(pets->CurrentPetId(), {this, onEntity});
 }
 
-void PetTimerPanel::UpdateRemainingTime() {
-    timerText->SetText(ConvertTime(SaveManager::I->GetPetSave()->GetTemporaryPetSave().GetRemainingTime()));
+// The last second's text stays until the pet's own timer ends it, a second later at the most.
+void PetTimerPanel::FollowRemainingTime() {
+    const auto remaining = [] { return SaveManager::I->GetPetSave()->GetTemporaryPetSave().GetRemainingTime(); };
+    countdown->SetWording(&ConvertTime);
+    countdown->FollowUntil(
+        this, [remaining] { return static_cast<double>(remaining()); }, [remaining] { return remaining() < 1; }, {});
 }
 
 std::string PetTimerPanel::ConvertTime(int seconds) {

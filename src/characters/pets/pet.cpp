@@ -129,7 +129,6 @@ Routine Pet::Timer() {
     int remaining = _petSave->GetTemporaryPetSave().GetRemainingTime();
     while (remaining >= 1) {
         remaining = _petSave->GetTemporaryPetSave().GetRemainingTime();
-        if (const Ref<PetTimerPanel> timer = HudPetTimer()) timer->UpdateRemainingTime();
         co_yield Wait::UnscaledSeconds(1);
     }
     End();
