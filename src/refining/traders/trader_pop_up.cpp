@@ -1,5 +1,6 @@
 #include "refining/traders/trader_pop_up.h"
 
+#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -19,6 +20,7 @@
 #include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
+#include "ui/widgets/countdown_label.h"
 
 REGISTER_COMPONENT(TraderPopUp, PopUp);
 
@@ -35,8 +37,9 @@ void TraderPopUp::Describe(Fields& fields) {
     fields("unavailableButtonImage", unavailableButtonImage);
     fields("availableButtonImage", availableButtonImage);
     fields("availableLabel", availableLabel);
-    fields("timeLabel", timeLabel);
+    fields("timeCountdown", timeCountdown);
     fields("secondTimeLabel", secondTimeLabel);
+    fields("secondTimeCountdown", secondTimeCountdown);
     fields("emptyStock", emptyStock);
     fields("gatherMoreResources", gatherMoreResources);
     fields("comeBackLater", comeBackLater);
@@ -100,19 +103,32 @@ void TraderPopUp::GetCurrentTraderSavedData() {
     _totalTraded = loaded.totalTraded;
     _resetTime = loaded.resetTime;
     TraderStatus::PatchCapacity(*_traderEntity, _traderSaveData->totalUnlockedTraders);
-    _timerProcess.Run(ResetTimer(Saturate(_resetTime - now)));
+    const int left = Saturate(_resetTime - now);
+    _timerProcess.Kill();
+    timeCountdown->Stop();
+    secondTimeCountdown->Stop();
+    if (left > 0) {
+        CountDownToReset(left);
+    } else {
+        _timerProcess.Run(ReloadInASecond());
+    }
 }
 
-Routine TraderPopUp::ResetTimer(int left) {
-    // A period that ends this very second still counts as running; reloading at once would find it again.
-    if (left <= 0) co_yield Wait::UnscaledSeconds(1);
-    while (left > 0) {
-        const std::string time = TradeRules::FormatResetTime(left);
-        timeLabel->SetText(Localize("resetsIn") + ": <sprite index=0>" + time);
-        secondTimeLabel->SetText(time);
-        --left;
-        co_yield Wait::UnscaledSeconds(1);
-    }
+// The last second ends in the reload with its own text still shown, so the count ends when the period does.
+void TraderPopUp::CountDownToReset(int left) {
+    const double end = Time::Unscaled() + left;
+    const auto secondsLeft = [end] { return end - Time::Unscaled(); };
+    const auto ended = [end] { return Time::Unscaled() >= end; };
+    timeCountdown->SetWording(
+        [](int seconds) { return Localize("resetsIn") + ": <sprite index=0>" + TradeRules::FormatResetTime(seconds); });
+    secondTimeCountdown->SetWording(&TradeRules::FormatResetTime);
+    secondTimeCountdown->FollowUntil(this, secondsLeft, ended, {});
+    timeCountdown->FollowUntil(this, secondsLeft, ended, {this, &TraderPopUp::Reload});
+}
+
+// A period that ends this very second still counts as running; reloading at once would find it again.
+Routine TraderPopUp::ReloadInASecond() {
+    co_yield Wait::UnscaledSeconds(1);
     Reload();
 }
 
@@ -206,6 +222,8 @@ void TraderPopUp::SellMax() {
 void TraderPopUp::StopListening() {
     _resourceSetupProcess.Kill();
     _timerProcess.Kill();
+    timeCountdown->Stop();
+    secondTimeCountdown->Stop();
     EventManager::UI.OnResourceTraded.Remove(this, &TraderPopUp::SetupResourcePanels);
 }
 

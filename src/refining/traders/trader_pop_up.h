@@ -6,6 +6,7 @@
 #include "shell/repositories/trader_repository.h"
 #include "ui/popups/pop_up.h"
 
+class CountdownLabel;
 class RectTransform;
 class ResourceTradePanel;
 class Text;
@@ -43,7 +44,8 @@ private:
     void SetSellAllAvailable(bool available);
     void AddPanels();
     Routine SetupResources();
-    Routine ResetTimer(int left);
+    void CountDownToReset(int left);
+    Routine ReloadInASecond();
     void StopListening();
 
     Ref<RectTransform> content;
@@ -51,8 +53,9 @@ private:
     Ref<SceneObject> unavailableButtonImage;
     Ref<SceneObject> availableButtonImage;
     Ref<Text> availableLabel;
-    Ref<Text> timeLabel;
     Ref<Text> secondTimeLabel;
+    Ref<CountdownLabel> timeCountdown;        ///< Under the offers, in unscaled seconds.
+    Ref<CountdownLabel> secondTimeCountdown;  ///< On the empty stock's card, in unscaled seconds.
     Ref<SceneObject> emptyStock;
     Ref<SceneObject> gatherMoreResources;
     Ref<SceneObject> comeBackLater;
