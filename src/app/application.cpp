@@ -5,6 +5,7 @@
 #include "engine/assets/content.h"
 #include "engine/assets/content_folders.h"
 #include "engine/core/random.h"
+#include "engine/render/models/model_library.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
@@ -43,6 +44,7 @@ void Application::MountContent() {
     Content::Mount(ContentFolders::Authored());
     Content::Mount(ContentFolders::Generated());
     Content::UsePack(ContentFolders::Pack());
+    Models::UsePack(ContentFolders::ModelPackFile());
 }
 
 Application::Application(const LaunchOptions& options, Platform::DeviceFacts device)

@@ -40,6 +40,8 @@ struct BuildStep {
     /// The folders and files of `content/` that it reads.
     std::vector<std::string> inputs;
     std::function<void(BuildContext&)> run;
+    /// Reads what the other steps generate as well, and so runs after them; its inputs must then cover theirs.
+    bool readsGenerated = false;
 };
 
 /// Adds a step from its own source file:

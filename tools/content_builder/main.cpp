@@ -10,12 +10,15 @@ int main() {
     const StepRunner runner(ContentFolders::Authored(), ContentFolders::Generated(),
                             std::filesystem::canonical("/proc/self/exe"));
     int status = 0;
-    for (const BuildStep& step : BuildStep::All()) {
-        try {
-            runner.RunIfStale(step);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "{}: error: {}\n", step.name, error.what());
-            status = 1;
+    for (const bool readsGenerated : {false, true}) {
+        for (const BuildStep& step : BuildStep::All()) {
+            if (step.readsGenerated != readsGenerated) continue;
+            try {
+                runner.RunIfStale(step);
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{}: error: {}\n", step.name, error.what());
+                status = 1;
+            }
         }
     }
     return status;

@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/data/data_bytes.h"
+#include "engine/render/models/model_pack.h"
 
 std::vector<std::string> CheckContentPack() {
     namespace fs = std::filesystem;
@@ -49,5 +50,44 @@ std::vector<std::string> CheckContentPack() {
             Log::Error("{}: the content pack gives the catalogue other addresses than the text", file);
         }
     }
+    return log.Take();
+}
+
+std::vector<std::string> CheckModelPack() {
+    Log::Capture log;
+    ModelPack pack;
+    const std::string file = ContentFolders::ModelPackFile().string();
+    if (!pack.Open(ContentFolders::ModelPackFile())) {
+        Log::Error("{}: the model pack is missing or unreadable; the content builder writes it", file);
+        return log.Take();
+    }
+    if (!pack.Current()) {
+        Log::Error("{}: the model pack was composed from other model files or another palette; the content builder "
+                   "writes it anew",
+                   file);
+        return log.Take();
+    }
+    // Composed anew here, whatever the meshes that the check loaded before came from.
+    ModelPack composed;
+    if (!composed.Read(ModelPack::Build(ModelPack::WrittenModels()))) {
+        Log::Error("{}: the models composed anew do not make a pack", file);
+        return log.Take();
+    }
+    const auto compare = [&](const auto& packed, const auto& anew, std::string_view kind) {
+        for (const auto& [key, bytes] : anew) {
+            const auto found = packed.find(key);
+            if (found == packed.end()) {
+                Log::Error("{}: the model pack leaves out the {} {}", file, kind, key.substr(0, 120));
+            } else if (found->second != bytes) {
+                Log::Error("{}: the mesh of the {} {} in the model pack differs from the one that it composes", file,
+                           kind, key.substr(0, 120));
+            }
+        }
+        for (const auto& [key, bytes] : packed) {
+            if (!anew.contains(key)) Log::Error("{}: the model pack holds the {} {}, which content no longer has", file, kind, key.substr(0, 120));
+        }
+    };
+    compare(pack.NamedBytes(), composed.NamedBytes(), "model");
+    compare(pack.WrittenBytes(), composed.WrittenBytes(), "model written in place");
     return log.Take();
 }

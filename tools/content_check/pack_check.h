@@ -7,3 +7,8 @@
 /// is missing from it or packed with another text, and a packed file whose values or catalogue addresses differ from
 /// those that its text gives.
 std::vector<std::string> CheckContentPack();
+
+/// The faults of the model pack that the content builder writes: one composed from other model files or another
+/// palette than those of `content/`, and one whose meshes differ from those that the models give when composed anew,
+/// or that leaves out a model or holds one more.
+std::vector<std::string> CheckModelPack();

@@ -18,4 +18,8 @@ std::filesystem::path Pack() {
     return Generated() / "content.pack";
 }
 
+std::filesystem::path ModelPackFile() {
+    return Generated() / "models.pack";
+}
+
 }  // namespace ContentFolders

@@ -13,5 +13,7 @@ std::filesystem::path Authored();
 std::filesystem::path Generated();
 /// The authored content as parsed, which the content builder writes beside what it generates.
 std::filesystem::path Pack();
+/// The meshes of the models as composed, which the content builder writes beside the pack.
+std::filesystem::path ModelPackFile();
 
 }  // namespace ContentFolders

@@ -1,22 +1,76 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <system_error>
 
 namespace Files {
 
+namespace {
+
+/// Reads up to `size` bytes; the count read, 0 at the end, or -1 on failure.
+ssize_t ReadSome(int descriptor, char* into, std::size_t size) {
+    while (true) {
+        const ssize_t read = ::read(descriptor, into, size);
+        if (read >= 0 || errno != EINTR) return read;
+    }
+}
+
+struct Descriptor {
+    explicit Descriptor(const std::filesystem::path& file) : value(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (value >= 0) ::close(value);
+    }
+    int value;
+};
+
+}  // namespace
+
 std::optional<std::string> Read(const std::filesystem::path& file) {
-    std::error_code missing;
-    if (!std::filesystem::is_regular_file(file, missing)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(stream), {});
+    const Descriptor descriptor(file);
+    struct stat status {};
+    if (descriptor.value < 0 || fstat(descriptor.value, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t read = ReadSome(descriptor.value, bytes.data() + filled, bytes.size() - filled);
+        if (read < 0) return std::nullopt;
+        if (read == 0) break;
+        filled += static_cast<std::size_t>(read);
+    }
+    bytes.resize(filled);
+    // A file that grew since its size was read is read to its end.
+    char more[4096];
+    while (true) {
+        const ssize_t read = ReadSome(descriptor.value, more, sizeof more);
+        if (read < 0) return std::nullopt;
+        if (read == 0) return bytes;
+        bytes.append(more, static_cast<std::size_t>(read));
+    }
+}
+
+MappedFile::MappedFile(const std::filesystem::path& file) {
+    const Descriptor descriptor(file);
+    struct stat status {};
+    if (descriptor.value < 0 || fstat(descriptor.value, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size <= 0) {
+        return;
+    }
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor.value, 0);
+    if (mapped != MAP_FAILED) _bytes = {static_cast<const char*>(mapped), size};
+}
+
+MappedFile::~MappedFile() {
+    if (!_bytes.empty()) munmap(const_cast<char*>(_bytes.data()), _bytes.size());
 }
 
 void ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes, bool ownerOnly) {

@@ -14,4 +14,20 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// `ownerOnly` makes the file readable by its owner alone (0600), from its first byte.
 void ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes, bool ownerOnly = false);
 
+/// A file's bytes, mapped into memory for reading: its pages are read as they are first touched. A file that is
+/// replaced by a rename meanwhile stays as it was; one written over in place must not be mapped.
+class MappedFile {
+public:
+    /// Empty when the file is missing, empty or cannot be mapped.
+    explicit MappedFile(const std::filesystem::path& file);
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    std::string_view Bytes() const { return _bytes; }
+
+private:
+    std::string_view _bytes;
+};
+
 }  // namespace Files

@@ -9,6 +9,7 @@
 #include "engine/data/fields.h"
 #include "engine/render/models/icon_painter.h"
 #include "engine/render/models/model_composer.h"
+#include "engine/render/models/model_pack.h"
 #include "engine/render/sprite.h"
 
 namespace {
@@ -44,7 +45,13 @@ const ModelFile* FileAt(std::string_view address) {
     return nullptr;
 }
 
+struct PackInUse {
+    ModelPack pack;
+    std::filesystem::path file;
+};
+
 Asset<AssetObject> LoadMesh(const std::string& address) {
+    if (Asset<Mesh> packed = ProcessWide<PackInUse>().pack.Named(address.substr(MODEL_PREFIX.size()))) return packed;
     const DataNode* model = Models::Definition(address.substr(MODEL_PREFIX.size()));
     return model ? ComposeModelMesh(*model) : nullptr;
 }
@@ -95,4 +102,15 @@ const DataNode* Models::Definition(std::string_view address) {
     if (!file) return nullptr;
     auto model = file->find(address.substr(slash + 1));
     return model == file->end() ? nullptr : &model->second;
+}
+
+bool Models::UsePack(const std::filesystem::path& file) {
+    PackInUse& inUse = ProcessWide<PackInUse>();
+    if (inUse.file == file) return !inUse.pack.Empty();
+    inUse.file = file;
+    return inUse.pack.Open(file);
+}
+
+Asset<Mesh> Models::FromPack(std::string_view json) {
+    return ProcessWide<PackInUse>().pack.Written(json);
 }

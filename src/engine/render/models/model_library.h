@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,5 +18,11 @@ Asset<Mesh> Find(std::string_view address);
 std::vector<std::string> Addresses();
 /// A model as written, or null.
 const DataNode* Definition(std::string_view address);
+
+/// Reads the models' meshes from a pack that the content build wrote, while the model files and the palette are those
+/// that it was composed from (see `ModelPack`); false when there is no pack that can be read.
+bool UsePack(const std::filesystem::path& file);
+/// The mesh of a model written in place, by its text as JSON, from the pack in use; null when the pack holds none.
+Asset<Mesh> FromPack(std::string_view json);
 
 }  // namespace Models

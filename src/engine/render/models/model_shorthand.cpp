@@ -36,10 +36,12 @@ struct InlineMeshes {
 
 Asset<Mesh> InlineMesh(const DataNode& model) {
     InlineMeshes& meshes = ProcessWide<InlineMeshes>();
-    std::weak_ptr<Mesh>& known = meshes.known[WriteJson(model)];
+    const std::string json = WriteJson(model);
+    std::weak_ptr<Mesh>& known = meshes.known[json];
     Asset<Mesh> mesh = known.lock();
     if (mesh) return mesh;
-    mesh = ComposeModelMesh(model);
+    mesh = Models::FromPack(json);
+    if (!mesh) mesh = ComposeModelMesh(model);
     known = mesh.Pointer();
     meshes.Keep(mesh);
     return mesh;

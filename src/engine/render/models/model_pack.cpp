@@ -1,0 +1,300 @@
+#include "engine/render/models/model_pack.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "engine/assets/content.h"
+#include "engine/assets/content_pack.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/data/data_bytes.h"
+#include "engine/data/data_node.h"
+#include "engine/render/models/model_composer.h"
+#include "engine/render/models/model_library.h"
+
+namespace {
+
+// A pack: the mark and version, its sources, the named meshes, then those written in place; each mesh as its key and
+// the size of its bytes, then the bytes.
+constexpr std::string_view MARK = "oravine model pack\n";
+/// Goes up whenever the form of the bytes changes.
+constexpr std::uint64_t VERSION = 1;
+const std::vector<std::string> SOURCE_FOLDERS = {"models/", "palette/"};
+
+// Vectors of floats, colours of bytes and indices, each as its bytes in memory.
+template <class Value>
+void WriteValues(std::string& bytes, const std::vector<Value>& values) {
+    static_assert(std::is_standard_layout_v<Value>);
+    DataNodeBytes::WriteCount(bytes, values.size());
+    bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(Value));
+}
+
+template <class Value>
+bool ReadValues(std::string_view bytes, std::size_t& position, std::vector<Value>& values) {
+    std::uint64_t count = 0;
+    if (!DataNodeBytes::ReadCount(bytes, position, count) || count > (bytes.size() - position) / sizeof(Value)) {
+        return false;
+    }
+    values.resize(count);
+    std::memcpy(static_cast<void*>(values.data()), bytes.data() + position, count * sizeof(Value));
+    position += count * sizeof(Value);
+    return true;
+}
+
+void WriteData(std::string& bytes, const MeshData& data) {
+    WriteValues(bytes, data.positions);
+    WriteValues(bytes, data.normals);
+    WriteValues(bytes, data.uvs);
+    WriteValues(bytes, data.colors);
+    WriteValues(bytes, data.glow);
+    WriteValues(bytes, data.blendShape);
+    WriteValues(bytes, data.vertexJoints);
+    WriteValues(bytes, data.triangles);
+    DataNodeBytes::WriteCount(bytes, data.joints.size());
+    for (const MeshJoint& joint : data.joints) {
+        DataNodeBytes::WriteText(bytes, joint.name);
+        DataNodeBytes::WriteCount(bytes, static_cast<std::uint64_t>(joint.parent + 1));
+        bytes.append(reinterpret_cast<const char*>(&joint.pivot), sizeof joint.pivot);
+    }
+}
+
+bool ReadData(std::string_view bytes, std::size_t& position, MeshData& data) {
+    if (!ReadValues(bytes, position, data.positions) || !ReadValues(bytes, position, data.normals) ||
+        !ReadValues(bytes, position, data.uvs) || !ReadValues(bytes, position, data.colors) ||
+        !ReadValues(bytes, position, data.glow) || !ReadValues(bytes, position, data.blendShape) ||
+        !ReadValues(bytes, position, data.vertexJoints) || !ReadValues(bytes, position, data.triangles)) {
+        return false;
+    }
+    std::uint64_t count = 0;
+    if (!DataNodeBytes::ReadCount(bytes, position, count) || count > bytes.size() - position) return false;
+    data.joints.resize(count);
+    for (MeshJoint& joint : data.joints) {
+        std::string_view name;
+        std::uint64_t parent = 0;
+        if (!DataNodeBytes::ReadText(bytes, position, name) || !DataNodeBytes::ReadCount(bytes, position, parent) ||
+            sizeof joint.pivot > bytes.size() - position) {
+            return false;
+        }
+        joint.name = name;
+        joint.parent = static_cast<int>(parent) - 1;
+        std::memcpy(&joint.pivot, bytes.data() + position, sizeof joint.pivot);
+        position += sizeof joint.pivot;
+    }
+    return true;
+}
+
+void WriteForms(std::string& bytes, const std::vector<MeshForm>& forms) {
+    DataNodeBytes::WriteCount(bytes, forms.size());
+    for (const MeshForm& form : forms) {
+        bytes.append(reinterpret_cast<const char*>(&form.error), sizeof form.error);
+        WriteData(bytes, *form.data);
+    }
+}
+
+template <class Add>
+bool ReadForms(std::string_view bytes, std::size_t& position, Add add) {
+    std::uint64_t count = 0;
+    if (!DataNodeBytes::ReadCount(bytes, position, count) || count > bytes.size() - position) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        float error = 0;
+        MeshData data;
+        if (sizeof error > bytes.size() - position) return false;
+        std::memcpy(&error, bytes.data() + position, sizeof error);
+        position += sizeof error;
+        if (!ReadData(bytes, position, data)) return false;
+        add(std::move(data), error);
+    }
+    return true;
+}
+
+/// The mesh that `WriteMesh` wrote, set up as the composer sets it up; null for damaged bytes.
+Asset<Mesh> ReadMesh(std::string_view bytes) {
+    std::size_t position = 0;
+    MeshData data;
+    if (!ReadData(bytes, position, data)) return nullptr;
+    auto mesh = MakeShared<Mesh>(std::move(data));
+    std::uint64_t hasCaster = 0;
+    if (!DataNodeBytes::ReadCount(bytes, position, hasCaster)) return nullptr;
+    if (hasCaster != 0) {
+        MeshData caster;
+        if (!ReadData(bytes, position, caster)) return nullptr;
+        mesh->SetCaster(std::move(caster));
+    }
+    const bool read =
+        ReadForms(bytes, position, [&](MeshData form, float error) { mesh->AddForm(std::move(form), error); }) &&
+        ReadForms(bytes, position, [&](MeshData form, float error) { mesh->AddCasterForm(std::move(form), error); });
+    return read && position == bytes.size() ? mesh : nullptr;
+}
+
+/// The mesh's bytes, or none where composing it reported an error.
+std::optional<std::string> ComposedBytes(const DataNode& model) {
+    Log::Capture log;
+    const Asset<Mesh> mesh = ComposeModelMesh(model);
+    if (!mesh || !log.Take().empty()) return std::nullopt;
+    std::string bytes;
+    ModelPack::WriteMesh(bytes, *mesh);
+    return bytes;
+}
+
+void WriteMeshes(std::string& pack, const std::map<std::string, std::string>& meshes) {
+    DataNodeBytes::WriteCount(pack, meshes.size());
+    for (const auto& [key, bytes] : meshes) {
+        DataNodeBytes::WriteText(pack, key);
+        DataNodeBytes::WriteText(pack, bytes);
+    }
+}
+
+bool ReadMeshes(std::string_view pack, std::size_t& position, std::map<std::string, std::string_view, std::less<>>& meshes) {
+    std::uint64_t count = 0;
+    if (!DataNodeBytes::ReadCount(pack, position, count) || count > pack.size() - position) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::string_view key;
+        std::string_view bytes;
+        if (!DataNodeBytes::ReadText(pack, position, key) || !DataNodeBytes::ReadText(pack, position, bytes)) {
+            return false;
+        }
+        meshes.emplace(key, bytes);
+    }
+    return true;
+}
+
+void CollectWritten(const DataNode& node, std::map<std::string, DataNode>& written) {
+    for (const auto& [key, value] : node.Entries()) {
+        if (key == "model" && (value.IsMap() || value.IsList())) written.emplace(WriteJson(value), value);
+        CollectWritten(value, written);
+    }
+    for (const DataNode& item : node.Items()) CollectWritten(item, written);
+}
+
+}  // namespace
+
+std::vector<ModelPack::Source> ModelPack::Sources() {
+    std::vector<Source> sources;
+    for (const std::string& folder : SOURCE_FOLDERS) {
+        for (const std::string& path : Content::ListFiles(folder)) {
+            const std::string text = Content::ReadFile(path).value_or("");
+            sources.push_back({path, text.size(), ContentPack::Hash(text)});
+        }
+    }
+    return sources;
+}
+
+std::map<std::string, DataNode> ModelPack::WrittenModels() {
+    std::map<std::string, DataNode> written;
+    // What a document that cannot be expanded holds is reported where it is used.
+    const Log::Capture faults;
+    for (const std::string& address : Content::Addresses()) {
+        const DataNode* document = Content::Find(address);
+        // Only the files of the mounted folders: text added while the game runs is no content of the build.
+        if (!document || !document->location.file || !Content::FullPath(document->location.file)) continue;
+        CollectWritten(Content::Expand(*document), written);
+    }
+    return written;
+}
+
+std::string ModelPack::Build(const std::map<std::string, DataNode>& written) {
+    return Build(written, Sources());
+}
+
+std::string ModelPack::Build(const std::map<std::string, DataNode>& written, const std::vector<Source>& sources) {
+    std::map<std::string, std::string> named;
+    for (const std::string& address : Models::Addresses()) {
+        if (const DataNode* model = Models::Definition(address)) {
+            if (std::optional<std::string> bytes = ComposedBytes(*model)) named.emplace(address, std::move(*bytes));
+        }
+    }
+    std::map<std::string, std::string> inPlace;
+    for (const auto& [json, model] : written) {
+        if (std::optional<std::string> bytes = ComposedBytes(model)) inPlace.emplace(json, std::move(*bytes));
+    }
+
+    std::string pack(MARK);
+    DataNodeBytes::WriteCount(pack, VERSION);
+    DataNodeBytes::WriteCount(pack, sources.size());
+    for (const Source& source : sources) {
+        DataNodeBytes::WriteText(pack, source.path);
+        DataNodeBytes::WriteCount(pack, source.size);
+        DataNodeBytes::WriteCount(pack, source.hash);
+    }
+    WriteMeshes(pack, named);
+    WriteMeshes(pack, inPlace);
+    return pack;
+}
+
+void ModelPack::WriteMesh(std::string& bytes, const Mesh& mesh) {
+    WriteData(bytes, mesh.Data());
+    const bool hasCaster = &mesh.CasterData() != &mesh.Data();
+    DataNodeBytes::WriteCount(bytes, hasCaster ? 1 : 0);
+    if (hasCaster) WriteData(bytes, mesh.CasterData());
+    WriteForms(bytes, mesh.Forms());
+    WriteForms(bytes, mesh.CasterForms());
+}
+
+bool ModelPack::Open(const std::filesystem::path& file) {
+    Clear();
+    _file = std::make_unique<Files::MappedFile>(file);
+    _bytes = _file->Bytes();
+    return Parse();
+}
+
+bool ModelPack::Read(std::string bytes) {
+    Clear();
+    _owned = std::move(bytes);
+    _bytes = _owned;
+    return Parse();
+}
+
+bool ModelPack::Parse() {
+    const std::string_view bytes = _bytes;
+    std::size_t position = MARK.size();
+    std::uint64_t version = 0;
+    std::uint64_t count = 0;
+    bool valid = bytes.starts_with(MARK) && DataNodeBytes::ReadCount(bytes, position, version) &&
+                 version == VERSION && DataNodeBytes::ReadCount(bytes, position, count) &&
+                 count <= bytes.size() - position;
+    for (std::uint64_t i = 0; valid && i < count; ++i) {
+        std::string_view path;
+        Source& source = _sources.emplace_back();
+        valid = DataNodeBytes::ReadText(bytes, position, path) &&
+                DataNodeBytes::ReadCount(bytes, position, source.size) &&
+                DataNodeBytes::ReadCount(bytes, position, source.hash);
+        source.path = path;
+    }
+    valid = valid && ReadMeshes(bytes, position, _named) && ReadMeshes(bytes, position, _written) &&
+            position == bytes.size();
+    if (!valid) Clear();
+    return valid;
+}
+
+void ModelPack::Clear() {
+    _bytes = {};
+    _file.reset();
+    _owned.clear();
+    _sources.clear();
+    _named.clear();
+    _written.clear();
+    _checkedRevision = -1;
+    _current = false;
+}
+
+bool ModelPack::Current() {
+    if (_bytes.empty()) return false;
+    if (_checkedRevision != Content::Revision()) {
+        _checkedRevision = Content::Revision();
+        _current = Sources() == _sources;
+    }
+    return _current;
+}
+
+Asset<Mesh> ModelPack::Named(std::string_view address) {
+    return Find(_named, address);
+}
+
+Asset<Mesh> ModelPack::Written(std::string_view json) {
+    return Find(_written, json);
+}
+
+Asset<Mesh> ModelPack::Find(const std::map<std::string, std::string_view, std::less<>>& meshes, std::string_view key) {
+    const auto found = meshes.find(key);
+    return found != meshes.end() && Current() ? ReadMesh(found->second) : nullptr;
+}

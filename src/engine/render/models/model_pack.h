@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/data/data_node.h"
+#include "engine/render/mesh.h"
+
+/// The meshes of the models as composed, which the content build writes so that a start reads them in place of
+/// composing them. The model files and the palette stay the source: a pack is used only while the files under
+/// `models/` and `palette/` are the very ones that it was composed from (their paths, sizes and hashes of their bytes
+/// are compared, and again whenever content is mounted or added), and a model that it does not hold is composed as
+/// before.
+class ModelPack {
+public:
+    /// A file that the meshes were composed from.
+    struct Source {
+        std::string path;
+        std::uint64_t size = 0;
+        std::uint64_t hash = 0;
+        bool operator==(const Source&) const = default;
+    };
+
+    /// The files under `models/` and `palette/` of the mounted content as they are now, sorted.
+    static std::vector<Source> Sources();
+    /// The models that the files of the mounted content write in place on their nodes (`model: {...}`, in any document with its
+    /// `use` chains worked in), each by the JSON text by which the model shorthand knows it.
+    static std::map<std::string, DataNode> WrittenModels();
+    /// A pack of every model of `models/` and of the models written in place, each composed anew, that holds itself
+    /// current while the sources are `sources`. A model whose composing reports an error is left out, so that it is
+    /// reported where it is composed.
+    static std::string Build(const std::map<std::string, DataNode>& written);
+    static std::string Build(const std::map<std::string, DataNode>& written, const std::vector<Source>& sources);
+    /// The bytes of a mesh as a pack holds them: its geometry, its caster and its lighter forms.
+    static void WriteMesh(std::string& bytes, const Mesh& mesh);
+
+    ModelPack() = default;
+    ModelPack(const ModelPack&) = delete;
+    ModelPack& operator=(const ModelPack&) = delete;
+
+    /// Reads a pack. A missing or damaged pack, or one of another version, leaves this empty and answers false.
+    bool Open(const std::filesystem::path& file);
+    /// The same from the bytes of a pack.
+    bool Read(std::string bytes);
+    bool Empty() const { return _bytes.empty(); }
+    /// Whether the files that the pack was composed from are those of the mounted content; checked again only after
+    /// the content has changed.
+    bool Current();
+    /// The packed mesh of the model "ADDRESS" of `models/`, or of a model written in place by its JSON text, while
+    /// the pack is current; null when it holds none.
+    Asset<Mesh> Named(std::string_view address);
+    Asset<Mesh> Written(std::string_view json);
+
+    /// The packed bytes of each mesh, the named ones by their address and those written in place by their text.
+    const std::map<std::string, std::string_view, std::less<>>& NamedBytes() const { return _named; }
+    const std::map<std::string, std::string_view, std::less<>>& WrittenBytes() const { return _written; }
+
+private:
+    void Clear();
+    bool Parse();
+    Asset<Mesh> Find(const std::map<std::string, std::string_view, std::less<>>& meshes, std::string_view key);
+
+    /// Its pages are read as the meshes that the game asks for are read.
+    std::unique_ptr<Files::MappedFile> _file;
+    std::string _owned;
+    std::string_view _bytes;
+    std::vector<Source> _sources;
+    std::map<std::string, std::string_view, std::less<>> _named;
+    std::map<std::string, std::string_view, std::less<>> _written;
+    int _checkedRevision = -1;
+    bool _current = false;
+};

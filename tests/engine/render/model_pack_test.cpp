@@ -1,0 +1,95 @@
+#include "engine/render/models/model_pack.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/data/data_node.h"
+#include "engine/render/models/model_composer.h"
+#include "engine/render/models/model_library.h"
+#include "support/test_scene.h"
+
+namespace {
+
+std::string BytesOf(const Mesh& mesh) {
+    std::string bytes;
+    ModelPack::WriteMesh(bytes, mesh);
+    return bytes;
+}
+
+DataNode Node(std::string_view yaml) {
+    return ParseYaml(yaml, "model.yaml")->front();
+}
+
+std::map<std::string, DataNode> Written(std::initializer_list<std::string_view> models) {
+    std::map<std::string, DataNode> written;
+    for (std::string_view yaml : models) written.emplace(WriteJson(Node(yaml)), Node(yaml));
+    return written;
+}
+
+}  // namespace
+
+TEST(ModelPack, MeshesReadBackAsComposedWhileTheSourcesAreThoseComposedFrom) {
+    TestScene scene;
+    const std::string box = "{box: [1, 2, 3], color: red}";
+    const std::string faulty = "{box: 1, color: nocolour}";
+    const std::string bytes = ModelPack::Build(Written({box, faulty}));
+    // The fault is reported where the model is composed, and that model left out.
+    EXPECT_THAT(scene.TakeErrors(), testing::ElementsAre(testing::HasSubstr("'nocolour'")));
+    ModelPack pack;
+    ASSERT_TRUE(pack.Read(bytes));
+    ASSERT_TRUE(pack.Current());
+    EXPECT_EQ(pack.NamedBytes().size(), Models::Addresses().size());
+
+    // A jointed model with its lighter forms and a caster, a still one with a caster, and one written in place: each
+    // the very mesh that composing gives, joints, bounds, caster and forms with their errors.
+    for (const char* address : {"creatures/villager", "nature/oak", "props/post"}) {
+        const Asset<Mesh> packed = pack.Named(address);
+        const Asset<Mesh> composed = ComposeModelMesh(*Models::Definition(address));
+        ASSERT_TRUE(packed) << address;
+        EXPECT_EQ(BytesOf(*packed), BytesOf(*composed)) << address;
+        EXPECT_EQ(packed->GetBounds().center, composed->GetBounds().center) << address;
+        EXPECT_EQ(packed->GetBounds().extents, composed->GetBounds().extents) << address;
+        EXPECT_EQ(packed->Forms().size(), composed->Forms().size()) << address;
+        EXPECT_EQ(&packed->CasterData() == &packed->Data(), &composed->CasterData() == &composed->Data()) << address;
+    }
+    const Asset<Mesh> villager = pack.Named("creatures/villager");
+    EXPECT_FALSE(villager->Forms().empty());
+    EXPECT_FALSE(villager->Data().joints.empty());
+    EXPECT_NE(&villager->CasterData(), &villager->Data());
+    ASSERT_TRUE(pack.Written(WriteJson(Node(box))));
+    EXPECT_EQ(BytesOf(*pack.Written(WriteJson(Node(box)))), BytesOf(*ComposeModelMesh(Node(box))));
+    EXPECT_FALSE(pack.Written(WriteJson(Node(faulty))));
+    EXPECT_FALSE(pack.Written(WriteJson(Node("{box: [1, 2, 3.5], color: red}"))));
+    EXPECT_FALSE(pack.Named("props/nothing"));
+}
+
+TEST(ModelPack, APackOfOtherSourcesOrDamagedBytesIsNotUsed) {
+    TestScene scene;
+    const std::map<std::string, DataNode> written = Written({"{box: 1, color: red}"});
+    const std::vector<ModelPack::Source> sources = ModelPack::Sources();
+    ASSERT_GT(sources.size(), 2);
+    EXPECT_TRUE(sources.front().path.starts_with("models/"));
+    EXPECT_TRUE(sources.back().path.starts_with("palette/"));
+
+    std::vector<ModelPack::Source> edited = sources;
+    edited.back().hash ^= 1;
+    std::vector<ModelPack::Source> resized = sources;
+    ++resized.front().size;
+    std::vector<ModelPack::Source> fewer(sources.begin() + 1, sources.end());
+    std::vector<ModelPack::Source> more = sources;
+    more.push_back({"palette/zz_more.yaml", 1, 1});
+    for (const auto& other : {edited, resized, fewer, more}) {
+        ModelPack pack;
+        ASSERT_TRUE(pack.Read(ModelPack::Build(written, other)));
+        EXPECT_FALSE(pack.Current());
+        EXPECT_FALSE(pack.Named("props/post"));
+        EXPECT_FALSE(pack.Written(written.begin()->first));
+    }
+
+    const std::string bytes = ModelPack::Build(written, sources);
+    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), bytes + "x", "x" + bytes.substr(1),
+                                       bytes.substr(0, bytes.size() / 2), std::string()}) {
+        ModelPack pack;
+        EXPECT_FALSE(pack.Read(damaged));
+        EXPECT_FALSE(pack.Named("props/post"));
+    }
+}
