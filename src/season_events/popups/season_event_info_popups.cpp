@@ -16,6 +16,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
+#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(SeasonEventInfoPopUpElement);
@@ -149,8 +150,8 @@ void SeasonEventInfoPopup::Open(bool onTop, int orderInLayer) {
 void SeasonEventEndedPopup::Describe(Fields& fields) {
     PopUp::Describe(fields);
     fields("eventBackground", eventBackground);
-    fields("descriptionText", descriptionText);
     fields("hintText", hintText);
+    fields("descriptionCountdown", descriptionCountdown);
     fields("openEventButton", openEventButton);
     fields.Method("CloseButton", &SeasonEventEndedPopup::CloseButton);
     fields.Method("OpenEventPassButton", &SeasonEventEndedPopup::OpenEventPassButton);
@@ -171,22 +172,20 @@ void SeasonEventEndedPopup::Initialize(Ref<PopUpManager> popUpManager) {
 void SeasonEventEndedPopup::Open(bool onTop, int orderInLayer) {
     PopUp::Open(onTop, orderInLayer);
     const Shared<SeasonEventData> event = CurrentEvent();
-    _timerValue = event ? static_cast<float>(SeasonEventsData::GetClaimPeriodTimeLeft(GameManager::I->ServerEpochTime(),
-                                                                                      event->EventDate()))
-                        : 0;
+    const float left = event ? static_cast<float>(SeasonEventsData::GetClaimPeriodTimeLeft(
+                                   GameManager::I->ServerEpochTime(), event->EventDate()))
+                             : 0;
+    descriptionCountdown->SetWording([](int seconds) {
+        return Localize("eventEndedDescription",
+                        "<color=yellow>" + SeasonEventTimeFormat::EventCountdown(seconds) + "</color>");
+    });
+    descriptionCountdown->CountFor(this, left, CountdownLabel::Ticking::Unscaled, {this, [this] {
+                                                                                       if (Opened()) Close();
+                                                                                   }});
 }
 
 void SeasonEventEndedPopup::Setup(bool showOpenEventButton) {
     openEventButton->SetActive(showOpenEventButton);
-}
-
-void SeasonEventEndedPopup::OnFrame() {
-    if (!Opened()) return;
-    _timerValue -= Time::UnscaledDelta();
-    const int seconds = static_cast<int>(std::max(0.f, std::ceil(_timerValue)));
-    descriptionText->SetText(Localize("eventEndedDescription",
-                                      "<color=yellow>" + SeasonEventTimeFormat::EventCountdown(seconds) + "</color>"));
-    if (_timerValue <= 0) Close();
 }
 
 void SeasonEventEndedPopup::SetEventEndedPopupShownSave() {

@@ -8,6 +8,7 @@
 #include "season_events/catalogue/season_event_data.h"
 #include "ui/popups/pop_up.h"
 
+class CountdownLabel;
 class Image;
 class Sprite;
 class Transform;
@@ -73,10 +74,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnFrame() override;
-
     Ref<Image> eventBackground;
-    Ref<Text> descriptionText, hintText;
+    Ref<Text> hintText;
+    Ref<CountdownLabel> descriptionCountdown;  ///< The claim days left, in unscaled seconds from the opening.
     Ref<SceneObject> openEventButton;
-    float _timerValue = 0;  ///< Seconds of unscaled time.
 };
