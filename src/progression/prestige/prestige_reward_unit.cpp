@@ -1,9 +1,7 @@
 #include "progression/prestige/prestige_reward_unit.h"
 
 #include <algorithm>
-#include "home/tutorial/home_tutorial_manager.h"
 
-#include "audio_input/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -15,36 +13,24 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/animation/animator_event_handler.h"
-#include "persistence/records/home_save.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
-#include "progression/prestige/prestige_pass_pop_up.h"
 #include "progression/prestige/prestige_screen.h"
-#include "progression/prestige/prestige_skill_repository.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
-#include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
-#include "ui/popups/pop_up_manager.h"
 #include "ui/transitions/transitions.h"
 #include "world/level/level.h"
 
 namespace Qivra::Prestige {
 
-REGISTER_COMPONENT(PrestigeContextMenu);
 REGISTER_COMPONENT(PrestigeRewardUnit);
 
 namespace {
 
-constexpr float APPEAR_DURATION = 0.175f;     ///< Unscaled seconds.
-constexpr float GLOW_FADE_DURATION = 0.15f;   ///< Unscaled seconds.
-constexpr float CONTEXT_SIZING_DELAY = 0.2f;  ///< Unscaled seconds.
-constexpr float CONTEXT_PADDING = 30;
-constexpr float PASS_POPUP_DELAY = 0.1f;
-constexpr int PASS_POPUP_ORDER = 30;
-constexpr int HOME_TUTORIAL_COMPLETED = 2;
+constexpr float APPEAR_DURATION = 0.175f;  ///< Unscaled seconds.
 
 /// The kinds that stay with the player: they keep icon and description once claimed.
 bool Lasting(PrestigeRewardType type) {
@@ -59,22 +45,6 @@ bool Lasting(PrestigeRewardType type) {
     }
 }
 
-bool Blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
-
-std::string UpperFirst(std::string text) {
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
-/// The pivot of the bubble along x for a unit this far from the row's centre.
-float ContextPivot(float anchoredX) {
-    if (anchoredX > 250) return 0.7f;
-    if (anchoredX < -250) return 0.3f;
-    return 0.5f;
-}
-
 }  // namespace
 
 void PrestigeBackgrounds::Describe(Fields& fields) {
@@ -83,43 +53,6 @@ void PrestigeBackgrounds::Describe(Fields& fields) {
     fields("claimReward", claimReward);
     fields("activatedReward", activatedReward);
     fields("claimedReward", claimedReward);
-}
-
-void PrestigeContextMenu::Describe(Fields& fields) {
-    UiComponent::Describe(fields);
-    fields("contentRect", contentRect);
-    fields("animator", animator);
-    fields("label", label);
-    fields("maxContentWidth", maxContentWidth);
-    fields.Inspect("active", _active);
-}
-
-void PrestigeContextMenu::Show(const std::string& text, Ref<RectTransform> parent, Vector2 offset, float pivotOffset) {
-    _active = true;
-    label->SetText(UpperFirst(text));
-    const Ref<Transform> formerParent = GetTransform()->Parent();
-    GetTransform()->SetParent(parent, false);
-    contentRect->SetPivot({pivotOffset, contentRect->Pivot().y});
-    contentRect->SetAnchoredPosition({0, contentRect->AnchoredPosition().y});
-    GetRectTransform()->SetAnchoredPosition(offset);
-    GetTransform()->SetParent(formerParent, true);
-    _sizingProcess.Run(SizeContent());
-    if (!IsActive()) SetActive(true);
-    animator->SetTrigger("Show");
-}
-
-void PrestigeContextMenu::Hide() {
-    if (!_active) return;
-    _active = false;
-    SetActive(false);
-    animator->SetTrigger("Hide");
-}
-
-Routine PrestigeContextMenu::SizeContent() {
-    co_yield Wait::UnscaledSeconds(CONTEXT_SIZING_DELAY);
-    const float width = std::min(label->PreferredWidth(), maxContentWidth) + CONTEXT_PADDING;
-    contentRect->SetSize({width, contentRect->Size().y});
-    contentRect->SetSize({width, label->PreferredHeight() + CONTEXT_PADDING});
 }
 
 void PrestigeRewardUnit::Describe(Fields& fields) {
@@ -201,7 +134,7 @@ Routine PrestigeRewardUnit::InitializeRoutine() {
     }
     while (!_loaded) co_yield Wait::NextFrame();
 
-    if (Blank(_descriptionText)) {
+    if (IsBlank(_descriptionText)) {
         _descriptionText.clear();
         if (_rewardable) {
             const int serial = _serial;
@@ -272,7 +205,7 @@ void PrestigeRewardUnit::SetGraphics() {
     const PrestigeRewardType kind = _rewardable ? _reward->RewardType() : PrestigeRewardType::None;
     const bool claimedAway = _claimed && !Lasting(kind);
     if (descriptionLabel) {
-        const bool show = _rewardable && (_freeReward || _passBought) && !Blank(_descriptionText) && !claimedAway;
+        const bool show = _rewardable && (_freeReward || _passBought) && !IsBlank(_descriptionText) && !claimedAway;
         (descriptionObject ? descriptionObject : descriptionLabel->GetObject())->SetActive(show);
         descriptionLabel->SetText(_descriptionText);
     }
@@ -317,113 +250,6 @@ void PrestigeRewardUnit::ShowIcon(Asset<Sprite> sprite) {
     rewardIconImage->GetObject()->SetActive(true);
     rewardIconImage->SetSprite(sprite);
     RectOf(rewardIconImage)->SetAnchoredPosition(kind == PrestigeRewardType::Blueprint ? Vector2{0, 30} : Vec2::ZERO);
-}
-
-void PrestigeRewardUnit::ButtonPressed() {
-    if (_claimed || !_unlocked) ShowContextMenu();
-    if (!_rewardable || !_unlocked || _claimed || isDummy) return;
-    if (!_freeReward && !_passBought) return OpenPassOffer();
-
-    MarkClaimed();
-    if (_reward->ShowClaimPopUp()) {
-        _reward->ClaimReward({this, &PrestigeRewardUnit::OnClaimedCallback});
-        return;
-    }
-    if (rewardUnitType == RewardUnitType::Intermediate) SoundManager::I->ClaimPrestigeReward();
-    _reward->ClaimReward();
-    ClaimPop({this, &PrestigeRewardUnit::OnClaimedCallback});
-}
-
-void PrestigeRewardUnit::MarkClaimed() {
-    const auto save = SaveManager::I->Prestige();
-    auto& progression = save->PrestigeRewardProgression();
-    if (_levelIndex >= static_cast<int>(progression.size())) progression.resize(_levelIndex + 1);
-    auto& step = progression[_levelIndex];
-    if (_intermediateIndex < 0) {
-        step.rewardClaimed = true;
-    } else {
-        auto& flags = _freeReward ? step.freeIntermediateClaimed : step.paidIntermediateClaimed;
-        if (_intermediateIndex >= static_cast<int>(flags.size())) flags.resize(_intermediateIndex + 1);
-        flags[_intermediateIndex] = true;
-    }
-    _claimed = true;
-    save->Save(true);
-}
-
-void PrestigeRewardUnit::OpenPassOffer() {
-    if (_passType == PrestigePassType::None) return;
-    if (SaveManager::I->Home()->TutorialStage() < HOME_TUTORIAL_COMPLETED) return;
-    const PrestigePassType passType = _passType;
-    GameUI::I->popPopUpManager->AddPopUpToSequence(PopUpType::PrestigePassPopUp, PASS_POPUP_DELAY,
-                                                   Action<Ref<PopUp>>::Unowned([passType](Ref<PopUp> popUp) {
-                                                       if (const auto pass = popUp.As<PrestigePassPopUp>())
-                                                           pass->Setup(passType);
-                                                   }),
-                                                   PASS_POPUP_ORDER);
-}
-
-void PrestigeRewardUnit::ShowContextMenu() {
-    const Ref<PrestigeScreen> screen = Screen();
-    if (!screen || !_reward) return;
-    const Ref<RectTransform> rect = GetRectTransform();
-    const float pivot = ContextPivot(rect->AnchoredPosition().x);
-    const Vector2 offset{rect->Size().x * 0.5f, rect->Size().y * 1.05f};
-    const auto show = [screen, rect, offset, pivot](const std::string& text) {
-        if (screen && rect && !Blank(text)) screen->ShowContextMenu(text, rect, offset, pivot);
-    };
-    switch (_reward->RewardType()) {
-        case PrestigeRewardType::Building: return show(_reward->GetBuildingContext());
-        case PrestigeRewardType::RefineryUpgrade:
-            return show(Localize("prestigeRefineryContextDesc",
-                                 Format("<color=#005500>{0}</color>", _reward->SpeedUpgradeValue())));
-        case PrestigeRewardType::Skill:
-            return AssetManager::Repositories().prestigeSkill->GetContextDescription(
-                _reward->PrestigeSkillKey(), {this, [show](std::string text) { show(text); }});
-        default: return;
-    }
-}
-
-void PrestigeRewardUnit::ClaimPop(Action<> callback) {
-    if (glowImage) {
-        glowImage->GetObject()->SetActive(true);
-        _glowAlphaProcess.Run(TransitionGraphicColor(glowImage, GLOW_FADE_DURATION, glowImage->GetColor().WithAlpha(0),
-                                                     glowImage->GetColor().WithAlpha(1), Curve::Linear())
-                                  .GetTransition(true));
-        _glowRotationProcess.Run(TransitionLocalRotation(RectOf(glowImage), CustomTransition::Axis::Z,
-                                                         Curve::EaseInOut(0, 0, 5, 360), {},
-                                                         CustomTransition::Type::Looping)
-                                     .GetTransition(true));
-    }
-    _rotateEndCallback = std::move(callback);
-    if (contentAnimator && animationEventRelay) {
-        contentAnimator->SetTrigger("Rotate");
-    } else {
-        OnRotateEnd();
-    }
-}
-
-void PrestigeRewardUnit::OnRotateEnd() {
-    const PrestigeRewardType kind = _reward ? _reward->RewardType() : PrestigeRewardType::None;
-    if (kind == PrestigeRewardType::Resource || kind == PrestigeRewardType::Bucks) {
-        if (const auto screen = Screen()) screen->ResourceFly(this, *_reward);
-    }
-    if (glowImage) {
-        _glowAlphaProcess.Run(TransitionGraphicColor(glowImage, GLOW_FADE_DURATION, glowImage->GetColor(),
-                                                     glowImage->GetColor().WithAlpha(0), Curve::Linear(),
-                                                     {this, [this] { _glowRotationProcess.Kill(); }})
-                                  .GetTransition(true));
-    }
-    if (const Action<> callback = std::exchange(_rotateEndCallback, {})) callback();
-}
-
-void PrestigeRewardUnit::OnClaimedCallback() {
-    Refresh();
-    using Step = HomeTutorialSteps;
-    HomeTutorialManager::Advance(Step::PrestigeClaimLumberWorker, Step::PrestigeClaimLumberWorkerPopup);
-    HomeTutorialManager::Advance(Step::PrestigeClaimTile, Step::PrestigeClaimTilePopup);
-    const bool oak = HomeTutorialManager::Advance(Step::PrestigeClaimOak, Step::PrestigeClaimOakPopup);
-    if (!_closeOnClaim && !oak) return;
-    if (const auto screen = Screen()) screen->CloseButton();
 }
 
 void PrestigeRewardUnit::HideGlowImage() {

@@ -31,30 +31,6 @@ struct PrestigeBackgrounds {
     Asset<Sprite> freeReward, paidReward, claimReward, activatedReward, claimedReward;
 };
 
-/// The text bubble of a locked or claimed reward.
-class PrestigeContextMenu : public UiComponent {
-public:
-    void Show(const std::string& text, Ref<RectTransform> parent, float pivotOffset) {
-        Show(text, parent, Vec2::ZERO, pivotOffset);
-    }
-    void Show(const std::string& text, Ref<RectTransform> parent, Vector2 offset, float pivotOffset);
-    void Hide();
-    bool Active() const { return _active; }
-
-    void Describe(Fields& fields) override;
-
-private:
-    Routine SizeContent();
-
-    Ref<RectTransform> contentRect;
-    Ref<Animator> animator;
-    Ref<Text> label;
-    float maxContentWidth = 550;
-
-    bool _active = false;
-    ProcessHandle _sizingProcess{"PrestigeContextMenu/Size"};
-};
-
 /// One reward of the prestige track: a level's main reward, or one of a track. It reads its state from the prestige
 /// save, draws itself for it and claims on a tap.
 class PrestigeRewardUnit : public UiComponent {

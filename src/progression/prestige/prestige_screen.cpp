@@ -22,6 +22,7 @@
 #include "persistence/records/home_save.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/save_manager.h"
+#include "progression/prestige/prestige_context_menu.h"
 #include "progression/prestige/prestige_reward_unit.h"
 #include "progression/prestige/prestige_rewards_data.h"
 #include "shell/assets/asset_manager.h"
