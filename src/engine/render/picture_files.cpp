@@ -58,10 +58,12 @@ Bitmap Paint(const std::string& file, Vector2Int size) {
 }
 
 /// An SVG file that gives its size is rasterised only once it is first drawn: most pictures that a screen refers to
-/// show in some of its states alone, and a start loads many screens before it shows one.
+/// show in some of its states alone, and a start loads many screens before it shows one. It reads only its file, so
+/// the pictures that a frame first shows are rasterised side by side.
 Asset<Texture> ReadTexture(const std::string& file, const std::string& text) {
     if (const std::optional<Vector2Int> size = file.ends_with(".svg") ? SvgSize(text) : std::nullopt) {
-        return MakeShared<Texture>(size->x, size->y, [file, size = *size] { return Paint(file, size); });
+        return MakeShared<Texture>(
+            size->x, size->y, [file, size = *size] { return Paint(file, size); }, true);
     }
     std::optional<Bitmap> picture = Bitmap::Load(*Content::FullPath(file));
     if (picture) return MakeShared<Texture>(*picture);

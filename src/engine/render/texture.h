@@ -22,14 +22,17 @@ public:
     explicit Texture(int width = 1, int height = 1, Format format = Format::Rgba);
     /// A finished picture, which also looks good when it is drawn small.
     explicit Texture(const Bitmap& picture);
-    /// The same, painted only when it is first needed.
-    Texture(int width, int height, std::function<Bitmap()> painter);
+    /// The same, painted only when it is first needed. A painter that reads nothing that the game changes may paint on
+    /// another thread, beside the others of a frame that first draws many pictures.
+    Texture(int width, int height, std::function<Bitmap()> painter, bool paintsApart = false);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     Format GetFormat() const { return _format; }
     bool Mipmapped() const { return _mipmapped; }
     bool Repeats() const { return _repeats; }
+    /// Whether it is still to be painted, by a painter that may run on another thread.
+    bool PaintsApart() const { return _painter && _paintsApart; }
     void SetRepeats(bool repeats) { _repeats = repeats; }
 
     /// Replaces a rectangle with tightly packed rows; y counts from the top. Throws when it does not fit.
@@ -54,6 +57,7 @@ private:
     Format _format = Format::Rgba;
     bool _mipmapped = false;
     bool _repeats = false;
+    bool _paintsApart = false;
     std::function<Bitmap()> _painter;
     std::vector<std::uint8_t> _pixels;
     Rows _changedRows;

@@ -1,7 +1,12 @@
 #include "engine/render/gl/device_texture.h"
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <functional>
+#include <future>
+#include <thread>
 
 #include "engine/core/immortal.h"
 #include "engine/render/gl/framebuffer.h"
@@ -10,10 +15,61 @@
 namespace Gl {
 namespace {
 
-/// The pixels of a texture with their alpha multiplied in, so that filtering leaves no dark fringes.
+/// What the device is given of a texture: the rows of its picture that changed, their alpha multiplied in so that
+/// filtering leaves no dark fringes, and for a mipmapped one every smaller level, made from the whole picture. Making
+/// it needs no device, so that the pictures of a frame may be made side by side.
+struct DeviceBytes {
+    Texture::Rows rows;
+    std::vector<std::vector<std::uint8_t>> levels;
+};
+
+DeviceBytes Prepare(Texture& texture, Texture::Rows rows) {
+    bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
+    std::span<const std::uint8_t> all = texture.Pixels();
+    std::size_t rowBytes = all.size() / texture.Height();
+    // The smaller levels are made from the whole picture, so a mipmapped one is taken whole.
+    Texture::Rows taken = texture.Mipmapped() ? Texture::Rows{0, texture.Height()} : rows;
+    DeviceBytes made{rows, {}};
+    std::vector<std::uint8_t>& bytes =
+        made.levels.emplace_back(all.begin() + taken.first * rowBytes, all.begin() + taken.end * rowBytes);
+    for (std::size_t i = 0; i < bytes.size() && !alphaOnly; i += 4) {
+        for (int channel = 0; channel < 3; ++channel)
+            bytes[i + channel] = (bytes[i + channel] * bytes[i + 3] + 127) / 255;
+    }
+    // The device's own generation of the levels would compile a program of its own for each kind of picture, which
+    // takes the software renderer longer than all of the levels take here.
+    if (texture.Mipmapped()) {
+        for (Vector2Int size{texture.Width(), texture.Height()}; size.x > 1 || size.y > 1;) {
+            made.levels.push_back(NextMipLevel(made.levels.back(), size));
+            size = {Math::Max(size.x / 2, 1), Math::Max(size.y / 2, 1)};
+        }
+    }
+    return made;
+}
+
+/// Sends what was made to the bound texture.
+void Send(const Texture& texture, const DeviceBytes& made) {
+    bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
+    std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * (alphaOnly ? 1 : 4);
+    Texture::Rows rows = made.rows;
+    int taken = texture.Mipmapped() ? 0 : rows.first;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first,
+                    alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    made.levels[0].data() + (rows.first - taken) * rowBytes);
+    Vector2Int size{texture.Width(), texture.Height()};
+    for (std::size_t index = 1; index < made.levels.size(); ++index) {
+        size = {Math::Max(size.x / 2, 1), Math::Max(size.y / 2, 1)};
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        made.levels[index].data());
+    }
+}
+
 class DeviceTexture : public Resource {
 public:
-    explicit DeviceTexture(Texture& texture) {
+    explicit DeviceTexture(Texture& texture) : DeviceTexture(texture, Prepare(texture, {0, texture.Height()})) {}
+
+    DeviceTexture(Texture& texture, const DeviceBytes& made) {
         bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
         unsigned longestSide = Math::Max(texture.Width(), texture.Height());
         _id = CreateTexture({texture.Width(), texture.Height()}, alphaOnly ? GL_R8 : GL_RGBA8,
@@ -26,7 +82,7 @@ public:
         if (texture.Repeats()) {
             for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
         }
-        Upload(texture, {0, texture.Height()});
+        Send(texture, made);
         texture.TakeChangedRows();
     }
 
@@ -36,38 +92,11 @@ public:
 
     void Bind(Texture& texture) const {
         glBindTexture(GL_TEXTURE_2D, _id);
-        if (Texture::Rows rows = texture.TakeChangedRows(); rows.end > rows.first) Upload(texture, rows);
+        if (Texture::Rows rows = texture.TakeChangedRows(); rows.end > rows.first)
+            Send(texture, Prepare(texture, rows));
     }
 
 private:
-    static void Upload(Texture& texture, Texture::Rows rows) {
-        bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
-        std::span<const std::uint8_t> all = texture.Pixels();
-        std::size_t rowBytes = all.size() / texture.Height();
-        // The smaller levels are made from the whole picture, so a mipmapped one is taken whole.
-        Texture::Rows taken = texture.Mipmapped() ? Texture::Rows{0, texture.Height()} : rows;
-        std::vector<std::uint8_t> bytes(all.begin() + taken.first * rowBytes, all.begin() + taken.end * rowBytes);
-        for (std::size_t i = 0; i < bytes.size() && !alphaOnly; i += 4) {
-            for (int channel = 0; channel < 3; ++channel)
-                bytes[i + channel] = (bytes[i + channel] * bytes[i + 3] + 127) / 255;
-        }
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first,
-                        alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                        bytes.data() + (rows.first - taken.first) * rowBytes);
-        if (texture.Mipmapped()) UploadSmallerLevels(std::move(bytes), {texture.Width(), texture.Height()});
-    }
-
-    /// The device's own generation of the levels would compile a program of its own for each kind of picture, which
-    /// takes the software renderer longer than all of the levels take here.
-    static void UploadSmallerLevels(std::vector<std::uint8_t> level, Vector2Int size) {
-        for (int index = 1; size.x > 1 || size.y > 1; ++index) {
-            level = NextMipLevel(level, size);
-            size = {Math::Max(size.x / 2, 1), Math::Max(size.y / 2, 1)};
-            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-        }
-    }
-
     GLuint _id = 0;
 };
 
@@ -120,6 +149,35 @@ GLuint CreateTexture(Vector2Int size, GLenum format, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     return id;
+}
+
+void PrepareTextures(std::span<Texture* const> textures) {
+    std::vector<Texture*> pending;
+    for (Texture* texture : textures) {
+        const std::shared_ptr<Resource>& copy = texture ? texture->DeviceCopy() : nullptr;
+        if (texture && texture->PaintsApart() && !(copy && copy->Valid()) &&
+            std::ranges::find(pending, texture) == pending.end())
+            pending.push_back(texture);
+    }
+    if (pending.size() < 2) return;
+    // The largest first, so that no thread is left with a large one at the end.
+    std::ranges::stable_sort(pending, std::greater(),
+                             [](const Texture* texture) { return texture->Width() * texture->Height(); });
+    constexpr std::size_t MOST_THREADS = 8;
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min(MOST_THREADS, pending.size()));
+    std::vector<DeviceBytes> made(pending.size());
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> done;
+    for (std::size_t thread = 0; thread < threads; ++thread) {
+        done.push_back(std::async(std::launch::async, [&] {
+            for (std::size_t i; (i = next++) < pending.size();)
+                made[i] = Prepare(*pending[i], {0, pending[i]->Height()});
+        }));
+    }
+    for (std::future<void>& each : done) each.get();
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        pending[i]->DeviceCopy() = std::make_shared<DeviceTexture>(*pending[i], made[i]);
 }
 
 void BindTexture(Texture* texture) {

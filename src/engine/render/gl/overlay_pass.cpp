@@ -36,6 +36,10 @@ void OverlayPass::Draw(const View& view) {
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
 
+    std::vector<Texture*> textures;
+    for (const OverlayList::Run& run : _runs) textures.push_back(run.batch.texture);
+    PrepareTextures(textures);
+
     const Program& program = _programs.Get("overlay");
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);

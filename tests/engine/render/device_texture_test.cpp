@@ -2,10 +2,12 @@
 
 #include <bit>
 #include <cstdlib>
+#include <deque>
 #include <random>
 #include <string>
 
 #include "engine/render/gl/device_texture.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 
 namespace {
@@ -24,6 +26,17 @@ std::vector<std::uint8_t> ReadLevel(GLuint texture, int level, Vector2Int size) 
     return pixels;
 }
 
+/// A picture of random bytes, opaque and not, and of odd sides.
+Bitmap Noise(int width, int height, int seed) {
+    std::mt19937 random(seed);
+    Bitmap picture(width, height);
+    for (Color32& pixel : picture.pixels) {
+        const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
+        pixel = {byte(), byte(), byte(), random() % 2 ? std::uint8_t{255} : byte()};
+    }
+    return picture;
+}
+
 }  // namespace
 
 // The levels are made in place of the device's generation, so on the software renderer they must be the very bytes
@@ -33,8 +46,18 @@ TEST(Mipmaps, EveryLevelIsTheOneThatTheSoftwareRendererMakes) {
     Window window({.offscreen = true});
     if (window.DeviceName().find("llvmpipe") == std::string::npos) GTEST_SKIP() << "another device filters otherwise";
     std::mt19937 random(7);
-    for (Vector2Int size : {Vector2Int{1024, 1024}, {1320, 440}, {132, 128}, {160, 160}, {8, 128}, {460, 280},
-                            {72, 52}, {129, 3}, {7, 9}, {1, 5}, {255, 257}, {1242, 2688}}) {
+    for (Vector2Int size : {Vector2Int{1024, 1024},
+                            {1320, 440},
+                            {132, 128},
+                            {160, 160},
+                            {8, 128},
+                            {460, 280},
+                            {72, 52},
+                            {129, 3},
+                            {7, 9},
+                            {1, 5},
+                            {255, 257},
+                            {1242, 2688}}) {
         SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
         std::vector<std::uint8_t> level(static_cast<std::size_t>(size.x) * size.y * 4);
         for (std::uint8_t& byte : level) byte = random() & 255;
@@ -75,4 +98,46 @@ TEST(Mipmaps, ALevelWhoseCentresTieStaysWithinAStepOfTheDevice) {
     }
     EXPECT_LT(apart, 38 * 4);
     glDeleteTextures(1, &texture);
+}
+
+// The pictures that a frame first shows are painted side by side; the device then holds what each gives when it is
+// painted as it is bound, in every level. A painter that must stay on the drawing thread is left to its binding.
+TEST(DeviceTextures, PicturesPaintedSideBySideAreTheOnesPaintedAlone) {
+    Window window({.offscreen = true});
+    std::deque<Texture> apart, alone;
+    for (int seed = 0; seed < 5; ++seed) {
+        const Vector2Int size{37 + 50 * seed, 129 - 20 * seed};
+        const auto paint = [=] { return Noise(size.x, size.y, seed); };
+        apart.emplace_back(size.x, size.y, paint, true);
+        alone.emplace_back(size.x, size.y, paint, true);
+    }
+    bool paintedHere = false;
+    Texture here(8, 8, [&] {
+        paintedHere = true;
+        return Noise(8, 8, 9);
+    });
+    std::vector<Texture*> drawn{&here, &apart[0]};
+    for (Texture& texture : apart) drawn.push_back(&texture);
+    Gl::PrepareTextures(drawn);
+    EXPECT_FALSE(paintedHere);
+
+    const auto deviceId = [](Texture& texture) {
+        Gl::BindTexture(&texture);
+        GLint id = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
+        return static_cast<GLuint>(id);
+    };
+    for (std::size_t i = 0; i < apart.size(); ++i) {
+        EXPECT_FALSE(apart[i].PaintsApart());
+        ASSERT_TRUE(alone[i].PaintsApart());
+        const GLuint together = deviceId(apart[i]), single = deviceId(alone[i]);
+        const Vector2Int size{apart[i].Width(), apart[i].Height()};
+        for (int level = 0; level < std::bit_width(static_cast<unsigned>(Math::Max(size.x, size.y))); ++level) {
+            const Vector2Int levelSize{Math::Max(size.x >> level, 1), Math::Max(size.y >> level, 1)};
+            EXPECT_EQ(ReadLevel(together, level, levelSize), ReadLevel(single, level, levelSize))
+                << "picture " << i << ", level " << level;
+        }
+    }
+    deviceId(here);
+    EXPECT_TRUE(paintedHere);
 }
