@@ -11,7 +11,6 @@ class Animator;
 class AnimatorEventHandler;
 class Image;
 class InfoPopup;
-class LevelPlanetData;
 class Sprite;
 class Text;
 
@@ -37,6 +36,8 @@ void ShowQuestLook(int index, Ref<Image> resourceIcon, Ref<Elements::TemplatePre
 
 /// The share of its requirement, 0 to 1, that a quest's progress fills; 0 without a requirement.
 float ProgressShare(int progress, int requirement);
+/// A quest's progress against its requirement, as the cards and the details write it: "3/10".
+std::string ProgressText(int progress, int requirement);
 
 /// The colours and pictures of the cards of one quest type.
 struct QuestCardGraphics {
@@ -120,33 +121,6 @@ private:
     OnIndex _onReroll;
     QuestCardGraphics _cardGraphics;
     int _iconSerial = 0;
-};
-
-/// The details of the selected quest, with the best planet for it and a way there.
-class QuestInfo : public Component {
-public:
-    void Setup();
-    void Show(int questIndex);
-    void Hide();
-    void TravelButtonPressed();
-
-    void Describe(Fields& fields) override;
-
-private:
-    void Teardown() override;
-
-    Ref<SceneObject> infoContent;
-    Ref<SceneObject> bestLocationContent;
-    std::vector<Ref<Image>> bestLocationIcon;
-    Ref<Image> progressFill;
-    Ref<Image> infoResourceIcon;
-    Ref<Text> bestLocationTitle;
-    Ref<Text> infoTitle;
-    Ref<Text> infoProgressLabel;
-    Ref<Qivra::UI::Elements::TemplatePreview> templatePreview;
-
-    Asset<LevelPlanetData> _bestPlanet;
-    int _serial = 0;
 };
 
 }  // namespace Qivra::UI::Screens::QuestScreen

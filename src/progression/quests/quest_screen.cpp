@@ -20,6 +20,7 @@
 #include "progression/grand_prize/grand_prize_pool.h"
 #include "progression/quests/grand_prize_controller.h"
 #include "progression/quests/grand_prize_ui_element.h"
+#include "progression/quests/quest_info.h"
 #include "progression/quests/quest_manager.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/analytics/analytics_tracker.h"

@@ -15,6 +15,7 @@ class Text;
 namespace Qivra::UI::Screens::QuestScreen {
 
 class GrandPrizeUIElement;
+class QuestInfo;
 
 /// The three quests as cards, the selected one's details, the quest chest, the time until new quests and the
 /// redraw buttons.
