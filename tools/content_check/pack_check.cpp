@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/assets/content_folders.h"
 #include "engine/assets/content_pack.h"
@@ -9,6 +10,38 @@
 #include "engine/core/log.h"
 #include "engine/data/data_bytes.h"
 #include "engine/render/models/model_pack.h"
+
+namespace {
+
+void CheckPackedFile(const ContentPack& pack, const std::filesystem::path& whole, const std::string& file) {
+    const std::string text = Files::Read(whole).value_or("");
+    std::vector<DataNode> parsed;
+    if (file.ends_with(".json")) {
+        Parsed<DataNode> document = ParseJson(text, file);
+        if (!document) return;
+        parsed.push_back(std::move(*document));
+    } else {
+        Parsed<std::vector<DataNode>> documents = ParseYaml(text, file);
+        // A file that does not parse is reported as content, and stays out of the pack.
+        if (!documents) return;
+        parsed = std::move(*documents);
+    }
+    const ContentPack::File* packed = pack.Find(file, text);
+    if (!packed) {
+        Log::Error("{}: the content pack holds another text of this file; the content builder writes it anew", file);
+        return;
+    }
+    const std::optional<std::vector<DataNode>> documents = pack.Documents(file, *packed);
+    if (!documents || !std::ranges::equal(*documents, parsed, DataNodeBytes::Identical)) {
+        Log::Error("{}: the values in the content pack differ from those that the text gives", file);
+    }
+    const auto addresses = file.ends_with(".yaml") ? ContentPack::ScanAddresses(file, text) : std::nullopt;
+    if (packed->addresses != addresses) {
+        Log::Error("{}: the content pack gives the catalogue other addresses than the text", file);
+    }
+}
+
+}  // namespace
 
 std::vector<std::string> CheckContentPack() {
     namespace fs = std::filesystem;
@@ -19,35 +52,13 @@ std::vector<std::string> CheckContentPack() {
                    ContentFolders::Pack().string());
         return log.Take();
     }
-    const fs::path folder = ContentFolders::Authored();
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string file = entry.path().lexically_relative(folder).generic_string();
-        if (!entry.is_regular_file() || !(file.ends_with(".yaml") || file.ends_with(".json"))) continue;
-        const std::string text = Files::Read(entry.path()).value_or("");
-        std::vector<DataNode> parsed;
-        if (file.ends_with(".json")) {
-            Parsed<DataNode> document = ParseJson(text, file);
-            if (!document) continue;
-            parsed.push_back(std::move(*document));
-        } else {
-            Parsed<std::vector<DataNode>> documents = ParseYaml(text, file);
-            // A file that does not parse is reported as content, and stays out of the pack.
-            if (!documents) continue;
-            parsed = std::move(*documents);
-        }
-        const ContentPack::File* packed = pack.Find(file, text);
-        if (!packed) {
-            Log::Error("{}: the content pack holds another text of this file; the content builder writes it anew",
-                       file);
-            continue;
-        }
-        const std::optional<std::vector<DataNode>> documents = pack.Documents(file, *packed);
-        if (!documents || !std::ranges::equal(*documents, parsed, DataNodeBytes::Identical)) {
-            Log::Error("{}: the values in the content pack differ from those that the text gives", file);
-        }
-        const auto addresses = file.ends_with(".yaml") ? ContentPack::ScanAddresses(file, text) : std::nullopt;
-        if (packed->addresses != addresses) {
-            Log::Error("{}: the content pack gives the catalogue other addresses than the text", file);
+    // The generated files too, where the authored ones leave their paths free, as the catalogue mounts them.
+    std::set<std::string> seen;
+    for (const fs::path& folder : {ContentFolders::Authored(), ContentFolders::Generated()}) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            const std::string file = entry.path().lexically_relative(folder).generic_string();
+            if (!entry.is_regular_file() || !(file.ends_with(".yaml") || file.ends_with(".json"))) continue;
+            if (seen.insert(file).second) CheckPackedFile(pack, entry.path(), file);
         }
     }
     return log.Take();

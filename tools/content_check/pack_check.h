@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-/// The faults of the content pack that the content builder writes: a YAML or JSON file of `content/` that parses but
-/// is missing from it or packed with another text, and a packed file whose values or catalogue addresses differ from
-/// those that its text gives.
+/// The faults of the content pack that the content builder writes: a YAML or JSON file of `content/`, or of what the
+/// builder generates from it, that parses but is missing from it or packed with another text, and a packed file whose
+/// values or catalogue addresses differ from those that its text gives.
 std::vector<std::string> CheckContentPack();
 
 /// The faults of the model pack that the content builder writes: one composed from other model files or another

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/assets/content_pack.h"
 #include "engine/assets/parameters.h"
+#include "engine/core/files.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -198,11 +198,8 @@ std::optional<std::string> FullPath(std::string_view file) {
 }
 
 std::optional<std::string> ReadFile(std::string_view file) {
-    std::ifstream stream(FullPath(file).value_or(""), std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    const std::optional<std::string> path = FullPath(file);
+    return path ? Files::Read(*path) : std::nullopt;
 }
 
 std::vector<DataNode> ParseFile(std::string_view file) {

@@ -65,19 +65,28 @@ std::optional<std::vector<std::string>> ContentPack::ScanAddresses(std::string_v
 }
 
 std::string ContentPack::Build(const std::filesystem::path& folder) {
+    return Build(std::vector<std::filesystem::path>{folder});
+}
+
+std::string ContentPack::Build(const std::vector<std::filesystem::path>& folders) {
     namespace fs = std::filesystem;
-    std::vector<std::string> paths;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string path = entry.path().lexically_relative(folder).generic_string();
-        if (entry.is_regular_file() && (path.ends_with(".yaml") || path.ends_with(".json"))) paths.push_back(path);
+    // As the catalogue mounts them: a path in an earlier folder hides the same path in a later one.
+    std::map<std::string, fs::path> paths;
+    for (const fs::path& folder : folders) {
+        std::error_code missing;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing)) {
+            const std::string path = entry.path().lexically_relative(folder).generic_string();
+            if (entry.is_regular_file() && (path.ends_with(".yaml") || path.ends_with(".json"))) {
+                paths.emplace(path, entry.path());
+            }
+        }
     }
-    std::ranges::sort(paths);
 
     std::string entries;
     std::string documents;
     std::uint64_t count = 0;
-    for (const std::string& path : paths) {
-        const std::optional<std::string> text = Files::Read(folder / path);
+    for (const auto& [path, whole] : paths) {
+        const std::optional<std::string> text = Files::Read(whole);
         if (!text) continue;
         std::vector<DataNode> parsed;
         if (path.ends_with(".json")) {
@@ -113,8 +122,8 @@ std::string ContentPack::Build(const std::filesystem::path& folder) {
 
 bool ContentPack::Open(const std::filesystem::path& path) {
     _files.clear();
-    _bytes = Files::Read(path).value_or("");
-    const std::string_view bytes = _bytes;
+    _file = std::make_unique<Files::MappedFile>(path);
+    const std::string_view bytes = _file->Bytes();
     std::size_t position = MARK.size();
     std::uint64_t version = 0;
     std::uint64_t count = 0;
@@ -123,7 +132,7 @@ bool ContentPack::Open(const std::filesystem::path& path) {
                        version == VERSION && DataNodeBytes::ReadCount(bytes, position, count) &&
                        DataNodeBytes::ReadCount(bytes, position, entriesSize) && entriesSize <= bytes.size() - position;
     if (!valid) {
-        _bytes.clear();
+        _file.reset();
         return false;
     }
     const std::size_t documents = position + entriesSize;
@@ -133,7 +142,7 @@ bool ContentPack::Open(const std::filesystem::path& path) {
         File file;
         if (!ReadFileEntry(entries, position, name, file) || file.documents >= bytes.size() - documents) {
             _files.clear();
-            _bytes.clear();
+            _file.reset();
             return false;
         }
         file.documents += documents;
@@ -156,7 +165,7 @@ const ContentPack::File* ContentPack::Find(std::string_view path, std::string_vi
 }
 
 std::optional<std::vector<DataNode>> ContentPack::Documents(std::string_view path, const File& file) const {
-    const std::string_view bytes = _bytes;
+    const std::string_view bytes = _file ? _file->Bytes() : std::string_view();
     std::size_t position = file.documents;
     std::uint64_t count = 0;
     if (!DataNodeBytes::ReadCount(bytes, position, count) || count > Rest(bytes, position).size()) return std::nullopt;

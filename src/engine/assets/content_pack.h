@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/files.h"
 #include "engine/data/data_node.h"
 
 /// The content files of a folder as parsed, which the content build writes so that a start reads their values in
@@ -26,6 +28,8 @@ public:
     /// A pack of every YAML and JSON file under a folder. A file that does not parse is left out, so that its error
     /// is reported where it is read.
     static std::string Build(const std::filesystem::path& folder);
+    /// The same of several folders, searched in this order as the catalogue searches the folders mounted.
+    static std::string Build(const std::vector<std::filesystem::path>& folders);
     /// The addresses of a YAML text's documents read off its lines, as the catalogue indexes a file without parsing
     /// it; none when that takes a parse (tables, documents written in flow style, quoted addresses).
     static std::optional<std::vector<std::string>> ScanAddresses(std::string_view file, std::string_view text);
@@ -43,6 +47,7 @@ public:
     std::optional<std::vector<DataNode>> Documents(std::string_view path, const File& file) const;
 
 private:
-    std::string _bytes;
+    /// Its pages are read as the files that the game asks for are read.
+    std::unique_ptr<Files::MappedFile> _file;
     std::map<std::string, File, std::less<>> _files;
 };

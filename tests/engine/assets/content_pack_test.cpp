@@ -102,6 +102,21 @@ TEST(ContentPack, AFileIsReadFromThePackOnlyWhileItHoldsThePackedText) {
     EXPECT_FALSE(pack.Find("tools/lantern.yaml", std::string(TEXT).replace(0, 1, "m")));
     EXPECT_FALSE(pack.Find("tools/other.yaml", TEXT));
 
+    // Of several folders, as the catalogue mounts them: a path of an earlier folder hides the same path of a later one.
+    TemporaryFolder generated;
+    generated.Write("levels/map.json", R"({"address": "Map", "size": [3, 4]})");
+    generated.Write("levels/made.json", R"({"address": "Made"})");
+    ContentPack both;
+    generated.Write("content.pack", ContentPack::Build({folder.Path(), generated.Path()}));
+    ASSERT_TRUE(both.Open(generated.Path() / "content.pack"));
+    EXPECT_EQ(both.Paths(), (std::vector<std::string>{"levels/made.json", "levels/map.json", "tables/axes.yaml",
+                                                      "tools/lantern.yaml"}));
+    EXPECT_TRUE(both.Find("levels/map.json", R"({"address": "Map", "size": [1, 2]})"));
+    EXPECT_FALSE(both.Find("levels/map.json", R"({"address": "Map", "size": [3, 4]})"));
+    ASSERT_TRUE(both.Find("levels/made.json", R"({"address": "Made"})"));
+    EXPECT_EQ((*both.Documents("levels/made.json", *both.Find("levels/made.json", R"({"address": "Made"})")))[0],
+              *ParseJson(R"({"address": "Made"})"));
+
     // A damaged or older pack is not used at all.
     const std::string bytes = ContentPack::Build(folder.Path());
     for (const std::string& damaged : {bytes.substr(0, bytes.size() / 2), "x" + bytes.substr(1), std::string()}) {
