@@ -1,6 +1,10 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/core/immortal.h"
 #include "engine/core/time.h"
@@ -63,15 +67,11 @@ void Camera::OnDeactivated() {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(point));
+    return ScreenProjection(*this).ToScreen(point);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
-    Ref<Transform> eye = GetTransform();
-    Vector3 seen = eye->InverseTransformDirection(point - eye->Position());
-    Vector2 half = HalfSizeAt(seen.z);
-    if (half.y == 0) return {0.5f, 0.5f, seen.z};
-    return {0.5f + 0.5f * seen.x / half.x, 0.5f + 0.5f * seen.y / half.y, seen.z};
+    return ScreenProjection(*this).ToViewport(point);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
@@ -138,4 +138,36 @@ void Camera::DrawMesh(LooseMesh mesh) {
 std::span<const Camera::LooseMesh> Camera::LooseMeshes() const {
     if (_looseMeshFrame != Time::Frame()) return {};
     return _looseMeshes;
+}
+
+ScreenProjection::ScreenProjection(const Camera& camera)
+    : _eye(camera.GetTransform()->Position()),
+      _inverseTurn(Quat::Inverse(camera.GetTransform()->Rotation())),
+      _orthographic(camera.orthographic),
+      _height(camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * Math::DEG_TO_RAD / 2)),
+      _aspect(camera.Aspect()),
+      _pixels(camera.PixelSize()) {}
+
+Vector3 ScreenProjection::ToViewport(Vector3 point) const {
+    const Vector3 seen = _inverseTurn * (point - _eye);
+    // As `Camera::HalfSizeAt(seen.z)`.
+    const float height = _orthographic ? _height : seen.z * _height;
+    const Vector2 half{height * _aspect, height};
+    if (half.y == 0) return {0.5f, 0.5f, seen.z};
+    return {0.5f + 0.5f * seen.x / half.x, 0.5f + 0.5f * seen.y / half.y, seen.z};
+}
+
+Vector3 ScreenProjection::ToScreen(Vector3 point) const {
+    const Vector3 viewport = ToViewport(point);
+    return {Vector2(viewport) * _pixels, viewport.z};
+}
+
+bool ScreenProjection::operator==(const ScreenProjection& other) const {
+    // By the bits: a zero of the other sign, or a value that is undefined, may project another way.
+    const auto bits = [](const ScreenProjection& p) {
+        return std::bit_cast<std::array<std::uint32_t, 11>>(
+            std::array{p._eye.x, p._eye.y, p._eye.z, p._inverseTurn.w, p._inverseTurn.x, p._inverseTurn.y,
+                       p._inverseTurn.z, p._height, p._aspect, p._pixels.x, p._pixels.y});
+    };
+    return _orthographic == other._orthographic && bits(*this) == bits(other);
 }

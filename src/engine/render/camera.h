@@ -85,3 +85,23 @@ private:
     std::vector<LooseMesh> _looseMeshes;
     int _looseMeshFrame = -1;
 };
+
+/// What a camera's way from the world to the screen reads of it, taken once for many points: where it stands and how
+/// it is turned, its field or its size, and its picture's size. Each point comes out as through the camera's own
+/// `WorldToScreenPoint`, bit for bit, and two that hold the same bits take every point to the same place.
+class ScreenProjection {
+public:
+    explicit ScreenProjection(const Camera& camera);
+
+    Vector3 ToViewport(Vector3 point) const;
+    Vector3 ToScreen(Vector3 point) const;
+    bool operator==(const ScreenProjection& other) const;
+
+private:
+    Vector3 _eye;
+    Quaternion _inverseTurn;
+    bool _orthographic;
+    float _height;  ///< Half the height that is seen: at a distance of 1, or whatever the distance when orthographic.
+    float _aspect;
+    Vector2 _pixels;
+};

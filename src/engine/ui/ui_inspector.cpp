@@ -1,6 +1,8 @@
 #include "engine/ui/ui_inspector.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <unordered_set>
 
 #include "engine/render/camera.h"
@@ -19,6 +21,31 @@ constexpr std::array PROBES{0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 
 Rect WholeScreen() {
     return Rect::FromMinMax(Vec2::ZERO, Screen::Size());
+}
+
+Ref<Camera> CameraOf(const RectTransform& node) {
+    const Ref<Canvas> root = Canvas::RootOf(node.GetTransform());
+    return root ? root->RootViewCamera() : nullptr;
+}
+
+/// The pixels within the corners; none when one lies behind the camera.
+std::optional<Rect> Covered(const std::array<Vector3, 4>& corners, const ScreenProjection& view) {
+    Vector2 low(Math::INFINITE);
+    Vector2 high(-Math::INFINITE);
+    for (const Vector3& corner : corners) {
+        const Vector3 point = view.ToScreen(corner);
+        if (point.z <= 0) return std::nullopt;
+        low = ComponentMin(low, Vector2(point));
+        high = ComponentMax(high, Vector2(point));
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+/// Of floats alone, with nothing between them.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(float) == 0);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 bool Shows(const ShownGraphic& shown) {
@@ -146,18 +173,23 @@ bool UiInspector::IsVisible(Ref<SceneObject> node) {
 
 std::optional<Rect> UiInspector::ScreenRect(Ref<SceneObject> node) {
     const Ref<RectTransform> rect = RectOf(node);
-    const Ref<Canvas> root = rect ? Canvas::RootOf(node) : nullptr;
-    const Ref<Camera> camera = root ? root->RootViewCamera() : nullptr;
+    const Ref<Camera> camera = rect ? CameraOf(*rect) : nullptr;
     if (!camera) return std::nullopt;
-    Vector2 low(Math::INFINITE);
-    Vector2 high(-Math::INFINITE);
-    for (const Vector3& corner : rect->WorldCorners()) {
-        const Vector3 point = camera->WorldToScreenPoint(corner);
-        if (point.z <= 0) return std::nullopt;
-        low = ComponentMin(low, Vector2(point));
-        high = ComponentMax(high, Vector2(point));
-    }
-    return Rect::FromMinMax(low, high);
+    return Covered(rect->WorldCorners(), ScreenProjection(*camera));
+}
+
+std::optional<Rect> UiInspector::MeasuredRect::Of(const RectTransform& node) {
+    const Ref<Camera> camera = CameraOf(node);
+    if (!camera) return std::nullopt;
+    const ScreenProjection view(*camera);
+    const Matrix4& world = node.LocalToWorld();
+    const Rect local = node.GetRect();
+    if (_view && *_view == view && SameBits(world, _world) && SameBits(local, _local)) return _rect;
+    _view = view;
+    _world = world;
+    _local = local;
+    _rect = Covered(node.WorldCorners(), view);
+    return _rect;
 }
 
 std::optional<Vector2> UiInspector::TapPoint(Ref<SceneObject> node) {

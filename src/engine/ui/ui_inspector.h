@@ -7,7 +7,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/geometry.h"
+#include "engine/render/camera.h"
 
+class RectTransform;
 class SceneObject;
 
 /// The interface as the player sees it, for play scripts and tests.
@@ -31,6 +33,20 @@ bool IsVisible(Ref<SceneObject> node);
 
 /// The pixels that a node's rectangle covers; none for a node outside a canvas or behind the camera.
 std::optional<Rect> ScreenRect(Ref<SceneObject> node);
+
+/// One node's `ScreenRect`, kept from one look to the next: it is worked out again only once the node's world pose or
+/// its rectangle, or what its canvas's camera sees, holds other bits than at the last look, since the same ones give
+/// the same pixels.
+class MeasuredRect {
+public:
+    std::optional<Rect> Of(const RectTransform& node);
+
+private:
+    std::optional<ScreenProjection> _view;
+    Matrix4 _world;
+    Rect _local;
+    std::optional<Rect> _rect;
+};
 /// A screen point at which a touch reaches the node or something below it; none when it is hidden or covered.
 std::optional<Vector2> TapPoint(Ref<SceneObject> node);
 

@@ -57,9 +57,10 @@ bool HudClearance::CanvasOff() const {
     return canvas && !canvas->Enabled();
 }
 
-std::optional<Rect> HudClearance::PartOnScreen(const Ref<RectTransform>& part) const {
+std::optional<Rect> HudClearance::PartOnScreen(const Ref<RectTransform>& part,
+                                               UiInspector::MeasuredRect& measured) const {
     if (!part || !part->ActiveInHierarchy()) return std::nullopt;
-    const std::optional<Rect> rect = UiInspector::ScreenRect(part->GetObject());
+    const std::optional<Rect> rect = measured.Of(*part);
     if (!rect || rect->width <= 0 || rect->height <= 0) return std::nullopt;
     return rect;
 }
@@ -77,10 +78,11 @@ std::optional<HudClearance::OnScreen> HudClearance::AreaOnScreen() const {
     // A label whose canvas is off shows nothing, whatever lies over it.
     const Ref<Canvas> canvas = GetComponent<Canvas>();
     if (!GameUI::I || (canvas && !canvas->Enabled())) return std::nullopt;
-    const std::optional<Rect> own = PartOnScreen(area);
+    const std::optional<Rect> own = PartOnScreen(area, _areaMeasured);
     std::optional<Rect> whole = own;
-    for (const Ref<RectTransform>& part : together) {
-        const std::optional<Rect> rect = PartOnScreen(part);
+    _togetherMeasured.resize(together.size());
+    for (size_t i = 0; i < together.size(); ++i) {
+        const std::optional<Rect> rect = PartOnScreen(together[i], _togetherMeasured[i]);
         if (!rect) continue;
         whole =
             whole ? Rect::FromMinMax(glm::min(whole->Min(), rect->Min()), glm::max(whole->Max(), rect->Max())) : rect;
@@ -134,9 +136,10 @@ std::vector<Rect> HudClearance::PartsOnScreen() const {
     const Ref<Canvas> canvas = GetComponent<Canvas>();
     if (!GameUI::I || (canvas && !canvas->Enabled())) return {};
     std::vector<Rect> parts;
-    if (const std::optional<Rect> rect = PartOnScreen(area)) parts.push_back(*rect);
-    for (const Ref<RectTransform>& part : together) {
-        if (const std::optional<Rect> rect = PartOnScreen(part)) parts.push_back(*rect);
+    if (const std::optional<Rect> rect = PartOnScreen(area, _areaMeasured)) parts.push_back(*rect);
+    _togetherMeasured.resize(together.size());
+    for (size_t i = 0; i < together.size(); ++i) {
+        if (const std::optional<Rect> rect = PartOnScreen(together[i], _togetherMeasured[i])) parts.push_back(*rect);
     }
     return parts;
 }

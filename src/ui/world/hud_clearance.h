@@ -6,6 +6,7 @@
 
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_inspector.h"
 
 class CanvasGroup;
 class RectTransform;
@@ -34,7 +35,7 @@ private:
     /// The area's rectangle on screen, narrowed to its letters when it is a text.
     std::optional<Rect> InkOnScreen(std::optional<Rect> ink) const;
     bool CutBySide(const OnScreen& label) const;
-    std::optional<Rect> PartOnScreen(const Ref<RectTransform>& part) const;
+    std::optional<Rect> PartOnScreen(const Ref<RectTransform>& part, UiInspector::MeasuredRect& measured) const;
     /// The rectangles of the area and of the parts that move with it, those that show.
     std::vector<Rect> PartsOnScreen() const;
     /// How far down the screen, in pixels, the parts must go to clear the header, the buttons under it and the top of
@@ -60,4 +61,7 @@ private:
     std::vector<Vector2> _togetherResting;    ///< Those of `together`.
     /// `SceneEntity::ActivationChanges` when no part was found showing; 0 when one showed.
     mutable std::uint64_t _hiddenAtChanges = 0;
+    /// The labels follow what they name and the camera, and many stand still from one frame to the next.
+    mutable UiInspector::MeasuredRect _areaMeasured;
+    mutable std::vector<UiInspector::MeasuredRect> _togetherMeasured;  ///< Those of `together`.
 };
