@@ -5,6 +5,7 @@
 
 #include "engine/core/shared.h"
 #include "engine/math/curve.h"
+#include "refining/refineries/labels/reward_choice.h"
 #include "ui/world/world_ui.h"
 
 class Animator;
@@ -91,5 +92,5 @@ private:
     bool _timerActive = false;   ///< A cooldown runs.
     bool _timerEnabled = false;  ///< The pile has cooldowns.
     int _repeatAmount = 0;
-    bool _rewardForTicket = false;  ///< The player's choice, as last seen.
+    RewardChoice::ShownChoice _shownChoice;
 };

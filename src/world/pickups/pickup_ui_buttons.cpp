@@ -6,6 +6,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/publisher/analytics.h"
+#include "refining/refineries/labels/reward_choice.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/product_data.h"
@@ -21,13 +22,11 @@
 #include "world/pickups/pickup.h"
 #include "world/pickups/pickup_ui.h"
 
+using RewardChoice::TicketsChosen;
+
 namespace {
 
 constexpr const char* PLACEMENT = AdConfig::AD_REWARDED_RESOURCES_PICKUP;
-
-bool TicketsChosen() {
-    return SaveManager::I->Game()->RewardObtainType();
-}
 
 void ReportTickets(std::string_view event) {
     Platform::Analytics().TrackEvent(event, PLACEMENT, std::to_string(SaveManager::I->Game()->RewardTickets()));
@@ -84,20 +83,16 @@ void PickupUI::Track() const {
 }
 
 void PickupUI::Select(bool rewardForTicket) {
-    SaveManager::I->Game()->SetRewardObtainType(rewardForTicket);
-    _rewardForTicket = TicketsChosen();
+    _shownChoice.Choose(rewardForTicket);
     PlaySelectAnimation();
 }
 
 void PickupUI::UpdateSelected() {
-    if (_rewardForTicket == TicketsChosen()) return;
-    _rewardForTicket = TicketsChosen();
-    PlaySelectAnimation();
+    if (_shownChoice.Follow()) PlaySelectAnimation();
 }
 
 void PickupUI::SetupRewardObtainType() {
-    SaveManager::I->Game()->SetRewardObtainType(TicketsChosen());
-    _rewardForTicket = TicketsChosen();
+    _shownChoice.Reset();
 }
 
 // The triggers are named after the half that folds away, not the one that is chosen.

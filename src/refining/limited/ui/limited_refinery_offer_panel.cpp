@@ -33,6 +33,9 @@
 #include "world/level/level.h"
 
 namespace Qivra::World::LimitedRefineries::UI {
+
+using RewardChoice::TicketsChosen;
+
 namespace {
 
 using Analytics::AnalyticsTracker;
@@ -45,10 +48,6 @@ const AnimatorId SELECT_TICKET("SelectTicket");
 constexpr const char* PLACE = "Limited Refinery Ad";
 constexpr int TICKET_POPUP_ORDER = 30;
 constexpr float THROW_SPEED = 5;
-
-bool TicketsChosen() {
-    return SaveManager::I->Game()->RewardObtainType();
-}
 
 bool ActiveIn(const Ref<SceneObject>& object) {
     return object && object->ActiveInHierarchy();
@@ -130,8 +129,7 @@ void ResourceLimitedRefineryOfferPanel::OnEnter() {
         _waitingForOffer = true;
         return;
     }
-    SaveManager::I->Game()->SetRewardObtainType(TicketsChosen());
-    _rewardForTicket = TicketsChosen();
+    _shownChoice.Reset();
     Toggle(true);
 }
 
@@ -195,21 +193,17 @@ void ResourceLimitedRefineryOfferPanel::PlaySelectingAnimation() {
 }
 
 void ResourceLimitedRefineryOfferPanel::SelectAd() {
-    SaveManager::I->Game()->SetRewardObtainType(false);
-    _rewardForTicket = TicketsChosen();
+    _shownChoice.Choose(false);
     PlaySelectingAnimation();
 }
 
 void ResourceLimitedRefineryOfferPanel::SelectTicket() {
-    SaveManager::I->Game()->SetRewardObtainType(true);
-    _rewardForTicket = TicketsChosen();
+    _shownChoice.Choose(true);
     PlaySelectingAnimation();
 }
 
 void ResourceLimitedRefineryOfferPanel::UpdateSelected() {
-    if (_rewardForTicket == TicketsChosen()) return;
-    _rewardForTicket = TicketsChosen();
-    PlaySelectingAnimation();
+    if (_shownChoice.Follow()) PlaySelectingAnimation();
 }
 
 void ResourceLimitedRefineryOfferPanel::RefineAdButton() {

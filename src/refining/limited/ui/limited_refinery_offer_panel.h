@@ -58,7 +58,7 @@ private:
     Ref<InfoPopup> refineAdInfoPopup, timedAdInfoPopup;
     Ref<Transform> spawnPoint;
 
-    bool _rewardForTicket = false;
+    RewardChoice::ShownChoice _shownChoice;
     bool _waitingForOffer = false;
 };
 

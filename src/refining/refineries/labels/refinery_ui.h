@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "refining/refineries/labels/reward_choice.h"
 #include "shell/config/resource_info.h"
 #include "ui/world/world_ui.h"
 
@@ -172,7 +173,7 @@ private:
     bool CollectPopUpOpen() const;
     Ref<Pawn> Player() const;
 
-    bool _rewardForTicket = false;
+    RewardChoice::ShownChoice _shownChoice;
     bool _productsEnabled = false;
     bool _buttonsEnabled = false;
 };

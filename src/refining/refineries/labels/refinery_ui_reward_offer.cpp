@@ -33,13 +33,7 @@
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
 
-namespace {
-
-bool TicketsChosen() {
-    return SaveManager::I->Game()->RewardObtainType();
-}
-
-}  // namespace
+using RewardChoice::TicketsChosen;
 
 bool RefineryUI::OfferPanelEnabled() {
     return Remotes::Config().refineryOfferPanelEnabled != 0;
@@ -111,20 +105,16 @@ void RefineryUI::SetTicketAmountTexts() {
 // The reward-obtain selector. Its triggers are named after the half that folds away, not the one that is chosen.
 
 void RefineryUI::Select(bool rewardForTicket) {
-    SaveManager::I->Game()->SetRewardObtainType(rewardForTicket);
-    _rewardForTicket = TicketsChosen();
+    _shownChoice.Choose(rewardForTicket);
     PlaySelectAnimation();
 }
 
 void RefineryUI::UpdateSelected() {
-    if (_rewardForTicket == TicketsChosen()) return;
-    _rewardForTicket = TicketsChosen();
-    PlaySelectAnimation();
+    if (_shownChoice.Follow()) PlaySelectAnimation();
 }
 
 void RefineryUI::SetupRewardObtainType() {
-    SaveManager::I->Game()->SetRewardObtainType(TicketsChosen());
-    _rewardForTicket = TicketsChosen();
+    _shownChoice.Reset();
 }
 
 void RefineryUI::ApplySelectorState() {
