@@ -20,8 +20,6 @@
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/utilities/curves.h"
 #include "foundation/utilities/random_choice.h"
-#include "foundation/utilities/time_parser.h"
-#include "home/items/home_decoration_data.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/pet_save.h"
@@ -32,6 +30,7 @@
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/manager/season_event_pass_manager.h"
 #include "season_events/manager/season_reward_candidates.h"
+#include "season_events/popups/season_reward_card.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
@@ -44,7 +43,6 @@
 #include "ui/widgets/labels.h"
 #include "world/level/level.h"
 
-REGISTER_COMPONENT(SeasonRewardCard, ChestSpinCard);
 REGISTER_COMPONENT(SeasonEventRewardChestSpinPopup, PopUp);
 
 namespace {
@@ -65,105 +63,11 @@ bool Acceptable(const SeasonEventChestReward& reward) {
     return true;
 }
 
-/// The last candidate of its kind that is not owned yet.
-std::optional<std::string> LastUnowned(const SeasonEventChestReward& reward) {
-    auto candidates = Candidates::Split(reward.key);
-    std::ranges::reverse(candidates);
-    return reward.type == Kind::Skin ? Candidates::FirstUnownedSkin(candidates)
-                                     : Candidates::FirstUnownedPet(candidates);
-}
-
 std::string TrackName(bool premium) {
     return premium ? "True" : "False";
 }
 
 }  // namespace
-
-// A card.
-
-void SeasonRewardCard::Setup(Ref<SeasonEventRewardChestSpinPopup> chestSpinPopup, int index) {
-    _chestSpinPopup = chestSpinPopup;
-    _data = nullptr;
-    Place(index);
-    ShowBack(_chestSpinPopup->HiddenCardSprite());
-}
-
-void SeasonRewardCard::SetData(const SeasonEventChestReward* data) {
-    // Only the very same reward is left as it is: two rewards may share a key, or have none.
-    if (data == _data) return;
-    _data = data;
-    if (!_data) return Setup(_chestSpinPopup, Index());
-    SetBackground();
-    SetIconAndLabels();
-}
-
-void SeasonRewardCard::SetBackground() {
-    const auto rarity = static_cast<int>(_data->rarity);
-    backgroundImage->SetSprite(rarity >= 0 && rarity <= 3 ? _chestSpinPopup->GetCardRarityTier(rarity).sprite
-                                                          : _chestSpinPopup->HiddenCardSprite());
-}
-
-void SeasonRewardCard::SetIconAndLabels() {
-    const SeasonEventChestReward& reward = *_data;
-    const int amount = static_cast<int>(std::trunc(reward.amountOrBonusTime));
-    // A golden-tools time reads as the minutes and seconds within its hour: 90 seconds "1:30", an hour "0:00".
-    infoText->SetText(reward.type == Kind::GoldenTools ? TimeParser::MinutesText(amount % 3600) : ToText(amount));
-    switch (reward.type) {
-        case Kind::Resource:
-            Icons::LoadResource(
-                reward.resourceType, ResourcePicture::Icon, this,
-                {this, [this](Asset<Sprite> sprite) { ShowIcon(sprite, DefaultIconWidthHeight); }},
-                {this, [this](const Asset<ResourceData>& data) { titleText->SetText(Localize(data->title)); }});
-            break;
-        case Kind::Tickets:
-            ShowIcon(_chestSpinPopup->TicketSprite(), DefaultIconWidthHeight);
-            titleText->SetText(Localize("Bucks"));
-            break;
-        case Kind::Skin:
-            // The candidate that Continue would grant.
-            if (const auto skin = LastUnowned(reward)) {
-                AssetManager::LoadAsset<CharacterData>("Characters/" + *skin + ".asset",
-                                                       {this,
-                                                        [this](Asset<CharacterData> character) {
-                                                            if (!character) return;
-                                                            ShowIcon(character->characterSprite, SkinIconWidthHeight);
-                                                            titleText->SetText(Localize(character->title));
-                                                        }},
-                                                       false);
-            }
-            break;
-        case Kind::Pets:
-            if (const auto pet = LastUnowned(reward)) {
-                AssetManager::LoadAsset<PetRecord>("PetRecords/" + *pet + ".asset",
-                                                   {this,
-                                                    [this](Asset<PetRecord> record) {
-                                                        if (!record) return;
-                                                        ShowIcon(record->sprite, DefaultIconWidthHeight);
-                                                        titleText->SetText(Localize(record->Id()));
-                                                    }},
-                                                   false);
-            }
-            break;
-        case Kind::Building:
-            AssetManager::LoadAsset<HomeDecorationData>("Decorations/" + reward.key + ".asset",
-                                                        {this,
-                                                         [this](Asset<HomeDecorationData> decoration) {
-                                                             if (!decoration) return;
-                                                             ShowIcon(decoration->GetSprite(), DefaultIconWidthHeight);
-                                                             titleText->SetText(decoration->Title());
-                                                         }},
-                                                        true);
-            break;
-        case Kind::GoldenTools:
-            ShowIcon(_chestSpinPopup->GoldenToolSprite(), DefaultIconWidthHeight);
-            titleText->SetText(Localize("goldenTools"));
-            break;
-        case Kind::Attribute:
-        case Kind::Effect: break;
-    }
-}
-
-// The popup.
 
 void SeasonEventRewardChestSpinPopup::CardRarityTier::Describe(Fields& fields) {
     fields("color", color);
@@ -390,12 +294,12 @@ void SeasonEventRewardChestSpinPopup::Grant(const SeasonEventChestReward& reward
             break;
         case Kind::Tickets: saves.Game()->AddTickets(amount, false); break;
         case Kind::Skin:
-            if (const auto skin = LastUnowned(reward))
+            if (const auto skin = SeasonRewardCard::GrantedCandidate(reward))
                 saves.Skins()->UnlockCharacter(*Candidates::SkinName(*skin), false, true);
             break;
         case Kind::Building: saves.Home()->AddItemAdditionalSupply(reward.key, amount); break;
         case Kind::Pets:
-            if (const auto pet = LastUnowned(reward)) saves.GetPetSave()->UnlockPet(*pet, false);
+            if (const auto pet = SeasonRewardCard::GrantedCandidate(reward)) saves.GetPetSave()->UnlockPet(*pet, false);
             break;
         case Kind::GoldenTools:
             if (LevelManager::CurrentLevel && LevelManager::CurrentLevel->GetPlayer()) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "daily/booster_wheel/card_strip.h"
-#include "daily/booster_wheel/chest_spin_card.h"
 #include "foundation/processes/process_handle.h"
 #include "season_events/catalogue/season_event_data.h"
 #include "ui/popups/pop_up.h"
@@ -15,28 +14,10 @@ class BreadCrumbActivator;
 class CustomButton;
 class Image;
 class RectTransform;
-class SeasonEventRewardChestSpinPopup;
+class SeasonRewardCard;
 class Sprite;
 class SpriteAsset;
 class Text;
-
-/// One card of the event chest's reel.
-class SeasonRewardCard : public ChestSpinCard {
-public:
-    static constexpr float SkinIconWidthHeight = 115;
-
-    void Setup(Ref<SeasonEventRewardChestSpinPopup> chestSpinPopup, int index);
-    /// Shows a reward; nothing changes for the very reward already shown.
-    void SetData(const SeasonEventChestReward* data);
-    const SeasonEventChestReward* Data() const { return _data; }
-
-private:
-    void SetBackground();
-    void SetIconAndLabels();
-
-    Ref<SeasonEventRewardChestSpinPopup> _chestSpinPopup;
-    const SeasonEventChestReward* _data = nullptr;
-};
 
 /// A chest reward of the pass: its chest's rewards on the card strip, one spin, and the card it stops on granted. An
 /// overlevel chest chains to the next one of its track while any wait.

@@ -19,7 +19,7 @@
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/popups/season_event_info_popups.h"
 #include "season_events/season_event_time_format.h"
-#include "season_events/ui/season_shop_tab.h"
+#include "season_events/ui/season_buff.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"

@@ -21,13 +21,12 @@
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/manager/season_event_shop_manager.h"
 #include "season_events/season_event_time_format.h"
+#include "season_events/ui/season_buff.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
-#include "ui/modifiers/modifier_info_record.h"
-#include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
@@ -35,11 +34,9 @@
 REGISTER_COMPONENT(SeasonShopCard);
 REGISTER_COMPONENT(SeasonShopCategory);
 REGISTER_COMPONENT(SeasonShopTab, SeasonTabContent);
-REGISTER_COMPONENT(SeasonBuffIcon);
 
 namespace {
 
-using Data::Repositories::EffectsRepository::Effects::Records::ImmunityEffectRecord;
 using Data::Repositories::PetsRepository::PetRecord;
 
 constexpr char CLOCK_SHEET[] = "SpriteAssets/UI/Clock.asset";
@@ -49,38 +46,7 @@ Ref<SeasonEventManager> Manager() {
     return SeasonEventManager::I;
 }
 
-bool BuffRunning() {
-    const Shared<SeasonEventSave>& save = SaveManager::I->GetSeasonEventSave();
-    return !save->BuffKey().empty() && GameManager::I->ServerEpochTime() < save->BuffEpochFinish();
-}
-
-bool IsBuff(SeasonEventRewardType type) {
-    return type == SeasonEventRewardType::Attribute || type == SeasonEventRewardType::Effect;
-}
-
-void LoadModifierIcon(Tracked* owner, const EventShopItem& item, Ref<Image> image) {
-    const std::string name = SeasonBuffRecordName(item);
-    if (name.empty()) return;
-    AssetManager::LoadAsset<Data::ModifierInfoRecord>(Data::ModifierInfoRecord::AddressOf(name),
-                                                      {owner,
-                                                       [image](Asset<Data::ModifierInfoRecord> record) {
-                                                           if (!record || !image) return;
-                                                           image->SetSprite(record->icon);
-                                                           image->GetObject()->SetActive(true);
-                                                       }},
-                                                      false);
-}
-
 }  // namespace
-
-std::string SeasonBuffRecordName(const EventShopItem& item) {
-    if (item.type == SeasonEventRewardType::Attribute) return EnumName(item.attribute.type);
-    if (item.type != SeasonEventRewardType::Effect || !item.effect) return "";
-    if (const auto immunity = item.effect.As<ImmunityEffectRecord>()) {
-        return EnumName(immunity->immunityType) + item.effect->Type();
-    }
-    return item.effect->Type();
-}
 
 // A card.
 
@@ -216,7 +182,7 @@ void SeasonShopCard::SetupPicture(const EventShopItem& item) {
         case Attribute:
         case Effect:
             icon->GetObject()->SetActive(false);
-            LoadModifierIcon(this, item, icon);
+            LoadSeasonBuffIcon(this, item, icon);
             break;
         default: break;
     }
@@ -224,7 +190,7 @@ void SeasonShopCard::SetupPicture(const EventShopItem& item) {
 
 void SeasonShopCard::SetupDescription(const EventShopItem& item) {
     timeObject->SetActive(false);
-    if (!IsBuff(item.type)) {
+    if (!IsSeasonBuff(item.type)) {
         descriptionLabel->SetText(Localize(item.descriptionKey));
         return;
     }
@@ -242,7 +208,7 @@ void SeasonShopCard::SetupDescription(const EventShopItem& item) {
 }
 
 bool SeasonShopCard::BuffBlocked(const EventShopItem& item) const {
-    return IsBuff(item.type) && BuffRunning() && SaveManager::I->GetSeasonEventSave()->BuffKey() != _cardKey;
+    return IsSeasonBuff(item.type) && SeasonBuffRunning() && SaveManager::I->GetSeasonEventSave()->BuffKey() != _cardKey;
 }
 
 void SeasonShopCard::SetAvailable() {
@@ -259,7 +225,7 @@ void SeasonShopCard::SetAvailable() {
         timeObject->SetActive(true);
         timeLabel->SetText(Format("x{0}", left));
     }
-    if (IsBuff(item->type) || item->type == SeasonEventRewardType::GoldenTools) {
+    if (IsSeasonBuff(item->type) || item->type == SeasonEventRewardType::GoldenTools) {
         timeObject->SetActive(true);
         const int seconds = static_cast<int>(item->itemsPerBuy);
         AssetManager::LoadSpriteAsset(CLOCK_SHEET, {this, [this, seconds](Asset<SpriteAsset>) {
@@ -394,54 +360,4 @@ void SeasonShopTab::Setup() {
     }
     // The column hangs from its top: it opens at its head.
     panelContent->SetAnchoredPosition({panelContent->AnchoredPosition().x, 0});
-}
-
-// The buff icon.
-
-void SeasonBuffIcon::Describe(Fields& fields) {
-    Component::Describe(fields);
-    fields("buffBackground", buffBackground);
-    fields("buffIcon", buffIcon);
-    fields("buffTimer", buffTimer);
-    fields("buffCountdown", buffCountdown);
-}
-
-void SeasonBuffIcon::Initialize() {
-    if (!std::exchange(_listening, true)) {
-        EventManager::Events.OnSeasonShopPurchased.Add(this, &SeasonBuffIcon::Setup);
-        EventManager::Events.OnSeasonEventBuffFinished.Add(this, &SeasonBuffIcon::Setup);
-    }
-    Setup();
-}
-
-void SeasonBuffIcon::OnDeactivated() {
-    buffCountdown->Stop();
-    if (!std::exchange(_listening, false)) return;
-    EventManager::Events.OnSeasonShopPurchased.Remove(this, &SeasonBuffIcon::Setup);
-    EventManager::Events.OnSeasonEventBuffFinished.Remove(this, &SeasonBuffIcon::Setup);
-}
-
-void SeasonBuffIcon::Setup() {
-    Hide();
-    if (!BuffRunning()) return;
-    buffBackground->GetObject()->SetActive(true);
-    buffTimer->GetObject()->SetActive(true);
-    if (const EventShopItem* item = Manager()->ShopManager().GetShopItem(Manager()->CurrentBuffKey())) {
-        LoadModifierIcon(this, *item, buffIcon);
-    }
-    buffCountdown->SetWording(&SeasonEventTimeFormat::Duration);
-    buffCountdown->Follow(this,
-                          [] {
-                              const auto finish = SaveManager::I->GetSeasonEventSave()->BuffEpochFinish();
-                              return static_cast<double>(Saturate(finish - GameManager::I->ServerEpochTime()));
-                          },
-                          {this, [this] {
-                               Hide();
-                               EventManager::Events.OnSeasonEventBuffFinished.Raise();
-                           }});
-}
-
-void SeasonBuffIcon::Hide() {
-    for (const auto& part : {buffBackground->GetObject(), buffIcon->GetObject(), buffTimer->GetObject()})
-        part->SetActive(false);
 }

@@ -5,7 +5,6 @@
 
 #include "season_events/ui/season_event_screen.h"
 
-class CountdownLabel;
 class CustomButton;
 class InfoPopup;
 class SeasonShopCategory;
@@ -91,26 +90,3 @@ private:
     bool _initialized = false;
     std::vector<std::string> _categories;
 };
-
-/// The header's picture of the running buff, with the time it has left.
-class SeasonBuffIcon : public Component {
-public:
-    void Initialize();
-    void Setup();
-
-    void Describe(Fields& fields) override;
-
-private:
-    void OnDeactivated() override;
-    void Hide();
-
-    Ref<Image> buffBackground;
-    Ref<Image> buffIcon;
-    Ref<Text> buffTimer;
-    Ref<CountdownLabel> buffCountdown;  ///< On `buffTimer`.
-    bool _listening = false;
-};
-
-/// The modifier record that describes a buff item: its attribute, or its effect's kind with the debuff it guards
-/// against in front.
-std::string SeasonBuffRecordName(const EventShopItem& item);
