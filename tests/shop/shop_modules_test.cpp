@@ -9,7 +9,7 @@
 #include "purchases/offers/shop_offer_records.h"
 #include "purchases/popups/tool_offer_pop_up.h"
 #include "shop/core/shop_manager.h"
-#include "shop/modules/ad_reward.h"
+#include "shop/modules/ad_reward_controller.h"
 #include "shop/modules/daily_bonus.h"
 #include "shop/modules/daily_offers.h"
 #include "support/game/test_game.h"

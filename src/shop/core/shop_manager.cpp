@@ -18,7 +18,7 @@
 #include "shop/core/shop_module_controller.h"
 #include "shop/core/shop_screen.h"
 #include "shop/modules/limited_resources.h"
-#include "shop/modules/vip_modules.h"
+#include "shop/modules/vip_offer.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
 

@@ -1,6 +1,6 @@
 #include "shop/core/shop_module_controller.h"
 
-#include "shop/modules/ad_reward.h"
+#include "shop/modules/ad_reward_controller.h"
 #include "shop/modules/character_list.h"
 #include "shop/modules/character_offers.h"
 #include "shop/modules/combo_pack.h"
@@ -16,7 +16,8 @@
 #include "shop/modules/planet_resources.h"
 #include "shop/modules/regular_resource_offers.h"
 #include "shop/modules/season_event_limited_offer.h"
-#include "shop/modules/vip_modules.h"
+#include "shop/modules/vip_daily_reward.h"
+#include "shop/modules/vip_offer.h"
 
 namespace Shop::Modules {
 

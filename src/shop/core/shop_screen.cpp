@@ -26,6 +26,7 @@
 #include "shell/levels/level_manager.h"
 #include "shell/repositories/shop_repositories.h"
 #include "shop/core/shop_manager.h"
+#include "shop/core/shop_category_element.h"
 #include "shop/core/shop_module.h"
 #include "shop/core/shop_module_controller.h"
 #include "shop/modules/home_decoration_offers.h"
@@ -48,47 +49,6 @@ constexpr int TABS_WITHOUT_SCROLLING = 4;
 constexpr char PLANET_CATEGORY[] = "ShopCategoryPlanet";
 
 }  // namespace
-
-namespace Elements {
-
-REGISTER_COMPONENT(ShopCategoryElement);
-
-void ShopCategoryElement::Describe(Fields& fields) {
-    fields("rectTransform", rectTransform);
-    fields("labels", labels);
-    fields("icons", icons);
-    fields("selectedObject", selectedObject);
-    fields("unselectedObject", unselectedObject);
-    fields("breadcrumbActivator", breadcrumbActivator);
-    fields("breadcrumbRectTransform", breadcrumbRectTransform);
-    fields("breadcrumbPositionSelected", breadcrumbPositionSelected);
-    fields("breadcrumbPositionUnselected", breadcrumbPositionUnselected);
-    fields.Method("OnCategoryPressed", &ShopCategoryElement::OnCategoryPressed);
-}
-
-void ShopCategoryElement::Setup(Shared<Data::Repositories::Shop::ShopCategoryEntity> category, Ref<ShopScreen> screen,
-                                int index) {
-    _category = std::move(category);
-    _shopScreen = screen;
-    _tabIndex = index;
-    GetObject()->SetName(_category->Id());
-    breadcrumbActivator->SetNodeName(Format("{0}.{1}", ShopBreadcrumbNode, _category->Id()));
-    for (const auto& icon : icons) icon->SetSprite(_category->categorySprite);
-    for (const auto& label : labels) label->SetText(_category->categoryTitle);
-}
-
-void ShopCategoryElement::RefreshSelection(bool selected) {
-    breadcrumbRectTransform->SetAnchoredPosition(selected ? breadcrumbPositionSelected : breadcrumbPositionUnselected);
-    selectedObject->SetActive(selected);
-    unselectedObject->SetActive(!selected);
-}
-
-void ShopCategoryElement::OnCategoryPressed() {
-    _shopScreen->SetTabIndex(_tabIndex);
-    _shopScreen->ChangeCategory(_category, this);
-}
-
-}  // namespace Elements
 
 using Elements::ShopCategoryElement;
 

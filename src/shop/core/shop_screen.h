@@ -28,37 +28,8 @@ class HomeDecorationOfferModule;
 }
 
 namespace Elements {
-
-/// The tab of one shop category.
-class ShopCategoryElement : public Component {
-public:
-    static constexpr char ShopBreadcrumbNode[] = "Shop";
-
-    void Setup(Shared<Data::Repositories::Shop::ShopCategoryEntity> category, Ref<ShopScreen> screen, int index);
-    void RefreshSelection(bool selected);
-    /// The tab's button.
-    void OnCategoryPressed();
-
-    const Shared<Data::Repositories::Shop::ShopCategoryEntity>& ShopCategoryEntity() const { return _category; }
-    int TabIndex() const { return _tabIndex; }
-
-    void Describe(Fields& fields) override;
-
-private:
-    Ref<RectTransform> rectTransform;
-    std::vector<Ref<Text>> labels;
-    std::vector<Ref<Image>> icons;
-    Ref<SceneObject> selectedObject, unselectedObject;
-    Ref<BreadCrumbActivator> breadcrumbActivator;
-    Ref<RectTransform> breadcrumbRectTransform;
-    Vector2 breadcrumbPositionSelected, breadcrumbPositionUnselected;
-
-    Ref<ShopScreen> _shopScreen;
-    Shared<Data::Repositories::Shop::ShopCategoryEntity> _category;
-    int _tabIndex = 0;
-};
-
-}  // namespace Elements
+class ShopCategoryElement;
+}
 
 /// The in-app shop: a tab for each shown category and, below, the module views of the current one, fading in one
 /// after another. It pauses the game while open, so all its timing runs on unscaled time.

@@ -1,7 +1,5 @@
 #include "shop/modules/currency_packs.h"
 
-#include "audio_input/sound/sound_manager.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -9,17 +7,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
-#include "online/remote/remote_storage_manager.h"
 #include "persistence/records/game_save.h"
-#include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "purchases/offers/shop_offer_records.h"
-#include "purchases/store/game_purchaser.h"
 #include "purchases/store/shop_data.h"
-#include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/events/event_manager.h"
 #include "shop/core/shop_discounts_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/reward_burst.h"
@@ -27,81 +20,6 @@
 #include "ui/widgets/labels.h"
 
 namespace Shop::Modules {
-
-namespace {
-
-constexpr float PURCHASED_BLOCKER_SECONDS = 0.5f;
-constexpr int PURCHASED_BLOCKER_ORDER = 100;
-
-int FamilySlots(PackFamily family) {
-    switch (family) {
-        case PackFamily::Tickets: return GameSave::TICKET_PACK_COUNT;
-        case PackFamily::Bucks: return GameSave::BUCKS_PACK_COUNT;
-        default: return GameSave::CRATE_OFFER_COUNT;
-    }
-}
-
-struct PackNumbers {
-    int amount = 0;
-    int percentedAmount = 0;
-};
-
-std::optional<PackNumbers> FindPack(PackFamily family, const std::string& productId) {
-    const ShopData& shop = AssetManager::IAPShop();
-    if (family == PackFamily::Crates) {
-        const auto pack = shop.GetCrateOfferByType(shop.GetCrateOfferTypeByID(productId));
-        if (pack) return PackNumbers{pack->Amount(), pack->PercentedAmount()};
-        return std::nullopt;
-    }
-    const auto pack = family == PackFamily::Tickets ? shop.GetTicketOfferByType(shop.GetTicketOfferTypeByID(productId))
-                                                    : shop.GetBucksOfferByType(shop.GetBucksOfferTypeByID(productId));
-    if (pack) return PackNumbers{pack->Amount(), pack->PercentedAmount()};
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::vector<bool>& FirstPurchaseFlags(PackFamily family) {
-    GameSave& game = *SaveManager::I->Game();
-    std::vector<bool>& flags = family == PackFamily::Tickets ? game.FirstTicketOffersBought()
-                               : family == PackFamily::Bucks ? game.FirstBucksOffersBought()
-                                                             : game.FirstCrateOfferBought();
-    if (std::ssize(flags) < FamilySlots(family)) flags.resize(FamilySlots(family));
-    return flags;
-}
-
-bool FirstPurchaseBonusOn(PackFamily family) {
-    return std::ranges::none_of(FirstPurchaseFlags(family), std::identity{});
-}
-
-std::optional<int> GrantPack(PackFamily family, int slot, const std::string& productId,
-                             const std::vector<std::string>& ownProducts) {
-    if (productId.empty() || std::ranges::find(ownProducts, productId) == ownProducts.end()) {
-        Log::Error("A {0} card completed the product {1}, which it does not sell; nothing granted", family, productId);
-        return std::nullopt;
-    }
-    const std::optional<PackNumbers> pack = FindPack(family, productId);
-    if (!pack) {
-        Log::Error("No {0} pack sells the product {1}; nothing granted", family, productId);
-        return std::nullopt;
-    }
-    const int amount = FirstPurchaseBonusOn(family) ? pack->percentedAmount : pack->amount;
-    std::vector<bool>& flags = FirstPurchaseFlags(family);
-    if (slot >= 0 && slot < std::ssize(flags)) flags[slot] = true;
-    GameSave& game = *SaveManager::I->Game();
-    game.SetPurchaseWasMade(true);
-    if (family == PackFamily::Crates) {
-        Analytics::AnalyticsTracker::TrackSoftIncome(ResourceType::ResourceCrate, amount, "Crate Shop");
-        SaveManager::I->Resources()->AddResource(ResourceType::ResourceCrate, amount, {.save = true, .refresh = true});
-        game.Save(true);
-    } else {
-        Analytics::AnalyticsTracker::TrackHardIncome(amount, "Ticket Shop");
-        game.AddTickets(amount, false);
-    }
-    if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
-    EventManager::Events.OnPurchaseMade.Raise();
-    return amount;
-}
 
 void TicketShopModuleController::Start() {
     for (const auto& offer : GetEligibleOffers(-1)) {
@@ -134,30 +52,8 @@ REGISTER_COMPONENT(ResourceCrateModuleItem);
 
 namespace {
 
-/// The "Purchased" blocker and the sound of a pack bought through a card.
-void ShowPurchased() {
-    SoundManager::I->ConfirmedPurchace();
-    if (GameUI::I) {
-        GameUI::I->ShowInteractivityBlocker(Shop::Modules::PURCHASED_BLOCKER_SECONDS, Localize("storePurchased"),
-                                            Shop::Modules::PURCHASED_BLOCKER_ORDER);
-    }
-}
-
 std::string Percent(int percents) {
     return Format("+{0}%", percents);
-}
-
-/// Buys a pack; the grant runs whether or not the card still exists, the show only while it does.
-void BuyPack(PackFamily family, int slot, const std::string& productId, std::vector<std::string> ownProducts,
-             Ref<ShopModuleItem> item, Action<int> show) {
-    const auto granted = MakeShared<std::optional<int>>();
-    GamePurchaser::I->BuyConsumablePack(
-        productId, Action<const std::string&>::Unowned([family, slot, ownProducts, granted](const std::string& id) {
-            *granted = Shop::Modules::GrantPack(family, slot, id, ownProducts);
-        }),
-        {item, [granted, show](const std::string&) {
-             if (*granted) show(**granted);
-         }});
 }
 
 }  // namespace
@@ -221,7 +117,7 @@ void TicketPackShopModule::EnableDiscountedGraphics(bool firstTimeOffer) {
 }
 
 void TicketPackShopModule::TicketsBought(Ref<ShopModuleItem> item, int amount, Asset<Sprite> particleSprite) {
-    ShowPurchased();
+    Shop::Modules::ShowPackPurchased();
     Shop::Modules::RewardBurst::Tickets(amount, item->GetTransform()->Position(), std::move(particleSprite));
 }
 
@@ -295,7 +191,7 @@ void TicketPackShopModuleItem::BuyButtonAction() {
     const std::string product = discounted ? discountedKey : _purchaseId;
     const Ref<TicketPackShopModule> module = _ticketModule;
     const Asset<Sprite> sprite = _ticketOfferData->particleSprite;
-    BuyPack(module->Family(), _itemIndex, product, {_purchaseId, discountedKey}, this,
+    Shop::Modules::BuyPack(module->Family(), _itemIndex, product, {_purchaseId, discountedKey}, this,
             {this, [this, module, sprite](int amount) { module->TicketsBought(this, amount, sprite); }});
 }
 
@@ -357,7 +253,7 @@ void ResourceCratesModule::Refresh() {
 }
 
 void ResourceCratesModule::CratesBought(Ref<ShopModuleItem> item, int amount, Asset<Sprite> particleSprite) {
-    ShowPurchased();
+    Shop::Modules::ShowPackPurchased();
     Shop::Modules::RewardBurst::Resource(ResourceType::ResourceCrate, amount, item->GetTransform()->Position(),
                                          std::move(particleSprite));
 }
@@ -398,6 +294,6 @@ void ResourceCrateModuleItem::BuyButtonAction() {
     const std::string discountedKey = discounts ? discounts->GetDiscountedKey(product) : "";
     const Ref<ResourceCratesModule> module = _crateModule;
     const Asset<Sprite> sprite = _crateOfferData->particleSprite;
-    BuyPack(PackFamily::Crates, _itemIndex, product, {product, discountedKey}, this,
+    Shop::Modules::BuyPack(PackFamily::Crates, _itemIndex, product, {product, discountedKey}, this,
             {this, [this, module, sprite](int amount) { module->CratesBought(this, amount, sprite); }});
 }

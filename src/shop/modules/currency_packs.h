@@ -3,24 +3,13 @@
 #include "purchases/store/force_purchase_key_type.h"
 #include "shop/core/shop_module.h"
 #include "shop/core/shop_module_controller.h"
+#include "shop/modules/pack_purchases.h"
 
 class RectTransform;
 class TicketOfferData;
 class CrateOfferData;
 
 namespace Shop::Modules {
-
-/// The families of currency packs that keep first-purchase flags in the game save.
-ENUM(PackFamily, Tickets, Bucks, Crates);
-
-/// The game save's first-purchase flags of a family (`tft`, `bft`, `cft`), one for each card slot.
-std::vector<bool>& FirstPurchaseFlags(PackFamily family);
-/// While no pack of the family was bought the cards show, and grant, the first-purchase bonus.
-bool FirstPurchaseBonusOn(PackFamily family);
-/// The grant of a bought pack: checked against the products of the card (its own or discounted id), flagged at
-/// its slot, counted, saved. The amount granted, or none for a foreign product, which is logged.
-std::optional<int> GrantPack(PackFamily family, int slot, const std::string& productId,
-                             const std::vector<std::string>& ownProducts);
 
 /// The ticket packs, taken once.
 class TicketShopModuleController : public ShopModuleController {

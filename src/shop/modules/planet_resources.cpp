@@ -1,3 +1,6 @@
+// The shop's planet resources as the player sees them: a card a resource, the selected one's claim for tickets or
+// an advertisement, and the claim type selector.
+
 #include "shop/modules/planet_resources.h"
 
 #include "audio_input/sound/sound_manager.h"
@@ -14,7 +17,6 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/records/resource_save_data.h"
-#include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "shell/analytics/analytics_tracker.h"
@@ -22,14 +24,11 @@
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
-#include "shell/game/game_manager.h"
-#include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/reward_burst.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
-#include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "ui/popups/pop_up_manager.h"
@@ -40,89 +39,13 @@
 
 using UI::Screens::ShopScreen::Elements::RewardClaimType;
 
-namespace Shop::Modules {
-
 namespace {
 
 constexpr int TICKET_OFFER_ORDER = 32;
 constexpr char AD_PLACEMENT[] = "ad_rewarded_planet_resource";
 constexpr char PLACE[] = "Shop Planet Resources";
 
-bool Obtained(ResourceType type) {
-    return type != ResourceType::None && SaveManager::I->Resources()->GetResource(type, false)->obtained == 1;
-}
-
 }  // namespace
-
-void PlanetResourcesShopModuleController::Start() {
-    _currentPlanetData = AssetManager::Assets().GetLevelPlanetData(GetLevelId());
-    if (_currentPlanetData) _planetResourceDatas = GetPlanetResources(*_currentPlanetData);
-    TrySetBreadcrumbs();
-    EventManager::Events.OnResourceChanged.Add(this, &PlanetResourcesShopModuleController::TrySetBreadcrumb);
-}
-
-void PlanetResourcesShopModuleController::Drop() {
-    EventManager::Events.OnResourceChanged.RemoveOwner(this);
-}
-
-std::string PlanetResourcesShopModuleController::GetLevelId() {
-    const std::string current = LevelManager::CurrentLevelId();
-    const auto planet = LevelManager::CurrentPlanetData();
-    if (planet && (planet->type == PlanetType::Home || planet->type == PlanetType::Hub ||
-                   planet->type == PlanetType::Challenge)) {
-        return LevelManager::I->GetLastUnlockedLevelId();
-    }
-    return current;
-}
-
-std::vector<PlanetResourceData> PlanetResourcesShopModuleController::GetPlanetResources(const LevelPlanetData& planet) {
-    std::vector<PlanetResourceData> records;
-    if (!planet.rpmData) return records;
-    const std::string levelId = GetLevelId();
-    for (const RPMValue& rate : planet.rpmData->rpmValues) {
-        const bool uncommon = AssetManager::Assets().GetRarity(rate.resourceType) == RarityType::Uncommon;
-        records.push_back({levelId, rate.resourceType, rate.value, 1, uncommon ? 2 : 1});
-    }
-    return records;
-}
-
-bool PlanetResourcesShopModuleController::ResourceAvailable(ResourceType type) const {
-    return std::ranges::any_of(_planetResourceDatas, [type](const auto& data) { return data.resourceType == type; }) &&
-           Obtained(type);
-}
-
-bool PlanetResourcesShopModuleController::AvailableToShow() const {
-    return !GetLevelId().empty() && !_planetResourceDatas.empty();
-}
-
-bool PlanetResourcesShopModuleController::BreadcrumbDisabled(ResourceType type) {
-    return std::ranges::any_of(SaveManager::I->Time()->PlanetResourceTimes(),
-                               [type](const ResourceBreadcrumbsTimes& record) { return record.resourceType == type; });
-}
-
-std::string PlanetResourcesShopModuleController::GetBreadcrumbPath(ResourceType type) const {
-    return Format("{0}.{1}", Shop::ShopManager::I->GetModuleBreadcrumbLeaf(ModuleType()), EnumName(type));
-}
-
-void PlanetResourcesShopModuleController::TrySetBreadcrumbs() {
-    if (!CanBeShown()) return;
-    for (const auto& data : _planetResourceDatas) TrySetBreadcrumb(data.resourceType);
-}
-
-void PlanetResourcesShopModuleController::TrySetBreadcrumb(ResourceType type) {
-    if (AvailableToShow() && ResourceAvailable(type) && !BreadcrumbDisabled(type))
-        BreadcrumbManager::I->Increment(GetBreadcrumbPath(type));
-}
-
-void PlanetResourcesShopModuleController::OnSelect(ResourceType type) {
-    if (!ResourceAvailable(type) || BreadcrumbDisabled(type)) return;
-    TimeSave& time = *SaveManager::I->Time();
-    time.PlanetResourceTimes().push_back({GameManager::I->ServerEpochTime(), type});
-    time.Save(true);
-    BreadcrumbManager::I->Decrement(GetBreadcrumbPath(type));
-}
-
-}  // namespace Shop::Modules
 
 using Shop::Modules::PlanetResourcesShopModuleController;
 
@@ -210,7 +133,7 @@ void PlanetResourceModuleItem::SetupBreadcrumb() {
 }
 
 bool PlanetResourceModuleItem::CheckResourceAvailable() const {
-    return Shop::Modules::Obtained(_planetTicketResource.resourceType);
+    return PlanetResourcesShopModuleController::Obtained(_planetTicketResource.resourceType);
 }
 
 void PlanetResourceModuleItem::SetAvailable() {
@@ -285,7 +208,7 @@ void PlanetResourceModuleItem::BuyResourceForTicket() {
     GameSave& game = *SaveManager::I->Game();
     const int price = _planetTicketResource.price;
     if (game.RewardTickets() < price) {
-        GameUI::I->popPopUpManager->OpenTicketPopUp(false, Shop::Modules::TICKET_OFFER_ORDER);
+        GameUI::I->popPopUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
         return;
     }
     SoundManager::I->ConfirmedPurchace();
@@ -294,14 +217,14 @@ void PlanetResourceModuleItem::BuyResourceForTicket() {
     game.Save(true);
     using Analytics::AnalyticsTracker;
     AnalyticsTracker::TrackShopTicketsSpend(EnumName(ShopModuleType::PlanetResources));
-    AnalyticsTracker::TrackHardOutcome(price, Shop::Modules::PLACE);
+    AnalyticsTracker::TrackHardOutcome(price, PLACE);
     AnalyticsTracker::TrackSoftIncome(_planetTicketResource.resourceType, _planetTicketResource.amount,
-                                      Shop::Modules::PLACE);
+                                      PLACE);
     OnPurchase(_planetTicketResource);
 }
 
 void PlanetResourceModuleItem::BuyResourceForAD() {
-    Remotes::ShowRewarded(Shop::Modules::AD_PLACEMENT, {this, [this] {
+    Remotes::ShowRewarded(AD_PLACEMENT, {this, [this] {
                                                             SoundManager::I->ConfirmedPurchace();
                                                             AddResources(_planetADResource);
                                                             OnPurchase(_planetADResource);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/core/enum.h"
+#include "engine/core/ref.h"
+
+class ShopModuleItem;
+
+namespace Shop::Modules {
+
+/// The families of currency packs that keep first-purchase flags in the game save.
+ENUM(PackFamily, Tickets, Bucks, Crates);
+
+/// The game save's first-purchase flags of a family (`tft`, `bft`, `cft`), one for each card slot.
+std::vector<bool>& FirstPurchaseFlags(PackFamily family);
+/// While no pack of the family was bought the cards show, and grant, the first-purchase bonus.
+bool FirstPurchaseBonusOn(PackFamily family);
+/// The grant of a bought pack: checked against the products of the card (its own or discounted id), flagged at
+/// its slot, counted, saved. The amount granted, or none for a foreign product, which is logged.
+std::optional<int> GrantPack(PackFamily family, int slot, const std::string& productId,
+                             const std::vector<std::string>& ownProducts);
+/// Buys a pack through the store; the grant runs whether or not the card still exists, `show` only while it does,
+/// with the amount granted.
+void BuyPack(PackFamily family, int slot, const std::string& productId, std::vector<std::string> ownProducts,
+             Ref<ShopModuleItem> item, Action<int> show);
+/// The "Purchased" blocker and the sound of a pack bought through a card.
+void ShowPackPurchased();
+
+}  // namespace Shop::Modules
