@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/glyph_pack.h"
 #include "shell/publisher/trelkit_app.h"
 
 namespace {
@@ -45,6 +46,7 @@ void Application::MountContent() {
     Content::Mount(ContentFolders::Generated());
     Content::UsePack(ContentFolders::Pack());
     Models::UsePack(ContentFolders::ModelPackFile());
+    GlyphPack::Use(ContentFolders::GlyphPackFile());
 }
 
 Application::Application(const LaunchOptions& options, Platform::DeviceFacts device)

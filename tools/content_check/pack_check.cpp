@@ -1,6 +1,7 @@
 #include "content_check/pack_check.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/data/data_bytes.h"
 #include "engine/render/models/model_pack.h"
+#include "engine/ui/text/glyph_pack.h"
 
 namespace {
 
@@ -73,9 +75,10 @@ std::vector<std::string> CheckModelPack() {
         return log.Take();
     }
     if (!pack.Current()) {
-        Log::Error("{}: the model pack was composed from other model files or another palette; the content builder "
-                   "writes it anew",
-                   file);
+        Log::Error(
+            "{}: the model pack was composed from other model files or another palette; the content builder "
+            "writes it anew",
+            file);
         return log.Take();
     }
     // Composed anew here, whatever the meshes that the check loaded before came from.
@@ -95,10 +98,37 @@ std::vector<std::string> CheckModelPack() {
             }
         }
         for (const auto& [key, bytes] : packed) {
-            if (!anew.contains(key)) Log::Error("{}: the model pack holds the {} {}, which content no longer has", file, kind, key.substr(0, 120));
+            if (!anew.contains(key))
+                Log::Error("{}: the model pack holds the {} {}, which content no longer has", file, kind,
+                           key.substr(0, 120));
         }
     };
     compare(pack.NamedBytes(), composed.NamedBytes(), "model");
     compare(pack.WrittenBytes(), composed.WrittenBytes(), "model written in place");
+    return log.Take();
+}
+
+std::vector<std::string> CheckGlyphPack() {
+    Log::Capture log;
+    const std::string file = ContentFolders::GlyphPackFile().string();
+    const std::optional<std::string> bytes = Files::Read(ContentFolders::GlyphPackFile());
+    const std::vector<GlyphId> glyphs = GlyphPack::CommonGlyphs();
+    const std::optional<std::vector<GlyphField>> packed = bytes ? GlyphPack::Read(*bytes, glyphs) : std::nullopt;
+    if (!packed) {
+        Log::Error(
+            "{}: the glyph pack is missing or unreadable, or was made from other faces or by another "
+            "rasteriser; the content builder writes it anew",
+            file);
+        return log.Take();
+    }
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const GlyphField made = Font::Default().Rasterize(glyphs[i]);
+        const GlyphField& read = (*packed)[i];
+        if (read.width != made.width || read.height != made.height || read.pixels != made.pixels ||
+            std::memcmp(&read.bounds, &made.bounds, sizeof(Rect)) != 0) {
+            Log::Error("{}: the field of glyph {} of face {} differs from the one that the face gives", file,
+                       glyphs[i].index, glyphs[i].face);
+        }
+    }
     return log.Take();
 }

@@ -12,3 +12,7 @@ std::vector<std::string> CheckContentPack();
 /// palette than those of `content/`, and one whose meshes differ from those that the models give when composed anew,
 /// or that leaves out a model or holds one more.
 std::vector<std::string> CheckModelPack();
+
+/// The faults of the glyph pack that the content builder writes: one that is missing, made from other faces or by
+/// another rasteriser, or whose fields differ from those that the faces give.
+std::vector<std::string> CheckGlyphPack();

@@ -22,4 +22,8 @@ std::filesystem::path ModelPackFile() {
     return Generated() / "models.pack";
 }
 
+std::filesystem::path GlyphPackFile() {
+    return Generated() / "glyphs.pack";
+}
+
 }  // namespace ContentFolders

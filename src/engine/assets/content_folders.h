@@ -15,5 +15,7 @@ std::filesystem::path Generated();
 std::filesystem::path Pack();
 /// The meshes of the models as composed, which the content builder writes beside the pack.
 std::filesystem::path ModelPackFile();
+/// The distance fields of the glyphs that every text atlas starts with, which the content builder writes beside it.
+std::filesystem::path GlyphPackFile();
 
 }  // namespace ContentFolders

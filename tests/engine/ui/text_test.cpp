@@ -1,7 +1,11 @@
 #include "engine/ui/text/text.h"
 
+#include <cstring>
+#include <tuple>
+
 #include "engine/assets/content.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/text/glyph_pack.h"
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/translator.h"
@@ -75,6 +79,36 @@ TEST(Font, GlyphsMadeApartOnThreadsAreTheFieldsMadeOneByOne) {
         EXPECT_EQ(apart[i].bounds.Max(), one.bounds.Max()) << i;
     }
     EXPECT_TRUE(std::ranges::any_of(apart, [](const GlyphField& field) { return field.pixels.empty(); }));
+}
+
+// The pack gives back each field as the face makes it, bounds to the bit, and a blank; a pack of other glyphs, of
+// another source or damaged anywhere gives none, so that the fields are made instead.
+TEST(GlyphPack, HoldsTheFieldsOfItsGlyphsAndNothingOnceItFitsNoLonger) {
+    std::vector<GlyphId> glyphs;
+    for (const ShapedGlyph& glyph : Font::Default().Shape(U"Ab9 Ж")) glyphs.push_back(glyph.id);
+    const std::string pack = GlyphPack::Build(glyphs);
+    const std::optional<std::vector<GlyphField>> read = GlyphPack::Read(pack, glyphs);
+    ASSERT_TRUE(read);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const GlyphField made = Font::Default().Rasterize(glyphs[i]);
+        EXPECT_EQ((*read)[i].pixels, made.pixels) << i;
+        EXPECT_EQ(std::tie((*read)[i].width, (*read)[i].height), std::tie(made.width, made.height)) << i;
+        EXPECT_EQ(std::memcmp(&(*read)[i].bounds, &made.bounds, sizeof(Rect)), 0) << i;
+    }
+
+    std::vector<GlyphId> others = glyphs;
+    std::swap(others[0], others[1]);
+    EXPECT_FALSE(GlyphPack::Read(pack, others));
+    EXPECT_FALSE(GlyphPack::Read(pack, {glyphs.begin(), glyphs.end() - 1}));
+    const std::string source = Font::FieldSource(glyphs);
+    ASSERT_NE(pack.find(source), std::string::npos);
+    std::string otherSource = pack;
+    otherSource[pack.find(source) + source.size() - 1] ^= 1;
+    EXPECT_FALSE(GlyphPack::Read(otherSource, glyphs));
+    for (std::size_t cut : {std::size_t{0}, std::size_t{10}, pack.size() / 2, pack.size() - 1}) {
+        EXPECT_FALSE(GlyphPack::Read(pack.substr(0, cut), glyphs)) << cut;
+    }
+    EXPECT_FALSE(GlyphPack::Read(pack + "x", glyphs));
 }
 
 using UiText = UiFixture;

@@ -5,12 +5,17 @@
 #include FT_MODULE_H
 #include <hb.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include "engine/assets/content_pack.h"
+#include "engine/core/files.h"
 
 namespace {
 
@@ -163,6 +168,30 @@ std::vector<GlyphField> Font::RasterizeApart(const std::vector<GlyphId>& glyphs)
     }
     for (std::future<void>& each : done) each.get();
     return fields;
+}
+
+std::vector<std::string> Font::FaceFiles() {
+    std::vector<std::string> paths;
+    for (const FaceFile& file : FACE_FILES) paths.emplace_back(file.path);
+    return paths;
+}
+
+std::string Font::FieldSource(const std::vector<GlyphId>& glyphs) {
+    FT_Library library = nullptr;
+    FT_Int major = 0, minor = 0, patch = 0;
+    if (FT_Init_FreeType(&library) == 0) {
+        FT_Library_Version(library, &major, &minor, &patch);
+        FT_Done_FreeType(library);
+    }
+    std::string source =
+        fmt::format("rasteriser {}.{}.{}, {} pixels a size, spread {}", major, minor, patch, PIXELS_PER_EM, SPREAD);
+    for (std::size_t face = 0; face < FACE_FILES.size(); ++face) {
+        if (std::ranges::none_of(glyphs, [&](GlyphId glyph) { return glyph.face == face; })) continue;
+        const std::optional<std::string> bytes = Files::Read(FACE_FILES[face].path);
+        source += fmt::format("; {} of {} bytes, hash {:016x}", FACE_FILES[face].path, bytes ? bytes->size() : 0,
+                              bytes ? ContentPack::Hash(*bytes) : 0);
+    }
+    return source;
 }
 
 float Font::Weight(GlyphId glyph) const {

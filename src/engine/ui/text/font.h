@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,11 @@ public:
     GlyphField Rasterize(GlyphId glyph);
     /// The fields of many glyphs, each as `Rasterize` gives it, made on threads that open faces of their own.
     static std::vector<GlyphField> RasterizeApart(const std::vector<GlyphId>& glyphs);
+    /// The face files, in the order of `GlyphId::face`.
+    static std::vector<std::string> FaceFiles();
+    /// What the fields of `glyphs` are made from besides the glyphs themselves: the rasteriser's version, its size and
+    /// spread, and the path, size and a hash of the bytes of each face file that they come from.
+    static std::string FieldSource(const std::vector<GlyphId>& glyphs);
     /// How far a glyph's edge is pushed out, in font sizes, to make its face as heavy as the others.
     float Weight(GlyphId glyph) const;
 

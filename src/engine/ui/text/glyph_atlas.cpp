@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/texture.h"
+#include "engine/ui/text/glyph_pack.h"
 
 namespace {
 
@@ -12,13 +13,11 @@ constexpr int GUTTER = 1;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() {
-    constexpr std::u32string_view COMMON = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::vector<GlyphId> glyphs;
-    for (const ShapedGlyph& glyph : Font::Default().Shape(COMMON)) {
-        if (std::ranges::find(glyphs, glyph.id) == glyphs.end()) glyphs.push_back(glyph.id);
-    }
-    // Made together, then placed in the order of the letters, where they would lie if each were made when first drawn.
-    const std::vector<GlyphField> fields = Font::RasterizeApart(glyphs);
+    const std::vector<GlyphId> glyphs = GlyphPack::CommonGlyphs();
+    // Read as the content build made them, or made together; then placed in the order of the letters, where they
+    // would lie if each were made when first drawn.
+    std::optional<std::vector<GlyphField>> packed = GlyphPack::Packed(glyphs);
+    const std::vector<GlyphField> fields = packed ? std::move(*packed) : Font::RasterizeApart(glyphs);
     for (std::size_t i = 0; i < glyphs.size(); ++i) Place(_entries[glyphs[i]], fields[i]);
 }
 
