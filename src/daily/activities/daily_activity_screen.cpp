@@ -20,12 +20,11 @@
 #include "persistence/records/daily_activity_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
-#include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
 #include "progression/grand_prize/grand_prize_pool.h"
 #include "progression/grand_prize/prize_chest.h"
 #include "purchases/tickets/ticket_panel.h"
-#include "shell/analytics/analytics_tracker.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -277,13 +276,8 @@ void DailyActivityScreen::TicketPointsButtonPressed() {
         _gameUI->popPopUpManager->OpenTicketPopUp(true, TICKET_OFFER_ORDER);
         return;
     }
-    const int price = _dailyActivityManager->TicketPointsPrice;
-    SoundManager::I->UseTicket();
-    Analytics::AnalyticsTracker::TrackHardOutcome(price, BUY_POINTS_PLACE);
-    GameSave& game = *SaveManager::I->Game();
-    game.RemoveTickets(price);
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_DAILY_ACTIVITY_BUY_POINTS,
-                                     std::to_string(game.RewardTickets()));
+    Tickets::SpendInPlaceOfAd(_dailyActivityManager->TicketPointsPrice, BUY_POINTS_PLACE,
+                              AdConfig::AD_REWARDED_DAILY_ACTIVITY_BUY_POINTS);
     SoundManager::I->ActivityPointsBuy();
     AddPoints(_dailyActivityManager->PointsForTicket);
 }

@@ -22,9 +22,8 @@
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
-#include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
-#include "shell/analytics/analytics_tracker.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
@@ -220,12 +219,8 @@ void BonusModifierChestSpinPopUp::TicketButton() {
         _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
         return;
     }
-    SoundManager::I->UseTicket();
-    Analytics::AnalyticsTracker::TrackHardOutcome(1, AdConfig::AD_REWARDED_BOOSTER_WHEEL);
-    game.RemoveTickets(1);
+    Tickets::SpendInPlaceOfAd(1, AdConfig::AD_REWARDED_BOOSTER_WHEEL, AdConfig::AD_REWARDED_BOOSTER_WHEEL);
     MarkPaid();
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_BOOSTER_WHEEL,
-                                     std::to_string(game.RewardTickets()));
     SpinButton();
 }
 

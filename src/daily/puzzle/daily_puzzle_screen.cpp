@@ -23,10 +23,9 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
-#include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
 #include "purchases/tickets/ticket_panel.h"
-#include "shell/analytics/analytics_tracker.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -315,13 +314,8 @@ void DailyPuzzleScreen::TicketButtonPressed() {
         _gameUI->popPopUpManager->OpenTicketPopUp(true, TICKET_OFFER_ORDER);
         return;
     }
-    const int price = _dailyPuzzleManager->TicketPuzzlePrice;
-    SoundManager::I->UseTicket();
-    Analytics::AnalyticsTracker::TrackHardOutcome(price, BUY_PIECE_PLACE);
-    GameSave& game = *SaveManager::I->Game();
-    game.RemoveTickets(price);
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_DAILY_PUZZLE_BUY_PIECE,
-                                     std::to_string(game.RewardTickets()));
+    Tickets::SpendInPlaceOfAd(_dailyPuzzleManager->TicketPuzzlePrice, BUY_PIECE_PLACE,
+                              AdConfig::AD_REWARDED_DAILY_PUZZLE_BUY_PIECE);
     EventManager::Events.OnPuzzlePieceGathered.Raise();
     EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
 }

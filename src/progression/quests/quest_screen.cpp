@@ -14,7 +14,6 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/quest_save.h"
 #include "persistence/save_manager.h"
-#include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
 #include "progression/grand_prize/chest_mesh_changer.h"
 #include "progression/grand_prize/grand_prize_pool.h"
@@ -23,6 +22,7 @@
 #include "progression/quests/quest_info.h"
 #include "progression/quests/quest_manager.h"
 #include "purchases/tickets/ticket_panel.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/assets/asset_manager.h"
@@ -237,11 +237,7 @@ void QuestScreen::TicketRerollButtonPressed() {
         GameUI::I->popPopUpManager->OpenTicketPopUp(true, PopUpManager::DEFAULT_ORDER);
         return;
     }
-    SoundManager::I->UseTicket();
-    Analytics::AnalyticsTracker::TrackHardOutcome(1, REROLL_SPEND_PLACE);
-    game.RemoveTickets(1);
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_QUESTS_REROLL,
-                                     std::to_string(game.RewardTickets()));
+    Tickets::SpendInPlaceOfAd(1, REROLL_SPEND_PLACE, AdConfig::AD_REWARDED_QUESTS_REROLL);
     Reroll();
 }
 
