@@ -6,6 +6,7 @@
 #include "engine/assets/content_folders.h"
 #include "engine/core/random.h"
 #include "engine/render/models/model_library.h"
+#include "engine/render/picture_pack.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
@@ -47,6 +48,7 @@ void Application::MountContent() {
     Content::UsePack(ContentFolders::Pack());
     Models::UsePack(ContentFolders::ModelPackFile());
     GlyphPack::Use(ContentFolders::GlyphPackFile());
+    PicturePack::Use(ContentFolders::PicturePackFile());
 }
 
 Application::Application(const LaunchOptions& options, Platform::DeviceFacts device)

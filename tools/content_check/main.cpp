@@ -18,7 +18,8 @@ Loads all content, or the addresses that start with PREFIX, and reports every fa
 The texts are checked too, unless PREFIX is something other than "texts". The whole check
 also loads what the play scripts of tests/play spawn or add with content, which counts as
 use for --unused, holds the content pack to the text of every file, and the model
-pack to the meshes that the models give, and the glyph pack to the fields that the faces give.
+pack to the meshes that the models give, the glyph pack to the fields that the faces give
+and the picture pack to the pixels that the pictures give.
 
   --unused  name the component and asset classes that nothing uses; the whole check
             counts each of them as a fault
@@ -39,7 +40,9 @@ int Check(const CommandLine& commandLine) {
     faults += ValidateContent(prefix).size();
     faults += CheckPictures(prefix).size();
     faults += LoadPlayScenes(playScenes).size();
-    if (prefix.empty()) faults += CheckContentPack().size() + CheckModelPack().size() + CheckGlyphPack().size();
+    if (prefix.empty())
+        faults +=
+            CheckContentPack().size() + CheckModelPack().size() + CheckGlyphPack().size() + CheckPicturePack().size();
     if (prefix.empty() || prefix.starts_with("texts")) faults += CheckTexts().size();
     if (prefix.empty() || prefix.starts_with("platform") || prefix.starts_with("Shop")) {
         faults += CheckStoreListing().size();

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/assets/content.h"
 #include "engine/assets/content_folders.h"
 #include "engine/assets/content_pack.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/data/data_bytes.h"
 #include "engine/render/models/model_pack.h"
+#include "engine/render/picture_pack.h"
 #include "engine/ui/text/glyph_pack.h"
 
 namespace {
@@ -128,6 +130,39 @@ std::vector<std::string> CheckGlyphPack() {
             std::memcmp(&read.bounds, &made.bounds, sizeof(Rect)) != 0) {
             Log::Error("{}: the field of glyph {} of face {} differs from the one that the face gives", file,
                        glyphs[i].index, glyphs[i].face);
+        }
+    }
+    return log.Take();
+}
+
+std::vector<std::string> CheckPicturePack() {
+    Log::Capture log;
+    const std::string file = ContentFolders::PicturePackFile().string();
+    PicturePack pack;
+    if (!pack.Open(ContentFolders::PicturePackFile())) {
+        Log::Error("{}: the picture pack is missing or unreadable; the content builder writes it", file);
+        return log.Take();
+    }
+    std::vector<std::string> pictures;
+    for (const std::string& picture : Content::ListFiles("")) {
+        if (!picture.ends_with(".svg")) continue;
+        const std::string text = Content::ReadFile(picture).value_or("");
+        const std::optional<Vector2Int> size = PicturePack::SvgSize(text);
+        if (!size) continue;
+        pictures.push_back(picture);
+        const std::optional<Bitmap> packed = pack.Find(picture, text, *size);
+        if (!packed) {
+            Log::Error(
+                "{}: the picture pack leaves it out or holds another text of it; the content builder writes it "
+                "anew",
+                picture);
+        } else if (packed->pixels != PicturePack::Rasterize(picture, *size).pixels) {
+            Log::Error("{}: the picture pack holds other pixels than the file gives", picture);
+        }
+    }
+    for (const std::string& path : pack.Paths()) {
+        if (!std::ranges::binary_search(pictures, path)) {
+            Log::Error("{}: the picture pack holds {}, which content no longer has", file, path);
         }
     }
     return log.Take();

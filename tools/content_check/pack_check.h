@@ -16,3 +16,8 @@ std::vector<std::string> CheckModelPack();
 /// The faults of the glyph pack that the content builder writes: one that is missing, made from other faces or by
 /// another rasteriser, or whose fields differ from those that the faces give.
 std::vector<std::string> CheckGlyphPack();
+
+/// The faults of the picture pack that the content builder writes: an SVG picture of the content that gives its size
+/// and that it leaves out, holds with another text or with other pixels than rasterising gives, and one that it holds
+/// and content no longer has.
+std::vector<std::string> CheckPicturePack();

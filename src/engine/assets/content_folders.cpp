@@ -26,4 +26,8 @@ std::filesystem::path GlyphPackFile() {
     return Generated() / "glyphs.pack";
 }
 
+std::filesystem::path PicturePackFile() {
+    return Generated() / "pictures.pack";
+}
+
 }  // namespace ContentFolders

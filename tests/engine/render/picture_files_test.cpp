@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/render/picture_pack.h"
 #include "engine/render/sprite.h"
 #include "support/test_scene.h"
 
@@ -81,6 +82,42 @@ TEST_F(PictureFiles, AFileThatCannotBeRasterisedIsAnErrorAndAClearPictureOfItsSi
     EXPECT_EQ(Pixels(sprite).size(), 20u * 10 * 4);
     EXPECT_EQ(Pixels(sprite)[0], 255);
     EXPECT_EQ(scene.TakeErrors().size(), 1);
+}
+
+// A picture is read from the pack in use while its file holds the text that was packed, and rasterised once it holds
+// another; the pack's own pixels here differ from the file's in one byte, so that it shows which was read.
+TEST_F(PictureFiles, APictureIsReadFromThePackWhileItsFileIsTheOnePacked) {
+    Add({{"sprites/test/packed.svg", Svg(R"(width="20" height="10")")},
+         {"sprites/test/edited.svg", Svg(R"(width="8" height="8")", "#0000ff")}});
+    std::string bytes = PicturePack::Build({"sprites/test/packed.svg", "sprites/test/edited.svg"});
+    const std::size_t firstOfPacked = bytes.size() - (20 * 10 + 8 * 8) * 4;
+    ASSERT_EQ(static_cast<std::uint8_t>(bytes[firstOfPacked]), 255);
+    bytes[firstOfPacked] = 7;
+    const std::filesystem::path pack = folder.Write("pictures.pack", bytes);
+    ASSERT_TRUE(PicturePack::Use(pack));
+    folder.Write("sprites/test/edited.svg", Svg(R"(width="8" height="8")", "#00ff00"));
+
+    EXPECT_EQ(Pixels(Assets::Get<Sprite>("sprites/test/packed"))[0], 7);
+    const std::vector<std::uint8_t> edited = Pixels(Assets::Get<Sprite>("sprites/test/edited"));
+    EXPECT_EQ(std::vector(edited.begin(), edited.begin() + 3), (std::vector<std::uint8_t>{0, 255, 0}));
+    EXPECT_FALSE(PicturePack::InUse().Find("sprites/test/packed.svg", Svg(R"(width="20" height="10")"), {10, 10}));
+    PicturePack::Use({});
+}
+
+// A pack that is cut short, grown, of another kind or whose index runs past its end is not used.
+TEST_F(PictureFiles, ADamagedPictureGoesUnused) {
+    Add({{"sprites/test/packed.svg", Svg(R"(width="20" height="10")")}});
+    const std::string bytes = PicturePack::Build({"sprites/test/packed.svg"});
+    std::string longIndex = bytes;
+    longIndex[std::string_view("oravine picture pack\n").size() + 6] = 1;
+    for (const std::string& damaged :
+         {std::string(), bytes.substr(0, 30), bytes.substr(0, bytes.size() - 1), bytes + "x", "x" + bytes, longIndex}) {
+        PicturePack pack;
+        EXPECT_FALSE(pack.Open(folder.Write("damaged.pack", damaged))) << damaged.size();
+    }
+    PicturePack whole;
+    EXPECT_TRUE(whole.Open(folder.Write("whole.pack", bytes)));
+    EXPECT_EQ(whole.Paths(), std::vector<std::string>{"sprites/test/packed.svg"});
 }
 
 }  // namespace

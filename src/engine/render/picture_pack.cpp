@@ -1,0 +1,196 @@
+#include "engine/render/picture_pack.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "engine/assets/content.h"
+#include "engine/assets/content_pack.h"
+#include "engine/core/files.h"
+#include "engine/core/immortal.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/data/data_bytes.h"
+
+namespace {
+
+// A pack: the mark, the length of the index in eight bytes, the index (the version, the count of pictures, then each
+// picture's path, the size and hash of its text, its width and height), then the pixels of each picture in turn, four
+// bytes to a pixel with straight alpha, rows from the top.
+constexpr std::string_view MARK = "oravine picture pack\n";
+/// Goes up whenever the form of the bytes or of what rasterising gives changes.
+constexpr std::uint64_t VERSION = 1;
+constexpr std::size_t LENGTH_BYTES = 8;
+
+/// An attribute of the `<svg>` element that is a whole number of pixels, such as `width="256"`.
+std::optional<int> PixelAttribute(std::string_view element, std::string_view name) {
+    const std::string opening = " " + std::string(name) + "=\"";
+    const std::size_t start = element.find(opening);
+    if (start == std::string_view::npos) return std::nullopt;
+    std::string_view value = element.substr(start + opening.size());
+    value = value.substr(0, value.find('"'));
+    if (value.ends_with("px")) value.remove_suffix(2);
+    const std::optional<int> pixels = ParseInt(value);
+    return pixels && *pixels > 0 ? pixels : std::nullopt;
+}
+
+struct PackInUse {
+    std::filesystem::path file;
+    PicturePack pack;
+};
+
+}  // namespace
+
+std::optional<Vector2Int> PicturePack::SvgSize(std::string_view text) {
+    const std::size_t start = text.find("<svg");
+    const std::size_t end = start == std::string_view::npos ? start : text.find('>', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view element = text.substr(start, end - start);
+    const std::optional<int> width = PixelAttribute(element, "width");
+    const std::optional<int> height = PixelAttribute(element, "height");
+    if (!width || !height) return std::nullopt;
+    return Vector2Int{*width, *height};
+}
+
+Bitmap PicturePack::Rasterize(const std::string& file, Vector2Int size) {
+    std::optional<Bitmap> picture = Bitmap::Load(Content::FullPath(file).value_or(""));
+    if (!picture) {
+        Log::Error("{}: not a readable picture", file);
+        return Bitmap(size.x, size.y);
+    }
+    if (picture->width == size.x && picture->height == size.y) return std::move(*picture);
+    Log::Error("{}: drawn at {} x {} where it gives {} x {}", file, picture->width, picture->height, size.x, size.y);
+    Bitmap fitted(size.x, size.y);
+    fitted.Draw(*picture, 0, 0);
+    return fitted;
+}
+
+std::string PicturePack::Build() {
+    std::vector<std::string> files;
+    for (const std::string& file : Content::ListFiles("")) {
+        if (file.ends_with(".svg")) files.push_back(file);
+    }
+    return Build(files);
+}
+
+std::string PicturePack::Build(const std::vector<std::string>& files) {
+    struct Picture {
+        std::string file;
+        std::string text;
+        Vector2Int size;
+        Bitmap pixels;
+    };
+    std::vector<Picture> pictures;
+    for (const std::string& file : files) {
+        std::string text = Content::ReadFile(file).value_or("");
+        if (const std::optional<Vector2Int> size = SvgSize(text))
+            pictures.push_back({file, std::move(text), *size, {}});
+    }
+    // Side by side: each reads its own file alone.
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> done;
+    for (unsigned thread = 0; thread < std::max(1u, std::thread::hardware_concurrency()); ++thread) {
+        done.push_back(std::async(std::launch::async, [&] {
+            for (std::size_t i; (i = next++) < pictures.size();) {
+                pictures[i].pixels = Rasterize(pictures[i].file, pictures[i].size);
+            }
+        }));
+    }
+    for (std::future<void>& each : done) each.get();
+
+    std::string index;
+    DataNodeBytes::WriteCount(index, VERSION);
+    DataNodeBytes::WriteCount(index, pictures.size());
+    std::string pixels;
+    for (const Picture& picture : pictures) {
+        DataNodeBytes::WriteText(index, picture.file);
+        DataNodeBytes::WriteCount(index, picture.text.size());
+        DataNodeBytes::WriteCount(index, ContentPack::Hash(picture.text));
+        DataNodeBytes::WriteCount(index, picture.size.x);
+        DataNodeBytes::WriteCount(index, picture.size.y);
+        pixels.append(reinterpret_cast<const char*>(picture.pixels.pixels.data()),
+                      picture.pixels.pixels.size() * sizeof(Color32));
+    }
+    std::string pack(MARK);
+    for (std::size_t byte = 0; byte < LENGTH_BYTES; ++byte) pack += static_cast<char>(index.size() >> (8 * byte));
+    return pack + index + pixels;
+}
+
+bool PicturePack::Use(const std::filesystem::path& file) {
+    PackInUse& inUse = ProcessWide<PackInUse>();
+    if (inUse.file == file) return !inUse.pack._entries.empty();
+    inUse.file = file;
+    return inUse.pack.Open(file);
+}
+
+const PicturePack& PicturePack::InUse() {
+    return ProcessWide<PackInUse>().pack;
+}
+
+bool PicturePack::Open(const std::filesystem::path& file) {
+    _entries.clear();
+    _file = file;
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(MARK.size() + LENGTH_BYTES, '\0');
+    if (!stream.read(head.data(), static_cast<std::streamsize>(head.size())) || !head.starts_with(MARK)) return false;
+    std::uint64_t length = 0;
+    for (std::size_t byte = 0; byte < LENGTH_BYTES; ++byte) {
+        length |= std::uint64_t{static_cast<std::uint8_t>(head[MARK.size() + byte])} << (8 * byte);
+    }
+    std::error_code unknown;
+    const std::uint64_t fileSize = std::filesystem::file_size(file, unknown);
+    if (unknown || length > fileSize - head.size()) return false;
+    std::string index(length, '\0');
+    if (!stream.read(index.data(), static_cast<std::streamsize>(length))) return false;
+
+    std::size_t position = 0;
+    std::uint64_t version = 0, count = 0;
+    if (!DataNodeBytes::ReadCount(index, position, version) || version != VERSION ||
+        !DataNodeBytes::ReadCount(index, position, count)) {
+        return false;
+    }
+    std::uint64_t offset = head.size() + length;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::string_view path;
+        Entry entry;
+        std::uint64_t width = 0, height = 0;
+        if (!DataNodeBytes::ReadText(index, position, path) || !DataNodeBytes::ReadCount(index, position, entry.size) ||
+            !DataNodeBytes::ReadCount(index, position, entry.hash) ||
+            !DataNodeBytes::ReadCount(index, position, width) || !DataNodeBytes::ReadCount(index, position, height) ||
+            width > INT32_MAX || height > INT32_MAX) {
+            _entries.clear();
+            return false;
+        }
+        entry.pixels = {static_cast<int>(width), static_cast<int>(height)};
+        entry.offset = offset;
+        offset += width * height * sizeof(Color32);
+        _entries.emplace(path, entry);
+    }
+    if (position != index.size() || offset != fileSize) {
+        _entries.clear();
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> PicturePack::Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : _entries) paths.push_back(path);
+    return paths;
+}
+
+std::optional<Bitmap> PicturePack::Find(std::string_view file, std::string_view text, Vector2Int size) const {
+    const auto found = _entries.find(file);
+    if (found == _entries.end()) return std::nullopt;
+    const Entry& entry = found->second;
+    if (entry.size != text.size() || entry.pixels != size || entry.hash != ContentPack::Hash(text)) return std::nullopt;
+    Bitmap picture(size.x, size.y);
+    std::ifstream stream(_file, std::ios::binary);
+    stream.seekg(static_cast<std::streamoff>(entry.offset));
+    const auto bytes = static_cast<std::streamsize>(picture.pixels.size() * sizeof(Color32));
+    if (!stream.read(reinterpret_cast<char*>(picture.pixels.data()), bytes)) return std::nullopt;
+    return picture;
+}
