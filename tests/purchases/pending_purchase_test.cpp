@@ -23,7 +23,7 @@ struct Counts {
 
 /// A grant and a show that count, the show owned by `caller`.
 void Buy(const std::string& id, const std::shared_ptr<Counts>& counts, const Tracked* caller) {
-    GamePurchaser::I->BuyConsumablePack(
+    GamePurchaser::I->BuyProduct(
         id, Action<const std::string&>::Unowned([counts](const std::string&) { ++counts->grants; }),
         Action<const std::string&>(caller, [counts](const std::string&) { ++counts->shows; }));
 }

@@ -213,13 +213,13 @@ void TilePassScreen::SnapTo(const Ref<RectTransform>& row) {
 }
 
 void TilePassScreen::PurchasePremium() {
-    GamePurchaser::I->BuyNonConsumablePack(Manager().CurrentLevelRewards().PremiumIAPKey,
-                                           {this, [this](const std::string&) { Bought(true); }});
+    GamePurchaser::I->BuyProduct(Manager().CurrentLevelRewards().PremiumIAPKey,
+                                 {this, [this](const std::string&) { Bought(true); }});
 }
 
 void TilePassScreen::PurchaseLegendary() {
-    GamePurchaser::I->BuyNonConsumablePack(Manager().CurrentLevelRewards().LegendaryIAPKey,
-                                           {this, [this](const std::string&) { Bought(false); }});
+    GamePurchaser::I->BuyProduct(Manager().CurrentLevelRewards().LegendaryIAPKey,
+                                 {this, [this](const std::string&) { Bought(false); }});
 }
 
 void TilePassScreen::Bought(bool premium) {

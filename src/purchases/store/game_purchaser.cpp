@@ -100,18 +100,8 @@ void GamePurchaser::BuyNoAds(const std::string& id, Action<const std::string&> s
     Buy({.productId = id, .show = std::move(show), .completionChain = false});
 }
 
-void GamePurchaser::BuyConsumablePack(const std::string& id, Action<const std::string&> grant,
-                                      Action<const std::string&> show) {
-    Buy({.productId = id, .grant = std::move(grant), .show = std::move(show)});
-}
-
-void GamePurchaser::BuyNonConsumablePack(const std::string& id, Action<const std::string&> grant,
-                                         Action<const std::string&> show) {
-    Buy({.productId = id, .grant = std::move(grant), .show = std::move(show)});
-}
-
-void GamePurchaser::BoyTokenPack(const std::string& id, Action<const std::string&> grant,
-                                 Action<const std::string&> show) {
+void GamePurchaser::BuyProduct(const std::string& id, Action<const std::string&> grant,
+                              Action<const std::string&> show) {
     Buy({.productId = id, .grant = std::move(grant), .show = std::move(show)});
 }
 
@@ -171,11 +161,6 @@ void GamePurchaser::BuySeasonEventPass(EventPassType type, Action<const std::str
     Buy({.productId = AssetManager::IAPShop().GetEventPassID(type),
          .grant = std::move(grant),
          .show = std::move(show)});
-}
-
-void GamePurchaser::BuySeasonEventLimitedOffer(const std::string& id, Action<const std::string&> grant,
-                                               Action<const std::string&> show) {
-    Buy({.productId = id, .grant = std::move(grant), .show = std::move(show)});
 }
 
 void GamePurchaser::RestorePurchases() {

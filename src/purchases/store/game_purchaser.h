@@ -45,11 +45,9 @@ public:
     /// The one purchase road: shows "Contacting the store" and buys the request's product.
     void Buy(PendingPurchase purchase);
     void BuyNoAds(const std::string& id, Action<const std::string&> show = {});
-    void BuyConsumablePack(const std::string& id, Action<const std::string&> grant,
-                           Action<const std::string&> show = {});
-    void BuyNonConsumablePack(const std::string& id, Action<const std::string&> grant,
-                              Action<const std::string&> show = {});
-    void BoyTokenPack(const std::string& id, Action<const std::string&> grant, Action<const std::string&> show = {});
+    /// Buys a product with the caller's grant, noted at the press, which runs once when the store completes it;
+    /// `show` follows the grant.
+    void BuyProduct(const std::string& id, Action<const std::string&> grant, Action<const std::string&> show = {});
     void BuyVipOffer(const std::string& id, Action<const std::string&> show = {});
     void BuyVipOfferShort(const std::string& id, Action<const std::string&> show = {});
     /// Buys the discounted id when it is not blank, else the id.
@@ -61,8 +59,6 @@ public:
     void BuyComboOffer(const std::string& id, const std::string& discountedId, Action<const std::string&> show = {});
     void BuyPrestigePass(PrestigePassType type, Action<const std::string&> show = {});
     void BuySeasonEventPass(EventPassType type, Action<const std::string&> grant, Action<const std::string&> show = {});
-    void BuySeasonEventLimitedOffer(const std::string& id, Action<const std::string&> grant,
-                                    Action<const std::string&> show = {});
     /// Always fails on this platform: the store delivers owned products again after every connection.
     void RestorePurchases();
     /// Purchases that wait for the store to answer.

@@ -206,7 +206,7 @@ void SeasonEventLimitedOfferPopUp::BuyButton() {
     if (!Opened() || !ButtonsEnabled()) return;
     GameUI::ClickFeedback(SoundManager::ButtonType::Purchase);
     const std::string id = DiscountApplicable(InAppId()) ? DiscountedKey(InAppId()) : InAppId();
-    GamePurchaser::I->BuySeasonEventLimitedOffer(id, {this, [this](const std::string&) { OnPurchased(); }});
+    GamePurchaser::I->BuyProduct(id, {this, [this](const std::string&) { OnPurchased(); }});
 }
 
 bool SeasonEventLimitedOfferPopUp::GrantOffer() {

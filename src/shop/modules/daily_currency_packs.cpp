@@ -85,7 +85,7 @@ ShopModuleController::Offers CoinsShopModuleController::GetOffersByType() const 
 
 void BuyTokenPack(const std::string& productId, const std::string& place, Action<int> show) {
     const auto granted = MakeShared<int>(-1);
-    GamePurchaser::I->BoyTokenPack(
+    GamePurchaser::I->BuyProduct(
         productId, Action<const std::string&>::Unowned([granted, productId, place](const std::string& id) {
             if (id != productId) {
                 Log::Error("A token card completed the product {0}, which it does not sell; nothing granted", id);

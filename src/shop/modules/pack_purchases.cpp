@@ -99,7 +99,7 @@ std::optional<int> GrantPack(PackFamily family, int slot, const std::string& pro
 void BuyPack(PackFamily family, int slot, const std::string& productId, std::vector<std::string> ownProducts,
              Ref<ShopModuleItem> item, Action<int> show) {
     const auto granted = MakeShared<std::optional<int>>();
-    GamePurchaser::I->BuyConsumablePack(
+    GamePurchaser::I->BuyProduct(
         productId, Action<const std::string&>::Unowned([family, slot, ownProducts, granted](const std::string& id) {
             *granted = GrantPack(family, slot, id, ownProducts);
         }),

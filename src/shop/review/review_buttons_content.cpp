@@ -131,15 +131,11 @@ void QueueSingleResourceOffer() {
 }
 
 /// Buys a token pack's product and grants it from the pack noted now.
-void BuyTokens(const Asset<TokenOfferData>& pack, bool tokenRoad) {
+void BuyTokens(const Asset<TokenOfferData>& pack) {
     if (!pack || !GamePurchaser::I) return;
     auto grant =
         Action<const std::string&>::Unowned([pack](const std::string&) { ReviewButtonsContent::GrantTokens(pack); });
-    if (tokenRoad) {
-        GamePurchaser::I->BoyTokenPack(pack->GetPurchaseID(), std::move(grant));
-    } else {
-        GamePurchaser::I->BuyConsumablePack(pack->GetPurchaseID(), std::move(grant));
-    }
+    GamePurchaser::I->BuyProduct(pack->GetPurchaseID(), std::move(grant));
 }
 
 }  // namespace
@@ -191,7 +187,7 @@ void IapReviewButton::OpenPopUp(ForcePurchaseKeyType key) {
         QueueTicketShop(ShopModuleType::BucksOffer, key);
     } else if (shop.IsTokenOffer(id)) {
         offerData = shop.GetTokenOfferByType(shop.GetTokenOfferTypeByID(id));
-        BuyTokens(offerData, false);
+        BuyTokens(offerData);
     } else if (shop.IsPrestigePassOffer(id)) {
         QueuePrestigePass(shop.PrestigePassTypeByID(id));
     } else if (shop.IsHomePlanetOfferData(id)) {
@@ -214,8 +210,8 @@ void IapReviewButton::BuyByProductType() {
     if (!GamePurchaser::I) return;
     // A review tool: these purchases run the store's road and grant nothing of their own.
     switch (GamePurchaser::GetProductType(_purchaseId)) {
-        case Platform::ProductType::NonConsumable: GamePurchaser::I->BuyNonConsumablePack(_purchaseId, {}); break;
-        case Platform::ProductType::Consumable: GamePurchaser::I->BuyConsumablePack(_purchaseId, {}); break;
+        case Platform::ProductType::NonConsumable:
+        case Platform::ProductType::Consumable: GamePurchaser::I->BuyProduct(_purchaseId, {}); break;
         default: break;
     }
 }
@@ -292,7 +288,7 @@ void ReviewButtonsContent::ComboOffer(int offerTypeId) {
 void ReviewButtonsContent::TokenOffers() {
     const auto& packs = Catalogue().tokenOfferData;
     offerData = packs.empty() ? nullptr : packs.front();
-    BuyTokens(offerData, true);
+    BuyTokens(offerData);
 }
 
 void ReviewButtonsContent::HomePlanetOfferButton(int offerTypeId) {
