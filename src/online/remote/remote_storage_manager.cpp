@@ -4,18 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/task.h"
-#include "engine/core/text.h"
-#include "engine/data/data_node.h"
 #include "engine/data/type_registry.h"
 #include "engine/scene/scene_object.h"
 #include "online/auth/auth_manager.h"
 #include "online/popups/cloud_pop_ups.h"
 #include "online/remote/cloud_records.h"
 #include "online/versions/version_validator.h"
-#include "persistence/level_save_ids.h"
 #include "persistence/preference_keys.h"
 #include "persistence/records/game_save.h"
-#include "persistence/records/level_save.h"
 #include "persistence/save_loading.h"
 #include "persistence/store/integrity.h"
 #include "platform/device/device.h"
@@ -25,11 +21,7 @@
 #include "platform/signin/sign_in.h"
 #include "platform/texts/texts.h"
 #include "shell/analytics/analytics_tracker.h"
-#include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
-#include "shell/levels/level_manager.h"
-#include "shell/repositories/level_repository.h"
-#include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up.h"
 #include "ui/popups/pop_up_manager.h"
@@ -50,45 +42,6 @@ constexpr float DEVICE_WARNING_BLOCKER_SECONDS = 2;
 /// Seconds of unscaled time that the note of a failed import stays.
 constexpr float IMPORT_FAILED_NOTE_SECONDS = 4;
 constexpr std::string_view SERVER_NOT_STARTED = "the game server could not be started";
-
-std::string TextOf(SaveBase& record) {
-    return WriteJson(record.Snapshot());
-}
-
-std::string CurrentLevelSaveId() {
-    return SaveIdOfLevel(LevelManager::CurrentLevelId());
-}
-
-/// Splits "UpdatedLevels" into its references.
-std::vector<std::string> UpdatedLevels() {
-    std::vector<std::string> references;
-    for (const std::string_view part : Split(Platform::Preferences().GetString(PreferenceKeys::UPDATED_LEVELS), ';')) {
-        if (!part.empty()) references.emplace_back(part);
-    }
-    return references;
-}
-
-/// Takes the uploaded references out of "UpdatedLevels"; those listed meanwhile, and those whose level changed again
-/// while the upload was under way, stay.
-void ForgetUploadedLevels(const std::vector<std::pair<std::string, int>>& uploaded) {
-    std::string left;
-    for (const std::string& reference : UpdatedLevels()) {
-        const auto sent = std::ranges::find(uploaded, reference, &std::pair<std::string, int>::first);
-        if (sent != uploaded.end() && sent->second == LevelChanges(reference)) continue;
-        left += (left.empty() ? "" : ";") + reference;
-    }
-    if (left.empty()) {
-        Platform::Preferences().DeleteKey(PreferenceKeys::UPDATED_LEVELS);
-    } else {
-        Platform::Preferences().SetString(PreferenceKeys::UPDATED_LEVELS, left);
-    }
-}
-
-/// The flows outlive a scene's reload, while the save hub's records are made anew.
-Wait SavesLoaded() {
-    return Wait::Until(
-        [] { return SaveManager::I && SaveManager::I->Game() && GameManager::I && GameManager::I->Ready(); });
-}
 
 /// Stands for a cloud copy as this version of the game reads it.
 std::string FingerprintOf(const std::vector<StorageEntry>& entries) {
@@ -163,6 +116,11 @@ std::string RemoteStorageManager::AccountId() const {
     return AssumedAccountId && !AssumedAccountId->empty() ? *AssumedAccountId : _accountId;
 }
 
+Wait RemoteStorageManager::SavesLoaded() {
+    return Wait::Until(
+        [] { return SaveManager::I && SaveManager::I->Game() && GameManager::I && GameManager::I->Ready(); });
+}
+
 Routine RemoteStorageManager::StartServer(std::shared_ptr<bool> running) {
     *running = true;
     if (!Platform::Settings().gameServer.startsLocal) co_return;
@@ -228,61 +186,8 @@ void RemoteStorageManager::AllowUploads() {
     Enabled = true;
 }
 
-std::vector<StorageEntry> RemoteStorageManager::RecordEntries() const {
-    std::vector<StorageEntry> entries;
-    SaveManager& hub = *SaveManager::I;
-    for (const CloudRecord& record : CloudRecords()) {
-        if (SaveBase* saved = record.record(hub)) {
-            entries.emplace_back(record.key, TextOf(*saved), StorageEntry::SavesCollectionKey);
-        }
-    }
-    return entries;
-}
-
-void RemoteStorageManager::Save() {
-    if (!Enabled || AssumedAccountId || _uploading || !SaveManager::I || !SaveManager::I->Game()) return;
-    metadata = Metadata::Create(false);
-    std::vector<StorageEntry> entries{{"metadata", metadata->ToJson(), StorageEntry::MetadataCollectionKey}};
-    std::ranges::move(RecordEntries(), std::back_inserter(entries));
-    const std::string current = CurrentLevelSaveId();
-    if (const Shared<LevelSave>& level = SaveManager::I->CurrentLevel()) {
-        entries.emplace_back(current, TextOf(*level), StorageEntry::SavesCollectionKey);
-    }
-
-    std::vector<std::pair<std::string, int>> uploaded;
-    std::vector<std::string> keys;
-    for (const std::string& reference : UpdatedLevels()) {
-        uploaded.emplace_back(reference, LevelChanges(reference));
-        const std::optional<int> index = ParseInt(reference);
-        const std::string saveId = index ? SaveIdOfOldIndex(*index) : reference;
-        if (saveId.empty() || saveId == current || std::ranges::find(keys, saveId) != keys.end()) continue;
-        if (!AssetManager::Repositories().levelRepository->GetWithSaveId(saveId)) continue;
-        const Shared<LevelSave> level = SaveManager::I->LoadLevelSave(saveId, false);
-        if (!level || level->SavedVersion().value_or("").empty()) continue;
-        keys.push_back(saveId);
-        entries.emplace_back(saveId, TextOf(*level), StorageEntry::SavesCollectionKey);
-    }
-    _uploading = true;
-    ++_uploadCount;
-    StartRoutine(Upload(std::move(entries), std::move(uploaded)));
-}
-
-Routine RemoteStorageManager::Upload(std::vector<StorageEntry> entries,
-                                     std::vector<std::pair<std::string, int>> uploadedLevels) {
-    const auto written = std::make_shared<bool>(false);
-    co_yield Storage->Save(std::move(entries), written);
-    _uploading = false;
-    // What did not reach the cloud stays listed for the next upload.
-    if (*written) ForgetUploadedLevels(uploadedLevels);
-}
-
 void RemoteStorageManager::OnAuthentication(Account signedIn) {
     StartRoutine(SignInOutcome(std::move(signedIn)));
-}
-
-Routine RemoteStorageManager::WriteMetadata(std::shared_ptr<bool> written) {
-    metadata = Metadata::Create(false);
-    co_yield Storage->Save({{"metadata", metadata->ToJson(), StorageEntry::MetadataCollectionKey}}, written);
 }
 
 Routine RemoteStorageManager::SignInOutcome(Account signedIn) {
@@ -356,41 +261,6 @@ Routine RemoteStorageManager::ValidateSignIn() {
     } else {
         co_yield RemoteToLocal();
     }
-}
-
-Routine RemoteStorageManager::LocalToRemote() {
-    co_yield SavesLoaded();
-    // Every level on the disk goes up with the records before the cloud's other objects are deleted.
-    SaveManager::I->Flush();
-    std::vector<StorageEntry> entries = RecordEntries();
-    const std::filesystem::path levels = Platform::Device().DataFolder() / LevelSave::FORMAT.fileDirectory;
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(levels, error)) {
-        if (file.path().extension() != ".json") continue;
-        const std::string name = file.path().stem().string();
-        const std::optional<int> index =
-            name.starts_with("Level") ? ParseInt(std::string_view(name).substr(OLD_LEVEL_PREFIX)) : std::nullopt;
-        const std::string saveId = index ? SaveIdOfOldIndex(*index) : name;
-        const Shared<LevelSave> level = saveId.empty() ? nullptr : SaveManager::I->LoadLevelSave(saveId, false);
-        if (!level || level->SavedVersion().value_or("").empty()) continue;
-        if (std::ranges::any_of(entries, [&](const StorageEntry& entry) { return entry.Key == saveId; })) continue;
-        entries.emplace_back(saveId, TextOf(*level), StorageEntry::SavesCollectionKey);
-    }
-    std::vector<std::string> keep;
-    for (const StorageEntry& entry : entries) keep.push_back(entry.Key);
-    metadata = Metadata::Create(false);
-    entries.emplace(entries.begin(), "metadata", metadata->ToJson(), StorageEntry::MetadataCollectionKey);
-
-    const auto written = std::make_shared<bool>(false);
-    co_yield Storage->Save(std::move(entries), written);
-    if (!*written) {
-        Log::Warning("The local saves could not be uploaded, so the cloud's stay as they are");
-        co_return;
-    }
-    const auto deleted = std::make_shared<bool>(false);
-    co_yield Storage->Delete(StorageEntry::SavesCollectionKey, deleted, std::move(keep));
-    AllowUploads();
-    GameManager::I->ReloadGame();
 }
 
 Routine RemoteStorageManager::RemoteToLocal() {

@@ -86,6 +86,8 @@ private:
     void AllowUploads();
 
     std::vector<Storages::StorageEntry> RecordEntries() const;
+    /// The flows outlive a scene's reload, while the save hub's records are made anew.
+    static Wait SavesLoaded();
 
     std::string _accountId;
     bool _uploading = false;
