@@ -10,6 +10,7 @@
 #include "engine/assets/content_pack.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/data/data_bytes.h"
 #include "engine/render/models/model_pack.h"
 #include "engine/render/picture_pack.h"
@@ -89,24 +90,35 @@ std::vector<std::string> CheckModelPack() {
         Log::Error("{}: the models composed anew do not make a pack", file);
         return log.Take();
     }
-    const auto compare = [&](const auto& packed, const auto& anew, std::string_view kind) {
+    const auto compare = [&](const auto& packed, const auto& anew, const auto& name) {
         for (const auto& [key, bytes] : anew) {
             const auto found = packed.find(key);
             if (found == packed.end()) {
-                Log::Error("{}: the model pack leaves out the {} {}", file, kind, key.substr(0, 120));
+                Log::Error("{}: the model pack leaves out {}", file, name(key));
             } else if (found->second != bytes) {
-                Log::Error("{}: the mesh of the {} {} in the model pack differs from the one that it composes", file,
-                           kind, key.substr(0, 120));
+                Log::Error("{}: the mesh of {} in the model pack differs from the one that it composes", file,
+                           name(key));
             }
         }
         for (const auto& [key, bytes] : packed) {
-            if (!anew.contains(key))
-                Log::Error("{}: the model pack holds the {} {}, which content no longer has", file, kind,
-                           key.substr(0, 120));
+            if (!anew.contains(key)) {
+                Log::Error("{}: the model pack holds {}, which content no longer has", file, name(key));
+            }
         }
     };
-    compare(pack.NamedBytes(), composed.NamedBytes(), "model");
-    compare(pack.WrittenBytes(), composed.WrittenBytes(), "model written in place");
+    compare(pack.NamedMeshes(), composed.NamedMeshes(),
+            [](const std::string& address) { return "the model " + address; });
+    // What the written models' texts are, the collection names.
+    const std::map<std::string, DataNode> written = ModelPack::WrittenModels();
+    std::map<ModelPack::TextKey, std::string> texts;
+    for (const auto& [json, model] : written) {
+        texts.emplace(ModelPack::TextKey{json.size(), ContentPack::Hash(json)}, json);
+    }
+    compare(pack.WrittenMeshes(), composed.WrittenMeshes(), [&](const ModelPack::TextKey& key) {
+        const auto text = texts.find(key);
+        return "the model written in place " +
+               (text != texts.end() ? text->second.substr(0, 120) : Format("of {0} bytes", key.first));
+    });
     return log.Take();
 }
 

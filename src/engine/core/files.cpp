@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -71,6 +72,36 @@ MappedFile::MappedFile(const std::filesystem::path& file) {
 
 MappedFile::~MappedFile() {
     if (!_bytes.empty()) munmap(const_cast<char*>(_bytes.data()), _bytes.size());
+}
+
+OpenFile::OpenFile(const std::filesystem::path& file) : _descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat status {};
+    if (_descriptor >= 0 && fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        _size = static_cast<std::uint64_t>(status.st_size);
+    } else if (_descriptor >= 0) {
+        ::close(_descriptor);
+        _descriptor = -1;
+    }
+}
+
+OpenFile::~OpenFile() {
+    if (_descriptor >= 0) ::close(_descriptor);
+}
+
+std::optional<std::string> OpenFile::Read(std::uint64_t offset, std::uint64_t size) const {
+    if (_descriptor < 0) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(std::min(size, _size - std::min(offset, _size))), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t read =
+            ::pread(_descriptor, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(offset + filled));
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return std::nullopt;
+        if (read == 0) break;
+        filled += static_cast<std::size_t>(read);
+    }
+    bytes.resize(filled);
+    return bytes;
 }
 
 void ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes, bool ownerOnly) {

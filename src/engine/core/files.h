@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +29,26 @@ public:
 
 private:
     std::string_view _bytes;
+};
+
+/// A file kept open for reading parts of it where they are wanted. A file that is replaced by a rename meanwhile
+/// stays as it was.
+class OpenFile {
+public:
+    /// Not open when the file is missing or is no regular file.
+    explicit OpenFile(const std::filesystem::path& file);
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    bool IsOpen() const { return _descriptor >= 0; }
+    std::uint64_t Size() const { return _size; }
+    /// Up to `size` bytes from `offset`, fewer at the end of the file; none when the file cannot be read.
+    std::optional<std::string> Read(std::uint64_t offset, std::uint64_t size) const;
+
+private:
+    int _descriptor = -1;
+    std::uint64_t _size = 0;
 };
 
 }  // namespace Files

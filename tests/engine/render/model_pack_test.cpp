@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/temporary_folder.h"
 #include "engine/data/data_node.h"
 #include "engine/render/models/model_composer.h"
 #include "engine/render/models/model_library.h"
@@ -37,7 +38,7 @@ TEST(ModelPack, MeshesReadBackAsComposedWhileTheSourcesAreThoseComposedFrom) {
     ModelPack pack;
     ASSERT_TRUE(pack.Read(bytes));
     ASSERT_TRUE(pack.Current());
-    EXPECT_EQ(pack.NamedBytes().size(), Models::Addresses().size());
+    EXPECT_EQ(pack.NamedMeshes().size(), Models::Addresses().size());
 
     // A jointed model with its lighter forms and a caster, a still one with a caster, and one written in place: each
     // the very mesh that composing gives, joints, bounds, caster and forms with their errors.
@@ -60,6 +61,14 @@ TEST(ModelPack, MeshesReadBackAsComposedWhileTheSourcesAreThoseComposedFrom) {
     EXPECT_FALSE(pack.Written(WriteJson(Node(faulty))));
     EXPECT_FALSE(pack.Written(WriteJson(Node("{box: [1, 2, 3.5], color: red}"))));
     EXPECT_FALSE(pack.Named("props/nothing"));
+
+    // Read from its file, as the game reads it, the meshes are the same.
+    TemporaryFolder folder;
+    ModelPack fromFile;
+    ASSERT_TRUE(fromFile.Open(folder.Write("models.pack", bytes)));
+    EXPECT_EQ(BytesOf(*fromFile.Named("creatures/villager")), BytesOf(*villager));
+    EXPECT_EQ(BytesOf(*fromFile.Written(WriteJson(Node(box)))), BytesOf(*pack.Written(WriteJson(Node(box)))));
+    EXPECT_EQ(fromFile.WrittenMeshes(), pack.WrittenMeshes());
 }
 
 TEST(ModelPack, APackOfOtherSourcesOrDamagedBytesIsNotUsed) {
@@ -86,10 +95,14 @@ TEST(ModelPack, APackOfOtherSourcesOrDamagedBytesIsNotUsed) {
     }
 
     const std::string bytes = ModelPack::Build(written, sources);
-    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), bytes + "x", "x" + bytes.substr(1),
-                                       bytes.substr(0, bytes.size() / 2), std::string()}) {
+    TemporaryFolder folder;
+    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), "x" + bytes.substr(1),
+                                       bytes.substr(0, bytes.size() / 2), bytes.substr(0, 30), std::string()}) {
         ModelPack pack;
         EXPECT_FALSE(pack.Read(damaged));
         EXPECT_FALSE(pack.Named("props/post"));
+        ModelPack fromFile;
+        EXPECT_FALSE(fromFile.Open(folder.Write("damaged.pack", damaged)) && fromFile.Named("props/post"));
     }
+    EXPECT_FALSE(ModelPack().Open(folder.Path() / "missing.pack"));
 }

@@ -17,8 +17,8 @@ namespace {
 // A pack: the mark and version, its sources, the named meshes, then those written in place; each mesh as its key and
 // the size of its bytes, then the bytes.
 constexpr std::string_view MARK = "oravine model pack\n";
-/// Goes up whenever the form of the bytes changes.
-constexpr std::uint64_t VERSION = 1;
+/// Goes up whenever the form of the bytes, or the hash of the sources, changes.
+constexpr std::uint64_t VERSION = 2;
 const std::vector<std::string> SOURCE_FOLDERS = {"models/", "palette/"};
 
 // Vectors of floats, colours of bytes and indices, each as its bytes in memory.
@@ -136,26 +136,15 @@ std::optional<std::string> ComposedBytes(const DataNode& model) {
     return bytes;
 }
 
-void WriteMeshes(std::string& pack, const std::map<std::string, std::string>& meshes) {
-    DataNodeBytes::WriteCount(pack, meshes.size());
-    for (const auto& [key, bytes] : meshes) {
-        DataNodeBytes::WriteText(pack, key);
-        DataNodeBytes::WriteText(pack, bytes);
-    }
+/// Where a mesh's bytes lie after the index.
+void WriteSpan(std::string& index, std::string& blob, const std::string& bytes) {
+    DataNodeBytes::WriteCount(index, blob.size());
+    DataNodeBytes::WriteCount(index, bytes.size());
+    blob += bytes;
 }
 
-bool ReadMeshes(std::string_view pack, std::size_t& position, std::map<std::string, std::string_view, std::less<>>& meshes) {
-    std::uint64_t count = 0;
-    if (!DataNodeBytes::ReadCount(pack, position, count) || count > pack.size() - position) return false;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        std::string_view key;
-        std::string_view bytes;
-        if (!DataNodeBytes::ReadText(pack, position, key) || !DataNodeBytes::ReadText(pack, position, bytes)) {
-            return false;
-        }
-        meshes.emplace(key, bytes);
-    }
-    return true;
+bool ReadSpan(std::string_view index, std::size_t& position, ModelPack::Span& span) {
+    return DataNodeBytes::ReadCount(index, position, span.offset) && DataNodeBytes::ReadCount(index, position, span.size);
 }
 
 void CollectWritten(const DataNode& node, std::map<std::string, DataNode>& written) {
@@ -208,17 +197,30 @@ std::string ModelPack::Build(const std::map<std::string, DataNode>& written, con
         if (std::optional<std::string> bytes = ComposedBytes(model)) inPlace.emplace(json, std::move(*bytes));
     }
 
+    std::string index;
+    std::string blob;
+    DataNodeBytes::WriteCount(index, sources.size());
+    for (const Source& source : sources) {
+        DataNodeBytes::WriteText(index, source.path);
+        DataNodeBytes::WriteCount(index, source.size);
+        DataNodeBytes::WriteCount(index, source.hash);
+    }
+    DataNodeBytes::WriteCount(index, named.size());
+    for (const auto& [address, bytes] : named) {
+        DataNodeBytes::WriteText(index, address);
+        WriteSpan(index, blob, bytes);
+    }
+    DataNodeBytes::WriteCount(index, inPlace.size());
+    for (const auto& [json, bytes] : inPlace) {
+        DataNodeBytes::WriteCount(index, json.size());
+        DataNodeBytes::WriteCount(index, ContentPack::Hash(json));
+        WriteSpan(index, blob, bytes);
+    }
+
     std::string pack(MARK);
     DataNodeBytes::WriteCount(pack, VERSION);
-    DataNodeBytes::WriteCount(pack, sources.size());
-    for (const Source& source : sources) {
-        DataNodeBytes::WriteText(pack, source.path);
-        DataNodeBytes::WriteCount(pack, source.size);
-        DataNodeBytes::WriteCount(pack, source.hash);
-    }
-    WriteMeshes(pack, named);
-    WriteMeshes(pack, inPlace);
-    return pack;
+    DataNodeBytes::WriteCount(pack, index.size());
+    return pack + index + blob;
 }
 
 void ModelPack::WriteMesh(std::string& bytes, const Mesh& mesh) {
@@ -232,44 +234,79 @@ void ModelPack::WriteMesh(std::string& bytes, const Mesh& mesh) {
 
 bool ModelPack::Open(const std::filesystem::path& file) {
     Clear();
-    _file = std::make_unique<Files::MappedFile>(file);
-    _bytes = _file->Bytes();
-    return Parse();
+    _file = std::make_unique<Files::OpenFile>(file);
+    // The mark, the version and the size of the index lie within the first bytes.
+    const std::string head = _file->Read(0, MARK.size() + 20).value_or("");
+    std::size_t position = MARK.size();
+    std::uint64_t version = 0;
+    std::uint64_t size = 0;
+    if (!head.starts_with(MARK) || !DataNodeBytes::ReadCount(head, position, version) || version != VERSION ||
+        !DataNodeBytes::ReadCount(head, position, size)) {
+        Clear();
+        return false;
+    }
+    const std::optional<std::string> index = _file->Read(position, size);
+    _blob = position + size;
+    if (!index || index->size() != size || !ReadIndex(*index, _file->Size() - std::min(_file->Size(), _blob))) {
+        Clear();
+        return false;
+    }
+    return true;
 }
 
 bool ModelPack::Read(std::string bytes) {
     Clear();
-    _owned = std::move(bytes);
-    _bytes = _owned;
-    return Parse();
-}
-
-bool ModelPack::Parse() {
-    const std::string_view bytes = _bytes;
     std::size_t position = MARK.size();
     std::uint64_t version = 0;
+    std::uint64_t size = 0;
+    if (!bytes.starts_with(MARK) || !DataNodeBytes::ReadCount(bytes, position, version) || version != VERSION ||
+        !DataNodeBytes::ReadCount(bytes, position, size) || size > bytes.size() - position ||
+        !ReadIndex(std::string_view(bytes).substr(position, size), bytes.size() - position - size)) {
+        Clear();
+        return false;
+    }
+    _blob = position + size;
+    _owned = std::move(bytes);
+    return true;
+}
+
+bool ModelPack::ReadIndex(std::string_view index, std::uint64_t blobSize) {
+    std::size_t position = 0;
     std::uint64_t count = 0;
-    bool valid = bytes.starts_with(MARK) && DataNodeBytes::ReadCount(bytes, position, version) &&
-                 version == VERSION && DataNodeBytes::ReadCount(bytes, position, count) &&
-                 count <= bytes.size() - position;
+    bool valid = DataNodeBytes::ReadCount(index, position, count) && count <= index.size();
     for (std::uint64_t i = 0; valid && i < count; ++i) {
         std::string_view path;
         Source& source = _sources.emplace_back();
-        valid = DataNodeBytes::ReadText(bytes, position, path) &&
-                DataNodeBytes::ReadCount(bytes, position, source.size) &&
-                DataNodeBytes::ReadCount(bytes, position, source.hash);
+        valid = DataNodeBytes::ReadText(index, position, path) &&
+                DataNodeBytes::ReadCount(index, position, source.size) &&
+                DataNodeBytes::ReadCount(index, position, source.hash);
         source.path = path;
     }
-    valid = valid && ReadMeshes(bytes, position, _named) && ReadMeshes(bytes, position, _written) &&
-            position == bytes.size();
-    if (!valid) Clear();
-    return valid;
+    const auto within = [&](const Span& span) { return span.offset <= blobSize && span.size <= blobSize - span.offset; };
+    valid = valid && DataNodeBytes::ReadCount(index, position, count) && count <= index.size();
+    for (std::uint64_t i = 0; valid && i < count; ++i) {
+        std::string_view address;
+        Span span;
+        valid = DataNodeBytes::ReadText(index, position, address) && ReadSpan(index, position, span) && within(span);
+        // Written in the order of their addresses.
+        if (valid) _named.emplace_hint(_named.end(), address, span);
+    }
+    valid = valid && DataNodeBytes::ReadCount(index, position, count) && count <= index.size();
+    for (std::uint64_t i = 0; valid && i < count; ++i) {
+        TextKey key;
+        Span span;
+        valid = DataNodeBytes::ReadCount(index, position, key.first) &&
+                DataNodeBytes::ReadCount(index, position, key.second) && ReadSpan(index, position, span) &&
+                within(span);
+        if (valid) _written.emplace(key, span);
+    }
+    return valid && position == index.size();
 }
 
 void ModelPack::Clear() {
-    _bytes = {};
     _file.reset();
     _owned.clear();
+    _blob = 0;
     _sources.clear();
     _named.clear();
     _written.clear();
@@ -278,7 +315,7 @@ void ModelPack::Clear() {
 }
 
 bool ModelPack::Current() {
-    if (_bytes.empty()) return false;
+    if (Empty()) return false;
     if (_checkedRevision != Content::Revision()) {
         _checkedRevision = Content::Revision();
         _current = Sources() == _sources;
@@ -287,14 +324,33 @@ bool ModelPack::Current() {
 }
 
 Asset<Mesh> ModelPack::Named(std::string_view address) {
-    return Find(_named, address);
+    const auto found = _named.find(address);
+    return found != _named.end() && Current() ? MeshAt(found->second) : nullptr;
 }
 
 Asset<Mesh> ModelPack::Written(std::string_view json) {
-    return Find(_written, json);
+    const auto found = _written.find({json.size(), ContentPack::Hash(json)});
+    return found != _written.end() && Current() ? MeshAt(found->second) : nullptr;
 }
 
-Asset<Mesh> ModelPack::Find(const std::map<std::string, std::string_view, std::less<>>& meshes, std::string_view key) {
-    const auto found = meshes.find(key);
-    return found != meshes.end() && Current() ? ReadMesh(found->second) : nullptr;
+std::optional<std::string> ModelPack::BytesAt(const Span& span) const {
+    if (_file) return _file->Read(_blob + span.offset, span.size);
+    return _owned.substr(_blob + span.offset, span.size);
+}
+
+Asset<Mesh> ModelPack::MeshAt(const Span& span) const {
+    const std::optional<std::string> bytes = BytesAt(span);
+    return bytes && bytes->size() == span.size ? ReadMesh(*bytes) : nullptr;
+}
+
+std::map<std::string, std::string> ModelPack::NamedMeshes() const {
+    std::map<std::string, std::string> meshes;
+    for (const auto& [address, span] : _named) meshes.emplace(address, BytesAt(span).value_or(""));
+    return meshes;
+}
+
+std::map<ModelPack::TextKey, std::string> ModelPack::WrittenMeshes() const {
+    std::map<TextKey, std::string> meshes;
+    for (const auto& [key, span] : _written) meshes.emplace(key, BytesAt(span).value_or(""));
+    return meshes;
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,11 +46,20 @@ public:
     ModelPack(const ModelPack&) = delete;
     ModelPack& operator=(const ModelPack&) = delete;
 
-    /// Reads a pack. A missing or damaged pack, or one of another version, leaves this empty and answers false.
+    /// Where a mesh's bytes lie in the pack.
+    struct Span {
+        std::uint64_t offset = 0;
+        std::uint64_t size = 0;
+    };
+    /// A model written in place is known by the size and hash of its JSON text, as a content file is by its bytes.
+    using TextKey = std::pair<std::uint64_t, std::uint64_t>;
+
+    /// Reads a pack's index; its meshes are read from the file as they are asked for. A missing or damaged pack, or one
+    /// of another version, leaves this empty and answers false.
     bool Open(const std::filesystem::path& file);
     /// The same from the bytes of a pack.
     bool Read(std::string bytes);
-    bool Empty() const { return _bytes.empty(); }
+    bool Empty() const { return !_file && _owned.empty(); }
     /// Whether the files that the pack was composed from are those of the mounted content; checked again only after
     /// the content has changed.
     bool Current();
@@ -57,22 +68,22 @@ public:
     Asset<Mesh> Named(std::string_view address);
     Asset<Mesh> Written(std::string_view json);
 
-    /// The packed bytes of each mesh, the named ones by their address and those written in place by their text.
-    const std::map<std::string, std::string_view, std::less<>>& NamedBytes() const { return _named; }
-    const std::map<std::string, std::string_view, std::less<>>& WrittenBytes() const { return _written; }
+    /// The packed bytes of each mesh, the named ones by their address and those written in place by their text's key.
+    std::map<std::string, std::string> NamedMeshes() const;
+    std::map<TextKey, std::string> WrittenMeshes() const;
 
 private:
     void Clear();
-    bool Parse();
-    Asset<Mesh> Find(const std::map<std::string, std::string_view, std::less<>>& meshes, std::string_view key);
+    bool ReadIndex(std::string_view index, std::uint64_t blobSize);
+    std::optional<std::string> BytesAt(const Span& span) const;
+    Asset<Mesh> MeshAt(const Span& span) const;
 
-    /// Its pages are read as the meshes that the game asks for are read.
-    std::unique_ptr<Files::MappedFile> _file;
+    std::unique_ptr<Files::OpenFile> _file;
     std::string _owned;
-    std::string_view _bytes;
+    std::uint64_t _blob = 0;  ///< Where the meshes' bytes start.
     std::vector<Source> _sources;
-    std::map<std::string, std::string_view, std::less<>> _named;
-    std::map<std::string, std::string_view, std::less<>> _written;
+    std::map<std::string, Span, std::less<>> _named;
+    std::map<TextKey, Span> _written;
     int _checkedRevision = -1;
     bool _current = false;
 };
