@@ -1,6 +1,7 @@
 #include "engine/assets/content_pack.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/files.h"
@@ -11,8 +12,8 @@ namespace {
 
 // A pack: the mark and version, the count of files, each file's entry, then the documents of each file in turn.
 constexpr std::string_view MARK = "oravine content pack\n";
-/// Goes up whenever the form of the bytes or of what a parse gives changes.
-constexpr std::uint64_t VERSION = 1;
+/// Goes up whenever the form of the bytes, of what a parse gives or of the hash changes.
+constexpr std::uint64_t VERSION = 2;
 
 std::string_view Rest(std::string_view bytes, std::size_t position) {
     return bytes.substr(std::min(position, bytes.size()));
@@ -42,10 +43,23 @@ bool ReadFileEntry(std::string_view bytes, std::size_t& position, std::string_vi
 }  // namespace
 
 std::uint64_t ContentPack::Hash(std::string_view bytes) {
-    // 64-bit FNV-1a.
+    // Eight bytes at a time, each word multiplied in and its high bits folded down, so that every byte reaches every
+    // bit of the hash; the length and the last bytes, zero-filled, go in last.
+    constexpr std::uint64_t MULTIPLIER = 0x9e3779b97f4a7c15;
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ word) * MULTIPLIER;
+        return hash ^ (hash >> 29);
+    };
     std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char byte : bytes) hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
-    return hash;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        hash = mix(hash, word);
+    }
+    std::uint64_t last = 0;
+    if (at < bytes.size()) std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+    return mix(mix(hash, last), bytes.size());
 }
 
 std::optional<std::vector<std::string>> ContentPack::ScanAddresses(std::string_view file, std::string_view text) {

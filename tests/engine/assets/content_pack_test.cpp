@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/assets/content.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/data/data_bytes.h"
@@ -73,6 +75,28 @@ TEST(DataNodeBytes, ValuesReadBackAsParsedAndDamagedBytesReadAsNone) {
     DataNode none;
     std::size_t at = 0;
     EXPECT_FALSE(DataNodeBytes::Read(huge, at, file, none));
+}
+
+TEST(ContentPack, TheHashTellsEveryChangedByteAndEveryLength) {
+    // Every byte of a text, in the whole words and in the tail, turned in each of its bits; the text cut short or
+    // grown by a zero byte; and texts of zeros of every length up to three words.
+    const std::string text = "address: Lantern\nburnTime: 30\n";
+    const std::uint64_t hash = ContentPack::Hash(text);
+    std::set<std::uint64_t> seen{hash};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string changed = text;
+            changed[at] = static_cast<char>(changed[at] ^ (1 << bit));
+            EXPECT_TRUE(seen.insert(ContentPack::Hash(changed)).second) << at << " " << bit;
+        }
+    }
+    for (std::size_t size = 0; size < text.size(); ++size) {
+        EXPECT_TRUE(seen.insert(ContentPack::Hash(text.substr(0, size))).second) << size;
+    }
+    EXPECT_TRUE(seen.insert(ContentPack::Hash(text + '\0')).second);
+    for (std::size_t size = 1; size <= 24; ++size) {
+        EXPECT_TRUE(seen.insert(ContentPack::Hash(std::string(size, '\0'))).second) << size;
+    }
 }
 
 TEST(ContentPack, AFileIsReadFromThePackOnlyWhileItHoldsThePackedText) {
