@@ -111,8 +111,8 @@ std::vector<std::string> CheckModelPack() {
     // What the written models' texts are, the collection names.
     const std::map<std::string, DataNode> written = ModelPack::WrittenModels();
     std::map<ModelPack::TextKey, std::string> texts;
-    for (const auto& [json, model] : written) {
-        texts.emplace(ModelPack::TextKey{json.size(), ContentPack::Hash(json)}, json);
+    for (const auto& [key, model] : written) {
+        texts.emplace(ModelPack::TextKey{key.size(), ContentPack::Hash(key)}, WriteJson(model));
     }
     compare(pack.WrittenMeshes(), composed.WrittenMeshes(), [&](const ModelPack::TextKey& key) {
         const auto text = texts.find(key);

@@ -60,15 +60,23 @@ bool DataNodeBytes::ReadText(std::string_view bytes, std::size_t& position, std:
 }
 
 void DataNodeBytes::Write(std::string& bytes, const DataNode& node) {
+    Write(bytes, node, true);
+}
+
+void DataNodeBytes::WriteValue(std::string& bytes, const DataNode& node) {
+    Write(bytes, node, false);
+}
+
+void DataNodeBytes::Write(std::string& bytes, const DataNode& node, bool located) {
     const bool children = !node._items.empty() || !node._entries.empty();
     std::uint8_t head = static_cast<std::uint8_t>(node._kind);
     if (node._integer != 0) head |= HAS_INTEGER;
     if (node._real != 0 || std::signbit(node._real)) head |= HAS_REAL;
     if (!node._text.empty()) head |= HAS_TEXT;
-    if (node.location.file) head |= HAS_FILE;
+    if (located && node.location.file) head |= HAS_FILE;
     if (children) head |= HAS_CHILDREN;
     bytes.push_back(static_cast<char>(head));
-    WriteCount(bytes, ZigZag(node.location.line));
+    if (located) WriteCount(bytes, ZigZag(node.location.line));
     if (node._integer != 0) WriteCount(bytes, ZigZag(node._integer));
     if (head & HAS_REAL) {
         const auto bits = std::bit_cast<std::uint64_t>(node._real);
@@ -77,11 +85,11 @@ void DataNodeBytes::Write(std::string& bytes, const DataNode& node) {
     if (!node._text.empty()) WriteText(bytes, node._text);
     if (!children) return;
     WriteCount(bytes, node._items.size());
-    for (const DataNode& item : node._items) Write(bytes, item);
+    for (const DataNode& item : node._items) Write(bytes, item, located);
     WriteCount(bytes, node._entries.size());
     for (const DataNode::Entry& entry : node._entries) {
         WriteText(bytes, entry.key);
-        Write(bytes, entry.value);
+        Write(bytes, entry.value, located);
     }
 }
 

@@ -22,7 +22,7 @@ DataNode Node(std::string_view yaml) {
 
 std::map<std::string, DataNode> Written(std::initializer_list<std::string_view> models) {
     std::map<std::string, DataNode> written;
-    for (std::string_view yaml : models) written.emplace(WriteJson(Node(yaml)), Node(yaml));
+    for (std::string_view yaml : models) written.emplace(ModelPack::KeyOf(Node(yaml)), Node(yaml));
     return written;
 }
 
@@ -56,10 +56,13 @@ TEST(ModelPack, MeshesReadBackAsComposedWhileTheSourcesAreThoseComposedFrom) {
     EXPECT_FALSE(villager->Forms().empty());
     EXPECT_FALSE(villager->Data().joints.empty());
     EXPECT_NE(&villager->CasterData(), &villager->Data());
-    ASSERT_TRUE(pack.Written(WriteJson(Node(box))));
-    EXPECT_EQ(BytesOf(*pack.Written(WriteJson(Node(box)))), BytesOf(*ComposeModelMesh(Node(box))));
-    EXPECT_FALSE(pack.Written(WriteJson(Node(faulty))));
-    EXPECT_FALSE(pack.Written(WriteJson(Node("{box: [1, 2, 3.5], color: red}"))));
+    ASSERT_TRUE(pack.Written(ModelPack::KeyOf(Node(box))));
+    EXPECT_EQ(BytesOf(*pack.Written(ModelPack::KeyOf(Node(box)))), BytesOf(*ComposeModelMesh(Node(box))));
+    EXPECT_FALSE(pack.Written(ModelPack::KeyOf(Node(faulty))));
+    EXPECT_FALSE(pack.Written(ModelPack::KeyOf(Node("{box: [1, 2, 3.5], color: red}"))));
+    // Known by what it says, not by where it was written.
+    EXPECT_EQ(ModelPack::KeyOf(Node("\n\n" + box)), ModelPack::KeyOf(Node(box)));
+    EXPECT_NE(ModelPack::KeyOf(Node("{box: [1, 2, 3], color: blue}")), ModelPack::KeyOf(Node(box)));
     EXPECT_FALSE(pack.Named("props/nothing"));
 
     // Read from its file, as the game reads it, the meshes are the same.
@@ -67,7 +70,8 @@ TEST(ModelPack, MeshesReadBackAsComposedWhileTheSourcesAreThoseComposedFrom) {
     ModelPack fromFile;
     ASSERT_TRUE(fromFile.Open(folder.Write("models.pack", bytes)));
     EXPECT_EQ(BytesOf(*fromFile.Named("creatures/villager")), BytesOf(*villager));
-    EXPECT_EQ(BytesOf(*fromFile.Written(WriteJson(Node(box)))), BytesOf(*pack.Written(WriteJson(Node(box)))));
+    const std::string boxKey = ModelPack::KeyOf(Node(box));
+    EXPECT_EQ(BytesOf(*fromFile.Written(boxKey)), BytesOf(*pack.Written(boxKey)));
     EXPECT_EQ(fromFile.WrittenMeshes(), pack.WrittenMeshes());
 }
 

@@ -111,6 +111,6 @@ bool Models::UsePack(const std::filesystem::path& file) {
     return inUse.pack.Open(file);
 }
 
-Asset<Mesh> Models::FromPack(std::string_view json) {
-    return ProcessWide<PackInUse>().pack.Written(json);
+Asset<Mesh> Models::FromPack(std::string_view key) {
+    return ProcessWide<PackInUse>().pack.Written(key);
 }

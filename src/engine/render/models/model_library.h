@@ -22,7 +22,8 @@ const DataNode* Definition(std::string_view address);
 /// Reads the models' meshes from a pack that the content build wrote, while the model files and the palette are those
 /// that it was composed from (see `ModelPack`); false when there is no pack that can be read.
 bool UsePack(const std::filesystem::path& file);
-/// The mesh of a model written in place, by its text as JSON, from the pack in use; null when the pack holds none.
-Asset<Mesh> FromPack(std::string_view json);
+/// The mesh of a model written in place, by its key (`ModelPack::KeyOf`), from the pack in use; null when the pack
+/// holds none.
+Asset<Mesh> FromPack(std::string_view key);
 
 }  // namespace Models

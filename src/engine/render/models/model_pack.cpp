@@ -149,13 +149,19 @@ bool ReadSpan(std::string_view index, std::size_t& position, ModelPack::Span& sp
 
 void CollectWritten(const DataNode& node, std::map<std::string, DataNode>& written) {
     for (const auto& [key, value] : node.Entries()) {
-        if (key == "model" && (value.IsMap() || value.IsList())) written.emplace(WriteJson(value), value);
+        if (key == "model" && (value.IsMap() || value.IsList())) written.emplace(ModelPack::KeyOf(value), value);
         CollectWritten(value, written);
     }
     for (const DataNode& item : node.Items()) CollectWritten(item, written);
 }
 
 }  // namespace
+
+std::string ModelPack::KeyOf(const DataNode& model) {
+    std::string key;
+    DataNodeBytes::WriteValue(key, model);
+    return key;
+}
 
 std::vector<ModelPack::Source> ModelPack::Sources() {
     std::vector<Source> sources;
@@ -193,8 +199,8 @@ std::string ModelPack::Build(const std::map<std::string, DataNode>& written, con
         }
     }
     std::map<std::string, std::string> inPlace;
-    for (const auto& [json, model] : written) {
-        if (std::optional<std::string> bytes = ComposedBytes(model)) inPlace.emplace(json, std::move(*bytes));
+    for (const auto& [key, model] : written) {
+        if (std::optional<std::string> bytes = ComposedBytes(model)) inPlace.emplace(key, std::move(*bytes));
     }
 
     std::string index;
@@ -211,9 +217,9 @@ std::string ModelPack::Build(const std::map<std::string, DataNode>& written, con
         WriteSpan(index, blob, bytes);
     }
     DataNodeBytes::WriteCount(index, inPlace.size());
-    for (const auto& [json, bytes] : inPlace) {
-        DataNodeBytes::WriteCount(index, json.size());
-        DataNodeBytes::WriteCount(index, ContentPack::Hash(json));
+    for (const auto& [key, bytes] : inPlace) {
+        DataNodeBytes::WriteCount(index, key.size());
+        DataNodeBytes::WriteCount(index, ContentPack::Hash(key));
         WriteSpan(index, blob, bytes);
     }
 
@@ -328,8 +334,8 @@ Asset<Mesh> ModelPack::Named(std::string_view address) {
     return found != _named.end() && Current() ? MeshAt(found->second) : nullptr;
 }
 
-Asset<Mesh> ModelPack::Written(std::string_view json) {
-    const auto found = _written.find({json.size(), ContentPack::Hash(json)});
+Asset<Mesh> ModelPack::Written(std::string_view key) {
+    const auto found = _written.find({key.size(), ContentPack::Hash(key)});
     return found != _written.end() && Current() ? MeshAt(found->second) : nullptr;
 }
 

@@ -31,8 +31,11 @@ public:
 
     /// The files under `models/` and `palette/` of the mounted content as they are now, sorted.
     static std::vector<Source> Sources();
-    /// The models that the files of the mounted content write in place on their nodes (`model: {...}`, in any document with its
-    /// `use` chains worked in), each by the JSON text by which the model shorthand knows it.
+    /// What a model written in place is known by, in the pack and among the meshes made: its values, kinds and
+    /// spelling, without the lines where it was written.
+    static std::string KeyOf(const DataNode& model);
+    /// The models that the files of the mounted content write in place on their nodes (`model: {...}`, in any
+    /// document with its `use` chains worked in), each by its key.
     static std::map<std::string, DataNode> WrittenModels();
     /// A pack of every model of `models/` and of the models written in place, each composed anew, that holds itself
     /// current while the sources are `sources`. A model whose composing reports an error is left out, so that it is
@@ -51,7 +54,7 @@ public:
         std::uint64_t offset = 0;
         std::uint64_t size = 0;
     };
-    /// A model written in place is known by the size and hash of its JSON text, as a content file is by its bytes.
+    /// A model written in place is known by the size and hash of its key, as a content file is by its bytes.
     using TextKey = std::pair<std::uint64_t, std::uint64_t>;
 
     /// Reads a pack's index; its meshes are read from the file as they are asked for. A missing or damaged pack, or one
@@ -63,12 +66,12 @@ public:
     /// Whether the files that the pack was composed from are those of the mounted content; checked again only after
     /// the content has changed.
     bool Current();
-    /// The packed mesh of the model "ADDRESS" of `models/`, or of a model written in place by its JSON text, while
-    /// the pack is current; null when it holds none.
+    /// The packed mesh of the model "ADDRESS" of `models/`, or of a model written in place by its key, while the
+    /// pack is current; null when it holds none.
     Asset<Mesh> Named(std::string_view address);
-    Asset<Mesh> Written(std::string_view json);
+    Asset<Mesh> Written(std::string_view key);
 
-    /// The packed bytes of each mesh, the named ones by their address and those written in place by their text's key.
+    /// The packed bytes of each mesh, the named ones by their address and those written in place by their key's.
     std::map<std::string, std::string> NamedMeshes() const;
     std::map<TextKey, std::string> WrittenMeshes() const;
 

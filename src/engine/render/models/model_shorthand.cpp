@@ -8,11 +8,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models/model_composer.h"
 #include "engine/render/models/model_library.h"
+#include "engine/render/models/model_pack.h"
 #include "engine/scene/node_builder.h"
 
 namespace {
 
-/// Models written in place, by their text, so that the thousand copies in a level share one mesh. The meshes made
+/// Models written in place, by their values, so that the thousand copies in a level share one mesh. The meshes made
 /// last are also kept once nothing shows them any more, up to a number of triangles, so that a level that is left and
 /// entered again, as a planet and home are, finds its meshes made.
 struct InlineMeshes {
@@ -36,11 +37,11 @@ struct InlineMeshes {
 
 Asset<Mesh> InlineMesh(const DataNode& model) {
     InlineMeshes& meshes = ProcessWide<InlineMeshes>();
-    const std::string json = WriteJson(model);
-    std::weak_ptr<Mesh>& known = meshes.known[json];
+    const std::string key = ModelPack::KeyOf(model);
+    std::weak_ptr<Mesh>& known = meshes.known[key];
     Asset<Mesh> mesh = known.lock();
     if (mesh) return mesh;
-    mesh = Models::FromPack(json);
+    mesh = Models::FromPack(key);
     if (!mesh) mesh = ComposeModelMesh(model);
     known = mesh.Pointer();
     meshes.Keep(mesh);
