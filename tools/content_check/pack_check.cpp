@@ -108,7 +108,7 @@ std::vector<std::string> CheckModelPack() {
     };
     compare(pack.NamedMeshes(), composed.NamedMeshes(),
             [](const std::string& address) { return "the model " + address; });
-    // What the written models' texts are, the collection names.
+    // The texts of the written models, to name them by.
     const std::map<std::string, DataNode> written = ModelPack::WrittenModels();
     std::map<ModelPack::TextKey, std::string> texts;
     for (const auto& [key, model] : written) {

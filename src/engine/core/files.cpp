@@ -37,7 +37,7 @@ struct Descriptor {
 
 std::optional<std::string> Read(const std::filesystem::path& file) {
     const Descriptor descriptor(file);
-    struct stat status {};
+    struct stat status{};
     if (descriptor.value < 0 || fstat(descriptor.value, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;
@@ -60,7 +60,7 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
 
 MappedFile::MappedFile(const std::filesystem::path& file) {
     const Descriptor descriptor(file);
-    struct stat status {};
+    struct stat status{};
     if (descriptor.value < 0 || fstat(descriptor.value, &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size <= 0) {
         return;
@@ -75,7 +75,7 @@ MappedFile::~MappedFile() {
 }
 
 OpenFile::OpenFile(const std::filesystem::path& file) : _descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
-    struct stat status {};
+    struct stat status{};
     if (_descriptor >= 0 && fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
         _size = static_cast<std::uint64_t>(status.st_size);
     } else if (_descriptor >= 0) {

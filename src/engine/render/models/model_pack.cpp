@@ -144,7 +144,8 @@ void WriteSpan(std::string& index, std::string& blob, const std::string& bytes) 
 }
 
 bool ReadSpan(std::string_view index, std::size_t& position, ModelPack::Span& span) {
-    return DataNodeBytes::ReadCount(index, position, span.offset) && DataNodeBytes::ReadCount(index, position, span.size);
+    return DataNodeBytes::ReadCount(index, position, span.offset) &&
+           DataNodeBytes::ReadCount(index, position, span.size);
 }
 
 void CollectWritten(const DataNode& node, std::map<std::string, DataNode>& written) {
@@ -288,7 +289,9 @@ bool ModelPack::ReadIndex(std::string_view index, std::uint64_t blobSize) {
                 DataNodeBytes::ReadCount(index, position, source.hash);
         source.path = path;
     }
-    const auto within = [&](const Span& span) { return span.offset <= blobSize && span.size <= blobSize - span.offset; };
+    const auto within = [&](const Span& span) {
+        return span.offset <= blobSize && span.size <= blobSize - span.offset;
+    };
     valid = valid && DataNodeBytes::ReadCount(index, position, count) && count <= index.size();
     for (std::uint64_t i = 0; valid && i < count; ++i) {
         std::string_view address;
