@@ -16,6 +16,15 @@ Texture::Texture(int width, int height, std::function<Bitmap()> painter, bool pa
     _painter = std::move(painter);
 }
 
+Texture::Texture(int width, int height, std::function<void()> ready, std::function<Bitmap()> painter)
+    : Texture(width, height, std::move(painter), true) {
+    _ready = std::move(ready);
+}
+
+void Texture::Ready() {
+    if (_ready) std::exchange(_ready, nullptr)();
+}
+
 void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t* pixels) {
     if (width <= 0 || height <= 0) return;
     if (x < 0 || y < 0 || x + width > _width || y + height > _height) {
@@ -33,6 +42,7 @@ void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t*
 std::span<const std::uint8_t> Texture::Pixels() {
     _pixels.resize(static_cast<std::size_t>(_width) * _height * BytesPerPixel());
     if (_painter) {
+        Ready();
         Bitmap picture = std::exchange(_painter, nullptr)();
         SetPixels(0, 0, picture.width, picture.height, reinterpret_cast<const std::uint8_t*>(picture.pixels.data()));
     }

@@ -25,14 +25,20 @@ public:
     /// The same, painted only when it is first needed. A painter that reads nothing that the game changes may paint on
     /// another thread, beside the others of a frame that first draws many pictures.
     Texture(int width, int height, std::function<Bitmap()> painter, bool paintsApart = false);
+    /// The same, where what the painter reads of the game is first made ready on the drawing thread, after which it
+    /// may paint on another.
+    Texture(int width, int height, std::function<void()> ready, std::function<Bitmap()> painter);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     Format GetFormat() const { return _format; }
     bool Mipmapped() const { return _mipmapped; }
     bool Repeats() const { return _repeats; }
-    /// Whether it is still to be painted, by a painter that may run on another thread.
+    /// Whether it is still to be painted; and that by a painter that may run on another thread.
+    bool Unpainted() const { return static_cast<bool>(_painter); }
     bool PaintsApart() const { return _painter && _paintsApart; }
+    /// Makes ready what its painter reads, on the drawing thread, before it paints on another.
+    void Ready();
     void SetRepeats(bool repeats) { _repeats = repeats; }
 
     /// Replaces a rectangle with tightly packed rows; y counts from the top. Throws when it does not fit.
@@ -58,6 +64,7 @@ private:
     bool _mipmapped = false;
     bool _repeats = false;
     bool _paintsApart = false;
+    std::function<void()> _ready;
     std::function<Bitmap()> _painter;
     std::vector<std::uint8_t> _pixels;
     Rows _changedRows;

@@ -3,8 +3,11 @@
 #include <bit>
 #include <cstdlib>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/render/gl/device_texture.h"
 #include "engine/render/texture.h"
@@ -101,7 +104,8 @@ TEST(Mipmaps, ALevelWhoseCentresTieStaysWithinAStepOfTheDevice) {
 }
 
 // The pictures that a frame first shows are painted side by side; the device then holds what each gives when it is
-// painted as it is bound, in every level. A painter that must stay on the drawing thread is left to its binding.
+// painted as it is bound, in every level. A painter that must stay on the drawing thread paints there meanwhile, and
+// what a painter reads is made ready there first.
 TEST(DeviceTextures, PicturesPaintedSideBySideAreTheOnesPaintedAlone) {
     Window window({.offscreen = true});
     std::deque<Texture> apart, alone;
@@ -111,15 +115,29 @@ TEST(DeviceTextures, PicturesPaintedSideBySideAreTheOnesPaintedAlone) {
         apart.emplace_back(size.x, size.y, paint, true);
         alone.emplace_back(size.x, size.y, paint, true);
     }
-    bool paintedHere = false;
+    std::optional<std::thread::id> paintedOn;
     Texture here(8, 8, [&] {
-        paintedHere = true;
+        paintedOn = std::this_thread::get_id();
         return Noise(8, 8, 9);
     });
+    // One whose painter reads what is made ready for it on this thread.
+    std::optional<std::thread::id> readiedOn;
+    auto seed = std::make_shared<int>(0);
+    apart.emplace_back(
+        20, 30,
+        [&, seed] {
+            readiedOn = std::this_thread::get_id();
+            *seed = 11;
+        },
+        [seed] { return Noise(20, 30, *seed); });
+    alone.emplace_back(
+        20, 30, [] { return Noise(20, 30, 11); }, true);
     std::vector<Texture*> drawn{&here, &apart[0]};
     for (Texture& texture : apart) drawn.push_back(&texture);
     Gl::PrepareTextures(drawn);
-    EXPECT_FALSE(paintedHere);
+    EXPECT_EQ(paintedOn, std::this_thread::get_id());
+    EXPECT_EQ(readiedOn, std::this_thread::get_id());
+    EXPECT_FALSE(here.Unpainted());
 
     const auto deviceId = [](Texture& texture) {
         Gl::BindTexture(&texture);
@@ -138,6 +156,4 @@ TEST(DeviceTextures, PicturesPaintedSideBySideAreTheOnesPaintedAlone) {
                 << "picture " << i << ", level " << level;
         }
     }
-    deviceId(here);
-    EXPECT_TRUE(paintedHere);
 }

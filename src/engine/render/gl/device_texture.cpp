@@ -152,32 +152,35 @@ GLuint CreateTexture(Vector2Int size, GLenum format, int levels) {
 }
 
 void PrepareTextures(std::span<Texture* const> textures) {
-    std::vector<Texture*> pending;
+    // Those that may paint on other threads, and those that paint on this one meanwhile.
+    std::vector<Texture*> apart, here;
     for (Texture* texture : textures) {
         const std::shared_ptr<Resource>& copy = texture ? texture->DeviceCopy() : nullptr;
-        if (texture && texture->PaintsApart() && !(copy && copy->Valid()) &&
-            std::ranges::find(pending, texture) == pending.end())
-            pending.push_back(texture);
+        if (!texture || !texture->Unpainted() || (copy && copy->Valid())) continue;
+        std::vector<Texture*>& list = texture->PaintsApart() ? apart : here;
+        if (std::ranges::find(list, texture) == list.end()) list.push_back(texture);
     }
-    if (pending.size() < 2) return;
+    if (apart.empty() || apart.size() + here.size() < 2) return;
+    for (Texture* texture : apart) texture->Ready();
     // The largest first, so that no thread is left with a large one at the end.
-    std::ranges::stable_sort(pending, std::greater(),
+    std::ranges::stable_sort(apart, std::greater(),
                              [](const Texture* texture) { return texture->Width() * texture->Height(); });
     constexpr std::size_t MOST_THREADS = 8;
     const std::size_t threads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min(MOST_THREADS, pending.size()));
-    std::vector<DeviceBytes> made(pending.size());
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min(MOST_THREADS, apart.size()));
+    std::vector<DeviceBytes> made(apart.size());
     std::atomic<std::size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (std::size_t i; (i = next++) < apart.size();) made[i] = Prepare(*apart[i], {0, apart[i]->Height()});
+    };
     std::vector<std::future<void>> done;
-    for (std::size_t thread = 0; thread < threads; ++thread) {
-        done.push_back(std::async(std::launch::async, [&] {
-            for (std::size_t i; (i = next++) < pending.size();)
-                made[i] = Prepare(*pending[i], {0, pending[i]->Height()});
-        }));
-    }
+    for (std::size_t thread = 0; thread < threads; ++thread) done.push_back(std::async(std::launch::async, takeTurns));
+    // This thread paints its own, then helps with the rest.
+    for (Texture* texture : here) texture->DeviceCopy() = std::make_shared<DeviceTexture>(*texture);
+    takeTurns();
     for (std::future<void>& each : done) each.get();
-    for (std::size_t i = 0; i < pending.size(); ++i)
-        pending[i]->DeviceCopy() = std::make_shared<DeviceTexture>(*pending[i], made[i]);
+    for (std::size_t i = 0; i < apart.size(); ++i)
+        apart[i]->DeviceCopy() = std::make_shared<DeviceTexture>(*apart[i], made[i]);
 }
 
 void BindTexture(Texture* texture) {

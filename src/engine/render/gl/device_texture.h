@@ -18,8 +18,8 @@ class Framebuffer;
 GLuint CreateTexture(Vector2Int size, GLenum format, int levels = 1);
 /// Binds the device's copy of a texture to the active unit, and brings it up to date. Null is plain white.
 void BindTexture(Texture* texture);
-/// Paints the textures that have no copy on the device yet and may paint on other threads, side by side, and gives
-/// them their copies; the last of them is left bound.
+/// Paints the textures that have no copy on the device yet side by side, those that may on other threads and the
+/// others on this one meanwhile, and gives them their copies; the last of them is left bound.
 void PrepareTextures(std::span<Texture* const> textures);
 /// What a camera draws into to fill a render texture.
 Framebuffer& TargetOf(RenderTexture& texture);

@@ -71,8 +71,11 @@ Asset<AssetObject> LoadIcon(const std::string& address) {
     IconPose pose;
     pose = {ReadContent(written["view"], pose.view), written["zoom"].Float(pose.zoom),
             written["focus"].Float(pose.focus)};
-    auto paint = [name, pose] { return PaintIcon(Models::Find(name)->Data(), pose, ICON_SIZE); };
-    return MakeShared<Sprite>(MakeShared<Texture>(ICON_SIZE, ICON_SIZE, paint));
+    // The mesh is found on the drawing thread; the painting reads only the mesh, on any thread.
+    auto mesh = std::make_shared<Asset<Mesh>>();
+    auto find = [name, mesh] { *mesh = Models::Find(name); };
+    auto paint = [mesh, pose] { return PaintIcon((*mesh)->Data(), pose, ICON_SIZE); };
+    return MakeShared<Sprite>(MakeShared<Texture>(ICON_SIZE, ICON_SIZE, find, paint));
 }
 
 const AssetProvider MESHES(MODEL_PREFIX, LoadMesh, ListMeshes);
