@@ -1,4 +1,4 @@
-// The panel's actions on play, the features, the display and the accounts.
+// The panel's actions on play, the features and the accounts.
 
 #include <filesystem>
 
@@ -11,7 +11,6 @@
 #include "characters/player/player.h"
 #include "daily/bonus/offline_resource_manager.h"
 #include "daily/puzzle/daily_puzzle_manager.h"
-#include "debug/benchmark_ui.h"
 #include "debug/debug_manager.h"
 #include "debug/debug_panel.h"
 #include "engine/core/log.h"
@@ -19,10 +18,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
-#include "engine/render/screen.h"
-#include "engine/render/shader_values.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/text_field.h"
@@ -51,7 +47,6 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
-#include "travel/xray/xray_manager.h"
 #include "ui/core/game_screen_type.h"
 #include "ui/core/game_ui.h"
 #include "ui/core/pop_up_type.h"
@@ -61,8 +56,6 @@
 namespace {
 
 constexpr char LOCAL_TIME_PREFERENCE[] = "debugLocalTime";
-constexpr char LOW_END_KEYWORD[] = "LOW_END";
-constexpr char POINT_LIGHTS_OFF_KEYWORD[] = "POINT_LIGHTS_OFF";
 constexpr float GOLDEN_TOOLS_SECONDS = 60;
 constexpr float KILL_RANGE_SQR = 36;
 constexpr float PLAYER_SPEED_STEP = 0.1f;
@@ -292,79 +285,15 @@ void DebugPanel::TurnOffBanner() {
     Platform::Advertisements().HideBanner();
 }
 
-void DebugPanel::ToggleUI() {
-    if (!GameUI::I) return;
-    const Ref<SceneObject> canvas = GameUI::I->canvas->GetObject();
-    canvas->SetActive(!canvas->IsActive());
-}
-
-void DebugPanel::DisableUI() {
-    ClosePanel();
-    if (!GameUI::I) return;
-    GameUI::I->CloseCurrentScreen(true);
-    GameUI::I->canvas->GetObject()->SetActive(false);
-    if (GameManager::I) GameManager::I->Unpause();
-}
-
-void DebugPanel::ToggleWorldUI() {
-    worldUIDisabled = !worldUIDisabled;
-    EventManager::Debug.OnWorldUIToggle.Raise();
-}
-
 void DebugPanel::ToggleInstantConstruction() {
     instantConstruction = !instantConstruction;
     instantConstructionButton->SetColor(instantConstruction ? SWITCH_ON : SWITCH_OFF);
-}
-
-void DebugPanel::ToggleOrientation() {
-    Screen::SetOrientation(Screen::GetOrientation() == Screen::Orientation::Portrait
-                               ? Screen::Orientation::LandscapeLeft
-                               : Screen::Orientation::Portrait);
 }
 
 void DebugPanel::OpenHomeResourceScreen() {
     if (!HomeLevel::Current()) return Log::Error("You must enter Home Planet to open Home Resource Screen!");
     GameUI::I->ShowHomeResourceScreen(HomeLevel::Current(), nullptr);
     ClosePanel();
-}
-
-void DebugPanel::ToggleGraphics() {
-    ShaderGlobals().SetKeyword(LOW_END_KEYWORD, !ShaderGlobals().KeywordEnabled(LOW_END_KEYWORD));
-    CheckGraphics();
-}
-
-void DebugPanel::CheckGraphics() {
-    graphicsLabel->SetText(ShaderGlobals().KeywordEnabled(LOW_END_KEYWORD) ? "Graphics: Low-End" : "Graphics: Full");
-}
-
-void DebugPanel::TogglePointLights() {
-    ShaderGlobals().SetKeyword(POINT_LIGHTS_OFF_KEYWORD, !ShaderGlobals().KeywordEnabled(POINT_LIGHTS_OFF_KEYWORD));
-}
-
-void DebugPanel::ToggleDithering() {
-    if (XRayManager::I) XRayManager::I->SetDithering();
-    CheckDithering();
-}
-
-void DebugPanel::CheckDithering() {
-    if (!XRayManager::I) return ditheringLabel->SetText("");
-    switch (XRayManager::I->DitherMode()) {
-        case XRayManager::DitherModes::Fast: return ditheringLabel->SetText("Dithering: Low");
-        case XRayManager::DitherModes::Quality: return ditheringLabel->SetText("Dithering: Medium");
-        case XRayManager::DitherModes::Ultra: return ditheringLabel->SetText("Dithering: High");
-    }
-}
-
-void DebugPanel::TogglePerformanceData() {
-    if (BenchmarkUI::I && BenchmarkUI::I->HasOverlay()) {
-        BenchmarkUI::I->SetOverlayVisible(!BenchmarkUI::I->OverlayVisible());
-    }
-    CheckPerformanceData();
-}
-
-void DebugPanel::CheckPerformanceData() {
-    const bool shown = BenchmarkUI::I && BenchmarkUI::I->HasOverlay() && BenchmarkUI::I->OverlayVisible();
-    performanceLabel->SetText(shown ? "Performance Data: On" : "Performance Data: Off");
 }
 
 void DebugPanel::TestNotification() {
