@@ -1,9 +1,7 @@
 #include "refining/refineries/refinery.h"
 
-#include <algorithm>
-#include "characters/mounts/mountable_spawner.h"
-
 #include "audio_input/sound/sound_manager.h"
+#include "characters/mounts/mountable_spawner.h"
 #include "characters/player/player.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -14,7 +12,6 @@
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/utilities/collection_ext.h"
 #include "persistence/records/game_save.h"
-#include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
 #include "refining/new_ui/new_refinery_ui.h"
 #include "refining/popups/refinery_helper.h"
@@ -27,7 +24,6 @@
 #include "shell/config/curve_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
-#include "shell/levels/level_planet_data.h"
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 #include "ui/core/ui_type_provider.h"
@@ -38,15 +34,6 @@
 REGISTER_COMPONENT(Refinery);
 
 namespace {
-
-LevelSave& CurrentSave() {
-    return *SaveManager::I->CurrentLevel();
-}
-
-bool OnHomePlanet(const Level& level) {
-    const Asset<LevelPlanetData>& planet = level.GetLevelPlanetData();
-    return planet && planet->type == PlanetType::Home;
-}
 
 bool UsesUniversalTool(RefineryType type) {
     return Remotes::Config().useUniversalTool == 1 &&
@@ -294,61 +281,6 @@ void Refinery::OnInteractionExit(Ref<Pawn> pawn) {
 void Refinery::SwitchZone(bool inside) {
     interactionInactiveCollider->SetEnabled(!inside);
     interactionActiveCollider->SetEnabled(inside);
-}
-
-// Tiers.
-
-void Refinery::SetMaxTier(Ref<Level> level) {
-    if (!OnHomePlanet(*level)) {
-        _maxTier = maxTier;
-        return;
-    }
-    const Asset<LevelPlanetData> planet = AssetManager::Assets().GetLastUnlockedPlanetData();
-    int tier = maxTier;
-    if (planet) {
-        switch (refineryData->refineryType) {
-            case RefineryType::Axe: tier = planet->GetMaxUpgradeLevel(ToolType::Axe); break;
-            case RefineryType::Pickaxe: tier = planet->GetMaxUpgradeLevel(ToolType::Pickaxe); break;
-            case RefineryType::Sword: tier = planet->GetMaxUpgradeLevel(ToolType::Sword); break;
-            case RefineryType::TailorChestplate: tier = planet->GetMaxUpgradeLevel(ArmorType::Chestplate); break;
-            case RefineryType::TailorHelmet: tier = planet->GetMaxUpgradeLevel(ArmorType::Helmet); break;
-            default: break;
-        }
-    }
-    _maxTier = std::max(tier, 1);
-}
-
-int Refinery::TierCount() const {
-    return std::min(_maxTier, static_cast<int>(refineryData->GetRefineryTiers().productTiers.size()));
-}
-
-bool Refinery::MaxProductsReached() const {
-    return refineryData->CurrentTier() >= TierCount();
-}
-
-bool Refinery::SoldOut() const {
-    return refineryData->limitMaxProductsReached && MaxProductsReached();
-}
-
-int Refinery::ShownTier() const {
-    return MaxProductsReached() ? TierCount() - 1 : refineryData->CurrentTier();
-}
-
-bool Refinery::TierAvailable() const {
-    const ResourceCollections tier = refineryData->GetCurrentRequirementsTier();
-    if (!tier.availableIfConstructionCompleted) return true;
-    const auto saved = CurrentSave().Constructions().Find(tier.constructionIndex);
-    return !saved || saved->completed;
-}
-
-void Refinery::OnConstructionCompleted(int constructionIndex) {
-    if (!refineryData->CurrentTierGatedBy(constructionIndex)) return;
-    _tierAvailablityUpdateProcess.Run(UpdateAtEndOfFrame());
-}
-
-Routine Refinery::UpdateAtEndOfFrame() {
-    co_yield Wait::EndOfFrame();
-    UpdateUIButtonsAndProducts();
 }
 
 // Labels and speed.

@@ -115,6 +115,8 @@ private:
     void QuickTechSound();
     int CountFinishedProducts(std::int64_t sinceTicks) const;
     void PayIdleProducts(int count);
+    /// The level is the home planet, where the tiers follow the last unlocked planet.
+    static bool OnHomePlanet(const Level& level);
 
     Asset<RefineryData> refineryData;
     int maxTier = 1;  ///< Away from the home planet.
