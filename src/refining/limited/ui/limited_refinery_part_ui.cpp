@@ -1,6 +1,5 @@
 #include "refining/limited/ui/limited_refinery_part_ui.h"
 
-#include <cmath>
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
@@ -19,7 +18,6 @@
 #include "foundation/utilities/math_ext.h"
 #include "refining/limited/limited_refinery.h"
 #include "refining/limited/limited_refinery_entity.h"
-#include "refining/limited/timed_limited_refinery_entity.h"
 #include "refining/limited/ui/limited_refinery_upgrade_pop_up.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
@@ -37,17 +35,11 @@ const AnimatorId SHOW("Show");
 const AnimatorId HIDE("Hide");
 const AnimatorId VISIBLE("Visible");
 const AnimatorId POP("Pop");
-const AnimatorId UP("Up");
-constexpr float SMALL_PROGRESS_CHANGE = 0.005f;
 constexpr int POPUP_ORDER = 30;
 constexpr float POPUP_DELAY = 0.1f;
 
 bool Shows(const Ref<Animator>& animator) {
     return animator && animator->GetObject()->ActiveInHierarchy();
-}
-
-std::string AmountOverCapacity(const LimitedRefineryEntity& entity) {
-    return MathExt::FormatNumber(entity.OutputAmount()) + "/" + MathExt::FormatNumber(entity.OutputMaxAmount());
 }
 
 }  // namespace
@@ -60,8 +52,6 @@ REGISTER_COMPONENT(ResourceLimitedRefineryOutputAmountPanel);
 REGISTER_COMPONENT(ResourceLimitedRefineryProgressPanel);
 REGISTER_COMPONENT(ResourceLimitedRefineryRecipePanel);
 REGISTER_COMPONENT(ResourceLimitedRefineryUpgradePanel);
-REGISTER_COMPONENT(ResourceTimedLimitedRefineryInputProgressPanel);
-REGISTER_COMPONENT(ResourceTimedLimitedRefineryOutputProgressPanel);
 
 std::string ResourceIconName(ResourceType type) {
     return std::string(EnumName(type)) + "Overlay";
@@ -164,6 +154,10 @@ void LimitedRefineryPartUIPanel::PunchPop(const Ref<Animator>& animator, const R
     if (!Shows(animator) || !animator->GetBool(VISIBLE) || !text) return;
     _punch.Complete();
     _punch = Tween::PunchScale(text->GetTransform(), Vector3(popScale), popDuration, 10, 1).SetEase(popEase);
+}
+
+std::string LimitedRefineryPartUIPanel::AmountOverCapacity(const LimitedRefineryEntity& entity) {
+    return MathExt::FormatNumber(entity.OutputAmount()) + "/" + MathExt::FormatNumber(entity.OutputMaxAmount());
 }
 
 void LimitedRefineryPartUIPanel::SetBarWidth(const Ref<RectTransform>& fill, float minWidth, float maxWidth) const {
@@ -328,105 +322,6 @@ void ResourceLimitedRefineryUpgradePanel::ShowUpgradePopup() {
              if (const auto upgrade = popUp.As<LimitedRefineryUpgradePopUp>()) upgrade->Initialize(_entity);
          }},
         POPUP_ORDER);
-}
-
-// The timed window's panel.
-
-void ResourceTimedLimitedRefineryInputProgressPanel::Describe(Fields& fields) {
-    LimitedRefineryPartUIPanel::Describe(fields);
-    fields.Optional("directionAnimator", directionAnimator);
-    fields("fill", fill);
-    fields("fillDuration", fillDuration);
-}
-
-Shared<TimedLimitedRefineryEntity> ResourceTimedLimitedRefineryInputProgressPanel::Timed() const {
-    return _entity.As<TimedLimitedRefineryEntity>();
-}
-
-void ResourceTimedLimitedRefineryInputProgressPanel::Initialize(Shared<LimitedRefineryEntity> entity) {
-    LimitedRefineryPartUIPanel::Initialize(entity);
-    _clock->OnPointTick.Add(this, &ResourceTimedLimitedRefineryInputProgressPanel::Refresh);
-    if (const auto timed = Timed()) {
-        timed->OnTimerStarted.Add(this, &ResourceTimedLimitedRefineryInputProgressPanel::OnTimerStarted);
-    }
-    ToggleAnimation(animator, true);
-}
-
-void ResourceTimedLimitedRefineryInputProgressPanel::OnActivated() {
-    LimitedRefineryPartUIPanel::OnActivated();
-    if (_entity) ToggleAnimation(animator, true);
-}
-
-void ResourceTimedLimitedRefineryInputProgressPanel::Teardown() {
-    if (_clock) _clock->OnPointTick.Remove(this, &ResourceTimedLimitedRefineryInputProgressPanel::Refresh);
-    if (const auto timed = Timed()) timed->OnTimerStarted.RemoveOwner(this);
-    _fillTween.Kill();
-    LimitedRefineryPartUIPanel::Teardown();
-}
-
-void ResourceTimedLimitedRefineryInputProgressPanel::Refresh() {
-    if (const auto timed = Timed()) SetProgress(timed->TimerProgress());
-}
-
-void ResourceTimedLimitedRefineryInputProgressPanel::SetProgress(float progress) {
-    progress = std::clamp(progress, 0.0f, 1.0f);
-    if (std::abs(progress - _progress) < SMALL_PROGRESS_CHANGE) {
-        _fillTween.Kill();
-        _progress = progress;
-        fill->SetFillAmount(progress);
-        return;
-    }
-    _progress = progress;
-    _fillTween.Kill();
-    _fillTween = Tween::Fill(fill, progress, fillDuration).SetUnscaled();
-}
-
-void ResourceTimedLimitedRefineryInputProgressPanel::OnTimerStarted() {
-    PopTrigger(animator);
-    if (directionAnimator) directionAnimator->SetBool(UP, true);
-}
-
-// The timed output panel.
-
-void ResourceTimedLimitedRefineryOutputProgressPanel::Describe(Fields& fields) {
-    LimitedRefineryPartUIPanel::Describe(fields);
-    fields("progressBarFill", progressBarFill);
-    fields("progressBarFillMinWidth", progressBarFillMinWidth);
-    fields("progressBarFillMaxWidth", progressBarFillMaxWidth);
-    fields("amountText", amountText);
-    fields("popScale", popScale);
-    fields("popDuration", popDuration);
-    fields("popEase", popEase);
-}
-
-void ResourceTimedLimitedRefineryOutputProgressPanel::Initialize(Shared<LimitedRefineryEntity> entity) {
-    LimitedRefineryPartUIPanel::Initialize(entity);
-    Refresh();
-    ToggleAnimation(animator, true);
-    entity->OnOutputAmountChanged.Add(this, &ResourceTimedLimitedRefineryOutputProgressPanel::OnAmountChanged);
-    entity->OnLevelChanged.Add(this, &ResourceTimedLimitedRefineryOutputProgressPanel::Refresh);
-}
-
-void ResourceTimedLimitedRefineryOutputProgressPanel::OnActivated() {
-    LimitedRefineryPartUIPanel::OnActivated();
-    if (_entity) ToggleAnimation(animator, true);
-}
-
-void ResourceTimedLimitedRefineryOutputProgressPanel::Teardown() {
-    if (_entity) {
-        _entity->OnOutputAmountChanged.RemoveOwner(this);
-        _entity->OnLevelChanged.RemoveOwner(this);
-    }
-    LimitedRefineryPartUIPanel::Teardown();
-}
-
-void ResourceTimedLimitedRefineryOutputProgressPanel::OnFrame() {
-    SetBarWidth(progressBarFill, progressBarFillMinWidth, progressBarFillMaxWidth);
-}
-
-void ResourceTimedLimitedRefineryOutputProgressPanel::Refresh() {
-    amountText->SetText(AmountOverCapacity(*_entity));
-    PunchPop(animator, amountText);
 }
 
 }  // namespace Qivra::World::LimitedRefineries::UI

@@ -19,10 +19,6 @@ namespace Vornack::Clockwork {
 class Satellite;
 }
 
-namespace Qivra::World::LimitedRefineries {
-class TimedLimitedRefineryEntity;
-}
-
 namespace Qivra::World::LimitedRefineries::UI {
 
 class LimitedRefineryPartUIPanel;
@@ -76,6 +72,8 @@ protected:
     void PunchPop(const Ref<Animator>& animator, const Ref<Text>& text);
     /// The width of a bar by the running batch's progress.
     void SetBarWidth(const Ref<RectTransform>& fill, float minWidth, float maxWidth) const;
+    /// The output's amount over its capacity.
+    static std::string AmountOverCapacity(const LimitedRefineryEntity& entity);
 
     Ref<Animator> animator;
     Ref<SceneObject> onlinePanel, offlinePanel;
@@ -179,54 +177,6 @@ private:
     Ref<CanvasGroup> canvasGroup;
     bool shownByDafault = true;
     bool _visible = false;
-};
-
-/// What is left of a timed refinery's window.
-class ResourceTimedLimitedRefineryInputProgressPanel : public LimitedRefineryPartUIPanel {
-public:
-    void Initialize(Shared<LimitedRefineryEntity> entity) override;
-    void SetProgress(float progress);
-    float Progress() const { return _progress; }
-
-    void Describe(Fields& fields) override;
-
-protected:
-    void OnActivated() override;
-    void Teardown() override;
-
-private:
-    void Refresh();
-    void OnTimerStarted();
-    Shared<TimedLimitedRefineryEntity> Timed() const;
-
-    Ref<Animator> directionAnimator;
-    Ref<Image> fill;
-    float fillDuration = 0.3f;  ///< Seconds of unscaled time.
-
-    float _progress = 0;
-    Tween _fillTween;
-};
-
-/// A timed refinery's output over its capacity, and the running batch's bar.
-class ResourceTimedLimitedRefineryOutputProgressPanel : public LimitedRefineryPartUIPanel {
-public:
-    void Initialize(Shared<LimitedRefineryEntity> entity) override;
-
-    void Describe(Fields& fields) override;
-
-protected:
-    void OnActivated() override;
-    void OnFrame() override;
-    void Teardown() override;
-
-private:
-    void Refresh();
-    void OnAmountChanged(int) { Refresh(); }
-
-    Ref<RectTransform> progressBarFill;
-    float progressBarFillMinWidth = 0;
-    float progressBarFillMaxWidth = 400;
-    Ref<Text> amountText;
 };
 
 /// The address of a resource's inline icon and the sprite name that its tag uses.

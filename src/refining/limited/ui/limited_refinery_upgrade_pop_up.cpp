@@ -17,6 +17,7 @@
 #include "purchases/tickets/ticket_panel.h"
 #include "refining/limited/limited_refinery_entity.h"
 #include "refining/limited/ui/limited_refinery_part_ui.h"
+#include "refining/limited/ui/refinery_tutorial.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
@@ -58,7 +59,6 @@ void LoadIconName(ResourceType type, Action<std::string> onLoaded) {
 
 }  // namespace
 
-REGISTER_COMPONENT(RefineryTutorial);
 REGISTER_COMPONENT(LimitedRefineryUpgradePopUp, PopUp);
 
 void FadableImage::Describe(Fields& fields) {
@@ -70,8 +70,6 @@ void FadableText::Describe(Fields& fields) {
     fields("fadableText", fadableText);
     fields("baseColor", baseColor);
 }
-
-// The popup.
 
 void LimitedRefineryUpgradePopUp::Describe(Fields& fields) {
     PopUp::Describe(fields);
@@ -310,101 +308,6 @@ void LimitedRefineryUpgradePopUp::UpgradeButton() {
 void LimitedRefineryUpgradePopUp::BackButton() {
     // During the tutorial the popup stays until the player has upgraded, unless nothing can be bought at all.
     if (SaveManager::I->Game()->RefineryTutorial() || !CanBuy()) Close();
-}
-
-// The tutorial.
-
-void RefineryTutorial::Describe(Fields& fields) {
-    Component::Describe(fields);
-    fields("tutorialTipLabel", tutorialTipLabel);
-    fields("tutorialDescription", tutorialDescription);
-    fields("tutorialDescriptionBlock", tutorialDescriptionBlock);
-    fields("tutorialFinger", tutorialFinger);
-    fields.Inspect("step", _currentTutorialStep);
-    fields.Method("NextTutorialStep", &RefineryTutorial::NextTutorialStep);
-    fields.Method("TapTip", &RefineryTutorial::TapTip);
-}
-
-void RefineryTutorial::StartTutorial() {
-    GetObject()->SetActive(true);
-    tutorialDescriptionBlock->SetLocalScale(Vector3(0));
-    tutorialFinger->SetLocalScale(Vector3(0));
-    StopListening();
-    EventManager::Events.RefineryTutorialStepComplete.Add(this, &RefineryTutorial::NextTutorialStep);
-    _currentTutorialStep = 0;
-    NextTutorialStep();
-}
-
-void RefineryTutorial::NextTutorialStep() {
-    PopUpBlock();
-    if (_currentTutorialStep == 0) {
-        tutorialDescription->SetText(Localize("refineryTutorial1"));
-    } else if (_currentTutorialStep == 1) {
-        tutorialDescription->SetText(Localize("refineryTutorial2"));
-    } else {
-        return FinishTutorial();
-    }
-    tutorialTipLabel->SetText(Localize("tip", _currentTutorialStep + 1, "2"));
-    _currentTutorialStep += 1;
-}
-
-void RefineryTutorial::FinishTutorial() {
-    _scalingProcess.Kill();
-    GameSave& game = *SaveManager::I->Game();
-    if (!game.RefineryTutorial()) {
-        game.SetRefineryTutorial(true);
-        game.Save(true);
-    }
-    StopListening();
-    GetObject()->SetActive(false);
-    OnFinished.Raise();
-}
-
-void RefineryTutorial::TapTip() {
-    if (_currentTutorialStep >= 2) FinishTutorial();
-}
-
-void RefineryTutorial::StopListening() {
-    EventManager::Events.RefineryTutorialStepComplete.Remove(this, &RefineryTutorial::NextTutorialStep);
-}
-
-void RefineryTutorial::OnDeactivated() {
-    StopListening();
-    _scalingProcess.Kill();
-    Component::OnDeactivated();
-}
-
-void RefineryTutorial::Teardown() {
-    StopListening();
-    _scalingProcess.Kill();
-    Component::Teardown();
-}
-
-void RefineryTutorial::PopUpBlock() {
-    _scalingProcess.Kill();
-    tutorialDescriptionBlock->SetLocalScale(Vector3(0));
-    tutorialFinger->SetLocalScale(Vector3(0));
-    Tween::Sequence(this)
-        .AppendInterval(0.3f)
-        .Append(Tween::Scale(tutorialDescriptionBlock, 1.1f, 0.1f))
-        .Append(Tween::Scale(tutorialDescriptionBlock, 1, 0.1f))
-        .SetUnscaled();
-    Tween::Sequence(this)
-        .AppendInterval(0.3f)
-        .Append(Tween::Scale(tutorialFinger, 1.1f, 0.3f))
-        .Append(Tween::Scale(tutorialFinger, 1, 0.1f))
-        .AppendCallback({this, [this] { _scalingProcess.Run(FingerLoop()); }})
-        .SetUnscaled();
-}
-
-Routine RefineryTutorial::FingerLoop() {
-    while (true) {
-        co_yield Wait::UnscaledSeconds(3);
-        Tween::Scale(tutorialFinger, 1.15f, 0.2f).SetUnscaled();
-        co_yield Wait::UnscaledSeconds(0.3f);
-        Tween::Scale(tutorialFinger, 1, 0.2f).SetUnscaled();
-        co_yield Wait::NextFrame();
-    }
 }
 
 }  // namespace Qivra::World::LimitedRefineries::UI

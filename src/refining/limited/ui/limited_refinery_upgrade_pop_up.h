@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "foundation/processes/process_handle.h"
 #include "refining/limited/limited_refinery_levels.h"
 #include "ui/popups/pop_up.h"
 
@@ -31,38 +30,7 @@ struct FadableText {
     Color baseColor = Color(1, 1, 1, 1);
 };
 
-/// Two tips with a pointing finger, shown in the upgrade popup until the player has been through them once.
-class RefineryTutorial : public Component {
-public:
-    void StartTutorial();
-    void NextTutorialStep();
-    void FinishTutorial();
-    /// A tap on the second tip ends the tutorial; the first waits for an upgrade.
-    void TapTip();
-    int Step() const { return _currentTutorialStep; }
-
-    SceneEvent<> OnFinished;
-
-    void Describe(Fields& fields) override;
-
-protected:
-    void OnDeactivated() override;
-    void Teardown() override;
-
-private:
-    void StopListening();
-    void PopUpBlock();
-    Routine PopIn();
-    Routine FingerLoop();
-
-    Ref<Text> tutorialTipLabel;
-    Ref<Text> tutorialDescription;
-    Ref<Transform> tutorialDescriptionBlock;
-    Ref<Transform> tutorialFinger;
-
-    int _currentTutorialStep = -1;
-    ProcessHandle _scalingProcess{"LimitedRefineryUpgradePopUp/RefineryTutorial/Finger scaling"};
-};
+class RefineryTutorial;
 
 /// Raises a limited refinery by one level for the next level's price, unless a construction still gates it.
 class LimitedRefineryUpgradePopUp : public PopUp {
