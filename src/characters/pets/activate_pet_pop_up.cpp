@@ -1,6 +1,5 @@
 #include "characters/pets/activate_pet_pop_up.h"
 
-#include "audio_input/sound/sound_manager.h"
 #include "characters/config/character_data.h"
 #include "characters/hud/inventory_item_panel.h"
 #include "characters/hud/pet_timer_panel.h"
@@ -22,9 +21,8 @@
 #include "persistence/records/pet_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"
-#include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
-#include "shell/analytics/analytics_tracker.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "shell/publisher/ad_config.h"
@@ -279,12 +277,10 @@ void ActivatePetPopUp::TicketButton() {
     const int price = Remotes::Config().adTicketPrice;
     GameSave& game = *SaveManager::I->Game();
     if (game.RewardTickets() < price) return GameUI::I->popPopUpManager->OpenTicketPopUp(false, TICKET_POPUP_ORDER);
-    SoundManager::I->UseTicket();
-    ActivatePet();
-    Analytics::AnalyticsTracker::TrackHardOutcome(price, "Pickup Ad");
-    game.RemoveTickets(price);
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_ACTIVATE_PET,
-                                     Format("{0}", game.RewardTickets()));
+    Tickets::SpendInPlaceOfAd(price, "Pickup Ad", AdConfig::AD_REWARDED_ACTIVATE_PET, {.grantFirst = [this] {
+                                  ActivatePet();
+                                  return true;
+                              }});
 }
 
 void ActivatePetPopUp::ActivatePet() {

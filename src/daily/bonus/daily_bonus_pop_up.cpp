@@ -21,7 +21,7 @@
 #include "persistence/save_manager.h"
 #include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
-#include "shell/analytics/analytics_tracker.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
@@ -169,13 +169,11 @@ void DailyBonusPopUp::ClaimButton() {
 void DailyBonusPopUp::WatchAdButton() {
     if (!ButtonsEnabled()) return;
     if (_ticketsAvailable) {
-        SoundManager::I->UseTicket();
-        ClaimReward(true);
-        Analytics::AnalyticsTracker::TrackHardOutcome(1, "Daily bonus AD");
-        GameSave& game = *SaveManager::I->Game();
-        game.RemoveTickets(1);
-        Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_DAILY_BONUS_MULTIPLIER,
-                                         std::to_string(game.RewardTickets()));
+        Tickets::SpendInPlaceOfAd(1, "Daily bonus AD", AdConfig::AD_REWARDED_DAILY_BONUS_MULTIPLIER,
+                                  {.grantFirst = [this] {
+                                      ClaimReward(true);
+                                      return true;
+                                  }});
         return;
     }
     Remotes::ShowRewarded(AdConfig::AD_REWARDED_DAILY_BONUS_MULTIPLIER, {this, [this] { ClaimReward(true); }});

@@ -14,9 +14,8 @@
 #include "foundation/utilities/math_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
-#include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
-#include "shell/analytics/analytics_tracker.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_data.h"
@@ -115,9 +114,8 @@ void OfflineBonusPopUp::WatchAdButton() {
     if (!ButtonsEnabled()) return;
     GameUI::ClickFeedback(SoundManager::ButtonType::Default, true);
     if (_ticketsAvailable) {
-        SoundManager::I->UseTicket();
-        Analytics::AnalyticsTracker::TrackHardOutcome(1, "Offline bonus claim");
-        SaveManager::I->Game()->RemoveTickets(1);
+        Tickets::SpendInPlaceOfAd(1, "Offline bonus claim", AdConfig::AD_REWARDED_IDLE_RESOURCE_MULTIPLIER,
+                                  {.placementReport = Tickets::Moment::Never});
         Claim(true);
         return;
     }

@@ -11,7 +11,7 @@
 #include "persistence/save_manager.h"
 #include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
-#include "shell/analytics/analytics_tracker.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/ad_config.h"
@@ -246,11 +246,8 @@ void GoldenToolPopUp::ClaimTicketButton() {
         _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
         return;
     }
-    SoundManager::I->UseTicket();
-    Analytics::AnalyticsTracker::TrackHardOutcome(price, SPEND_PLACE);
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_GOLDEN_TOOLS,
-                                     std::to_string(game.RewardTickets()));
-    game.RemoveTickets(price);
+    Tickets::SpendInPlaceOfAd(price, SPEND_PLACE, AdConfig::AD_REWARDED_GOLDEN_TOOLS,
+                              {.placementReport = Tickets::Moment::BeforeSpend});
     _goldenToolController->Claim(GoldenToolsClaimType::Ticket);
     OnClaimed();
 }

@@ -29,8 +29,8 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
-#include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/assets/asset_manager.h"
@@ -273,12 +273,10 @@ Routine HomeResourceScreen::CollectResources(float multiplier, bool payTicket) {
     // Every claim ends on the gameplay screen; Collect has opened it already.
     _gameUI->OpenScreen(GameScreenType::Gameplay);
 
+    // The ticket sound played at the press.
     if (payTicket) {
-        Analytics::AnalyticsTracker::TrackHardOutcome(1, "Home resource claim");
-        GameSave& game = *SaveManager::I->Game();
-        game.RemoveTickets(1);
-        Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_RESOURCES_PICKUP,
-                                         Format("{0}", game.RewardTickets()));
+        Tickets::SpendInPlaceOfAd(1, "Home resource claim", AdConfig::AD_REWARDED_RESOURCES_PICKUP,
+                                  {.sound = Tickets::SpendSound::None});
     }
     HandOver();
     std::vector<ResourceInfo> claimed;

@@ -14,6 +14,7 @@
 #include "platform/texts/texts.h"
 #include "progression/challenges/challenge_reward_screen.h"
 #include "progression/challenges/reward_card.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/ad_config.h"
@@ -36,7 +37,7 @@ constexpr float AFTER_FLIGHTS = 1.35f;    ///< Unscaled seconds.
 constexpr int HEADER_COUNTERS = 3;
 constexpr int VIP_OFFER_ORDER = 35;
 
-int Tickets() {
+int TicketBalance() {
     return SaveManager::I->Game()->RewardTickets();
 }
 
@@ -80,7 +81,7 @@ void ChallengeRewardScreen::RefreshButtons() {
 }
 
 void ChallengeRewardScreen::RefreshBoostButtonLabel() {
-    if (Tickets() <= 0) {
+    if (TicketBalance() <= 0) {
         boostButtonImage->SetSprite(watchAdButtonSprite);
         boostButtonTitleText->SetText(Labels::SpriteTag("Ad") + " " + Localize("boost"));
     } else {
@@ -101,13 +102,12 @@ void ChallengeRewardScreen::VipBoostButton() {
 
 void ChallengeRewardScreen::BoostButton() {
     if (_boosted) return;
-    if (Tickets() <= 0) {
+    if (TicketBalance() <= 0) {
         Remotes::ShowRewarded(AdConfig::AD_REWARDED_POST_CHALLENGE_REWARD_BOOST, {this, &ChallengeRewardScreen::Boost});
         return;
     }
-    SoundManager::I->UseTicket();
-    _saveManager->Game()->RemoveTickets(BOOST_TICKET_PRICE);
-    Analytics::AnalyticsTracker::TrackHardOutcome(BOOST_TICKET_PRICE, BOOST_SPEND_PLACE);
+    Tickets::SpendInPlaceOfAd(BOOST_TICKET_PRICE, BOOST_SPEND_PLACE, AdConfig::AD_REWARDED_POST_CHALLENGE_REWARD_BOOST,
+                              {.outcome = Tickets::Moment::AfterSpend, .placementReport = Tickets::Moment::Never});
     Boost();
 }
 

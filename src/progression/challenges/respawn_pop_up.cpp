@@ -15,7 +15,7 @@
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "progression/challenges/challenge_level.h"
-#include "shell/analytics/analytics_tracker.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -147,9 +147,8 @@ void RespawnPopUp::TicketRespawnButton() {
         _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
         return;
     }
-    SoundManager::I->UseTicket();
-    game.RemoveTickets(price);
-    Analytics::AnalyticsTracker::TrackHardOutcome(price, SPEND_PLACE);
+    Tickets::SpendInPlaceOfAd(price, SPEND_PLACE, AdConfig::AD_REWARDED_CHALLANGE_REVIVE,
+                              {.outcome = Tickets::Moment::AfterSpend, .placementReport = Tickets::Moment::Never});
     Respawn();
 }
 

@@ -18,7 +18,6 @@
 #include "foundation/utilities/curves.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
-#include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
 #include "progression/grand_prize/chest_mesh_changer.h"
 #include "progression/grand_prize/grand_prize_card.h"
@@ -29,7 +28,7 @@
 #include "purchases/offers/rewards/chest_reward_throw.h"
 #include "purchases/offers/rewards/offer_reward_world.h"
 #include "purchases/tickets/ticket_panel.h"
-#include "shell/analytics/analytics_tracker.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
@@ -246,12 +245,9 @@ void GrandPrizeRewardPopUp::ADBoostButton() {
                                                                           }});
         return;
     }
-    SoundManager::I->UseTicket();
-    if (!BoostGrant()) return;
-    Analytics::AnalyticsTracker::TrackHardOutcome(1, BOOST_SPEND_PLACE);
-    SaveManager::I->Game()->RemoveTickets(1);
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", AdConfig::AD_REWARDED_QUESTS_REWARD_BOOST,
-                                     std::to_string(SaveManager::I->Game()->RewardTickets()));
+    if (!Tickets::SpendInPlaceOfAd(1, BOOST_SPEND_PLACE, AdConfig::AD_REWARDED_QUESTS_REWARD_BOOST,
+                                   {.grantFirst = [this] { return BoostGrant(); }}))
+        return;
     BoostShow();
 }
 

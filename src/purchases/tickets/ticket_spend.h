@@ -1,13 +1,38 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace Tickets {
 
-/// Pays `price` tickets for what the rewarded advertisement `adPlacement` would have given: the ticket sound, the spend
-/// tracked under `spendPlace` and the report of the placement with the balance left. The caller has checked the
-/// balance.
-void SpendInPlaceOfAd(int price, const std::string& spendPlace, std::string_view adPlacement);
+/// When a report of a ticket payment is sent, and so which balance it carries.
+enum class Moment { BeforeSpend, AfterSpend, Never };
+
+/// The sound that opens a ticket payment.
+enum class SpendSound { UseTicket, ClaimShopItem, ConfirmedPurchase, None };
+
+/// Where the ticket payments of the features differ; the defaults are the plain payment. The effects run in this order:
+/// the sound; the grant; the hard-currency outcome, when it comes before the spend; the shop module's spend and the
+/// placement's report, when that comes before the spend; the spend, which marks the game save; the shop module's spend
+/// otherwise; the hard-currency outcome and the placement's report, when they come after it.
+struct SpendOptions {
+    /// `None` where the caller played a sound of its own at the press.
+    SpendSound sound = SpendSound::UseTicket;
+    /// What the tickets buy, where the feature grants it before it takes them. Answering false skips the payment.
+    std::function<bool()> grantFirst;
+    /// The hard-currency outcome with the spend place, which reports the balance at its moment.
+    Moment outcome = Moment::BeforeSpend;
+    /// "rewarded_for_tickets_taken" with the advertisement placement and the balance at its moment as text.
+    Moment placementReport = Moment::AfterSpend;
+    /// The shop module whose ticket spend is tracked; empty outside the shop.
+    std::string shopModule;
+};
+
+/// Pays `price` tickets for what the rewarded advertisement `adPlacement` would have given: the sound, the spend
+/// tracked under `spendPlace` and the report of the placement, in the order of `options`. The caller has checked the
+/// balance. False when the grant answered that nothing was granted, and nothing was paid.
+bool SpendInPlaceOfAd(int price, const std::string& spendPlace, std::string_view adPlacement,
+                      const SpendOptions& options = {});
 
 }  // namespace Tickets

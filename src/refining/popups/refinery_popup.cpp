@@ -17,6 +17,7 @@
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "progression/prestige/character_panel.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "refining/popups/refinery_helper.h"
 #include "refining/popups/refinery_panels.h"
 #include "refining/popups/refinery_reward_buttons.h"
@@ -179,8 +180,7 @@ bool RefineryPopup::PayTicketsOrOffer(int cost, const std::string& placement) {
         _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
         return false;
     }
-    SoundManager::I->UseTicket();
-    RefineryAds::PayTickets(cost, placement);
+    Tickets::SpendInPlaceOfAd(cost, RefineryAds::TICKET_SPEND_PLACE, placement);
     return true;
 }
 
@@ -195,9 +195,11 @@ void RefineryPopup::OnTicketButton() {
         _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
         return;
     }
-    SoundManager::I->UseTicket();
-    GiveReward(false);
-    RefineryAds::PayTickets(cost, _refinery->Data()->GetRefineryAdsPlacement());
+    Tickets::SpendInPlaceOfAd(cost, RefineryAds::TICKET_SPEND_PLACE, _refinery->Data()->GetRefineryAdsPlacement(),
+                              {.grantFirst = [this] {
+                                  GiveReward(false);
+                                  return true;
+                              }});
 }
 
 void RefineryPopup::ShowAdTooltip() {

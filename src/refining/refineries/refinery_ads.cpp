@@ -4,12 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "audio_input/sound/sound_manager.h"
 #include "foundation/utilities/date_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
-#include "platform/publisher/analytics.h"
-#include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
 #include "ui/widgets/countdown_label.h"
@@ -41,14 +38,6 @@ bool CountWatched() {
     game.Save(true);
     if (coolDown) EventManager::Events.RefreshRefineryAds.Raise();
     return coolDown;
-}
-
-void PayTickets(int cost, std::string_view placement) {
-    GameSave& game = *SaveManager::I->Game();
-    Analytics::AnalyticsTracker::TrackHardOutcome(cost, "Refinery Ad");
-    game.RemoveTickets(cost);
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", placement, std::to_string(game.RewardTickets()));
-    game.Save(true);
 }
 
 }  // namespace RefineryAds

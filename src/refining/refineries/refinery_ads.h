@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/action.h"
 
 class CountdownLabel;
@@ -18,7 +16,7 @@ void FollowCooldown(CountdownLabel& countdown, const Tracked* owner, Action<> on
 /// Counts a watched advertisement and marks the save. True when that began a cool-down, which is then announced.
 bool CountWatched();
 
-/// Takes the tickets, reports them and marks the save. The caller has checked the balance.
-void PayTickets(int cost, std::string_view placement);
+/// Where tickets paid in place of a refinery's advertisement are tracked.
+inline constexpr char TICKET_SPEND_PLACE[] = "Refinery Ad";
 
 }  // namespace RefineryAds

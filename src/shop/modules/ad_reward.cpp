@@ -13,6 +13,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/offers/shop_offer_records.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/publisher/remotes.h"
@@ -203,9 +204,10 @@ void AdRewardShopModule::ClaimTicketButton() {
         GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_OFFER_ORDER);
         return;
     }
-    Analytics::AnalyticsTracker::TrackHardOutcome(1, "IAP reward AD");
-    game.RemoveTickets(1);
-    Analytics::AnalyticsTracker::TrackShopTicketsSpend(EnumName(moduleType));
+    Tickets::SpendInPlaceOfAd(1, "IAP reward AD", CLAIM_PLACEMENT,
+                              {.sound = Tickets::SpendSound::None,
+                               .placementReport = Tickets::Moment::Never,
+                               .shopModule = EnumName(moduleType)});
     OnClaimReward();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "audio_input/sound/sound_manager.h"
 #include "daily/bonus/offline_resource_manager.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -15,8 +14,8 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
-#include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
@@ -232,14 +231,14 @@ void DailyRewardShopModule::GetAdReward() {
                                }});
         return;
     }
-    SoundManager::I->UseTicket();
-    controller->GetReward(true);
-    ClaimResources(true);
-    Analytics::AnalyticsTracker::TrackHardOutcome(1, "Daily bonus AD");
-    game.RemoveTickets(1);
-    Analytics::AnalyticsTracker::TrackShopTicketsSpend(EnumName(moduleType));
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", Shop::Modules::MULTIPLIER_PLACEMENT,
-                                     std::to_string(game.RewardTickets()));
+    Tickets::SpendInPlaceOfAd(1, "Daily bonus AD", Shop::Modules::MULTIPLIER_PLACEMENT,
+                              {.grantFirst =
+                                   [this, controller] {
+                                       controller->GetReward(true);
+                                       ClaimResources(true);
+                                       return true;
+                                   },
+                               .shopModule = EnumName(moduleType)});
 }
 
 void DailyRewardShopModule::ClaimResources(bool adWatched) {

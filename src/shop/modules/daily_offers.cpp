@@ -15,6 +15,7 @@
 #include "platform/texts/texts.h"
 #include "purchases/offers/shop_offer_records.h"
 #include "purchases/store/shop_data.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
@@ -339,10 +340,10 @@ void DailyOfferShopModule::RerollTicketButton() {
         GameUI::I->popPopUpManager->OpenTicketPopUp(true, Shop::Modules::TICKET_OFFER_ORDER);
         return;
     }
-    SoundManager::I->ClaimShopItem();
-    Analytics::AnalyticsTracker::TrackHardOutcome(1, "Daily Offer Reroll");
-    game.RemoveTickets(1);
-    Analytics::AnalyticsTracker::TrackShopTicketsSpend(EnumName(moduleType));
+    Tickets::SpendInPlaceOfAd(1, "Daily Offer Reroll", Shop::Modules::REROLL_PLACEMENT,
+                              {.sound = Tickets::SpendSound::ClaimShopItem,
+                               .placementReport = Tickets::Moment::Never,
+                               .shopModule = EnumName(moduleType)});
     Reroll();
 }
 

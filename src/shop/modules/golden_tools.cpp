@@ -1,6 +1,5 @@
 #include "shop/modules/golden_tools.h"
 
-#include "audio_input/sound/sound_manager.h"
 #include "characters/inventory/player_inventory.h"
 #include "daily/golden_tools/golden_tool_controller.h"
 #include "engine/core/text.h"
@@ -13,8 +12,8 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"
-#include "platform/publisher/analytics.h"
 #include "platform/texts/texts.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
@@ -287,13 +286,8 @@ void GoldenToolsShopModule::TicketButton() {
         GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_OFFER_ORDER);
         return;
     }
-    SoundManager::I->UseTicket();
-    Analytics::AnalyticsTracker::TrackHardOutcome(price, "Golden tools claimed in shop");
-    Analytics::AnalyticsTracker::TrackShopTicketsSpend(EnumName(moduleType));
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", GOLDEN_TOOLS_PLACEMENT,
-                                     std::to_string(game.RewardTickets()));
-    game.RemoveTickets(price);
-    game.Save(true);
+    Tickets::SpendInPlaceOfAd(price, "Golden tools claimed in shop", GOLDEN_TOOLS_PLACEMENT,
+                              {.placementReport = Tickets::Moment::BeforeSpend, .shopModule = EnumName(moduleType)});
     tools->Claim(GoldenToolsClaimType::Ticket);
     Claimed();
 }

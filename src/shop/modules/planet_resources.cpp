@@ -19,6 +19,7 @@
 #include "persistence/records/resource_save_data.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
@@ -211,15 +212,18 @@ void PlanetResourceModuleItem::BuyResourceForTicket() {
         GameUI::I->popPopUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
         return;
     }
-    SoundManager::I->ConfirmedPurchace();
-    AddResources(_planetTicketResource);
-    game.RemoveTickets(price);
-    game.Save(true);
-    using Analytics::AnalyticsTracker;
-    AnalyticsTracker::TrackShopTicketsSpend(EnumName(ShopModuleType::PlanetResources));
-    AnalyticsTracker::TrackHardOutcome(price, PLACE);
-    AnalyticsTracker::TrackSoftIncome(_planetTicketResource.resourceType, _planetTicketResource.amount,
-                                      PLACE);
+    Tickets::SpendInPlaceOfAd(price, PLACE, AD_PLACEMENT,
+                              {.sound = Tickets::SpendSound::ConfirmedPurchase,
+                               .grantFirst =
+                                   [this] {
+                                       AddResources(_planetTicketResource);
+                                       return true;
+                                   },
+                               .outcome = Tickets::Moment::AfterSpend,
+                               .placementReport = Tickets::Moment::Never,
+                               .shopModule = EnumName(ShopModuleType::PlanetResources)});
+    Analytics::AnalyticsTracker::TrackSoftIncome(_planetTicketResource.resourceType, _planetTicketResource.amount,
+                                                 PLACE);
     OnPurchase(_planetTicketResource);
 }
 

@@ -1,4 +1,3 @@
-#include "audio_input/sound/sound_manager.h"
 #include "characters/player/player.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
@@ -6,6 +5,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/publisher/analytics.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "refining/refineries/labels/reward_choice.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/config/asset_data.h"
@@ -62,11 +62,10 @@ void PickupUI::PickupTicketButton() {
         GameUI::I->popPopUpManager->OpenTicketPopUp(true, 30);
         return;
     }
-    SoundManager::I->UseTicket();
-    _pickup->ExecutePickup(GetLevel()->GetPlayer(), true);
-    Analytics::AnalyticsTracker::TrackHardOutcome(price, "Pickup Ad");
-    SaveManager::I->Game()->RemoveTickets(price);
-    ReportTickets("rewarded_for_tickets_taken");
+    Tickets::SpendInPlaceOfAd(price, "Pickup Ad", PLACEMENT, {.grantFirst = [this] {
+                                  _pickup->ExecutePickup(GetLevel()->GetPlayer(), true);
+                                  return true;
+                              }});
 }
 
 void PickupUI::TimerAdButton() {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "audio_input/haptics/vibration_manager.h"
-#include "audio_input/sound/sound_manager.h"
 #include "characters/player/player.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
@@ -16,6 +15,7 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "platform/publisher/analytics.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "refining/limited/limited_refinery_entity.h"
 #include "refining/refineries/labels/reward_choice.h"
 #include "refining/refineries/refinery_ads.h"
@@ -258,14 +258,14 @@ void ResourceLimitedRefineryOfferPanel::RefineTicketButton() {
         GameUI::I->popPopUpManager->OpenTicketPopUp(true, TICKET_POPUP_ORDER);
         return;
     }
-    SoundManager::I->UseTicket();
-    GiveOffer();
-    AnalyticsTracker::TrackSoftIncome(Resource(), Amount(), PLACE);
-    AnalyticsTracker::TrackHardOutcome(price, PLACE);
-    Platform::Analytics().TrackEvent("rewarded_for_tickets_taken", _entity->offerRewardedAdId,
-                                     std::to_string(game.RewardTickets()));
-    game.RemoveTickets(price);
-    game.Save(true);
+    Tickets::SpendInPlaceOfAd(price, PLACE, _entity->offerRewardedAdId,
+                              {.grantFirst =
+                                   [this] {
+                                       GiveOffer();
+                                       AnalyticsTracker::TrackSoftIncome(Resource(), Amount(), PLACE);
+                                       return true;
+                                   },
+                               .placementReport = Tickets::Moment::BeforeSpend});
 }
 
 }  // namespace Qivra::World::LimitedRefineries::UI

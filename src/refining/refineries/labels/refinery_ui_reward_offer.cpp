@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "audio_input/haptics/vibration.h"
-#include "audio_input/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/sprite_asset.h"
@@ -14,6 +13,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/publisher/analytics.h"
+#include "purchases/tickets/ticket_spend.h"
 #include "refining/refineries/labels/refinery_ui.h"
 #include "refining/refineries/labels/reward_choice.h"
 #include "refining/refineries/refinery.h"
@@ -164,9 +164,11 @@ void RefineryUI::RefineTicketButton() {
         GameUI::I->popPopUpManager->OpenTicketPopUp(true, 30);
         return;
     }
-    SoundManager::I->UseTicket();
-    RefineryAdRewardedSuccess(false);
-    RefineryAds::PayTickets(price, refinery->Data()->GetRefineryAdsPlacement());
+    Tickets::SpendInPlaceOfAd(price, RefineryAds::TICKET_SPEND_PLACE, refinery->Data()->GetRefineryAdsPlacement(),
+                              {.grantFirst = [this] {
+                                  RefineryAdRewardedSuccess(false);
+                                  return true;
+                              }});
 }
 
 void RefineryUI::RefineryAdRewardedSuccess(bool adReward) {
