@@ -22,6 +22,7 @@ void StateMachine::SetParameter(AnimatorId id, float value) {
     const auto index = _controller->FindParameter(id);
     if (!index || _values[*index] == value) return;
     _values[*index] = value;
+    ++_changes;
     _blendChanged |= _controller->parameters[*index].kind == AnimatorParameter::Kind::Float;
     _resting = false;
 }
@@ -89,14 +90,26 @@ bool StateMachine::ConditionsHold(const AnimatorTransition& transition) const {
     });
 }
 
-std::optional<StateMachine::Order> StateMachine::TakeTransition(const Playback& source) {
+// The conditions read only the values, so a state none of whose ways out has its conditions met stays so, whatever
+// the time, until a value changes.
+std::optional<StateMachine::Order> StateMachine::TakeTransition(Layer& layer) {
+    const Playback& source = layer.Newest();
+    if (layer.quietState == source.state && layer.quietChanges == _changes) return std::nullopt;
+    bool anyMet = false;
     for (const AnimatorTransition& transition : source.state->transitions) {
-        if ((transition.exitTime && source.time < *transition.exitTime) || !ConditionsHold(transition)) continue;
+        if (!ConditionsHold(transition)) continue;
+        anyMet = true;
+        if (transition.exitTime && source.time < *transition.exitTime) continue;
         for (const AnimatorCondition& condition : transition.conditions) {
             const bool trigger = _controller->parameters[condition.parameter].kind == AnimatorParameter::Kind::Trigger;
             if (trigger) _values[condition.parameter] = 0;
         }
+        ++_changes;
         return Order{transition.target, transition.fade};
+    }
+    if (!anyMet) {
+        layer.quietState = source.state;
+        layer.quietChanges = _changes;
     }
     return std::nullopt;
 }
@@ -135,7 +148,7 @@ bool StateMachine::AdvanceLayer(Layer& layer, float deltaTime, Report& report) {
 
     // Transitions come before time, so that a state's end can be seen for one frame before the state is left.
     std::optional<Order> order = std::exchange(layer.order, std::nullopt);
-    if (!order) order = TakeTransition(layer.Newest());
+    if (!order) order = TakeTransition(layer);
     if (order) Begin(layer, *order, report);
 
     const bool moving = order || layer.next || !Still(layer.current);

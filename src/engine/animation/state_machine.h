@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ private:
         std::optional<Order> order;
         std::vector<Vector4> shown;   ///< The pose during the last fade.
         std::vector<Vector4> frozen;  ///< Stands in for the current state after a fade was cut short.
+        /// A state none of whose ways out had their conditions met at the change count beside it.
+        const AnimatorState* quietState = nullptr;
+        std::uint64_t quietChanges = 0;
     };
 
     /// The one or two clips that a state shows now.
@@ -86,7 +90,7 @@ private:
     bool Still(const Playback& playback) const;
     bool Waiting(const Playback& playback) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;
-    std::optional<Order> TakeTransition(const Playback& source);
+    std::optional<Order> TakeTransition(Layer& layer);
     void Begin(Layer& layer, Order order, Report& report);
     void EndFade(Layer& layer, Report& report);
     void Play(Playback& playback, float deltaTime, Report& report) const;
@@ -95,6 +99,7 @@ private:
 
     const AnimatorController* _controller;
     std::vector<float> _values;
+    std::uint64_t _changes = 0;  ///< Of the values.
     std::vector<Layer> _layers;
     bool _started = false;
     bool _blendChanged = false;

@@ -227,6 +227,39 @@ animator:
     EXPECT_EQ(animator->GetFloat("Count"), 0);
 }
 
+// A state none of whose ways out can be taken is passed over until a value changes; a trigger that one layer takes
+// is such a change for the layers after it, in the same update.
+TEST(Animator, ATriggerTakenOnOneLayerOpensAWayOutOnTheNext) {
+    TestScene scene;
+    auto animator = scene.Build<Animator>(R"(
+animator:
+  parameters: {Go: trigger, Hold: bool}
+  states: {Rest: {loop: true, length: 1}, Run: {}}
+  transitions: {Rest -> Run: Go}
+  layers:
+    watch:
+      states: {Waiting: {loop: true, length: 1}, Free: {}}
+      transitions: {Waiting -> Free: not Go and not Hold})");
+    animator->SetTrigger("Go");
+    animator->SetBool("Hold", true);
+    animator->Update(0);
+    animator->SetTrigger("Go");
+    EXPECT_TRUE(animator->CurrentState().IsName("Run"));
+    for (int frame = 0; frame < 5; ++frame) animator->Update(0.1f);
+    EXPECT_TRUE(animator->CurrentState(1).IsName("Waiting")) << "Go is set again and Hold holds";
+
+    animator->SetBool("Hold", false);
+    animator->Update(0.1f);
+    EXPECT_TRUE(animator->CurrentState(1).IsName("Waiting")) << "Go is still set";
+    animator->Play("Rest");
+    animator->Update(0.1f);
+    EXPECT_TRUE(animator->CurrentState().IsName("Rest"));
+    EXPECT_TRUE(animator->CurrentState(1).IsName("Waiting"));
+    animator->Update(0.1f);
+    EXPECT_TRUE(animator->CurrentState().IsName("Run"));
+    EXPECT_TRUE(animator->CurrentState(1).IsName("Free")) << "the first layer took Go in this very update";
+}
+
 TEST(Animator, ReportsFaultyNotation) {
     const std::pair<std::string, std::string> cases[] = {
         {"states: {A: {x.scal: 1}}", "unknown property 'scal'"},
