@@ -1,5 +1,7 @@
 #include "characters/skin/pawn_skin.h"
 
+#include <cstring>
+
 #include "characters/combat/pawn_combat.h"
 #include "characters/combat/pawn_health.h"
 #include "characters/config/pawn_data.h"
@@ -134,8 +136,13 @@ void PawnSkin::FollowBody(float deltaTime) {
     const Ref<Transform> body = _pawn->GetTransform();
     const Vector3 position =
         PositionBetweenSteps(*_pawn->GetRigidbody()) + body->TransformDirection(_orientation.Offset());
-    const Quaternion rotation =
-        body->Rotation() * Quat::LookRotation(movement.LocalDirection(), Vec3::UP) * _orientation.Rotation();
+    const Vector3& heading = movement.LocalDirection();
+    if (!_facingKnown || std::memcmp(&heading, &_facedHeading, sizeof heading) != 0) {
+        _facing = Quat::LookRotation(heading, Vec3::UP);
+        _facedHeading = heading;
+        _facingKnown = true;
+    }
+    const Quaternion rotation = body->Rotation() * _facing * _orientation.Rotation();
 
     const Ref<Transform> skin = GetTransform();
     skin->SetPose(Slerp(skin->Position(), position, data.followSpeed * deltaTime),

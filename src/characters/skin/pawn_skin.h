@@ -130,6 +130,11 @@ private:
     Template<PawnSkin> _skinTemplate;
     Orientation _orientation;  ///< Relative to the body.
     Vector3 _previousPosition;
+    /// The turn towards the body's heading, kept with the heading that it was made for: a character that stands or
+    /// walks straight on keeps its heading from frame to frame.
+    Vector3 _facedHeading;
+    Quaternion _facing;
+    bool _facingKnown = false;
     Vector3 _defaultScale = Vec3::ONE;
     float _velocity = 0;
     bool _initialized = false;
