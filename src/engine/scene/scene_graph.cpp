@@ -6,6 +6,7 @@
 #include "engine/core/immortal.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
+#include "engine/scene/tree_changes.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ int SceneGraph::ObjectCount() {
 }
 
 void SceneGraph::Unlink(SceneObject& object) {
+    TreeChanges::Note();
     Transform& transform = *object._transform;
     if (transform._parent) std::erase(transform._parent->_children, &transform);
     if (object._scene) std::erase(object._scene->_roots, &object);
@@ -102,6 +104,7 @@ void SceneGraph::Unlink(SceneObject& object) {
 
 void SceneGraph::Link(SceneObject& object, Transform* parent, Scene* scene) {
     Unlink(object);
+    TreeChanges::Note();
     Transform& transform = *object._transform;
     if (parent) {
         transform._parent = parent;
@@ -182,6 +185,7 @@ void SceneGraph::DestroyComponent(Component& component) {
     Bury(std::move(*owned));
     components.erase(owned);
     owner.ForgetFoundComponents();
+    TreeChanges::Note();
 }
 
 void SceneGraph::DestroyObject(SceneObject& object) {

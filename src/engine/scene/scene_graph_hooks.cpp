@@ -4,6 +4,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/scene/tree_changes.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct HookLists {
 
 /// Starts above 0, so that 0 can stand for a count never read.
 std::uint64_t activationChanges = 1;
+std::uint64_t treeChanges = 1;
 
 std::uint8_t Bit(Hook hook) {
     return 1 << static_cast<int>(hook);
@@ -57,12 +59,21 @@ void SceneGraph::UpdateFlags(SceneObject& object, bool parentActive, std::vector
     if (active == object._activeInHierarchy) return;
     object._activeInHierarchy = active;
     ++activationChanges;
+    ++treeChanges;
     for (const auto& component : object._components) affected.push_back(component.get());
     for (Transform* child : object._transform->_children) UpdateFlags(*child->_object, active, affected);
 }
 
 std::uint64_t SceneEntity::ActivationChanges() {
     return activationChanges;
+}
+
+std::uint64_t TreeChanges::Count() {
+    return treeChanges;
+}
+
+void TreeChanges::Note() {
+    ++treeChanges;
 }
 
 void SceneGraph::RefreshActivation(SceneObject& object) {

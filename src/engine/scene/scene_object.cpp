@@ -5,6 +5,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/scene/tree_changes.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ SceneObject::SceneObject() {
 SceneObject::~SceneObject() {
     _unwinding = true;
     ForgetFoundComponents();
+    TreeChanges::Note();
     // The transform goes last: other components may still be its observers.
     while (!_components.empty()) _components.pop_back();
 }
@@ -97,6 +99,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> owned) {
     Component* component = owned.get();
     component->_object = this;
     ForgetFoundComponents();
+    TreeChanges::Note();
     if (dynamic_cast<Transform*>(component)) {
         ReplaceTransform(std::move(owned));
     } else {

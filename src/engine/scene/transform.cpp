@@ -6,6 +6,7 @@
 
 #include "engine/data/fields.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/scene/tree_changes.h"
 
 REGISTER_COMPONENT(Transform);
 
@@ -235,6 +236,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
+    TreeChanges::Note();
     SceneGraph::NotifyChildrenChanged(_parent);
 }
 

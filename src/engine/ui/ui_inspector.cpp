@@ -7,6 +7,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/tree_changes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/hit_tester.h"
 #include "engine/ui/events/pointer_dispatch.h"
@@ -179,7 +180,12 @@ std::optional<Rect> UiInspector::ScreenRect(Ref<SceneObject> node) {
 }
 
 std::optional<Rect> UiInspector::MeasuredRect::Of(const RectTransform& node) {
-    const Ref<Camera> camera = CameraOf(node);
+    if (_node != &node || _rootAt != TreeChanges::Count()) {
+        _node = &node;
+        _root = Canvas::RootOf(node.GetTransform());
+        _rootAt = TreeChanges::Count();
+    }
+    const Ref<Camera> camera = _root ? _root->RootViewCamera() : nullptr;
     if (!camera) return std::nullopt;
     const ScreenProjection view(*camera);
     const Matrix4& world = node.LocalToWorld();

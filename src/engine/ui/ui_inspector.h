@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/math/geometry.h"
 #include "engine/render/camera.h"
 
+class Canvas;
 class RectTransform;
 class SceneObject;
 
@@ -42,6 +44,10 @@ public:
     std::optional<Rect> Of(const RectTransform& node);
 
 private:
+    /// The node's topmost canvas, looked for again once the tree has changed (`TreeChanges::Count`).
+    const RectTransform* _node = nullptr;
+    Ref<Canvas> _root;
+    std::uint64_t _rootAt = 0;
     std::optional<ScreenProjection> _view;
     Matrix4 _world;
     Rect _local;

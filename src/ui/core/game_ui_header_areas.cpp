@@ -1,4 +1,9 @@
+#include <cstdint>
+
+#include "engine/core/immortal.h"
 #include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/scene/tree_changes.h"
 #include "engine/ui/ui_inspector.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/quests/home_quest_panel.h"
@@ -10,6 +15,30 @@
 #include "ui/header/resource_panel.h"
 #include "ui/screens/hud/gameplay_screen.h"
 #include "ui/widgets/custom_button.h"
+
+namespace {
+
+/// The buttons of a gameplay screen, each with its rectangle on the screen as last measured.
+struct HudButtons {
+    Ref<SceneObject> screen;
+    std::uint64_t foundAt = 0;  ///< `TreeChanges::Count` when they were found.
+    std::vector<Ref<CustomButton>> buttons;
+    std::vector<UiInspector::MeasuredRect> rects;
+};
+
+/// Found again only once the tree has changed: until then the search would find the same buttons in the same order.
+HudButtons& ButtonsOf(const Ref<SceneObject>& screen) {
+    HudButtons& found = ProcessWide<HudButtons>();
+    if (found.screen != screen || found.foundAt != TreeChanges::Count()) {
+        found.buttons = screen->GetComponentsInChildren<CustomButton>();
+        found.rects.assign(found.buttons.size(), {});
+        found.screen = screen;
+        found.foundAt = TreeChanges::Count();
+    }
+    return found;
+}
+
+}  // namespace
 
 std::vector<Rect> GameUI::HeaderAreas() const {
     std::vector<Ref<SceneEntity>> parts{resourcePanel, ticketPanel, characterPanel};
@@ -43,9 +72,12 @@ const std::vector<Rect>& GameUI::HudAreas() const {
     }
     const Ref<GameplayScreen> hud = GetGameplayScreen<GameplayScreen>();
     if (!hud || !hud->GetObject()->ActiveInHierarchy()) return _hudAreas;
-    for (const Ref<CustomButton>& button : hud->GetComponentsInChildren<CustomButton>()) {
+    HudButtons& found = ButtonsOf(hud->GetObject());
+    for (size_t i = 0; i < found.buttons.size(); ++i) {
+        const Ref<CustomButton>& button = found.buttons[i];
         if (!button->Enabled()) continue;
-        const std::optional<Rect> area = UiInspector::ScreenRect(button->GetObject());
+        const Ref<RectTransform> rect = RectOf(button->GetObject());
+        const std::optional<Rect> area = rect ? found.rects[i].Of(*rect) : std::nullopt;
         if (area && area->width > 0 && area->height > 0) _hudAreas.push_back(*area);
     }
     return _hudAreas;

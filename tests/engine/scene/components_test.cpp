@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/scene_event.h"
 #include "engine/core/type_name.h"
+#include "engine/scene/tree_changes.h"
 #include "support/test_scene.h"
 
 namespace Testing::Parts {
@@ -109,3 +113,45 @@ TEST(Components, AListenersExceptionReachesTheRaiserAndSkipsTheRest) {
 }
 
 }  // namespace
+
+// Every change that a search for components could see moves the count of the tree's changes, and a search finds what
+// it found while the count stays: poses, names and enabled flags leave it as it is.
+TEST(Components, TheTreesChangesCountWhatASearchCanSee) {
+    TestScene scene;
+    auto root = scene.Build("{name: root, children: [{name: a, children: [{name: a1}]}, {name: b}, {name: c}]}");
+    const Ref<Button> inA = root->Find("a1")->AddComponent<Button>();
+    const Ref<Button> inB = root->Find("b")->AddComponent<Button>();
+    const auto found = [&] { return root->GetComponentsInChildren<Button>(); };
+    const struct {
+        const char* change;
+        bool seen;
+        std::function<void()> make;
+    } changes[] = {
+        {"a move", false, [&] { root->Find("a")->GetTransform()->SetLocalPosition({1, 2, 3}); }},
+        {"a button switched off", false, [&] { inB->SetEnabled(false); }},
+        {"an object switched off", true, [&] { root->Find("a")->SetActive(false); }},
+        {"and on", true, [&] { root->Find("a")->SetActive(true); }},
+        {"a move among siblings", true, [&] { root->Find("b")->GetTransform()->SetSiblingIndex(0); }},
+        {"a move under another", true,
+         [&] { root->Find("a1")->GetTransform()->SetParent(root->Find("c")->GetTransform()); }},
+        {"a component added", true, [&] { root->Find("c")->AddComponent<Button>(); }},
+        {"a component destroyed", true, [&] { DestroyNow(inB); }},
+        {"an object destroyed", true, [&] { DestroyNow(root->Find("a")); }},
+        {"an object made under the root", true,
+         [&] {
+             const Ref<SceneObject> made = scene.Build("{name: d}");
+             made->AddComponent<Button>();
+             made->GetTransform()->SetParent(root->GetTransform());
+         }},
+    };
+    for (const auto& [change, seen, make] : changes) {
+        const std::vector<Ref<Button>> before = found();
+        const std::uint64_t count = TreeChanges::Count();
+        make();
+        EXPECT_EQ(TreeChanges::Count() != count, seen) << change;
+        if (!seen) EXPECT_EQ(found(), before) << change;
+    }
+    EXPECT_EQ(found().size(), 3u);
+    const std::vector<Ref<Button>> after = found();
+    EXPECT_EQ(std::ranges::count(after, inA), 1) << "the button that moved under another";
+}
