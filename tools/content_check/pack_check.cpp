@@ -126,7 +126,7 @@ std::vector<std::string> CheckGlyphPack() {
     Log::Capture log;
     const std::string file = ContentFolders::GlyphPackFile().string();
     const std::optional<std::string> bytes = Files::Read(ContentFolders::GlyphPackFile());
-    const std::vector<GlyphId> glyphs = GlyphPack::CommonGlyphs();
+    const std::vector<GlyphId> glyphs = GlyphPack::PackedGlyphs();
     const std::optional<std::vector<GlyphField>> packed = bytes ? GlyphPack::Read(*bytes, glyphs) : std::nullopt;
     if (!packed) {
         Log::Error(

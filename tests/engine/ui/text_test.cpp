@@ -1,10 +1,14 @@
 #include "engine/ui/text/text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <tuple>
 
 #include "engine/assets/content.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/glyph_pack.h"
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text_layout.h"
@@ -109,6 +113,27 @@ TEST(GlyphPack, HoldsTheFieldsOfItsGlyphsAndNothingOnceItFitsNoLonger) {
         EXPECT_FALSE(GlyphPack::Read(pack.substr(0, cut), glyphs)) << cut;
     }
     EXPECT_FALSE(GlyphPack::Read(pack + "x", glyphs));
+}
+
+// An atlas that reads the pack, the letters and digits at once and the marks as they are first drawn, lays out and
+// holds the very pages that one making every field lays out.
+TEST(GlyphPack, AnAtlasThatReadsItIsTheAtlasThatMakesEveryField) {
+    TemporaryFolder folder;
+    const std::filesystem::path pack = folder.Write("glyphs.pack", GlyphPack::Build(GlyphPack::PackedGlyphs()));
+    GlyphPack::Use(pack);
+    GlyphAtlas read;
+    GlyphPack::Use({});
+    GlyphAtlas made;
+    for (const ShapedGlyph& glyph : Font::Default().Shape(U"Small worlds, big adventures! 3/4 (Ж)")) {
+        const GlyphAtlas::Entry &fromPack = read.Get(glyph.id), &fromFace = made.Get(glyph.id);
+        EXPECT_EQ(fromPack.texture == nullptr, fromFace.texture == nullptr);
+        EXPECT_EQ(std::memcmp(&fromPack.uv, &fromFace.uv, sizeof(Rect)), 0) << glyph.character;
+        EXPECT_EQ(std::memcmp(&fromPack.bounds, &fromFace.bounds, sizeof(Rect)), 0) << glyph.character;
+    }
+    const GlyphAtlas::Entry& first = read.Get(Font::Default().Shape(U"a").front().id);
+    const GlyphAtlas::Entry& again = made.Get(Font::Default().Shape(U"a").front().id);
+    const std::span<const std::uint8_t> a = first.texture->Pixels(), b = again.texture->Pixels();
+    EXPECT_TRUE(std::ranges::equal(a, b));
 }
 
 using UiText = UiFixture;

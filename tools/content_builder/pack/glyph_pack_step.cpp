@@ -1,5 +1,5 @@
-// The distance fields of the letters and digits, which the game reads when it first draws text in place of making
-// them.
+// The distance fields of the letters, digits and common marks, which the game reads when it first draws text in place
+// of making them.
 
 #include "content_builder/build_step.h"
 #include "engine/assets/content_folders.h"
@@ -11,7 +11,7 @@ namespace {
 void BuildGlyphPack(BuildContext& context) {
     const std::filesystem::path pack = ContentFolders::GlyphPackFile().lexically_relative(context.Generated());
     // Replaced whole, so that a game starting meanwhile reads the old pack or the new one.
-    Files::ReplaceAtomically(context.Output(pack), GlyphPack::Build(GlyphPack::CommonGlyphs()));
+    Files::ReplaceAtomically(context.Output(pack), GlyphPack::Build(GlyphPack::PackedGlyphs()));
 }
 
 // The faces are the system's files, which it names by their whole paths; the pack tells by itself when it no longer

@@ -13,18 +13,26 @@ constexpr int GUTTER = 1;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() {
-    const std::vector<GlyphId> glyphs = GlyphPack::CommonGlyphs();
+    const std::vector<GlyphId> common = GlyphPack::CommonGlyphs();
+    const std::vector<GlyphId> packedGlyphs = GlyphPack::PackedGlyphs();
     // Read as the content build made them, or made together; then placed in the order of the letters, where they
-    // would lie if each were made when first drawn.
-    std::optional<std::vector<GlyphField>> packed = GlyphPack::Packed(glyphs);
-    const std::vector<GlyphField> fields = packed ? std::move(*packed) : Font::RasterizeApart(glyphs);
-    for (std::size_t i = 0; i < glyphs.size(); ++i) Place(_entries[glyphs[i]], fields[i]);
+    // would lie if each were made when first drawn. The packed marks wait until they are first drawn.
+    std::optional<std::vector<GlyphField>> packed = GlyphPack::Packed(packedGlyphs);
+    std::vector<GlyphField> fields = packed ? std::move(*packed) : Font::RasterizeApart(common);
+    for (std::size_t i = 0; i < common.size(); ++i) Place(_entries[common[i]], fields[i]);
+    for (std::size_t i = common.size(); i < fields.size(); ++i) _packed.emplace(packedGlyphs[i], std::move(fields[i]));
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(GlyphId glyph) {
     const auto [found, isNew] = _entries.try_emplace(glyph);
     Entry& entry = found->second;
-    if (isNew) Place(entry, Font::Default().Rasterize(glyph));
+    if (!isNew) return entry;
+    if (const auto packed = _packed.find(glyph); packed != _packed.end()) {
+        Place(entry, packed->second);
+        _packed.erase(packed);
+    } else {
+        Place(entry, Font::Default().Rasterize(glyph));
+    }
     return entry;
 }
 

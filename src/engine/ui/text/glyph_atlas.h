@@ -28,6 +28,8 @@ private:
     Vector2Int Allocate(int width, int height);
 
     std::map<GlyphId, Entry> _entries;
+    /// Fields read from the glyph pack that are placed when first drawn.
+    std::map<GlyphId, GlyphField> _packed;
     std::vector<Asset<Texture>> _pages;
     Vector2Int _cursor;
     int _shelfHeight = 0;

@@ -61,6 +61,15 @@ std::vector<GlyphId> CommonGlyphs() {
     return glyphs;
 }
 
+std::vector<GlyphId> PackedGlyphs() {
+    constexpr std::u32string_view MARKS = U".,:;!?'\"-+%/()&*#";
+    std::vector<GlyphId> glyphs = CommonGlyphs();
+    for (const ShapedGlyph& glyph : Font::Default().Shape(MARKS)) {
+        if (std::ranges::find(glyphs, glyph.id) == glyphs.end()) glyphs.push_back(glyph.id);
+    }
+    return glyphs;
+}
+
 std::string Build(const std::vector<GlyphId>& glyphs) {
     std::string pack(MARK);
     DataNodeBytes::WriteCount(pack, VERSION);
