@@ -160,10 +160,16 @@ std::string LimitedRefineryPartUIPanel::AmountOverCapacity(const LimitedRefinery
     return MathExt::FormatNumber(entity.OutputAmount()) + "/" + MathExt::FormatNumber(entity.OutputMaxAmount());
 }
 
-void LimitedRefineryPartUIPanel::SetBarWidth(const Ref<RectTransform>& fill, float minWidth, float maxWidth) const {
-    if (!_entity || !fill) return;
+void LimitedRefineryPartUIPanel::DescribeBar(Fields& fields, BatchBar& bar) {
+    fields("progressBarFill", bar.fill);
+    fields("progressBarFillMinWidth", bar.minWidth);
+    fields("progressBarFillMaxWidth", bar.maxWidth);
+}
+
+void LimitedRefineryPartUIPanel::SetBarWidth(const BatchBar& bar) const {
+    if (!_entity || !bar.fill) return;
     const float progress = std::clamp(_entity->Progress(), 0.0f, 1.0f);
-    fill->SetSize({minWidth + (maxWidth - minWidth) * progress, fill->Size().y});
+    bar.fill->SetSize({bar.minWidth + (bar.maxWidth - bar.minWidth) * progress, bar.fill->Size().y});
 }
 
 // The interaction panel.
@@ -217,9 +223,7 @@ void ResourceLimitedRefineryProgressPanel::Describe(Fields& fields) {
     LimitedRefineryPartUIPanel::Describe(fields);
     fields("progressText", progressText);
     fields("maxOutputText", maxOutputText);
-    fields("progressBarFill", progressBarFill);
-    fields("progressBarFillMinWidth", progressBarFillMinWidth);
-    fields("progressBarFillMaxWidth", progressBarFillMaxWidth);
+    DescribeBar(fields, bar);
     fields("popScale", popScale);
     fields("popDuration", popDuration);
     fields("popEase", popEase);
@@ -249,7 +253,7 @@ void ResourceLimitedRefineryProgressPanel::Teardown() {
 }
 
 void ResourceLimitedRefineryProgressPanel::OnFrame() {
-    SetBarWidth(progressBarFill, progressBarFillMinWidth, progressBarFillMaxWidth);
+    SetBarWidth(bar);
 }
 
 void ResourceLimitedRefineryProgressPanel::Refresh() {

@@ -70,8 +70,16 @@ protected:
     static void PopTrigger(const Ref<Animator>& animator);
     /// A punch of the text's scale, while the animator shows.
     void PunchPop(const Ref<Animator>& animator, const Ref<Text>& text);
-    /// The width of a bar by the running batch's progress.
-    void SetBarWidth(const Ref<RectTransform>& fill, float minWidth, float maxWidth) const;
+    /// The running batch's bar of a panel that shows one: its fill, and the fill's width at no and at full progress.
+    struct BatchBar {
+        Ref<RectTransform> fill;
+        float minWidth = 0;
+        float maxWidth = 400;
+    };
+    /// Lists the bar as "progressBarFill", "progressBarFillMinWidth" and "progressBarFillMaxWidth".
+    static void DescribeBar(Fields& fields, BatchBar& bar);
+    /// The width of the bar by the running batch's progress.
+    void SetBarWidth(const BatchBar& bar) const;
     /// The output's amount over its capacity.
     static std::string AmountOverCapacity(const LimitedRefineryEntity& entity);
 
@@ -136,9 +144,7 @@ private:
 
     Ref<Text> progressText;
     Ref<SceneObject> maxOutputText;
-    Ref<RectTransform> progressBarFill;
-    float progressBarFillMinWidth = 0;
-    float progressBarFillMaxWidth = 400;
+    BatchBar bar;
 };
 
 /// The recipe: the input's amount, a symbol and the output's amount.

@@ -81,9 +81,7 @@ void ResourceTimedLimitedRefineryInputProgressPanel::OnTimerStarted() {
 
 void ResourceTimedLimitedRefineryOutputProgressPanel::Describe(Fields& fields) {
     LimitedRefineryPartUIPanel::Describe(fields);
-    fields("progressBarFill", progressBarFill);
-    fields("progressBarFillMinWidth", progressBarFillMinWidth);
-    fields("progressBarFillMaxWidth", progressBarFillMaxWidth);
+    DescribeBar(fields, bar);
     fields("amountText", amountText);
     fields("popScale", popScale);
     fields("popDuration", popDuration);
@@ -112,7 +110,7 @@ void ResourceTimedLimitedRefineryOutputProgressPanel::Teardown() {
 }
 
 void ResourceTimedLimitedRefineryOutputProgressPanel::OnFrame() {
-    SetBarWidth(progressBarFill, progressBarFillMinWidth, progressBarFillMaxWidth);
+    SetBarWidth(bar);
 }
 
 void ResourceTimedLimitedRefineryOutputProgressPanel::Refresh() {

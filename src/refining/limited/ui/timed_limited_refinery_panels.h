@@ -4,7 +4,6 @@
 
 class Animator;
 class Image;
-class RectTransform;
 class Text;
 
 namespace Qivra::World::LimitedRefineries {
@@ -55,9 +54,7 @@ private:
     void Refresh();
     void OnAmountChanged(int) { Refresh(); }
 
-    Ref<RectTransform> progressBarFill;
-    float progressBarFillMinWidth = 0;
-    float progressBarFillMaxWidth = 400;
+    BatchBar bar;
     Ref<Text> amountText;
 };
 
