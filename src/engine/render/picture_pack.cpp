@@ -92,7 +92,8 @@ std::string PicturePack::Build(const std::vector<std::string>& files) {
     // Side by side: each reads its own file alone.
     std::atomic<std::size_t> next = 0;
     std::vector<std::future<void>> done;
-    for (unsigned thread = 0; thread < std::max(1u, std::thread::hardware_concurrency()); ++thread) {
+    constexpr unsigned MOST_THREADS = 8;
+    for (unsigned thread = 0; thread < std::clamp(std::thread::hardware_concurrency(), 1u, MOST_THREADS); ++thread) {
         done.push_back(std::async(std::launch::async, [&] {
             for (std::size_t i; (i = next++) < pictures.size();) {
                 pictures[i].pixels = Rasterize(pictures[i].file, pictures[i].size);
