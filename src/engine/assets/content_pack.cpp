@@ -10,14 +10,11 @@
 
 namespace {
 
-// A pack: the mark and version, the count of files, each file's entry, then the documents of each file in turn.
+// A pack: the mark and version, the count of files, their entries as one checked part, then the documents of each
+// file in turn, each file's a checked part.
 constexpr std::string_view MARK = "oravine content pack\n";
 /// Goes up whenever the form of the bytes, of what a parse gives or of the hash changes.
-constexpr std::uint64_t VERSION = 2;
-
-std::string_view Rest(std::string_view bytes, std::size_t position) {
-    return bytes.substr(std::min(position, bytes.size()));
-}
+constexpr std::uint64_t VERSION = 3;
 
 bool ReadFileEntry(std::string_view bytes, std::size_t& position, std::string_view& path, ContentPack::File& file) {
     std::uint64_t scanned = 0;
@@ -60,6 +57,41 @@ std::uint64_t ContentPack::Hash(std::string_view bytes) {
     std::uint64_t last = 0;
     if (at < bytes.size()) std::memcpy(&last, bytes.data() + at, bytes.size() - at);
     return mix(mix(hash, last), bytes.size());
+}
+
+void ContentPack::WriteChecked(std::string& bytes, std::string_view part) {
+    DataNodeBytes::WriteCount(bytes, part.size());
+    DataNodeBytes::WriteCount(bytes, Hash(part));
+    bytes.append(part);
+}
+
+bool ContentPack::ReadChecked(std::string_view bytes, std::size_t& position, std::string_view& part) {
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    if (!DataNodeBytes::ReadCount(bytes, position, size) || !DataNodeBytes::ReadCount(bytes, position, hash) ||
+        size > bytes.size() - position || Hash(bytes.substr(position, size)) != hash) {
+        return false;
+    }
+    part = bytes.substr(position, size);
+    position += size;
+    return true;
+}
+
+std::optional<std::string> ContentPack::ReadChecked(const ReadAt& read, std::uint64_t& offset) {
+    // The size and the hash, as counts, take at most ten bytes each.
+    constexpr std::uint64_t HEAD = 20;
+    const std::string head = read(offset, HEAD).value_or("");
+    std::size_t position = 0;
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    if (!DataNodeBytes::ReadCount(head, position, size) || !DataNodeBytes::ReadCount(head, position, hash)) {
+        return std::nullopt;
+    }
+    // A size past the end reads short.
+    std::optional<std::string> part = read(offset + position, size);
+    if (!part || part->size() != size || Hash(*part) != hash) return std::nullopt;
+    offset += position + size;
+    return part;
 }
 
 std::optional<std::vector<std::string>> ContentPack::ScanAddresses(std::string_view file, std::string_view text) {
@@ -122,16 +154,18 @@ std::string ContentPack::Build(const std::vector<std::filesystem::path>& folders
             DataNodeBytes::WriteCount(entries, addresses->size());
             for (const std::string& address : *addresses) DataNodeBytes::WriteText(entries, address);
         }
-        DataNodeBytes::WriteCount(documents, parsed.size());
-        for (const DataNode& document : parsed) DataNodeBytes::Write(documents, document);
+        std::string values;
+        DataNodeBytes::WriteCount(values, parsed.size());
+        for (const DataNode& document : parsed) DataNodeBytes::Write(values, document);
+        WriteChecked(documents, values);
         ++count;
     }
 
     std::string pack(MARK);
     DataNodeBytes::WriteCount(pack, VERSION);
     DataNodeBytes::WriteCount(pack, count);
-    DataNodeBytes::WriteCount(pack, entries.size());
-    return pack + entries + documents;
+    WriteChecked(pack, entries);
+    return pack + documents;
 }
 
 bool ContentPack::Open(const std::filesystem::path& path) {
@@ -141,16 +175,16 @@ bool ContentPack::Open(const std::filesystem::path& path) {
     std::size_t position = MARK.size();
     std::uint64_t version = 0;
     std::uint64_t count = 0;
-    std::uint64_t entriesSize = 0;
+    std::string_view entries;
     const bool valid = bytes.starts_with(MARK) && DataNodeBytes::ReadCount(bytes, position, version) &&
                        version == VERSION && DataNodeBytes::ReadCount(bytes, position, count) &&
-                       DataNodeBytes::ReadCount(bytes, position, entriesSize) && entriesSize <= bytes.size() - position;
+                       ReadChecked(bytes, position, entries);
     if (!valid) {
         _file.reset();
         return false;
     }
-    const std::size_t documents = position + entriesSize;
-    const std::string_view entries = bytes.substr(0, documents);
+    const std::size_t documents = position;
+    position = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::string_view name;
         File file;
@@ -161,6 +195,11 @@ bool ContentPack::Open(const std::filesystem::path& path) {
         }
         file.documents += documents;
         _files.emplace(name, std::move(file));
+    }
+    if (position != entries.size()) {
+        _files.clear();
+        _file.reset();
+        return false;
     }
     return true;
 }
@@ -179,14 +218,18 @@ const ContentPack::File* ContentPack::Find(std::string_view path, std::string_vi
 }
 
 std::optional<std::vector<DataNode>> ContentPack::Documents(std::string_view path, const File& file) const {
-    const std::string_view bytes = _file ? _file->Bytes() : std::string_view();
-    std::size_t position = file.documents;
+    const std::string_view all = _file ? _file->Bytes() : std::string_view();
+    std::size_t position = std::min(file.documents, all.size());
+    std::string_view bytes;
+    if (!ReadChecked(all, position, bytes)) return std::nullopt;
+    position = 0;
     std::uint64_t count = 0;
-    if (!DataNodeBytes::ReadCount(bytes, position, count) || count > Rest(bytes, position).size()) return std::nullopt;
+    if (!DataNodeBytes::ReadCount(bytes, position, count) || count > bytes.size() - position) return std::nullopt;
     const char* name = SourceLocation::Keep(path);
     std::vector<DataNode> documents(count);
     for (DataNode& document : documents) {
         if (!DataNodeBytes::Read(bytes, position, name, document)) return std::nullopt;
     }
+    if (position != bytes.size()) return std::nullopt;
     return documents;
 }

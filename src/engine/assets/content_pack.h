@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,17 @@ public:
     /// it; none when that takes a parse (tables, documents written in flow style, quoted addresses).
     static std::optional<std::vector<std::string>> ScanAddresses(std::string_view file, std::string_view text);
     static std::uint64_t Hash(std::string_view bytes);
+
+    /// A part of a pack with its size and the hash of its bytes before it, so that a part damaged on the disk is told
+    /// when it is read rather than read as other values. Every pack writes its index and its entries so.
+    static void WriteChecked(std::string& bytes, std::string_view part);
+    /// The part that `WriteChecked` wrote at `position`, moving past it; false when it is cut short or its bytes are
+    /// not those that were hashed.
+    static bool ReadChecked(std::string_view bytes, std::size_t& position, std::string_view& part);
+    /// Up to `size` bytes at `offset` of a pack, fewer at its end; none when they cannot be read.
+    using ReadAt = std::function<std::optional<std::string>(std::uint64_t offset, std::uint64_t size)>;
+    /// The same from a pack read in parts, where it lies; `offset` moves past it.
+    static std::optional<std::string> ReadChecked(const ReadAt& read, std::uint64_t& offset);
 
     /// Reads a pack. A missing or damaged pack, or one of another version, leaves this empty and answers false.
     bool Open(const std::filesystem::path& file);

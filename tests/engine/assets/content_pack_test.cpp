@@ -151,6 +151,27 @@ TEST(ContentPack, AFileIsReadFromThePackOnlyWhileItHoldsThePackedText) {
     }
 }
 
+TEST(ContentPack, AByteChangedAnywhereInThePackIsNeverReadAsOtherValues) {
+    // A pack damaged on the disk where its counts still hold: each byte in turn changed in one bit, the file's
+    // values and the catalogue's addresses read as packed or not at all.
+    TemporaryFolder folder;
+    folder.Write("tools/lantern.yaml", TEXT);
+    const std::string bytes = ContentPack::Build(folder.Path());
+    const std::vector<DataNode> parsed = Parse(TEXT, "tools/lantern.yaml");
+    const auto addresses = ContentPack::ScanAddresses("tools/lantern.yaml", TEXT);
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x04);
+        ContentPack pack;
+        if (!pack.Open(folder.Write("damaged.pack", damaged))) continue;
+        const ContentPack::File* file = pack.Find("tools/lantern.yaml", TEXT);
+        if (!file) continue;
+        EXPECT_EQ(file->addresses, addresses) << at;
+        const auto documents = pack.Documents("tools/lantern.yaml", *file);
+        EXPECT_TRUE(!documents || AllIdentical(*documents, parsed)) << at;
+    }
+}
+
 TEST(ContentPack, TheCatalogueTakesAFileFromThePackWhileItHoldsThePackedTextAndParsesItOtherwise) {
     TestScene scene;
     TemporaryFolder folder;
