@@ -110,3 +110,31 @@ TEST(ModelPack, APackOfOtherSourcesOrDamagedBytesIsNotUsed) {
     }
     EXPECT_FALSE(ModelPack().Open(folder.Path() / "missing.pack"));
 }
+
+TEST(ModelPack, AByteChangedInThePackGivesTheComposedMeshOrNone) {
+    // A pack damaged on the disk where its counts still hold: bytes of its head and index, of a named mesh, of the
+    // mesh written in place at its end and across the rest, each changed in one bit in turn.
+    TestScene scene;
+    const std::string box = "{box: [1, 2, 3], color: red}";
+    const std::string bytes = ModelPack::Build(Written({box}));
+    const std::string post = BytesOf(*ComposeModelMesh(*Models::Definition("props/post")));
+    const std::string boxMesh = BytesOf(*ComposeModelMesh(Node(box)));
+    const std::size_t postAt = bytes.find(post);
+    ASSERT_NE(postAt, std::string::npos);
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at < std::min<std::size_t>(bytes.size(), 600); ++at) places.push_back(at);
+    for (std::size_t at = postAt; at < postAt + post.size(); at += 1 + post.size() / 150) places.push_back(at);
+    for (std::size_t at = bytes.size() - std::min(bytes.size(), boxMesh.size() + 40); at < bytes.size(); ++at)
+        places.push_back(at);
+    for (std::size_t at = 0; at < bytes.size(); at += 1 + bytes.size() / 200) places.push_back(at);
+    for (const std::size_t at : places) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x04);
+        ModelPack pack;
+        if (!pack.Read(std::move(damaged))) continue;
+        const Asset<Mesh> named = pack.Named("props/post");
+        EXPECT_TRUE(!named || BytesOf(*named) == post) << at;
+        const Asset<Mesh> written = pack.Written(ModelPack::KeyOf(Node(box)));
+        EXPECT_TRUE(!written || BytesOf(*written) == boxMesh) << at;
+    }
+}

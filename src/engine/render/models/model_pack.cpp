@@ -14,11 +14,11 @@
 
 namespace {
 
-// A pack: the mark and version, its sources, the named meshes, then those written in place; each mesh as its key and
-// the size of its bytes, then the bytes.
+// A pack: the mark and version, then its index as a checked part: its sources, the named meshes and those written in
+// place, each mesh by its key and where its bytes lie after the index; then the bytes of each mesh as a checked part.
 constexpr std::string_view MARK = "oravine model pack\n";
 /// Goes up whenever the form of the bytes, or the hash of the sources, changes.
-constexpr std::uint64_t VERSION = 2;
+constexpr std::uint64_t VERSION = 3;
 const std::vector<std::string> SOURCE_FOLDERS = {"models/", "palette/"};
 
 // Vectors of floats, colours of bytes and indices, each as its bytes in memory.
@@ -138,9 +138,10 @@ std::optional<std::string> ComposedBytes(const DataNode& model) {
 
 /// Where a mesh's bytes lie after the index.
 void WriteSpan(std::string& index, std::string& blob, const std::string& bytes) {
-    DataNodeBytes::WriteCount(index, blob.size());
-    DataNodeBytes::WriteCount(index, bytes.size());
-    blob += bytes;
+    const std::size_t offset = blob.size();
+    ContentPack::WriteChecked(blob, bytes);
+    DataNodeBytes::WriteCount(index, offset);
+    DataNodeBytes::WriteCount(index, blob.size() - offset);
 }
 
 bool ReadSpan(std::string_view index, std::size_t& position, ModelPack::Span& span) {
@@ -226,8 +227,8 @@ std::string ModelPack::Build(const std::map<std::string, DataNode>& written, con
 
     std::string pack(MARK);
     DataNodeBytes::WriteCount(pack, VERSION);
-    DataNodeBytes::WriteCount(pack, index.size());
-    return pack + index + blob;
+    ContentPack::WriteChecked(pack, index);
+    return pack + blob;
 }
 
 void ModelPack::WriteMesh(std::string& bytes, const Mesh& mesh) {
@@ -242,38 +243,31 @@ void ModelPack::WriteMesh(std::string& bytes, const Mesh& mesh) {
 bool ModelPack::Open(const std::filesystem::path& file) {
     Clear();
     _file = std::make_unique<Files::OpenFile>(file);
-    // The mark, the version and the size of the index lie within the first bytes.
-    const std::string head = _file->Read(0, MARK.size() + 20).value_or("");
-    std::size_t position = MARK.size();
-    std::uint64_t version = 0;
-    std::uint64_t size = 0;
-    if (!head.starts_with(MARK) || !DataNodeBytes::ReadCount(head, position, version) || version != VERSION ||
-        !DataNodeBytes::ReadCount(head, position, size)) {
-        Clear();
-        return false;
-    }
-    const std::optional<std::string> index = _file->Read(position, size);
-    _blob = position + size;
-    if (!index || index->size() != size || !ReadIndex(*index, _file->Size() - std::min(_file->Size(), _blob))) {
-        Clear();
-        return false;
-    }
-    return true;
+    return ReadHead();
 }
 
 bool ModelPack::Read(std::string bytes) {
     Clear();
+    _owned = std::move(bytes);
+    return ReadHead();
+}
+
+bool ModelPack::ReadHead() {
+    // The mark and the version lie within the first bytes, the index after them.
+    const ContentPack::ReadAt read = [this](std::uint64_t offset, std::uint64_t size) { return BytesAt(offset, size); };
+    const std::string head = read(0, MARK.size() + 10).value_or("");
     std::size_t position = MARK.size();
     std::uint64_t version = 0;
-    std::uint64_t size = 0;
-    if (!bytes.starts_with(MARK) || !DataNodeBytes::ReadCount(bytes, position, version) || version != VERSION ||
-        !DataNodeBytes::ReadCount(bytes, position, size) || size > bytes.size() - position ||
-        !ReadIndex(std::string_view(bytes).substr(position, size), bytes.size() - position - size)) {
+    std::optional<std::string> index;
+    if (head.starts_with(MARK) && DataNodeBytes::ReadCount(head, position, version) && version == VERSION) {
+        _blob = position;
+        index = ContentPack::ReadChecked(read, _blob);
+    }
+    const std::uint64_t size = _file ? _file->Size() : _owned.size();
+    if (!index || !ReadIndex(*index, size - std::min(size, _blob))) {
         Clear();
         return false;
     }
-    _blob = position + size;
-    _owned = std::move(bytes);
     return true;
 }
 
@@ -342,24 +336,31 @@ Asset<Mesh> ModelPack::Written(std::string_view key) {
     return found != _written.end() && Current() ? MeshAt(found->second) : nullptr;
 }
 
-std::optional<std::string> ModelPack::BytesAt(const Span& span) const {
-    if (_file) return _file->Read(_blob + span.offset, span.size);
-    return _owned.substr(_blob + span.offset, span.size);
+std::optional<std::string> ModelPack::BytesAt(std::uint64_t offset, std::uint64_t size) const {
+    if (_file) return _file->Read(offset, size);
+    return _owned.substr(std::min<std::uint64_t>(offset, _owned.size()), size);
+}
+
+std::optional<std::string> ModelPack::MeshBytes(const Span& span) const {
+    std::uint64_t offset = _blob + span.offset;
+    std::optional<std::string> bytes =
+        ContentPack::ReadChecked([this](std::uint64_t at, std::uint64_t size) { return BytesAt(at, size); }, offset);
+    return bytes && offset == _blob + span.offset + span.size ? bytes : std::nullopt;
 }
 
 Asset<Mesh> ModelPack::MeshAt(const Span& span) const {
-    const std::optional<std::string> bytes = BytesAt(span);
-    return bytes && bytes->size() == span.size ? ReadMesh(*bytes) : nullptr;
+    const std::optional<std::string> bytes = MeshBytes(span);
+    return bytes ? ReadMesh(*bytes) : nullptr;
 }
 
 std::map<std::string, std::string> ModelPack::NamedMeshes() const {
     std::map<std::string, std::string> meshes;
-    for (const auto& [address, span] : _named) meshes.emplace(address, BytesAt(span).value_or(""));
+    for (const auto& [address, span] : _named) meshes.emplace(address, MeshBytes(span).value_or(""));
     return meshes;
 }
 
 std::map<ModelPack::TextKey, std::string> ModelPack::WrittenMeshes() const {
     std::map<TextKey, std::string> meshes;
-    for (const auto& [key, span] : _written) meshes.emplace(key, BytesAt(span).value_or(""));
+    for (const auto& [key, span] : _written) meshes.emplace(key, MeshBytes(span).value_or(""));
     return meshes;
 }

@@ -77,8 +77,12 @@ public:
 
 private:
     void Clear();
+    /// Reads the mark, the version and the index of the file or the bytes held.
+    bool ReadHead();
     bool ReadIndex(std::string_view index, std::uint64_t blobSize);
-    std::optional<std::string> BytesAt(const Span& span) const;
+    std::optional<std::string> BytesAt(std::uint64_t offset, std::uint64_t size) const;
+    /// A mesh's bytes, none when they are cut short or damaged.
+    std::optional<std::string> MeshBytes(const Span& span) const;
     Asset<Mesh> MeshAt(const Span& span) const;
 
     std::unique_ptr<Files::OpenFile> _file;
