@@ -113,6 +113,16 @@ TEST(GlyphPack, HoldsTheFieldsOfItsGlyphsAndNothingOnceItFitsNoLonger) {
         EXPECT_FALSE(GlyphPack::Read(pack.substr(0, cut), glyphs)) << cut;
     }
     EXPECT_FALSE(GlyphPack::Read(pack + "x", glyphs));
+    // Any byte changed in one bit, where the counts still hold.
+    for (std::size_t at = 0; at < pack.size(); ++at) {
+        std::string damaged = pack;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x04);
+        const std::optional<std::vector<GlyphField>> fields = GlyphPack::Read(damaged, glyphs);
+        EXPECT_TRUE(!fields || std::ranges::equal(*fields, *read, [](const GlyphField& a, const GlyphField& b) {
+            return a.pixels == b.pixels && a.width == b.width && a.height == b.height &&
+                   std::memcmp(&a.bounds, &b.bounds, sizeof(Rect)) == 0;
+        })) << at;
+    }
 }
 
 // An atlas that reads the pack, the letters and digits at once and the marks as they are first drawn, lays out and

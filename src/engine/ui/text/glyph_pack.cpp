@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/assets/content_pack.h"
 #include "engine/core/files.h"
 #include "engine/core/immortal.h"
 #include "engine/data/data_bytes.h"
@@ -10,11 +11,11 @@
 namespace GlyphPack {
 namespace {
 
-// A pack: the mark and version, what the fields were made from, the count of glyphs, then each glyph's face and
-// index, its size, its bounds (corner and size, as their bits) and its field.
+// A pack: the mark and version, then as one checked part what the fields were made from, the count of glyphs, then
+// each glyph's face and index, its size, its bounds (corner and size, as their bits) and its field.
 constexpr std::string_view MARK = "oravine glyph pack\n";
 /// Goes up whenever the form of the bytes changes.
-constexpr std::uint64_t VERSION = 1;
+constexpr std::uint64_t VERSION = 2;
 
 void WriteFloat(std::string& bytes, float value) {
     DataNodeBytes::WriteCount(bytes, std::bit_cast<std::uint32_t>(value));
@@ -71,8 +72,7 @@ std::vector<GlyphId> PackedGlyphs() {
 }
 
 std::string Build(const std::vector<GlyphId>& glyphs) {
-    std::string pack(MARK);
-    DataNodeBytes::WriteCount(pack, VERSION);
+    std::string pack;
     DataNodeBytes::WriteText(pack, Font::FieldSource(glyphs));
     DataNodeBytes::WriteCount(pack, glyphs.size());
     const std::vector<GlyphField> fields = Font::RasterizeApart(glyphs);
@@ -87,15 +87,23 @@ std::string Build(const std::vector<GlyphId>& glyphs) {
         DataNodeBytes::WriteText(
             pack, std::string_view(reinterpret_cast<const char*>(field.pixels.data()), field.pixels.size()));
     }
-    return pack;
+    std::string whole(MARK);
+    DataNodeBytes::WriteCount(whole, VERSION);
+    ContentPack::WriteChecked(whole, pack);
+    return whole;
 }
 
-std::optional<std::vector<GlyphField>> Read(std::string_view bytes, const std::vector<GlyphId>& glyphs) {
+std::optional<std::vector<GlyphField>> Read(std::string_view pack, const std::vector<GlyphId>& glyphs) {
     std::size_t position = MARK.size();
     std::uint64_t version = 0, count = 0;
+    std::string_view bytes;
+    if (!pack.starts_with(MARK) || !DataNodeBytes::ReadCount(pack, position, version) || version != VERSION ||
+        !ContentPack::ReadChecked(pack, position, bytes) || position != pack.size()) {
+        return std::nullopt;
+    }
+    position = 0;
     std::string_view source;
-    if (!bytes.starts_with(MARK) || !DataNodeBytes::ReadCount(bytes, position, version) || version != VERSION ||
-        !DataNodeBytes::ReadText(bytes, position, source) || !DataNodeBytes::ReadCount(bytes, position, count) ||
+    if (!DataNodeBytes::ReadText(bytes, position, source) || !DataNodeBytes::ReadCount(bytes, position, count) ||
         count != glyphs.size() || source != Font::FieldSource(glyphs)) {
         return std::nullopt;
     }
