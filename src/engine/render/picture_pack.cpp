@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <future>
 #include <thread>
 
@@ -17,13 +16,16 @@
 
 namespace {
 
-// A pack: the mark, the length of the index in eight bytes, the index (the version, the count of pictures, then each
-// picture's path, the size and hash of its text, its width and height), then the pixels of each picture in turn, four
-// bytes to a pixel with straight alpha, rows from the top.
+// A pack: the mark, the index as a checked part (the version, the count of pictures, then each picture's path, the
+// size and hash of its text, its width and height and the hash of its pixels), then the pixels of each picture in
+// turn, four bytes to a pixel with straight alpha, rows from the top.
 constexpr std::string_view MARK = "oravine picture pack\n";
 /// Goes up whenever the form of the bytes or of what rasterising gives changes.
-constexpr std::uint64_t VERSION = 1;
-constexpr std::size_t LENGTH_BYTES = 8;
+constexpr std::uint64_t VERSION = 2;
+
+std::string_view PixelBytes(const Bitmap& picture) {
+    return {reinterpret_cast<const char*>(picture.pixels.data()), picture.pixels.size() * sizeof(Color32)};
+}
 
 /// An attribute of the `<svg>` element that is a whole number of pixels, such as `width="256"`.
 std::optional<int> PixelAttribute(std::string_view element, std::string_view name) {
@@ -112,12 +114,12 @@ std::string PicturePack::Build(const std::vector<std::string>& files) {
         DataNodeBytes::WriteCount(index, ContentPack::Hash(picture.text));
         DataNodeBytes::WriteCount(index, picture.size.x);
         DataNodeBytes::WriteCount(index, picture.size.y);
-        pixels.append(reinterpret_cast<const char*>(picture.pixels.pixels.data()),
-                      picture.pixels.pixels.size() * sizeof(Color32));
+        DataNodeBytes::WriteCount(index, ContentPack::Hash(PixelBytes(picture.pixels)));
+        pixels.append(PixelBytes(picture.pixels));
     }
     std::string pack(MARK);
-    for (std::size_t byte = 0; byte < LENGTH_BYTES; ++byte) pack += static_cast<char>(index.size() >> (8 * byte));
-    return pack + index + pixels;
+    ContentPack::WriteChecked(pack, index);
+    return pack + pixels;
 }
 
 bool PicturePack::Use(const std::filesystem::path& file) {
@@ -133,36 +135,40 @@ const PicturePack& PicturePack::InUse() {
 
 bool PicturePack::Open(const std::filesystem::path& file) {
     _entries.clear();
-    _file = file;
-    std::ifstream stream(file, std::ios::binary);
-    std::string head(MARK.size() + LENGTH_BYTES, '\0');
-    if (!stream.read(head.data(), static_cast<std::streamsize>(head.size())) || !head.starts_with(MARK)) return false;
-    std::uint64_t length = 0;
-    for (std::size_t byte = 0; byte < LENGTH_BYTES; ++byte) {
-        length |= std::uint64_t{static_cast<std::uint8_t>(head[MARK.size() + byte])} << (8 * byte);
+    // Held open, so that the pixels are read from the pack that the index was read from, even when the build replaces
+    // it meanwhile.
+    _file = std::make_shared<const Files::OpenFile>(file);
+    const ContentPack::ReadAt read = [&](std::uint64_t offset, std::uint64_t size) {
+        return _file->Read(offset, size);
+    };
+    std::uint64_t offset = MARK.size();
+    const std::optional<std::string> index =
+        read(0, MARK.size()).value_or("") == MARK ? ContentPack::ReadChecked(read, offset) : std::nullopt;
+    if (!index) {
+        _file.reset();
+        return false;
     }
-    std::error_code unknown;
-    const std::uint64_t fileSize = std::filesystem::file_size(file, unknown);
-    if (unknown || length > fileSize - head.size()) return false;
-    std::string index(length, '\0');
-    if (!stream.read(index.data(), static_cast<std::streamsize>(length))) return false;
+    const std::uint64_t fileSize = _file->Size();
 
     std::size_t position = 0;
     std::uint64_t version = 0, count = 0;
-    if (!DataNodeBytes::ReadCount(index, position, version) || version != VERSION ||
-        !DataNodeBytes::ReadCount(index, position, count)) {
+    if (!DataNodeBytes::ReadCount(*index, position, version) || version != VERSION ||
+        !DataNodeBytes::ReadCount(*index, position, count)) {
+        _file.reset();
         return false;
     }
-    std::uint64_t offset = head.size() + length;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::string_view path;
         Entry entry;
         std::uint64_t width = 0, height = 0;
-        if (!DataNodeBytes::ReadText(index, position, path) || !DataNodeBytes::ReadCount(index, position, entry.size) ||
-            !DataNodeBytes::ReadCount(index, position, entry.hash) ||
-            !DataNodeBytes::ReadCount(index, position, width) || !DataNodeBytes::ReadCount(index, position, height) ||
-            width > INT32_MAX || height > INT32_MAX) {
+        if (!DataNodeBytes::ReadText(*index, position, path) ||
+            !DataNodeBytes::ReadCount(*index, position, entry.size) ||
+            !DataNodeBytes::ReadCount(*index, position, entry.hash) ||
+            !DataNodeBytes::ReadCount(*index, position, width) || !DataNodeBytes::ReadCount(*index, position, height) ||
+            !DataNodeBytes::ReadCount(*index, position, entry.pixelsHash) || width > INT32_MAX || height > INT32_MAX ||
+            width * height > fileSize) {
             _entries.clear();
+            _file.reset();
             return false;
         }
         entry.pixels = {static_cast<int>(width), static_cast<int>(height)};
@@ -170,8 +176,9 @@ bool PicturePack::Open(const std::filesystem::path& file) {
         offset += width * height * sizeof(Color32);
         _entries.emplace(path, entry);
     }
-    if (position != index.size() || offset != fileSize) {
+    if (position != index->size() || offset != fileSize) {
         _entries.clear();
+        _file.reset();
         return false;
     }
     return true;
@@ -189,9 +196,9 @@ std::optional<Bitmap> PicturePack::Find(std::string_view file, std::string_view 
     const Entry& entry = found->second;
     if (entry.size != text.size() || entry.pixels != size || entry.hash != ContentPack::Hash(text)) return std::nullopt;
     Bitmap picture(size.x, size.y);
-    std::ifstream stream(_file, std::ios::binary);
-    stream.seekg(static_cast<std::streamoff>(entry.offset));
-    const auto bytes = static_cast<std::streamsize>(picture.pixels.size() * sizeof(Color32));
-    if (!stream.read(reinterpret_cast<char*>(picture.pixels.data()), bytes)) return std::nullopt;
+    const std::uint64_t bytes = picture.pixels.size() * sizeof(Color32);
+    const std::optional<std::string> pixels = _file ? _file->Read(entry.offset, bytes) : std::nullopt;
+    if (!pixels || pixels->size() != bytes || ContentPack::Hash(*pixels) != entry.pixelsHash) return std::nullopt;
+    std::memcpy(static_cast<void*>(picture.pixels.data()), pixels->data(), bytes);
     return picture;
 }

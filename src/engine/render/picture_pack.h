@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/files.h"
 #include "engine/math/vector.h"
 #include "engine/render/bitmap.h"
 
@@ -47,8 +49,9 @@ private:
         std::uint64_t hash = 0;
         Vector2Int pixels;
         std::uint64_t offset = 0;  ///< Of its pixels in the pack's file.
+        std::uint64_t pixelsHash = 0;
     };
 
-    std::filesystem::path _file;
+    std::shared_ptr<const Files::OpenFile> _file;
     std::map<std::string, Entry, std::less<>> _entries;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/content.h"
+#include "engine/assets/content_pack.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/data/data_bytes.h"
 #include "engine/render/picture_pack.h"
 #include "engine/render/sprite.h"
 #include "support/test_scene.h"
@@ -85,15 +87,30 @@ TEST_F(PictureFiles, AFileThatCannotBeRasterisedIsAnErrorAndAClearPictureOfItsSi
 }
 
 // A picture is read from the pack in use while its file holds the text that was packed, and rasterised once it holds
-// another; the pack's own pixels here differ from the file's in one byte, so that it shows which was read.
+// another; the pack's own pixels here differ from the file's in one byte, sealed with their hash, so that it shows
+// which was read.
 TEST_F(PictureFiles, APictureIsReadFromThePackWhileItsFileIsTheOnePacked) {
     Add({{"sprites/test/packed.svg", Svg(R"(width="20" height="10")")},
          {"sprites/test/edited.svg", Svg(R"(width="8" height="8")", "#0000ff")}});
-    std::string bytes = PicturePack::Build({"sprites/test/packed.svg", "sprites/test/edited.svg"});
-    const std::size_t firstOfPacked = bytes.size() - (20 * 10 + 8 * 8) * 4;
-    ASSERT_EQ(static_cast<std::uint8_t>(bytes[firstOfPacked]), 255);
-    bytes[firstOfPacked] = 7;
-    const std::filesystem::path pack = folder.Write("pictures.pack", bytes);
+    const std::string bytes = PicturePack::Build({"sprites/test/packed.svg", "sprites/test/edited.svg"});
+    const std::size_t mark = std::string_view("oravine picture pack\n").size();
+    std::size_t position = mark;
+    std::string_view index;
+    ASSERT_TRUE(ContentPack::ReadChecked(bytes, position, index));
+    std::string pixels = bytes.substr(position, 20 * 10 * 4);
+    ASSERT_EQ(static_cast<std::uint8_t>(pixels[0]), 255);
+    std::string hashOfPacked;
+    DataNodeBytes::WriteCount(hashOfPacked, ContentPack::Hash(pixels));
+    pixels[0] = 7;
+    std::string resealedHash;
+    DataNodeBytes::WriteCount(resealedHash, ContentPack::Hash(pixels));
+    std::string resealedIndex(index);
+    ASSERT_NE(resealedIndex.find(hashOfPacked), std::string::npos);
+    resealedIndex.replace(resealedIndex.find(hashOfPacked), hashOfPacked.size(), resealedHash);
+    std::string resealed = bytes.substr(0, mark);
+    ContentPack::WriteChecked(resealed, resealedIndex);
+    resealed += pixels + bytes.substr(position + pixels.size());
+    const std::filesystem::path pack = folder.Write("pictures.pack", resealed);
     ASSERT_TRUE(PicturePack::Use(pack));
     folder.Write("sprites/test/edited.svg", Svg(R"(width="8" height="8")", "#00ff00"));
 
@@ -118,6 +135,33 @@ TEST_F(PictureFiles, ADamagedPictureGoesUnused) {
     PicturePack whole;
     EXPECT_TRUE(whole.Open(folder.Write("whole.pack", bytes)));
     EXPECT_EQ(whole.Paths(), std::vector<std::string>{"sprites/test/packed.svg"});
+}
+
+// Each byte of a pack in turn changed in one bit: the picture reads as packed or not at all. And a pack that the build
+// replaces while it is in use keeps giving the pictures of the index that was read, not the bytes at their places in
+// the new file.
+TEST_F(PictureFiles, APictureIsReadAsPackedOrNotAtAll) {
+    const std::string red = Svg(R"(width="4" height="2")");
+    Add({{"sprites/test/packed.svg", red}, {"sprites/test/other.svg", Svg(R"(width="4" height="2")", "#0000ff")}});
+    const std::string bytes = PicturePack::Build({"sprites/test/packed.svg"});
+    PicturePack whole;
+    ASSERT_TRUE(whole.Open(folder.Write("whole.pack", bytes)));
+    const std::optional<Bitmap> packed = whole.Find("sprites/test/packed.svg", red, {4, 2});
+    ASSERT_TRUE(packed);
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x04);
+        PicturePack pack;
+        if (!pack.Open(folder.Write("damaged.pack", damaged))) continue;
+        const std::optional<Bitmap> read = pack.Find("sprites/test/packed.svg", red, {4, 2});
+        EXPECT_TRUE(!read || read->pixels == packed->pixels) << at;
+    }
+
+    const std::string replaced = PicturePack::Build({"sprites/test/other.svg", "sprites/test/packed.svg"});
+    folder.Write("replaced.pack", replaced);
+    std::filesystem::rename(folder.Path() / "replaced.pack", folder.Path() / "whole.pack");
+    const std::optional<Bitmap> after = whole.Find("sprites/test/packed.svg", red, {4, 2});
+    EXPECT_TRUE(after && after->pixels == packed->pixels);
 }
 
 }  // namespace
