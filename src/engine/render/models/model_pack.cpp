@@ -36,7 +36,8 @@ bool ReadValues(std::string_view bytes, std::size_t& position, std::vector<Value
         return false;
     }
     values.resize(count);
-    std::memcpy(static_cast<void*>(values.data()), bytes.data() + position, count * sizeof(Value));
+    // An empty vector may hold no memory at all.
+    if (count > 0) std::memcpy(static_cast<void*>(values.data()), bytes.data() + position, count * sizeof(Value));
     position += count * sizeof(Value);
     return true;
 }
