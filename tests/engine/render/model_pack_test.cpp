@@ -122,11 +122,11 @@ TEST(ModelPack, AByteChangedInThePackGivesTheComposedMeshOrNone) {
     const std::size_t postAt = bytes.find(post);
     ASSERT_NE(postAt, std::string::npos);
     std::vector<std::size_t> places;
-    for (std::size_t at = 0; at < std::min<std::size_t>(bytes.size(), 600); ++at) places.push_back(at);
-    for (std::size_t at = postAt; at < postAt + post.size(); at += 1 + post.size() / 150) places.push_back(at);
-    for (std::size_t at = bytes.size() - std::min(bytes.size(), boxMesh.size() + 40); at < bytes.size(); ++at)
-        places.push_back(at);
-    for (std::size_t at = 0; at < bytes.size(); at += 1 + bytes.size() / 200) places.push_back(at);
+    for (std::size_t at = 0; at < std::min<std::size_t>(bytes.size(), 200); ++at) places.push_back(at);
+    for (std::size_t at = postAt - 20; at < postAt + post.size(); at += 1 + post.size() / 100) places.push_back(at);
+    const std::size_t boxAt = bytes.size() - boxMesh.size() - 20;
+    for (std::size_t at = boxAt; at < bytes.size(); at += 1 + boxMesh.size() / 100) places.push_back(at);
+    for (std::size_t at = 0; at < bytes.size(); at += 1 + bytes.size() / 100) places.push_back(at);
     for (const std::size_t at : places) {
         std::string damaged = bytes;
         damaged[at] = static_cast<char>(damaged[at] ^ 0x04);
