@@ -50,11 +50,16 @@ std::vector<Rect> GameUI::HeaderAreas() const {
         // The home planet's quest card, also while the editor holds it.
         if (const Ref<HomeQuestPanel> quest = hud->GetHomeQuestPanel()) parts.emplace_back(quest);
     }
+    // Each part keeps its rectangle from the last look, as the HUD's buttons do.
+    auto& measured = ProcessWide<std::vector<UiInspector::MeasuredRect>>();
+    if (measured.size() < parts.size()) measured.resize(parts.size());
     std::vector<Rect> areas;
-    for (const Ref<SceneEntity>& part : parts) {
-        const Ref<SceneObject> node = part ? part->GetObject() : nullptr;
+    areas.reserve(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Ref<SceneObject> node = parts[i] ? parts[i]->GetObject() : nullptr;
         if (!node || !node->ActiveInHierarchy()) continue;
-        const std::optional<Rect> area = UiInspector::ScreenRect(node);
+        const Ref<RectTransform> rect = RectOf(node);
+        const std::optional<Rect> area = rect ? measured[i].Of(*rect) : std::nullopt;
         if (area && area->width > 0 && area->height > 0) areas.push_back(*area);
     }
     return areas;
