@@ -1,7 +1,5 @@
 // The panel's actions on play, the features and the accounts.
 
-#include <filesystem>
-
 #include "characters/combat/attack_type.h"
 #include "characters/combat/pawn_health.h"
 #include "characters/config/character_data.h"
@@ -14,7 +12,6 @@
 #include "debug/debug_manager.h"
 #include "debug/debug_panel.h"
 #include "engine/core/log.h"
-#include "engine/core/routine.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -23,21 +20,14 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/text_field.h"
 #include "home/level/home_level.h"
-#include "online/auth/auth_manager.h"
 #include "online/notifications/notification.h"
 #include "online/notifications/notification_manager.h"
-#include "online/remote/remote_storage_manager.h"
 #include "persistence/preference_keys.h"
 #include "persistence/records/challenge_save.h"
 #include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/pet_save.h"
-#include "persistence/records/quest_save.h"
-#include "persistence/records/season_event_save.h"
-#include "persistence/save_loading.h"
 #include "persistence/save_manager.h"
-#include "persistence/store/save_file_store.h"
-#include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "platform/publisher/advertisements.h"
 #include "progression/achievements/achievement_manager.h"

@@ -10,7 +10,6 @@
 #include "daily/golden_tools/golden_tools_button_controller.h"
 #include "engine/data/fields.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text/text.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"

@@ -3,7 +3,6 @@
 #include "characters/equipment/equipment_types.h"
 #include "engine/math/vector.h"
 #include "engine/ui/ui_component.h"
-#include "foundation/processes/process_handle.h"
 
 class ArmorItem;
 class CountdownLabel;
@@ -11,7 +10,6 @@ class InfoPopup;
 class PetTimerPanel;
 class Player;
 class PlayerInventory;
-class Text;
 class ToolItem;
 namespace UI::Elements {
 class GoldenToolsButtonController;

@@ -2,14 +2,11 @@
 
 #include "characters/pets/pet_records.h"
 #include "characters/pets/pet_repository.h"
-#include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/text/text.h"
 #include "foundation/utilities/time_parser.h"
 #include "persistence/records/pet_save.h"
 #include "persistence/save_manager.h"
-#include "platform/texts/texts.h"
 #include "shell/repositories/repository_collection.h"
 #include "ui/widgets/countdown_label.h"
 

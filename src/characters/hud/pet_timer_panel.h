@@ -4,7 +4,6 @@
 
 class CountdownLabel;
 class Image;
-class Text;
 
 /// The picture and the remaining time of a borrowed pet.
 class PetTimerPanel : public UiComponent {

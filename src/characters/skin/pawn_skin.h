@@ -13,7 +13,6 @@ class Animator;
 class AnimatorEventHandler;
 class LevelElement;
 class MeshRenderer;
-class PawnMovement;
 class PawnParticles;
 class Renderer;
 class Rigidbody;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include "engine/core/shared.h"
 #include "ui/widgets/gameplay_button.h"
 
 class Image;

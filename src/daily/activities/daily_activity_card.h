@@ -4,8 +4,8 @@
 #include <string>
 
 #include "daily/activities/daily_activity_repository.h"
-#include "engine/assets/asset.h"
 #include "engine/core/routine.h"
+#include "engine/core/shared.h"
 #include "engine/scene/component.h"
 #include "foundation/processes/process_handle.h"
 

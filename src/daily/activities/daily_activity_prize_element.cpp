@@ -3,7 +3,6 @@
 #include "daily/activities/daily_activity_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
-#include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/graphic.h"
 #include "progression/grand_prize/chest_mesh_changer.h"
 #include "progression/grand_prize/grand_prize_pool.h"

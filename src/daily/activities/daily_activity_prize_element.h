@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include "engine/core/shared.h"
 #include "engine/scene/component.h"
 #include "foundation/animation/orientation.h"
 

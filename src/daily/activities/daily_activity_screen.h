@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "daily/activities/daily_activity_repository.h"
-#include "engine/assets/asset.h"
+#include "engine/core/shared.h"
 #include "foundation/processes/process_handle.h"
 #include "ui/core/game_screen.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,6 @@ class BonusModifierChestSpinPopUp;
 class BonusModifierEntity;
 class CustomButton;
 class Image;
-class RectTransform;
 class RewardButtonUI;
 class Sprite;
 class SpriteAsset;

@@ -6,7 +6,6 @@
 #include "daily/booster_wheel/bonus_modifier_chest_spin_pop_up.h"
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"

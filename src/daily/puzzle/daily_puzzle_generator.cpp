@@ -5,7 +5,6 @@
 #include "daily/puzzle/daily_puzzle_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/core/time.h"
 #include "foundation/utilities/random_choice.h"
 #include "persistence/level_save_ids.h"
 #include "persistence/records/daily_puzzle_save.h"

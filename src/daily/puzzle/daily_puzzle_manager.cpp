@@ -10,7 +10,6 @@
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/scene_object.h"
 #include "persistence/level_save_ids.h"
 #include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/game_save.h"
@@ -27,7 +26,6 @@
 #include "ui/breadcrumbs/breadcrumb_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/screens/hud/gameplay_screen.h"
 
 REGISTER_COMPONENT(DailyPuzzle::DailyPuzzleManager);
 

@@ -8,7 +8,6 @@
 
 class CountdownLabel;
 class CustomButton;
-class Graphic;
 class Image;
 class RectTransform;
 class SceneObject;

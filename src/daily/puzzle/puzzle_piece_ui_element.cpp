@@ -3,7 +3,6 @@
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/rect_transform.h"
 
 REGISTER_COMPONENT(UI::Screens::DailyPuzzleScreen::PuzzlePieceUIElement);
 

@@ -4,7 +4,6 @@
 
 #include "audio_input/camera/camera_manager.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -20,7 +19,6 @@
 #include "home/tiles/home_ground_tile_ui.h"
 #include "home/tiles/under_construction_ui.h"
 #include "home/workers/home_slave_base.h"
-#include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"

@@ -21,7 +21,6 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/game/game_manager.h"
 #include "world/level/level.h"
 
 bool HomeGroundTile::UpgradeButtonDue() const {

@@ -2,7 +2,6 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "home/tiles/home_ground_tile_ui.h"
 #include "persistence/records/home_save.h"

@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "engine/assets/asset.h"
 #include "engine/core/routine.h"
+#include "engine/core/shared.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 

@@ -3,7 +3,6 @@
 
 #include "audio_input/sound/sound_manager.h"
 #include "engine/core/random.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"

@@ -11,7 +11,6 @@
 #include "engine/scene/component.h"
 #include "foundation/processes/process_handle.h"
 #include "progression/objectives/objective_data.h"
-#include "world/level/level_camera_mode.h"
 
 class Construction;
 class Level;
@@ -19,8 +18,6 @@ class LevelSave;
 class ObjectivePanel;
 class Player;
 class SaveManager;
-class ToolData;
-class ArmorData;
 
 namespace Objectives::RemoteObjectiveData {
 struct ObjectiveImportData;

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "engine/animation/animator.h"
-#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"

@@ -15,7 +15,6 @@
 #include "characters/player/player.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"

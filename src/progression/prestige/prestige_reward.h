@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "engine/assets/asset.h"
 #include "engine/core/action.h"
+#include "engine/core/shared.h"
 #include "progression/prestige/prestige_types.h"
 #include "shell/config/resource_info.h"
 
 class HomeItemData;
 class CharacterData;
 class ProductData;
-class HomeDecorationData;
 class Sprite;
 
 namespace Data::PrestigeRewards {

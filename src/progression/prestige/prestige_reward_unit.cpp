@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -17,12 +16,9 @@
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "progression/prestige/prestige_screen.h"
-#include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
-#include "shell/levels/level_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/transitions/transitions.h"
-#include "world/level/level.h"
 
 namespace Qivra::Prestige {
 

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "engine/assets/asset.h"
+#include "engine/core/shared.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "engine/ui/ui_component.h"
 #include "foundation/processes/process_handle.h"
 #include "progression/prestige/prestige_reward.h"
-#include "progression/prestige/prestige_types.h"
 
 class Animator;
 class AnimatorEventHandler;

@@ -9,7 +9,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/animation/animator_event_handler.h"
 #include "home/tutorial/home_tutorial_manager.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/prestige_save.h"

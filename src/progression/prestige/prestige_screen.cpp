@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
-#include "foundation/processes/routine_ext.h"
-#include "foundation/utilities/curves.h"
 #include "foundation/utilities/math_ext.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/planet/home_planet.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/asset.h"
+#include "engine/core/shared.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "progression/quests/quest_type.h"

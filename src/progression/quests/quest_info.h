@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/assets/asset.h"
+#include "engine/core/shared.h"
 #include "engine/scene/component.h"
 
 class Image;

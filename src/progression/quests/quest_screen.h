@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/math/quaternion.h"
 #include "progression/quests/quest_card.h"
 #include "ui/core/game_screen.h"
 

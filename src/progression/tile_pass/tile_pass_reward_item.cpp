@@ -1,7 +1,5 @@
 #include "progression/tile_pass/tile_pass_reward_item.h"
 
-#include <algorithm>
-
 #include "characters/config/character_data.h"
 #include "characters/pets/pet_records.h"
 #include "engine/animation/animator.h"

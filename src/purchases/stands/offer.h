@@ -16,7 +16,6 @@ class AnimatorEventHandler;
 class Collider;
 class GenericOfferRewardWorld;
 class HomePlanetOfferData;
-class PickupObject;
 class SpecialOfferData;
 class SpecialOfferRewardWorld;
 

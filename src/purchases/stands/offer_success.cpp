@@ -1,8 +1,6 @@
 // The stand's show after a purchase: the chest opens and throws what was bought at the player, and the stand moves on
 // to its next offer.
 
-#include <algorithm>
-
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/sound/sound_manager.h"
 #include "characters/equipment/armor_data.h"
@@ -11,7 +9,6 @@
 #include "characters/skin/pawn_skin.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/utilities/curves.h"

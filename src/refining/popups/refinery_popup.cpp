@@ -4,7 +4,6 @@
 
 #include "audio_input/haptics/vibration.h"
 #include "audio_input/sound/sound_manager.h"
-#include "characters/player/player.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"

@@ -4,7 +4,6 @@
 #include "characters/mounts/mountable_spawner.h"
 #include "characters/player/player.h"
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "foundation/utilities/date_ext.h"
 #include "persistence/records/game_save.h"

@@ -8,7 +8,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_planet_data.h"
-#include "world/construction/construction.h"
 #include "world/level/level.h"
 
 // A refinery's tiers: how many it offers (on the home planet, as many as the last unlocked planet's tools and armor

@@ -1,7 +1,5 @@
 #include "refining/traders/trader_status.h"
 
-#include <algorithm>
-
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"

@@ -14,7 +14,6 @@
 #include "foundation/utilities/math_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/prestige_save.h"
-#include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "refining/refineries/refinery_data.h"

@@ -11,13 +11,9 @@
 class Animator;
 class AnimatorEventHandler;
 class BreadCrumbActivator;
-class CustomButton;
 class Image;
-class RectTransform;
 class SeasonRewardCard;
 class Sprite;
-class SpriteAsset;
-class Text;
 
 /// A chest reward of the pass: its chest's rewards on the card strip, one spin, and the card it stops on granted. An
 /// overlevel chest chains to the next one of its track while any wait.

@@ -1,6 +1,5 @@
 #include "season_events/popups/season_event_info_popups.h"
 
-#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"

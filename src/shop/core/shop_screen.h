@@ -2,20 +2,16 @@
 
 #include "audio_input/controls/controls_types.h"
 #include "audio_input/controls/tab_swipe_controls.h"
-#include "engine/assets/asset.h"
+#include "engine/core/shared.h"
 #include "engine/render/screen.h"
 #include "shop/shop_module_type.h"
 #include "ui/core/game_screen.h"
 
-class BreadCrumbActivator;
 class CustomContentSizeFitter;
-class Image;
 class LayoutGroup;
-class RectTransform;
 class ScrollView;
 class ShopData;
 class ShopModule;
-class Text;
 namespace Data::Repositories::Shop {
 class ShopCategoryEntity;
 }

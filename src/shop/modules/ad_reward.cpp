@@ -7,7 +7,6 @@
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/time_parser.h"
 #include "persistence/records/game_save.h"

@@ -7,8 +7,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/math_ext.h"
-#include "persistence/records/game_save.h"
-#include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "purchases/offers/shop_offer_records.h"
 #include "purchases/store/shop_data.h"

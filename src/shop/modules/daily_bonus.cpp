@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "daily/bonus/offline_resource_manager.h"
-#include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/core/scene_event.h"
-#include "engine/math/color.h"
 #include "foundation/processes/process_handle.h"
-#include "shell/config/resource_type.h"
 #include "shop/core/shop_module.h"
 #include "shop/modules/planet_resources_controller.h"
 #include "shop/modules/reward_claim_type_selector.h"

@@ -9,7 +9,6 @@
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
-#include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"

@@ -7,7 +7,6 @@
 
 #include "audio_input/sound/sound_manager.h"
 #include "characters/config/character_data.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"

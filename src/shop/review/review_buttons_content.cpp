@@ -4,7 +4,6 @@
 #include <array>
 
 #include "audio_input/sound/sound_manager.h"
-#include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"

@@ -26,7 +26,6 @@
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
-#include "world/level/level.h"
 
 namespace UI::Screens::CharacterScreen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include "engine/core/shared.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "engine/math/vector.h"

@@ -4,7 +4,6 @@
 #include "audio_input/sound/sound_manager.h"
 #include "characters/config/character_data.h"
 #include "characters/player/player.h"
-#include "engine/scene/scene_object.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/save_manager.h"

@@ -4,7 +4,7 @@
 
 #include "audio_input/controls/controls_types.h"
 #include "audio_input/controls/tab_swipe_controls.h"
-#include "engine/assets/asset.h"
+#include "engine/core/shared.h"
 #include "engine/render/screen.h"
 #include "foundation/processes/process_handle.h"
 #include "ui/core/game_screen.h"
@@ -14,7 +14,6 @@ class CanvasGroup;
 class CharacterData;
 class CharacterHub;
 class CustomButton;
-class CustomScrollRect;
 class Image;
 class PawnSkin;
 class PreviewObject;

@@ -2,13 +2,11 @@
 
 #include <vector>
 
-#include "foundation/processes/process_handle.h"
 #include "refining/limited/ui/limited_refinery_part_ui.h"
 #include "refining/refineries/labels/reward_choice.h"
 
 class CountdownLabel;
 class InfoPopup;
-class RewardButtonUI;
 
 namespace Qivra::World::LimitedRefineries::UI {
 

@@ -1,13 +1,10 @@
 #include "refining/limited/ui/limited_refinery_part_ui.h"
 
-
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"

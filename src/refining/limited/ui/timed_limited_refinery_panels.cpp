@@ -6,7 +6,6 @@
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/clock/satellite.h"
 #include "refining/limited/limited_refinery_entity.h"

@@ -20,7 +20,6 @@
 #include "refining/refineries/refinery_ads.h"
 #include "refining/refineries/refinery_core.h"
 #include "refining/refineries/refinery_data.h"
-#include "refining/refineries/refinery_stock.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/product_data.h"
