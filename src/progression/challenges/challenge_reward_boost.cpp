@@ -105,8 +105,9 @@ void ChallengeRewardScreen::BoostButton() {
         Remotes::ShowRewarded(AdConfig::AD_REWARDED_POST_CHALLENGE_REWARD_BOOST, {this, &ChallengeRewardScreen::Boost});
         return;
     }
-    Tickets::SpendInPlaceOfAd(BOOST_TICKET_PRICE, BOOST_SPEND_PLACE, AdConfig::AD_REWARDED_POST_CHALLENGE_REWARD_BOOST,
-                              {.outcome = Tickets::Moment::AfterSpend, .placementReport = Tickets::Moment::Never});
+    Tickets::SpendInPlaceOfAd(
+        BOOST_TICKET_PRICE, BOOST_SPEND_PLACE, AdConfig::AD_REWARDED_POST_CHALLENGE_REWARD_BOOST,
+        {.outcomeReport = Tickets::Moment::AfterSpend, .placementReport = Tickets::Moment::Never});
     Boost();
 }
 

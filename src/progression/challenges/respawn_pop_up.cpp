@@ -147,8 +147,9 @@ void RespawnPopUp::TicketRespawnButton() {
         _popUpManager->OpenTicketPopUp(false, TICKET_OFFER_ORDER);
         return;
     }
-    Tickets::SpendInPlaceOfAd(price, SPEND_PLACE, AdConfig::AD_REWARDED_CHALLANGE_REVIVE,
-                              {.outcome = Tickets::Moment::AfterSpend, .placementReport = Tickets::Moment::Never});
+    Tickets::SpendInPlaceOfAd(
+        price, SPEND_PLACE, AdConfig::AD_REWARDED_CHALLANGE_REVIVE,
+        {.outcomeReport = Tickets::Moment::AfterSpend, .placementReport = Tickets::Moment::Never});
     Respawn();
 }
 

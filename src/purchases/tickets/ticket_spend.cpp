@@ -35,14 +35,14 @@ bool SpendInPlaceOfAd(int price, const std::string& spendPlace, std::string_view
     PlaySound(options.sound);
     if (options.grantFirst && !options.grantFirst()) return false;
     using Analytics::AnalyticsTracker;
-    if (options.outcome == Moment::BeforeSpend) AnalyticsTracker::TrackHardOutcome(price, spendPlace);
+    if (options.outcomeReport == Moment::BeforeSpend) AnalyticsTracker::TrackHardOutcome(price, spendPlace);
     if (options.placementReport == Moment::BeforeSpend) {
         TrackShopSpend(options);
         ReportPlacement(adPlacement);
     }
     SaveManager::I->Game()->RemoveTickets(price);
     if (options.placementReport != Moment::BeforeSpend) TrackShopSpend(options);
-    if (options.outcome == Moment::AfterSpend) AnalyticsTracker::TrackHardOutcome(price, spendPlace);
+    if (options.outcomeReport == Moment::AfterSpend) AnalyticsTracker::TrackHardOutcome(price, spendPlace);
     if (options.placementReport == Moment::AfterSpend) ReportPlacement(adPlacement);
     return true;
 }

@@ -6,7 +6,8 @@
 
 namespace Tickets {
 
-/// When a report of a ticket payment is sent, and so which balance it carries.
+/// When a report of a ticket payment is sent: before the tickets are taken, after, or not at all. A report carries the
+/// ticket balance at its moment.
 enum class Moment { BeforeSpend, AfterSpend, Never };
 
 /// The sound that opens a ticket payment.
@@ -17,15 +18,17 @@ enum class SpendSound { UseTicket, ClaimShopItem, ConfirmedPurchase, None };
 /// placement's report, when that comes before the spend; the spend, which marks the game save; the shop module's spend
 /// otherwise; the hard-currency outcome and the placement's report, when they come after it.
 struct SpendOptions {
-    /// `None` where the caller played a sound of its own at the press.
+    /// The sound that the payment opens with; `None` where the caller played a sound of its own at the press.
     SpendSound sound = SpendSound::UseTicket;
-    /// What the tickets buy, where the feature grants it before it takes them. Answering false skips the payment.
+    /// What the tickets buy, where the feature grants it before it takes them; empty where the caller grants after the
+    /// payment. Answering false ends the payment after its sound: nothing is reported or taken.
     std::function<bool()> grantFirst;
-    /// The hard-currency outcome with the spend place, which reports the balance at its moment.
-    Moment outcome = Moment::BeforeSpend;
-    /// "rewarded_for_tickets_taken" with the advertisement placement and the balance at its moment as text.
+    /// When the hard-currency outcome is tracked: the price under the spend place, with the balance.
+    Moment outcomeReport = Moment::BeforeSpend;
+    /// When "rewarded_for_tickets_taken" is sent with the advertisement placement and the balance as text. The shop
+    /// module's spend is tracked with it when it comes before the spend, and after the spend otherwise.
     Moment placementReport = Moment::AfterSpend;
-    /// The shop module whose ticket spend is tracked; empty outside the shop.
+    /// The shop module whose ticket spend is tracked; empty outside the shop, where none is tracked.
     std::string shopModule;
 };
 

@@ -216,7 +216,7 @@ void PlanetResourceModuleItem::BuyResourceForTicket() {
                                        AddResources(_planetTicketResource);
                                        return true;
                                    },
-                               .outcome = Tickets::Moment::AfterSpend,
+                               .outcomeReport = Tickets::Moment::AfterSpend,
                                .placementReport = Tickets::Moment::Never,
                                .shopModule = EnumName(ShopModuleType::PlanetResources)});
     Analytics::AnalyticsTracker::TrackSoftIncome(_planetTicketResource.resourceType, _planetTicketResource.amount,
