@@ -45,8 +45,9 @@ public:
     /// The one purchase road: shows "Contacting the store" and buys the request's product.
     void Buy(PendingPurchase purchase);
     void BuyNoAds(const std::string& id, Action<const std::string&> show = {});
-    /// Buys a product with the caller's grant, noted at the press, which runs once when the store completes it;
-    /// `show` follows the grant.
+    /// Buys a product of any kind whose grant the caller gives: `grant`, noted at the press with what it needs, runs
+    /// once when the store completes the product (an empty one grants nothing of its own), and `show` and the
+    /// completion chain follow it.
     void BuyProduct(const std::string& id, Action<const std::string&> grant, Action<const std::string&> show = {});
     void BuyVipOffer(const std::string& id, Action<const std::string&> show = {});
     void BuyVipOfferShort(const std::string& id, Action<const std::string&> show = {});
