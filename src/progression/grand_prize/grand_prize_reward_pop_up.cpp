@@ -1,21 +1,17 @@
 #include "progression/grand_prize/grand_prize_reward_pop_up.h"
 
-#include "audio_input/camera/camera_manager.h"
 #include "audio_input/sound/sound_manager.h"
-#include "characters/player/player.h"
 #include "characters/skin/pawn_skin.h"
 #include "daily/activities/daily_activity_manager.h"
 #include "daily/activities/daily_activity_screen.h"
 #include "daily/puzzle/daily_puzzle_progress.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "foundation/utilities/curves.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
@@ -31,8 +27,6 @@
 #include "purchases/tickets/ticket_spend.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/config/asset_data.h"
-#include "shell/config/resource_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/pools/pool_manager.h"
 #include "shell/publisher/ad_config.h"
@@ -43,7 +37,6 @@
 #include "ui/previews/template_preview.h"
 #include "ui/widgets/labels.h"
 #include "world/decorations/world_chest.h"
-#include "world/pickups/pickup_object.h"
 
 namespace Qivra::UI::PopUps::GrandPrizePopUps {
 

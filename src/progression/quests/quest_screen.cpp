@@ -23,7 +23,6 @@
 #include "progression/quests/quest_manager.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "purchases/tickets/ticket_spend.h"
-#include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"

@@ -4,7 +4,6 @@
 
 #include "characters/pets/activate_pet_pop_up.h"
 #include "engine/animation/tween.h"
-#include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"

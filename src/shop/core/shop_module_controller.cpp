@@ -2,8 +2,6 @@
 
 #include "home/offers/home_planet_offer_data.h"
 #include "persistence/level_save_ids.h"
-#include "persistence/records/game_save.h"
-#include "persistence/save_manager.h"
 #include "purchases/offers/combo_offer_data.h"
 #include "purchases/offers/shop_offer_records.h"
 #include "purchases/offers/special_offer_data.h"
