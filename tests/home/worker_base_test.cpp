@@ -2,6 +2,7 @@
 
 #include "engine/scene/transform.h"
 #include "home/workers/home_slave_base.h"
+#include "home/workers/slave_base_capacity_upgrade.h"
 #include "support/test_scene.h"
 
 namespace {

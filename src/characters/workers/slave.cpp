@@ -28,6 +28,7 @@
 #include "home/planet/home_planet.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/workers/home_slave_base.h"
+#include "home/workers/slave_base_capacity_upgrade.h"
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"

@@ -15,6 +15,7 @@
 #include "engine/scene/transform.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/workers/home_slave_base.h"
+#include "home/workers/slave_base_capacity_upgrade.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/curve_data.h"

@@ -15,6 +15,7 @@
 #include "home/planet/home_planet.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/workers/home_slave_base.h"
+#include "home/workers/slave_base_capacity_upgrade.h"
 #include "persistence/records/level_save.h"
 #include "persistence/records/time_save.h"
 #include "persistence/save_manager.h"

@@ -17,6 +17,7 @@
 #include "home/level/home_level.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/workers/home_slave_base_ui.h"
+#include "home/workers/slave_base_capacity_upgrade.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/scene_event.h"
-#include "home/workers/slave_base_capacity_upgrade.h"
 #include "shell/pools/pool_manager.h"
 #include "world/level/level_element.h"
 
@@ -13,6 +12,7 @@ class Collider;
 class HomeSlaveData;
 class PickupObject;
 class Slave;
+class SlaveBaseCapacityUpgrade;
 class SlaveHome;
 class Transform;
 
