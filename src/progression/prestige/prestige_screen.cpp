@@ -37,7 +37,6 @@ namespace Qivra::Prestige {
 
 REGISTER_COMPONENT(PrestigeScreen, GameScreen);
 
-using Data::PrestigeRewards::PrestigeRewardCollections;
 using Data::PrestigeRewards::PrestigeRewardsData;
 
 namespace {
