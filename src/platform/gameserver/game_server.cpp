@@ -154,6 +154,7 @@ namespace {
 
 /// Whom a route answers: a client that holds the server key, or a session's user.
 enum class Caller { KeyHolder, SessionUser };
+/// A route: its name, whom it answers and the handler that serves it.
 struct Route {
     std::string_view name;
     Caller caller;
@@ -175,12 +176,12 @@ constexpr std::array ROUTES{
     Route{"storage/delete", Caller::SessionUser, &GameRoutes::Delete},
 };
 
-}  // namespace
-
 /// The storage routes carry saves; the others a few short texts.
 bool CarriesSaves(std::string_view route) {
     return route.starts_with("storage/");
 }
+
+}  // namespace
 
 GameRoutes::Call GameServer::State::Admit(const std::string& name, const httplib::Request& request,
                                           std::size_t& largest) {
