@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -155,5 +156,34 @@ TEST(DeviceTextures, PicturesPaintedSideBySideAreTheOnesPaintedAlone) {
             EXPECT_EQ(ReadLevel(together, level, levelSize), ReadLevel(single, level, levelSize))
                 << "picture " << i << ", level " << level;
         }
+    }
+}
+
+// A painter that fails on its thread fails the frame on the drawing thread, as it would painting there, once every
+// thread has stopped; the other pictures keep what they painted, and the failed one is left clear.
+TEST(DeviceTextures, APainterThatFailsOnAThreadFailsOnTheDrawingThread) {
+    Window window({.offscreen = true});
+    constexpr int FAILING = 4;
+    std::deque<Texture> textures;
+    for (int seed = 0; seed < 10; ++seed) {
+        textures.emplace_back(
+            30 + seed, 20,
+            [seed] {
+                if (seed == FAILING) throw std::runtime_error("an unreadable picture");
+                return Noise(30 + seed, 20, seed);
+            },
+            true);
+    }
+    std::vector<Texture*> drawn;
+    for (Texture& texture : textures) drawn.push_back(&texture);
+    EXPECT_THROW(Gl::PrepareTextures(drawn), std::runtime_error);
+    for (int seed = 0; seed < 10; ++seed) {
+        Texture& texture = textures[seed];
+        EXPECT_FALSE(texture.Unpainted()) << "picture " << seed;
+        const std::span<const std::uint8_t> pixels = texture.Pixels();
+        const Bitmap painted = seed == FAILING ? Bitmap(texture.Width(), 20) : Noise(texture.Width(), 20, seed);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(painted.pixels.data());
+        EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), bytes)) << "picture " << seed;
+        Gl::BindTexture(&texture);
     }
 }
