@@ -25,6 +25,11 @@ DataNode SaveBase::Snapshot() {
     return WriteRecord(*this);
 }
 
+void SaveBase::Snapshot(DataTape& tape) {
+    tape.Clear();
+    TapeRecord(*this, tape);
+}
+
 void SaveBase::CheckBackwardsCompatibility(std::string_view data) {
     if (_savedVersion == _format.version) return;
     Migrate(data);

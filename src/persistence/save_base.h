@@ -10,6 +10,7 @@
 #include "persistence/save_file_info.h"
 
 class DataNode;
+class DataTape;
 class SaveManager;
 
 /// What a record class says about its file.
@@ -31,7 +32,9 @@ public:
     virtual void Save(bool enqueueCloudUpdate);
 
     /// A deep copy of what goes to the disk.
-    virtual DataNode Snapshot();
+    DataNode Snapshot();
+    /// The same copy laid down on a tape, which is cleared first.
+    void Snapshot(DataTape& tape);
     void Describe(Fields& fields) override;
 
     const SaveFormat& GetFormat() const { return _format; }

@@ -21,6 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+SaveSnapshot Snap(const SaveFileInfo& file, DataNode content) {
+    return {file, DataTape::Of(std::move(content))};
+}
+
 class SaveFiles : public testing::Test {
 protected:
     void Save(std::vector<SaveSnapshot> snapshots) { SaveBatch(store, std::move(snapshots)).ExecuteSave(); }
@@ -55,15 +59,15 @@ TEST_F(SaveFiles, AreNamedByFolderNameAndIndex) {
 }
 
 TEST_F(SaveFiles, HoldNothingButStandardCipherText) {
-    Save({{main, *ParseJson(R"({"savedVersion":"6.3.5"})")}});
+    Save({Snap(main, *ParseJson(R"({"savedVersion":"6.3.5"})"))});
     // Made with `openssl enc -aes-256-cbc -a`.
     EXPECT_EQ(ReadFileIfPresent(main.path), DecodeBase64("rM8cyMj7PiuFgWRxBtK9gmmxLdtnWuNmiuXM4Au+B30="));
 }
 
 TEST_F(SaveFiles, KeepThePreviousWriteAsTheBackup) {
-    Save({{level, "first"}});
+    Save({Snap(level, "first")});
     EXPECT_EQ(fs::file_size(level.BackupPath()), 0u);
-    Save({{level, "second"}});
+    Save({Snap(level, "second")});
     EXPECT_EQ(Read(level.path), "second");
     EXPECT_EQ(Read(level.BackupPath()), "first");
     EXPECT_EQ(std::distance(fs::directory_iterator(level.directory), {}), 2);
@@ -76,11 +80,11 @@ TEST_F(SaveFiles, StayAsTheyAreWhereTheyAndTheirBackupHoldTheBytesOfTheSaveAlrea
         stat(path.c_str(), &status);
         return std::pair(status.st_ino, fs::last_write_time(path));
     };
-    Save({{level, "same"}});
-    Save({{level, "same"}});
+    Save({Snap(level, "same")});
+    Save({Snap(level, "same")});
     const auto file = stamp(level.path);
     const auto backup = stamp(level.BackupPath());
-    SaveBatch batch(store, {{level, "same"}});
+    SaveBatch batch(store, {Snap(level, "same")});
     batch.ExecuteSave();
     EXPECT_EQ(batch.Snapshots().at(0).state, SaveSnapshot::State::Written);
     EXPECT_EQ(stamp(level.path), file);
@@ -89,11 +93,11 @@ TEST_F(SaveFiles, StayAsTheyAreWhereTheyAndTheirBackupHoldTheBytesOfTheSaveAlrea
 
     // Where the backup holds something else, or is lost, the same text is written again, so that the backup ends
     // as a write leaves it.
-    Save({{level, "other"}});
-    Save({{level, "other"}});
+    Save({Snap(level, "other")});
+    Save({Snap(level, "other")});
     EXPECT_EQ(Read(level.BackupPath()), "other");
     fs::remove(level.BackupPath());
-    Save({{level, "other"}});
+    Save({Snap(level, "other")});
     EXPECT_EQ(Read(level.path), "other");
     EXPECT_EQ(Read(level.BackupPath()), "other");
     EXPECT_TRUE(log.Take().empty());
@@ -109,9 +113,9 @@ TEST_F(SaveFiles, AreReadWithoutTheCipherOnlyInOldFormats) {
 }
 
 TEST_F(SaveFiles, AreNotReplacedByAStaleOrMissingTemporaryFile) {
-    Save({{main, "first"}});
-    Save({{main, "second"}});
-    SaveSnapshot snapshot{main, "third"};
+    Save({Snap(main, "first")});
+    Save({Snap(main, "second")});
+    SaveSnapshot snapshot = Snap(main, "third");
     folder.Write("SaveData.json.temp", "left by a crash");
     store.WriteSaveFile(snapshot);
 
@@ -124,21 +128,21 @@ TEST_F(SaveFiles, AreNotReplacedByAStaleOrMissingTemporaryFile) {
 }
 
 TEST_F(SaveFiles, AreAllLeftAloneWhenAFolderCannotBeMade) {
-    Save({{main, "first"}});
+    Save({Snap(main, "first")});
     folder.Write("Levels", "a file in the way");
-    Save({{main, "second"}, {level, "level"}});
+    Save({Snap(main, "second"), Snap(level, "level")});
     ExpectOneError("Failed to prepare save files!");
     EXPECT_EQ(Read(main.path), "first");
 }
 
 TEST_F(SaveFiles, SurviveADiskThatFillsUpMidWrite) {
-    Save({{main, "first"}});
+    Save({Snap(main, "first")});
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit tight{100'000, before.rlim_max};
     const auto handler = signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
-    Save({{main, std::string(200'000, 'x')}, {level, "small"}});
+    Save({Snap(main, std::string(200'000, 'x')), Snap(level, "small")});
     setrlimit(RLIMIT_FSIZE, &before);
     signal(SIGXFSZ, handler);
 
@@ -156,16 +160,16 @@ TEST_F(SaveFiles, HoldTheLastOrThePreviousWriteWheneverTheProcessIsKilled) {
         EXPECT_TRUE(text == textOf(number));
         return number;
     };
-    for (int number : {0, 1}) Save({{main, textOf(number)}, {level, textOf(number)}});
+    for (int number : {0, 1}) Save({Snap(main, textOf(number)), Snap(level, textOf(number))});
 
     std::mt19937 random(1);
     for (int round = 0; round < 200; ++round) {
         const int before = numberIn(main.path);
-        Save({{level, textOf(before)}});
+        Save({Snap(level, textOf(before))});
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int number = before + 1;; ++number) Save({{main, textOf(number)}, {level, textOf(number)}});
+            for (int number = before + 1;; ++number) Save({Snap(main, textOf(number)), Snap(level, textOf(number))});
         }
         usleep(random() % 8000);
         kill(child, SIGKILL);
@@ -186,11 +190,12 @@ TEST_F(SaveFiles, ReplacedAsOneSetHoldTheOldSetOrTheNewWheneverTheProcessIsKille
     const SaveFileInfo dropped = store.GetFileInfo("Levels", "Dropped");
     const std::string bulk(20'000, 'x');
     const auto oldSet = [&] {
-        Save({{main, "old" + bulk}, {kept, "old" + bulk}, {dropped, "old" + bulk}});
+        Save({Snap(main, "old" + bulk), Snap(kept, "old" + bulk), Snap(dropped, "old" + bulk)});
         SaveFileStore::DeleteSaveFile(added.path);
     };
     const auto replace = [&] {
-        SaveBatch(store, {{main, "new" + bulk}, {kept, "new" + bulk}, {added, "new" + bulk}}, {dropped.path})
+        SaveBatch(store, {Snap(main, "new" + bulk), Snap(kept, "new" + bulk), Snap(added, "new" + bulk)},
+                  {dropped.path})
             .ExecuteSave();
     };
     const auto readable = [&](const SaveFileInfo& file) {
@@ -236,10 +241,10 @@ TEST_F(SaveFiles, ReplacedAsOneSetHoldTheOldSetOrTheNewWheneverTheProcessIsKille
 }
 
 TEST_F(SaveFiles, ReplacedAsOneSetStayOldWhenANewFileCannotBePrepared) {
-    Save({{main, "old"}, {level, "old"}});
+    Save({Snap(main, "old"), Snap(level, "old")});
     const SaveFileInfo blocked = store.GetFileInfo("Blocked", "Record");
     folder.Write("Blocked", "a file where the folder should be");
-    SaveBatch(store, {{main, "new"}, {level, "new"}, {blocked, "new"}}, {level.path}).ExecuteSave();
+    SaveBatch(store, {Snap(main, "new"), Snap(level, "new"), Snap(blocked, "new")}, {level.path}).ExecuteSave();
     EXPECT_EQ(Read(main.path), "old");
     EXPECT_EQ(Read(level.path), "old");
     EXPECT_FALSE(fs::exists(store.JournalPath()));

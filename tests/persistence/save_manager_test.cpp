@@ -137,6 +137,18 @@ TEST_F(SaveHub, StartsWhateverAnyFieldOfAnyFileHolds) {
     }
 }
 
+TEST_F(SaveHub, WritesEachFileAsTheTextOfItsRecord) {
+    Start();
+    AddWood(3);
+    hub->Home()->SetPlanetName("Añil \"星\" \\ 🌍");
+    scene.Advance(4s);
+    hub->Flush();
+    for (SaveBase* record : hub->Records()) {
+        EXPECT_EQ(hub->Files().ReadText(record->FileInfo().path), WriteJson(record->Snapshot()))
+            << record->GetFormat().className;
+    }
+}
+
 TEST_F(SaveHub, KeepsTextOutsideAscii) {
     Start();
     hub->Home()->SetPlanetName("Añil 星 🌍");

@@ -5,6 +5,7 @@
 // and a record by having `void Describe(Fields&)`.
 
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/enum.h"
 #include "engine/core/scene_event.h"
+#include "engine/data/data_tape.h"
 #include "engine/data/reader.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
@@ -61,6 +63,15 @@ DataNode WriteValue(const Rect& value);
 DataNode WriteValue(const Curve& value);
 DataNode WriteValue(const Gradient& value);
 DataNode WriteValue(const AssetReference& value);
+/// The value types of many parts, laid down as `WriteValue` writes them.
+void TapeValue(const Vector2& value, DataTape& tape);
+void TapeValue(const Vector3& value, DataTape& tape);
+void TapeValue(const Vector4& value, DataTape& tape);
+void TapeValue(const Vector2Int& value, DataTape& tape);
+void TapeValue(const Vector3Int& value, DataTape& tape);
+void TapeValue(const Quaternion& value, DataTape& tape);
+void TapeValue(const Color& value, DataTape& tape);
+void TapeValue(const Rect& value, DataTape& tape);
 
 /// A record seen through its `Describe`, whatever its class.
 struct RecordView {
@@ -81,6 +92,8 @@ struct RecordView {
 
 bool ReadRecord(RecordView record, const DataNode& node, Reader& reader);
 DataNode WriteRecord(RecordView record);
+/// Lays the record down as `WriteRecord` writes it.
+void TapeRecord(RecordView record, DataTape& tape);
 void CopyRecord(RecordView to, RecordView from, const Cloner& cloner);
 
 namespace FieldDetail {
@@ -112,6 +125,7 @@ concept Keyed = requires { typename T::key_type; };
 struct WiredEventCodec {
     static bool Read(WiredEvent& event, const DataNode& node, Reader& reader);
     static DataNode Write(const WiredEvent& event);
+    static void Tape(const WiredEvent& event, DataTape& tape) { tape.Node(Write(event)); }
     static void Copy(WiredEvent& to, const WiredEvent& from, const Cloner& cloner);
 };
 
@@ -148,6 +162,28 @@ struct FieldCodec {
         }
     }
 
+    static void Tape(const T& value, DataTape& tape) {
+        if constexpr (std::is_enum_v<T>) {
+            tape.Integer(static_cast<int>(value));
+        } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>) {
+            tape.Integer(value);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            tape.Bool(value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            tape.Float(value);
+        } else if constexpr (std::is_same_v<T, double>) {
+            tape.Real(value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            tape.String(value);
+        } else if constexpr (requires { TapeValue(value, tape); }) {
+            TapeValue(value, tape);
+        } else if constexpr (FieldDetail::Record<T> && !FieldDetail::HasWriteValue<T> && !std::is_same_v<T, DataNode>) {
+            TapeRecord(value, tape);
+        } else {
+            tape.Node(Write(value));
+        }
+    }
+
     static void Copy(T& to, const T& from, const Cloner& cloner) {
         if constexpr (!FieldDetail::Record<T> || FieldDetail::HasReadValue<T>) {
             to = from;
@@ -177,6 +213,19 @@ struct FieldCodec<std::vector<T>> {
         for (const T& element : list) node.Append(FieldCodec<T>::Write(element));
         return node;
     }
+    static void Tape(const std::vector<T>& list, DataTape& tape) {
+        tape.BeginList();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            // The entries of a list of shared records lie each in a block of its own: asking for those ahead
+            // overlaps the waits for their memory.
+            constexpr std::size_t AHEAD = 8;
+            if constexpr (requires { list[i].Get(); }) {
+                if (i + AHEAD < list.size()) __builtin_prefetch(list[i + AHEAD].Get());
+            }
+            FieldCodec<T>::Tape(list[i], tape);
+        }
+        tape.EndList();
+    }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const Cloner& cloner) {
         to.clear();
         to.reserve(from.size());
@@ -199,6 +248,11 @@ struct FieldCodec<std::array<T, N>> {
         DataNode node = DataNode::List();
         for (const T& element : list) node.Append(FieldCodec<T>::Write(element));
         return node;
+    }
+    static void Tape(const std::array<T, N>& list, DataTape& tape) {
+        tape.BeginList();
+        for (const T& element : list) FieldCodec<T>::Tape(element, tape);
+        tape.EndList();
     }
     static void Copy(std::array<T, N>& to, const std::array<T, N>& from, const Cloner& cloner) {
         for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::Copy(to[i], from[i], cloner);
@@ -230,6 +284,24 @@ struct FieldCodec<Map> {
         }
         return node;
     }
+    static void Tape(const Map& map, DataTape& tape) {
+        tape.BeginMap();
+        for (const auto& [key, value] : map) {
+            if constexpr (std::is_same_v<Key, std::string>) {
+                tape.Key(key);
+            } else if constexpr (std::is_enum_v<Key> || std::is_same_v<Key, int> || std::is_same_v<Key, std::int64_t>) {
+                char text[24];
+                const std::int64_t number =
+                    std::is_enum_v<Key> ? static_cast<int>(key) : static_cast<std::int64_t>(key);
+                tape.Key({text, std::to_chars(text, text + sizeof(text), number).ptr});
+            } else {
+                const DataNode keyNode = FieldCodec<Key>::Write(key);
+                tape.Key(keyNode.IsString() ? keyNode.Text() : WriteJson(keyNode));
+            }
+            FieldCodec<Value>::Tape(value, tape);
+        }
+        tape.EndMap();
+    }
     static void Copy(Map& to, const Map& from, const Cloner& cloner) {
         to = {};
         for (const auto& [key, value] : from) FieldCodec<Value>::Copy(to[key], value, cloner);
@@ -251,6 +323,13 @@ struct FieldCodec<std::optional<T>> {
     }
     static DataNode Write(const std::optional<T>& optional) {
         return optional ? FieldCodec<T>::Write(*optional) : DataNode();
+    }
+    static void Tape(const std::optional<T>& optional, DataTape& tape) {
+        if (optional) {
+            FieldCodec<T>::Tape(*optional, tape);
+        } else {
+            tape.Null();
+        }
     }
     static void Copy(std::optional<T>& to, const std::optional<T>& from, const Cloner& cloner) {
         to.reset();
@@ -287,6 +366,15 @@ struct FieldCodec<Shared<T>> {
             return FieldCodec<T>::Write(*handle);
         }
     }
+    static void Tape(const Shared<T>& handle, DataTape& tape) {
+        if (!handle) {
+            tape.Null();
+        } else if constexpr (IS_ASSET) {
+            tape.String(static_cast<const AssetObject&>(*handle).Address());
+        } else {
+            FieldCodec<T>::Tape(*handle, tape);
+        }
+    }
     static void Copy(Shared<T>& to, const Shared<T>& from, const Cloner& cloner) {
         to = from;
         if constexpr (!IS_ASSET) {
@@ -317,6 +405,7 @@ struct FieldCodec<Ref<T>> {
     static DataNode Write(const Ref<T>& ref) {
         return FieldDetail::WriteEntity(dynamic_cast<const Tracked*>(ref.Get()));
     }
+    static void Tape(const Ref<T>& ref, DataTape& tape) { tape.Node(Write(ref)); }
     static void Copy(Ref<T>& to, const Ref<T>& from, const Cloner& cloner) {
         SceneEntity* copy = cloner.Find(from.GetLifetime());
         to = copy ? EntityAs<T>(copy) : from;

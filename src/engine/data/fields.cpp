@@ -128,6 +128,20 @@ DataNode WriteRecord(RecordView record) {
     return node;
 }
 
+void TapeRecord(RecordView record, DataTape& tape) {
+    tape.BeginMap();
+    VisitFields(record, [&](const Field& field) {
+        if (field.use == Field::Use::InspectOnly) return;
+        tape.Key(field.name);
+        if (field.life == Field::Life::Retired) {
+            tape.Node(field.type->writeDefault());
+        } else {
+            field.type->tape(field.address, tape);
+        }
+    });
+    tape.EndMap();
+}
+
 void CopyRecord(RecordView to, RecordView from, const Cloner& cloner) {
     const std::vector<Field> originals = ListFields(from);
     std::size_t index = 0;

@@ -52,6 +52,8 @@ struct FieldType {
     DataNode (*writeDefault)();
     /// Hands a default-made record of the class that the field stores by value to `visit`; null when it stores none.
     void (*visitStoredRecord)(const std::function<void(RecordView record, const std::type_info& type)>& visit);
+    /// Lays the field down as `write` writes it.
+    void (*tape)(const void* field, DataTape& tape);
 };
 
 template <class T>
@@ -102,7 +104,14 @@ inline constexpr FieldType FIELD_TYPE{
                 visit(record, typeid(Stored));
             };
         }
-    }()};
+    }(),
+    [](const void* field, DataTape& tape) {
+        if constexpr (requires { FieldCodec<T>::Tape(*static_cast<const T*>(field), tape); }) {
+            FieldCodec<T>::Tape(*static_cast<const T*>(field), tape);
+        } else {
+            tape.Node(FieldCodec<T>::Write(*static_cast<const T*>(field)));
+        }
+    }};
 
 /// The values that a number field may hold, both ends included.
 struct FieldRange {

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/data_node.h"
+#include "engine/data/data_tape.h"
 #include "engine/data/tree_assembler.h"
 
 namespace {
@@ -88,4 +90,70 @@ Parsed<DataNode> ParseJson(std::string_view text, std::string_view file) {
 
 std::string WriteJson(const DataNode& node, bool pretty) {
     return ToJsonValue(node).dump(pretty ? 4 : -1, ' ', true, JsonValue::error_handler_t::replace);
+}
+
+namespace {
+
+/// A text as the serializer writes it, quoted and escaped to ASCII: plain printable ASCII is written as it is, and any
+/// other text through the serializer itself.
+void AppendQuoted(std::string& out, std::string_view text) {
+    const bool plain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+    if (plain) {
+        out += '"';
+        out.append(text);
+        out += '"';
+    } else {
+        out += JsonValue(std::string(text)).dump(-1, ' ', true, JsonValue::error_handler_t::replace);
+    }
+}
+
+void AppendReal(std::string& out, double value) {
+    value = Finite(value);
+    char text[64];
+    char* end = nlohmann::detail::to_chars(text, text + sizeof(text), value);
+    out.append(text, end);
+}
+
+}  // namespace
+
+std::string WriteJson(const DataTape& tape) {
+    std::string out;
+    out.reserve(tape.Tokens().size() * 8);
+    // Whether the next key or item follows another in its list or map.
+    bool follows = false;
+    for (const DataTape::Token& token : tape.Tokens()) {
+        using Kind = DataTape::Kind;
+        const bool closes = token.kind == Kind::EndList || token.kind == Kind::EndMap;
+        if (follows && !closes) out += ',';
+        follows = true;
+        switch (token.kind) {
+            case Kind::Null: out += "null"; break;
+            case Kind::Bool: out += token.integer != 0 ? "true" : "false"; break;
+            case Kind::Integer: {
+                char text[24];
+                out.append(text, std::to_chars(text, text + sizeof(text), token.integer).ptr);
+                break;
+            }
+            case Kind::Real: AppendReal(out, token.real); break;
+            case Kind::Float: AppendReal(out, DataNode(token.single).Double()); break;
+            case Kind::String: AppendQuoted(out, tape.Text(token)); break;
+            case Kind::Key:
+                AppendQuoted(out, tape.Text(token));
+                out += ':';
+                follows = false;
+                break;
+            case Kind::Node: out += WriteJson(tape.NodeOf(token)); break;
+            case Kind::BeginList:
+                out += '[';
+                follows = false;
+                break;
+            case Kind::BeginMap:
+                out += '{';
+                follows = false;
+                break;
+            case Kind::EndList: out += ']'; break;
+            case Kind::EndMap: out += '}'; break;
+        }
+    }
+    return out;
 }

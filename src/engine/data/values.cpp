@@ -199,6 +199,57 @@ bool ReadValue(AssetReference& value, const DataNode& node, Reader& reader) {
     return true;
 }
 
+namespace {
+
+template <class Number>
+void TapeComponents(std::initializer_list<Number> parts, std::string_view names, DataTape& tape) {
+    tape.BeginMap();
+    std::size_t index = 0;
+    for (Number part : parts) {
+        tape.Key(names.substr(index++, 1));
+        if constexpr (std::is_same_v<Number, float>) {
+            tape.Float(part);
+        } else {
+            tape.Integer(part);
+        }
+    }
+    tape.EndMap();
+}
+
+}  // namespace
+
+void TapeValue(const Vector2& value, DataTape& tape) {
+    TapeComponents({value.x, value.y}, "xy", tape);
+}
+
+void TapeValue(const Vector3& value, DataTape& tape) {
+    TapeComponents({value.x, value.y, value.z}, "xyz", tape);
+}
+
+void TapeValue(const Vector4& value, DataTape& tape) {
+    TapeComponents({value.x, value.y, value.z, value.w}, "xyzw", tape);
+}
+
+void TapeValue(const Vector2Int& value, DataTape& tape) {
+    TapeComponents({value.x, value.y}, "xy", tape);
+}
+
+void TapeValue(const Vector3Int& value, DataTape& tape) {
+    TapeComponents({value.x, value.y, value.z}, "xyz", tape);
+}
+
+void TapeValue(const Quaternion& value, DataTape& tape) {
+    TapeComponents({value.x, value.y, value.z, value.w}, "xyzw", tape);
+}
+
+void TapeValue(const Color& value, DataTape& tape) {
+    TapeComponents({value.r, value.g, value.b, value.a}, "rgba", tape);
+}
+
+void TapeValue(const Rect& value, DataTape& tape) {
+    TapeComponents({value.x, value.y, value.width, value.height}, "xywh", tape);
+}
+
 DataNode WriteValue(const Vector2& value) {
     return WriteComponents({value.x, value.y}, "xy");
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/data/data_node.h"
+#include "engine/data/data_tape.h"
 
 class Cloner;
 class Reader;
@@ -56,6 +56,14 @@ struct FieldCodec<Optional<T>> {
     }
     static DataNode Write(const Optional<T>& optional) {
         return DataNode::Map({{"enabled", optional._enabled}, {"value", FieldCodec<T>::Write(optional._value)}});
+    }
+    static void Tape(const Optional<T>& optional, DataTape& tape) {
+        tape.BeginMap();
+        tape.Key("enabled");
+        tape.Bool(optional._enabled);
+        tape.Key("value");
+        FieldCodec<T>::Tape(optional._value, tape);
+        tape.EndMap();
     }
     static void Copy(Optional<T>& to, const Optional<T>& from, const Cloner& cloner) {
         to._enabled = from._enabled;

@@ -22,6 +22,8 @@ public:
 
     /// To be read only after `ExecuteSave` has returned.
     const std::vector<SaveSnapshot>& Snapshots() const { return _snapshots; }
+    /// Hands the snapshots over, once `ExecuteSave` has returned, so that their room serves the next save.
+    std::vector<SaveSnapshot> TakeSnapshots() { return std::move(_snapshots); }
 
     /// For play scripts that end the process in the middle of a replacement of the set: called with 1 once the new
     /// files are prepared, 2 once the journal lists them, and from 3 on after each file that it puts in place or

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/data/data_tape.h"
 #include "engine/data/fields.h"
 #include "persistence/save_version.h"
 #include "persistence/store/file_steps.h"

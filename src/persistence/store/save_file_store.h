@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/cipher.h"
-#include "engine/data/data_node.h"
+#include "engine/data/data_tape.h"
 #include "persistence/save_file_info.h"
 
 /// A record as it was at a save check, on its way to the disk.
@@ -15,7 +15,7 @@ struct SaveSnapshot {
     enum class State { Taken, Prepared, Written };
 
     SaveFileInfo fileInfo;
-    DataNode content;
+    DataTape content;
     State state = State::Taken;
 };
 

@@ -14,14 +14,19 @@ auto SameFile(const SaveFileInfo& file) {
     return [&file](const SaveSnapshot& snapshot) { return snapshot.fileInfo.path == file.path; };
 }
 
-SaveSnapshot TakeSnapshot(SaveBase& record) {
-    SaveSnapshot snapshot{record.FileInfo(), record.Snapshot()};
+}  // namespace
+
+SaveSnapshot SaveWriter::TakeSnapshot(SaveBase& record) {
+    SaveSnapshot snapshot{record.FileInfo()};
+    if (!_spareTapes.empty()) {
+        snapshot.content = std::move(_spareTapes.back());
+        _spareTapes.pop_back();
+    }
+    record.Snapshot(snapshot.content);
     const std::string_view className = record.GetFormat().className;
     if (Core::Integrity::Whitelisted(className)) Core::Integrity::Save(className, WriteJson(snapshot.content));
     return snapshot;
 }
-
-}  // namespace
 
 SaveWriter::~SaveWriter() {
     WaitForFiles();
@@ -34,6 +39,7 @@ void SaveWriter::Queue(SaveBase& record) {
 
 std::vector<SaveSnapshot> SaveWriter::TakeBatch(const std::vector<SaveBase*>& records) {
     std::vector<SaveSnapshot> snapshots = std::exchange(_queued, {});
+    snapshots.reserve(snapshots.size() + records.size());
     _batchRecords.clear();
     for (SaveBase* record : records) {
         record->SetSaveReady(false);
@@ -70,7 +76,12 @@ void SaveWriter::WaitForFiles() {
 void SaveWriter::FinishSave() {
     if (!_batch) return;
     WaitForFiles();
-    const bool failed = RetryFailures(*std::exchange(_batch, nullptr));
+    const std::shared_ptr<SaveBatch> batch = std::exchange(_batch, nullptr);
+    const bool failed = RetryFailures(*batch);
+    std::vector<SaveSnapshot> ended = batch->TakeSnapshots();
+    _spareTapes.clear();
+    for (auto snapshot = ended.rbegin(); snapshot != ended.rend(); ++snapshot)
+        _spareTapes.push_back(std::move(snapshot->content));
     if (!failed) {
         EventManager::Events.OnGameSaved.Raise();
     } else if (StorageUtils::GetFreeStorage() < StorageUtils::MINIMUM_FREE_STORAGE) {

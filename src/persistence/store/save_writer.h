@@ -37,6 +37,7 @@ public:
 
 private:
     std::vector<SaveSnapshot> TakeBatch(const std::vector<SaveBase*>& records);
+    SaveSnapshot TakeSnapshot(SaveBase& record);
     bool RetryFailures(const SaveBatch& batch);
 
     SaveFileStore _store;
@@ -45,4 +46,7 @@ private:
     std::shared_ptr<SaveBatch> _batch;
     /// The batch holds the queued files first, then one file for each of these.
     std::vector<Ref<SaveBase>> _batchRecords;
+    /// The tapes of the last save, with the room that they took, for the next one's snapshots; the last to be taken
+    /// first, so that each record mostly gets the tape that it filled last time.
+    std::vector<DataTape> _spareTapes;
 };
