@@ -27,6 +27,7 @@
 #include "app/simulation.h"
 #include "characters/workers/slave.h"
 #include "engine/core/date_time.h"
+#include "engine/core/task.h"
 #include "engine/physics/simulation/physics_world.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
@@ -134,7 +135,8 @@ double Median(std::vector<double> values) {
 struct FrameTimes {
     std::vector<double> milliseconds;
 
-    /// Also notes the mean and the 99th percentile under the name, for the summary.
+    /// Also notes the mean and the 99th percentile under the name, for the summary. The counters of a name with a
+    /// part after its dot take that part before their own.
     void Report(benchmark::State& state, std::string_view name) {
         if (milliseconds.empty()) return;
         std::ranges::sort(milliseconds);
@@ -144,10 +146,12 @@ struct FrameTimes {
         };
         const double mean =
             std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / static_cast<double>(milliseconds.size());
-        state.counters["mean_ms"] = mean;
-        state.counters["p50_ms"] = at(0.5);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = milliseconds.back();
+        const std::size_t dot = name.rfind('.');
+        const std::string prefix = dot == std::string_view::npos ? "" : fmt::format("{}_", name.substr(dot + 1));
+        state.counters[prefix + "mean_ms"] = mean;
+        state.counters[prefix + "p50_ms"] = at(0.5);
+        state.counters[prefix + "p99_ms"] = at(0.99);
+        state.counters[prefix + "max_ms"] = milliseconds.back();
         Note(fmt::format("{}.mean", name), mean);
         Note(fmt::format("{}.p99", name), at(0.99));
     }
@@ -227,19 +231,58 @@ void Run() {
 
 // --- Scenarios -----------------------------------------------------------------------------------------------------
 
+/// With `ORAVINE_BENCH_FRAMES` naming a folder, every frame of a run in the order of the run, to find which frames
+/// make its tail: its time, the time of it that the main thread waited for background work to end, as the simulated
+/// clock's lock step makes it wait and a device does not, and whether a save started or ended in it.
+struct FrameRecord {
+    double milliseconds;
+    double waited;  ///< Milliseconds.
+    bool saveStarted;
+    bool saveEnded;
+};
+
+void WriteFrameRecord(std::string_view name, const std::vector<FrameRecord>& frames) {
+    const char* folder = std::getenv("ORAVINE_BENCH_FRAMES");
+    if (!folder) return;
+    std::string file(name);
+    std::ranges::replace(file, '/', '_');
+    std::ofstream out(fmt::format("{}/{}.txt", folder, file));
+    out << "frame ms waited_ms save_started save_ended\n";
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const FrameRecord& frame = frames[i];
+        out << fmt::format("{} {:.4f} {:.4f} {:d} {:d}\n", i, frame.milliseconds, frame.waited, frame.saveStarted,
+                           frame.saveEnded);
+    }
+}
+
 /// A frame of logic, physics, animation and layout without drawing, and where its time goes.
 void RegisterSimulate(Simulation& game, std::string_view level) {
     const std::string name = fmt::format("Frame/Simulate/{}", level);
     const auto simulate = [&game, name](benchmark::State& state) {
         stages.totals = {};
+        std::vector<FrameRecord> frames;
+        const double waitedBefore = Task::LockStepWaited();
         TimeFrames(state, name, [&] {
+            const double waited = Task::LockStepWaited();
+            const bool saving = SaveManager::I->Saving();
+            const Clock::time_point start = Clock::now();
             stages.recording = true;
             stages.current = Physics;
-            stages.last = Clock::now();
+            stages.last = start;
             game.Step();
             stages.Stamp(Physics);
             stages.recording = false;
+            frames.push_back({MillisecondsSince(start), 1000 * (Task::LockStepWaited() - waited),
+                              !saving && SaveManager::I->Saving(), saving && !SaveManager::I->Saving()});
         });
+        WriteFrameRecord(name, frames);
+        state.counters["waited_ms"] =
+            1000 * (Task::LockStepWaited() - waitedBefore) / static_cast<double>(state.iterations());
+        // The frames as a device runs them, where the main thread goes on while the writer flushes a save or a
+        // request waits for its answer.
+        FrameTimes device;
+        for (const FrameRecord& frame : frames) device.milliseconds.push_back(frame.milliseconds - frame.waited);
+        device.Report(state, name + ".device");
         for (int stage = 0; stage < STAGES; ++stage)
             state.counters[STAGE_NAMES[stage]] = stages.totals[stage] / static_cast<double>(state.iterations());
         state.counters["characters"] = ActivePawns();
@@ -439,6 +482,9 @@ int Levels() {
         if (change == 1) afterFirstRound = ResidentMegabytes();
     }
     const long ended = ResidentMegabytes();
+    std::string inOrder;
+    for (const double milliseconds : changes) inOrder += fmt::format(" {:.0f}", milliseconds);
+    fmt::print("Level/Change: in order, to Level1 first, then TestBench and so on, ms:{}\n", inOrder);
     std::ranges::sort(changes);
     Note("Level/Change.mean", std::accumulate(changes.begin(), changes.end(), 0.0) / CHANGES);
     Note("Level/Change.max", changes.back());
@@ -643,7 +689,11 @@ void PrintSummary(const std::map<std::string, double>& figures) {
         {"TestBenchCrowded over TestBench", ratio(figure("Frame/Simulate/TestBenchCrowded.mean"), frame), 1.5, true,
          " times"},
         {"the full home planet: frame mean over the physics step", ratio(home, step), 4, true, " times"},
-        {"the full home planet: p99 over mean", ratio(figure("Frame/Simulate/LevelHome.p99"), home), 3, true, " times"},
+        {"the full home planet: p99 over mean, as a device runs the frames",
+         ratio(figure("Frame/Simulate/LevelHome.device.p99"), figure("Frame/Simulate/LevelHome.device.mean")), 3, true,
+         " times"},
+        {"  the same with the lock step's waits for background work",
+         ratio(figure("Frame/Simulate/LevelHome.p99"), home), 3, true, " times"},
         {"process start to main menu, in physics steps", ratio(figure("Start/MainMenu"), step), 3000, true, ""},
         {"the menu's first frame drawn over the start to the menu",
          ratio(figure("Start/MainMenuDrawn"), figure("Start/MainMenu")), 1.5, true, " times"},

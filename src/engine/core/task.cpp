@@ -1,5 +1,6 @@
 #include "engine/core/task.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -52,7 +53,12 @@ public:
     std::vector<TaskState> TakeEnded(bool waitForAll) {
         std::unique_lock lock(_mutex);
         const auto ended = [](const TaskState& task) { return task->stage == Stage::Ended; };
-        if (waitForAll) _workEnded.wait(lock, [&] { return std::ranges::all_of(_unreported, ended); });
+        const auto allEnded = [&] { return std::ranges::all_of(_unreported, ended); };
+        if (waitForAll && !allEnded()) {
+            const auto start = std::chrono::steady_clock::now();
+            _workEnded.wait(lock, allEnded);
+            _waited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         std::vector<TaskState> taken;
         std::ranges::copy_if(_unreported, std::back_inserter(taken), ended);
         std::erase_if(_unreported, ended);
@@ -62,6 +68,11 @@ public:
     void Post(Action<> action) {
         const std::lock_guard lock(_mutex);
         _posted.push_back(std::move(action));
+    }
+
+    double Waited() {
+        const std::lock_guard lock(_mutex);
+        return _waited;
     }
 
     std::vector<Action<>> TakePosted() {
@@ -107,6 +118,7 @@ private:
     std::vector<Action<>> _posted;
     std::size_t _idle = 0;
     int _threads = 0;
+    double _waited = 0;  ///< Seconds.
 };
 
 WorkerPool& Pool() {
@@ -125,6 +137,10 @@ Task Task::Run(std::function<void(CancellationToken)> work) {
 
 void Task::SetLockStep(bool lockStep) {
     Pool().lockStep = lockStep;
+}
+
+double Task::LockStepWaited() {
+    return Pool().Waited();
 }
 
 bool Task::Done() const {

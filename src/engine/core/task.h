@@ -25,6 +25,9 @@ public:
     static Task Run(std::function<void(CancellationToken)> work);
     /// In lock-step every task ends before the next frame starts, which makes a run repeatable.
     static void SetLockStep(bool lockStep);
+    /// The wall time, in seconds since the start, that frames spent waiting in lock step for tasks to end: a device
+    /// never waits there. Only for measuring; nothing that the game decides reads it.
+    static double LockStepWaited();
 
     explicit operator bool() const { return _state != nullptr; }
     /// True once the main thread has learnt of the end: at the start of a frame, or through `Join`.
