@@ -1,3 +1,6 @@
+// The planet's share of the tutorial: a stage left unfinished is taken back, and the arrow and the two trigger
+// volumes come when the tutorial asks for them.
+
 #include "home/planet/home_planet.h"
 
 #include <utility>
@@ -16,9 +19,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/levels/level_manager.h"
 #include "world/level/level.h"
-
-// The planet's share of the tutorial: a stage left unfinished is taken back, and the arrow and the two trigger
-// volumes come when the tutorial asks for them.
 
 namespace {
 

@@ -1,3 +1,6 @@
+// The shop's selected card and its preview: the item's model, its title, how many stand or which planet unlocks it,
+// its info line, and the resources that the header shows for it.
+
 #include "home/shop/home_shop_screen.h"
 
 #include <cmath>
@@ -30,9 +33,6 @@
 #include "ui/previews/preview_object.h"
 #include "world/buildings/building.h"
 #include "world/buildings/interactable.h"
-
-// The shop's selected card and its preview: the item's model, its title, how many stand or which planet unlocks it,
-// its info line, and the resources that the header shows for it.
 
 namespace {
 

@@ -1,3 +1,6 @@
+// A tile's height stage: the surface mesh of that stage, the content's height on it, the scale that the tile's size
+// gives its content, and the editor's steps up and down, which are saved.
+
 #include "home/tiles/home_ground_tile.h"
 
 #include "engine/render/mesh.h"
@@ -9,9 +12,6 @@
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "ui/transitions/transitions.h"
-
-// A tile's height stage: the surface mesh of that stage, the content's height on it, the scale that the tile's size
-// gives its content, and the editor's steps up and down, which are saved.
 
 namespace {
 

@@ -1,3 +1,6 @@
+// The game server's sign-ins: by this device's own id or, once, by an account's public id; by a platform identity;
+// and the links that make the device's own id sign in next time.
+
 #include "online/remote/game_server_remote_storage.h"
 
 #include <optional>
@@ -5,9 +8,6 @@
 #include "engine/core/log.h"
 #include "online/remote/game_server_messages.h"
 #include "online/remote/remote_storage_manager.h"
-
-// The game server's sign-ins: by this device's own id or, once, by an account's public id; by a platform identity;
-// and the links that make the device's own id sign in next time.
 
 namespace Saves::Remote::Storages {
 

@@ -1,3 +1,6 @@
+// What goes up to the cloud: the records, the current level and the levels changed since the last upload, and every
+// level on the disk when the player keeps the device's saves after a conflict.
+
 #include "online/remote/remote_storage_manager.h"
 
 #include <filesystem>
@@ -17,9 +20,6 @@
 #include "shell/levels/level_manager.h"
 #include "shell/repositories/level_repository.h"
 #include "shell/repositories/repository_collection.h"
-
-// What goes up to the cloud: the records, the current level and the levels changed since the last upload, and every
-// level on the disk when the player keeps the device's saves after a conflict.
 
 namespace Saves::Remote {
 

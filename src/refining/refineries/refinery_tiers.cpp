@@ -1,3 +1,6 @@
+// A refinery's tiers: how many it offers (on the home planet, as many as the last unlocked planet's tools and armor
+// reach), the one that it shows, and whether a construction still holds the current one back.
+
 #include "refining/refineries/refinery.h"
 
 #include <algorithm>
@@ -9,9 +12,6 @@
 #include "shell/config/asset_data.h"
 #include "shell/levels/level_planet_data.h"
 #include "world/level/level.h"
-
-// A refinery's tiers: how many it offers (on the home planet, as many as the last unlocked planet's tools and armor
-// reach), the one that it shows, and whether a construction still holds the current one back.
 
 namespace {
 
