@@ -22,7 +22,7 @@
 
 namespace {
 
-/// One level entry of the remote single-resource multipliers.
+/// A resource's multiplier in a level's entry: the resource (`t`) and the multiplier (`v`).
 struct SingleResourceOfferRemoteMultiplier {
     void Describe(Fields& fields) {
         fields("t", t);
@@ -33,6 +33,7 @@ struct SingleResourceOfferRemoteMultiplier {
     float v = 0;
 };
 
+/// A level's entry of the remote single-resource multipliers: the level id (`l`) and its resources' multipliers (`m`).
 struct SingleResourceOfferRemoteMultiplierCollection {
     void Describe(Fields& fields) {
         fields("l", l);
@@ -43,6 +44,7 @@ struct SingleResourceOfferRemoteMultiplierCollection {
     std::optional<std::vector<SingleResourceOfferRemoteMultiplier>> m;
 };
 
+/// The remote single-resource multipliers, one entry a level.
 struct SingleResourceOfferRemoteList {
     void Describe(Fields& fields) { fields("entries", entries); }
 

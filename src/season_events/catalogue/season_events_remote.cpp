@@ -18,6 +18,7 @@ namespace {
 using Pawns::Attributes::AttributeModifier;
 using Pawns::Attributes::AttributeModifierType;
 
+/// An event's member "d": the first and last day of the year that it runs.
 struct DateRemote {
     int startDay = 1;
     int startMonth = 1;
@@ -32,6 +33,7 @@ struct DateRemote {
     }
 };
 
+/// A reward of the pass: its kind, amount, key and value type.
 struct SeasonPassRewardRemote {
     int t = 0;
     float a = 0;
@@ -46,6 +48,7 @@ struct SeasonPassRewardRemote {
     }
 };
 
+/// An event's member "r": the pass's free rewards (`fr`) and premium rewards (`pr`).
 struct PassRemote {
     std::vector<SeasonPassRewardRemote> fr;
     std::vector<SeasonPassRewardRemote> pr;
@@ -56,6 +59,7 @@ struct PassRemote {
     }
 };
 
+/// An item of an event's shop, member "s".
 struct EventShopItemRemote {
     int t = 0, a = -1, p = 0;
     float i = 0;
@@ -82,6 +86,7 @@ struct EventShopItemRemote {
     }
 };
 
+/// A daily activity of an event, member "a": its kind, the amounts to reach, free and premium, and their rewards.
 struct EventActivityRemote {
     int t = 0, nf = 0, np = 0, r = 0, pm = 0;
     std::string n;
@@ -96,6 +101,7 @@ struct EventActivityRemote {
     }
 };
 
+/// A reward of one of an event's chests, member "c"; `ct` names the chest.
 struct ChestRewardRemote {
     int ct = 0;
     std::string k;
@@ -119,6 +125,7 @@ struct ChestRewardRemote {
     }
 };
 
+/// An element of an event's info, member "i": its picture, text colour and parameters.
 struct InfoRemote {
     std::string s, t;
     std::vector<std::string> p;

@@ -34,6 +34,7 @@ int FamilySlots(PackFamily family) {
     }
 }
 
+/// What a pack grants: its amount, and the amount with the first-purchase bonus.
 struct PackNumbers {
     int amount = 0;
     int percentedAmount = 0;
