@@ -33,8 +33,7 @@ Bitmap Paint(const std::string& file, Vector2Int size) {
 /// the pictures that a frame first shows are rasterised side by side.
 Asset<Texture> ReadTexture(const std::string& file, const std::string& text) {
     if (const std::optional<Vector2Int> size = file.ends_with(".svg") ? PicturePack::SvgSize(text) : std::nullopt) {
-        return MakeShared<Texture>(
-            size->x, size->y, [file, size = *size] { return Paint(file, size); }, true);
+        return MakeShared<Texture>(size->x, size->y, [file, size = *size] { return Paint(file, size); }, true);
     }
     std::optional<Bitmap> picture = Bitmap::Load(*Content::FullPath(file));
     if (picture) return MakeShared<Texture>(*picture);

@@ -6,9 +6,7 @@
 Texture::Texture(int width, int height, Format format)
     : _width(Math::Max(width, 1)), _height(Math::Max(height, 1)), _format(format) {}
 
-Texture::Texture(const Bitmap& picture)
-    : Texture(
-          picture.width, picture.height, [picture] { return picture; }, true) {}
+Texture::Texture(const Bitmap& picture) : Texture(picture.width, picture.height, [picture] { return picture; }, true) {}
 
 Texture::Texture(int width, int height, std::function<Bitmap()> painter, bool paintsApart) : Texture(width, height) {
     _mipmapped = true;

@@ -49,8 +49,7 @@ json Write(const Call& call) {
         ObjectKey key = KeyOf(object, call.user);
         // A value is checked as the JSON text that it must be, which may hold the layout's tabs and line breaks.
         if (!object.contains("value") || !object["value"].is_string()) {
-            throw Refusal{400,
-                          fmt::format("'value' must be a JSON object text of at most {} bytes", LARGEST_VALUE)};
+            throw Refusal{400, fmt::format("'value' must be a JSON object text of at most {} bytes", LARGEST_VALUE)};
         }
         std::string value = object["value"].get<std::string>();
         if (value.size() > LARGEST_VALUE) {

@@ -101,7 +101,7 @@ void GamePurchaser::BuyNoAds(const std::string& id, Action<const std::string&> s
 }
 
 void GamePurchaser::BuyProduct(const std::string& id, Action<const std::string&> grant,
-                              Action<const std::string&> show) {
+                               Action<const std::string&> show) {
     Buy({.productId = id, .grant = std::move(grant), .show = std::move(show)});
 }
 

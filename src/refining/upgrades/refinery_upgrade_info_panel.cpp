@@ -49,8 +49,8 @@ void RefineryUpgradeInfoPanel::Setup(Asset<RefineryData> data, Asset<Qivra::Data
 
 void RefineryUpgradeInfoPanel::UpdateInfoData() {
     const int prestige = refineryUpgradeData->PrestigePerTier();
-    const int tiers = static_cast<int>(refineryUpgradeData->ProductionTimeUpgrades().size()) /
-                      RefineryUpgradeSaveData::MAX_PROGRESS;
+    const int tiers =
+        static_cast<int>(refineryUpgradeData->ProductionTimeUpgrades().size()) / RefineryUpgradeSaveData::MAX_PROGRESS;
     prestigeAmount->GetObject()->SetActive(prestige >= 1 && upgradeSaveData->tier < tiers);
     prestigeAmount->SetText(Format("{0}", prestige) + Labels::SpriteTag("Prestige"));
 

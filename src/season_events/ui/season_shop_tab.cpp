@@ -206,7 +206,8 @@ void SeasonShopCard::SetupDescription(const EventShopItem& item) {
 }
 
 bool SeasonShopCard::BuffBlocked(const EventShopItem& item) const {
-    return IsSeasonBuff(item.type) && SeasonBuffRunning() && SaveManager::I->GetSeasonEventSave()->BuffKey() != _cardKey;
+    return IsSeasonBuff(item.type) && SeasonBuffRunning() &&
+           SaveManager::I->GetSeasonEventSave()->BuffKey() != _cardKey;
 }
 
 void SeasonShopCard::SetAvailable() {

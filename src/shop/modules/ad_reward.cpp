@@ -188,11 +188,10 @@ void AdRewardShopModule::OfferSelected(Ref<AdRewardModuleItem> item) {
 void AdRewardShopModule::ClaimAdButton() {
     const auto controller = Controller();
     if (!controller || !controller->ClaimButtonAvailable()) return;
-    Remotes::ShowRewarded(CLAIM_PLACEMENT,
-                          {this, [this] {
-                               Analytics::AnalyticsTracker::TrackShopAdWatched(EnumName(moduleType));
-                               OnClaimReward();
-                           }});
+    Remotes::ShowRewarded(CLAIM_PLACEMENT, {this, [this] {
+                                                Analytics::AnalyticsTracker::TrackShopAdWatched(EnumName(moduleType));
+                                                OnClaimReward();
+                                            }});
 }
 
 void AdRewardShopModule::ClaimTicketButton() {

@@ -190,7 +190,7 @@ void TicketPackShopModuleItem::BuyButtonAction() {
     const Ref<TicketPackShopModule> module = _ticketModule;
     const Asset<Sprite> sprite = _ticketOfferData->particleSprite;
     Shop::Modules::BuyPack(module->Family(), _itemIndex, product, {_purchaseId, discountedKey}, this,
-            {this, [this, module, sprite](int amount) { module->TicketsBought(this, amount, sprite); }});
+                           {this, [this, module, sprite](int amount) { module->TicketsBought(this, amount, sprite); }});
 }
 
 void TicketShopModuleItem::Describe(Fields& fields) {
@@ -293,5 +293,5 @@ void ResourceCrateModuleItem::BuyButtonAction() {
     const Ref<ResourceCratesModule> module = _crateModule;
     const Asset<Sprite> sprite = _crateOfferData->particleSprite;
     Shop::Modules::BuyPack(PackFamily::Crates, _itemIndex, product, {product, discountedKey}, this,
-            {this, [this, module, sprite](int amount) { module->CratesBought(this, amount, sprite); }});
+                           {this, [this, module, sprite](int amount) { module->CratesBought(this, amount, sprite); }});
 }

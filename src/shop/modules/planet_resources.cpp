@@ -226,10 +226,10 @@ void PlanetResourceModuleItem::BuyResourceForTicket() {
 
 void PlanetResourceModuleItem::BuyResourceForAD() {
     Remotes::ShowRewarded(AD_PLACEMENT, {this, [this] {
-                                                            SoundManager::I->ConfirmedPurchace();
-                                                            AddResources(_planetADResource);
-                                                            OnPurchase(_planetADResource);
-                                                        }});
+                                             SoundManager::I->ConfirmedPurchace();
+                                             AddResources(_planetADResource);
+                                             OnPurchase(_planetADResource);
+                                         }});
 }
 
 void PlanetResourceModuleItem::AddResources(const PlanetResourceData& data) {

@@ -12,7 +12,6 @@ class InfoPopup;
 class RectTransform;
 class ScrollView;
 
-
 class PlanetResourcesShopModule;
 
 /// A card of one resource of the planet: locked until the resource was obtained; a selected card shows its claim.

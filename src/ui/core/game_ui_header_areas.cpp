@@ -2,8 +2,8 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/time.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/scene/tree_changes.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_inspector.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/quests/home_quest_panel.h"

@@ -131,8 +131,7 @@ TEST(DeviceTextures, PicturesPaintedSideBySideAreTheOnesPaintedAlone) {
             *seed = 11;
         },
         [seed] { return Noise(20, 30, *seed); });
-    alone.emplace_back(
-        20, 30, [] { return Noise(20, 30, 11); }, true);
+    alone.emplace_back(20, 30, [] { return Noise(20, 30, 11); }, true);
     std::vector<Texture*> drawn{&here, &apart[0]};
     for (Texture& texture : apart) drawn.push_back(&texture);
     Gl::PrepareTextures(drawn);

@@ -48,7 +48,7 @@ TEST(Transform, InverseTransformPointGivesTheFullSumBitForBit) {
     chain[5]->SetLocalScale({1, 0, 1});
 
     const std::vector<Vector3> points{
-        {0, 0, 0},      {-0.0f, 0, -0.0f}, {1.5f, -2, 0.25f}, {3, 7, -11},          {1e30f, -1e-30f, 5},
+        {0, 0, 0},      {-0.0f, 0, -0.0f}, {1.5f, -2, 0.25f}, {3, 7, -11},        {1e30f, -1e-30f, 5},
         {INF, 1, -INF}, {NAN, 2, 3},       {0, -0.0f, INF},   {-1.5f, 2, -0.25f}, {1e-45f, -1e-45f, 0.1f},
     };
     for (size_t depth = 1; depth <= chain.size(); ++depth) {
@@ -57,9 +57,8 @@ TEST(Transform, InverseTransformPointGivesTheFullSumBitForBit) {
             const Vector3 expected = Undone(upTo, point);
             const Vector3 actual = chain[depth - 1]->InverseTransformPoint(point);
             for (int axis = 0; axis < 3; ++axis) {
-                EXPECT_EQ(Bits(actual[axis]), Bits(expected[axis]))
-                    << "depth " << depth << ", point " << point.x << " " << point.y << " " << point.z << ", axis "
-                    << axis;
+                EXPECT_EQ(Bits(actual[axis]), Bits(expected[axis])) << "depth " << depth << ", point " << point.x << " "
+                                                                    << point.y << " " << point.z << ", axis " << axis;
             }
         }
     }

@@ -18,9 +18,9 @@ Vector3 ThroughTheCamera(const Camera& camera, Vector3 point) {
     const Ref<Transform> eye = camera.GetTransform();
     const Vector3 seen = eye->InverseTransformDirection(point - eye->Position());
     const Vector2 half = camera.HalfSizeAt(seen.z);
-    const Vector3 viewport =
-        half.y == 0 ? Vector3{0.5f, 0.5f, seen.z}
-                    : Vector3{0.5f + 0.5f * seen.x / half.x, 0.5f + 0.5f * seen.y / half.y, seen.z};
+    const Vector3 viewport = half.y == 0
+                                 ? Vector3{0.5f, 0.5f, seen.z}
+                                 : Vector3{0.5f + 0.5f * seen.x / half.x, 0.5f + 0.5f * seen.y / half.y, seen.z};
     return camera.ViewportToScreenPoint(viewport);
 }
 
