@@ -92,7 +92,7 @@ TEST(DataTape, WritesEveryKindOfFieldAsItsNodeWrites) {
                   {Grain::None, 2147483647, 9007199254740993, NAN_FLOAT, -0.0, false, "\"quoted\" \\ back"},
                   {static_cast<Grain>(12), 0, -1, INFINITE, std::nan(""), false, "tab\tline\n\x01\x7f"},
                   {Grain::Oat, 1, 2, -INFINITE, -std::numeric_limits<double>::infinity(), true, "Añil 星 🌍"},
-                  {Grain::Oat, 1, 2, 1e-7f, 123456789012345.0, true, std::string("bad \xff\xfe utf", 12)},
+                  {Grain::Oat, 1, 2, 1e-7f, 123456789012345.0, true, std::string("bad \xff\xfe utf")},
                   {Grain::Oat, 1, 2, 3.4028235e38f, 5e-324, true, std::string("nul\0in", 6)}};
     full.corners = {1.5f, -2.25f, 100000000.0f};
     full.byName = {{"b", 2}, {"a \"one\"", 1}, {"", 0}};
