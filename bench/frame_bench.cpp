@@ -232,11 +232,9 @@ void Run() {
 // --- Scenarios -----------------------------------------------------------------------------------------------------
 
 /// With `ORAVINE_BENCH_FRAMES` naming a folder, every frame of a run in the order of the run, to find which frames
-/// make its tail: its time, the time of it that the main thread waited for background work to end, as the simulated
-/// clock's lock step makes it wait and a device does not, and whether a save started or ended in it.
+/// make its tail: its time, and whether a save started or ended in it.
 struct FrameRecord {
     double milliseconds;
-    double waited;  ///< Milliseconds.
     bool saveStarted;
     bool saveEnded;
 };
@@ -247,11 +245,10 @@ void WriteFrameRecord(std::string_view name, const std::vector<FrameRecord>& fra
     std::string file(name);
     std::ranges::replace(file, '/', '_');
     std::ofstream out(fmt::format("{}/{}.txt", folder, file));
-    out << "frame ms waited_ms save_started save_ended\n";
+    out << "frame ms save_started save_ended\n";
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const FrameRecord& frame = frames[i];
-        out << fmt::format("{} {:.4f} {:.4f} {:d} {:d}\n", i, frame.milliseconds, frame.waited, frame.saveStarted,
-                           frame.saveEnded);
+        out << fmt::format("{} {:.4f} {:d} {:d}\n", i, frame.milliseconds, frame.saveStarted, frame.saveEnded);
     }
 }
 
@@ -261,9 +258,11 @@ void RegisterSimulate(Simulation& game, std::string_view level) {
     const auto simulate = [&game, name](benchmark::State& state) {
         stages.totals = {};
         std::vector<FrameRecord> frames;
-        const double waitedBefore = Task::LockStepWaited();
+        // The frames run as on a device: the main thread goes on while the save writer flushes a file or a request
+        // waits for its answer, where the simulated clock's lock step would wait for them at the end of each frame.
+        // Nothing is decided from the timed frames, so their background work may end a frame later than in a replay.
+        Task::SetLockStep(false);
         TimeFrames(state, name, [&] {
-            const double waited = Task::LockStepWaited();
             const bool saving = SaveManager::I->Saving();
             const Clock::time_point start = Clock::now();
             stages.recording = true;
@@ -272,17 +271,11 @@ void RegisterSimulate(Simulation& game, std::string_view level) {
             game.Step();
             stages.Stamp(Physics);
             stages.recording = false;
-            frames.push_back({MillisecondsSince(start), 1000 * (Task::LockStepWaited() - waited),
-                              !saving && SaveManager::I->Saving(), saving && !SaveManager::I->Saving()});
+            frames.push_back({MillisecondsSince(start), !saving && SaveManager::I->Saving(),
+                              saving && !SaveManager::I->Saving()});
         });
+        Task::SetLockStep(true);
         WriteFrameRecord(name, frames);
-        state.counters["waited_ms"] =
-            1000 * (Task::LockStepWaited() - waitedBefore) / static_cast<double>(state.iterations());
-        // The frames as a device runs them, where the main thread goes on while the writer flushes a save or a
-        // request waits for its answer.
-        FrameTimes device;
-        for (const FrameRecord& frame : frames) device.milliseconds.push_back(frame.milliseconds - frame.waited);
-        device.Report(state, name + ".device");
         for (int stage = 0; stage < STAGES; ++stage)
             state.counters[STAGE_NAMES[stage]] = stages.totals[stage] / static_cast<double>(state.iterations());
         state.counters["characters"] = ActivePawns();
@@ -689,11 +682,7 @@ void PrintSummary(const std::map<std::string, double>& figures) {
         {"TestBenchCrowded over TestBench", ratio(figure("Frame/Simulate/TestBenchCrowded.mean"), frame), 1.5, true,
          " times"},
         {"the full home planet: frame mean over the physics step", ratio(home, step), 4, true, " times"},
-        {"the full home planet: p99 over mean, as a device runs the frames",
-         ratio(figure("Frame/Simulate/LevelHome.device.p99"), figure("Frame/Simulate/LevelHome.device.mean")), 3, true,
-         " times"},
-        {"  the same with the lock step's waits for background work",
-         ratio(figure("Frame/Simulate/LevelHome.p99"), home), 3, true, " times"},
+        {"the full home planet: p99 over mean", ratio(figure("Frame/Simulate/LevelHome.p99"), home), 3, true, " times"},
         {"process start to main menu, in physics steps", ratio(figure("Start/MainMenu"), step), 3000, true, ""},
         {"the menu's first frame drawn over the start to the menu",
          ratio(figure("Start/MainMenuDrawn"), figure("Start/MainMenu")), 1.5, true, " times"},
