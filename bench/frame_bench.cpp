@@ -271,8 +271,8 @@ void RegisterSimulate(Simulation& game, std::string_view level) {
             game.Step();
             stages.Stamp(Physics);
             stages.recording = false;
-            frames.push_back({MillisecondsSince(start), !saving && SaveManager::I->Saving(),
-                              saving && !SaveManager::I->Saving()});
+            frames.push_back(
+                {MillisecondsSince(start), !saving && SaveManager::I->Saving(), saving && !SaveManager::I->Saving()});
         });
         Task::SetLockStep(true);
         WriteFrameRecord(name, frames);
