@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
@@ -33,6 +34,10 @@ protected:
         Content::Mount(folder.Path().string());
     }
 
+    /// A content path of this fixture's own: the content's files stay mounted for the whole process, and the first
+    /// folder mounted with a path keeps it, so that no two fixtures, nor two runs of one test, may share one.
+    std::string File(std::string_view name) const { return root + std::string(name); }
+
     std::vector<std::uint8_t> Pixels(const Asset<Sprite>& sprite) {
         const std::span<const std::uint8_t> pixels = sprite->texture->Pixels();
         return {pixels.begin(), pixels.end()};
@@ -40,6 +45,10 @@ protected:
 
     TestScene scene;
     TemporaryFolder folder;
+
+private:
+    static inline int made = 0;
+    const std::string root = fmt::format("sprites/test/{}/", ++made);
 };
 
 TEST_F(PictureFiles, AnSvgIsDrawnAtTheSizeItGivesAsOnceItWasReadWhole) {
@@ -47,7 +56,7 @@ TEST_F(PictureFiles, AnSvgIsDrawnAtTheSizeItGivesAsOnceItWasReadWhole) {
         std::string size;
         int width, height;
     } cases[] = {{R"(width="20" height="10")", 20, 10}, {R"(width="40px" height="20px")", 40, 20}, {"", 20, 10}};
-    const auto fileOf = [](std::size_t i) { return "sprites/test/square" + std::to_string(i) + ".svg"; };
+    const auto fileOf = [this](std::size_t i) { return File("square" + std::to_string(i) + ".svg"); };
     for (std::size_t i = 0; i < std::size(cases); ++i) folder.Write(fileOf(i), Svg(cases[i].size));
     Content::Mount(folder.Path().string());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -66,21 +75,21 @@ TEST_F(PictureFiles, AnSvgIsDrawnAtTheSizeItGivesAsOnceItWasReadWhole) {
 }
 
 TEST_F(PictureFiles, AnSvgThatGivesItsSizeIsRasterisedWhenItIsFirstDrawn) {
-    Add({{"sprites/test/late.svg", Svg(R"(width="20" height="10")")}});
-    const Asset<Sprite> sprite = Assets::Get<Sprite>("sprites/test/late");
-    folder.Write("sprites/test/late.svg", Svg(R"(width="20" height="10")", "#0000ff"));
+    Add({{File("late.svg"), Svg(R"(width="20" height="10")")}});
+    const Asset<Sprite> sprite = Assets::Get<Sprite>(File("late"));
+    folder.Write(File("late.svg"), Svg(R"(width="20" height="10")", "#0000ff"));
     EXPECT_EQ(Pixels(sprite)[2], 255);
     EXPECT_EQ(Pixels(sprite)[0], 0);
 }
 
 TEST_F(PictureFiles, AFileThatCannotBeRasterisedIsAnErrorAndAClearPictureOfItsSize) {
-    Add({{"sprites/test/text.svg", "not a picture"}, {"sprites/test/grown.svg", Svg(R"(width="20" height="10")")}});
-    EXPECT_FALSE(Assets::Find("sprites/test/text"));
+    Add({{File("text.svg"), "not a picture"}, {File("grown.svg"), Svg(R"(width="20" height="10")")}});
+    EXPECT_FALSE(Assets::Find(File("text")));
     EXPECT_EQ(scene.TakeErrors().size(), 1);
 
     // A file that changed its size since it was read.
-    const Asset<Sprite> sprite = Assets::Get<Sprite>("sprites/test/grown");
-    folder.Write("sprites/test/grown.svg", Svg(R"(width="40" height="20")"));
+    const Asset<Sprite> sprite = Assets::Get<Sprite>(File("grown"));
+    folder.Write(File("grown.svg"), Svg(R"(width="40" height="20")"));
     EXPECT_EQ(Pixels(sprite).size(), 20u * 10 * 4);
     EXPECT_EQ(Pixels(sprite)[0], 255);
     EXPECT_EQ(scene.TakeErrors().size(), 1);
@@ -90,9 +99,9 @@ TEST_F(PictureFiles, AFileThatCannotBeRasterisedIsAnErrorAndAClearPictureOfItsSi
 // another; the pack's own pixels here differ from the file's in one byte, sealed with their hash, so that it shows
 // which was read.
 TEST_F(PictureFiles, APictureIsReadFromThePackWhileItsFileIsTheOnePacked) {
-    Add({{"sprites/test/packed.svg", Svg(R"(width="20" height="10")")},
-         {"sprites/test/edited.svg", Svg(R"(width="8" height="8")", "#0000ff")}});
-    const std::string bytes = PicturePack::Build({"sprites/test/packed.svg", "sprites/test/edited.svg"});
+    Add({{File("packed.svg"), Svg(R"(width="20" height="10")")},
+         {File("edited.svg"), Svg(R"(width="8" height="8")", "#0000ff")}});
+    const std::string bytes = PicturePack::Build({File("packed.svg"), File("edited.svg")});
     const std::size_t mark = std::string_view("oravine picture pack\n").size();
     std::size_t position = mark;
     std::string_view index;
@@ -112,19 +121,19 @@ TEST_F(PictureFiles, APictureIsReadFromThePackWhileItsFileIsTheOnePacked) {
     resealed += pixels + bytes.substr(position + pixels.size());
     const std::filesystem::path pack = folder.Write("pictures.pack", resealed);
     ASSERT_TRUE(PicturePack::Use(pack));
-    folder.Write("sprites/test/edited.svg", Svg(R"(width="8" height="8")", "#00ff00"));
+    folder.Write(File("edited.svg"), Svg(R"(width="8" height="8")", "#00ff00"));
 
-    EXPECT_EQ(Pixels(Assets::Get<Sprite>("sprites/test/packed"))[0], 7);
-    const std::vector<std::uint8_t> edited = Pixels(Assets::Get<Sprite>("sprites/test/edited"));
+    EXPECT_EQ(Pixels(Assets::Get<Sprite>(File("packed")))[0], 7);
+    const std::vector<std::uint8_t> edited = Pixels(Assets::Get<Sprite>(File("edited")));
     EXPECT_EQ(std::vector(edited.begin(), edited.begin() + 3), (std::vector<std::uint8_t>{0, 255, 0}));
-    EXPECT_FALSE(PicturePack::InUse().Find("sprites/test/packed.svg", Svg(R"(width="20" height="10")"), {10, 10}));
+    EXPECT_FALSE(PicturePack::InUse().Find(File("packed.svg"), Svg(R"(width="20" height="10")"), {10, 10}));
     PicturePack::Use({});
 }
 
 // A pack that is cut short, grown, of another kind or whose index runs past its end is not used.
 TEST_F(PictureFiles, ADamagedPictureGoesUnused) {
-    Add({{"sprites/test/packed.svg", Svg(R"(width="20" height="10")")}});
-    const std::string bytes = PicturePack::Build({"sprites/test/packed.svg"});
+    Add({{File("packed.svg"), Svg(R"(width="20" height="10")")}});
+    const std::string bytes = PicturePack::Build({File("packed.svg")});
     std::string longIndex = bytes;
     longIndex[std::string_view("oravine picture pack\n").size() + 6] = 1;
     for (const std::string& damaged :
@@ -134,7 +143,7 @@ TEST_F(PictureFiles, ADamagedPictureGoesUnused) {
     }
     PicturePack whole;
     EXPECT_TRUE(whole.Open(folder.Write("whole.pack", bytes)));
-    EXPECT_EQ(whole.Paths(), std::vector<std::string>{"sprites/test/packed.svg"});
+    EXPECT_EQ(whole.Paths(), std::vector<std::string>{File("packed.svg")});
 }
 
 // Each byte of a pack in turn changed in one bit: the picture reads as packed or not at all. And a pack that the build
@@ -142,25 +151,25 @@ TEST_F(PictureFiles, ADamagedPictureGoesUnused) {
 // the new file.
 TEST_F(PictureFiles, APictureIsReadAsPackedOrNotAtAll) {
     const std::string red = Svg(R"(width="4" height="2")");
-    Add({{"sprites/test/packed.svg", red}, {"sprites/test/other.svg", Svg(R"(width="4" height="2")", "#0000ff")}});
-    const std::string bytes = PicturePack::Build({"sprites/test/packed.svg"});
+    Add({{File("packed.svg"), red}, {File("other.svg"), Svg(R"(width="4" height="2")", "#0000ff")}});
+    const std::string bytes = PicturePack::Build({File("packed.svg")});
     PicturePack whole;
     ASSERT_TRUE(whole.Open(folder.Write("whole.pack", bytes)));
-    const std::optional<Bitmap> packed = whole.Find("sprites/test/packed.svg", red, {4, 2});
+    const std::optional<Bitmap> packed = whole.Find(File("packed.svg"), red, {4, 2});
     ASSERT_TRUE(packed);
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         std::string damaged = bytes;
         damaged[at] = static_cast<char>(damaged[at] ^ 0x04);
         PicturePack pack;
         if (!pack.Open(folder.Write("damaged.pack", damaged))) continue;
-        const std::optional<Bitmap> read = pack.Find("sprites/test/packed.svg", red, {4, 2});
+        const std::optional<Bitmap> read = pack.Find(File("packed.svg"), red, {4, 2});
         EXPECT_TRUE(!read || read->pixels == packed->pixels) << at;
     }
 
-    const std::string replaced = PicturePack::Build({"sprites/test/other.svg", "sprites/test/packed.svg"});
+    const std::string replaced = PicturePack::Build({File("other.svg"), File("packed.svg")});
     folder.Write("replaced.pack", replaced);
     std::filesystem::rename(folder.Path() / "replaced.pack", folder.Path() / "whole.pack");
-    const std::optional<Bitmap> after = whole.Find("sprites/test/packed.svg", red, {4, 2});
+    const std::optional<Bitmap> after = whole.Find(File("packed.svg"), red, {4, 2});
     EXPECT_TRUE(after && after->pixels == packed->pixels);
 }
 
