@@ -31,10 +31,14 @@ protected:
             "test", Pawns::Attributes::AttributeModifier{AttributeModifierType::Damage, {}, RangeF(missing)});
         axe->type = ToolType::Axe;
         wood = Assets::Find<ResourceData>("LevelResources/ResourceDataWood.asset");
+        authored = *wood;
         wood->health = RangeF(10);
         wood->regenerationRate = RangeF(10);
         wood->resourcesPerDamage = RangeF(0.5f);
     }
+
+    /// The loaded content outlives a game, so that what a test changes in it is put back for the next.
+    void TearDown() override { *wood = *authored; }
 
     Ref<Resource> Oak(int index = 1) {
         return Place<Resource>(fmt::format("{{use: elements/resources/oak, with: {{index: {}}}}}", index));
@@ -59,6 +63,7 @@ protected:
 
     Shared<Resource::ToolEntity> axe = MakeShared<Resource::ToolEntity>();
     Asset<ResourceData> wood;
+    std::optional<ResourceData> authored;
 };
 
 TEST_F(ResourceNode, CarriesFractionsPaysAtLeastOneAtTheEndAndNothingAfterIt) {
