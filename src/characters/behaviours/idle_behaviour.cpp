@@ -137,12 +137,12 @@ bool IdleBehaviour::IsTargetPacifist(Ref<Pawn> target) const {
 }
 
 Vector3 IdleBehaviour::GetTargetDirection() const {
-    const Vector3 player = Flat(_npcTransform->InverseTransformPoint(_npc->GetLevel()->PlayerPosition()));
+    const Vector3 player = Flat(_playerInSpace.Of(*_npcTransform, _npc->GetLevel()->PlayerPosition()));
     const float aggroRange = _npc->Attributes()->AggroRange().Value();
     if (aggroRange * aggroRange >= SqrMagnitude(player)) {
         return SqrMagnitude(player) > 0 ? Normalized(player) : Vec3::FORWARD;
     }
-    const Vector3 home = Flat(_npcTransform->InverseTransformPoint(_npc->Movement()->SpawnPosition()));
+    const Vector3 home = Flat(_homeInSpace.Of(*_npcTransform, _npc->Movement()->SpawnPosition()));
     return SqrMagnitude(home) > 0.1f ? Normalized(home) : Vec3::FORWARD;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/behaviours/npc_behaviour.h"
+#include "engine/scene/local_point.h"
 
 class Collider;
 
@@ -40,4 +41,7 @@ private:
     float _nextDecisionTime = 0;  ///< Seconds of game time.
     float _homeReturnTime = 0;    ///< Seconds of game time.
     Vector3 _currentDirection{0, 0, 1};
+    /// The player and home in the character's space, asked every step while it looks where to face.
+    mutable LocalPoint _playerInSpace;
+    mutable LocalPoint _homeInSpace;
 };

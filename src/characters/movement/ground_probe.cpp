@@ -52,10 +52,11 @@ Ref<Collider> GroundProbe::Cast(const CapsuleCollider& body, const MovementData&
     Ref<Collider> nearest = _groundHit.collider;
     float nearestDistanceSqr = Math::INFINITE;
     float highest = -Math::INFINITE;
-    for (const RaycastHit& rawHit : hits) {
-        const std::optional<RaycastHit> hit = WithPoint(rawHit, origin);
+    if (_hitsInBody.size() < hits.size()) _hitsInBody.resize(hits.size());
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        const std::optional<RaycastHit> hit = WithPoint(hits[i], origin);
         if (!hit) continue;
-        if (const float height = frame->InverseTransformPoint(hit->point).y; height > highest) {
+        if (const float height = _hitsInBody[i].Of(*frame, hit->point).y; height > highest) {
             highest = height;
             _groundHit = *hit;
         }

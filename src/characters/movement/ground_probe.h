@@ -5,6 +5,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/query_memo.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/local_point.h"
 
 class CapsuleCollider;
 class MovementData;
@@ -35,4 +36,6 @@ private:
     RaycastHit _groundHit;
     /// A character at rest casts the same sphere onto the same ground every step.
     QueryMemo<Sweep, std::vector<RaycastHit>> _hits;
+    /// The hits' points in the body's space, in the order of the hits, for their heights.
+    std::vector<LocalPoint> _hitsInBody;
 };

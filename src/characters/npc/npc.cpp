@@ -223,7 +223,7 @@ void NPC::HideHealthbar() {
 }
 
 float NPC::HomeDistanceSqr() const {
-    return FlatDistanceSqr(movement->SpawnPosition());
+    return FlatDistanceSqr(movement->SpawnPosition(), _homeInSpace);
 }
 
 void NPC::OverrideMaterials() {

@@ -9,6 +9,7 @@
 #include "characters/movement/pawn_movement.h"
 #include "characters/pawn/pawn.h"
 #include "engine/core/shared.h"
+#include "engine/scene/local_point.h"
 
 class Collider;
 class NPCActions;
@@ -116,6 +117,7 @@ private:
     int _behaviourDepth = 0;
     float _moveSpeed = 0;
     bool _visible = false;
+    mutable LocalPoint _homeInSpace;
 };
 
 /// A hostile creature: a kill may drop a puzzle piece and counts for challenges.

@@ -13,6 +13,7 @@
 
 class CapsuleCollider;
 class ISelectable;
+class LocalPoint;
 class Mountable;
 class MovableObject;
 class PawnActions;
@@ -150,6 +151,8 @@ public:
     // Reach and sight
     /// Squared, and without the height in the character's own frame.
     float FlatDistanceSqr(const Vector3& position) const;
+    /// The same, with the point in the character's space kept in `kept` while neither of them moves.
+    float FlatDistanceSqr(const Vector3& position, LocalPoint& kept) const;
     bool PositionReached(const Vector3& position, float pointReachedDistanceSqr) const {
         return FlatDistanceSqr(position) <= pointReachedDistanceSqr;
     }

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/local_point.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/utilities/collection_ext.h"
 #include "world/carryables/movable_object.h"
@@ -21,6 +22,11 @@ constexpr float POTENTIAL_MOUNTABLE_SECONDS = 0.1f;
 
 float Pawn::FlatDistanceSqr(const Vector3& position) const {
     const Vector3 local = GetTransform()->InverseTransformPoint(position);
+    return local.x * local.x + local.z * local.z;
+}
+
+float Pawn::FlatDistanceSqr(const Vector3& position, LocalPoint& kept) const {
+    const Vector3 local = kept.Of(*GetTransform(), position);
     return local.x * local.x + local.z * local.z;
 }
 

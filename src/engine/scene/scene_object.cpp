@@ -122,7 +122,7 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Component> replacement) {
     for (Transform* child : _transform->_children) child->_parent = _transform;
     SceneGraph::Bury(std::exchange(_components.front(), std::move(replacement)));
 
-    _transform->_stale = false;
+    _transform->_pose &= ~Transform::STALE;
     _transform->MarkChanged();
     _transform->OnLinked();
     for (Transform* child : _transform->_children) child->OnLinked();

@@ -40,13 +40,14 @@ void Transform::OnFieldsChanged() {
 }
 
 void Transform::MarkChanged() {
-    if (std::exchange(_stale, true)) return;
+    if (_pose & STALE) return;
+    _pose = (_pose + 2) | STALE;
     for (TransformObserver* observer : _observers) observer->OnTransformChanged();
     for (Transform* child : _children) child->MarkChanged();
 }
 
 void Transform::Refresh() const {
-    if (!_stale) return;
+    if (!(_pose & STALE)) return;
     _localToWorld = Mat4::TRS(_localPosition, _localRotation, _localScale);
     _rotation = _localRotation;
     _lossyScale = _localScale;
@@ -56,7 +57,7 @@ void Transform::Refresh() const {
         _rotation = _parent->_rotation * _rotation;
         _lossyScale *= _parent->_lossyScale;
     }
-    _stale = false;
+    _pose &= ~STALE;
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
@@ -87,6 +89,7 @@ protected:
     virtual void OnLinked() {}
 
 private:
+    friend class LocalPoint;
     friend class SceneEntity;
     friend class SceneGraph;
     friend class SceneObject;
@@ -101,7 +104,10 @@ private:
     std::vector<Transform*> _children;
     std::vector<TransformObserver*> _observers;
 
-    mutable bool _stale = true;  ///< When set, it is set in the whole subtree too.
+    /// Set in `_pose` while the world pose is not worked out; when set, it is set in the whole subtree too.
+    static constexpr std::uint32_t STALE = 1;
+    /// `STALE`, and above it the count of the times that it was set: a pose that reads the same here has not changed.
+    mutable std::uint32_t _pose = STALE;
     mutable Matrix4 _localToWorld;
     mutable Quaternion _rotation;
     mutable Vector3 _lossyScale;
