@@ -1,5 +1,8 @@
 #include "characters/movement/ground_probe.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "characters/config/movement_data.h"
 #include "characters/movement/pawn_move_collision_ignore.h"
 #include "engine/physics/collider.h"
@@ -40,20 +43,22 @@ Ref<Collider> GroundProbe::Cast(const CapsuleCollider& body, const MovementData&
     const Vector3 origin = frame->TransformPoint(body.Center());
     const Sweep sweep{origin, -normal, body.Radius() + data.groundCheckRadius,
                       body.Height() / 2 + data.groundCheckLength, mostHits};
-    std::vector<RaycastHit> hits = _hits.Get(sweep, layers, [&] {
+    const std::vector<RaycastHit>& hits = _hits.Get(sweep, layers, [&] {
         std::vector<RaycastHit> found =
             Physics::SphereCastAll({sweep.origin, sweep.direction}, sweep.radius, sweep.length, layers);
         if (found.size() > mostHits) found.resize(mostHits);
         return found;
     });
-    std::erase_if(hits, [walker](const RaycastHit& hit) { return PassesThrough(*hit.collider, walker); });
-    if (hits.empty()) return nullptr;
+    _passedThrough.resize(hits.size());
+    for (std::size_t i = 0; i < hits.size(); ++i) _passedThrough[i] = PassesThrough(*hits[i].collider, walker);
+    if (std::ranges::all_of(_passedThrough, std::identity())) return nullptr;
 
     Ref<Collider> nearest = _groundHit.collider;
     float nearestDistanceSqr = Math::INFINITE;
     float highest = -Math::INFINITE;
     if (_hitsInBody.size() < hits.size()) _hitsInBody.resize(hits.size());
     for (std::size_t i = 0; i < hits.size(); ++i) {
+        if (_passedThrough[i]) continue;
         const std::optional<RaycastHit> hit = WithPoint(hits[i], origin);
         if (!hit) continue;
         if (const float height = _hitsInBody[i].Of(*frame, hit->point).y; height > highest) {

@@ -36,6 +36,8 @@ private:
     RaycastHit _groundHit;
     /// A character at rest casts the same sphere onto the same ground every step.
     QueryMemo<Sweep, std::vector<RaycastHit>> _hits;
-    /// The hits' points in the body's space, in the order of the hits, for their heights.
+    /// Whether the walker passes through each of the hits, in their order.
+    std::vector<char> _passedThrough;
+    /// The hits' points in the body's space, in their order, for their heights.
     std::vector<LocalPoint> _hitsInBody;
 };

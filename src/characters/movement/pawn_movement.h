@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/movement/ground_probe.h"
 #include "characters/movement/surface.h"
 #include "characters/pawn/pawn_component.h"
@@ -105,6 +107,16 @@ private:
     Surface _surface;
     GroundProbe _probe;
     Vector3 _normal = Vec3::UP;
+    /// The last turn towards the ground's normal, with what it was worked out from: a character at rest aligns the
+    /// same turn to the same normal every step.
+    struct Alignment {
+        Quaternion from;
+        Vector3 normal;
+        float share = 0;
+        Quaternion to;
+        bool operator==(const Alignment& other) const;
+    };
+    std::optional<Alignment> _alignment;
     bool _grounded = false;
     Ref<GroundTile> _groundTile;
     MovementType _movementType = MovementType::Grounded;

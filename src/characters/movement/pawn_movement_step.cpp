@@ -1,5 +1,7 @@
 // A character's physics step: the ground, what it does to the character, and the motion over it.
 
+#include <cstring>
+
 #include "characters/attributes/pawn_attributes.h"
 #include "characters/bosses/boss.h"
 #include "characters/config/pawn_data.h"
@@ -165,8 +167,21 @@ float PawnMovement::SpeedCap(bool inWater) const {
     return factor > 0 ? factor * cap : cap;
 }
 
+bool PawnMovement::Alignment::operator==(const Alignment& other) const {
+    // By the bits: a turn or a normal that differs only in the sign of a zero may give another turn.
+    return std::memcmp(&from, &other.from, sizeof from) == 0 &&
+           std::memcmp(&normal, &other.normal, sizeof normal) == 0 &&
+           std::memcmp(&share, &other.share, sizeof share) == 0;
+}
+
 void PawnMovement::Align(float deltaTime) {
     const Quaternion rotation = GetTransform()->Rotation();
-    const Quaternion upright = Quat::FromToRotation(GetTransform()->Up(), _normal) * rotation;
-    _rigidbody->SetRotation(Quat::Slerp(rotation, upright, _movementData->alignmentSpeed * deltaTime));
+    Alignment alignment{rotation, _normal, _movementData->alignmentSpeed * deltaTime, {}};
+    if (!_alignment || !(*_alignment == alignment)) {
+        // The body's up is its turn's, so that the turn and the normal settle what it aligns to.
+        const Quaternion upright = Quat::FromToRotation(GetTransform()->Up(), _normal) * rotation;
+        alignment.to = Quat::Slerp(rotation, upright, alignment.share);
+        _alignment = alignment;
+    }
+    _rigidbody->SetRotation(_alignment->to);
 }
