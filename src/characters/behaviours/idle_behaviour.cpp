@@ -1,6 +1,7 @@
 #include "characters/behaviours/idle_behaviour.h"
 
 #include <algorithm>
+#include <cstring>
 #include "characters/mounts/mountable.h"
 #include "characters/mounts/mountable_skin.h"
 
@@ -112,7 +113,14 @@ bool IdleBehaviour::ScanForTargets() {
 void IdleBehaviour::DecideFacing() {
     if (_nextDecisionTime >= Time::Now()) return;
     const Vector3 direction = GetTargetDirection();
-    if (Angle(_currentDirection, direction) <= FACING_THRESHOLD_DEGREES) return;
+    if (!_comparedKnown || std::memcmp(&_comparedFacing, &_currentDirection, sizeof direction) != 0 ||
+        std::memcmp(&_comparedDirection, &direction, sizeof direction) != 0) {
+        _withinThreshold = Angle(_currentDirection, direction) <= FACING_THRESHOLD_DEGREES;
+        _comparedFacing = _currentDirection;
+        _comparedDirection = direction;
+        _comparedKnown = true;
+    }
+    if (_withinThreshold) return;
     _currentDirection = direction;
     _npc->Movement()->SetLocalDirection(direction);
     ResetDecisionCooldown();

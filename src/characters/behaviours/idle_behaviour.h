@@ -44,4 +44,9 @@ private:
     /// The player and home in the character's space, asked every step while it looks where to face.
     mutable LocalPoint _playerInSpace;
     mutable LocalPoint _homeInSpace;
+    /// Whether the last direction looked for lay within the facing threshold of the current one, with both: a
+    /// character that stands before a player who stands looks the same way from step to step.
+    Vector3 _comparedFacing, _comparedDirection;
+    bool _withinThreshold = false;
+    bool _comparedKnown = false;
 };

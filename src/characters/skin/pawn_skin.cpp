@@ -142,12 +142,22 @@ void PawnSkin::FollowBody(float deltaTime) {
         _facedHeading = heading;
         _facingKnown = true;
     }
-    const Quaternion rotation = body->Rotation() * _facing * _orientation.Rotation();
+    const Quaternion rotation = body->Rotation() * _facing * OrientationTurn();
 
     const Ref<Transform> skin = GetTransform();
     skin->SetPose(Slerp(skin->Position(), position, data.followSpeed * deltaTime),
                   Quat::Slerp(skin->Rotation(), rotation, data.turnSpeed * deltaTime));
     _velocity = Magnitude(movement.LocalVelocity());
+}
+
+const Quaternion& PawnSkin::OrientationTurn() {
+    const Vector3 angles = _orientation.Angles();
+    if (!_turnKnown || std::memcmp(&angles, &_turnedAngles, sizeof angles) != 0) {
+        _orientationTurn = _orientation.Rotation();
+        _turnedAngles = angles;
+        _turnKnown = true;
+    }
+    return _orientationTurn;
 }
 
 void PawnSkin::FollowMount() {
@@ -156,7 +166,7 @@ void PawnSkin::FollowMount() {
     if (!mountSkin) return;
     const Ref<Transform> seat = mountSkin->PawnPoint();
     const Vector3 position = seat->Position() + seat->TransformDirection(_orientation.Offset());
-    const Quaternion rotation = seat->Rotation() * _orientation.Rotation();
+    const Quaternion rotation = seat->Rotation() * OrientationTurn();
     const float blend = std::clamp((Time::Now() - mount->ActivationTime()) / MOUNT_BLEND_SECONDS, 0.0f, 1.0f);
     const Ref<Transform> skin = GetTransform();
     skin->SetPose(Slerp(skin->Position(), position, blend), Quat::Slerp(skin->Rotation(), rotation, blend));

@@ -94,6 +94,7 @@ private:
     void PlaceOnPawn();
     void PlayEntrance(bool change);
     void FollowBody(float deltaTime);
+    const Quaternion& OrientationTurn();
     void FollowMount();
     void MeasureSpeed(float deltaTime);
     void AnimateScale(const Vector3& target);
@@ -128,6 +129,10 @@ private:
     Ref<Pawn> _pawn;
     Template<PawnSkin> _skinTemplate;
     Orientation _orientation;  ///< Relative to the body.
+    /// The orientation's turn, made anew only when its angles hold other bits.
+    Vector3 _turnedAngles;
+    Quaternion _orientationTurn;
+    bool _turnKnown = false;
     Vector3 _previousPosition;
     /// The turn towards the body's heading, kept with the heading that it was made for: a character that stands or
     /// walks straight on keeps its heading from frame to frame.
