@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -77,6 +78,10 @@ struct Window::State {
     explicit State(const WindowOptions& options);
     ~State();
 
+    /// Makes the window, its context and the renderer; on a thread of its own, which leaves the context to `Open`.
+    void MakeWindow(const std::string& title);
+    /// Waits until the window is made, and makes its context current on this thread. Throws what making it threw.
+    void Open();
     void Present();
     void FollowScreen();
     void Handle(const SDL_WindowEvent& event);
@@ -91,6 +96,10 @@ struct Window::State {
     Vector2Int chosen;
     bool minimized = false;
     Clock::time_point lastFrame = Clock::now();
+    /// Most of the window's time is the driver's libraries loading as its context is made, which needs nothing of the
+    /// game: the game's start goes on meanwhile, until something needs the window.
+    std::future<void> making;
+    std::exception_ptr failure;
 };
 
 Window::State::State(const WindowOptions& options) : video(options.offscreen) {
@@ -103,7 +112,21 @@ Window::State::State(const WindowOptions& options) : video(options.offscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    making = std::async(std::launch::async, [this, title = options.title] { MakeWindow(title); });
+}
+
+Window::State::~State() {
+    try {
+        Open();
+    } catch (const std::exception&) {
+        // A window that was never made has nothing to give back.
+    }
+    renderer.reset();
+    Gl::Resource::ContextDestroyed();
+}
+
+void Window::State::MakeWindow(const std::string& title) {
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!window) Fail("The window could not be opened");
     SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIDE, SMALLEST_SIDE);
@@ -111,14 +134,23 @@ Window::State::State(const WindowOptions& options) : video(options.offscreen) {
     if (!context) Fail("OpenGL ES 3.0 is not available");
     SDL_GL_SetSwapInterval(1);
     renderer.emplace();
+    SDL_GL_MakeCurrent(window.get(), nullptr);
 }
 
-Window::State::~State() {
-    renderer.reset();
-    Gl::Resource::ContextDestroyed();
+void Window::State::Open() {
+    if (making.valid()) {
+        try {
+            making.get();
+            if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) Fail("The window's context could not be used");
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void Window::State::Present() {
+    Open();
     FollowScreen();
     if (minimized) return;
     Vector2Int drawable;
@@ -170,6 +202,7 @@ Window::~Window() {
 }
 
 void Window::PumpEvents() {
+    _state->Open();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Engine::RequestQuit();
         if (event.type == SDL_WINDOWEVENT) _state->Handle(event.window);
@@ -190,11 +223,13 @@ double Window::WaitForNextFrame() {
 }
 
 void Window::DrawFrame() {
+    _state->Open();
     _state->renderer->DrawFrame();
     glFinish();
 }
 
 Bitmap Window::Capture() {
+    _state->Open();
     return _state->renderer->DrawFrame().Read();
 }
 
@@ -203,9 +238,11 @@ RenderStats LastFrameStats() {
 }
 
 RenderStats Window::Stats() const {
+    _state->Open();
     return _state->renderer->Stats();
 }
 
 std::string Window::DeviceName() const {
+    _state->Open();
     return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }

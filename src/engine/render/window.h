@@ -33,7 +33,9 @@ struct WindowOptions {
 ///     }
 class Window {
 public:
-    /// Throws `std::runtime_error`, with one clear line, when there is no display or no OpenGL ES 3.
+    /// Throws `std::runtime_error`, with one clear line, when there is no display. The window and its graphics device
+    /// are made beside what the calling thread does next, until it first asks for them: the call that does throws
+    /// when there is no OpenGL ES 3. Nothing may use the window's video meanwhile.
     explicit Window(const WindowOptions& options);
     ~Window();
 
