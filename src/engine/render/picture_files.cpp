@@ -20,25 +20,40 @@ std::optional<std::string> FileOf(const std::string& address) {
     return std::nullopt;
 }
 
+/// What painting an SVG picture reads of the content: its file's text and where the file lies.
+struct SvgSource {
+    std::string text;
+    std::string path;
+};
+
 /// An SVG picture as the content build rasterised it, while its file is the one rasterised; otherwise rasterised here.
-Bitmap Paint(const std::string& file, Vector2Int size) {
-    if (std::optional<Bitmap> packed = PicturePack::InUse().Find(file, Content::ReadFile(file).value_or(""), size)) {
-        return std::move(*packed);
-    }
-    return PicturePack::Rasterize(file, size);
+Bitmap Paint(const std::string& file, const SvgSource& source, Vector2Int size) {
+    if (std::optional<Bitmap> packed = PicturePack::InUse().Find(file, source.text, size)) return std::move(*packed);
+    return PicturePack::Rasterize(file, size, source.path);
 }
 
-/// An SVG file that gives its size is rasterised only once it is first drawn: most pictures that a screen refers to
-/// show in some of its states alone, and a start loads many screens before it shows one. It reads only its file, so
-/// the pictures that a frame first shows are rasterised side by side.
+/// An SVG file that gives its size is rasterised only once it is first drawn, or with a window open on a painting
+/// thread as it is loaded: most pictures that a screen refers to show in some of its states alone, and a start loads
+/// many screens before it shows one. Its file is read on the thread that makes it ready, and nothing else, so that it
+/// paints on any thread.
 Asset<Texture> ReadTexture(const std::string& file, const std::string& text) {
     if (const std::optional<Vector2Int> size = file.ends_with(".svg") ? PicturePack::SvgSize(text) : std::nullopt) {
-        return MakeShared<Texture>(size->x, size->y, [file, size = *size] { return Paint(file, size); }, true);
+        auto source = std::make_shared<SvgSource>();
+        auto texture = MakeShared<Texture>(
+            size->x, size->y,
+            [file, source] { *source = {Content::ReadFile(file).value_or(""), Content::FullPath(file).value_or("")}; },
+            [file, source, size = *size] { return Paint(file, *source, size); });
+        texture->PaintAhead();
+        return texture;
     }
     std::optional<Bitmap> picture = Bitmap::Load(*Content::FullPath(file));
-    if (picture) return MakeShared<Texture>(*picture);
-    Log::Error("{}: not a readable picture", file);
-    return nullptr;
+    if (!picture) {
+        Log::Error("{}: not a readable picture", file);
+        return nullptr;
+    }
+    auto texture = MakeShared<Texture>(*picture);
+    texture->PaintAhead();
+    return texture;
 }
 
 Vector4 ReadBorder(const std::string& text) {

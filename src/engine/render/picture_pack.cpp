@@ -58,7 +58,11 @@ std::optional<Vector2Int> PicturePack::SvgSize(std::string_view text) {
 }
 
 Bitmap PicturePack::Rasterize(const std::string& file, Vector2Int size) {
-    std::optional<Bitmap> picture = Bitmap::Load(Content::FullPath(file).value_or(""));
+    return Rasterize(file, size, Content::FullPath(file).value_or(""));
+}
+
+Bitmap PicturePack::Rasterize(const std::string& file, Vector2Int size, const std::string& path) {
+    std::optional<Bitmap> picture = Bitmap::Load(path);
     if (!picture) {
         Log::Error("{}: not a readable picture", file);
         return Bitmap(size.x, size.y);

@@ -24,6 +24,8 @@ public:
     /// Rasterises a content file at the size that it was announced at: what does not fit is left out, what is missing
     /// clear.
     static Bitmap Rasterize(const std::string& file, Vector2Int size);
+    /// The same of the file at `path`, which `file` names in the content.
+    static Bitmap Rasterize(const std::string& file, Vector2Int size, const std::string& path);
     /// A pack of every SVG file of the mounted content that gives its size, each rasterised.
     static std::string Build();
     /// The same of some of them.

@@ -19,8 +19,33 @@ Texture::Texture(int width, int height, std::function<void()> ready, std::functi
     _ready = std::move(ready);
 }
 
+namespace {
+
+std::function<void(Texture&)>& AheadPainter() {
+    static std::function<void(Texture&)> painter;
+    return painter;
+}
+
+}  // namespace
+
 void Texture::Ready() {
     if (_ready) std::exchange(_ready, nullptr)();
+}
+
+void Texture::PaintAhead() {
+    if (AheadPainter() && PaintsApart() && !_ahead) AheadPainter()(*this);
+}
+
+void Texture::SetAheadPainter(std::function<void(Texture&)> painter) {
+    AheadPainter() = std::move(painter);
+}
+
+void Texture::SetPainted(std::vector<std::uint8_t> pixels) {
+    _ready = nullptr;
+    _painter = nullptr;
+    _pixels = std::move(pixels);
+    _pixels.resize(static_cast<std::size_t>(_width) * _height * BytesPerPixel());
+    _changedRows = {0, _height};
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t* pixels) {

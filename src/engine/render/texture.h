@@ -10,6 +10,7 @@
 
 namespace Gl {
 class Resource;
+struct PaintedAhead;
 }
 
 /// A picture for drawing. It needs no graphics device until it is first drawn. "textures/NAME" is a PNG or SVG file.
@@ -39,6 +40,17 @@ public:
     bool PaintsApart() const { return _painter && _paintsApart; }
     /// Makes ready what its painter reads, on the drawing thread, before it paints on another.
     void Ready();
+    /// While a window is open, one that may paint apart is painted now on a painting thread, with what the device is
+    /// given of it, so that the frame that first shows it finds that done: for pictures as they are loaded, long
+    /// before a screen that shows them comes up. Elsewhere, and without a window, nothing happens.
+    void PaintAhead();
+    /// What the window paints ahead with, or nothing; for the window alone.
+    static void SetAheadPainter(std::function<void(Texture&)> painter);
+    /// What paints it, while it is unpainted.
+    const std::function<Bitmap()>& Painter() const { return _painter; }
+    /// Takes the picture that was painted elsewhere with its painter in place of painting it: rows from the top, of
+    /// its size. Empty leaves it clear, as a painter that failed does.
+    void SetPainted(std::vector<std::uint8_t> pixels);
     void SetRepeats(bool repeats) { _repeats = repeats; }
 
     /// Replaces a rectangle with tightly packed rows; y counts from the top. Throws when it does not fit.
@@ -54,6 +66,8 @@ public:
     /// For the graphics device: what changed since it last asked, and where it keeps its copy.
     Rows TakeChangedRows() { return std::exchange(_changedRows, {}); }
     std::shared_ptr<Gl::Resource>& DeviceCopy() { return _deviceCopy; }
+    /// The device's painting of it ahead of its first frame, while that is to be taken.
+    std::shared_ptr<Gl::PaintedAhead>& Ahead() { return _ahead; }
 
 private:
     int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
@@ -69,6 +83,7 @@ private:
     std::vector<std::uint8_t> _pixels;
     Rows _changedRows;
     std::shared_ptr<Gl::Resource> _deviceCopy;
+    std::shared_ptr<Gl::PaintedAhead> _ahead;
 };
 
 /// A texture that a camera draws into, with depth and stencil.

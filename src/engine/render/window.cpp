@@ -8,9 +8,11 @@
 #include <thread>
 
 #include "engine/input/sdl_input.h"
+#include "engine/render/gl/device_texture.h"
 #include "engine/render/gl/frame_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 
 namespace {
@@ -113,9 +115,11 @@ Window::State::State(const WindowOptions& options) : video(options.offscreen) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     making = std::async(std::launch::async, [this, title = options.title] { MakeWindow(title); });
+    Texture::SetAheadPainter(Gl::PaintAhead);
 }
 
 Window::State::~State() {
+    Texture::SetAheadPainter(nullptr);
     try {
         Open();
     } catch (const std::exception&) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdlib>
 #include <deque>
@@ -185,4 +187,90 @@ TEST(DeviceTextures, APainterThatFailsOnAThreadFailsOnTheDrawingThread) {
         EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), bytes)) << "picture " << seed;
         Gl::BindTexture(&texture);
     }
+}
+
+// While a window is open, pictures are painted ahead on painting threads, what their painters read made ready on the
+// calling thread first; the frame that first shows one, side by side with others or bound alone, gives the device the
+// very levels that painting it then gives. A picture smaller than its texture lies in its corner, as painted there.
+// Without a window nothing is painted ahead.
+TEST(DeviceTextures, PicturesPaintedAheadAreTheOnesPaintedAtTheirFirstFrame) {
+    const auto paint = [](Vector2Int size, int seed) { return [=] { return Noise(size.x, size.y, seed); }; };
+    Texture before(9, 9, paint({9, 9}, 1), true);
+    before.PaintAhead();
+    EXPECT_FALSE(before.Ahead());
+
+    std::deque<Texture> ahead, alone;
+    std::atomic<int> paintings = 0;
+    {
+        Window window({.offscreen = true});
+        std::optional<std::thread::id> readiedOn;
+        for (int seed = 0; seed < 6; ++seed) {
+            const Vector2Int size{33 + 61 * seed, 140 - 21 * seed};
+            // The last is painted smaller than its texture.
+            const Vector2Int painted = seed == 5 ? size - Vector2Int{4, 3} : size;
+            ahead.emplace_back(
+                size.x, size.y, [&] { readiedOn = std::this_thread::get_id(); },
+                [&, painter = paint(painted, seed)] {
+                    ++paintings;
+                    return painter();
+                });
+            alone.emplace_back(size.x, size.y, paint(painted, seed), true);
+            ahead.back().PaintAhead();
+            ASSERT_TRUE(ahead.back().Ahead());
+            EXPECT_EQ(readiedOn, std::this_thread::get_id());
+        }
+        std::vector<Texture*> together;
+        for (std::size_t i = 0; i < 4; ++i) together.push_back(&ahead[i]);
+        Gl::PrepareTextures(together);
+
+        const auto deviceId = [](Texture& texture) {
+            Gl::BindTexture(&texture);
+            GLint id = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
+            return static_cast<GLuint>(id);
+        };
+        for (std::size_t i = 0; i < ahead.size(); ++i) {
+            const GLuint early = deviceId(ahead[i]), late = deviceId(alone[i]);
+            EXPECT_FALSE(ahead[i].Unpainted());
+            EXPECT_FALSE(ahead[i].Ahead());
+            const std::span<const std::uint8_t> earlyPixels = ahead[i].Pixels(), latePixels = alone[i].Pixels();
+            EXPECT_TRUE(std::ranges::equal(earlyPixels, latePixels)) << "picture " << i;
+            const Vector2Int size{ahead[i].Width(), ahead[i].Height()};
+            for (int level = 0; level < std::bit_width(static_cast<unsigned>(Math::Max(size.x, size.y))); ++level) {
+                const Vector2Int levelSize{Math::Max(size.x >> level, 1), Math::Max(size.y >> level, 1)};
+                EXPECT_EQ(ReadLevel(early, level, levelSize), ReadLevel(late, level, levelSize))
+                    << "picture " << i << ", level " << level;
+            }
+        }
+        // Each was painted once, ahead, and the frame took that.
+        EXPECT_EQ(paintings, static_cast<int>(ahead.size()));
+    }
+    Texture after(9, 9, paint({9, 9}, 1), true);
+    after.PaintAhead();
+    EXPECT_FALSE(after.Ahead());
+}
+
+// A painter that fails on its painting thread fails the frame that first shows its picture, which is left clear, as
+// it would be painted there; one that paints nothing ahead, as it must stay on the drawing thread, paints there.
+TEST(DeviceTextures, APictureThatFailsToPaintAheadFailsItsFirstFrame) {
+    Window window({.offscreen = true});
+    Texture failing(12, 10, [] () -> Bitmap { throw std::runtime_error("an unreadable picture"); }, true);
+    std::optional<std::thread::id> paintedOn;
+    Texture here(8, 8, [&] {
+        paintedOn = std::this_thread::get_id();
+        return Noise(8, 8, 3);
+    });
+    failing.PaintAhead();
+    here.PaintAhead();
+    EXPECT_TRUE(failing.Ahead());
+    EXPECT_FALSE(here.Ahead());
+    std::vector<Texture*> drawn{&failing, &here};
+    EXPECT_THROW(Gl::PrepareTextures(drawn), std::runtime_error);
+    EXPECT_FALSE(failing.Unpainted());
+    const std::span<const std::uint8_t> pixels = failing.Pixels();
+    EXPECT_EQ(pixels.size(), 12u * 10 * 4);
+    EXPECT_TRUE(std::ranges::all_of(pixels, [](std::uint8_t byte) { return byte == 0; }));
+    Gl::BindTexture(&failing);
+    Gl::BindTexture(&here);
+    EXPECT_EQ(paintedOn, std::this_thread::get_id());
 }

@@ -6,8 +6,10 @@
 #include "engine/assets/content_pack.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/data/data_bytes.h"
+#include "engine/render/gl/device_texture.h"
 #include "engine/render/picture_pack.h"
 #include "engine/render/sprite.h"
+#include "engine/render/window.h"
 #include "support/test_scene.h"
 
 namespace {
@@ -80,6 +82,24 @@ TEST_F(PictureFiles, AnSvgThatGivesItsSizeIsRasterisedWhenItIsFirstDrawn) {
     folder.Write(File("late.svg"), Svg(R"(width="20" height="10")", "#0000ff"));
     EXPECT_EQ(Pixels(sprite)[2], 255);
     EXPECT_EQ(Pixels(sprite)[0], 0);
+}
+
+// With a window open it is painted as it is loaded, beside the start, from the text that its file held then, and its
+// first frame takes that painting: here the pack's red square, though the file is blue by the time it is drawn.
+TEST_F(PictureFiles, WithAWindowOpenAnSvgIsPaintedAsItIsLoaded) {
+    Add({{File("early.svg"), Svg(R"(width="20" height="10")")}});
+    ASSERT_TRUE(PicturePack::Use(folder.Write("pictures.pack", PicturePack::Build({File("early.svg")}))));
+    {
+        Window window({.offscreen = true});
+        const Asset<Sprite> sprite = Assets::Get<Sprite>(File("early"));
+        EXPECT_TRUE(sprite->texture->Ahead());
+        folder.Write(File("early.svg"), Svg(R"(width="20" height="10")", "#0000ff"));
+        Gl::BindTexture(sprite->texture.Get());
+        EXPECT_FALSE(sprite->texture->Ahead());
+        EXPECT_EQ(Pixels(sprite)[0], 255);
+        EXPECT_EQ(Pixels(sprite)[2], 0);
+    }
+    PicturePack::Use({});
 }
 
 TEST_F(PictureFiles, AFileThatCannotBeRasterisedIsAnErrorAndAClearPictureOfItsSize) {

@@ -4,8 +4,13 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <functional>
 #include <future>
+#include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/immortal.h"
@@ -23,28 +28,133 @@ struct DeviceBytes {
     std::vector<std::vector<std::uint8_t>> levels;
 };
 
-DeviceBytes Prepare(Texture& texture, Texture::Rows rows) {
-    bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
-    std::span<const std::uint8_t> all = texture.Pixels();
-    std::size_t rowBytes = all.size() / texture.Height();
+/// What `Prepare` reads of a texture, which stays as it was made.
+struct Shape {
+    explicit Shape(const Texture& texture)
+        : size(texture.Width(), texture.Height()),
+          alphaOnly(texture.GetFormat() == Texture::Format::Alpha),
+          mipmapped(texture.Mipmapped()) {}
+
+    Vector2Int size;
+    bool alphaOnly;
+    bool mipmapped;
+};
+
+DeviceBytes Prepare(std::span<const std::uint8_t> all, Shape shape, Texture::Rows rows) {
+    std::size_t rowBytes = all.size() / shape.size.y;
     // The smaller levels are made from the whole picture, so a mipmapped one is taken whole.
-    Texture::Rows taken = texture.Mipmapped() ? Texture::Rows{0, texture.Height()} : rows;
+    Texture::Rows taken = shape.mipmapped ? Texture::Rows{0, shape.size.y} : rows;
     DeviceBytes made{rows, {}};
     std::vector<std::uint8_t>& bytes =
         made.levels.emplace_back(all.begin() + taken.first * rowBytes, all.begin() + taken.end * rowBytes);
-    for (std::size_t i = 0; i < bytes.size() && !alphaOnly; i += 4) {
+    for (std::size_t i = 0; i < bytes.size() && !shape.alphaOnly; i += 4) {
         for (int channel = 0; channel < 3; ++channel)
             bytes[i + channel] = (bytes[i + channel] * bytes[i + 3] + 127) / 255;
     }
     // The device's own generation of the levels would compile a program of its own for each kind of picture, which
     // takes the software renderer longer than all of the levels take here.
-    if (texture.Mipmapped()) {
-        for (Vector2Int size{texture.Width(), texture.Height()}; size.x > 1 || size.y > 1;) {
+    if (shape.mipmapped) {
+        for (Vector2Int size = shape.size; size.x > 1 || size.y > 1;) {
             made.levels.push_back(NextMipLevel(made.levels.back(), size));
             size = {Math::Max(size.x / 2, 1), Math::Max(size.y / 2, 1)};
         }
     }
     return made;
+}
+
+}  // namespace
+
+/// A picture painted on a painting thread before a frame asked for it: its rows as its painter gave them, and what the
+/// device is given of them. A frame that asks for it before a thread began it paints it itself, and waits for nothing.
+struct PaintedAhead {
+    struct Painted {
+        std::vector<std::uint8_t> pixels;
+        DeviceBytes bytes;
+    };
+
+    explicit PaintedAhead(std::packaged_task<Painted()> job) : job(std::move(job)), painted(this->job.get_future()) {}
+
+    /// Runs the painting here unless another thread began it.
+    void Begin() {
+        if (!begun.exchange(true)) job();
+    }
+    Painted Take() {
+        Begin();
+        return painted.get();
+    }
+
+    std::packaged_task<Painted()> job;
+    std::future<Painted> painted;
+    std::atomic<bool> begun = false;
+};
+
+namespace {
+
+/// The threads that paint pictures ahead, in the order in which they were asked for. They never end, so that a
+/// picture asked for as the process ends is simply left.
+class AheadPainters {
+public:
+    AheadPainters() {
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MOST_THREADS);
+        for (unsigned i = 0; i < threads; ++i) std::thread([this] { Work(); }).detach();
+    }
+
+    void Add(std::shared_ptr<PaintedAhead> painting) {
+        {
+            std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(painting));
+        }
+        _added.notify_one();
+    }
+
+private:
+    static constexpr unsigned MOST_THREADS = 4;
+
+    void Work() {
+        for (;;) {
+            std::unique_lock lock(_mutex);
+            _added.wait(lock, [this] { return !_jobs.empty(); });
+            std::shared_ptr<PaintedAhead> painting = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            painting->Begin();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _added;
+    std::deque<std::shared_ptr<PaintedAhead>> _jobs;
+};
+
+/// Rows of the texture's size from the top with the picture in the corner, as `Texture::SetPixels` lays it there.
+std::vector<std::uint8_t> Laid(const Bitmap& picture, Shape shape) {
+    if (picture.width > shape.size.x || picture.height > shape.size.y) {
+        throw std::out_of_range("The pixels do not fit into the texture");
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(shape.size.x) * shape.size.y * 4);
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
+    for (int row = 0; row < picture.height; ++row) {
+        std::memcpy(&pixels[static_cast<std::size_t>(row) * shape.size.x * 4],
+                    reinterpret_cast<const std::uint8_t*>(picture.pixels.data()) + row * rowBytes, rowBytes);
+    }
+    return pixels;
+}
+
+/// What the device is given of a texture's rows. One painted ahead gives what its painting thread made; one that
+/// failed there is left clear, and fails here.
+DeviceBytes Prepare(Texture& texture, Texture::Rows rows) {
+    if (std::shared_ptr<PaintedAhead> ahead = std::exchange(texture.Ahead(), nullptr); ahead && texture.Unpainted()) {
+        PaintedAhead::Painted painted;
+        try {
+            painted = ahead->Take();
+        } catch (...) {
+            texture.SetPainted({});
+            throw;
+        }
+        texture.SetPainted(std::move(painted.pixels));
+        return std::move(painted.bytes);
+    }
+    return Prepare(texture.Pixels(), Shape(texture), rows);
 }
 
 /// Sends what was made to the bound texture.
@@ -139,6 +249,19 @@ std::vector<std::uint8_t> NextMipLevel(std::span<const std::uint8_t> pixels, Vec
         }
     }
     return level;
+}
+
+void PaintAhead(Texture& texture) {
+    if (!texture.PaintsApart() || texture.Ahead() || texture.GetFormat() != Texture::Format::Rgba) return;
+    texture.Ready();
+    const Shape shape(texture);
+    std::packaged_task<PaintedAhead::Painted()> job([painter = texture.Painter(), shape] {
+        std::vector<std::uint8_t> pixels = Laid(painter(), shape);
+        DeviceBytes bytes = Prepare(pixels, shape, {0, shape.size.y});
+        return PaintedAhead::Painted{std::move(pixels), std::move(bytes)};
+    });
+    texture.Ahead() = std::make_shared<PaintedAhead>(std::move(job));
+    ProcessWide<AheadPainters>().Add(texture.Ahead());
 }
 
 GLuint CreateTexture(Vector2Int size, GLenum format, int levels) {

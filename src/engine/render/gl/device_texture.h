@@ -21,6 +21,9 @@ void BindTexture(Texture* texture);
 /// Paints the textures that have no copy on the device yet side by side, those that may on other threads and the
 /// others on this one meanwhile, and gives them their copies; the last of them is left bound.
 void PrepareTextures(std::span<Texture* const> textures);
+/// Paints a texture that may paint apart on a painting thread now, with what the device is given of it, which the
+/// frame that first shows it takes in place of painting it. What its painter reads is made ready here first.
+void PaintAhead(Texture& texture);
 /// What a camera draws into to fill a render texture.
 Framebuffer& TargetOf(RenderTexture& texture);
 
