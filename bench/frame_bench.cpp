@@ -400,7 +400,8 @@ int MainMenu(const char* dataFolder) {
 }
 
 /// The same with a window, as the game starts on a device: the first frame, which shows the loading screen, and the
-/// main menu's first frame are drawn, and with them every picture that they show is painted.
+/// main menu's first frame are drawn, and with them every picture that they show is painted. The window and its device
+/// are made beside the game's start, which the first frame drawn waits for.
 int MainMenuDrawn(const char* dataFolder) {
     Window window({.title = "bench", .offscreen = true});
     const double opened = MillisecondsSince(PROCESS_START);
@@ -420,8 +421,8 @@ int MainMenuDrawn(const char* dataFolder) {
     const double milliseconds = MillisecondsSince(PROCESS_START);
     fmt::print(
         "Start/MainMenuDrawn: {:.0f} ms from the process start to the main menu's first frame drawn, {:.0f} ms of "
-        "it that frame (the window {:.0f} ms, the game's first frame {:.0f} ms, drawing it {:.0f} ms, on to the "
-        "menu {:.0f} ms)\n",
+        "it that frame (the window begun {:.0f} ms, the game's first frame {:.0f} ms, drawing it with the wait for "
+        "the window {:.0f} ms, on to the menu {:.0f} ms)\n",
         milliseconds, milliseconds - undrawn, opened, stepped - opened, first - stepped, undrawn - first);
     // The menu as it came up and three seconds on, to hold a change of the drawing to the same pixels.
     if (const char* shots = std::getenv("ORAVINE_BENCH_SHOTS")) {

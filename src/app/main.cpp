@@ -30,9 +30,10 @@ void Play(const CommandLine& commandLine) {
     Application application(options, Platform::DesktopDevice::MachineFacts());
     ShowServicesAsCards(application.Services());
     application.Services().settings.gameServer.startsLocal = true;
+    // The speakers open while the window and its device are made; the device's name waits for them.
     window.emplace(WindowOptions{.title = "Oravine"});
-    application.Services().device.EditFacts().graphicsDeviceName = window->DeviceName();
     if (!commandLine.Has("--mute")) Audio::OpenSpeakers();
+    application.Services().device.EditFacts().graphicsDeviceName = window->DeviceName();
 
     while (!Engine::QuitRequested()) {
         const double seconds = window->WaitForNextFrame();
