@@ -72,6 +72,7 @@ bool ParticleSystem::IsAlive() const {
 }
 
 void ParticleSystem::OnActivated() {
+    (sprite ? sprite->texture.Get() : &ParticleAtlas::GetTexture())->PaintAhead();
     if (settings.playOnActivation) BeginEmission();
 }
 

@@ -16,6 +16,16 @@ void SpriteRenderer::Describe(Fields& fields) {
     fields("additive", additive);
 }
 
+void SpriteRenderer::SetSprite(Asset<Sprite> value) {
+    sprite = std::move(value);
+    if (ActiveAndEnabled() && sprite && sprite->texture) sprite->texture->PaintAhead();
+}
+
+void SpriteRenderer::OnActivated() {
+    SetListed(true);
+    if (sprite && sprite->texture) sprite->texture->PaintAhead();
+}
+
 Bounds SpriteRenderer::GetBounds() {
     return Bounds(Vec3::ZERO, {HalfSize() * 2, 0}).Transformed(GetTransform()->LocalToWorld());
 }

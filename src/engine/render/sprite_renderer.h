@@ -11,13 +11,13 @@ public:
     SpriteRenderer() : OverlaySource(false) {}
 
     const Asset<Sprite>& GetSprite() const { return sprite; }
-    void SetSprite(Asset<Sprite> value) { sprite = std::move(value); }
+    void SetSprite(Asset<Sprite> value);
 
     Bounds GetBounds() override;
     void Describe(Fields& fields) override;
 
 private:
-    void OnActivated() override { SetListed(true); }
+    void OnActivated() override;
     void OnDeactivated() override { SetListed(false); }
     void Draw(const Camera& camera, OverlayList& list) override;
 

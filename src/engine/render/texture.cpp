@@ -40,6 +40,10 @@ void Texture::SetAheadPainter(std::function<void(Texture&)> painter) {
     AheadPainter() = std::move(painter);
 }
 
+bool Texture::PaintingAhead() {
+    return static_cast<bool>(AheadPainter());
+}
+
 void Texture::SetPainted(std::vector<std::uint8_t> pixels) {
     _ready = nullptr;
     _painter = nullptr;

@@ -46,6 +46,8 @@ public:
     void PaintAhead();
     /// What the window paints ahead with, or nothing; for the window alone.
     static void SetAheadPainter(std::function<void(Texture&)> painter);
+    /// Whether pictures are painted ahead now: what only looks for pictures to paint ahead asks first.
+    static bool PaintingAhead();
     /// What paints it, while it is unpainted.
     const std::function<Bitmap()>& Painter() const { return _painter; }
     /// Takes the picture that was painted elsewhere with its painter in place of painting it: rows from the top, of

@@ -1,9 +1,14 @@
 #include <algorithm>
 
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
+#include "engine/render/sprite.h"
+#include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/sprite_asset.h"
+#include "engine/ui/text/text.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -80,4 +85,31 @@ TEST_F(UiGraphics, AMotionBlurSmearsWhatLiesBelowItAndKeepsItApartFromSharpGraph
     EXPECT_EQ(runs[0].count, 12u);
     EXPECT_FLOAT_EQ(runs[1].batch.blur, 0);
     EXPECT_EQ(runs[1].count, 12u);
+}
+
+// The icons that images and texts show are painted ahead of the frame that first draws them while a window is open:
+// those of what is active, as it shows or is given a picture, and no others; without a window, none.
+TEST_F(UiGraphics, WithAWindowOpenThePicturesOfWhatShowsArePaintedAhead) {
+    Show(R"({name: early, image: icons/resources/rock, size: 100},
+            {name: hidden, image: icons/resources/apple, size: 100, active: false},
+            {name: label, text: "<sprite=0> 5", size: [300, 100],
+             Text: {spriteAsset: SpriteAssets/LevelResources/Wood.asset}})");
+    const auto texture = [&](std::string_view path) { return Get<Image>(path)->GetSprite()->texture; };
+    const Asset<Texture> wood = Assets::Get<SpriteAsset>("SpriteAssets/LevelResources/Wood.asset")->At(0)->texture;
+    EXPECT_FALSE(texture("early")->Ahead());
+    EXPECT_FALSE(wood->Ahead());
+
+    Window window({.offscreen = true});
+    Get<Image>("early")->SetSprite(Assets::Get<Sprite>("icons/resources/coal"));
+    EXPECT_TRUE(texture("early")->Ahead());
+    EXPECT_FALSE(texture("hidden")->Ahead());
+    Node("hidden")->SetActive(true);
+    EXPECT_TRUE(texture("hidden")->Ahead());
+    Node("label")->SetActive(false);
+    Get<Text>("label")->SetText("<sprite=0> 6");
+    scene.Step();
+    EXPECT_FALSE(wood->Ahead());
+    Node("label")->SetActive(true);
+    scene.Step();
+    EXPECT_TRUE(wood->Ahead());
 }

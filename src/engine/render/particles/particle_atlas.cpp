@@ -62,8 +62,9 @@ Bitmap PaintAtlas() {
     return atlas;
 }
 
+/// It reads nothing of the game, so it paints beside other pictures.
 struct Atlas {
-    Texture texture{CELL * COLUMNS, CELL* COLUMNS, PaintAtlas};
+    Texture texture{CELL * COLUMNS, CELL* COLUMNS, PaintAtlas, true};
 };
 
 }  // namespace

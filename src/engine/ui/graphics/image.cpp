@@ -47,6 +47,15 @@ void Image::SetSprite(Asset<Sprite> value) {
     if (sprite == value) return;
     sprite = std::move(value);
     MarkMeshDirty();
+    if (ActiveAndEnabled()) PaintAhead();
+}
+
+void Image::OnActivated() {
+    PaintAhead();
+}
+
+void Image::PaintAhead() const {
+    if (sprite && sprite->texture) sprite->texture->PaintAhead();
 }
 
 void Image::SetFillAmount(float amount) {

@@ -27,11 +27,14 @@ public:
 
 protected:
     void BuildMesh(const Rect& rect, GraphicMesh& mesh) override;
+    void OnActivated() override;
 
 private:
     void AddPicture(const Rect& rect, GraphicMesh& mesh) const;
     void AddSlices(const Rect& rect, GraphicMesh& mesh) const;
     void CutToFill(const Rect& rect, GraphicMesh& mesh) const;
+    /// An image that shows has its picture painted ahead of the frame that first draws it, while a window is open.
+    void PaintAhead() const;
 
     Asset<Sprite> sprite;
     bool preserveAspect = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text/font_material.h"
 #include "engine/ui/text/sprite_asset.h"
@@ -167,6 +168,16 @@ const TextLayout& Text::Shaped() const {
     return *_shaped;
 }
 
+void Text::PaintSpritesAhead() const {
+    // Only a text with inline sprites is shaped here, before it is drawn.
+    if (!Texture::PaintingAhead() || !richText || GetText().find("<sprite") == std::string::npos) return;
+    for (const InlineSprite& tag : Shaped().Source().sprites) {
+        const Asset<Sprite> sprite = tag.atlas.empty() ? (spriteAsset ? spriteAsset->At(tag.index) : nullptr)
+                                                       : SpriteAsset::FindSprite(tag.atlas, tag.index);
+        if (sprite && sprite->texture) sprite->texture->PaintAhead();
+    }
+}
+
 TextFrame Text::Frame() const {
     const int cell = static_cast<int>(alignment);
     return {GetRectTransform()->GetRect(), Vector2(cell % 3, 2 - cell / 3) / 2, wrap, lineSpacing};
@@ -180,4 +191,5 @@ void Text::FollowLanguage() {
 void Text::Invalidate() {
     MarkMeshDirty();
     Layout::MarkDirty(GetRectTransform());
+    if (ActiveAndEnabled()) PaintSpritesAhead();
 }

@@ -66,6 +66,9 @@ protected:
 
 private:
     const TextLayout& Shaped() const;
+    /// A text that shows, as it comes on or changes, has the pictures of its inline sprites painted ahead of the frame
+    /// that first draws them, while a window is open.
+    void PaintSpritesAhead() const;
     TextFrame Frame() const;
     void FollowLanguage();
     void Invalidate();
