@@ -32,28 +32,24 @@ Bitmap Paint(const std::string& file, const SvgSource& source, Vector2Int size) 
     return PicturePack::Rasterize(file, size, source.path);
 }
 
-/// An SVG file that gives its size is rasterised only once it is first drawn, or with a window open on a painting
-/// thread as it is loaded: most pictures that a screen refers to show in some of its states alone, and a start loads
-/// many screens before it shows one. Its file is read on the thread that makes it ready, and nothing else, so that it
+/// An SVG file that gives its size is rasterised only once it is first drawn, or with a window open once something that
+/// shows it comes on: most pictures that a screen refers to show in some of its states alone, and a start loads many
+/// screens before it shows one. Its file is read on the thread that makes it ready, and nothing else, so that it
 /// paints on any thread.
 Asset<Texture> ReadTexture(const std::string& file, const std::string& text) {
     if (const std::optional<Vector2Int> size = file.ends_with(".svg") ? PicturePack::SvgSize(text) : std::nullopt) {
         auto source = std::make_shared<SvgSource>();
-        auto texture = MakeShared<Texture>(
+        return MakeShared<Texture>(
             size->x, size->y,
             [file, source] { *source = {Content::ReadFile(file).value_or(""), Content::FullPath(file).value_or("")}; },
             [file, source, size = *size] { return Paint(file, *source, size); });
-        texture->PaintAhead();
-        return texture;
     }
     std::optional<Bitmap> picture = Bitmap::Load(*Content::FullPath(file));
     if (!picture) {
         Log::Error("{}: not a readable picture", file);
         return nullptr;
     }
-    auto texture = MakeShared<Texture>(*picture);
-    texture->PaintAhead();
-    return texture;
+    return MakeShared<Texture>(*picture);
 }
 
 Vector4 ReadBorder(const std::string& text) {

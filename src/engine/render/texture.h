@@ -41,8 +41,8 @@ public:
     /// Makes ready what its painter reads, on the drawing thread, before it paints on another.
     void Ready();
     /// While a window is open, one that may paint apart is painted now on a painting thread, with what the device is
-    /// given of it, so that the frame that first shows it finds that done: for pictures as they are loaded, long
-    /// before a screen that shows them comes up. Elsewhere, and without a window, nothing happens.
+    /// given of it, so that the frame that first shows it finds that done: for pictures of what comes on, often long
+    /// before a frame draws it. Elsewhere, and without a window, nothing happens.
     void PaintAhead();
     /// What the window paints ahead with, or nothing; for the window alone.
     static void SetAheadPainter(std::function<void(Texture&)> painter);

@@ -84,14 +84,17 @@ TEST_F(PictureFiles, AnSvgThatGivesItsSizeIsRasterisedWhenItIsFirstDrawn) {
     EXPECT_EQ(Pixels(sprite)[0], 0);
 }
 
-// With a window open it is painted as it is loaded, beside the start, from the text that its file held then, and its
-// first frame takes that painting: here the pack's red square, though the file is blue by the time it is drawn.
-TEST_F(PictureFiles, WithAWindowOpenAnSvgIsPaintedAsItIsLoaded) {
+// Loaded, it is not painted; painted ahead with a window open, it is painted from the text that its file held as it
+// was asked for, and its first frame takes that painting: here the pack's red square, though the file is blue by the
+// time it is drawn.
+TEST_F(PictureFiles, WithAWindowOpenAnSvgPaintedAheadIsOfTheTextThatItsFileHeldThen) {
     Add({{File("early.svg"), Svg(R"(width="20" height="10")")}});
     ASSERT_TRUE(PicturePack::Use(folder.Write("pictures.pack", PicturePack::Build({File("early.svg")}))));
     {
         Window window({.offscreen = true});
         const Asset<Sprite> sprite = Assets::Get<Sprite>(File("early"));
+        EXPECT_FALSE(sprite->texture->Ahead());
+        sprite->texture->PaintAhead();
         EXPECT_TRUE(sprite->texture->Ahead());
         folder.Write(File("early.svg"), Svg(R"(width="20" height="10")", "#0000ff"));
         Gl::BindTexture(sprite->texture.Get());
