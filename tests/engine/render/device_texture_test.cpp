@@ -32,6 +32,14 @@ std::vector<std::uint8_t> ReadLevel(GLuint texture, int level, Vector2Int size) 
     return pixels;
 }
 
+/// The device's copy of a texture, bound and brought up to date.
+GLuint DeviceId(Texture& texture) {
+    Gl::BindTexture(&texture);
+    GLint id = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
+    return static_cast<GLuint>(id);
+}
+
 /// A picture of random bytes, opaque and not, and of odd sides.
 Bitmap Noise(int width, int height, int seed) {
     std::mt19937 random(seed);
@@ -141,16 +149,10 @@ TEST(DeviceTextures, PicturesPaintedSideBySideAreTheOnesPaintedAlone) {
     EXPECT_EQ(readiedOn, std::this_thread::get_id());
     EXPECT_FALSE(here.Unpainted());
 
-    const auto deviceId = [](Texture& texture) {
-        Gl::BindTexture(&texture);
-        GLint id = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
-        return static_cast<GLuint>(id);
-    };
     for (std::size_t i = 0; i < apart.size(); ++i) {
         EXPECT_FALSE(apart[i].PaintsApart());
         ASSERT_TRUE(alone[i].PaintsApart());
-        const GLuint together = deviceId(apart[i]), single = deviceId(alone[i]);
+        const GLuint together = DeviceId(apart[i]), single = DeviceId(alone[i]);
         const Vector2Int size{apart[i].Width(), apart[i].Height()};
         for (int level = 0; level < std::bit_width(static_cast<unsigned>(Math::Max(size.x, size.y))); ++level) {
             const Vector2Int levelSize{Math::Max(size.x >> level, 1), Math::Max(size.y >> level, 1)};
@@ -223,14 +225,8 @@ TEST(DeviceTextures, PicturesPaintedAheadAreTheOnesPaintedAtTheirFirstFrame) {
         for (std::size_t i = 0; i < 4; ++i) together.push_back(&ahead[i]);
         Gl::PrepareTextures(together);
 
-        const auto deviceId = [](Texture& texture) {
-            Gl::BindTexture(&texture);
-            GLint id = 0;
-            glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
-            return static_cast<GLuint>(id);
-        };
         for (std::size_t i = 0; i < ahead.size(); ++i) {
-            const GLuint early = deviceId(ahead[i]), late = deviceId(alone[i]);
+            const GLuint early = DeviceId(ahead[i]), late = DeviceId(alone[i]);
             EXPECT_FALSE(ahead[i].Unpainted());
             EXPECT_FALSE(ahead[i].Ahead());
             const std::span<const std::uint8_t> earlyPixels = ahead[i].Pixels(), latePixels = alone[i].Pixels();
