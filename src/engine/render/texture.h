@@ -11,7 +11,7 @@
 namespace Gl {
 class Resource;
 struct PaintedAhead;
-}
+}  // namespace Gl
 
 /// A picture for drawing. It needs no graphics device until it is first drawn. "textures/NAME" is a PNG or SVG file.
 class Texture : public AssetObject {

@@ -250,7 +250,7 @@ TEST(DeviceTextures, PicturesPaintedAheadAreTheOnesPaintedAtTheirFirstFrame) {
 // it would be painted there; one that paints nothing ahead, as it must stay on the drawing thread, paints there.
 TEST(DeviceTextures, APictureThatFailsToPaintAheadFailsItsFirstFrame) {
     Window window({.offscreen = true});
-    Texture failing(12, 10, [] () -> Bitmap { throw std::runtime_error("an unreadable picture"); }, true);
+    Texture failing(12, 10, []() -> Bitmap { throw std::runtime_error("an unreadable picture"); }, true);
     std::optional<std::thread::id> paintedOn;
     Texture here(8, 8, [&] {
         paintedOn = std::this_thread::get_id();
