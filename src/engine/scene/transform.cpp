@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/data/fields.h"
@@ -12,9 +13,15 @@ REGISTER_COMPONENT(Transform);
 
 namespace {
 
-/// The vectors' own comparison is tolerant, and would swallow slow movement.
+/// The vectors' own comparison is tolerant.
 bool Identical(const Vector3& a, const Vector3& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+/// What a setter stores, compared by the bits: a zero of the other sign moves what the pose gives, and a world pose or a
+/// point kept while the pose has not changed (`LocalPoint`) must be the one that working it out again gives.
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 /// Neither zero nor infinite nor undefined.
@@ -61,7 +68,7 @@ void Transform::Refresh() const {
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
-    if (!Identical(std::exchange(_localPosition, position), position)) MarkChanged();
+    if (!SameBits(std::exchange(_localPosition, position), position)) MarkChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
@@ -72,7 +79,7 @@ void Transform::SetLocalRotation(const Quaternion& rotation) {
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
-    if (!Identical(std::exchange(_localScale, scale), scale)) MarkChanged();
+    if (!SameBits(std::exchange(_localScale, scale), scale)) MarkChanged();
 }
 
 Vector3 Transform::LocalEulerAngles() const {

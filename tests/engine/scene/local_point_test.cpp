@@ -22,7 +22,8 @@ bool SameBits(const Vector3& a, const Vector3& b) {
 
 // A kept point is the one that taking it again gives, after every change that moves the node: its own pose, a parent's
 // or a grandparent's, made while the node's pose was worked out or while it was not, a new parent, another point of
-// the same value with another sign of zero, and another node asked through the same memo.
+// the same value with another sign of zero, a position that differs only in the sign of a zero, and another node asked
+// through the same memo.
 TEST(LocalPoint, GivesWhatTakingThePointAgainGivesAfterEveryChange) {
     TestScene scene;
     const Ref<SceneObject> root =
@@ -35,6 +36,10 @@ TEST(LocalPoint, GivesWhatTakingThePointAgainGivesAfterEveryChange) {
     node.SetLocalPosition({1, 0, 2});
     node.SetLocalRotation(Quat::Euler({5, -70, 10}));
     other.SetLocalPosition({-3, 1, 0});
+    // Turned half round about y, a node passes the sign of a zero between the point and its position on to the answer.
+    Transform& turned = *scene.Build("{name: turned}")->GetTransform();
+    turned.SetLocalRotation(Quaternion{0, 0, 1, -0.0f});
+    turned.SetLocalPosition({0, 0.5f, 0.5f});
 
     Vector3 point{4, 1.5f, -2};
     Transform* space = &node;
@@ -59,6 +64,13 @@ TEST(LocalPoint, GivesWhatTakingThePointAgainGivesAfterEveryChange) {
         {"a new parent", [&] { node.SetParent(&other, false); }},
         {"the point, by a sign of zero", [&] { point = {0, 1.5f, -2}; }},
         {"the point, by the other sign of zero", [&] { point = {-0.0f, 1.5f, -2}; }},
+        {"a node turned half round, about a point at a zero",
+         [&] {
+             space = &turned;
+             point = {-0.0f, 0, 1};
+         }},
+        {"that node's position, by the sign of its zero",
+         [&] { turned.SetLocalPosition({-turned.LocalPosition().x, 0.5f, 0.5f}); }},
         {"another node", [&] { space = &middle; }},
         {"back to the first node", [&] { space = &node; }},
     };

@@ -69,3 +69,16 @@ TEST(Transform, InverseTransformPointGivesTheFullSumBitForBit) {
     EXPECT_NEAR(back.y, local.y, 1e-5f);
     EXPECT_NEAR(back.z, local.z, 1e-5f);
 }
+
+// A position or scale that differs from the last only in the sign of a zero is a change: the world pose worked out
+// before it is not kept.
+TEST(Transform, WorldPoseFollowsTheSignOfAZero) {
+    TestScene scene;
+    Transform& node = *scene.Build("{name: node}")->GetTransform();
+    for (const float zero : {-0.0f, 0.0f, -0.0f}) {
+        node.SetLocalPosition({zero, 1, 2});
+        node.SetLocalScale({1, zero, 1});
+        EXPECT_EQ(Bits(node.Position().x), Bits(zero));
+        EXPECT_EQ(Bits(node.LossyScale().y), Bits(zero));
+    }
+}
