@@ -107,5 +107,8 @@ private:
     bool _tornDown = false;
     std::uint8_t _listedHooks = 0;
     std::uint16_t _unusedHooks = 0;
+    /// Where the component stands in the list of each repeating pass that it is listed in (`Frame`, `LateFrame`,
+    /// `PhysicsStep`), less multiples of 65,536: a hint, checked where it is read, that fits beside the flags.
+    std::uint16_t _passPlaces[3] = {};
     std::vector<RoutineToken> _routines;
 };

@@ -72,9 +72,11 @@ private:
     static void Enlist(Component& component);
     static void Leave(Component& component);
     static void WakeBeside(const Component& component);
-    /// The resting flag of the component's entry in the pass's list, or null; `hint` is where to look first, and
-    /// where it was found.
-    static bool* RestingFlag(Component& component, Component::Hook hook, std::uint32_t& hint);
+    /// The resting flag of the component's entry in the pass's list, or null. It looks first where the component
+    /// was last noted to stand.
+    static bool* RestingFlag(Component& component, Component::Hook hook);
+    /// Notes each member's place in the pass's list, after the list was sorted or swept.
+    static void NotePlaces(Component::Hook hook);
     /// Each of the hooks given by their bits.
     static void WakeFor(Component& component, std::uint8_t hooks);
     static std::vector<Component*> ComponentsBelow(SceneObject& root);

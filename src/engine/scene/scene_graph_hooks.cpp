@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/immortal.h"
 #include "engine/scene/scene_graph.h"
@@ -27,14 +29,8 @@ struct Pass {
     bool unswept = false;
 };
 
-/// A component that rests from some passes: the hooks, and where it stood in a pass when last found there, a hint
-/// that is checked when read.
-struct RestState {
-    std::uint8_t hooks = 0;
-    std::uint32_t place = 0;
-};
-/// By the component's lifetime; only resting components are held.
-using Resting = std::unordered_map<std::uint64_t, RestState>;
+/// The passes that a component rests from, by the component's lifetime; only resting components are held.
+using Resting = std::unordered_map<std::uint64_t, std::uint8_t>;
 
 struct HookLists {
     std::vector<Ref<Component>> unstarted;
@@ -51,6 +47,19 @@ std::uint8_t Bit(Hook hook) {
 }
 
 constexpr std::uint8_t ALL_PASSES = 0xff;
+/// A component's hint of its place in a pass keeps the place less multiples of this.
+constexpr std::size_t PLACES_IN_HINT = 0x10000;
+
+/// Sorts by hook order (`order` reads it), keeping the tree order among equals, and asks each component for its order
+/// once: a level's scene comes on and goes with tens of thousands of them.
+void SortByHookOrder(std::vector<Component*>& components, int (*order)(const Component&)) {
+    if (components.size() < 2) return;
+    std::vector<std::pair<int, Component*>> keyed;
+    keyed.reserve(components.size());
+    for (Component* component : components) keyed.emplace_back(order(*component), component);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, Component*>::first);
+    for (std::size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
+}
 
 }  // namespace
 
@@ -83,7 +92,7 @@ void SceneGraph::RefreshActivation(SceneObject& object) {
     if (!object._activeInHierarchy) {
         for (Component* component : affected) component->StopAllRoutines();
     }
-    std::ranges::stable_sort(affected, {}, &Component::HookOrder);
+    SortByHookOrder(affected, [](const Component& component) { return component.HookOrder(); });
     RunActivationHooks(affected);
 }
 
@@ -91,30 +100,42 @@ void SceneGraph::RefreshActivation(Component& component) {
     RunActivationHooks(std::array{&component});
 }
 
-bool* SceneGraph::RestingFlag(Component& component, Hook hook, std::uint32_t& hint) {
+bool* SceneGraph::RestingFlag(Component& component, Hook hook) {
     if (!(component._listedHooks & Bit(hook))) return nullptr;
     std::vector<Pass::Member>& members = ProcessWide<HookLists>().passes[static_cast<int>(hook)].members;
     const Lifetime lifetime = component.GetLifetime();
     const auto holds = [&](std::size_t place) { return members[place].component.GetLifetime() == lifetime; };
-    if (hint < members.size() && holds(hint)) return &members[hint].resting;
+    std::uint16_t& hint = component._passPlaces[static_cast<int>(hook)];
+    for (std::size_t place = hint; place < members.size(); place += PLACES_IN_HINT) {
+        if (holds(place)) return &members[place].resting;
+    }
     for (std::size_t place = 0; place < members.size(); ++place) {
         if (!holds(place)) continue;
-        hint = static_cast<std::uint32_t>(place);
+        hint = static_cast<std::uint16_t>(place);
         return &members[place].resting;
     }
     return nullptr;
 }
 
+void SceneGraph::NotePlaces(Hook hook) {
+    std::vector<Pass::Member>& members = ProcessWide<HookLists>().passes[static_cast<int>(hook)].members;
+    for (std::size_t place = 0; place < members.size(); ++place) {
+        if (Component* component = members[place].component.Get()) {
+            component->_passPlaces[static_cast<int>(hook)] = static_cast<std::uint16_t>(place);
+        }
+    }
+}
+
 void SceneGraph::RestFrom(Component& component, Hook hook) {
     if (!component._activated) return;
     Resting& resting = ProcessWide<HookLists>().resting;
-    RestState& state = resting[component.GetLifetime().Id()];
-    if (state.hooks & Bit(hook)) return;
-    if (bool* flag = RestingFlag(component, hook, state.place)) {
+    std::uint8_t& hooks = resting[component.GetLifetime().Id()];
+    if (hooks & Bit(hook)) return;
+    if (bool* flag = RestingFlag(component, hook)) {
         *flag = true;
-        state.hooks |= Bit(hook);
+        hooks |= Bit(hook);
     }
-    if (state.hooks == 0) resting.erase(component.GetLifetime().Id());
+    if (hooks == 0) resting.erase(component.GetLifetime().Id());
 }
 
 void SceneGraph::WakeFor(Component& component, std::uint8_t hooks) {
@@ -122,13 +143,13 @@ void SceneGraph::WakeFor(Component& component, std::uint8_t hooks) {
     if (resting.empty()) return;
     const auto known = resting.find(component.GetLifetime().Id());
     if (known == resting.end()) return;
-    RestState& state = known->second;
+    std::uint8_t& restingHooks = known->second;
     for (Hook hook : PASS_HOOKS) {
-        if (!(state.hooks & hooks & Bit(hook))) continue;
-        if (bool* flag = RestingFlag(component, hook, state.place)) *flag = false;
-        state.hooks &= ~Bit(hook);
+        if (!(restingHooks & hooks & Bit(hook))) continue;
+        if (bool* flag = RestingFlag(component, hook)) *flag = false;
+        restingHooks &= ~Bit(hook);
     }
-    if (state.hooks == 0) resting.erase(known);
+    if (restingHooks == 0) resting.erase(known);
 }
 
 void SceneGraph::WakeFor(Component& component, Hook hook) {
@@ -184,6 +205,7 @@ void SceneGraph::Enlist(Component& component) {
         Pass& pass = lists.passes[static_cast<int>(hook)];
         const int order = component.HookOrder();
         if (!pass.members.empty() && order < pass.members.back().order) pass.sorted = false;
+        component._passPlaces[static_cast<int>(hook)] = static_cast<std::uint16_t>(pass.members.size());
         pass.members.push_back({&component, order});
     }
 }
@@ -207,7 +229,10 @@ void SceneGraph::RunPass(Hook hook) {
                         : hook == Hook::LateFrame ? &Component::OnLateFrame
                                                   : &Component::OnPhysicsStep;
     Pass& pass = ProcessWide<HookLists>().passes[static_cast<int>(hook)];
-    if (!std::exchange(pass.sorted, true)) std::ranges::stable_sort(pass.members, {}, &Pass::Member::order);
+    if (!std::exchange(pass.sorted, true)) {
+        std::ranges::stable_sort(pass.members, {}, &Pass::Member::order);
+        NotePlaces(hook);
+    }
     for (std::size_t i = 0, count = pass.members.size(); i < count; ++i) {
         if (pass.members[i].resting) continue;
         Component* component = pass.members[i].component.Get();
@@ -223,6 +248,7 @@ void SceneGraph::RunPass(Hook hook) {
         if (component) component->_listedHooks &= ~Bit(hook);
         return true;
     });
+    NotePlaces(hook);
 }
 
 std::vector<Component*> SceneGraph::CreatedComponents() {
@@ -232,7 +258,7 @@ std::vector<Component*> SceneGraph::CreatedComponents() {
             if (component->_created && component->ActiveInHierarchy()) components.push_back(component);
         }
     }
-    std::ranges::stable_sort(components, {}, &Component::HookOrder);
+    SortByHookOrder(components, [](const Component& component) { return component.HookOrder(); });
     return components;
 }
 

@@ -140,4 +140,38 @@ TEST(Frame, ARestingComponentIsPassedOverInItsPlaceUntilItWakes) {
     EXPECT_EQ(frame(), "ACD");
 }
 
+/// A sleeper that comes before the others in each pass.
+class EarlySleeper : public Sleeper {
+    int HookOrder() const override { return -1; }
+};
+
+TEST(Frame, AComponentRestsAndWakesInItsPlaceAfterThePassMovedItsMembers) {
+    TestScene scene;
+    const auto add = [](const char* name) { return SceneObject::Create(name)->AddComponent<Sleeper>(); };
+    const auto frame = [&] {
+        Sleeper::journal.clear();
+        scene.Step();
+        return Sleeper::journal;
+    };
+    const Ref<Sleeper> a = add("A");
+    const Ref<Sleeper> b = add("B");
+    const Ref<Sleeper> c = add("C");
+    EXPECT_EQ(frame(), "ABC");
+
+    // One that comes first moves the others on by one place.
+    SceneObject::Create("E")->AddComponent<EarlySleeper>();
+    EXPECT_EQ(frame(), "EABC");
+    SceneGraph::RestFrom(*c, Component::Hook::Frame);
+    EXPECT_EQ(frame(), "EAB");
+
+    // One that leaves moves those after it back.
+    b->GetObject()->SetActive(false);
+    EXPECT_EQ(frame(), "EA");
+    SceneGraph::WakeFor(*c, Component::Hook::Frame);
+    SceneGraph::RestFrom(*a, Component::Hook::Frame);
+    EXPECT_EQ(frame(), "EC");
+    SceneGraph::WakeFor(*a, Component::Hook::Frame);
+    EXPECT_EQ(frame(), "EAC");
+}
+
 }  // namespace
