@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 #include "engine/core/immortal.h"
@@ -20,7 +21,8 @@ REGISTER_COMPONENT(MeshCollider);
 
 namespace {
 
-/// Lets all colliders of one geometry share its prepared form while any of them lives.
+/// Lets all colliders of one geometry share its prepared form while any of them lives, and keeps the forms prepared
+/// last a while longer, so that a level entered again, whose colliders all went with it, prepares none.
 class PreparedMeshes {
 public:
     std::shared_ptr<const CollisionMesh> Get(const Mesh& mesh, bool convex) {
@@ -31,13 +33,28 @@ public:
             convex ? CollisionMesh::Hull(mesh.Vertices()) : CollisionMesh::Shell(mesh.Vertices(), mesh.Triangles());
         _meshes[key] = prepared;
         if (_meshes.size() % SWEEP_INTERVAL == 0) std::erase_if(_meshes, [](auto& m) { return m.second.expired(); });
+        Keep(prepared);
         return prepared;
     }
 
 private:
     static constexpr std::size_t SWEEP_INTERVAL = 1024;
+    /// The triangles of the forms kept beyond their colliders: `TestBench` and `Level1` together prepare some 21,000
+    /// in 607 forms.
+    static constexpr std::size_t KEPT_TRIANGLES = 100'000;
+
+    void Keep(const std::shared_ptr<const CollisionMesh>& prepared) {
+        _kept.push_back(prepared);
+        _keptTriangles += prepared->Triangles().size();
+        while (_keptTriangles > KEPT_TRIANGLES && _kept.size() > 1) {
+            _keptTriangles -= _kept.front()->Triangles().size();
+            _kept.pop_front();
+        }
+    }
 
     std::map<std::pair<int, bool>, std::weak_ptr<const CollisionMesh>> _meshes;
+    std::deque<std::shared_ptr<const CollisionMesh>> _kept;  ///< The oldest first.
+    std::size_t _keptTriangles = 0;
 };
 
 }  // namespace
