@@ -72,7 +72,8 @@ bool ParticleSystem::IsAlive() const {
 }
 
 void ParticleSystem::OnActivated() {
-    (sprite ? sprite->texture.Get() : &ParticleAtlas::GetTexture())->PaintAhead();
+    // A sprite without a picture draws white, and has nothing to paint.
+    if (Texture* texture = sprite ? sprite->texture.Get() : &ParticleAtlas::GetTexture()) texture->PaintAhead();
     if (settings.playOnActivation) BeginEmission();
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/render/window.h"
 #include "support/test_scene.h"
 
 TEST(ParticleSystem, IsAliveUntilTheLastParticleBelowItHasGone) {
@@ -62,4 +65,22 @@ TEST(TrailRenderer, FollowsOnlyWhileEmittingAndThenFades) {
     EXPECT_EQ(trail->Points().front(), Vec3::RIGHT * 4);
     scene.Advance(0.6s);
     EXPECT_TRUE(trail->Points().empty());
+}
+
+// With a window open, a particle system that comes on has the picture that it draws painted ahead: its sprite's, or
+// the atlas's; a sprite without a picture, which draws white, has nothing to paint and comes on as it does without a
+// window.
+TEST(ParticleSystem, ComesOnWithAWindowOpenWhateverItsSpriteHolds) {
+    TestScene scene;
+    Window window({.offscreen = true});
+    auto pictured = MakeShared<Sprite>(MakeShared<Texture>(8, 8, [] { return Bitmap(8, 8, Color::WHITE); }, true));
+    for (const Asset<Sprite>& sprite : {pictured, MakeShared<Sprite>()}) {
+        auto system = scene.Build<ParticleSystem>("{active: false, ParticleSystem: {burst: 3, lifetime: 2}}");
+        system->sprite = sprite;
+        system->GetObject()->SetActive(true);
+        scene.Step();
+        EXPECT_EQ(system->ParticleCount(), 3);
+        EXPECT_EQ(static_cast<bool>(sprite->texture && sprite->texture->Ahead()), static_cast<bool>(sprite->texture));
+        window.DrawFrame();
+    }
 }
