@@ -100,7 +100,11 @@ struct Window::State {
     Clock::time_point lastFrame = Clock::now();
     /// Most of the window's time is the driver's libraries loading as its context is made, which needs nothing of the
     /// game: the game's start goes on meanwhile, until something needs the window.
+    /// Made on a thread of SDL's, which gives back what SDL keeps for each thread as it ends (its current window and
+    /// context, its error text): another thread would leave that behind for every window made.
+    std::packaged_task<void()> make;
     std::future<void> making;
+    SDL_Thread* maker = nullptr;
     std::exception_ptr failure;
 };
 
@@ -114,7 +118,14 @@ Window::State::State(const WindowOptions& options) : video(options.offscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    making = std::async(std::launch::async, [this, title = options.title] { MakeWindow(title); });
+    make = std::packaged_task<void()>([this, title = options.title] { MakeWindow(title); });
+    making = make.get_future();
+    const auto run = [](void* task) {
+        (*static_cast<std::packaged_task<void()>*>(task))();
+        return 0;
+    };
+    maker = SDL_CreateThread(run, "window", &make);
+    if (!maker) make();
     Texture::SetAheadPainter(Gl::PaintAhead);
 }
 
@@ -143,6 +154,7 @@ void Window::State::MakeWindow(const std::string& title) {
 
 void Window::State::Open() {
     if (making.valid()) {
+        if (maker) SDL_WaitThread(std::exchange(maker, nullptr), nullptr);
         try {
             making.get();
             if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) Fail("The window's context could not be used");
