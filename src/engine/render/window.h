@@ -35,7 +35,8 @@ class Window {
 public:
     /// Throws `std::runtime_error`, with one clear line, when there is no display. The window and its graphics device
     /// are made beside what the calling thread does next, until it first asks for them: the call that does throws
-    /// when there is no OpenGL ES 3. Nothing may use the window's video meanwhile.
+    /// when there is no OpenGL ES 3. Nothing may use the window's video meanwhile, and its graphics device is current
+    /// on the calling thread only once such a call has waited for it: what calls the device directly asks first.
     explicit Window(const WindowOptions& options);
     ~Window();
 

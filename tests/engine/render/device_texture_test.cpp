@@ -18,6 +18,14 @@
 
 namespace {
 
+/// An offscreen window whose device is current on this thread, for the calls below that use the device directly: the
+/// window makes its device on a thread of its own, which is current here only once a call that needs it has waited.
+struct DeviceWindow {
+    DeviceWindow() { window.DeviceName(); }
+
+    Window window{{.offscreen = true}};
+};
+
 /// One level of the bound texture, read back through a framebuffer.
 std::vector<std::uint8_t> ReadLevel(GLuint texture, int level, Vector2Int size) {
     GLuint framebuffer = 0;
@@ -118,7 +126,7 @@ TEST(Mipmaps, ALevelWhoseCentresTieStaysWithinAStepOfTheDevice) {
 // painted as it is bound, in every level. A painter that must stay on the drawing thread paints there meanwhile, and
 // what a painter reads is made ready there first.
 TEST(DeviceTextures, PicturesPaintedSideBySideAreTheOnesPaintedAlone) {
-    Window window({.offscreen = true});
+    const DeviceWindow window;
     std::deque<Texture> apart, alone;
     for (int seed = 0; seed < 5; ++seed) {
         const Vector2Int size{37 + 50 * seed, 129 - 20 * seed};
@@ -165,7 +173,7 @@ TEST(DeviceTextures, PicturesPaintedSideBySideAreTheOnesPaintedAlone) {
 // A painter that fails on its thread fails the frame on the drawing thread, as it would painting there, once every
 // thread has stopped; the other pictures keep what they painted, and the failed one is left clear.
 TEST(DeviceTextures, APainterThatFailsOnAThreadFailsOnTheDrawingThread) {
-    Window window({.offscreen = true});
+    const DeviceWindow window;
     constexpr int FAILING = 4;
     std::deque<Texture> textures;
     for (int seed = 0; seed < 10; ++seed) {
@@ -204,7 +212,7 @@ TEST(DeviceTextures, PicturesPaintedAheadAreTheOnesPaintedAtTheirFirstFrame) {
     std::deque<Texture> ahead, alone;
     std::atomic<int> paintings = 0;
     {
-        Window window({.offscreen = true});
+        const DeviceWindow window;
         std::optional<std::thread::id> readiedOn;
         for (int seed = 0; seed < 6; ++seed) {
             const Vector2Int size{33 + 61 * seed, 140 - 21 * seed};
@@ -249,7 +257,7 @@ TEST(DeviceTextures, PicturesPaintedAheadAreTheOnesPaintedAtTheirFirstFrame) {
 // A painter that fails on its painting thread fails the frame that first shows its picture, which is left clear, as
 // it would be painted there; one that paints nothing ahead, as it must stay on the drawing thread, paints there.
 TEST(DeviceTextures, APictureThatFailsToPaintAheadFailsItsFirstFrame) {
-    Window window({.offscreen = true});
+    const DeviceWindow window;
     Texture failing(12, 10, []() -> Bitmap { throw std::runtime_error("an unreadable picture"); }, true);
     std::optional<std::thread::id> paintedOn;
     Texture here(8, 8, [&] {
