@@ -18,8 +18,8 @@ bool Identical(const Vector3& a, const Vector3& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-/// What a setter stores, compared by the bits: a zero of the other sign moves what the pose gives, and a world pose or a
-/// point kept while the pose has not changed (`LocalPoint`) must be the one that working it out again gives.
+/// What a setter stores, compared by the bits: a zero of the other sign moves what the pose gives, and a world pose or
+/// a point kept while the pose has not changed (`LocalPoint`) must be the one that working it out again gives.
 bool SameBits(const Vector3& a, const Vector3& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
