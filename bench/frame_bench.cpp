@@ -399,20 +399,37 @@ int MainMenu(const char* dataFolder) {
     return 0;
 }
 
-/// The same with a window, as the game starts on a device: the first frame, which shows the loading screen, and the
-/// main menu's first frame are drawn, and with them every picture that they show is painted. The window and its device
-/// are made beside the game's start, which the first frame drawn waits for.
+/// The same with a window, as the game starts on a device: the first frame that comes once the window and its device
+/// are made, which shows the loading screen, and the main menu's first frame are drawn, and with them every picture
+/// that they show is painted. The window is made beside the game's start, which goes on without drawing the frames
+/// that come meanwhile, as the game's does: they have nowhere to be shown.
 int MainMenuDrawn(const char* dataFolder) {
     Window window({.title = "bench", .offscreen = true});
     const double opened = MillisecondsSince(PROCESS_START);
     Simulation game({.dataFolder = dataFolder});
-    game.Step();
+    const auto inMenu = [] {
+        return Simulation::GameStarted() && GameManager::I->CurrentGameState() == GameState::MainMenu;
+    };
+    int frames = 0;
+    int firstDrawn = 0;
+    double first = 0;
+    double firstTook = 0;
+    const auto step = [&] {
+        game.Step();
+        ++frames;
+        if (firstDrawn > 0 || inMenu() || !window.Ready()) return;
+        const double began = MillisecondsSince(PROCESS_START);
+        window.DrawFrame();
+        first = MillisecondsSince(PROCESS_START);
+        firstTook = first - began;
+        firstDrawn = frames;
+    };
+    step();
     const double stepped = MillisecondsSince(PROCESS_START);
-    window.DrawFrame();
-    const double first = MillisecondsSince(PROCESS_START);
-    const bool menu = game.RunUntil(
-        [] { return Simulation::GameStarted() && GameManager::I->CurrentGameState() == GameState::MainMenu; });
-    if (!menu) {
+    // RunUntil's 30 seconds of frames.
+    constexpr int MOST_FRAMES = 30 * 60;
+    while (!inMenu() && frames < MOST_FRAMES) step();
+    if (!inMenu()) {
         fmt::print(stderr, "bench: the main menu does not come up\n");
         return 1;
     }
@@ -421,9 +438,9 @@ int MainMenuDrawn(const char* dataFolder) {
     const double milliseconds = MillisecondsSince(PROCESS_START);
     fmt::print(
         "Start/MainMenuDrawn: {:.0f} ms from the process start to the main menu's first frame drawn, {:.0f} ms of "
-        "it that frame (the window begun {:.0f} ms, the game's first frame {:.0f} ms, drawing it with the wait for "
-        "the window {:.0f} ms, on to the menu {:.0f} ms)\n",
-        milliseconds, milliseconds - undrawn, opened, stepped - opened, first - stepped, undrawn - first);
+        "it that frame (the window begun {:.0f} ms, the game's first frame {:.0f} ms, the first frame drawn, "
+        "frame {} of {}, at {:.0f} ms, {:.0f} ms of it drawing, the menu come up at {:.0f} ms)\n",
+        milliseconds, milliseconds - undrawn, opened, stepped - opened, firstDrawn, frames, first, firstTook, undrawn);
     // The menu as it came up and three seconds on, to hold a change of the drawing to the same pixels.
     if (const char* shots = std::getenv("ORAVINE_BENCH_SHOTS")) {
         const std::filesystem::path folder(shots);

@@ -84,6 +84,8 @@ struct Window::State {
     void MakeWindow(const std::string& title);
     /// Waits until the window is made, and makes its context current on this thread. Throws what making it threw.
     void Open();
+    /// Whether the window is made, or failed to be, without waiting for it.
+    bool Made() const;
     void Present();
     void FollowScreen();
     void Handle(const SDL_WindowEvent& event);
@@ -165,7 +167,13 @@ void Window::State::Open() {
     if (failure) std::rethrow_exception(failure);
 }
 
+bool Window::State::Made() const {
+    return !making.valid() || making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Window::State::Present() {
+    // A frame that comes while the window is still being made has nowhere to be shown: the game goes on without it.
+    if (!Made()) return;
     Open();
     FollowScreen();
     if (minimized) return;
@@ -217,7 +225,13 @@ Window::~Window() {
     presentFrame = nullptr;
 }
 
+bool Window::Ready() const {
+    return _state->Made();
+}
+
 void Window::PumpEvents() {
+    // Until the window is made there is nothing to pass on, and SDL's video is not to be used.
+    if (!_state->Made()) return;
     _state->Open();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Engine::RequestQuit();

@@ -40,7 +40,11 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window();
 
-    /// Passes input, resizing, focus, minimising and closing on to the engine.
+    /// Whether the window and its graphics device are made, or failed to be, without waiting for them. Until then a
+    /// visible window shows no frame and passes no events on, and the game goes on meanwhile.
+    bool Ready() const;
+
+    /// Passes input, resizing, focus, minimising and closing on to the engine. Nothing until the window is made.
     void PumpEvents();
     /// Sleeps to keep the target frame rate, and answers the real seconds since the last call.
     double WaitForNextFrame();
