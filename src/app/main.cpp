@@ -30,10 +30,11 @@ void Play(const CommandLine& commandLine) {
     Application application(options, Platform::DesktopDevice::MachineFacts());
     ShowServicesAsCards(application.Services());
     application.Services().settings.gameServer.startsLocal = true;
-    // The speakers open while the window and its device are made; the device's name waits for them.
+    // The speakers open and the game starts while the window and its device are made. The device's name waits for
+    // them, and is asked for only where the quality tier is chosen, on a start whose settings have none.
     window.emplace(WindowOptions{.title = "Oravine"});
     if (!commandLine.Has("--mute")) Audio::OpenSpeakers();
-    application.Services().device.EditFacts().graphicsDeviceName = window->DeviceName();
+    application.Services().device.AskGraphicsDeviceNameOf([&window] { return window->DeviceName(); });
 
     while (!Engine::QuitRequested()) {
         const double seconds = window->WaitForNextFrame();

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -85,6 +86,11 @@ DesktopDevice::DesktopDevice(const fs::path& dataFolder, const fs::path& userFol
     if (fs::create_directories(_dataFolder))
         fs::permissions(_dataFolder, fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directories(_userFolder);
+}
+
+std::string DesktopDevice::GraphicsDeviceName() const {
+    if (_askGraphicsDeviceName) _facts.graphicsDeviceName = std::exchange(_askGraphicsDeviceName, nullptr)();
+    return _facts.graphicsDeviceName;
 }
 
 float DesktopDevice::FreeStorageMegabytes() const {

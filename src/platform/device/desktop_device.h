@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <optional>
-
 #include <vector>
 
 #include "platform/device/device.h"
@@ -25,6 +25,9 @@ public:
 
     const DeviceFacts& Facts() const override { return _facts; }
     DeviceFacts& EditFacts() { return _facts; }
+    /// The graphics device's name comes from `ask` the first time it is asked for, which may wait for the device.
+    void AskGraphicsDeviceNameOf(std::function<std::string()> ask) { _askGraphicsDeviceName = std::move(ask); }
+    std::string GraphicsDeviceName() const override;
 
     std::filesystem::path DataFolder() const override { return _dataFolder; }
     std::filesystem::path UserFolder() const override { return _userFolder; }
@@ -43,7 +46,8 @@ private:
     std::optional<float> _simulatedFreeStorage;
     std::filesystem::path _dataFolder;
     std::filesystem::path _userFolder;
-    DeviceFacts _facts;
+    mutable DeviceFacts _facts;
+    mutable std::function<std::string()> _askGraphicsDeviceName;
     std::string _clipboard;
     std::vector<std::string> _openedLinks;
 };

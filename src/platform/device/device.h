@@ -18,6 +18,7 @@ struct DeviceFacts {
     int apiLevel = 0;
     int systemMemoryMegabytes = 0;
     int graphicsMemoryMegabytes = 0;
+    /// Read through `DeviceService::GraphicsDeviceName`: a device may learn it only once it is asked for.
     std::string graphicsDeviceName;
     TrelkitLanguage systemLanguage = TrelkitLanguage::English;
 };
@@ -28,6 +29,8 @@ public:
     virtual ~DeviceService() = default;
 
     virtual const DeviceFacts& Facts() const = 0;
+    /// The graphics device's name, asked for on the drawing thread.
+    virtual std::string GraphicsDeviceName() const { return Facts().graphicsDeviceName; }
 
     /// Where the game keeps its saves. It exists. Safe on any thread, as is the free storage.
     virtual std::filesystem::path DataFolder() const = 0;

@@ -15,7 +15,9 @@ constexpr int MIN_API_LEVEL = 28;
 }  // namespace
 
 QualityTierType DeviceInfo::QualityTier() {
-    return QualityTier(Platform::Device().Facts());
+    Platform::DeviceFacts device = Platform::Device().Facts();
+    device.graphicsDeviceName = Platform::Device().GraphicsDeviceName();
+    return QualityTier(device);
 }
 
 QualityTierType DeviceInfo::QualityTier(const Platform::DeviceFacts& device) {
