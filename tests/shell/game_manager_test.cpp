@@ -205,6 +205,24 @@ TEST(GameManager, TheFirstTierComesFromTheRemoteDefaultAndIsStored) {
     EXPECT_EQ(Quality::Current().targetFrameRate, 60);
 }
 
+TEST(GameManager, DrawsWithoutMultisamplingFromTheFirstFrameAndAsksForTheDevicesNameOnlyToChooseTheFirstTier) {
+    Quality::Current() = {};
+    TestGame game;
+    int asked = 0;
+    game.Services().device.AskGraphicsDeviceNameOf([&asked] {
+        ++asked;
+        return std::string("Mali-T830");
+    });
+    game.Step();
+    EXPECT_EQ(Quality::Current().antiAliasing, 0);
+    EXPECT_EQ(asked, 0);
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(SaveManager::I->Settings()->QualityTierIndex(), static_cast<int>(QualityTierType::Low));
+    EXPECT_EQ(game.Services().device.GraphicsDeviceName(), "Mali-T830");
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(GameManager, AMilestoneMovesTheFurthestPointOnlyForwards) {
     TestGame game;
     ASSERT_TRUE(game.RunUntilStarted());

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
+#include "engine/render/quality.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text.h"
 #include "shell/game/device_info.h"
@@ -14,6 +15,9 @@ void LoadingScene::Describe(Fields& fields) {
 }
 
 void LoadingScene::OnStarted() {
+    // Every quality tier draws without multisampling (`GameManager::ApplyQualityTier`), and so do the frames before
+    // the settings are applied: the engine's default would draw them into a multisampled target of their own.
+    Quality::Current().antiAliasing = 0;
     versionText->SetText(DeviceInfo::GameVersionInfo());
     StartRoutine(LoadSequence());
 }
