@@ -84,6 +84,8 @@ struct Window::State {
     void MakeWindow(const std::string& title);
     /// Waits until the window is made, and makes its context current on this thread. Throws what making it threw.
     void Open();
+    /// The same without throwing: whether the window could be made.
+    bool Opened();
     /// Whether the window is made, or failed to be, without waiting for it.
     bool Made() const;
     void Present();
@@ -133,11 +135,8 @@ Window::State::State(const WindowOptions& options) : video(options.offscreen) {
 
 Window::State::~State() {
     Texture::SetAheadPainter(nullptr);
-    try {
-        Open();
-    } catch (const std::exception&) {
-        // A window that was never made has nothing to give back.
-    }
+    // A window that was never made has nothing to give back.
+    Opened();
     renderer.reset();
     Gl::Resource::ContextDestroyed();
 }
@@ -155,6 +154,10 @@ void Window::State::MakeWindow(const std::string& title) {
 }
 
 void Window::State::Open() {
+    if (!Opened()) std::rethrow_exception(failure);
+}
+
+bool Window::State::Opened() {
     if (making.valid()) {
         if (maker) SDL_WaitThread(std::exchange(maker, nullptr), nullptr);
         try {
@@ -164,7 +167,7 @@ void Window::State::Open() {
             failure = std::current_exception();
         }
     }
-    if (failure) std::rethrow_exception(failure);
+    return !failure;
 }
 
 bool Window::State::Made() const {
@@ -173,8 +176,9 @@ bool Window::State::Made() const {
 
 void Window::State::Present() {
     // A frame that comes while the window is still being made has nowhere to be shown: the game goes on without it.
-    if (!Made()) return;
-    Open();
+    // Nor has one of a window that could not be made, whose failure the game's loop meets in `PumpEvents` before its
+    // next frame: thrown from this frame hook, it would only be logged, and the loop would go on.
+    if (!Made() || !Opened()) return;
     FollowScreen();
     if (minimized) return;
     Vector2Int drawable;

@@ -44,7 +44,8 @@ public:
     /// visible window shows no frame and passes no events on, and the game goes on meanwhile.
     bool Ready() const;
 
-    /// Passes input, resizing, focus, minimising and closing on to the engine. Nothing until the window is made.
+    /// Passes input, resizing, focus, minimising and closing on to the engine. Nothing until the window is made; then,
+    /// for a window that could not be made, throws what making it threw.
     void PumpEvents();
     /// Sleeps to keep the target frame rate, and answers the real seconds since the last call.
     double WaitForNextFrame();

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/render/window.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Sets an environment variable for as long as it exists.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : _name(name) { setenv(name, value, 1); }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment() { unsetenv(_name.c_str()); }
+
+private:
+    std::string _name;
+};
+
+}  // namespace
+
+// The game's loop calls PumpEvents before each frame, and leaves the game when it throws; a frame hook that throws is
+// only logged. A visible window whose making failed between the two must not fail in the frame that presents it.
+TEST(Window, AVisibleWindowThatCannotBeMadeFailsInPumpEventsAndNotInTheFrame) {
+    // A visible window without a display, on a driver that offers OpenGL ES 2 at most.
+    const Environment driver("SDL_VIDEODRIVER", "offscreen");
+    const Environment version("MESA_GLES_VERSION_OVERRIDE", "2.0");
+    Log::Capture log;
+    Window window({.title = "test"});
+    while (!window.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    Engine::Step(1.0 / 60);
+    const std::vector<std::string> errors = log.Take();
+    try {
+        window.PumpEvents();
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("OpenGL ES 3.0 is not available"));
+        EXPECT_THAT(errors, IsEmpty());
+        EXPECT_THROW(window.DeviceName(), std::runtime_error);
+        return;
+    }
+    GTEST_SKIP() << "this driver makes OpenGL ES 3.0 whatever it is asked for";
+}
