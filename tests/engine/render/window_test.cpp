@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -16,16 +17,20 @@ namespace {
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Sets an environment variable for as long as it exists.
+/// Sets an environment variable for as long as it exists, and then gives it back the value that it had.
 class Environment {
 public:
-    Environment(const char* name, const char* value) : _name(name) { setenv(name, value, 1); }
+    Environment(const char* name, const char* value) : _name(name) {
+        if (const char* before = std::getenv(name)) _before = before;
+        setenv(name, value, 1);
+    }
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
-    ~Environment() { unsetenv(_name.c_str()); }
+    ~Environment() { _before ? setenv(_name.c_str(), _before->c_str(), 1) : unsetenv(_name.c_str()); }
 
 private:
     std::string _name;
+    std::optional<std::string> _before;
 };
 
 }  // namespace
