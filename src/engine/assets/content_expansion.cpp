@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "engine/assets/content.h"
 #include "engine/assets/parameters.h"
@@ -8,7 +10,33 @@ namespace {
 
 constexpr int DEEPEST_USE = 48;
 
-DataNode ExpandNode(const DataNode& node, int depth);
+/// A part of the node `Node` being expanded: moved out of a node that is expanded as a temporary (a used document
+/// with its parameters filled in, made for this expansion alone), read from one that stays (a document as written).
+template <class Node, class Part>
+decltype(auto) PartOf(Part& part) {
+    if constexpr (std::is_lvalue_reference_v<Node>) {
+        return std::as_const(part);
+    } else {
+        return std::move(part);
+    }
+}
+
+template <class Node>
+DataNode ExpandNode(Node&& node, int depth);
+
+/// `DataNode::Merge`, moving the values of `over` in place of copying them.
+void Merge(DataNode& base, DataNode&& over) {
+    if (!base.IsMap() || !over.IsMap()) {
+        base = std::move(over);
+        return;
+    }
+    if (over.location.file) base.location = over.location;
+    for (auto& [key, value] : over.Entries()) Merge(base.At(key), std::move(value));
+}
+
+void Merge(DataNode& base, const DataNode& over) {
+    base.Merge(over);
+}
 
 bool IsDirective(std::string_view key) {
     return key == "use" || key == "with" || key == "set" || key == "without" || key == "address" || key == "abstract";
@@ -67,45 +95,50 @@ void Drop(DataNode& base, const DataNode& name) {
     siblings.erase(siblings.begin() + (node - siblings.data()));
 }
 
-void Overlay(DataNode& base, const DataNode& over, int depth);
+template <class Node>
+void Overlay(DataNode& base, Node&& over, int depth);
 
 /// Overrides an inherited node; one that uses a document of its own replaces it.
-void Override(DataNode& inherited, const DataNode& over, int depth) {
+template <class Node>
+void Override(DataNode& inherited, Node&& over, int depth) {
     if (!over.Has("use")) {
         if (over.Has("with")) ReportError(over.location, "'with' needs its 'use'");
-        return Overlay(inherited, over, depth);
+        return Overlay(inherited, std::forward<Node>(over), depth);
     }
     const DataNode name = inherited["name"];
-    inherited = ExpandNode(over, depth);
+    inherited = ExpandNode(std::forward<Node>(over), depth);
     inherited.Set("name", name);
 }
 
-void OverlayChildren(DataNode& children, const DataNode& over, int depth) {
+template <class Node>
+void OverlayChildren(DataNode& children, Node&& over, int depth) {
     const std::size_t inherited = children.Items().size();
-    for (const DataNode& child : over.Items()) {
+    for (auto& child : over.Items()) {
         const auto first = children.Items().begin();
         const auto same = std::find_if(first, first + inherited, [&](const DataNode& other) {
             return child.Has("name") && other["name"] == child["name"];
         });
         if (same != first + inherited) {
-            Override(*same, child, depth);
+            Override(*same, PartOf<Node>(child), depth);
         } else {
-            children.Append(ExpandNode(child, depth));
+            children.Append(ExpandNode(PartOf<Node>(child), depth));
         }
     }
 }
 
-void Overlay(DataNode& base, const DataNode& over, int depth) {
+template <class Node>
+void Overlay(DataNode& base, Node&& over, int depth) {
     if (over.location.file) base.location = over.location;
     if (over["without"].IsScalar()) Drop(base, over["without"]);
     for (const DataNode& name : over["without"].Items()) Drop(base, name);
 
-    for (const auto& [key, value] : over.Entries()) {
+    // The directives, `set` among them, are read and never moved.
+    for (auto& [key, value] : over.Entries()) {
         if (IsDirective(key)) continue;
         if (key == "children" && value.IsList()) {
-            OverlayChildren(base.At(key), value, depth);
+            OverlayChildren(base.At(key), PartOf<Node>(value), depth);
         } else if (!value.IsNull() || !base[key].IsMap()) {
-            base.At(key).Merge(value);
+            Merge(base.At(key), PartOf<Node>(value));
         }
     }
 
@@ -118,10 +151,11 @@ void Overlay(DataNode& base, const DataNode& over, int depth) {
     }
 }
 
-DataNode ExpandNode(const DataNode& node, int depth) {
-    if (!node.IsMap()) return node;
+template <class Node>
+DataNode ExpandNode(Node&& node, int depth) {
+    if (!node.IsMap()) return DataNode(std::forward<Node>(node));
     DataNode expanded = node.Has("use") ? Inherit(node, depth) : DataNode::Map();
-    Overlay(expanded, node, depth);
+    Overlay(expanded, std::forward<Node>(node), depth);
     return expanded;
 }
 
