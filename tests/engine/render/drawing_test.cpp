@@ -63,6 +63,25 @@ TEST_F(Drawing, MeshesOfOneMaterialAreOneDrawAndStillMoveAndSwitch) {
     EXPECT_EQ(PixelAt({0, -3, 0}), GREEN);
 }
 
+TEST_F(Drawing, MeshesWrittenBeforeTheStoreGrowsAreKeptAsItGrows) {
+    auto box = AddBox({-3, 3, 0}, Color::RED);
+    EXPECT_EQ(PixelAt({-3, 3, 0}), RED);
+    // More vertices than the store's first buffer holds and twice that: it grows once, copying the box along.
+    auto ball = scene.Build<MeshRenderer>("MeshRenderer: {material: materials/unlit}");
+    ball->SetMesh(MakeShared<Mesh>(Shapes::Sphere(1.5f, 200).ToMesh()));
+    ASSERT_GT(ball->GetMesh()->Vertices().size(), 40'000u);
+    ball->GetTransform()->SetPosition({3, -3, 0});
+    ball->SetColor(Color::GREEN);
+    EXPECT_EQ(PixelAt({-3, 3, 0}), RED);
+    EXPECT_EQ(PixelAt({3, -3, 0}), GREEN);
+    EXPECT_EQ(window.Stats().draws, 1);
+
+    box->GetTransform()->SetPosition({-3, -3, 0});
+    EXPECT_EQ(PixelAt({-3, 3, 0}), BLACK);
+    EXPECT_EQ(PixelAt({-3, -3, 0}), RED);
+    EXPECT_EQ(PixelAt({3, -3, 0}), GREEN);
+}
+
 TEST_F(Drawing, BlocksAndOwnMaterialsChangeOneRendererOnly) {
     AddBox({-3, 0, 0}, Color::WHITE)->Properties().SetColor("_Color", Color::RED);
     AddBox({0, 0, 0}, Color::BLUE);

@@ -7,6 +7,8 @@ namespace Gl {
 namespace {
 
 constexpr int LEAST_CAPACITY = 500'000;
+/// What the device's buffer holds at least, so that a few small meshes do not grow it at every frame.
+constexpr int LEAST_ALLOCATED = 16'384;
 
 int VertexCount(const MeshData& data) {
     return static_cast<int>(data.positions.size());
@@ -78,12 +80,24 @@ void MeshStore::MakeRoom(std::span<PosedMesh* const> meshes, bool casters) {
         total += VertexCount(geometry.data);
         if (!HasPlace(geometry)) missing += VertexCount(geometry.data);
     }
-    if (_used + missing <= _capacity) return;
+    if (_used + missing <= _capacity) {
+        Reserve(_used + missing);
+        return;
+    }
 
     _generation = NextGeneration();
     _used = 0;
+    _allocated = 0;
     _capacity = Math::Max(Math::Max(_capacity, LEAST_CAPACITY), total * 3);
-    _buffers.SetVertices(nullptr, _capacity);
+    Reserve(total);
+}
+
+void MeshStore::Reserve(int count) {
+    if (count <= _allocated) return;
+    // Doubling, so that a buffer grown by a few meshes at a time is copied seldom.
+    int grown = Math::Min(Math::Max(Math::Max(count, _allocated * 2), LEAST_ALLOCATED), _capacity);
+    _buffers.GrowVertices(grown, _used);
+    _allocated = grown;
 }
 
 void MeshStore::Write(const PosedMesh& mesh, const Geometry& geometry) {

@@ -9,7 +9,8 @@
 namespace Gl {
 
 /// The vertices of all meshes that were seen lately, in world space and in one buffer, so that any number of them can
-/// be one draw. A mesh is written again only when its pose changes. When the buffer is full it starts afresh.
+/// be one draw. A mesh is written again only when its pose changes. When the buffer is full it starts afresh. The
+/// device's buffer holds what was written, and grows as meshes are first written, up to the buffer's capacity.
 class MeshStore {
 public:
     explicit MeshStore(RenderStats& stats);
@@ -37,6 +38,8 @@ private:
     static Geometry GeometryOf(PosedMesh& mesh, bool caster);
     bool HasPlace(const Geometry& geometry) const;
     void MakeRoom(std::span<PosedMesh* const> meshes, bool casters);
+    /// Grows the device's buffer to hold `count` vertices at least.
+    void Reserve(int count);
     void Write(const PosedMesh& mesh, const Geometry& geometry);
     void AddIndices(const PosedMesh& mesh, const Geometry& geometry);
 
@@ -44,6 +47,7 @@ private:
     int _generation = 0;
     int _capacity = 0;
     int _used = 0;
+    int _allocated = 0;  ///< Of the capacity, on the device.
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<std::size_t> _firstIndices;  ///< Of each loaded mesh, and the end of the last.

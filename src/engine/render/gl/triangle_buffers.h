@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "engine/render/gl/resource.h"
 #include "engine/render/window.h"
@@ -27,12 +28,18 @@ public:
 
     /// Replaces the whole buffer; `vertices` may be null.
     void SetVertices(const void* vertices, std::size_t count);
+    /// Makes room for `count` vertices, keeping the first `kept` of those that the buffer held.
+    void GrowVertices(std::size_t count, std::size_t kept);
     void WriteVertices(std::size_t first, const void* vertices, std::size_t count);
     void SetIndices(std::span<const std::uint32_t> indices);
     void Draw(std::size_t firstIndex, std::size_t indexCount);
 
 private:
+    /// Points the inputs at the vertex buffer, which is left bound.
+    void PointInputs() const;
+
     std::size_t _vertexSize;
+    std::vector<Attribute> _attributes;
     RenderStats& _stats;
     GLuint _array = 0;
     GLuint _vertices = 0;
