@@ -278,3 +278,29 @@ TEST(DeviceTextures, APictureThatFailsToPaintAheadFailsItsFirstFrame) {
     Gl::BindTexture(&here);
     EXPECT_EQ(paintedOn, std::this_thread::get_id());
 }
+
+// A one-byte picture, as the glyphs' pages are, is sent from the rows that it holds: whole as it is first drawn, and
+// then only the rows that changed, each where it belongs.
+TEST(DeviceTextures, AnAlphaPictureSendsTheRowsThatChangedWhereTheyLie) {
+    const DeviceWindow window;
+    constexpr Vector2Int SIZE{37, 20};
+    Texture page(SIZE.x, SIZE.y, Texture::Format::Alpha);
+    const auto fill = [&](int x, int y, int width, int height, int seed) {
+        std::mt19937 random(seed);
+        std::vector<std::uint8_t> field(static_cast<std::size_t>(width) * height);
+        for (std::uint8_t& byte : field) byte = static_cast<std::uint8_t>(random());
+        page.SetPixels(x, y, width, height, field.data());
+    };
+    const auto sent = [&] {
+        const std::vector<std::uint8_t> read = ReadLevel(DeviceId(page), 0, SIZE);
+        std::vector<std::uint8_t> red;
+        for (std::size_t i = 0; i < read.size(); i += 4) red.push_back(read[i]);
+        return red;
+    };
+    fill(0, 0, 9, 6, 1);
+    fill(30, 3, 7, 5, 2);
+    EXPECT_TRUE(std::ranges::equal(sent(), page.Pixels()));
+    fill(4, 11, 20, 4, 3);
+    fill(33, 17, 4, 3, 4);
+    EXPECT_TRUE(std::ranges::equal(sent(), page.Pixels()));
+}

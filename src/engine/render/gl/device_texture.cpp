@@ -26,6 +26,11 @@ namespace {
 struct DeviceBytes {
     Texture::Rows rows;
     std::vector<std::vector<std::uint8_t>> levels;
+    /// The rows as the texture holds them, where the device takes them as they are (an alpha-only picture without
+    /// levels), in place of `levels`. They stay as they are until they are sent.
+    std::span<const std::uint8_t> asHeld;
+
+    std::span<const std::uint8_t> First() const { return levels.empty() ? asHeld : std::span(levels[0]); }
 };
 
 /// What `Prepare` reads of a texture, which stays as it was made.
@@ -44,7 +49,11 @@ DeviceBytes Prepare(std::span<const std::uint8_t> all, Shape shape, Texture::Row
     std::size_t rowBytes = all.size() / shape.size.y;
     // The smaller levels are made from the whole picture, so a mipmapped one is taken whole.
     Texture::Rows taken = shape.mipmapped ? Texture::Rows{0, shape.size.y} : rows;
-    DeviceBytes made{rows, {}};
+    DeviceBytes made{rows, {}, {}};
+    if (shape.alphaOnly && !shape.mipmapped) {
+        made.asHeld = all.subspan(rows.first * rowBytes, (rows.end - rows.first) * rowBytes);
+        return made;
+    }
     std::vector<std::uint8_t>& bytes =
         made.levels.emplace_back(all.begin() + taken.first * rowBytes, all.begin() + taken.end * rowBytes);
     for (std::size_t i = 0; i < bytes.size() && !shape.alphaOnly; i += 4) {
@@ -166,7 +175,7 @@ void Send(const Texture& texture, const DeviceBytes& made) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first,
                     alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    made.levels[0].data() + (rows.first - taken) * rowBytes);
+                    made.First().data() + (rows.first - taken) * rowBytes);
     Vector2Int size{texture.Width(), texture.Height()};
     for (std::size_t index = 1; index < made.levels.size(); ++index) {
         size = {Math::Max(size.x / 2, 1), Math::Max(size.y / 2, 1)};
