@@ -297,9 +297,13 @@ void PrepareTextures(std::span<Texture* const> textures) {
     // The largest first, so that no thread is left with a large one at the end.
     std::ranges::stable_sort(apart, std::greater(),
                              [](const Texture* texture) { return texture->Width() * texture->Height(); });
+    // A picture that a painting thread began ahead is only waited for: threads are started for the others alone.
+    const auto toBegin = static_cast<std::size_t>(
+        std::ranges::count_if(apart, [](Texture* texture) { return !texture->Ahead() || !texture->Ahead()->begun; }));
     constexpr std::size_t MOST_THREADS = 8;
     const std::size_t threads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min(MOST_THREADS, apart.size()));
+        toBegin == 0 ? 0
+                     : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min(MOST_THREADS, toBegin));
     std::vector<DeviceBytes> made(apart.size());
     std::atomic<std::size_t> next = 0;
     const auto takeTurns = [&] {
