@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
@@ -15,6 +16,11 @@
 /// look at a flag of its own, until it wakes or until the level's measure (the player's travel) reaches the value it
 /// rests until. It keeps its place in the order meanwhile, and one woken during a run is called in that run if its
 /// place comes later. A member that joins is awake.
+///
+/// A run goes through the places of those that were awake when the rests last changed, while no rest changes and the
+/// measure stays short of the nearest value that a member rests until; from a change on, it looks at the flag of
+/// every member still to come. So a pass of many resting members and few awake ones costs little more than the
+/// awake ones.
 template <class Member>
 class OrderedPass {
 public:
@@ -35,6 +41,7 @@ public:
         _slots[member.GetLifetime().Id()] = slot;
         _ordered.insert(std::ranges::lower_bound(_ordered, order, {}, &Entry::order), {member, order, slot});
         ++_changes;
+        ++_restChanges;
     }
 
     void Remove(Ref<Member> member) {
@@ -42,7 +49,7 @@ public:
         const auto found = _slots.find(member.GetLifetime().Id());
         if (found == _slots.end()) return;
         // A removed member that a running pass still holds is called as before; its slot is free once no run holds it.
-        _restUntil[found->second] = AWAKE;
+        SetRest(found->second, AWAKE);
         (_running ? _slotsFreedInRun : _freeSlots).push_back(found->second);
         _slots.erase(found);
         std::erase_if(_ordered, [&](const Entry& entry) { return entry.member == member; });
@@ -52,7 +59,7 @@ public:
     /// Passes over the member of that lifetime until `Wake`, or until the measure given to `Run` reaches `until`.
     /// Does nothing for one that is not a member.
     void Rest(Lifetime member, double until = FOREVER) {
-        if (const auto found = _slots.find(member.Id()); found != _slots.end()) _restUntil[found->second] = until;
+        if (const auto found = _slots.find(member.Id()); found != _slots.end()) SetRest(found->second, until);
     }
     void Wake(Lifetime member) { Rest(member, AWAKE); }
     bool Resting(Lifetime member, double measure = NO_MEASURE) const {
@@ -64,11 +71,32 @@ public:
     /// destroyed since. `measure` is read at each turn.
     template <class Call>
     void Run(Call call, const double& measure = NO_MEASURE) {
-        if (std::exchange(_workingChanges, _changes) != _changes) _working = _ordered;
-        _running = true;
-        for (const Entry& entry : _working) {
-            if (measure < _restUntil[entry.slot]) continue;
+        if (std::exchange(_workingChanges, _changes) != _changes) {
+            _working = _ordered;
+            _awakeRests = ~_restChanges;
+        }
+        const auto turn = [&](const Entry& entry) {
+            if (measure < _restUntil[entry.slot]) return;
             if (Member* member = entry.member.Get()) call(*member);
+        };
+        // A run within a run leaves the places of the awake to the outer one.
+        if (_running) {
+            for (const Entry& entry : _working) turn(entry);
+            return;
+        }
+        // The places of the awake, worked out again once a rest has changed or the measure may have woken one.
+        if (_awakeRests != _restChanges || !(measure < _nearestWake)) FindAwake(measure);
+        _running = true;
+        const std::uint64_t rests = _restChanges;
+        const auto holds = [&] { return _restChanges == rests && measure < _nearestWake; };
+        std::size_t next = 0;  // The first place not yet passed.
+        for (const std::uint32_t place : _awake) {
+            if (!holds()) break;
+            turn(_working[place]);
+            next = place + 1;
+        }
+        if (!holds()) {
+            for (std::size_t place = next; place < _working.size(); ++place) turn(_working[place]);
         }
         _running = false;
         _freeSlots.insert(_freeSlots.end(), _slotsFreedInRun.begin(), _slotsFreedInRun.end());
@@ -87,6 +115,26 @@ private:
     static constexpr double AWAKE = -std::numeric_limits<double>::infinity();
     static constexpr double NO_MEASURE = 0;
 
+    void SetRest(std::uint32_t slot, double until) {
+        // By the bits, so that a rest until the same value changes nothing; -0 and 0, or two NaNs, count as changes.
+        if (std::bit_cast<std::uint64_t>(std::exchange(_restUntil[slot], until)) != std::bit_cast<std::uint64_t>(until))
+            ++_restChanges;
+    }
+
+    void FindAwake(double measure) {
+        _awake.clear();
+        _nearestWake = FOREVER;
+        for (std::uint32_t place = 0; place < _working.size(); ++place) {
+            const double until = _restUntil[_working[place].slot];
+            if (!(measure < until)) {
+                _awake.push_back(place);
+            } else if (until < _nearestWake) {
+                _nearestWake = until;
+            }
+        }
+        _awakeRests = _restChanges;
+    }
+
     struct Entry {
         Ref<Member> member;
         int order;
@@ -101,6 +149,14 @@ private:
     bool _running = false;
     /// By slot: the measure until which the member rests; `AWAKE` for one that does not.
     std::vector<double> _restUntil;
+    /// Grows with every change of `_restUntil` and of the members.
+    std::uint64_t _restChanges = 0;
+    /// The places in `_working` of the members that were awake at `_restChanges` of this value, with the measure then.
+    std::vector<std::uint32_t> _awake;
+    std::uint64_t _awakeRests = ~std::uint64_t{0};
+    /// The least value that one of the others rests until, above the measure then; a run whose measure reaches it
+    /// may have to wake some.
+    double _nearestWake = FOREVER;
     std::unordered_map<std::uint64_t, std::uint32_t> _slots;  ///< By the member's lifetime.
     std::vector<std::uint32_t> _freeSlots;
     std::vector<std::uint32_t> _slotsFreedInRun;

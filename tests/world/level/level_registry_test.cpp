@@ -128,3 +128,34 @@ TEST_F(LevelPasses, SlotsOfRemovedMembersDoNotPassTheirRestOn) {
     registry.updateElements.Wake(added->GetLifetime());
     EXPECT_EQ(RunPass(), "AN");
 }
+
+// A run goes through the places of the awake only while no rest changes and the measure stays short of every value
+// that a member rests until; what a member does to the others within the run counts at their turn.
+TEST_F(LevelPasses, RestsAndTheMeasureChangedWithinARunCountAtTheTurnOfThoseAfter) {
+    const Ref<Ticker> first = Add("A", 0);
+    const Ref<Ticker> later = Add("L", 1);
+    const Ref<Ticker> waiting = Add("W", 2);
+    Add("Z", 3);
+    registry.updateElements.Rest(waiting->GetLifetime(), 5.0);
+    double travel = 0;
+    const auto run = [&] {
+        registry.updateElements.Run([](IUpdate& element) { element.OnUpdate(0, false); }, travel);
+        return std::exchange(calls, {});
+    };
+    EXPECT_EQ(run(), "ALZ");
+    EXPECT_EQ(run(), "ALZ");
+
+    first->then = [&] { registry.updateElements.Rest(later->GetLifetime()); };
+    EXPECT_EQ(run(), "AZ");
+    first->then = [&] { travel = 5; };
+    EXPECT_EQ(run(), "AWZ");
+    first->then = [&] {
+        travel = 0;
+        registry.updateElements.Wake(later->GetLifetime());
+    };
+    EXPECT_EQ(run(), "ALZ");
+    first->then = nullptr;
+    EXPECT_EQ(run(), "ALZ");
+    travel = 7;
+    EXPECT_EQ(run(), "ALWZ");
+}
