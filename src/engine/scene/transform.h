@@ -76,6 +76,11 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    /// A stamp of the world pose: a pose that was worked out when its stamp was read, and reads the same stamp again
+    /// that is not `PoseStale`, has not changed since, nor have its parents'.
+    std::uint32_t PoseStamp() const { return _pose; }
+    static bool PoseStale(std::uint32_t stamp) { return stamp & STALE; }
+
     /// An observer removes itself before it is destructed.
     void AddObserver(TransformObserver* observer);
     void RemoveObserver(TransformObserver* observer);

@@ -92,6 +92,10 @@ void Resource::OnActivated() {
     LevelElement::OnActivated();
 }
 
+void Resource::OnLayerChanged() {
+    ResourceSway::LayerChanged(*this);
+}
+
 void Resource::OnDeactivated() {
     _animationProcess.Kill();
     ResourceSway::Stop(*this);

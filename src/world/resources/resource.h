@@ -91,6 +91,7 @@ private:
 
     void OnActivated() override;
     void OnDeactivated() override;
+    void OnLayerChanged() override;
     bool Full(float tolerance) const;
     /// Whether the billboard part is the node's label, and that is hidden.
     bool BillboardHidden() const;

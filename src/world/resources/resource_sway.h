@@ -17,6 +17,8 @@ public:
     /// Does nothing for a node that does not sway.
     static void Stop(Resource& node);
     static bool Swaying(const Resource& node);
+    /// For a change of the node's layer, which decides whether a camera sees it.
+    static void LayerChanged(const Resource& node);
     /// One frame of every node's sway.
     static void StepAll();
 

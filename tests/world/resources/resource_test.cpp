@@ -1,9 +1,13 @@
 #include "world/resources/resource.h"
 
+#include <cstring>
+
 #include "characters/attributes/pawn_attributes.h"
 #include "characters/effects/effect_records.h"
 #include "characters/effects/pawn_effects.h"
 #include "engine/data/data_node.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/date_ext.h"
 #include "persistence/records/level_save.h"
@@ -203,6 +207,44 @@ TEST_F(ResourceNode, SwaysWhereTheCameraSeesItAndInStepWithTheRest) {
     far->SetPose(nearPosition, nearRotation);
     game.Advance(0.5f);
     EXPECT_LT(Quat::Angle(sway(seen), sway(hidden)), 0.01f);
+}
+
+// With the camera held still, what it saw of a node is kept; it holds only while the node, its layer and the camera
+// stay as they were. Each content turns from its own turn: one tilted otherwise keeps its tilt.
+TEST_F(ResourceNode, KeepsWhatAStillCameraSawOnlyWhileTheNodeAndItsLayerStay) {
+    const Ref<Resource> moved = Oak(1);
+    const Ref<Resource> relayered = Oak(2);
+    const Ref<Resource> tilted = Oak(3);
+    const auto content = [](Ref<Resource> node) { return node->GetObject()->Find("content")->GetTransform(); };
+    content(tilted)->SetLocalEulerAngles({10, 20, 0});
+    const auto sways = [&](Ref<Resource> node) {
+        const Quaternion before = content(node)->LocalRotation();
+        game.Advance(0.1f);
+        const Quaternion after = content(node)->LocalRotation();
+        return std::memcmp(&after, &before, sizeof after) != 0;  // By the bits: `!=` allows for rounding.
+    };
+    // Long enough for the camera to come to rest behind the player.
+    game.Advance(12);
+    for (const Ref<Resource>& node : {moved, relayered, tilted}) EXPECT_TRUE(sways(node)) << node->Name();
+    const Vector3 tilt = content(tilted)->LocalEulerAngles();
+    EXPECT_NEAR(tilt.x, 10, 0.01f);
+    EXPECT_NEAR(tilt.y, 20, 0.01f);
+    EXPECT_NEAR(Quat::Angle(Quat::Euler({0, 0, tilt.z}), content(moved)->LocalRotation()), 0, 0.01f);
+
+    const Vector3 centre = LevelManager::CurrentLevel->GetPlanet()->GetTransform()->Position();
+    const Ref<Transform> far = moved->GetTransform();
+    far->SetPose(centre - (far->Position() - centre), Quat::AngleAxis(180, far->Right()) * far->Rotation());
+    relayered->GetObject()->SetLayer(Layers::Index("UIPreview"));
+    // One out of sight is looked at again every fifteen frames.
+    game.Advance(1);
+    EXPECT_FALSE(sways(moved));
+    EXPECT_FALSE(sways(relayered));
+    EXPECT_TRUE(sways(tilted));
+
+    // Cameras that no longer draw its layer do not see it.
+    for (Camera* camera : Camera::Active()) camera->cullingMask = LayerMask::Only(Layers::Index("UIPreview"));
+    game.Advance(1);
+    EXPECT_FALSE(sways(tilted));
 }
 
 }  // namespace
