@@ -82,6 +82,20 @@ TEST_F(Drawing, MeshesWrittenBeforeTheStoreGrowsAreKeptAsItGrows) {
     EXPECT_EQ(PixelAt({3, -3, 0}), GREEN);
 }
 
+// A camera that keeps the colour, as the interface's does, draws straight onto the screen, which then needs a depth
+// buffer of its own: two slabs through each other each show in front where they are nearer.
+TEST_F(Drawing, ACameraOntoTheScreenAloneStillTestsDepth) {
+    camera->clear = CameraClear::Depth;
+    for (auto [turn, color] : {std::pair{30.0f, Color::RED}, std::pair{-30.0f, Color::GREEN}}) {
+        auto slab = AddBox({0, 0, 0}, color);
+        slab->GetTransform()->SetLocalScale({4, 2, 0.1f});
+        slab->GetTransform()->SetRotation(Quat::Euler(0, turn, 0));
+    }
+    const Color32 left = PixelAt({-2, 0, 0}), right = PixelAt({2, 0, 0});
+    EXPECT_NE(left, right);
+    for (Color32 color : {left, right}) EXPECT_TRUE(color == RED || color == GREEN) << "not one of the slabs";
+}
+
 TEST_F(Drawing, BlocksAndOwnMaterialsChangeOneRendererOnly) {
     AddBox({-3, 0, 0}, Color::WHITE)->Properties().SetColor("_Color", Color::RED);
     AddBox({0, 0, 0}, Color::BLUE);

@@ -25,7 +25,9 @@ RenderStats& LastFrame() {
 
 const Framebuffer& FrameRenderer::DrawFrame() {
     _stats = {};
-    Fit(_screen, Screen::Size()).Bind();
+    // The screen draws into the world's depth where the two are of a size, and makes its own only where it must.
+    if (!_screen || _screen->Size() != Screen::Size()) _screen.emplace(Screen::Size(), Framebuffer::DepthWhenOwn());
+    _screen->Bind();
     Clear(GL_COLOR_BUFFER_BIT, Color::BLACK);
     for (Camera* camera : Camera::Active()) DrawCamera(*camera);
     LastFrame() = _stats;
@@ -40,6 +42,7 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
         DrawWorld(view, list);
         return;
     }
+    if (!camera.targetTexture && !_screen->HasDepth()) _screen->ShareDepth(nullptr);
     DrawScene(view, list, camera.targetTexture ? TargetOf(*camera.targetTexture) : *_screen);
     _overlays.Collect(camera);
     _overlays.Draw(view);

@@ -13,8 +13,14 @@ Framebuffer::Framebuffer(Vector2Int size, int samples) : _size(size), _samples(s
     } else {
         AttachTexture(GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
-    _depth = AttachRenderbuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    _depth = _attachedDepth = AttachRenderbuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+Framebuffer::Framebuffer(Vector2Int size, DepthWhenOwn) : _size(size) {
+    Create();
+    AttachTexture(GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    Clear(GL_COLOR_BUFFER_BIT);
 }
 
 Framebuffer::Framebuffer(Vector2Int size, DepthOnly) : _size(size) {
@@ -55,8 +61,13 @@ GLuint Framebuffer::AttachRenderbuffer(GLenum format, GLenum attachment) const {
 void Framebuffer::ShareDepth(const Framebuffer* other) {
     // Attached again each time: the other may have been made anew under the name of its last depth buffer.
     glBindFramebuffer(GL_FRAMEBUFFER, _id);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              other ? other->_depth : _depth);
+    if (!other && !_depth) {
+        _depth = _attachedDepth = AttachRenderbuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        return;
+    }
+    _attachedDepth = other ? other->_depth : _depth;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _attachedDepth);
 }
 
 void Framebuffer::Bind() const {

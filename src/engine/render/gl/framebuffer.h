@@ -13,10 +13,16 @@ public:
     struct DepthOnly {};
     /// Its texture compares depths, for shadows.
     Framebuffer(Vector2Int size, DepthOnly);
+    struct DepthWhenOwn {};
+    /// Colour, whose depth and stencil of its own are made only once it draws into them rather than another's
+    /// (`ShareDepth`): a target that as a rule shares another's.
+    Framebuffer(Vector2Int size, DepthWhenOwn);
     ~Framebuffer() override;
 
     Vector2Int Size() const { return _size; }
     int Samples() const { return _samples; }
+    /// Whether depth and stencil, its own or another's, are attached.
+    bool HasDepth() const { return _attachedDepth != 0; }
     GLuint TextureId() const { return _texture; }
 
     /// Makes it the target, with a viewport over all of it.
@@ -27,7 +33,8 @@ public:
     /// As an opaque picture.
     Bitmap Read() const;
     /// Draws into the depth and stencil of `other`, of the same size and samples, or into its own again when it is
-    /// null. Sharing them spares copying them, for which the software renderer waits until the other is drawn.
+    /// null, made and cleared then if it had none. Sharing them spares copying them, for which the software renderer
+    /// waits until the other is drawn.
     void ShareDepth(const Framebuffer* other);
 
 private:
@@ -41,6 +48,7 @@ private:
     GLuint _texture = 0;
     GLuint _color = 0;
     GLuint _depth = 0;
+    GLuint _attachedDepth = 0;
 };
 
 /// Clears buffers of the bound target, whatever the masks were.
