@@ -71,18 +71,20 @@ public:
     /// destroyed since. `measure` is read at each turn.
     template <class Call>
     void Run(Call call, const double& measure = NO_MEASURE) {
-        if (std::exchange(_workingChanges, _changes) != _changes) {
-            _working = _ordered;
-            _awakeRests = ~_restChanges;
-        }
         const auto turn = [&](const Entry& entry) {
             if (measure < _restUntil[entry.slot]) return;
             if (Member* member = entry.member.Get()) call(*member);
         };
-        // A run within a run leaves the places of the awake to the outer one.
+        // A run within a run goes over a copy of its own, leaving the outer run its members and the places of the
+        // awake among them.
         if (_running) {
-            for (const Entry& entry : _working) turn(entry);
+            const std::vector<Entry> members = _ordered;
+            for (const Entry& entry : members) turn(entry);
             return;
+        }
+        if (std::exchange(_workingChanges, _changes) != _changes) {
+            _working = _ordered;
+            _awakeRests = ~_restChanges;
         }
         // The places of the awake, worked out again once a rest has changed or the measure may have woken one.
         if (_awakeRests != _restChanges || !(measure < _nearestWake)) FindAwake(measure);

@@ -159,3 +159,24 @@ TEST_F(LevelPasses, RestsAndTheMeasureChangedWithinARunCountAtTheTurnOfThoseAfte
     travel = 7;
     EXPECT_EQ(run(), "ALWZ");
 }
+
+// A run within a run goes over the members at its own start and leaves the outer run its own: the outer one still
+// calls the member removed within it, and the rest in their places.
+TEST_F(LevelPasses, ARunWithinARunLeavesTheOuterRunItsMembers) {
+    const Ref<Ticker> first = Add("A", 0);
+    const Ref<Ticker> removed = Add("B", 1);
+    Add("C", 2);
+    Add("D", 3);
+    EXPECT_EQ(RunPass(), "ABCD");
+    bool inner = false;
+    first->then = [&] {
+        if (std::exchange(inner, true)) return;
+        registry.Remove(removed);
+        calls += "(";
+        registry.updateElements.Run([](IUpdate& element) { element.OnUpdate(0, false); });
+        calls += ")";
+    };
+    EXPECT_EQ(RunPass(), "A(ACD)BCD");
+    first->then = nullptr;
+    EXPECT_EQ(RunPass(), "ACD");
+}
