@@ -297,7 +297,8 @@ void PrepareTextures(std::span<Texture* const> textures) {
     // The largest first, so that no thread is left with a large one at the end.
     std::ranges::stable_sort(apart, std::greater(),
                              [](const Texture* texture) { return texture->Width() * texture->Height(); });
-    // A picture that a painting thread began ahead is only waited for: threads are started for the others alone.
+    // A picture that a painting thread began ahead is only waited for: threads are started only as many as there are
+    // others, and none when every picture was begun; they and this thread take the pictures in turn all the same.
     const auto toBegin = static_cast<std::size_t>(
         std::ranges::count_if(apart, [](Texture* texture) { return !texture->Ahead() || !texture->Ahead()->begun; }));
     constexpr std::size_t MOST_THREADS = 8;
