@@ -27,6 +27,7 @@
 #include "app/simulation.h"
 #include "characters/workers/slave.h"
 #include "engine/core/date_time.h"
+#include "engine/core/huge_page_heap.h"
 #include "engine/core/task.h"
 #include "engine/physics/simulation/physics_world.h"
 #include "engine/render/window.h"
@@ -728,6 +729,8 @@ void PrintSummary(const std::map<std::string, double>& figures) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    // As the game starts: every scenario, and the processes that it starts, on the same heap.
+    RestartWithHugePageHeap(arguments);
     benchmark::Initialize(&count, arguments);
     constexpr std::string_view OPTION = "--scenario=";
     for (int i = 1; i < count; ++i) {

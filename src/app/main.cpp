@@ -5,6 +5,7 @@
 #include "engine/assets/content_folders.h"
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
+#include "engine/core/huge_page_heap.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 
@@ -46,6 +47,7 @@ void Play(const CommandLine& commandLine) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    RestartWithHugePageHeap(arguments);
     try {
         const std::string usage = Files::Read(ContentFolders::Project() / "src/app/usage.txt").value_or("");
         const CommandLine commandLine({arguments + 1, arguments + count}, usage);
