@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -19,7 +21,10 @@ void RestartWithHugePageHeap(char** arguments) {
     if (before.find(HUGE_PAGES) != std::string::npos) return;
     const std::string setting = std::string(HUGE_PAGES) + "=1";
     if (setenv(TUNABLES, (before.empty() ? setting : before + ":" + setting).c_str(), 1) != 0) return;
-    execv("/proc/self/exe", arguments);
+    // By its own path rather than the link to it, so that the process keeps its name.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) execv(program.c_str(), arguments);
     // Not started again: the environment as it was, for the programs that this one starts.
     if (tunables) {
         setenv(TUNABLES, before.c_str(), 1);
