@@ -89,6 +89,8 @@ public:
         // The places of the awake, worked out again once a rest has changed or the measure may have woken one.
         if (_awakeRests != _restChanges || !(measure < _nearestWake)) FindAwake(measure);
         _running = true;
+        // The run ends however it is left: a member's call may throw, to the level's hook, which logs it and plays on.
+        const RunEnd end{*this};
         const std::uint64_t rests = _restChanges;
         const auto holds = [&] { return _restChanges == rests && measure < _nearestWake; };
         std::size_t next = 0;  // The first place not yet passed.
@@ -100,10 +102,10 @@ public:
         if (!holds()) {
             for (std::size_t place = next; place < _working.size(); ++place) turn(_working[place]);
         }
-        _running = false;
-        _freeSlots.insert(_freeSlots.end(), _slotsFreedInRun.begin(), _slotsFreedInRun.end());
-        _slotsFreedInRun.clear();
     }
+
+    /// Whether a run is under way: a run begun within it goes over a copy of the members at its own start.
+    bool Running() const { return _running; }
 
     std::vector<Ref<Member>> Members() const {
         std::vector<Ref<Member>> members;
@@ -116,6 +118,20 @@ public:
 private:
     static constexpr double AWAKE = -std::numeric_limits<double>::infinity();
     static constexpr double NO_MEASURE = 0;
+
+    /// Ends the run that began with it, freeing the slots of the members removed meanwhile.
+    struct RunEnd {
+        explicit RunEnd(OrderedPass& pass) : pass(pass) {}
+        RunEnd(const RunEnd&) = delete;
+        RunEnd& operator=(const RunEnd&) = delete;
+        ~RunEnd() {
+            pass._running = false;
+            pass._freeSlots.insert(pass._freeSlots.end(), pass._slotsFreedInRun.begin(), pass._slotsFreedInRun.end());
+            pass._slotsFreedInRun.clear();
+        }
+
+        OrderedPass& pass;
+    };
 
     void SetRest(std::uint32_t slot, double until) {
         // By the bits, so that a rest until the same value changes nothing; -0 and 0, or two NaNs, count as changes.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/test_scene.h"
 
 namespace {
@@ -179,4 +181,26 @@ TEST_F(LevelPasses, ARunWithinARunLeavesTheOuterRunItsMembers) {
     EXPECT_EQ(RunPass(), "A(ACD)BCD");
     first->then = nullptr;
     EXPECT_EQ(RunPass(), "ACD");
+}
+
+// A member's call may throw out of the run, to the level's hook, which logs it and plays on; the run ends all the same,
+// and the next ones go through their own members and places as before, the member removed in it no longer called.
+TEST_F(LevelPasses, ARunLeftByAThrowEndsAllTheSame) {
+    const Ref<Ticker> first = Add("A", 0);
+    const Ref<Ticker> removed = Add("B", 1);
+    const Ref<Ticker> resting = Add("R", 2);
+    Add("C", 3);
+    registry.updateElements.Rest(resting->GetLifetime());
+    first->then = [&] {
+        registry.Remove(removed);
+        throw std::runtime_error("a member's call threw");
+    };
+    EXPECT_THROW(RunPass(), std::runtime_error);
+    EXPECT_FALSE(registry.updateElements.Running());
+    calls.clear();
+
+    first->then = nullptr;
+    EXPECT_EQ(RunPass(), "AC");
+    registry.updateElements.Wake(resting->GetLifetime());
+    EXPECT_EQ(RunPass(), "ARC");
 }
