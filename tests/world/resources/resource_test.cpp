@@ -210,7 +210,8 @@ TEST_F(ResourceNode, SwaysWhereTheCameraSeesItAndInStepWithTheRest) {
 }
 
 // With the camera held still, what it saw of a node is kept; it holds only while the node, its layer and the camera
-// stay as they were. Each content turns from its own turn: one tilted otherwise keeps its tilt.
+// stay as they were, and a node put back on a layer that the camera draws sways again. Each content turns from its own
+// turn: one tilted otherwise keeps its tilt.
 TEST_F(ResourceNode, KeepsWhatAStillCameraSawOnlyWhileTheNodeAndItsLayerStay) {
     const Ref<Resource> moved = Oak(1);
     const Ref<Resource> relayered = Oak(2);
@@ -240,6 +241,10 @@ TEST_F(ResourceNode, KeepsWhatAStillCameraSawOnlyWhileTheNodeAndItsLayerStay) {
     EXPECT_FALSE(sways(moved));
     EXPECT_FALSE(sways(relayered));
     EXPECT_TRUE(sways(tilted));
+    // Put back, it sways again from its next look on, within the fifteen frames.
+    relayered->GetObject()->SetLayer(tilted->GetObject()->Layer());
+    game.Advance(0.25f);
+    EXPECT_TRUE(sways(relayered));
 
     // Cameras that no longer draw its layer do not see it.
     for (Camera* camera : Camera::Active()) camera->cullingMask = LayerMask::Only(Layers::Index("UIPreview"));
