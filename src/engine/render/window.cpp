@@ -122,6 +122,8 @@ Window::State::State(const WindowOptions& options) : video(options.offscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    // Before the window's thread loads the device's libraries: started while they load, they would wait for them.
+    Gl::StartPaintingAhead();
     make = std::packaged_task<void()>([this, title = options.title] { MakeWindow(title); });
     making = make.get_future();
     const auto run = [](void* task) {

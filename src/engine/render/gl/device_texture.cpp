@@ -273,6 +273,10 @@ void PaintAhead(Texture& texture) {
     ProcessWide<AheadPainters>().Add(texture.Ahead());
 }
 
+void StartPaintingAhead() {
+    ProcessWide<AheadPainters>();
+}
+
 GLuint CreateTexture(Vector2Int size, GLenum format, int levels) {
     GLuint id = 0;
     glGenTextures(1, &id);

@@ -24,6 +24,10 @@ void PrepareTextures(std::span<Texture* const> textures);
 /// Paints a texture that may paint apart on a painting thread now, with what the device is given of it, which the
 /// frame that first shows it takes in place of painting it. What its painter reads is made ready here first.
 void PaintAhead(Texture& texture);
+/// Starts the threads that paint ahead, unless they run already. A thread started while another loads a library waits
+/// until the library is loaded, as both take the loader's lock: a window starts them before its device's libraries
+/// load, so that the game's start, going on meanwhile, does not wait for those as it first paints ahead.
+void StartPaintingAhead();
 /// What a camera draws into to fill a render texture.
 Framebuffer& TargetOf(RenderTexture& texture);
 
