@@ -9,6 +9,7 @@
 #include "engine/render/picture_pack.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene_pack.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/glyph_pack.h"
 #include "shell/publisher/trelkit_app.h"
@@ -47,6 +48,7 @@ void Application::MountContent() {
     Content::Mount(ContentFolders::Generated());
     Content::UsePack(ContentFolders::Pack());
     Models::UsePack(ContentFolders::ModelPackFile());
+    ScenePack::Use(ContentFolders::ScenePackFile());
     GlyphPack::Use(ContentFolders::GlyphPackFile());
     PicturePack::Use(ContentFolders::PicturePackFile());
 }

@@ -33,8 +33,11 @@ struct Stamp {
 
 }  // namespace
 
-StepRunner::StepRunner(fs::path authored, fs::path generated, fs::path builder)
-    : _authored(std::move(authored)), _generated(std::move(generated)), _builder(std::move(builder)) {}
+StepRunner::StepRunner(fs::path authored, fs::path generated, fs::path builder, std::vector<fs::path> alsoRead)
+    : _authored(std::move(authored)),
+      _generated(std::move(generated)),
+      _builder(std::move(builder)),
+      _alsoRead(std::move(alsoRead)) {}
 
 bool StepRunner::RunIfStale(const BuildStep& step) const {
     // Stamps lie beside the generated folder, since all that is inside it counts as content.
@@ -58,6 +61,9 @@ bool StepRunner::RunIfStale(const BuildStep& step) const {
 
 std::string StepRunner::Fingerprint(const BuildStep& step) const {
     std::set<fs::path> files{_builder};
+    for (const fs::path& file : _alsoRead) {
+        if (fs::exists(file)) files.insert(file);
+    }
     for (const std::string& input : step.inputs) {
         const fs::path path = _authored / input;
         if (fs::is_regular_file(path)) files.insert(path);

@@ -18,8 +18,9 @@ Loads all content, or the addresses that start with PREFIX, and reports every fa
 The texts are checked too, unless PREFIX is something other than "texts". The whole check
 also loads what the play scripts of tests/play spawn or add with content, which counts as
 use for --unused, holds the content pack to the text of every file, and the model
-pack to the meshes that the models give, the glyph pack to the fields that the faces give
-and the picture pack to the pixels that the pictures give.
+pack to the meshes that the models give, the glyph pack to the fields that the faces give,
+the picture pack to the pixels that the pictures give and the scene pack to the
+templates that the levels' documents build.
 
   --unused  name the component and asset classes that nothing uses; the whole check
             counts each of them as a fault
@@ -32,6 +33,8 @@ int Check(const CommandLine& commandLine) {
     const Simulation emptyWorld({.firstScene = ""});
     std::vector<std::string> playScenes;
     std::size_t faults = 0;
+    // Before the play scripts' texts are added, as those may stand in for documents that a level reads.
+    if (prefix.empty()) faults += CheckScenePack().size();
     if (prefix.empty()) {
         Log::Capture log;
         playScenes = AddPlayScenes(ContentFolders::Project() / "tests/play");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/content.h"
 #include "engine/assets/content_folders.h"
 #include "engine/assets/content_pack.h"
@@ -14,6 +15,8 @@
 #include "engine/data/data_bytes.h"
 #include "engine/render/models/model_pack.h"
 #include "engine/render/picture_pack.h"
+#include "engine/scene/node_builder.h"
+#include "engine/scene/scene_pack.h"
 #include "engine/ui/text/glyph_pack.h"
 
 namespace {
@@ -176,6 +179,39 @@ std::vector<std::string> CheckPicturePack() {
         if (!std::ranges::binary_search(pictures, path)) {
             Log::Error("{}: the picture pack holds {}, which content no longer has", file, path);
         }
+    }
+    return log.Take();
+}
+
+std::vector<std::string> CheckScenePack() {
+    Log::Capture log;
+    const std::string file = ContentFolders::ScenePackFile().string();
+    if (!ScenePack::Use(ContentFolders::ScenePackFile())) {
+        Log::Error("{}: the scene pack is missing or unreadable; the content builder writes it", file);
+        return log.Take();
+    }
+    for (const std::string& address : ScenePack::Addresses()) {
+        if (const std::string stale = ScenePack::Staleness(address); !stale.empty()) {
+            Log::Error("{}: the scene {} is stale, as {}; the content builder writes it anew", file, address, stale);
+            continue;
+        }
+        const DataNode* document = Content::Find(address);
+        if (!document) {
+            Log::Error("{}: the scene {} has no document", file, address);
+            continue;
+        }
+        // The data of the assets written in place is kept, so that they are compared by it.
+        Assets::KeepSources(true);
+        const Ref<SceneObject> built = BuildTemplate(*document, address);
+        SceneObject* read = ScenePack::Read(address);
+        if (!read) {
+            Log::Error("{}: the scene {} does not read", file, address);
+        } else if (const std::string difference = ScenePack::Difference(*built, *read); !difference.empty()) {
+            Log::Error("{}: the scene {} differs from its build: {}", file, address, difference);
+        }
+        if (read) DestroyNow(read);
+        DestroyNow(built);
+        Assets::KeepSources(false);
     }
     return log.Take();
 }

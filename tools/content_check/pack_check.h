@@ -21,3 +21,8 @@ std::vector<std::string> CheckGlyphPack();
 /// and that it leaves out, holds with another text or with other pixels than rasterising gives, and one that it holds
 /// and content no longer has.
 std::vector<std::string> CheckPicturePack();
+
+/// The faults of the scene pack that the content builder writes: one that is missing, a level's entry that is stale
+/// (a file that its build read has changed since), and one whose template differs, object by object and field by
+/// field, from the template that building the level from its documents gives.
+std::vector<std::string> CheckScenePack();

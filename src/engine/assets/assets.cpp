@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/assets/content.h"
 #include "engine/core/immortal.h"
@@ -27,6 +28,9 @@ struct Cache {
     bool held = false;
     /// Assets refer to each other in cycles, so letting go of them would free nothing and only hide them.
     std::vector<Asset<AssetObject>> forgotten;
+    bool keepSources = false;
+    /// The data of assets written in place, while each lives.
+    std::unordered_map<const AssetObject*, std::pair<std::weak_ptr<AssetObject>, DataNode>> sources;
 };
 
 Cache& Store() {
@@ -106,6 +110,13 @@ Template<SceneObject> Assets::FindTemplate(std::string_view address) {
     return BuildTemplate(*document, address, [&](Ref<SceneObject> root) { templates.emplace(address, root); });
 }
 
+std::string Assets::AddressOfTemplate(const SceneObject& root) {
+    for (const auto& [address, kept] : Store().templates) {
+        if (kept.Get() == &root) return address;
+    }
+    return {};
+}
+
 SceneEntity* Assets::FindInTemplate(std::string_view address, EntityTest test) {
     SceneObject* root = FindTemplate(address).Get();
     return !root || test(root) ? root : root->FindEntity(test, SceneEntity::Search::Children, true);
@@ -124,7 +135,20 @@ void Assets::Add(std::string address, Asset<AssetObject> asset) {
 }
 
 Asset<AssetObject> Assets::Create(const DataNode& data, const std::type_info& fallback) {
-    return Build(data, &fallback, {});
+    Asset<AssetObject> asset = Build(data, &fallback, {});
+    if (asset && Store().keepSources) Store().sources[asset.Get()] = {asset.Pointer(), data};
+    return asset;
+}
+
+void Assets::KeepSources(bool keep) {
+    Store().keepSources = keep;
+    if (!keep) Store().sources.clear();
+}
+
+const DataNode* Assets::SourceOf(const AssetObject& asset) {
+    const auto kept = Store().sources.find(&asset);
+    if (kept == Store().sources.end() || kept->second.first.lock().get() != &asset) return nullptr;
+    return &kept->second.second;
 }
 
 Asset<AssetObject> Assets::Build(const DataNode& data, const std::type_info* fallback, const std::string& address) {

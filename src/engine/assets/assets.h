@@ -58,6 +58,8 @@ public:
     }
 
     static Template<SceneObject> FindTemplate(std::string_view address);
+    /// The address whose template this root is, or empty.
+    static std::string AddressOfTemplate(const SceneObject& root);
     /// The template's root, or its component of type `T`; throws when there is none.
     template <class T = SceneObject>
     static Template<T> GetTemplate(std::string_view address) {
@@ -70,6 +72,11 @@ public:
     static void Add(std::string address, Asset<AssetObject> asset);
     /// Makes an asset from a map with an `asset:` key, or of the class `fallback` without one.
     static Asset<AssetObject> Create(const DataNode& data, const std::type_info& fallback);
+    /// While on, an asset written in place keeps the data that `Create` made it from, for `SourceOf`: its fields may
+    /// be turned into other state when they are read, so that only that data makes it again.
+    static void KeepSources(bool keep);
+    /// The data of an asset written in place while sources were kept; null for any other.
+    static const DataNode* SourceOf(const AssetObject& asset);
 
     /// Every address that documents define or providers list.
     static std::vector<std::string> Addresses();

@@ -28,6 +28,8 @@ struct Library {
     std::vector<std::string> unindexed;
     std::map<std::string, CatalogueEntry, std::less<>> catalogue;
     int revision = 0;
+    std::set<std::string, std::less<>> added;
+    std::set<std::string>* noted = nullptr;
     ContentPack pack;
     std::string packFile;
 };
@@ -64,6 +66,8 @@ std::vector<DataNode> ExpandRows(DataNode table) {
 void StoreDocument(DataNode document, const std::string& file, const std::string& defaultAddress, bool replace) {
     const std::string address = document.Has("address") ? document["address"].Text() : defaultAddress;
     CatalogueEntry& entry = Store().catalogue[address];
+    // Only an added text replaces documents.
+    if (replace) Store().added.insert(address);
     if (replace || (!entry.document && (entry.file.empty() || entry.file == file))) {
         entry = {file, std::move(document)};
     } else if (entry.document) {
@@ -165,6 +169,19 @@ void AddText(std::string_view name, std::string_view yaml) {
     StoreDocuments(std::move(*documents), std::string(name), std::string(name), true);
 }
 
+void NoteFound(std::set<std::string>* addresses) {
+    Store().noted = addresses;
+}
+
+std::string FileOf(std::string_view address) {
+    const auto found = Catalogue().find(address);
+    return found != Store().catalogue.end() ? found->second.file : std::string();
+}
+
+const std::set<std::string, std::less<>>& AddedAddresses() {
+    return Store().added;
+}
+
 int Revision() {
     return Store().revision;
 }
@@ -220,8 +237,12 @@ std::vector<std::string> Addresses() {
 
 const DataNode* Find(std::string_view address) {
     const auto found = Catalogue().find(address);
-    if (found == Store().catalogue.end()) return nullptr;
+    if (found == Store().catalogue.end()) {
+        if (Store().noted) Store().noted->emplace(address);
+        return nullptr;
+    }
     CatalogueEntry& entry = found->second;
+    if (Store().noted) Store().noted->emplace(address);
     if (!entry.document) {
         const std::string file = entry.file;
         StoreDocuments(ParseFile(file), file, DefaultAddress(file), false);

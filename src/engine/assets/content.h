@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,14 @@ std::vector<std::string> Addresses();
 const DataNode* Find(std::string_view address);
 /// A copy of a document or node with its `use`, `with`, `set` and `without` worked in, all the way down.
 DataNode Expand(const DataNode& node);
+
+/// Notes from now on the address of every document that is found into `addresses`, and stops with null: what a
+/// build from the documents has read.
+void NoteFound(std::set<std::string>* addresses);
+/// The file that holds the document at an address, or empty when there is none.
+std::string FileOf(std::string_view address);
+/// The addresses whose documents a text added (`AddText`), in place of those of the files or beside them.
+const std::set<std::string, std::less<>>& AddedAddresses();
 
 /// Counts the changes to the catalogue: a mount or an added text moves it, so that what was built from the documents
 /// before can tell that it may be stale.

@@ -22,6 +22,10 @@ std::filesystem::path ModelPackFile() {
     return Generated() / "models.pack";
 }
 
+std::filesystem::path ScenePackFile() {
+    return Generated() / "scenes.pack";
+}
+
 std::filesystem::path GlyphPackFile() {
     return Generated() / "glyphs.pack";
 }

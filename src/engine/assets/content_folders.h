@@ -17,6 +17,8 @@ std::filesystem::path Pack();
 std::filesystem::path ModelPackFile();
 /// The distance fields of the glyphs that every text atlas starts with, which the content builder writes beside it.
 std::filesystem::path GlyphPackFile();
+/// The templates of the levels as built from their documents, which the content builder writes beside the pack.
+std::filesystem::path ScenePackFile();
 /// The SVG pictures as rasterised, which the content builder writes beside the pack.
 std::filesystem::path PicturePackFile();
 

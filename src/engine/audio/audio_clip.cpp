@@ -9,6 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/data/data_node.h"
 #include "engine/data/reader.h"
+#include "engine/data/template_bytes.h"
 
 namespace {
 
@@ -61,6 +62,23 @@ bool ReadValue(ClipList& clips, const DataNode& node, Reader& reader) {
         clips.push_back(clip);
     }
     return true;
+}
+
+void PackValue(const ClipList& clips, TemplateWriter& out) {
+    out.Count(clips.size());
+    for (const Asset<AudioClip>& clip : clips) out.Asset(clip.Get());
+}
+
+void UnpackValue(ClipList& clips, TemplateReader& in) {
+    clips.clear();
+    std::uint64_t count = 0;
+    if (!in.Items(count)) return;
+    for (std::uint64_t i = 0; i < count && !in.Failed(); ++i) {
+        const Shared<AssetObject> asset = in.Asset();
+        Asset<AudioClip> clip = asset.As<AudioClip>();
+        if (asset && !clip) in.Fail("a clip of another class");
+        clips.push_back(std::move(clip));
+    }
 }
 
 DataNode WriteValue(const ClipList& clips) {

@@ -9,6 +9,8 @@
 
 class DataNode;
 class Reader;
+class TemplateReader;
+class TemplateWriter;
 struct SoundRecipe;
 
 /// A sound. Its address is "sounds/" and a recipe's name, with an optional shift in semitones: "sounds/chop-2".
@@ -40,3 +42,6 @@ struct ClipList : std::vector<Asset<AudioClip>> {
 
 bool ReadValue(ClipList& clips, const DataNode& node, Reader& reader);
 DataNode WriteValue(const ClipList& clips);
+/// For a template's bytes: the clips as assets, in their order.
+void PackValue(const ClipList& clips, TemplateWriter& out);
+void UnpackValue(ClipList& clips, TemplateReader& in);

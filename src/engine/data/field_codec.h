@@ -15,6 +15,7 @@
 #include "engine/core/scene_event.h"
 #include "engine/data/data_tape.h"
 #include "engine/data/reader.h"
+#include "engine/data/template_bytes.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/scene/scene_entity.h"
@@ -72,6 +73,13 @@ void TapeValue(const Vector3Int& value, DataTape& tape);
 void TapeValue(const Quaternion& value, DataTape& tape);
 void TapeValue(const Color& value, DataTape& tape);
 void TapeValue(const Rect& value, DataTape& tape);
+/// The value types that are no plain bytes, written for a template's bytes and read back the same.
+void PackValue(const Curve& value, TemplateWriter& out);
+void PackValue(const Gradient& value, TemplateWriter& out);
+void PackValue(const AssetReference& value, TemplateWriter& out);
+void UnpackValue(Curve& value, TemplateReader& in);
+void UnpackValue(Gradient& value, TemplateReader& in);
+void UnpackValue(AssetReference& value, TemplateReader& in);
 
 /// A record seen through its `Describe`, whatever its class.
 struct RecordView {
@@ -95,6 +103,10 @@ DataNode WriteRecord(RecordView record);
 /// Lays the record down as `WriteRecord` writes it.
 void TapeRecord(RecordView record, DataTape& tape);
 void CopyRecord(RecordView to, RecordView from, const Cloner& cloner);
+/// Writes the fields that `CopyRecord` copies, in its order, for a template's bytes.
+void SaveRecord(RecordView record, TemplateWriter& out);
+/// Reads them back into a record of the same class.
+void LoadRecord(RecordView record, TemplateReader& in);
 
 namespace FieldDetail {
 
@@ -107,6 +119,8 @@ SceneEntity* ReadTemplate(EntityTest test, const std::type_info& type, const Dat
 Asset<AssetObject> ReadAsset(const std::type_info& type, const DataNode& node, Reader& reader);
 bool WrongAsset(const std::type_info& type, const DataNode& node, Reader& reader);
 DataNode WriteEntity(const Tracked* entity);
+/// The node itself, a component on it, or the first fitting component below it.
+SceneEntity* PickEntity(EntityTest test, SceneObject* node);
 
 template <class T>
 concept Record = std::is_base_of_v<Described, T> || requires(T& record, Fields& fields) { record.Describe(fields); };
@@ -120,6 +134,12 @@ concept HasWriteValue = requires(const T& value) { WriteValue(value); };
 template <class T>
 concept Keyed = requires { typename T::key_type; };
 
+/// A value that is whole in its bytes: numbers, enumerations and the value types made of them (vectors, colours,
+/// masks), which own nothing and point nowhere.
+template <class T>
+concept PlainBytes = std::is_trivially_destructible_v<T> && std::is_copy_assignable_v<T> && !std::is_pointer_v<T> &&
+                     std::is_standard_layout_v<T>;
+
 }  // namespace FieldDetail
 
 struct WiredEventCodec {
@@ -127,6 +147,8 @@ struct WiredEventCodec {
     static DataNode Write(const WiredEvent& event);
     static void Tape(const WiredEvent& event, DataTape& tape) { tape.Node(Write(event)); }
     static void Copy(WiredEvent& to, const WiredEvent& from, const Cloner& cloner);
+    static void Save(const WiredEvent& event, TemplateWriter& out);
+    static void Load(WiredEvent& event, TemplateReader& in);
 };
 
 /// Scalars, enumerations, value types and records.
@@ -191,6 +213,39 @@ struct FieldCodec {
             CopyRecord(to, from, cloner);
         }
     }
+
+    /// A record by its fields (a value record read whole has the fields that make it up), a text or a node as
+    /// such, another value as its bytes.
+    static void Save(const T& value, TemplateWriter& out) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            out.Text(value);
+        } else if constexpr (std::is_same_v<T, DataNode>) {
+            out.Node(value);
+        } else if constexpr (requires { PackValue(value, out); }) {
+            PackValue(value, out);
+        } else if constexpr (FieldDetail::Record<T>) {
+            SaveRecord(value, out);
+        } else if constexpr (FieldDetail::PlainBytes<T>) {
+            out.Raw(&value, sizeof(T));
+        } else {
+            out.Cannot(typeid(T), "a value that has no form in bytes");
+        }
+    }
+    static void Load(T& value, TemplateReader& in) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            in.Text(value);
+        } else if constexpr (std::is_same_v<T, DataNode>) {
+            in.Node(value);
+        } else if constexpr (requires { UnpackValue(value, in); }) {
+            UnpackValue(value, in);
+        } else if constexpr (FieldDetail::Record<T>) {
+            LoadRecord(value, in);
+        } else if constexpr (FieldDetail::PlainBytes<T>) {
+            in.Raw(&value, sizeof(T));
+        } else {
+            in.Fail("a value that has no form in bytes");
+        }
+    }
 };
 
 template <class T>
@@ -235,6 +290,21 @@ struct FieldCodec<std::vector<T>> {
             to.push_back(std::move(element));
         }
     }
+    static void Save(const std::vector<T>& list, TemplateWriter& out) {
+        out.Count(list.size());
+        for (const T& element : list) FieldCodec<T>::Save(element, out);
+    }
+    static void Load(std::vector<T>& list, TemplateReader& in) {
+        list.clear();
+        std::uint64_t count = 0;
+        if (!in.Items(count)) return;
+        list.reserve(count);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            T element{};
+            FieldCodec<T>::Load(element, in);
+            list.push_back(std::move(element));
+        }
+    }
 };
 
 template <class T, std::size_t N>
@@ -256,6 +326,12 @@ struct FieldCodec<std::array<T, N>> {
     }
     static void Copy(std::array<T, N>& to, const std::array<T, N>& from, const Cloner& cloner) {
         for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::Copy(to[i], from[i], cloner);
+    }
+    static void Save(const std::array<T, N>& list, TemplateWriter& out) {
+        for (const T& element : list) FieldCodec<T>::Save(element, out);
+    }
+    static void Load(std::array<T, N>& list, TemplateReader& in) {
+        for (T& element : list) FieldCodec<T>::Load(element, in);
     }
 };
 
@@ -306,6 +382,23 @@ struct FieldCodec<Map> {
         to = {};
         for (const auto& [key, value] : from) FieldCodec<Value>::Copy(to[key], value, cloner);
     }
+    static void Save(const Map& map, TemplateWriter& out) {
+        out.Count(map.size());
+        for (const auto& [key, value] : map) {
+            FieldCodec<Key>::Save(key, out);
+            FieldCodec<Value>::Save(value, out);
+        }
+    }
+    static void Load(Map& map, TemplateReader& in) {
+        map = {};
+        std::uint64_t count = 0;
+        if (!in.Items(count)) return;
+        for (std::uint64_t i = 0; i < count && !in.Failed(); ++i) {
+            Key key{};
+            FieldCodec<Key>::Load(key, in);
+            FieldCodec<Value>::Load(map[key], in);
+        }
+    }
 };
 
 /// Null reads as none; a missing key leaves the field as it is.
@@ -334,6 +427,15 @@ struct FieldCodec<std::optional<T>> {
     static void Copy(std::optional<T>& to, const std::optional<T>& from, const Cloner& cloner) {
         to.reset();
         if (from) FieldCodec<T>::Copy(to.emplace(), *from, cloner);
+    }
+    static void Save(const std::optional<T>& optional, TemplateWriter& out) {
+        out.Count(optional ? 1 : 0);
+        if (optional) FieldCodec<T>::Save(*optional, out);
+    }
+    static void Load(std::optional<T>& optional, TemplateReader& in) {
+        optional.reset();
+        std::uint64_t present = 0;
+        if (in.Count(present) && present) FieldCodec<T>::Load(optional.emplace(), in);
     }
 };
 
@@ -383,6 +485,28 @@ struct FieldCodec<Shared<T>> {
             FieldCodec<T>::Copy(*to, *from, cloner);
         }
     }
+    static void Save(const Shared<T>& handle, TemplateWriter& out) {
+        if constexpr (IS_ASSET) {
+            out.Asset(handle.Get());
+        } else {
+            out.Count(handle ? 1 : 0);
+            if (handle) FieldCodec<T>::Save(*handle, out);
+        }
+    }
+    static void Load(Shared<T>& handle, TemplateReader& in) {
+        handle = nullptr;
+        if constexpr (IS_ASSET) {
+            const Shared<AssetObject> asset = in.Asset();
+            handle = asset.template As<T>();
+            if (asset && !handle) in.Fail("an asset of another class");
+        } else {
+            std::uint64_t present = 0;
+            if (!in.Count(present) || !present) return;
+            auto record = MakeShared<T>();
+            FieldCodec<T>::Load(*record, in);
+            handle = std::move(record);
+        }
+    }
     static bool Bind(Shared<T>& handle, std::string_view, bool, Reader&) { return !IS_ASSET || handle; }
 };
 
@@ -409,6 +533,14 @@ struct FieldCodec<Ref<T>> {
     static void Copy(Ref<T>& to, const Ref<T>& from, const Cloner& cloner) {
         SceneEntity* copy = cloner.Find(from.GetLifetime());
         to = copy ? EntityAs<T>(copy) : from;
+    }
+    static void Save(const Ref<T>& ref, TemplateWriter& out) {
+        out.Entity(ref.GetLifetime(), dynamic_cast<const SceneEntity*>(ref.Get()), IsEntity<T>);
+    }
+    static void Load(Ref<T>& ref, TemplateReader& in) {
+        SceneEntity* entity = in.Entity(IsEntity<T>);
+        ref = entity ? EntityAs<T>(entity) : Ref<T>();
+        if (entity && !ref) in.Fail("a reference to an entity of another class");
     }
     static bool Bind(Ref<T>& ref, std::string_view name, bool required, Reader& reader) {
         if (!ref) ref = EntityAs<T>(FieldDetail::DefaultEntity(IsEntity<T>, name, required, reader));

@@ -151,6 +151,18 @@ void CopyRecord(RecordView to, RecordView from, const Cloner& cloner) {
     });
 }
 
+void SaveRecord(RecordView record, TemplateWriter& out) {
+    VisitFields(record, [&](const Field& field) {
+        if (field.use != Field::Use::InspectOnly) field.type->save(field.address, out);
+    });
+}
+
+void LoadRecord(RecordView record, TemplateReader& in) {
+    VisitFields(record, [&](const Field& field) {
+        if (field.use != Field::Use::InspectOnly) field.type->load(field.address, in);
+    });
+}
+
 std::vector<Field> ListFields(RecordView record) {
     std::vector<Field> fields;
     fields.reserve(16);

@@ -54,6 +54,9 @@ struct FieldType {
     void (*visitStoredRecord)(const std::function<void(RecordView record, const std::type_info& type)>& visit);
     /// Lays the field down as `write` writes it.
     void (*tape)(const void* field, DataTape& tape);
+    /// Writes what `copy` copies, for a template's bytes, and reads it back.
+    void (*save)(const void* field, TemplateWriter& out);
+    void (*load)(void* field, TemplateReader& in);
 };
 
 template <class T>
@@ -111,7 +114,9 @@ inline constexpr FieldType FIELD_TYPE{
         } else {
             tape.Node(FieldCodec<T>::Write(*static_cast<const T*>(field)));
         }
-    }};
+    },
+    [](const void* field, TemplateWriter& out) { FieldCodec<T>::Save(*static_cast<const T*>(field), out); },
+    [](void* field, TemplateReader& in) { FieldCodec<T>::Load(*static_cast<T*>(field), in); }};
 
 /// The values that a number field may hold, both ends included.
 struct FieldRange {

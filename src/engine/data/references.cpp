@@ -6,12 +6,16 @@
 #include "engine/scene/scene_object.h"
 
 namespace FieldDetail {
-namespace {
 
-/// The node itself, a component on it, or the first fitting component below it.
-SceneEntity* Pick(EntityTest test, SceneObject* node) {
+SceneEntity* PickEntity(EntityTest test, SceneObject* node) {
     if (!node) return nullptr;
     return test(node) ? node : node->FindEntity(test, SceneEntity::Search::Children, true);
+}
+
+namespace {
+
+SceneEntity* Pick(EntityTest test, SceneObject* node) {
+    return PickEntity(test, node);
 }
 
 SceneEntity* OnSameNode(EntityTest test, SceneObject& node) {

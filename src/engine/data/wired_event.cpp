@@ -137,3 +137,34 @@ void WiredEventCodec::Copy(WiredEvent& to, const WiredEvent& from, const Cloner&
     }
     to._wired = std::move(listeners);
 }
+
+void WiredEventCodec::Save(const WiredEvent& event, TemplateWriter& out) {
+    // One more than the listeners, so that no list and an empty one stay apart as a copy keeps them.
+    out.Count(event._wired ? event._wired->size() + 1 : 0);
+    if (!event._wired) return;
+    for (const WiredListener& listener : *event._wired) {
+        out.TreeEntity(listener.target.GetLifetime());
+        out.Text(listener.method);
+        out.Count(listener.constants.size());
+        for (const DataNode& constant : listener.constants) out.Node(constant);
+        out.TreeEntity(listener.scope.GetLifetime());
+    }
+}
+
+void WiredEventCodec::Load(WiredEvent& event, TemplateReader& in) {
+    event._wired = nullptr;
+    std::uint64_t count = 0;
+    if (!in.Items(count) || count == 0) return;
+    auto listeners = std::make_shared<std::vector<WiredListener>>(count - 1);
+    for (WiredListener& listener : *listeners) {
+        listener.target = in.TreeEntity();
+        in.Text(listener.method);
+        std::uint64_t constants = 0;
+        if (in.Items(constants)) listener.constants.resize(constants);
+        for (DataNode& constant : listener.constants) in.Node(constant);
+        SceneEntity* scope = in.TreeEntity();
+        listener.scope = EntityAs<SceneObject>(scope);
+        if (scope && !listener.scope) in.Fail("a listener's scope that is no node");
+    }
+    event._wired = std::move(listeners);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/data/fields.h"
+#include "engine/data/template_bytes.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -75,6 +76,32 @@ bool ReadValue(ShaderValues& values, const DataNode& node, Reader& reader) {
         }
     }
     return true;
+}
+
+void PackValue(const ShaderValues& values, TemplateWriter& out) {
+    out.Count(values.Entries().size());
+    for (const ShaderValues::Entry& entry : values.Entries()) {
+        out.Text(entry.property.Name());
+        out.Raw(&entry.numbers, sizeof(entry.numbers));
+        out.Asset(entry.texture.Get());
+    }
+}
+
+void UnpackValue(ShaderValues& values, TemplateReader& in) {
+    values.Clear();
+    std::uint64_t count = 0;
+    if (!in.Items(count)) return;
+    for (std::uint64_t i = 0; i < count && !in.Failed(); ++i) {
+        std::string_view name;
+        Vector4 numbers;
+        in.Text(name);
+        in.Raw(&numbers, sizeof(numbers));
+        const Shared<AssetObject> asset = in.Asset();
+        const Asset<Texture> texture = asset.As<Texture>();
+        if (asset && !texture) in.Fail("a shader value's texture of another class");
+        values.SetVector(name, numbers);
+        if (texture) values.SetTexture(name, texture);
+    }
 }
 
 void ShaderKeywords::EnableKeyword(std::string_view keyword) {

@@ -9,6 +9,8 @@
 
 class DataNode;
 class Reader;
+class TemplateReader;
+class TemplateWriter;
 class Texture;
 
 /// The name of a shader value, looked up once. Keep it in a constant where it is used every frame.
@@ -63,6 +65,9 @@ private:
 
 /// In data: a map from names to numbers, vectors, colours or "textures/" addresses. It adds to what is there.
 bool ReadValue(ShaderValues& values, const DataNode& node, Reader& reader);
+/// For a template's bytes: each entry's name, numbers and texture, in their order.
+void PackValue(const ShaderValues& values, TemplateWriter& out);
+void UnpackValue(ShaderValues& values, TemplateReader& in);
 
 /// Values that one renderer lays over those of its material.
 using PropertyBlock = ShaderValues;

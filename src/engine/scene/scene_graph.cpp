@@ -6,6 +6,8 @@
 #include "engine/core/immortal.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
+#include "engine/data/template_bytes.h"
+#include "engine/data/type_registry.h"
 #include "engine/scene/tree_changes.h"
 
 namespace {
@@ -67,6 +69,103 @@ SceneEntity& SceneGraph::CloneDetached(SceneEntity& original) {
     }
     for (Component* twin : twins) twin->OnFieldsChanged();
     return *cloner.Find(original.GetLifetime());
+}
+
+void SceneGraph::WriteStructure(SceneObject& original, TemplateWriter& out,
+                                std::unordered_map<const RegisteredType*, std::uint64_t>& types) {
+    out.Text(original._name);
+    out.Text(original._tag);
+    out.Count(static_cast<std::uint32_t>(original._layer));
+    out.Count(original._active ? 1 : 0);
+    out.AddEntity(original);
+    out.Count(original._components.size());
+    for (const auto& owned : original._components) {
+        Component& component = *owned;
+        const RegisteredType* type = TypeRegistry::Find(typeid(component));
+        if (!type) {
+            out.Cannot(typeid(component), "a component that is not registered");
+            return;
+        }
+        // A class by its name the first time, by its place among those named after.
+        const auto [known, added] = types.emplace(type, types.size());
+        out.Count(added ? 0 : known->second + 1);
+        if (added) out.Text(type->qualifiedName);
+        out.Count(component._enabled ? 1 : 0);
+        out.AddEntity(component);
+    }
+    out.Count(original._transform->_children.size());
+    for (Transform* child : original._transform->_children) WriteStructure(*child->_object, out, types);
+}
+
+void SceneGraph::WriteTemplate(SceneObject& root, TemplateWriter& out) {
+    std::unordered_map<const RegisteredType*, std::uint64_t> types;
+    WriteStructure(root, out, types);
+    for (Component* component : ComponentsBelow(root)) SaveRecord(*component, out);
+}
+
+SceneObject* SceneGraph::ReadStructure(Transform* parent, TemplateReader& in, std::vector<const RegisteredType*>& types,
+                                       std::vector<Component*>& components) {
+    std::string_view name;
+    std::string tag;
+    std::uint64_t layer = 0;
+    std::uint64_t active = 0;
+    std::uint64_t count = 0;
+    if (!in.Text(name) || !in.Text(tag) || !in.Count(layer) || !in.Count(active) || !in.Items(count)) return nullptr;
+    SceneObject& copy = CreateDetached(std::string(name));
+    copy._tag = std::move(tag);
+    copy._layer = static_cast<int>(static_cast<std::uint32_t>(layer));
+    copy._active = active != 0;
+    in.entities.push_back(&copy);
+    for (std::uint64_t i = 0; i < count && !in.Failed(); ++i) {
+        std::uint64_t known = 0;
+        std::uint64_t enabled = 0;
+        in.Count(known);
+        if (known == 0) {
+            std::string_view typeName;
+            in.Text(typeName);
+            const RegisteredType* type = TypeRegistry::Find(typeName);
+            if (!type || type->kind != RegisteredType::Kind::Component) {
+                in.Fail("no component class " + std::string(typeName));
+                break;
+            }
+            type->usedByContent = true;
+            types.push_back(type);
+        } else if (known > types.size()) {
+            in.Fail("a component class past those named");
+            break;
+        }
+        const RegisteredType* type = types[known == 0 ? types.size() - 1 : known - 1];
+        Component* twin = copy._transform;
+        if (*type->type != typeid(Transform)) {
+            twin = copy.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(type->create().release())));
+        }
+        in.Count(enabled);
+        twin->_enabled = enabled != 0;
+        in.entities.push_back(twin);
+        components.push_back(twin);
+    }
+    Link(copy, parent, nullptr);
+    std::uint64_t children = 0;
+    in.Items(children);
+    for (std::uint64_t i = 0; i < children && !in.Failed(); ++i) ReadStructure(copy._transform, in, types, components);
+    return &copy;
+}
+
+SceneObject* SceneGraph::ReadTemplate(TemplateReader& in) {
+    std::vector<const RegisteredType*> types;
+    std::vector<Component*> components;
+    SceneObject* root = ReadStructure(nullptr, in, types, components);
+    for (Component* component : components) {
+        if (in.Failed()) break;
+        LoadRecord(*component, in);
+    }
+    if (!in.Failed() && !in.AtEnd()) in.Fail("bytes past the tree");
+    if (in.Failed()) {
+        if (root) DestroyNow(root);
+        return nullptr;
+    }
+    for (Component* component : components) component->OnFieldsChanged();
+    return root;
 }
 
 std::vector<SceneObject*> SceneGraph::Subtree(SceneObject& root) {

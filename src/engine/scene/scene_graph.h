@@ -1,8 +1,14 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/scenes.h"
+
+struct RegisteredType;
+class TemplateReader;
+class TemplateWriter;
 
 /// The engine's side of scene objects: ownership, activation, hooks and destruction. Memory is only freed between
 /// frames, so plain pointers collected before calling hooks stay valid; their state is tested again before each call.
@@ -12,6 +18,12 @@ public:
     static SceneObject& CreateDetached(std::string name);
     /// Copies an object with its subtree, not yet live, and gives the counterpart of `original`.
     static SceneEntity& CloneDetached(SceneEntity& original);
+    /// Writes a template's tree as the clone copies it: its objects, their components and every field that the copy
+    /// copies. Faults in `out.faults` say why it could not be written whole.
+    static void WriteTemplate(SceneObject& root, TemplateWriter& out);
+    /// Makes the tree that `WriteTemplate` wrote, not yet live, as a clone of it makes it; null when the bytes do not
+    /// read whole (`in.Fault()` says why), and then nothing of it is left.
+    static SceneObject* ReadTemplate(TemplateReader& in);
     /// The object and all below it, parents first.
     static std::vector<SceneObject*> Subtree(SceneObject& root);
     static SceneObject& ObjectOf(const SceneEntity& entity) { return *entity._object; }
@@ -86,4 +98,8 @@ private:
     static void DestroyObject(SceneObject& object);
     static void DestroyComponent(Component& component);
     static SceneObject& CopyStructure(SceneObject& original, Transform* parent, class Cloner& cloner);
+    static void WriteStructure(SceneObject& original, TemplateWriter& out,
+                               std::unordered_map<const RegisteredType*, std::uint64_t>& types);
+    static SceneObject* ReadStructure(Transform* parent, TemplateReader& in, std::vector<const RegisteredType*>& types,
+                                      std::vector<Component*>& components);
 };

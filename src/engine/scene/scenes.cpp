@@ -6,6 +6,7 @@
 #include "engine/core/immortal.h"
 #include "engine/scene/node_builder.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/scene/scene_pack.h"
 
 namespace {
 
@@ -71,7 +72,10 @@ SceneObject& BuildScene(const DataNode& document, const std::string& address) {
             templates.erase(templates.begin());
         }
         const int revision = Content::Revision();
-        templates.push_back({address, revision, BuildTemplate(document, address)});
+        // The content build's template of the scene, while the files that it was built from are unchanged.
+        Ref<SceneObject> root = ScenePack::Read(address);
+        if (!root) root = BuildTemplate(document, address);
+        templates.push_back({address, revision, root});
         kept = templates.end() - 1;
     } else {
         std::rotate(kept, kept + 1, templates.end());

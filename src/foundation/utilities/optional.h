@@ -6,6 +6,8 @@
 
 class Cloner;
 class Reader;
+class TemplateReader;
+class TemplateWriter;
 template <class T>
 struct FieldCodec;
 
@@ -68,6 +70,16 @@ struct FieldCodec<Optional<T>> {
     static void Copy(Optional<T>& to, const Optional<T>& from, const Cloner& cloner) {
         to._enabled = from._enabled;
         FieldCodec<T>::Copy(to._value, from._value, cloner);
+    }
+    template <class Writer = TemplateWriter>
+    static void Save(const Optional<T>& optional, Writer& out) {
+        out.Raw(&optional._enabled, sizeof(bool));
+        FieldCodec<T>::Save(optional._value, out);
+    }
+    template <class Reader = TemplateReader>
+    static void Load(Optional<T>& optional, Reader& in) {
+        in.Raw(&optional._enabled, sizeof(bool));
+        FieldCodec<T>::Load(optional._value, in);
     }
     static bool Bind(Optional<T>& optional, std::string_view name, bool /*required*/, Reader& reader) {
         if constexpr (requires { optional._value.GetLifetime().Alive() && optional._value.Get(); }) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/data/reader.h"
+#include "engine/data/template_bytes.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models/model_composer.h"
 #include "engine/render/models/model_library.h"
@@ -20,7 +21,8 @@ struct InlineMeshes {
     static constexpr std::size_t KEPT_TRIANGLES = 500'000;
 
     std::unordered_map<std::string, std::weak_ptr<Mesh>> known;
-    std::deque<Asset<Mesh>> kept;  ///< Oldest first.
+    std::unordered_map<const Mesh*, std::string> keys;  ///< Of the meshes in `known`, while `known` holds them.
+    std::deque<Asset<Mesh>> kept;                       ///< Oldest first.
     std::size_t keptTriangles = 0;
 
     void Keep(const Asset<Mesh>& mesh) {
@@ -35,18 +37,38 @@ struct InlineMeshes {
     static std::size_t Triangles(const Mesh& mesh) { return mesh.Triangles().size() / 3; }
 };
 
-Asset<Mesh> InlineMesh(const DataNode& model) {
+/// The mesh of a model written in place, made or taken from the pack when the model is not known yet; null when
+/// the pack has none and no model is given to compose.
+Asset<Mesh> InlineMesh(const std::string& key, const DataNode* model) {
     InlineMeshes& meshes = ProcessWide<InlineMeshes>();
-    const std::string key = ModelPack::KeyOf(model);
     std::weak_ptr<Mesh>& known = meshes.known[key];
     Asset<Mesh> mesh = known.lock();
     if (mesh) return mesh;
     mesh = Models::FromPack(key);
-    if (!mesh) mesh = ComposeModelMesh(model);
+    if (!mesh && model) mesh = ComposeModelMesh(*model);
+    if (!mesh) return nullptr;
     known = mesh.Pointer();
+    meshes.keys[mesh.Get()] = key;
     meshes.Keep(mesh);
     return mesh;
 }
+
+Asset<Mesh> InlineMesh(const DataNode& model) {
+    return InlineMesh(ModelPack::KeyOf(model), &model);
+}
+
+/// A template's bytes give a mesh of a model written in place by its key, which the model pack holds.
+std::string KeyOfInlineMesh(const AssetObject& asset) {
+    const InlineMeshes& meshes = ProcessWide<InlineMeshes>();
+    const auto key = meshes.keys.find(dynamic_cast<const Mesh*>(&asset));
+    if (key == meshes.keys.end()) return {};
+    const auto known = meshes.known.find(key->second);
+    return known != meshes.known.end() && known->second.lock().get() == &asset ? key->second : std::string();
+}
+
+const TemplateWriter::KeyedAssets INLINE_MESHES(KeyOfInlineMesh, [](std::string_view key) -> Shared<AssetObject> {
+    return InlineMesh(std::string(key), nullptr);
+});
 
 void CreateJoints(SceneObject& object, const std::vector<MeshJoint>& joints) {
     std::vector<Ref<Transform>> created;

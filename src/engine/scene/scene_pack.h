@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+/// The templates of scenes as their documents build them, which the content build writes so that the first load of a
+/// level reads its template at about the cost of a clone instead of expanding and building its documents. The
+/// documents stay the source: a scene's entry is used only while every file that its build read (the files of the
+/// documents that it found, and those of the palette and the settings) holds the very text that it held then (its
+/// size and a hash of its bytes, compared at each read), no address that it found empty holds a document now and no
+/// text added to the content holds one that it found; otherwise, and when
+/// the bytes do not read whole, the scene is built from its documents, and the reason is logged once.
+namespace ScenePack {
+
+/// A file that a scene's build read.
+struct Source {
+    std::string path;  ///< As the catalogue knows it.
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+};
+
+/// One scene: the addresses that its build looked up (those that held no document stay stale while they hold none),
+/// the files that it read, and its template as `SceneGraph::WriteTemplate` wrote it.
+struct Entry {
+    std::string address;
+    std::vector<std::string> found;
+    std::vector<Source> sources;
+    std::string bytes;
+};
+
+/// Builds a scene's template from its documents and writes it, with the files that the build read; the reason why
+/// not when the build logs a fault, or the template cannot be written whole or does not read back the same.
+struct Written {
+    std::optional<Entry> entry;
+    std::string fault;
+};
+Written Write(std::string_view address);
+/// The files of a pack.
+std::string Build(const std::vector<Entry>& entries);
+
+/// Reads the scenes' templates from a pack that the content build wrote; false when there is none that can be read.
+bool Use(const std::filesystem::path& file);
+/// The addresses that the pack in use holds, sorted.
+std::vector<std::string> Addresses();
+/// A new template of the scene from the pack in use, not live; null when the pack holds none, when it is stale or
+/// when its bytes do not read.
+SceneObject* Read(std::string_view address);
+/// Why the scene's entry is not read; empty when it is.
+std::string Staleness(std::string_view address);
+
+/// The first difference of two templates, object by object and field by field (each as the clone copies it and as
+/// `WriteRecord` writes it), with its place; empty when they are the same.
+std::string Difference(SceneObject& expected, SceneObject& actual);
+
+}  // namespace ScenePack

@@ -1,0 +1,148 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/content.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/data/template_bytes.h"
+#include "engine/scene/node_builder.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scene_pack.h"
+#include "engine/scene/scenes.h"
+#include "probe.h"
+#include "support/test_scene.h"
+
+namespace {
+
+constexpr std::string_view STAGE_TEXT = R"(
+children:
+  - {{name: outside, Probe: {{total: 1}}}}
+  - name: part
+    Probe:
+      other: inner
+      spawn: {0}spawned
+      data: {0}shared.asset
+      onPing: [inner.Count, outside.Count(10), inner.SetActive(false)]
+    children:
+      - {{name: inner, Probe: {{other: outside, data: {{size: 4, next: {0}shared.asset}}}}}}
+)";
+
+/// A stage of probes in a content folder of its own: references between its objects, to a template and an asset by
+/// address, an asset written in place and wired listeners with an argument.
+class ScenePacks : public testing::Test {
+protected:
+    ScenePacks() {
+        folder.Write(root + "stage.yaml", fmt::format(STAGE_TEXT, root));
+        folder.Write(root + "spawned.yaml", "{name: spawned, Probe: {total: 5}}");
+        folder.Write(root + "shared.asset.yaml", "{asset: ProbeData, size: 2}");
+        Content::Mount(folder.Path().string());
+        Assets::KeepSources(true);
+    }
+    ~ScenePacks() override { Assets::KeepSources(false); }
+
+    static Ref<Probe> At(const Ref<SceneObject>& root, std::string_view name) {
+        return root->Find(name)->GetComponent<Probe>();
+    }
+
+    /// The content's files stay mounted for the whole process, and the first folder mounted with a path keeps it,
+    /// so that each test has paths of its own.
+    static inline int made = 0;
+    const std::string root = fmt::format("scenepack/{}/", ++made);
+    const std::string stage = root + "stage";
+    TestScene scene;
+    TemporaryFolder folder;
+};
+
+TEST_F(ScenePacks, ATemplateReadFromItsBytesIsItsBuildWithItsReferencesAndAssets) {
+    const Ref<SceneObject> built = BuildTemplate(*Content::Find(stage), stage);
+    TemplateWriter out;
+    SceneGraph::WriteTemplate(*built, out);
+    ASSERT_TRUE(out.faults.empty()) << out.faults.front();
+    TemplateReader in(out.bytes, nullptr);
+    const Ref<SceneObject> read = SceneGraph::ReadTemplate(in);
+    ASSERT_TRUE(read) << in.Fault();
+    EXPECT_EQ(ScenePack::Difference(*built, *read), "");
+
+    // References within the tree are to its own objects; the template and the asset of an address are those of the
+    // address, and the asset written in place is made anew from its data.
+    const Ref<Probe> part = At(read, "part");
+    const Ref<Probe> inner = At(read, "inner");
+    EXPECT_EQ(part->other, inner);
+    EXPECT_EQ(inner->other, At(read, "outside"));
+    EXPECT_EQ(part->spawn, Assets::GetTemplate<Probe>(root + "spawned"));
+    EXPECT_EQ(part->data, Assets::Find(root + "shared.asset"));
+    ASSERT_TRUE(inner->data);
+    EXPECT_NE(inner->data, At(built, "inner")->data);
+    EXPECT_EQ(inner->data->size, 4);
+    EXPECT_EQ(inner->data->next, part->data);
+
+    // A clone of it is wired within itself.
+    const Ref<SceneObject> clone = Instantiate(read);
+    At(clone, "part")->onPing.Raise(2);
+    EXPECT_EQ(At(clone, "inner")->total, 2);
+    EXPECT_FALSE(At(clone, "inner")->IsActive());
+    EXPECT_EQ(At(clone, "outside")->total, 11);
+    EXPECT_EQ(At(read, "outside")->total, 1);
+
+    // A field that differs is named with its place.
+    inner->total = 9;
+    EXPECT_NE(ScenePack::Difference(*built, *read).find("the field total of Probe on 'stage/part/inner'"),
+              std::string::npos)
+        << ScenePack::Difference(*built, *read);
+
+    // Bytes cut short leave nothing, and a reference out of the tree to what is no template cannot be written.
+    const int objects = Scenes::ObjectCount();
+    TemplateReader shortened(std::string_view(out.bytes).substr(0, out.bytes.size() / 2), nullptr);
+    EXPECT_FALSE(SceneGraph::ReadTemplate(shortened));
+    EXPECT_FALSE(shortened.Fault().empty());
+    EXPECT_EQ(Scenes::ObjectCount(), objects);
+    At(built, "part")->other = scene.Build("{name: loose, Probe: }")->GetComponent<Probe>();
+    TemplateWriter loose;
+    SceneGraph::WriteTemplate(*built, loose);
+    ASSERT_EQ(loose.faults.size(), 1);
+    EXPECT_NE(loose.faults.front().find("'loose'"), std::string::npos) << loose.faults.front();
+}
+
+TEST_F(ScenePacks, AStalePackIsNotReadAndTheSceneIsBuiltFromItsDocuments) {
+    ScenePack::Written written = ScenePack::Write(stage);
+    ASSERT_TRUE(written.entry) << written.fault;
+    const auto reads = [&](std::string_view file) {
+        return std::ranges::count(written.entry->sources, file, &ScenePack::Source::path) == 1;
+    };
+    EXPECT_TRUE(reads(root + "stage.yaml") && reads(root + "spawned.yaml") && reads(root + "shared.asset.yaml"));
+
+    ASSERT_TRUE(ScenePack::Use(folder.Write("fresh.pack", ScenePack::Build({*written.entry}))));
+    EXPECT_EQ(ScenePack::Staleness(stage), "");
+    const Ref<SceneObject> fresh = ScenePack::Read(stage);
+    ASSERT_TRUE(fresh);
+    DestroyNow(fresh);
+
+    // A pack built from another text of a file that the build read.
+    ScenePack::Entry stale = *written.entry;
+    std::ranges::find(stale.sources, root + "spawned.yaml", &ScenePack::Source::path)->hash ^= 1;
+    ASSERT_TRUE(ScenePack::Use(folder.Write("stale.pack", ScenePack::Build({stale}))));
+    EXPECT_EQ(ScenePack::Staleness(stage), root + "spawned.yaml changed");
+    Log::Capture log;
+    EXPECT_FALSE(ScenePack::Read(stage));
+    Scenes::Load(stage);
+    scene.Step();
+    const Ref<SceneObject> loaded = Scenes::Active()->Roots().at(0);
+    EXPECT_EQ(At(loaded, "part")->other, At(loaded, "inner"));
+    EXPECT_EQ(At(loaded, "outside")->total, 1);
+    EXPECT_FALSE(ScenePack::Read(stage));
+    const std::vector<std::string> told = log.Take(Log::Severity::Info);
+    EXPECT_EQ(std::ranges::count_if(told,
+                                    [](const std::string& line) {
+                                        return line.find("stage is built from its documents") != std::string::npos;
+                                    }),
+              1);
+
+    // A text added in place of a document that the build found makes it stale as well.
+    ASSERT_TRUE(ScenePack::Use(folder.Path() / "fresh.pack"));
+    Content::AddText(root + "spawned", "{name: spawned, Probe: {total: 6}}");
+    EXPECT_EQ(ScenePack::Staleness(stage), "a text added to the content holds " + root + "spawned");
+}
+
+}  // namespace
