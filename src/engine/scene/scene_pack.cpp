@@ -28,8 +28,9 @@ constexpr std::string_view MARK = "oravine scene pack\n";
 /// Goes up whenever the form of the bytes or of what a template's walk writes changes.
 constexpr std::uint64_t VERSION = 1;
 /// The folders whose files every build reads through the modules that keep them (the palette's colour names, the
-/// layers), besides the documents that it finds.
-constexpr std::string_view ALWAYS_READ[] = {"palette/", "settings/"};
+/// layers, the models whose meshes the model pack holds only while they are unchanged), besides the documents that
+/// it finds.
+constexpr std::string_view ALWAYS_READ[] = {"models/", "palette/", "settings/"};
 
 struct Indexed {
     std::vector<std::string> found;

@@ -12,10 +12,10 @@
 /// The templates of scenes as their documents build them, which the content build writes so that the first load of a
 /// level reads its template at about the cost of a clone instead of expanding and building its documents. The
 /// documents stay the source: a scene's entry is used only while every file that its build read (the files of the
-/// documents that it found, and those of the palette and the settings) holds the very text that it held then (its
-/// size and a hash of its bytes, compared at each read), no address that it found empty holds a document now and no
-/// text added to the content holds one that it found; otherwise, and when
-/// the bytes do not read whole, the scene is built from its documents, and the reason is logged once.
+/// documents that it found, and those of the models, the palette and the settings) holds the very text that it held
+/// then (its size and a hash of its bytes, compared at each read), no address that it found empty holds a document now
+/// and no text added to the content holds one that it found; otherwise, and when the bytes do not read whole, the scene
+/// is built from its documents, and the reason is logged once.
 namespace ScenePack {
 
 /// A file that a scene's build read.
