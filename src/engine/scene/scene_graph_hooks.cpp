@@ -50,6 +50,42 @@ constexpr std::uint8_t ALL_PASSES = 0xff;
 /// A component's hint of its place in a pass keeps the place less multiples of this.
 constexpr std::size_t PLACES_IN_HINT = 0x10000;
 
+/// Orders the items by their keys, keeping their order among equal keys, as `std::ranges::stable_sort` would. The
+/// components of a level share a handful of hook orders, so where the keys are few each item is moved once, into the
+/// place that the counts of the keys before its own give it, rather than through the merges of a sort.
+template <class Item, class KeyOf>
+void StableSortByKey(std::vector<Item>& items, KeyOf keyOf) {
+    constexpr std::size_t FEW_KEYS = 16;
+    if (items.size() < 2) return;
+    std::array<std::pair<int, std::size_t>, FEW_KEYS> counts;  // Each key and, once placed, its next place.
+    std::size_t keys = 0;
+    for (const Item& item : items) {
+        const int key = keyOf(item);
+        std::size_t index = 0;
+        while (index < keys && counts[index].first != key) ++index;
+        if (index == keys) {
+            if (keys == FEW_KEYS) {
+                std::ranges::stable_sort(items, {}, keyOf);
+                return;
+            }
+            counts[keys++] = {key, 0};
+        }
+        ++counts[index].second;
+    }
+    if (keys == 1) return;
+    std::sort(counts.begin(), counts.begin() + keys);
+    for (std::size_t index = 0, place = 0; index < keys; ++index) place += std::exchange(counts[index].second, place);
+    std::vector<Item> sorted(items.size());
+    for (Item& item : items) {
+        const int key = keyOf(item);
+        std::size_t index = 0;
+        while (counts[index].first != key) ++index;
+        sorted[counts[index].second++] = std::move(item);
+    }
+    // Back into the list itself, which keeps the room that it has grown to for those that join later.
+    std::ranges::move(sorted, items.begin());
+}
+
 /// Sorts by hook order (`order` reads it), keeping the tree order among equals, and asks each component for its order
 /// once: a level's scene comes on and goes with tens of thousands of them.
 void SortByHookOrder(std::vector<Component*>& components, int (*order)(const Component&)) {
@@ -57,7 +93,7 @@ void SortByHookOrder(std::vector<Component*>& components, int (*order)(const Com
     std::vector<std::pair<int, Component*>> keyed;
     keyed.reserve(components.size());
     for (Component* component : components) keyed.emplace_back(order(*component), component);
-    std::ranges::stable_sort(keyed, {}, &std::pair<int, Component*>::first);
+    StableSortByKey(keyed, [](const std::pair<int, Component*>& pair) { return pair.first; });
     for (std::size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
 }
 
@@ -230,7 +266,7 @@ void SceneGraph::RunPass(Hook hook) {
                                                   : &Component::OnPhysicsStep;
     Pass& pass = ProcessWide<HookLists>().passes[static_cast<int>(hook)];
     if (!std::exchange(pass.sorted, true)) {
-        std::ranges::stable_sort(pass.members, {}, &Pass::Member::order);
+        StableSortByKey(pass.members, [](const Pass::Member& member) { return member.order; });
         NotePlaces(hook);
     }
     for (std::size_t i = 0, count = pass.members.size(); i < count; ++i) {

@@ -174,4 +174,50 @@ TEST(Frame, AComponentRestsAndWakesInItsPlaceAfterThePassMovedItsMembers) {
     EXPECT_EQ(frame(), "EAC");
 }
 
+/// Notes its number as it is activated and in each frame, in the hook order that it is given.
+class Ordered : public Component {
+public:
+    static inline std::vector<int> activated;
+    static inline std::vector<int> framed;
+
+    int number = 0;
+    int order = 0;
+
+private:
+    int HookOrder() const override { return order; }
+    void OnActivated() override { activated.push_back(number); }
+    void OnFrame() override { framed.push_back(number); }
+};
+
+TEST(Frame, ComponentsThatComeOnTogetherGoByHookOrderAndThenByTreeOrder) {
+    const std::vector<std::vector<int>> cases{
+        {0, 0, 0},
+        {2, 0, -1, 0, 2, -1, 0, 5, -3, 0},
+        // More orders than a level uses, some of them repeated.
+        {7, -2, 15, 3, 0, 11, -9, 4, 18, 1, 9, -5, 14, 6, 2, 12, -1, 17, 8, 13, 5, 10, 16, -7, 3, 0, 11, -9, 19, 20},
+    };
+    for (const std::vector<int>& orders : cases) {
+        TestScene scene;
+        Ordered::activated.clear();
+        Ordered::framed.clear();
+        const Ref<SceneObject> root = SceneObject::Create("root");
+        root->SetActive(false);
+        std::vector<std::pair<int, int>> expected;
+        for (int number = 0; number < static_cast<int>(orders.size()); ++number) {
+            const Ref<Ordered> member = SceneObject::Create("member", root->GetTransform())->AddComponent<Ordered>();
+            member->number = number;
+            member->order = orders[number];
+            expected.emplace_back(orders[number], number);
+        }
+        std::ranges::stable_sort(expected, {}, &std::pair<int, int>::first);
+        std::vector<int> numbers;
+        for (const auto& [order, number] : expected) numbers.push_back(number);
+
+        root->SetActive(true);
+        scene.Step();
+        EXPECT_EQ(Ordered::activated, numbers) << orders.size() << " members";
+        EXPECT_EQ(Ordered::framed, numbers) << orders.size() << " members";
+    }
+}
+
 }  // namespace
