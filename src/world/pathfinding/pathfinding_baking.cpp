@@ -1,5 +1,10 @@
+#include <algorithm>
 #include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/math/geometry.h"
 #include "engine/physics/collider.h"
@@ -52,26 +57,61 @@ std::vector<Drop> DropsOnPlane(const std::vector<Ref<GroundTile>>& tiles, float 
     return drops;
 }
 
-/// The numbers of each stored node; none when the text is malformed or names a tile or node that is not there.
-std::optional<std::vector<std::vector<int>>> ParseGraph(std::string_view text, int tileCount) {
-    const auto nodeCount = std::ranges::count(text, ';');
-    std::vector<std::vector<int>> nodes;
+/// The numbers of the stored nodes, one after another, and where each node's begin, with the end after the last.
+struct StoredNodes {
     std::vector<int> numbers;
+    std::vector<std::size_t> starts;
+
+    std::size_t Count() const { return starts.size() - 1; }
+};
+
+/// The numbers of each stored node; none when the text is malformed or names a tile or node that is not there.
+std::optional<StoredNodes> ParseGraph(std::string_view text, int tileCount) {
+    const auto nodeCount = std::ranges::count(text, ';');
+    StoredNodes nodes;
+    nodes.starts.reserve(nodeCount + 1);
+    nodes.starts.push_back(0);
+    std::size_t head = 0;  ///< The numbers of the node being read.
     const char* const end = text.data() + text.size();
     for (const char* next = text.data(); next != end;) {
         int number = 0;
         const auto [after, error] = std::from_chars(next, end, number);
         if (error != std::errc() || after == end) return std::nullopt;
-        if (numbers.empty() && (number < 0 || number >= tileCount)) return std::nullopt;
-        if (numbers.size() >= STORED_HEAD && (number < 0 || number >= nodeCount)) return std::nullopt;
-        numbers.push_back(number);
+        if (head == 0 && (number < 0 || number >= tileCount)) return std::nullopt;
+        if (head >= STORED_HEAD && (number < 0 || number >= nodeCount)) return std::nullopt;
+        nodes.numbers.push_back(number);
+        ++head;
         next = after + 1;
         if (*after != ';') continue;
-        if (numbers.size() < STORED_HEAD) return std::nullopt;
-        nodes.push_back(numbers);
-        numbers.clear();
+        if (head < STORED_HEAD) return std::nullopt;
+        nodes.starts.push_back(nodes.numbers.size());
+        head = 0;
     }
     return nodes;
+}
+
+/// A stored graph as it was read, for the tiles that it was read for.
+struct ReadGraph {
+    std::string text;
+    int tileCount = 0;
+    std::optional<StoredNodes> nodes;
+};
+
+/// The graphs read last, the newest at the back: a level that is entered again reads the same text, which its
+/// clone copied from the level's template.
+constexpr std::size_t KEPT_GRAPHS = 2;
+
+const std::optional<StoredNodes>& ReadStoredGraph(const std::string& text, int tileCount) {
+    std::vector<ReadGraph>& kept = ProcessWide<std::vector<ReadGraph>>();
+    auto known = std::ranges::find_if(
+        kept, [&](const ReadGraph& read) { return read.tileCount == tileCount && read.text == text; });
+    if (known == kept.end()) {
+        if (kept.size() == KEPT_GRAPHS) kept.erase(kept.begin());
+        kept.push_back({text, tileCount, ParseGraph(text, tileCount)});
+    } else {
+        std::rotate(known, known + 1, kept.end());
+    }
+    return kept.back().nodes;
 }
 
 }  // namespace
@@ -139,17 +179,19 @@ std::string Pathfinding::StoredGraph() const {
 
 void Pathfinding::LoadStoredGraph() {
     ClearNodes();
-    const auto stored = ParseGraph(pathNodes, static_cast<int>(_groundTiles.size()));
+    const auto& stored = ReadStoredGraph(pathNodes, static_cast<int>(_groundTiles.size()));
     if (!stored) return Log::Error("The walking graph of {} does not fit its tiles", _level->Name());
 
-    _pathNodes.resize(stored->size());
-    for (int index = 0; const std::vector<int>& numbers : *stored) {
+    _pathNodes.resize(stored->Count());
+    for (std::size_t index = 0; index < stored->Count(); ++index) {
+        const int* const numbers = stored->numbers.data() + stored->starts[index];
+        const int* const end = stored->numbers.data() + stored->starts[index + 1];
         PathNode& node = _pathNodes[index];
-        node._index = index++;
+        node._index = static_cast<int>(index);
         node._groundTile = _groundTiles[numbers[0]];
         node._groundTile->AddPathNode(node._index);
         node._position = Vector3(numbers[1], numbers[2], numbers[3]) / MILLIMETRES;
-        node._neighbourNodeIndexes.assign(numbers.begin() + STORED_HEAD, numbers.end());
+        node._neighbourNodeIndexes.assign(numbers + STORED_HEAD, end);
     }
 }
 

@@ -122,3 +122,34 @@ TEST_F(WalkingGraph, IsRenumberedWhenATileHasGone) {
     }
     EXPECT_GT(paths.GetPath(NodeAt(-2, -2), NodeAt(6, -2)).back().x, 5);
 }
+
+TEST_F(WalkingGraph, AStoredGraphIsReadForItsOwnTextAndTiles) {
+    const auto load = [&](const Ref<Level>& into, const std::string& text) {
+        Reader reader;
+        ReadData(into->GetPathfinding(), DataNode::Map({{"pathNodes", text}}), reader);
+        into->GetPathfinding().Initialize(into, true);
+        return into->GetPathfinding().PathNodes();
+    };
+    const std::string stored = paths.StoredGraph();
+    const auto copy = scene.Build<Level>(CORRIDOR);
+    for (int entry = 0; entry < 2; ++entry) {
+        ASSERT_EQ(load(copy, stored).size(), paths.PathNodes().size());
+        EXPECT_EQ(copy->GetPathfinding().StoredGraph(), stored);
+    }
+
+    // The same text names tiles that a level of one tile does not have.
+    std::string oneTile = CORRIDOR;
+    oneTile.replace(oneTile.find("[west, middle, east]"), 20, "[west]");
+    EXPECT_TRUE(load(scene.Build<Level>(oneTile), stored).empty());
+    EXPECT_EQ(scene.TakeErrors().size(), 1);
+
+    // Another text, the first node moved by a metre along x, and the first again.
+    std::string moved = stored;
+    const std::size_t x = moved.find(' ') + 1;
+    const std::size_t xEnd = moved.find(' ', x);
+    moved.replace(x, xEnd - x, std::to_string(std::stoi(moved.substr(x, xEnd - x)) + 1000));
+    for (const std::string& text : {moved, stored}) {
+        EXPECT_EQ(load(copy, text).size(), paths.PathNodes().size());
+        EXPECT_EQ(copy->GetPathfinding().StoredGraph(), text);
+    }
+}
