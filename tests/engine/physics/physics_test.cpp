@@ -230,6 +230,36 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitToColliderAndBody) {
     EXPECT_EQ(zone->log, "ESSXEE") << "switching off sends no exit";
 }
 
+TEST_F(PhysicsTest, AStillColliderThatMovesMeetsWhatBecameATriggerOrTookItToAnotherLayer) {
+    auto zone = scene.Build<Collider>("{Rigidbody: {isKinematic: true}, BoxCollider: {}}");
+    zone->GetObject()->SetLayer(Layers::Index("Interactable"));
+    auto rock = Watch(scene.Build("{position: [0, 0, 0.6], SphereCollider: {radius: 0.2}}"));
+    const auto outAndBack = [&] {
+        rock->GetTransform()->SetPosition({5, 0, 0.6f});
+        Simulate(1);
+        rock->GetTransform()->SetPosition({0, 0, 0.6f});
+        Simulate(1);
+    };
+    Simulate(1);
+    outAndBack();
+    EXPECT_EQ(rock->log, "") << "neither moves by itself nor sets off the other";
+
+    zone->SetIsTrigger(true);
+    Simulate(1);
+    outAndBack();
+    EXPECT_EQ(rock->log, "EXE");
+
+    zone->GetObject()->SetLayer(Layers::Index("Obstacle"));
+    Simulate(1);
+    outAndBack();
+    EXPECT_EQ(rock->log, "EXESXE");
+
+    zone->SetIsTrigger(false);
+    Simulate(1);
+    outAndBack();
+    EXPECT_EQ(rock->log, "EXESXE");
+}
+
 TEST_F(PhysicsTest, AHookMayDestroyWhatLaterHooksWouldHaveBeenToldOf) {
     auto first = Watch(scene.Build("SphereCollider: {isTrigger: true}"));
     auto second = Watch(scene.Build("SphereCollider: {isTrigger: true}"));

@@ -31,4 +31,5 @@ struct ColliderProxy : TransformObserver {
     bool bodyStale = true;  ///< And the body has to be looked up.
     bool moved = false;     ///< Its pairs have to be tested in the next step.
     int touchCount = 0;
+    int interactiveOn = -1;  ///< The layer on whose count of leaves that move or set others off it stands, or -1.
 };

@@ -83,6 +83,13 @@ const std::vector<ColliderProxy*>& ColliderTree::Find(BoxTest touches, LayerMask
     return _found;
 }
 
+void ColliderTree::BalanceAsSearched(LayerMask mask) {
+    for (int index = 0; index < Layers::COUNT; ++index) {
+        LayerTree& layer = _layers[index];
+        if (mask.Contains(index) && layer.tree && layer.tree->m_root) RebalanceAfterGrowth(layer);
+    }
+}
+
 const std::vector<ColliderProxy*>& ColliderTree::FindInBox(Vector3 min, Vector3 max, LayerMask mask) {
     const auto overlaps = [min, max](Vector3 low, Vector3 high) {
         return low.x <= max.x && high.x >= min.x && low.y <= max.y && high.y >= min.y && low.z <= max.z &&

@@ -29,6 +29,8 @@ public:
     std::uint64_t Changes(LayerMask mask) const;
 
     const std::vector<ColliderProxy*>& FindInBox(Vector3 min, Vector3 max, LayerMask mask);
+    /// Brings the trees of these layers into the shape that a search of them would give them first.
+    void BalanceAsSearched(LayerMask mask);
     const std::vector<ColliderProxy*>& FindAlong(const Sweep& sweep, LayerMask mask);
 
 private:

@@ -40,6 +40,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     proxy.transform->RemoveObserver(&proxy);
     Attach(proxy, nullptr);
     _tree.Remove(proxy);
+    Recount(proxy);
     _touches.Forget(proxy);
     if (proxy.stale) std::erase(_stale, &proxy);
     if (proxy.moved) std::erase(_moved, &proxy);
@@ -66,6 +67,20 @@ void PhysicsWorld::MarkReattached(Collider& collider) {
     if (!collider._proxy) return;
     collider._proxy->bodyStale = true;
     MarkStale(*collider._proxy);
+}
+
+void PhysicsWorld::Recount(ColliderProxy& proxy) {
+    if (proxy.interactiveOn >= 0) --_interactiveLeaves[proxy.interactiveOn];
+    proxy.interactiveOn = proxy.leaf && (proxy.dynamic || proxy.trigger) ? proxy.leafLayer : -1;
+    if (proxy.interactiveOn >= 0) ++_interactiveLeaves[proxy.interactiveOn];
+}
+
+LayerMask PhysicsWorld::InteractiveLayers() const {
+    LayerMask layers;
+    for (int layer = 0; layer < Layers::COUNT; ++layer) {
+        if (_interactiveLeaves[layer] > 0) layers = layers | LayerMask::Only(layer);
+    }
+    return layers;
 }
 
 void PhysicsWorld::MarkMoved(ColliderProxy& proxy) {
@@ -131,11 +146,12 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
     CollisionShape shape = PlacedShape(proxy);
     if (shape.Matches(proxy.shape)) {
         if (relayered) _tree.Place(proxy);
-        return;
+        return Recount(proxy);
     }
     proxy.shape = std::move(shape);
     _tree.Place(proxy);
     MarkMoved(proxy);
+    Recount(proxy);
 }
 
 CollisionShape PhysicsWorld::PlacedShape(const ColliderProxy& proxy) const {
@@ -153,9 +169,15 @@ CollisionShape PhysicsWorld::PlacedShape(const ColliderProxy& proxy) const {
 }
 
 void PhysicsWorld::TestMovedColliders() {
+    const LayerMask interactive = InteractiveLayers();
     for (ColliderProxy* proxy : _moved) {
         if (!proxy->leaf) continue;
-        for (ColliderProxy* other : _tree.FindInBox(proxy->min, proxy->max, Matrix().PartnersOf(proxy->layer))) {
+        // One that neither moves nor sets anything off meets only what does: the layers where nothing does are
+        // passed by, as a level's trees and rocks come on together, and balanced as the search would have.
+        const LayerMask partners = Matrix().PartnersOf(proxy->layer);
+        const LayerMask searched = proxy->dynamic || proxy->trigger ? partners : partners & interactive;
+        if (searched != partners) _tree.BalanceAsSearched(partners & ~searched);
+        for (ColliderProxy* other : _tree.FindInBox(proxy->min, proxy->max, searched)) {
             const bool testedFromOtherSide = other->moved && other->id < proxy->id;
             if (!testedFromOtherSide && Interact(*proxy, *other)) _touches.Test(*proxy, *other);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,9 @@ private:
     void Refresh(ColliderProxy& proxy);
     CollisionShape PlacedShape(const ColliderProxy& proxy) const;
     void MarkMoved(ColliderProxy& proxy);
+    /// Counts the proxy's leaf among those that move or set others off, or no longer.
+    void Recount(ColliderProxy& proxy);
+    LayerMask InteractiveLayers() const;
     void TestMovedColliders();
 
     ColliderTree _tree;
@@ -48,5 +52,8 @@ private:
     std::vector<Rigidbody*> _bodies;
     std::vector<ColliderProxy*> _stale;
     std::vector<ColliderProxy*> _moved;
+    /// By layer, the leaves of bodies that are not kinematic and of triggers: only they meet a collider that is
+    /// neither.
+    std::array<int, Layers::COUNT> _interactiveLeaves{};
     std::uint64_t _activations = 0;
 };
