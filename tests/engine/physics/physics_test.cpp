@@ -260,6 +260,20 @@ TEST_F(PhysicsTest, AStillColliderThatMovesMeetsWhatBecameATriggerOrTookItToAnot
     EXPECT_EQ(rock->log, "EXESXE");
 }
 
+TEST_F(PhysicsTest, AStillColliderThatMovesMeetsABodyThatBecameDynamicAndRests) {
+    auto crate = scene.Build<Rigidbody>("{Rigidbody: {isKinematic: true}, BoxCollider: {}}");
+    crate->GetObject()->SetLayer(Layers::Index("Interactable"));
+    auto rock = Watch(scene.Build("{position: [5, 0, 0.6], SphereCollider: {radius: 0.2}}"));
+    Simulate(1);
+    crate->SetKinematic(false);
+    Simulate(2);
+    ASSERT_EQ(crate->Velocity(), Vec3::ZERO) << "the crate rests, so only the rock's move can find the pair";
+
+    rock->GetTransform()->SetPosition({0, 0, 0.6f});
+    Simulate(1);
+    EXPECT_EQ(rock->log, "e");
+}
+
 TEST_F(PhysicsTest, AHookMayDestroyWhatLaterHooksWouldHaveBeenToldOf) {
     auto first = Watch(scene.Build("SphereCollider: {isTrigger: true}"));
     auto second = Watch(scene.Build("SphereCollider: {isTrigger: true}"));
