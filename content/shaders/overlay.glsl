@@ -4,6 +4,7 @@ uniform float _Greyscale;
 uniform float _Additive;
 uniform float _Fogged;
 uniform float _Blur;  // Pixels that a sideways smear reaches to each side; 0 for none.
+uniform vec2 _TextureScale;  // For a texture whose device holds only its upper rows: its height over theirs.
 
 varying vec4 tint;
 varying vec3 texturePoint;  // z: the threshold of a distance field, or 0 for a picture.
@@ -13,7 +14,7 @@ void main() {
     gl_Position = _ViewProjection * vec4(position, 1.0);
     float alpha = color.a * (1.0 - FogAmount(position) * _Fogged);
     tint = vec4(color.rgb * alpha, alpha * (1.0 - _Additive));
-    texturePoint = vec3(uv, extra);
+    texturePoint = vec3(uv * _TextureScale, extra);
 }
 #else
 // A picture's texel, or the coverage of a distance field cut at its edge.

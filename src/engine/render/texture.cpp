@@ -50,6 +50,13 @@ void Texture::SetPainted(std::vector<std::uint8_t> pixels) {
     _pixels = std::move(pixels);
     _pixels.resize(static_cast<std::size_t>(_width) * _height * BytesPerPixel());
     _changedRows = {0, _height};
+    _rowsWritten = _height;
+}
+
+int Texture::HeightOnDevice() const {
+    int height = _height;
+    while (_fillsFromTop && !_mipmapped && height % 2 == 0 && height / 2 > _rowsWritten) height /= 2;
+    return height;
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t* pixels) {
@@ -64,6 +71,7 @@ void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t*
     }
     bool hadChanges = _changedRows.end > _changedRows.first;
     _changedRows = {hadChanges ? Math::Min(_changedRows.first, y) : y, Math::Max(_changedRows.end, y + height)};
+    _rowsWritten = Math::Max(_rowsWritten, y + height);
 }
 
 std::span<const std::uint8_t> Texture::Pixels() {

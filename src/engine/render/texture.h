@@ -55,6 +55,16 @@ public:
     void SetPainted(std::vector<std::uint8_t> pixels);
     void SetRepeats(bool repeats) { _repeats = repeats; }
 
+    /// Marks one without smaller levels that is filled from the top down, as a page of glyphs is, and is clear below
+    /// the rows written: the device holds only its upper rows (`HeightOnDevice`), and more of them as rows further down
+    /// are written. Where it is sampled, its coordinates are multiplied by `Height() / HeightOnDevice()`, as the
+    /// overlays do; nothing else draws such a texture.
+    void FillFromTop() { _fillsFromTop = true; }
+    /// The rows from the top that the device holds: all of them, or for one filled from the top its height halved as
+    /// often as leaves a clear row below those written, which filtering reaches. The whole height over it is then a
+    /// power of two, so that the scaled coordinates sample the very texels that they would in the whole.
+    int HeightOnDevice() const;
+
     /// Replaces a rectangle with tightly packed rows; y counts from the top. Throws when it does not fit.
     void SetPixels(int x, int y, int width, int height, const std::uint8_t* pixels);
     /// All rows, from the top.
@@ -80,6 +90,8 @@ private:
     bool _mipmapped = false;
     bool _repeats = false;
     bool _paintsApart = false;
+    bool _fillsFromTop = false;
+    int _rowsWritten = 0;  ///< Down to the lowest row written.
     std::function<void()> _ready;
     std::function<Bitmap()> _painter;
     std::vector<std::uint8_t> _pixels;

@@ -304,3 +304,28 @@ TEST(DeviceTextures, AnAlphaPictureSendsTheRowsThatChangedWhereTheyLie) {
     fill(33, 17, 4, 3, 4);
     EXPECT_TRUE(std::ranges::equal(sent(), page.Pixels()));
 }
+
+// A page filled from the top is held on the device down to a clear row below those written, at its height halved as
+// often as that allows, and grows as rows further down are written, every row that it holds as the texture holds it.
+TEST(DeviceTextures, APageFilledFromTheTopIsHeldDownToTheRowsWrittenAndGrows) {
+    const DeviceWindow window;
+    constexpr Vector2Int SIZE{37, 48};
+    Texture page(SIZE.x, SIZE.y, Texture::Format::Alpha);
+    page.FillFromTop();
+    struct Step {
+        int x, y, width, height;
+        int held;
+    };
+    for (const auto& [x, y, width, height, held] : {Step{0, 0, 9, 5, 6}, Step{30, 2, 7, 4, 12}, Step{4, 9, 20, 3, 24},
+                                                    Step{12, 10, 5, 2, 24}, Step{33, 30, 4, 3, 48}}) {
+        std::mt19937 random(held + y);
+        std::vector<std::uint8_t> field(static_cast<std::size_t>(width) * height);
+        for (std::uint8_t& byte : field) byte = static_cast<std::uint8_t>(random());
+        page.SetPixels(x, y, width, height, field.data());
+        ASSERT_EQ(page.HeightOnDevice(), held) << "rows down to " << y + height;
+        const std::vector<std::uint8_t> read = ReadLevel(DeviceId(page), 0, {SIZE.x, held});
+        std::vector<std::uint8_t> red;
+        for (std::size_t i = 0; i < read.size(); i += 4) red.push_back(read[i]);
+        EXPECT_TRUE(std::ranges::equal(red, page.Pixels().first(red.size()))) << "rows down to " << y + height;
+    }
+}

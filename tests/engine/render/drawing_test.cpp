@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/immortal.h"
+#include "engine/core/text.h"
 #include "engine/data/data_node.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
@@ -11,6 +13,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/text/text.h"
 #include "support/test_scene.h"
 
 namespace {
@@ -94,6 +98,42 @@ TEST_F(Drawing, ACameraOntoTheScreenAloneStillTestsDepth) {
     const Color32 left = PixelAt({-2, 0, 0}), right = PixelAt({2, 0, 0});
     EXPECT_NE(left, right);
     for (Color32 color : {left, right}) EXPECT_TRUE(color == RED || color == GREEN) << "not one of the slabs";
+}
+
+// The device holds a page of glyphs only down to the rows written, and grows it as glyphs are placed further down: text
+// is drawn as it was, whether its glyphs were placed before a growth or just before the next.
+TEST_F(Drawing, TextIsDrawnTheSameAsTheGlyphsPageGrows) {
+    GlyphAtlas& atlas = ProcessWide<GlyphAtlas>();
+    const auto glyphOf = [](char32_t character) { return Font::Default().Shape(std::u32string(1, character))[0].id; };
+    Texture* page = atlas.Get(glyphOf(U'a')).texture;
+    // Ideographs, each new to the page, until the device must hold more of it: the last of them lie in the new rows.
+    char32_t next = U'\u4e00';
+    const auto grow = [&] {
+        const int held = page->HeightOnDevice();
+        std::u32string placed;
+        while (page->HeightOnDevice() == held && next < U'\u9fa0') {
+            placed = (placed + next).substr(placed.size() >= 4 ? 1 : 0);
+            EXPECT_EQ(atlas.Get(glyphOf(next++)).texture, page) << "the page is full";
+        }
+        EXPECT_GT(page->HeightOnDevice(), held);
+        return placed;
+    };
+    const auto show = [&](const std::u32string& text) {
+        auto label =
+            scene.Build<Text>("{canvas: world, size: [1000, 1000], scale: 0.01, text: '', font: plain, fontSize: 250}");
+        label->SetText(EncodeUtf8(text));
+        const Bitmap drawn = window.Capture();
+        EXPECT_GT(std::ranges::count_if(drawn.pixels, [](Color32 pixel) { return pixel.r > 128; }), 200);
+        return std::pair{label, drawn};
+    };
+
+    auto [early, drawnEarly] = show(U"Ring 42");
+    const std::u32string placed = grow();
+    EXPECT_EQ(window.Capture().pixels, drawnEarly.pixels) << "glyphs placed before the page grew";
+    early->GetObject()->SetActive(false);
+    auto [late, drawnLate] = show(placed);
+    grow();
+    EXPECT_EQ(window.Capture().pixels, drawnLate.pixels) << "glyphs placed in the rows that it grew by";
 }
 
 TEST_F(Drawing, BlocksAndOwnMaterialsChangeOneRendererOnly) {

@@ -186,12 +186,34 @@ void Send(const Texture& texture, const DeviceBytes& made) {
 
 class DeviceTexture : public Resource {
 public:
-    explicit DeviceTexture(Texture& texture) : DeviceTexture(texture, Prepare(texture, {0, texture.Height()})) {}
+    explicit DeviceTexture(Texture& texture)
+        : DeviceTexture(texture, Prepare(texture, {0, texture.HeightOnDevice()})) {}
 
-    DeviceTexture(Texture& texture, const DeviceBytes& made) {
+    DeviceTexture(Texture& texture, const DeviceBytes& made) { Make(texture, made); }
+
+    ~DeviceTexture() override {
+        if (Valid()) glDeleteTextures(1, &_id);
+    }
+
+    void Bind(Texture& texture) {
+        // One filled from the top that now needs more rows is made anew, from every row that it holds down to there.
+        if (texture.HeightOnDevice() > _height) {
+            glDeleteTextures(1, &_id);
+            Make(texture, Prepare(texture, {0, texture.HeightOnDevice()}));
+            return;
+        }
+        glBindTexture(GL_TEXTURE_2D, _id);
+        if (Texture::Rows rows = texture.TakeChangedRows(); rows.end > rows.first)
+            Send(texture, Prepare(texture, rows));
+    }
+
+private:
+    /// Makes the device's texture of the rows that it holds, and sends them; it is left bound.
+    void Make(Texture& texture, const DeviceBytes& made) {
         bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
         unsigned longestSide = Math::Max(texture.Width(), texture.Height());
-        _id = CreateTexture({texture.Width(), texture.Height()}, alphaOnly ? GL_R8 : GL_RGBA8,
+        _height = texture.HeightOnDevice();
+        _id = CreateTexture({texture.Width(), _height}, alphaOnly ? GL_R8 : GL_RGBA8,
                             texture.Mipmapped() ? std::bit_width(longestSide) : 1);
         if (alphaOnly) {
             for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -205,18 +227,8 @@ public:
         texture.TakeChangedRows();
     }
 
-    ~DeviceTexture() override {
-        if (Valid()) glDeleteTextures(1, &_id);
-    }
-
-    void Bind(Texture& texture) const {
-        glBindTexture(GL_TEXTURE_2D, _id);
-        if (Texture::Rows rows = texture.TakeChangedRows(); rows.end > rows.first)
-            Send(texture, Prepare(texture, rows));
-    }
-
-private:
     GLuint _id = 0;
+    int _height = 0;  ///< The rows from the top that it holds.
 };
 
 struct White {
@@ -322,6 +334,11 @@ void PrepareTextures(std::span<Texture* const> textures) {
     for (std::future<void>& each : done) each.get();
     for (std::size_t i = 0; i < apart.size(); ++i)
         apart[i]->DeviceCopy() = std::make_shared<DeviceTexture>(*apart[i], made[i]);
+}
+
+Vector2 CoordinateScale(const Texture* texture) {
+    if (!texture) return {1, 1};
+    return {1, static_cast<float>(texture->Height()) / static_cast<float>(texture->HeightOnDevice())};
 }
 
 void BindTexture(Texture* texture) {

@@ -18,6 +18,9 @@ class Framebuffer;
 GLuint CreateTexture(Vector2Int size, GLenum format, int levels = 1);
 /// Binds the device's copy of a texture to the active unit, and brings it up to date. Null is plain white.
 void BindTexture(Texture* texture);
+/// What a sampler's coordinates of a texture are multiplied by, for the rows that the device holds of it once it is
+/// bound (`Texture::HeightOnDevice`). Null is plain white, held whole.
+Vector2 CoordinateScale(const Texture* texture);
 /// Paints the textures that have no copy on the device yet side by side, those that may on other threads and the
 /// others on this one meanwhile, and gives them their copies; the last of them is left bound.
 void PrepareTextures(std::span<Texture* const> textures);

@@ -49,6 +49,7 @@ void OverlayPass::Draw(const View& view) {
         values.SetFloat("_Additive", batch.additive);
         values.SetFloat("_Fogged", batch.fogged);
         values.SetFloat("_Blur", batch.blur * static_cast<float>(viewport[2]));
+        values.SetVector("_TextureScale", Vector4(CoordinateScale(batch.texture), 0, 0));
         if (!program.Use(view, {&values})) return;
         BindTexture(batch.texture);
         batch.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);

@@ -50,6 +50,7 @@ Vector2Int GlyphAtlas::Allocate(int width, int height) {
     if (_cursor.x + width > PAGE_SIZE) _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};
     if (_pages.empty() || _cursor.y + height > PAGE_SIZE) {
         _pages.push_back(MakeShared<Texture>(PAGE_SIZE, PAGE_SIZE, Texture::Format::Alpha));
+        _pages.back()->FillFromTop();
         _cursor = {0, 0};
         _shelfHeight = 0;
     }
