@@ -72,10 +72,20 @@ void Transform::SetLocalPosition(const Vector3& position) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    const Quaternion& old = _localRotation;
-    if (old.x == rotation.x && old.y == rotation.y && old.z == rotation.z && old.w == rotation.w) return;
+    if (HoldsRotation(rotation)) return;
     _localRotation = Quat::Normalized(rotation);
     MarkChanged();
+}
+
+void Transform::SetNormalizedLocalRotation(const Quaternion& rotation, const Quaternion& normalized) {
+    if (HoldsRotation(rotation)) return;
+    _localRotation = normalized;
+    MarkChanged();
+}
+
+bool Transform::HoldsRotation(const Quaternion& rotation) const {
+    const Quaternion& old = _localRotation;
+    return old.x == rotation.x && old.y == rotation.y && old.z == rotation.z && old.w == rotation.w;
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {

@@ -23,6 +23,9 @@ public:
     virtual void SetLocalPosition(const Vector3& position);
     const Quaternion& LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const Quaternion& rotation);
+    /// As `SetLocalRotation`, for a caller that keeps the rotation with `Quat::Normalized(rotation)`, which is
+    /// `normalized`: the nodes that turn alike are given one turn.
+    void SetNormalizedLocalRotation(const Quaternion& rotation, const Quaternion& normalized);
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
     const Vector3& LocalScale() const { return _localScale; }
@@ -101,6 +104,8 @@ private:
 
     void MarkChanged();
     void Refresh() const;
+    /// Whether the local rotation compares equal to one that is given to be set.
+    bool HoldsRotation(const Quaternion& rotation) const;
 
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};

@@ -149,16 +149,10 @@ class Turns {
 public:
     explicit Turns(float angle) : _angle(angle) {}
 
-    Quaternion From(const Quaternion& turned) {
-        for (const Known& known : _known) {
-            if (known.used && std::memcmp(&known.from, &turned, sizeof turned) == 0) return known.to;
-        }
-        Vector3 angles = Quat::EulerAngles(turned);
-        angles.z = _angle;
-        Known& known = _known[_next];
-        _next = (_next + 1) % _known.size();
-        known = {true, turned, Quat::Euler(angles)};
-        return known.to;
+    /// Turns a node's content as `SetLocalEulerAngles` would, with the angles read back and the one about z replaced.
+    void Turn(Transform& content) {
+        const Known& turn = From(content.LocalRotation());
+        content.SetNormalizedLocalRotation(turn.to, turn.normalized);
     }
 
 private:
@@ -166,7 +160,21 @@ private:
         bool used = false;
         Quaternion from;
         Quaternion to;
+        Quaternion normalized;  ///< What the transform keeps of `to`.
     };
+
+    const Known& From(const Quaternion& turned) {
+        for (const Known& known : _known) {
+            if (known.used && std::memcmp(&known.from, &turned, sizeof turned) == 0) return known;
+        }
+        Vector3 angles = Quat::EulerAngles(turned);
+        angles.z = _angle;
+        Known& known = _known[_next];
+        _next = (_next + 1) % _known.size();
+        const Quaternion to = Quat::Euler(angles);
+        known = {true, turned, to, Quat::Normalized(to)};
+        return known;
+    }
 
     float _angle;
     std::array<Known, 4> _known{};
@@ -271,7 +279,6 @@ void ResourceSway::StepAll() {
             angleStart = swayer.start;
             turns.emplace(curve.Evaluate(length > 0 ? std::fmod(now - swayer.start, length) : 0));
         }
-        // As `SetLocalEulerAngles` with the angles read back and the one about z replaced.
-        content->SetLocalRotation(turns->From(content->LocalRotation()));
+        turns->Turn(*content);
     }
 }

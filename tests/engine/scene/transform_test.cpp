@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -25,6 +26,10 @@ Vector3 Undone(const std::vector<Transform*>& chain, Vector3 point) {
 
 std::uint32_t Bits(float value) {
     return std::bit_cast<std::uint32_t>(value);
+}
+
+std::array<std::uint32_t, 4> Bits(const Quaternion& turn) {
+    return {Bits(turn.w), Bits(turn.x), Bits(turn.y), Bits(turn.z)};
 }
 
 }  // namespace
@@ -80,5 +85,33 @@ TEST(Transform, WorldPoseFollowsTheSignOfAZero) {
         node.SetLocalScale({1, zero, 1});
         EXPECT_EQ(Bits(node.Position().x), Bits(zero));
         EXPECT_EQ(Bits(node.LossyScale().y), Bits(zero));
+    }
+}
+
+// A turn handed over with its normalised form is kept as `SetLocalRotation` keeps the turn alone: the same bits, and a
+// change of the pose exactly where that sees one, which is where the given turn differs from the kept one.
+TEST(Transform, ATurnGivenWithItsNormalisedFormIsKeptAsTheTurnAlone) {
+    TestScene scene;
+    Transform& given = *scene.Build("{name: given}")->GetTransform();
+    Transform& alone = *scene.Build("{name: alone}")->GetTransform();
+    const Quaternion turned = Quat::Euler({10, 200, -35});
+    const std::vector<Quaternion> turns{turned,
+                                        turned,
+                                        {2, 0, 0, 0},
+                                        {2, 0, 0, 0},
+                                        {1, 0, 0, 0},
+                                        {1, -0.0f, 0, 0},
+                                        {0.5f, 0.5f, 0.5f, 0.5f},
+                                        Quat::Normalized(turned)};
+    for (size_t i = 0; i < turns.size(); ++i) {
+        // Worked out, so that a change shows in the stamp.
+        given.Position();
+        alone.Position();
+        const std::uint32_t givenStamp = given.PoseStamp();
+        const std::uint32_t aloneStamp = alone.PoseStamp();
+        given.SetNormalizedLocalRotation(turns[i], Quat::Normalized(turns[i]));
+        alone.SetLocalRotation(turns[i]);
+        EXPECT_EQ(Bits(given.LocalRotation()), Bits(alone.LocalRotation())) << i;
+        EXPECT_EQ(given.PoseStamp() != givenStamp, alone.PoseStamp() != aloneStamp) << i;
     }
 }
