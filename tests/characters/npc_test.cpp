@@ -25,6 +25,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "foundation/utilities/collection_ext.h"
+#include "foundation/utilities/transform_ext.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
 #include "support/game/character_game.h"
@@ -330,4 +331,43 @@ TEST_F(NpcGame, AVillagerHoldsStillBeforeAPacifistPlayerAndTurnsToThePlayerOnceT
     player->Effects()->Remove(pacifist);
     game.Advance(0.5f);
     EXPECT_LT(villager->Movement()->LocalDirection().x, -0.9f);
+}
+
+// A villager's home stands where its camp puts it, however the camp or what it stands on moves or turns, and where
+// it is placed again; without the camp it is the point as placed.
+TEST_F(NpcGame, AHomeStandsWhereItsCampPutsIt) {
+    PawnMovement& movement = *SpawnNpc("Villager")->Movement();
+    const Ref<Transform> ground = SceneObject::Create("ground")->GetTransform();
+    const Ref<Transform> camp = SceneObject::Create("camp")->GetTransform();
+    const Ref<Transform> other = SceneObject::Create("other")->GetTransform();
+    camp->SetParent(ground);
+    camp->SetPose({3, 1, -2}, Quat::Euler({0, 40, 0}));
+    other->SetPose({-5, 0, 4}, Quat::Euler({0, -70, 10}));
+    const Vector3 home{1, 0, 2};
+    Vector3 placed;
+    const auto place = [&](const Ref<Transform>& parent) {
+        movement.SetupOriginalRespawnPoint(parent, home, Quat::IDENTITY);
+        movement.SetOriginalRespawnPoint();
+        placed = TransformExt::InverseTransformPointUnscaled(parent, home);
+    };
+    const auto from = [&](const Ref<Transform>& parent) {
+        return TransformExt::TransformPointUnscaled(parent->Position(), parent->Rotation(), placed);
+    };
+
+    place(camp);
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { camp->SetPosition(camp->Position() + Vector3(0.25f, 0, 0)); },
+        [&] { camp->SetRotation(Quat::Euler({0, 15, 0}) * camp->Rotation()); },
+        [&] { ground->SetPose({0, -1, 7}, Quat::Euler({5, 0, 0})); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_EQ(movement.SpawnPosition(), from(camp)) << i;
+        EXPECT_EQ(movement.SpawnPosition(), from(camp)) << i << ", asked again";
+    }
+    place(other);
+    EXPECT_EQ(movement.SpawnPosition(), from(other));
+    DestroyNow(other->GetObject());
+    EXPECT_EQ(movement.SpawnPosition(), placed);
 }

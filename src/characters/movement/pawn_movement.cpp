@@ -131,7 +131,15 @@ void PawnMovement::AvoidPawn(Ref<Pawn> pawn) {
 }
 
 Vector3 PawnMovement::SpawnPosition() const {
-    return _spawn.parent ? TransformExt::TransformPointUnscaled(_spawn.parent, _spawn.position) : _spawn.position;
+    const Transform* parent = _spawn.parent.Get();
+    if (!parent) return _spawn.position;
+    // The parent's pose, worked out when the point was placed, holds while its stamp reads the same.
+    KeptSpawn& kept = _spawnInWorld;
+    if (kept.parent == parent->GetLifetime() && kept.pose == parent->PoseStamp() && !Transform::PoseStale(kept.pose))
+        return kept.world;
+    const Vector3 world = TransformExt::TransformPointUnscaled(parent->Position(), parent->Rotation(), _spawn.position);
+    kept = {parent->GetLifetime(), parent->PoseStamp(), world};
+    return world;
 }
 
 void PawnMovement::SetSpawnPoint(Ref<Transform> point) {
@@ -152,6 +160,7 @@ void PawnMovement::SetOriginalRespawnPoint() {
 }
 
 void PawnMovement::PlaceSpawn(const SpawnPoint& worldPoint) {
+    _spawnInWorld = {};
     _spawn = worldPoint;
     if (_spawn.parent) _spawn.position = TransformExt::InverseTransformPointUnscaled(_spawn.parent, _spawn.position);
 }

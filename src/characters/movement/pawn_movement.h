@@ -131,6 +131,13 @@ private:
     Vector3 _localDirection = Vec3::FORWARD;
     bool _atachedToVehicle = false;
     Ref<Vehicle> _currentVehicle;
-    SpawnPoint _spawn;          ///< Its position is in the parent's space, without the scale.
+    SpawnPoint _spawn;  ///< Its position is in the parent's space, without the scale.
+    /// The spawn's point in the world, kept with the parent's pose that it was worked out from: a camp stands still.
+    struct KeptSpawn {
+        Lifetime parent;
+        std::uint32_t pose = 0;
+        Vector3 world;
+    };
+    mutable KeptSpawn _spawnInWorld;
     SpawnPoint _originalSpawn;  ///< Its position is in world space.
 };
