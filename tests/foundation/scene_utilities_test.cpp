@@ -76,6 +76,7 @@ TEST(CanvasExt, PlacesWorldPointsFromTheCanvasMiddle) {
     EXPECT_EQ(MathExt::AveragePosition({PointAt({2, 0, 0}), PointAt({0, 4, 0})}), Vector3(1, 2, 0));
 }
 
+// Also with items added after a search, whose nodes join those made for it.
 TEST(KdTree, FindsWhatAPlainSearchFinds) {
     TestScene scene;
     KdTree<Transform> tree;
@@ -83,13 +84,17 @@ TEST(KdTree, FindsWhatAPlainSearchFinds) {
     tree.RemoveAt(0);
     const auto match = [](Ref<Transform> point) { return point->Position().y > 0; };
 
-    for (int i = 0; i < 150; ++i) {
-        // Every other search starts at an item, which must not find itself.
-        const Vector3 from = i % 2 ? tree.Item(i)->Position() : RandomExt::RandomInsideBox({60, 60, 60});
-        const auto nearest = CollectionExt::MinByOrDefault(tree.ToList(), [&](Ref<Transform> point) {
-            return match(point) && point->Position() != from ? SqrDistance(point->Position(), from) : Math::INFINITE;
-        });
-        ASSERT_EQ(tree.FindClosest(from, match), nearest) << i;
+    for (int batch = 0; batch < 2; ++batch) {
+        for (int i = 0; i < 150; ++i) {
+            // Every other search starts at an item, which must not find itself.
+            const Vector3 from = i % 2 ? tree.Item(i)->Position() : RandomExt::RandomInsideBox({60, 60, 60});
+            const auto nearest = CollectionExt::MinByOrDefault(tree.ToList(), [&](Ref<Transform> point) {
+                return match(point) && point->Position() != from ? SqrDistance(point->Position(), from)
+                                                                 : Math::INFINITE;
+            });
+            ASSERT_EQ(tree.FindClosest(from, match), nearest) << batch << " " << i;
+        }
+        for (int i = 0; i < 50; ++i) tree.Add(PointAt(RandomExt::RandomInsideBox({40, 4, 40})));
     }
     EXPECT_EQ(tree.FindAll(match).Count(), tree.CountAll(match));
 }

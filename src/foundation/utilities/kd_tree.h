@@ -7,7 +7,9 @@
 #include "foundation/utilities/collection_ext.h"
 
 /// Components by world position, for finding the nearest one. Items keep their insertion order.
-/// Positions are snapshots: `UpdatePositions` and every removal read them again and drop destroyed items.
+/// Positions are snapshots: `UpdatePositions` and every removal read them again and drop destroyed items. The nodes
+/// are made from the snapshot at the first search after it, in the order of the items, as they would have been made
+/// at once: a tree that is rebuilt every physics step is searched in few of them.
 template <class T>
 class KdTree {
 public:
@@ -21,7 +23,7 @@ public:
     /// An absent item is ignored.
     void Add(Ref<T> item) {
         if (!item) return;
-        Insert(item->GetTransform()->Position());
+        _unplaced.push_back(item->GetTransform()->Position());
         _items.push_back(item);
     }
     void AddAll(const std::vector<Ref<T>>& items) {
@@ -45,12 +47,14 @@ public:
     void Clear() {
         _items.clear();
         _nodes.clear();
+        _unplaced.clear();
     }
 
     void UpdatePositions() {
         CollectionExt::RemoveNulls(_items);
         _nodes.clear();
-        for (const Ref<T>& item : _items) Insert(item->GetTransform()->Position());
+        _unplaced.clear();
+        for (const Ref<T>& item : _items) _unplaced.push_back(item->GetTransform()->Position());
     }
     /// At most `rate` times a second of game time.
     void UpdatePositions(float rate) {
@@ -80,6 +84,7 @@ public:
     /// The nearest match that does not stand at the position itself. The match must not use the tree.
     template <class Match>
     Ref<T> FindClosest(Vector3 position, Match match) const {
+        Place();
         Ref<T> best;
         float bestDistance = Math::FLOAT_MAX;
         _open.assign(_nodes.empty() ? 0 : 1, 0);
@@ -115,7 +120,13 @@ private:
         return [&match](const Ref<T>& item) { return item && match(item); };
     }
 
-    void Insert(Vector3 position) {
+    /// Makes the nodes of the positions taken since the last search.
+    void Place() const {
+        for (const Vector3& position : _unplaced) Insert(position);
+        _unplaced.clear();
+    }
+
+    void Insert(Vector3 position) const {
         int axis = 0;
         int root = _nodes.empty() ? NONE : 0;
         int* link = &root;
@@ -129,7 +140,8 @@ private:
     }
 
     std::vector<Ref<T>> _items;
-    std::vector<KdNode> _nodes;      ///< One for each item; the first is the root.
-    mutable std::vector<int> _open;  ///< The search's queue, kept so that searching allocates nothing.
+    mutable std::vector<KdNode> _nodes;      ///< One for each item but the unplaced; the first is the root.
+    mutable std::vector<Vector3> _unplaced;  ///< The positions of the last items, for nodes not yet made.
+    mutable std::vector<int> _open;          ///< The search's queue, kept so that searching allocates nothing.
     float _lastUpdate = -1;
 };
