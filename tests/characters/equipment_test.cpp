@@ -76,6 +76,22 @@ TEST_F(Equipment, ToolsGiveHealthWhileOwnedAndDamageWhileInHandAndNeverGetWorse)
     EXPECT_EQ(player->Actions()->CurrentState(), PawnActions::State::Idle);
 }
 
+// What is owned of each type is the tool last put in of it, and nothing once the tools are cleared.
+TEST_F(Equipment, EachTypeOwnsTheToolLastPutInAndNoneOnceTheToolsAreCleared) {
+    const auto ownedAsListed = [&] {
+        for (const ToolType type : EnumValues<ToolType>())
+            EXPECT_EQ(inventory->OwnedTool(type), inventory->Tools().ValueOr(type)) << EnumName(type);
+    };
+    Give(ToolType::Sword, 1);
+    Give(ToolType::Pickaxe, 1);
+    ownedAsListed();
+    Give(ToolType::Sword, 3);
+    EXPECT_EQ(Owned(ToolType::Sword).level, 3);
+    ownedAsListed();
+    inventory->ClearTools();
+    for (const ToolType type : EnumValues<ToolType>()) EXPECT_FALSE(inventory->OwnedTool(type)) << EnumName(type);
+}
+
 TEST_F(Equipment, BonusesCountOnceHoweverOftenThePlayerDies) {
     Give(ToolType::Sword, 1);
     Give(ArmorType::Chestplate, 1);

@@ -75,6 +75,7 @@ ToolType PawnInventory::EquippedToolType() const {
 }
 
 Ref<Tool> PawnInventory::OwnedTool(ToolType type) const {
+    if (const auto index = static_cast<std::size_t>(type); index < _toolsByType.size()) return _toolsByType[index];
     const auto found = _tools.find(type);
     return found == _tools.end() ? nullptr : found->second;
 }
@@ -133,6 +134,8 @@ bool PawnInventory::MakeRoomFor(const ToolEntity& entity) {
 void PawnInventory::PutIn(Ref<Tool> tool, const ToolCallback& callback) {
     const Shared<ToolEntity> entity = tool->Entity();
     _tools[entity->type] = tool;
+    if (const auto index = static_cast<std::size_t>(entity->type); index < _toolsByType.size())
+        _toolsByType[index] = tool;
     if (const auto health = AttributeUtils::Get(entity->attributeModifiers, AttributeModifierType::Health)) {
         _pawn->Attributes()->Add(entity->Id(), *health);
     }
@@ -152,6 +155,7 @@ void PawnInventory::TakeBack(Ref<Tool> tool) {
 }
 
 void PawnInventory::ClearTools() {
+    _toolsByType = {};
     for (const auto& [type, tool] : std::exchange(_tools, {})) {
         if (tool) TakeBack(tool);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "characters/equipment/equipment_types.h"
@@ -82,5 +83,7 @@ private:
     bool _toolEquipped = false;
     Ref<Tool> _tool;
     OrderedMap<ToolType, Ref<Tool>> _tools;
+    /// The same by the type's number, for the lookups of every frame.
+    std::array<Ref<Tool>, static_cast<std::size_t>(ToolType::Universal) + 1> _toolsByType;
     OrderedMap<ArmorType, Ref<Armor>> _armors;
 };
