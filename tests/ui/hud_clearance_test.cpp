@@ -2,6 +2,7 @@
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
+#include "engine/data/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -70,6 +71,23 @@ TEST_F(WorldLabel, FadesWhileUnderTheHeaderOrAButtonOrCutByTheTopOfTheScreenAndS
         {"clear again", middle, 1},
     };
     for (const auto& [place, pixel, alpha] : cases) EXPECT_EQ(AlphaAt(pixel), alpha) << place;
+}
+
+// A label whose canvas is off shows nothing, whatever lies over it; so too with a canvas put in the place of its own.
+TEST_F(WorldLabel, ShowsWhileItsCanvasIsOffAlsoWhenACanvasTakesThePlaceOfItsOwn) {
+    const Vector2 under = ui->HeaderAreas().front().Center();
+    EXPECT_EQ(AlphaAt(under), 0);
+    label->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(AlphaAt(under), 1);
+    label->GetComponent<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(AlphaAt(under), 0);
+    DestroyNow(label->GetComponent<Canvas>());
+    const Ref<Canvas> canvas = label->AddComponent<Canvas>();
+    *FindField(*canvas, "mode").value().As<Canvas::Mode>() = Canvas::Mode::WorldSpace;
+    canvas->SetCamera(camera);
+    EXPECT_EQ(AlphaAt(under), 0);
+    canvas->SetEnabled(false);
+    EXPECT_EQ(AlphaAt(under), 1);
 }
 
 /// A row of buttons with a narrow card over its left end, which move together to stay in reach.

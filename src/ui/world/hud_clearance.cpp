@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/scene/tree_changes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -53,8 +54,16 @@ void HudClearance::OnLateFrame() {
 }
 
 bool HudClearance::CanvasOff() const {
-    const Ref<Canvas> canvas = GetComponent<Canvas>();
+    const Ref<Canvas> canvas = OwnCanvas();
     return canvas && !canvas->Enabled();
+}
+
+Ref<Canvas> HudClearance::OwnCanvas() const {
+    if (_canvasAt != TreeChanges::Count()) {
+        _canvas = GetComponent<Canvas>();
+        _canvasAt = TreeChanges::Count();
+    }
+    return _canvas;
 }
 
 std::optional<Rect> HudClearance::PartOnScreen(const Ref<RectTransform>& part,
@@ -76,7 +85,7 @@ std::optional<HudClearance::OnScreen> HudClearance::AreaOnScreen() const {
     }
     _hiddenAtChanges = 0;
     // A label whose canvas is off shows nothing, whatever lies over it.
-    const Ref<Canvas> canvas = GetComponent<Canvas>();
+    const Ref<Canvas> canvas = OwnCanvas();
     if (!GameUI::I || (canvas && !canvas->Enabled())) return std::nullopt;
     const std::optional<Rect> own = PartOnScreen(area, _areaMeasured);
     std::optional<Rect> whole = own;

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/ui_inspector.h"
 
+class Canvas;
 class CanvasGroup;
 class RectTransform;
 
@@ -29,6 +30,7 @@ private:
     void OnLateFrame() override;
     void OnDeactivated() override;
     bool CanvasOff() const;
+    Ref<Canvas> OwnCanvas() const;
     bool UnderHeader(const OnScreen& label) const;
     bool OverPlayer(const OnScreen& label) const;
     std::optional<OnScreen> AreaOnScreen() const;
@@ -64,4 +66,7 @@ private:
     /// The labels follow what they name and the camera, and many stand still from one frame to the next.
     mutable UiInspector::MeasuredRect _areaMeasured;
     mutable std::vector<UiInspector::MeasuredRect> _togetherMeasured;  ///< Those of `together`.
+    /// The label's own canvas, found again only once the tree has changed since (`TreeChanges::Count`).
+    mutable Ref<Canvas> _canvas;
+    mutable std::optional<std::uint64_t> _canvasAt;
 };
