@@ -124,9 +124,14 @@ Vector4 Pose::Slot::Read() const {
 void Pose::Slot::Write(Vector4 value) const {
     Component* component = target.Get();
     if (!component) return;
+    // Most slots are turns, written whole: read and compared without the turns through the other kinds.
+    if (access == Access::Rotation) {
+        Transform& transform = *static_cast<Transform*>(component);
+        if (value != Packed(transform.LocalRotation())) transform.SetLocalRotation(Unpacked(value));
+        return;
+    }
     const Vector4 present = Read();
-    if (access != Access::Rotation)
-        CopyAxes(value, present, ~axes | (access == Access::Floats ? ~0u << floatCount : 8));
+    CopyAxes(value, present, ~axes | (access == Access::Floats ? ~0u << floatCount : 8));
     if (value == present) return;
 
     const auto transform = [component] { return static_cast<Transform*>(component); };
