@@ -31,6 +31,7 @@ struct Cache {
     bool keepSources = false;
     /// The data of assets written in place, while each lives.
     std::unordered_map<const AssetObject*, std::pair<std::weak_ptr<AssetObject>, DataNode>> sources;
+    std::vector<std::string>* made = nullptr;
 };
 
 Cache& Store() {
@@ -107,7 +108,10 @@ Template<SceneObject> Assets::FindTemplate(std::string_view address) {
     if (const auto cached = templates.find(address); cached != templates.end()) return cached->second;
     const DataNode* document = Content::Find(address);
     if (!document || DefinesAsset(*document)) return nullptr;
-    return BuildTemplate(*document, address, [&](Ref<SceneObject> root) { templates.emplace(address, root); });
+    return BuildTemplate(*document, address, [&](Ref<SceneObject> root) {
+        templates.emplace(address, root);
+        if (Store().made) Store().made->emplace_back(address);
+    });
 }
 
 std::string Assets::AddressOfTemplate(const SceneObject& root) {
@@ -131,6 +135,7 @@ std::string Assets::NameOf(std::string_view address) {
 void Assets::Add(std::string address, Asset<AssetObject> asset) {
     if (asset->_address.empty()) asset->_address = address;
     if (asset->_name.empty()) asset->_name = NameOf(address);
+    if (Store().made) Store().made->push_back(address);
     Store().assets[std::move(address)] = std::move(asset);
 }
 
@@ -186,6 +191,24 @@ void Assets::Clear() {
     Cache& cache = Store();
     for (const auto& [address, root] : std::exchange(cache.templates, {})) DestroyNow(root);
     for (const auto& [address, asset] : std::exchange(cache.assets, {})) cache.forgotten.push_back(asset);
+}
+
+void Assets::NoteMade(std::vector<std::string>* addresses) {
+    Store().made = addresses;
+}
+
+void Assets::Forget(const std::vector<std::string>& addresses) {
+    Cache& cache = Store();
+    for (const std::string& address : addresses) {
+        if (const auto kept = cache.templates.find(address); kept != cache.templates.end()) {
+            DestroyNow(kept->second);
+            cache.templates.erase(kept);
+        }
+        if (const auto kept = cache.assets.find(address); kept != cache.assets.end()) {
+            cache.forgotten.push_back(kept->second);
+            cache.assets.erase(kept);
+        }
+    }
 }
 
 void Assets::ThrowMissing(std::string_view address, const std::type_info& type) {

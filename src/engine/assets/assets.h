@@ -82,6 +82,11 @@ public:
     static std::vector<std::string> Addresses();
     /// Forgets everything loaded. Only between runs: templates die with it.
     static void Clear();
+    /// Notes from now on the address of every asset and template that is made and kept into `addresses`, and stops
+    /// with null: what an attempt has made, for `Forget` when it is given up.
+    static void NoteMade(std::vector<std::string>* addresses);
+    /// Forgets the assets and templates at these addresses, as `Clear` does, so that finding them makes them anew.
+    static void Forget(const std::vector<std::string>& addresses);
 
 private:
     static SceneEntity* FindInTemplate(std::string_view address, EntityTest test);

@@ -277,9 +277,20 @@ SceneObject* Read(std::string_view address) {
         TellOnce(address, "its bytes in the pack are damaged");
         return nullptr;
     }
+    // What the bytes name is made as they are read (the templates and assets of addresses, with the random numbers
+    // that making them draws); a read that fails midway takes it all back, so that the build from the documents that
+    // follows is the one of a game without the pack.
+    const RandomGenerator random = Random::State();
+    std::vector<std::string> made;
+    Assets::NoteMade(&made);
     TemplateReader in(part, nullptr);
     SceneObject* root = SceneGraph::ReadTemplate(in);
-    if (!root) TellOnce(address, "its bytes in the pack do not read: " + in.Fault());
+    Assets::NoteMade(nullptr);
+    if (!root) {
+        Assets::Forget(made);
+        Random::SetState(random);
+        TellOnce(address, "its bytes in the pack do not read: " + in.Fault());
+    }
     return root;
 }
 

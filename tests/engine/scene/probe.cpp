@@ -1,5 +1,6 @@
 #include "probe.h"
 
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -43,5 +44,10 @@ void Probe::OnDeactivated() {
 
 void ProbeData::Describe(Fields& fields) {
     fields("size", size);
+    fields("rolls", rolls);
     fields.Optional("next", next);
+}
+
+void ProbeData::OnFieldsChanged() {
+    for (int i = 0; i < rolls; ++i) Random::Value();
 }

@@ -43,7 +43,10 @@ private:
 class ProbeData : public AssetObject {
 public:
     void Describe(Fields& fields) override;
+    /// Draws `rolls` of the game's random numbers, as an asset whose making depends on them does.
+    void OnFieldsChanged() override;
 
     int size = 0;
+    int rolls = 0;
     Asset<ProbeData> next;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/content.h"
+#include "engine/core/random.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/data/template_bytes.h"
 #include "engine/scene/node_builder.h"
@@ -143,6 +144,88 @@ TEST_F(ScenePacks, AStalePackIsNotReadAndTheSceneIsBuiltFromItsDocuments) {
     ASSERT_TRUE(ScenePack::Use(folder.Path() / "fresh.pack"));
     Content::AddText(root + "spawned", "{name: spawned, Probe: {total: 6}}");
     EXPECT_EQ(ScenePack::Staleness(stage), "a text added to the content holds " + root + "spawned");
+}
+
+TEST_F(ScenePacks, AReadThatFailsMidwayLeavesNothingOfWhatItMadeAndDrawsNoRandomNumbers) {
+    // The asset of an address draws random numbers when it is made, which the read makes before its last byte.
+    folder.Write(root + "shared.asset.yaml", "{asset: ProbeData, size: 2, rolls: 3}");
+    ScenePack::Written written = ScenePack::Write(stage);
+    ASSERT_TRUE(written.entry) << written.fault;
+    written.entry->bytes.pop_back();
+    ASSERT_TRUE(ScenePack::Use(folder.Write("cut.pack", ScenePack::Build({*written.entry}))));
+    const auto next = [] { return Random::State().NextBits(); };
+
+    // Nothing was made yet when a level first loads.
+    Assets::Clear();
+    const RandomGenerator start = Random::State();
+    const int objects = Scenes::ObjectCount();
+    EXPECT_FALSE(ScenePack::Read(stage));
+    EXPECT_EQ(Scenes::ObjectCount(), objects);
+    EXPECT_EQ(next(), RandomGenerator(start).NextBits());
+
+    // The build that follows is the one of a game without the pack: it makes the template and the asset again.
+    Random::SetState(start);
+    EXPECT_FALSE(ScenePack::Read(stage));
+    ASSERT_TRUE(BuildTemplate(*Content::Find(stage), stage));
+    const std::uint64_t drawnAfterRead = next();
+    Assets::Clear();
+    Random::SetState(start);
+    ASSERT_TRUE(BuildTemplate(*Content::Find(stage), stage));
+    EXPECT_EQ(next(), drawnAfterRead);
+}
+
+TEST_F(ScenePacks, BytesCutOrChangedAnywhereReadWithinTheirEndAndLeaveNothingWhenTheyDoNotRead) {
+    const Ref<SceneObject> built = BuildTemplate(*Content::Find(stage), stage);
+    TemplateWriter out;
+    SceneGraph::WriteTemplate(*built, out);
+    ASSERT_TRUE(out.faults.empty()) << out.faults.front();
+    const int objects = Scenes::ObjectCount();
+    const auto read = [&](std::string_view bytes, std::string_view what) {
+        TemplateReader in(bytes, nullptr);
+        if (SceneObject* root = SceneGraph::ReadTemplate(in)) {
+            DestroyNow(root);
+        } else {
+            EXPECT_FALSE(in.Fault().empty()) << what;
+        }
+        EXPECT_EQ(Scenes::ObjectCount(), objects) << what;
+    };
+    // Each read is of a copy of its own, so that reading past its end is caught.
+    for (std::size_t size = 0; size < out.bytes.size(); ++size) {
+        const std::string cut = out.bytes.substr(0, size);
+        TemplateReader in(cut, nullptr);
+        EXPECT_FALSE(SceneGraph::ReadTemplate(in)) << "cut to " << size;
+        EXPECT_EQ(Scenes::ObjectCount(), objects) << "cut to " << size;
+    }
+    for (std::size_t at = 0; at < out.bytes.size(); ++at) {
+        for (const char flip : {'\x01', '\x80', '\xff'}) {
+            std::string changed = out.bytes;
+            changed[at] = static_cast<char>(changed[at] ^ flip);
+            read(changed, fmt::format("byte {} changed by {:#x}", at, static_cast<unsigned char>(flip)));
+        }
+    }
+    // The data of the asset written in place is read as data, whose faults are reported where it is made.
+    scene.TakeErrors();
+}
+
+TEST_F(ScenePacks, APackCutOrChangedAnywhereGivesNoScene) {
+    ScenePack::Written written = ScenePack::Write(stage);
+    ASSERT_TRUE(written.entry) << written.fault;
+    const std::string pack = ScenePack::Build({*written.entry});
+    const auto reads = [&](const std::string& bytes) {
+        if (!ScenePack::Use(folder.Write("damaged.pack", bytes))) return false;
+        SceneObject* root = ScenePack::Read(stage);
+        if (root) DestroyNow(root);
+        return root != nullptr;
+    };
+    ASSERT_TRUE(reads(pack));
+    for (std::size_t size = 0; size < pack.size(); ++size) EXPECT_FALSE(reads(pack.substr(0, size))) << size;
+    for (std::size_t at = 0; at < pack.size(); ++at) {
+        for (const char flip : {'\x01', '\x80'}) {
+            std::string changed = pack;
+            changed[at] = static_cast<char>(changed[at] ^ flip);
+            EXPECT_FALSE(reads(changed)) << "byte " << at << " changed";
+        }
+    }
 }
 
 }  // namespace
