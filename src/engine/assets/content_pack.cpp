@@ -161,25 +161,34 @@ std::string ContentPack::Build(const std::vector<std::filesystem::path>& folders
         ++count;
     }
 
-    std::string pack(MARK);
-    DataNodeBytes::WriteCount(pack, VERSION);
-    DataNodeBytes::WriteCount(pack, count);
-    WriteChecked(pack, entries);
-    return pack + documents;
+    return WriteHead(MARK, VERSION, count, entries) + documents;
+}
+
+std::string ContentPack::WriteHead(std::string_view mark, std::uint64_t version, std::uint64_t count,
+                                   std::string_view index) {
+    std::string head(mark);
+    DataNodeBytes::WriteCount(head, version);
+    DataNodeBytes::WriteCount(head, count);
+    WriteChecked(head, index);
+    return head;
+}
+
+bool ContentPack::ReadHead(std::string_view bytes, std::string_view mark, std::uint64_t version, std::size_t& position,
+                           std::uint64_t& count, std::string_view& index) {
+    position = mark.size();
+    std::uint64_t written = 0;
+    return bytes.starts_with(mark) && DataNodeBytes::ReadCount(bytes, position, written) && written == version &&
+           DataNodeBytes::ReadCount(bytes, position, count) && ReadChecked(bytes, position, index);
 }
 
 bool ContentPack::Open(const std::filesystem::path& path) {
     _files.clear();
     _file = std::make_unique<Files::MappedFile>(path);
     const std::string_view bytes = _file->Bytes();
-    std::size_t position = MARK.size();
-    std::uint64_t version = 0;
+    std::size_t position = 0;
     std::uint64_t count = 0;
     std::string_view entries;
-    const bool valid = bytes.starts_with(MARK) && DataNodeBytes::ReadCount(bytes, position, version) &&
-                       version == VERSION && DataNodeBytes::ReadCount(bytes, position, count) &&
-                       ReadChecked(bytes, position, entries);
-    if (!valid) {
+    if (!ReadHead(bytes, MARK, VERSION, position, count, entries)) {
         _file.reset();
         return false;
     }

@@ -42,6 +42,13 @@ public:
     /// The part that `WriteChecked` wrote at `position`, moving past it; false when it is cut short or its bytes are
     /// not those that were hashed.
     static bool ReadChecked(std::string_view bytes, std::size_t& position, std::string_view& part);
+    /// The head of a pack of `count` entries: its mark, its version, the count and its index as a checked part.
+    static std::string WriteHead(std::string_view mark, std::uint64_t version, std::uint64_t count,
+                                 std::string_view index);
+    /// Reads what `WriteHead` wrote, leaving `position` past it; false when the mark or the version is another or
+    /// the index is cut short or damaged.
+    static bool ReadHead(std::string_view bytes, std::string_view mark, std::uint64_t version, std::size_t& position,
+                         std::uint64_t& count, std::string_view& index);
     /// Up to `size` bytes at `offset` of a pack, fewer at its end; none when they cannot be read.
     using ReadAt = std::function<std::optional<std::string>(std::uint64_t offset, std::uint64_t size)>;
     /// The same from a pack read in parts, where it lies; `offset` moves past it.

@@ -222,11 +222,7 @@ std::string Build(const std::vector<Entry>& entries) {
         DataNodeBytes::WriteCount(index, parts.size());
         ContentPack::WriteChecked(parts, entry.bytes);
     }
-    std::string pack(MARK);
-    DataNodeBytes::WriteCount(pack, VERSION);
-    DataNodeBytes::WriteCount(pack, entries.size());
-    ContentPack::WriteChecked(pack, index);
-    return pack + parts;
+    return ContentPack::WriteHead(MARK, VERSION, entries.size(), index) + parts;
 }
 
 bool Use(const std::filesystem::path& file) {
@@ -235,13 +231,10 @@ bool Use(const std::filesystem::path& file) {
     pack.told.clear();
     pack.file = std::make_unique<Files::MappedFile>(file);
     const std::string_view bytes = pack.file->Bytes();
-    std::size_t position = MARK.size();
-    std::uint64_t version = 0;
+    std::size_t position = 0;
     std::uint64_t count = 0;
     std::string_view index;
-    const bool valid = bytes.starts_with(MARK) && DataNodeBytes::ReadCount(bytes, position, version) &&
-                       version == VERSION && DataNodeBytes::ReadCount(bytes, position, count) &&
-                       ContentPack::ReadChecked(bytes, position, index) &&
+    const bool valid = ContentPack::ReadHead(bytes, MARK, VERSION, position, count, index) &&
                        ReadIndex(index, position, count, bytes.size());
     if (!valid) {
         pack.scenes.clear();
