@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
@@ -23,6 +24,17 @@ TEST(ScenePackOfTheGame, TheLevelsReadFromThePackAreWhatTheirDocumentsBuild) {
         DestroyNow(built);
     }
     Assets::KeepSources(false);
+}
+
+TEST(ScenePackOfTheGame, ALevelIsStaleWhenADocumentOfItsBuildIsReplacedThoughAnEarlierLevelMadeItFirst) {
+    TestScene scene;
+    ASSERT_TRUE(ScenePack::Use(ContentFolders::ScenePackFile()));
+    // The wood's data, which Level2 names, is made first by a level packed before it.
+    constexpr std::string_view WOOD = "LevelResources/ResourceDataWood.asset";
+    ASSERT_TRUE(Content::Has(WOOD));
+    ASSERT_EQ(ScenePack::Staleness("Levels/Level2"), "");
+    Content::AddText("wood.yaml", fmt::format("{{address: {}, asset: ResourceData}}", WOOD));
+    EXPECT_EQ(ScenePack::Staleness("Levels/Level2"), fmt::format("a text added to the content holds {}", WOOD));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "content_builder/build_step.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/content.h"
 #include "engine/assets/content_folders.h"
 #include "engine/core/files.h"
@@ -28,6 +29,9 @@ void BuildScenePack(BuildContext& context) {
     std::vector<ScenePack::Entry> entries;
     std::size_t bytes = 0;
     for (const std::string& address : LevelScenes()) {
+        // Each level from nothing made, as the game may load it first: the templates and assets that an earlier level
+        // made would be found without their documents being looked up, and be missing from this level's entry.
+        Assets::Clear();
         ScenePack::Written written = ScenePack::Write(address);
         if (!written.entry) {
             // Built from its documents in the game, where its faults are reported.
