@@ -274,13 +274,15 @@ SceneObject* Read(std::string_view address) {
     // that making them draws); a read that fails midway takes it all back, so that the build from the documents that
     // follows is the one of a game without the pack.
     const RandomGenerator random = Random::State();
-    std::vector<std::string> made;
-    Assets::NoteMade(&made);
+    struct Noting {
+        Noting() { Assets::NoteMade(&made); }
+        ~Noting() { Assets::NoteMade(nullptr); }
+        std::vector<std::string> made;
+    } noting;
     TemplateReader in(part, nullptr);
     SceneObject* root = SceneGraph::ReadTemplate(in);
-    Assets::NoteMade(nullptr);
     if (!root) {
-        Assets::Forget(made);
+        Assets::Forget(noting.made);
         Random::SetState(random);
         TellOnce(address, "its bytes in the pack do not read: " + in.Fault());
     }
