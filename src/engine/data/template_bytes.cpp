@@ -139,7 +139,8 @@ bool TemplateReader::Items(std::uint64_t& count) {
 bool TemplateReader::Raw(void* data, std::size_t size) {
     if (Failed()) return false;
     if (size > _bytes.size() - _position) return Fail("the bytes end early");
-    std::memcpy(data, _bytes.data() + _position, size);
+    // An empty run may come with no place to copy to, as an empty list's data.
+    if (size != 0) std::memcpy(data, _bytes.data() + _position, size);
     _position += size;
     return true;
 }
@@ -218,11 +219,7 @@ Shared<AssetObject> TemplateReader::Asset() {
     } else {
         return Fail("an asset of no form"), nullptr;
     }
-    if (!asset) {
-        // A key is the model's data in bytes, which says nothing in a log.
-        return Fail(form == BY_KEY ? "no mesh of a model written in place" : "no asset '" + std::string(text) + "'"),
-               nullptr;
-    }
+    if (!asset) return Fail("no asset '" + std::string(text) + "'"), nullptr;
     _assets.push_back(asset);
     return asset;
 }
