@@ -219,7 +219,11 @@ Shared<AssetObject> TemplateReader::Asset() {
     } else {
         return Fail("an asset of no form"), nullptr;
     }
-    if (!asset) return Fail("no asset '" + std::string(text) + "'"), nullptr;
+    if (!asset) {
+        // A key is the model's data in bytes, which says nothing in a log.
+        return Fail(form == BY_KEY ? "no mesh of a model written in place" : "no asset '" + std::string(text) + "'"),
+               nullptr;
+    }
     _assets.push_back(asset);
     return asset;
 }
