@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip_player.h"
+#include "engine/animation/pose.h"
 #include "engine/animation/sequence_player.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/transform.h"
@@ -276,6 +279,38 @@ TEST(Animator, ReportsFaultyNotation) {
         scene.Step();
         EXPECT_THAT(scene.TakeErrors(), ElementsAre(HasSubstr(message))) << controller;
     }
+}
+
+// A pose writes a slot only where the value differs from what it holds by more than the vectors' tolerance, a turn as
+// the other kinds: one that differs by less leaves the node's own bits and its pose alone. The numbers of a slot that
+// no clip writes keep what they hold.
+TEST(Pose, WritesOnlyWhatDiffersBeyondTheTolerance) {
+    TestScene scene;
+    auto root = scene.Build("{name: root, children: [{name: node, position: [1, 2, 3]}]}");
+    Transform& node = *Node(root, "node");
+    const std::vector<AnimatedProperty> properties{
+        {.node = "node", .kind = AnimatedProperty::Kind::Rotation, .axes = 0b111},
+        {.node = "node", .kind = AnimatedProperty::Kind::Position, .axes = 0b010},
+    };
+    const Pose pose(properties, *root);
+    const auto packed = [](Quaternion turn) { return Vector4(turn.x, turn.y, turn.z, turn.w); };
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    node.SetLocalRotation(Quat::Euler({30, 0, 0}));
+    const Quaternion held = node.LocalRotation();
+    const Quaternion near = Quat::Normalized(Quat::Euler({30.0001f, 0, 0}));
+    ASSERT_FALSE(same(near, held));
+
+    node.Position();
+    const std::uint32_t stamp = node.PoseStamp();
+    pose.Write({packed(near), {7, 2.000001f, 7, 0}});
+    EXPECT_TRUE(same(node.LocalRotation(), held));
+    EXPECT_TRUE(same(node.LocalPosition(), Vector3(1, 2, 3)));
+    EXPECT_EQ(node.PoseStamp(), stamp);
+
+    const Quaternion far = Quat::Euler({31, 0, 0});
+    pose.Write({packed(far), {7, 5, 7, 0}});
+    EXPECT_TRUE(same(node.LocalRotation(), Quat::Normalized(far)));
+    EXPECT_TRUE(same(node.LocalPosition(), Vector3(1, 5, 3)));
 }
 
 TEST(StockAnimators, AScreenOpensAndClosesWhileTheGameIsPaused) {
