@@ -433,9 +433,9 @@ TEST_F(GameServerAbuseTest, RefusesStaleAndReplayedSignaturesAndSquattedIds) {
     EXPECT_EQ(Post("auth/custom", json{{"id", victimId}}.dump(), "", true).status, 404);
 }
 
-// A page of a listing never passes what the game accepts (64 MB), however large the account's objects are; and only the
-// owner may read the database's files.
-TEST_F(GameServerAbuseTest, PagesStayWithinTheGamesCapAndTheFilesAreTheOwnersAlone) {
+// A page of a listing, or the answer of a read, never passes what the game accepts (64 MB), however large the account's
+// objects are or however often a read names one; and only the owner may read the database's files.
+TEST_F(GameServerAbuseTest, PagesAndReadsStayWithinTheGamesCapAndTheFilesAreTheOwnersAlone) {
     const json player = SignIn("player");
     const std::string token = player["token"];
     // Quotes, which the answer writes twice over.
@@ -460,6 +460,29 @@ TEST_F(GameServerAbuseTest, PagesStayWithinTheGamesCapAndTheFilesAreTheOwnersAlo
         cursor = page.value("cursor", "");
     } while (!cursor.empty());
     EXPECT_EQ(listed, 42u);
+
+    const auto read = [&](std::vector<std::string> keys) {
+        json objects = json::array();
+        for (const std::string& key : keys) objects.push_back({{"collection", "saves"}, {"key", key}});
+        return Post("storage/read", json{{"objects", objects}}.dump(), token);
+    };
+    const double peakBefore = PeakMegabytes();
+    // Every object (84 MB of answer), and one object named 500 times (1 GB of answer).
+    std::vector<std::string> all;
+    for (int write = 0; write < 6; ++write) {
+        for (int i = 0; i < 7; ++i) all.push_back(fmt::format("k{}{}", write, i));
+    }
+    for (const std::vector<std::string>& keys : {all, std::vector<std::string>(500, "k00")}) {
+        const RuntimeResponse answer = read(keys);
+        EXPECT_EQ(answer.status, 413) << keys.size() << " keys";
+        EXPECT_THAT(answer.body, testing::HasSubstr("ask for fewer")) << keys.size() << " keys";
+    }
+    EXPECT_LT(PeakMegabytes() - peakBefore, 200);
+    // What fits is answered whole.
+    const RuntimeResponse some = read({"k00", "k01", "missing", "k00"});
+    ASSERT_EQ(some.status, 200);
+    EXPECT_EQ(json::parse(some.body)["objects"].size(), 3u);
+    ExpectAnsweredAtOnce(SignIn("another")["token"], "the reads");
 
     const auto mode = [](const std::filesystem::path& path) {
         struct stat status{};

@@ -160,5 +160,23 @@ TEST_P(GameStorageTest, AnotherAccountsUserIdIsNeitherLinkedNorTakenAndOnlyItsOw
     EXPECT_EQ(storage->CustomIds(), (std::vector<std::string>{"other", "user-1"}));
 }
 
+// A read gives what exists in the order asked, and stops after the object whose value passes its bytes.
+TEST_P(GameStorageTest, AReadStopsOnceItsValuesPassItsBytes) {
+    const std::unique_ptr<GameStorage> storage = OpenGameStorage(database);
+    ASSERT_TRUE(SignIn(*storage, "first", true));
+    storage->Write("user-1", {{"saves", "a", "0123456789"}, {"saves", "b", "0123456789"}, {"saves", "c", "01234"}});
+    const auto keysOf = [](const std::vector<StoredObject>& objects) {
+        std::vector<std::string> keys;
+        for (const StoredObject& object : objects) keys.push_back(object.key);
+        return keys;
+    };
+    const std::vector<ObjectKey> asked{
+        {"saves", "c"}, {"saves", "none"}, {"saves", "a"}, {"saves", "a"}, {"saves", "b"}};
+    EXPECT_EQ(keysOf(storage->Read("user-1", asked, 100)), (std::vector<std::string>{"c", "a", "a", "b"}));
+    EXPECT_EQ(keysOf(storage->Read("user-1", asked, 14)), (std::vector<std::string>{"c", "a"}));
+    EXPECT_EQ(keysOf(storage->Read("user-1", asked, 0)), (std::vector<std::string>{"c"}));
+    EXPECT_TRUE(storage->Read("user-2", asked, 100).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Storages, GameStorageTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "PostgreSQL" : "SQLite"; });

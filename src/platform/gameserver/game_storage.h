@@ -112,8 +112,10 @@ public:
 
     /// Writes the objects in their order, a later one of the same collection and key replacing an earlier one.
     virtual void Write(std::string_view userId, const std::vector<StoredObject>& objects) = 0;
-    /// The objects that exist, in the order asked.
-    virtual std::vector<StoredObject> Read(std::string_view userId, const std::vector<ObjectKey>& keys) = 0;
+    /// The objects that exist, in the order asked, until their values pass `largest` bytes: the one that passes it is
+    /// the last, so that a read of many large objects (or of one many times) holds no more than that in memory.
+    virtual std::vector<StoredObject> Read(std::string_view userId, const std::vector<ObjectKey>& keys,
+                                           std::size_t largest) = 0;
     /// Up to `count` objects of a collection whose keys come after `after`, by key.
     virtual std::vector<StoredObject> List(std::string_view userId, std::string_view collection, std::string_view after,
                                            int count) = 0;

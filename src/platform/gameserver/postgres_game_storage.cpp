@@ -350,16 +350,21 @@ public:
         });
     }
 
-    std::vector<StoredObject> Read(std::string_view userId, const std::vector<ObjectKey>& keys) override {
+    std::vector<StoredObject> Read(std::string_view userId, const std::vector<ObjectKey>& keys,
+                                   std::size_t largest) override {
         auto connection = _pool.Take();
         // One snapshot for all of them, as the objects stood at one moment.
         return connection->Transaction([&] {
             std::vector<StoredObject> objects;
+            std::size_t bytes = 0;
             for (const ObjectKey& key : keys) {
+                if (bytes > largest) break;
                 const Rows found =
                     connection->Run("SELECT value FROM objects WHERE user_id = $1 AND collection = $2 AND key = $3",
                                     {userId, key.collection, key.key});
-                if (found.Any()) objects.push_back({key.collection, key.key, found.Text(0, 0)});
+                if (!found.Any()) continue;
+                objects.push_back({key.collection, key.key, found.Text(0, 0)});
+                bytes += objects.back().value.size();
             }
             return objects;
         });

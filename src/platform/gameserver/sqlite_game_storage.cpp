@@ -313,14 +313,18 @@ public:
         });
     }
 
-    std::vector<StoredObject> Read(std::string_view userId, const std::vector<ObjectKey>& keys) override {
+    std::vector<StoredObject> Read(std::string_view userId, const std::vector<ObjectKey>& keys,
+                                   std::size_t largest) override {
         const std::lock_guard lock(_mutex);
         std::vector<StoredObject> objects;
+        std::size_t bytes = 0;
         for (const ObjectKey& key : keys) {
+            if (bytes > largest) break;
             Statement found =
                 _database.Prepare("SELECT value FROM objects WHERE user_id = ? AND collection = ? AND key = ?");
             if (found.Bind(userId).Bind(key.collection).Bind(key.key).Step()) {
                 objects.push_back({key.collection, key.key, found.Text(0)});
+                bytes += objects.back().value.size();
             }
         }
         return objects;

@@ -72,10 +72,21 @@ json Write(const Call& call) {
 
 json Read(const Call& call) {
     RefuseFailing(call, "read");
+    // An answer stays within what the game accepts, as a page of a listing does; a read that would pass it is refused
+    // before it is made, however many objects (or copies of one) it names.
     json answer = {{"objects", json::array()}};
-    for (const StoredObject& found :
-         call.storage.Read(call.user, KeysOf(GameRequests::List(call.body, "objects", MOST_OBJECTS), call.user))) {
-        answer["objects"].push_back({{"collection", found.collection}, {"key", found.key}, {"value", found.value}});
+    std::size_t bytes = 0;
+    for (StoredObject& found : call.storage.Read(
+             call.user, KeysOf(GameRequests::List(call.body, "objects", MOST_OBJECTS), call.user), LARGEST_PAGE)) {
+        json object = {{"collection", std::move(found.collection)},
+                       {"key", std::move(found.key)},
+                       {"value", std::move(found.value)}};
+        bytes += object.dump().size();
+        if (bytes > LARGEST_PAGE) {
+            throw Refusal{413, fmt::format("the objects asked for are larger than {} bytes: ask for fewer at a time",
+                                           LARGEST_PAGE)};
+        }
+        answer["objects"].push_back(std::move(object));
     }
     return answer;
 }
