@@ -16,6 +16,14 @@ constexpr std::size_t LARGEST_ANSWER = 64 << 20;
 /// A session is refreshed when it has less than this left.
 constexpr std::int64_t REFRESH_AHEAD_SECONDS = 60;
 
+/// Whether an answer is the server's own count of the objects that a write or a deletion took: a page of a proxy or a
+/// network's sign-in portal that comes back with a success status proves nothing of the cloud.
+bool CountsAll(const GameServerRemoteStorage::Reply& reply, const char* member, std::size_t count) {
+    const DataNode body = Read(reply.text);
+    return body[member].GetKind() == DataNode::Kind::Integer &&
+           body[member].Int64() == static_cast<std::int64_t>(count);
+}
+
 }  // namespace
 
 std::string Body(std::initializer_list<std::pair<const char*, DataNode>> members) {
@@ -162,8 +170,9 @@ Routine GameServerRemoteStorage::Save(std::vector<StorageEntry> entries, std::sh
     }
     const auto reply = std::make_shared<Reply>();
     co_yield Call("storage/write", Body({{"objects", std::move(objects)}}), Credential::Session, reply);
-    if (!reply->Ok()) {
-        Log::Error("[Save]: the write was answered with an error: {}", Message(*reply));
+    if (!reply->Ok() || !CountsAll(*reply, "written", entries.size())) {
+        const std::string message = reply->Ok() ? "the answer cannot be read" : Message(*reply);
+        Log::Error("[Save]: the write was answered with an error: {}", message);
         co_return;
     }
     *succeeded = true;
@@ -238,10 +247,12 @@ Routine GameServerRemoteStorage::Delete(std::string collection, std::shared_ptr<
         if (std::ranges::find(keep, entry.Key) != keep.end()) continue;
         objects.Append(Object({{"collection", collection}, {"key", entry.Key}, {"owner", UserId()}}));
     }
+    const std::size_t count = objects.Items().size();
     const auto reply = std::make_shared<Reply>();
     co_yield Call("storage/delete", Body({{"objects", std::move(objects)}}), Credential::Session, reply);
-    if (!reply->Ok()) {
-        Log::Error("[Delete]: the deletion was answered with an error: {}", Message(*reply));
+    if (!reply->Ok() || !CountsAll(*reply, "deleted", count)) {
+        const std::string message = reply->Ok() ? "the answer cannot be read" : Message(*reply);
+        Log::Error("[Delete]: the deletion was answered with an error: {}", message);
         co_return;
     }
     *succeeded = true;
