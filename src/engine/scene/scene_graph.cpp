@@ -37,7 +37,8 @@ SceneObject& SceneGraph::CreateDetached(std::string name) {
     return object;
 }
 
-SceneObject& SceneGraph::CopyStructure(SceneObject& original, Transform* parent, Cloner& cloner) {
+SceneObject& SceneGraph::CopyStructure(SceneObject& original, Transform* parent, Cloner& cloner,
+                                       std::vector<std::pair<Component*, Component*>>& twins) {
     SceneObject& copy = CreateDetached(original._name);
     copy._tag = original._tag;
     copy._layer = original._layer;
@@ -53,21 +54,22 @@ SceneObject& SceneGraph::CopyStructure(SceneObject& original, Transform* parent,
         }
         twin->_enabled = component._enabled;
         cloner.Add(component.GetLifetime(), twin);
+        twins.emplace_back(&component, twin);
     }
     Link(copy, parent, nullptr);
-    for (Transform* child : original._transform->_children) CopyStructure(*child->_object, copy._transform, cloner);
+    for (Transform* child : original._transform->_children) {
+        CopyStructure(*child->_object, copy._transform, cloner, twins);
+    }
     return copy;
 }
 
 SceneEntity& SceneGraph::CloneDetached(SceneEntity& original) {
     Cloner cloner;
-    CopyStructure(*original._object, nullptr, cloner);
-    std::vector<Component*> twins;
-    for (Component* component : ComponentsBelow(*original._object)) {
-        twins.push_back(static_cast<Component*>(cloner.Find(component->GetLifetime())));
-        CopyRecord(*twins.back(), *component, cloner);
-    }
-    for (Component* twin : twins) twin->OnFieldsChanged();
+    // Each component of the tree with its copy, parents first and each object's in its order.
+    std::vector<std::pair<Component*, Component*>> twins;
+    CopyStructure(*original._object, nullptr, cloner, twins);
+    for (const auto [component, twin] : twins) CopyRecord(*twin, *component, cloner);
+    for (const auto [component, twin] : twins) twin->OnFieldsChanged();
     return *cloner.Find(original.GetLifetime());
 }
 

@@ -97,7 +97,10 @@ private:
     static void TearDown(Component& component);
     static void DestroyObject(SceneObject& object);
     static void DestroyComponent(Component& component);
-    static SceneObject& CopyStructure(SceneObject& original, Transform* parent, class Cloner& cloner);
+    /// Copies the objects and components of the subtree, and notes each component with its copy in `twins`, in the
+    /// order of `ComponentsBelow`.
+    static SceneObject& CopyStructure(SceneObject& original, Transform* parent, class Cloner& cloner,
+                                      std::vector<std::pair<Component*, Component*>>& twins);
     static void WriteStructure(SceneObject& original, TemplateWriter& out,
                                std::unordered_map<const RegisteredType*, std::uint64_t>& types);
     static SceneObject* ReadStructure(Transform* parent, TemplateReader& in, std::vector<const RegisteredType*>& types,
