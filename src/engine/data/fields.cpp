@@ -143,11 +143,21 @@ void TapeRecord(RecordView record, DataTape& tape) {
 }
 
 void CopyRecord(RecordView to, RecordView from, const Cloner& cloner) {
-    const std::vector<Field> originals = ListFields(from);
-    std::size_t index = 0;
+    // The originals' places, one stack for the records copied within records: a clone of a level copies tens of
+    // thousands, and a list of each one's fields would be made and freed for each.
+    thread_local std::vector<const void*> originals;
+    const std::size_t first = originals.size();
+    VisitFields(from, [&](const Field& field) { originals.push_back(field.address); });
+    const std::size_t end = originals.size();
+    struct Unwind {
+        std::size_t first;
+        ~Unwind() { originals.resize(first); }
+    } unwind{first};
+    std::size_t index = first;
     VisitFields(to, [&](const Field& field) {
-        const Field& original = originals.at(index++);
-        if (field.use != Field::Use::InspectOnly) field.type->copy(field.address, original.address, cloner);
+        if (index == end) throw std::out_of_range("a record lists more fields than its original");
+        const void* original = originals[index++];
+        if (field.use != Field::Use::InspectOnly) field.type->copy(field.address, original, cloner);
     });
 }
 
