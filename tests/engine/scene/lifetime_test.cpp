@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/content.h"
+#include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +14,39 @@ protected:
     int HookOrder() const override { return -10; }
 };
 REGISTER_COMPONENT(EarlyProbe);
+
+/// Records within records within a list, with fields of the holder before and after them.
+struct Tally {
+    void Describe(Fields& fields) {
+        fields("name", name);
+        fields("marks", marks);
+        fields.Optional("who", who);
+        fields("count", count);
+    }
+
+    std::string name;
+    std::vector<Tally> marks;
+    Ref<Probe> who;
+    int count = 0;
+};
+
+class Ledger : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("before", before);
+        fields("tallies", tallies);
+        fields.Inspect("seen", seen);
+        fields.Optional("owner", owner);
+        fields("after", after);
+    }
+
+    int before = 0;
+    std::vector<Tally> tallies;
+    int seen = 0;
+    Ref<Probe> owner;
+    std::string after;
+};
+REGISTER_COMPONENT(Ledger);
 
 namespace {
 
@@ -104,6 +138,41 @@ children:
     EXPECT_EQ(targets[0].object, clone->other->GetObject());
     EXPECT_EQ(targets[1].object, root->Find("outside"));
     EXPECT_EQ(targets[1].method + " " + targets[2].method, "Count SetActive");
+}
+
+TEST_F(Lifetimes, ACloneCopiesRecordsWithinRecordsFieldByField) {
+    auto root = scene.Build(R"(
+children:
+  - {name: outside, Probe: }
+  - name: book
+    Ledger:
+      before: 3
+      tallies:
+        - {name: a, who: inner, count: 1, marks: [{name: a1, count: 11, marks: [{name: a11, count: 111}]}, {name: a2}]}
+        - {name: b, who: outside, count: 2}
+      owner: inner
+      after: end
+    children: [{name: inner, Probe: }])");
+    const Ref<Ledger> original = root->Find("book")->GetComponent<Ledger>();
+    original->seen = 9;
+    const Ref<Ledger> clone = Instantiate(original);
+    const Ref<Probe> inner = clone->GetObject()->Find("inner")->GetComponent<Probe>();
+
+    EXPECT_EQ(clone->before, 3);
+    EXPECT_EQ(clone->after, "end");
+    EXPECT_EQ(clone->seen, 0);
+    EXPECT_EQ(clone->owner, inner);
+    ASSERT_EQ(clone->tallies.size(), 2);
+    const Tally& a = clone->tallies[0];
+    EXPECT_EQ(a.name + " " + std::to_string(a.count), "a 1");
+    EXPECT_EQ(a.who, inner);
+    ASSERT_EQ(a.marks.size(), 2);
+    EXPECT_EQ(a.marks[0].name + " " + std::to_string(a.marks[0].count), "a1 11");
+    ASSERT_EQ(a.marks[0].marks.size(), 1);
+    EXPECT_EQ(a.marks[0].marks[0].name + " " + std::to_string(a.marks[0].marks[0].count), "a11 111");
+    EXPECT_EQ(a.marks[1].name, "a2");
+    EXPECT_EQ(clone->tallies[1].name + " " + std::to_string(clone->tallies[1].count), "b 2");
+    EXPECT_EQ(clone->tallies[1].who, At(root, "outside"));
 }
 
 TEST_F(Lifetimes, ASingleLoadClearsTheOldSceneFirstAndLateCallbacksAreSkipped) {
