@@ -255,14 +255,22 @@ std::string Staleness(std::string_view address) {
     return StalenessOf(scene->second);
 }
 
-SceneObject* Read(std::string_view address) {
+bool Current(std::string_view address) {
+    Store& pack = Pack();
+    const auto scene = pack.scenes.find(address);
+    if (!pack.file || scene == pack.scenes.end()) return false;
+    if (const std::string stale = StalenessOf(scene->second); !stale.empty()) {
+        TellOnce(address, "its pack is stale, as " + stale);
+        return false;
+    }
+    return true;
+}
+
+SceneObject* Read(std::string_view address, bool checked) {
     Store& pack = Pack();
     const auto scene = pack.scenes.find(address);
     if (!pack.file || scene == pack.scenes.end()) return nullptr;
-    if (const std::string stale = StalenessOf(scene->second); !stale.empty()) {
-        TellOnce(address, "its pack is stale, as " + stale);
-        return nullptr;
-    }
+    if (!checked && !Current(address)) return nullptr;
     const std::string_view bytes = pack.file->Bytes();
     std::size_t position = scene->second.offset;
     std::string_view part;

@@ -49,8 +49,11 @@ bool Use(const std::filesystem::path& file);
 /// The addresses that the pack in use holds, sorted.
 std::vector<std::string> Addresses();
 /// A new template of the scene from the pack in use, not live; null when the pack holds none, when it is stale or
-/// when its bytes do not read.
-SceneObject* Read(std::string_view address);
+/// when its bytes do not read. With `checked`, the entry was found current by `Current` since the content last
+/// changed (`Content::Revision`), and its files are not read again.
+SceneObject* Read(std::string_view address, bool checked = false);
+/// Whether the pack in use holds the scene and its entry is current, as `Read` would find it; a stale one is logged.
+bool Current(std::string_view address);
 /// Why the scene's entry is not read; empty when it is.
 std::string Staleness(std::string_view address);
 

@@ -57,8 +57,17 @@ void DestroyTemplates() {
     }
 }
 
-/// A new root for the scene, cloned from the template of its last build while the content stayed the same.
-SceneObject& BuildScene(const DataNode& document, const std::string& address) {
+/// Whether the scene's template of its last build is kept, and the content the same since it was built.
+bool KeptCurrent(std::string_view address) {
+    const std::vector<SceneTemplate>& templates = All().templates;
+    const auto kept = std::ranges::find(templates, address, &SceneTemplate::address);
+    return kept != templates.end() && kept->root && kept->revision == Content::Revision();
+}
+
+/// A new root for the scene, cloned from the template of its last build while the content stayed the same; null when
+/// it has to be built and its document is gone or is no scene. `document` is the scene's, or null when it was not
+/// read yet; with `packChecked` the scene pack's entry was found current at this revision of the content.
+SceneObject* BuildScene(const DataNode* document, const std::string& address, bool packChecked) {
     std::vector<SceneTemplate>& templates = All().templates;
     auto kept = std::ranges::find(templates, address, &SceneTemplate::address);
     if (kept != templates.end() && (!kept->root || kept->revision != Content::Revision())) {
@@ -73,15 +82,19 @@ SceneObject& BuildScene(const DataNode& document, const std::string& address) {
         }
         const int revision = Content::Revision();
         // The content build's template of the scene, while the files that it was built from are unchanged.
-        Ref<SceneObject> root = ScenePack::Read(address);
-        if (!root) root = BuildTemplate(document, address);
+        Ref<SceneObject> root = ScenePack::Read(address, packChecked);
+        if (!root) {
+            if (!document) document = Content::Find(address);
+            if (!document || document->Has("asset")) return nullptr;
+            root = BuildTemplate(*document, address);
+        }
         templates.push_back({address, revision, root});
         kept = templates.end() - 1;
     } else {
         std::rotate(kept, kept + 1, templates.end());
         kept = templates.end() - 1;
     }
-    return SceneGraph::ObjectOf(SceneGraph::CloneDetached(*kept->root));
+    return &SceneGraph::ObjectOf(SceneGraph::CloneDetached(*kept->root));
 }
 
 void UnloadLoadedScenes() {
@@ -89,8 +102,13 @@ void UnloadLoadedScenes() {
 }
 
 void Finish(const PendingLoad& load) {
-    const DataNode* document = Content::Find(load.address);
-    if (!document || document->Has("asset")) return load.operation->Finish(false);
+    // A kept template, or a current entry of the scene pack, is what the scene's document built and still builds, as
+    // the content is the same: the document is read only where the scene is to be built from it.
+    const int revision = Content::Revision();
+    const bool kept = KeptCurrent(load.address);
+    const bool packed = !kept && Content::Has(load.address) && ScenePack::Current(load.address);
+    const DataNode* document = kept || packed ? nullptr : Content::Find(load.address);
+    if (!kept && !packed && (!document || document->Has("asset"))) return load.operation->Finish(false);
 
     const bool single = load.mode == Scenes::Mode::Single;
     if (single) UnloadLoadedScenes();
@@ -98,9 +116,10 @@ void Finish(const PendingLoad& load) {
     if (single) All().active = scene;
     load.operation->scene = scene;
 
-    SceneObject& root = BuildScene(*document, load.address);
-    SceneGraph::Link(root, nullptr, scene.Get());
-    SceneGraph::RefreshActivation(root);
+    SceneObject* root = BuildScene(document, load.address, packed && revision == Content::Revision());
+    if (!root) return load.operation->Finish(false);
+    SceneGraph::Link(*root, nullptr, scene.Get());
+    SceneGraph::RefreshActivation(*root);
     load.operation->Finish(true);
 }
 

@@ -228,4 +228,37 @@ TEST_F(ScenePacks, APackCutOrChangedAnywhereGivesNoScene) {
     }
 }
 
+// Last of these, as the read that fails takes back the templates that it made, which the changed bytes above could
+// name.
+TEST_F(ScenePacks, ALoadTakesACurrentEntryAndBuildsFromTheDocumentsWhenItsBytesDoNotRead) {
+    ScenePack::Written written = ScenePack::Write(stage);
+    ASSERT_TRUE(written.entry) << written.fault;
+    const auto loads = [&](std::string_view what) {
+        Scenes::Load(stage);
+        scene.Step();
+        const Ref<SceneObject> loaded = Scenes::Active()->Roots().at(0);
+        EXPECT_EQ(At(loaded, "part")->other, At(loaded, "inner")) << what;
+        EXPECT_EQ(At(loaded, "inner")->other, At(loaded, "outside")) << what;
+        EXPECT_EQ(At(loaded, "outside")->total, 1) << what;
+        EXPECT_EQ(At(loaded, "part")->spawn->GetComponent<Probe>()->total, 5) << what;
+    };
+    ASSERT_TRUE(ScenePack::Use(folder.Write("fresh.pack", ScenePack::Build({*written.entry}))));
+    loads("from the pack");
+
+    // Found current before the scene before it goes, and then not read whole; a folder mounted beside the others
+    // makes the kept template stale, and not the entry.
+    TemporaryFolder beside;
+    beside.Write(root + "beside.yaml", "{name: beside}");
+    Content::Mount(beside.Path().string());
+    written.entry->bytes.pop_back();
+    ASSERT_TRUE(ScenePack::Use(folder.Write("cut.pack", ScenePack::Build({*written.entry}))));
+    EXPECT_TRUE(ScenePack::Current(stage));
+    Log::Capture log;
+    loads("from the documents");
+    const std::vector<std::string> told = log.Take(Log::Severity::Info);
+    EXPECT_TRUE(std::ranges::any_of(told, [](const std::string& line) {
+        return line.find("stage is built from its documents: its bytes in the pack do not read") != std::string::npos;
+    }));
+}
+
 }  // namespace
