@@ -39,6 +39,10 @@ SceneObject& SceneGraph::CreateDetached(std::string name) {
 
 SceneObject& SceneGraph::CopyStructure(SceneObject& original, Transform* parent, Cloner& cloner,
                                        std::vector<std::pair<Component*, Component*>>& twins) {
+    // The template's objects and components lie apart in memory and are seldom in the cache when a level is cloned:
+    // asking for those of this object and for its children's transforms at once overlaps the waits for them.
+    for (const auto& owned : original._components) __builtin_prefetch(owned.get());
+    for (Transform* child : original._transform->_children) __builtin_prefetch(child);
     SceneObject& copy = CreateDetached(original._name);
     copy._tag = original._tag;
     copy._layer = original._layer;
