@@ -29,18 +29,29 @@ namespace {
 using Stage = Task::State::Stage;
 using TaskState = std::shared_ptr<Task::State>;
 
-/// Threads are made when work finds none idle, since much of the work blocks on files or the network.
+/// Threads are made when work finds none idle, since much of the work blocks on files or the network, and end once the
+/// engine shuts down, so that a process that forks afterwards forks a single thread.
 class WorkerPool {
 public:
     void Submit(const TaskState& task) {
         const std::lock_guard lock(_mutex);
         _queue.push_back(task);
         _unreported.push_back(task);
-        if (_queue.size() > _idle && _threads < MOST_THREADS) {
-            ++_threads;
-            std::thread([this] { Serve(); }).detach();
-        }
+        if (_queue.size() > _idle && _workers.size() < MOST_THREADS)
+            _workers.emplace_back([this, generation = _generation] { Serve(generation); });
         _workArrived.notify_one();
+    }
+
+    /// Ends the threads once they have taken all that is queued; work that is submitted later makes new ones.
+    void EndThreads() {
+        std::vector<std::thread> ending;
+        {
+            const std::lock_guard lock(_mutex);
+            ending = std::exchange(_workers, {});
+            ++_generation;
+        }
+        _workArrived.notify_all();
+        for (std::thread& thread : ending) thread.join();
     }
 
     void Join(const TaskState& task) {
@@ -83,14 +94,16 @@ public:
     bool lockStep = false;
 
 private:
-    static constexpr int MOST_THREADS = 8;
+    static constexpr std::size_t MOST_THREADS = 8;
 
-    void Serve() {
+    /// Serves until the queue is empty in a later generation than its own.
+    void Serve(int generation) {
         std::unique_lock lock(_mutex);
         while (true) {
             ++_idle;
-            _workArrived.wait(lock, [this] { return !_queue.empty(); });
+            _workArrived.wait(lock, [&] { return !_queue.empty() || generation != _generation; });
             --_idle;
+            if (_queue.empty()) return;
             Task::State& task = *_queue.front();  // Kept by `_unreported`, so that the main thread frees it.
             _queue.pop_front();
             Execute(task, lock);
@@ -116,8 +129,9 @@ private:
     std::deque<TaskState> _queue;
     std::vector<TaskState> _unreported;
     std::vector<Action<>> _posted;
+    std::vector<std::thread> _workers;
     std::size_t _idle = 0;
-    int _threads = 0;
+    int _generation = 0;
     double _waited = 0;  ///< Seconds.
 };
 
@@ -196,4 +210,5 @@ void MainThread::Drain() {
         task->continuations.clear();
     }
     Pool().TakePosted();
+    Pool().EndThreads();
 }

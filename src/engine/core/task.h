@@ -54,7 +54,7 @@ namespace MainThread {
 void Post(Action<> action);
 /// Runs the continuations of ended tasks and the posted calls. The frame loop calls it.
 void RunQueued();
-/// Waits for all tasks and drops whatever is queued.
+/// Waits for all tasks, drops whatever is queued and ends the pool's threads.
 void Drain();
 
 }  // namespace MainThread

@@ -137,6 +137,7 @@ Window::State::State(const WindowOptions& options) : video(options.offscreen) {
 
 Window::State::~State() {
     Texture::SetAheadPainter(nullptr);
+    Gl::StopPaintingAhead();
     // A window that was never made has nothing to give back.
     Opened();
     renderer.reset();

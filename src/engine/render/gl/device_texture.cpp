@@ -12,6 +12,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/core/immortal.h"
 #include "engine/render/gl/framebuffer.h"
@@ -99,16 +100,33 @@ struct PaintedAhead {
 
 namespace {
 
-/// The threads that paint pictures ahead, in the order in which they were asked for. They never end, so that a
-/// picture asked for as the process ends is simply left.
+/// The threads that paint pictures ahead, in the order in which they were asked for. They run while a window does; a
+/// picture asked for and not begun when they end is left to the frame that asks for it, which paints it itself.
 class AheadPainters {
 public:
-    AheadPainters() {
+    void Start() {
+        const std::lock_guard lock(_mutex);
+        if (!_threads.empty()) return;
         const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MOST_THREADS);
-        for (unsigned i = 0; i < threads; ++i) std::thread([this] { Work(); }).detach();
+        for (unsigned i = 0; i < threads; ++i)
+            _threads.emplace_back([this, generation = _generation] { Work(generation); });
+    }
+
+    /// Ends the threads once they have finished what they began.
+    void Stop() {
+        std::vector<std::thread> ending;
+        {
+            const std::lock_guard lock(_mutex);
+            _jobs.clear();
+            ending = std::exchange(_threads, {});
+            ++_generation;
+        }
+        _added.notify_all();
+        for (std::thread& thread : ending) thread.join();
     }
 
     void Add(std::shared_ptr<PaintedAhead> painting) {
+        Start();
         {
             std::lock_guard lock(_mutex);
             _jobs.push_back(std::move(painting));
@@ -119,10 +137,11 @@ public:
 private:
     static constexpr unsigned MOST_THREADS = 4;
 
-    void Work() {
+    void Work(int generation) {
         for (;;) {
             std::unique_lock lock(_mutex);
-            _added.wait(lock, [this] { return !_jobs.empty(); });
+            _added.wait(lock, [&] { return !_jobs.empty() || generation != _generation; });
+            if (generation != _generation) return;
             std::shared_ptr<PaintedAhead> painting = std::move(_jobs.front());
             _jobs.pop_front();
             lock.unlock();
@@ -133,6 +152,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _added;
     std::deque<std::shared_ptr<PaintedAhead>> _jobs;
+    std::vector<std::thread> _threads;
+    int _generation = 0;
 };
 
 /// Rows of the texture's size from the top with the picture in the corner, as `Texture::SetPixels` lays it there.
@@ -286,7 +307,11 @@ void PaintAhead(Texture& texture) {
 }
 
 void StartPaintingAhead() {
-    ProcessWide<AheadPainters>();
+    ProcessWide<AheadPainters>().Start();
+}
+
+void StopPaintingAhead() {
+    ProcessWide<AheadPainters>().Stop();
 }
 
 GLuint CreateTexture(Vector2Int size, GLenum format, int levels) {

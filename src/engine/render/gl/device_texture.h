@@ -31,6 +31,9 @@ void PaintAhead(Texture& texture);
 /// until the library is loaded, as both take the loader's lock: a window starts them before its device's libraries
 /// load, so that the game's start, going on meanwhile, does not wait for those as it first paints ahead.
 void StartPaintingAhead();
+/// Ends those threads once they have finished the pictures that they began; what they did not begin is painted where it
+/// is asked for.
+void StopPaintingAhead();
 /// What a camera draws into to fill a render texture.
 Framebuffer& TargetOf(RenderTexture& texture);
 
