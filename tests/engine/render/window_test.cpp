@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 
@@ -33,6 +34,27 @@ private:
     std::optional<std::string> _before;
 };
 
+/// Gives back what the test changes: the size and the display of the screen, to which a visible window fits it, and
+/// the engine that it steps, which it shuts down.
+class Restored {
+public:
+    Restored() = default;
+    Restored(const Restored&) = delete;
+    Restored& operator=(const Restored&) = delete;
+    ~Restored() {
+        Engine::Shutdown();
+        Screen::SetDisplay(_native, _refreshRate);
+        Screen::SetSize(_size.x, _size.y);
+        Screen::SetOrientation(_orientation);
+    }
+
+private:
+    Vector2Int _size{Screen::Width(), Screen::Height()};
+    Screen::Orientation _orientation = Screen::GetOrientation();
+    Vector2Int _native = Screen::NativeResolution();
+    int _refreshRate = Screen::RefreshRate();
+};
+
 }  // namespace
 
 // The game's loop calls PumpEvents before each frame, and leaves the game when it throws; a frame hook that throws is
@@ -42,6 +64,7 @@ TEST(Window, AVisibleWindowThatCannotBeMadeFailsInPumpEventsAndNotInTheFrame) {
     const Environment driver("SDL_VIDEODRIVER", "offscreen");
     const Environment version("MESA_GLES_VERSION_OVERRIDE", "2.0");
     Log::Capture log;
+    const Restored restored;
     Window window({.title = "test"});
     while (!window.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
