@@ -48,9 +48,10 @@ protected:
     }
 
     /// The content's files stay mounted for the whole process, and the first folder mounted with a path keeps it,
-    /// so that each test has paths of its own.
+    /// so that each test has paths of its own. Its number is written twice, so that no change to one byte of a path
+    /// makes it the path of another test's file.
     static inline int made = 0;
-    const std::string root = fmt::format("scenepack/{}/", ++made);
+    const std::string root = fmt::format("scenepack/{0}{0}/", ++made);
     const std::string stage = root + "stage";
     TestScene scene;
     TemporaryFolder folder;
