@@ -13,8 +13,11 @@ namespace {
 bool enabled = false;
 double hapticAvailableTime = 0;
 
-// The clock starts over after a shutdown.
-const FrameHook SHUTDOWN_HOOK(FramePhase::Shutdown, [] { hapticAvailableTime = 0; });
+// The clock starts over after a shutdown, and the next run switches vibration on from its own settings.
+const FrameHook SHUTDOWN_HOOK(FramePhase::Shutdown, [] {
+    enabled = false;
+    hapticAvailableTime = 0;
+});
 
 }  // namespace
 
