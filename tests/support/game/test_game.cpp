@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "audio_input/music/music_system.h"
+#include "engine/assets/assets.h"
 #include "foundation/utilities/collection_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 
 TestGame::~TestGame() {
     Quit();
+    // Templates built from texts that the test added would outlive them: the next game builds its own.
+    Assets::Clear();
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << "Logged error: " << error;
 }
 
