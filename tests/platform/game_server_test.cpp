@@ -150,6 +150,12 @@ TEST_P(GameServerTest, ListsInPagesOfAHundredAndActsOnlyForTheSessionsOwnUser) {
         cursor = page.value("cursor", "");
     } while (!cursor.empty());
     EXPECT_THAT(pages, testing::ElementsAre(100, 100, 31));
+    // A cursor is the last key of a page; one that is no Base64, or decodes to bytes that no key holds (a byte that is
+    // no UTF-8, a zero byte), is the client's fault on either storage.
+    for (const char* made : {"!!!", "/w==", "YQBi", "AA=="}) {
+        const RuntimeResponse answer = Post("storage/list", {{"collection", "saves"}, {"cursor", made}}, token);
+        EXPECT_EQ(answer.status, 400) << made;
+    }
 
     EXPECT_EQ(Post("storage/list", {{"collection", "saves"}, {"owner", other["userId"]}}, token).status, 403);
     EXPECT_EQ(Post("storage/delete",

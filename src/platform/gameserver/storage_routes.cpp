@@ -98,8 +98,9 @@ json List(const Call& call) {
     std::string after;
     if (const std::optional<std::string> cursor = OptionalText(call.body, "cursor", LONGEST_CURSOR);
         cursor && !cursor->empty()) {
+        // Every cursor is a key that was written, so one that decodes to anything else was made up.
         const std::optional<std::string> decoded = DecodeBase64(*cursor);
-        if (!decoded) throw Refusal{400, "the cursor is not one of this server's"};
+        if (!decoded || !IsPrintableId(*decoded)) throw Refusal{400, "the cursor is not one of this server's"};
         after = *decoded;
     }
     // One more than a page tells whether another follows; a cursor is only the last key, valid on any server.
