@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/core/date_time.h"
@@ -51,6 +52,8 @@ public:
 
     /// Set before the client asks.
     std::string misbehavingRoute;
+    /// The session's times that a sign-in answers, as JSON numbers; none for two hours and a day from now.
+    std::optional<std::pair<std::string, std::string>> sessionTimes;
     Misbehaviour misbehaviour = Misbehaviour::Garbage;
     std::atomic<int> writes = 0;
     int port = 0;
@@ -61,10 +64,12 @@ private:
         if (route == misbehavingRoute) return Misbehave(response);
         const std::int64_t now = DateTime::UtcNow().ToUnixSeconds();
         if (route == "auth/custom") {
+            const auto [expires, refreshExpires] =
+                sessionTimes.value_or(std::pair{std::to_string(now + 7200), std::to_string(now + 86400)});
             return response.set_content(
                 fmt::format(R"({{"token":"t","refreshToken":"r","expiresAt":{},"refreshExpiresAt":{},)"
                             R"("userId":"u1","userName":"NAME","created":false}})",
-                            now + 7200, now + 86400),
+                            expires, refreshExpires),
                 "application/json");
         }
         if (route == "storage/write") return response.set_content(R"({"written":1})", "application/json");
@@ -181,4 +186,25 @@ TEST(CloudStorageClient, AWriteThatIsAnsweredTooLateEachTimeIsAFailure) {
     EXPECT_FALSE(*written);
     EXPECT_EQ(client.server.writes, 1 + GameServerRemoteStorage::MAX_RETRIES);
     EXPECT_THAT(client.scene.TakeErrors(), testing::Contains(testing::HasSubstr("[Save]")));
+}
+
+// A session's times are the server's to give, at any end of their range, and a write goes on with them: one that has
+// run out is refreshed first (here the refresh is refused, and the write is sent with the session it has).
+TEST(CloudStorageClient, SessionTimesAtTheEndsOfTheirRangeNeitherOverflowNorStopAWrite) {
+    const std::vector<std::pair<std::string, std::string>> times{
+        {"-9223372036854775808", "9223372036854775807"},
+        {"9223372036854775807", "-9223372036854775808"},
+        {"-1e300", "1e300"},
+    };
+    for (const auto& [expires, refreshExpires] : times) {
+        CloudClient client;
+        client.server.sessionTimes = {expires, refreshExpires};
+        ASSERT_TRUE(client.SignIn()) << expires;
+        const auto written = std::make_shared<bool>(false);
+        ASSERT_TRUE(
+            client.Run(client.storage.Save({{"GameData", R"({"a":1})", StorageEntry::SavesCollectionKey}}, written)));
+        EXPECT_TRUE(*written) << expires;
+        EXPECT_THAT(client.scene.TakeErrors(), testing::IsEmpty()) << expires;
+        client.scene.TakeWarnings();
+    }
 }

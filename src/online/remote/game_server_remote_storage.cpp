@@ -137,7 +137,8 @@ Routine GameServerRemoteStorage::Call(std::string route, std::string body, Crede
 }
 
 Routine GameServerRemoteStorage::EnsureFreshSession() {
-    if (!_session || _session->expiresAt - Now() > REFRESH_AHEAD_SECONDS || _session->refreshExpiresAt <= Now()) {
+    // Compared, not subtracted: the times are the server's, which may lie anywhere in their range.
+    if (!_session || _session->expiresAt > Now() + REFRESH_AHEAD_SECONDS || _session->refreshExpiresAt <= Now()) {
         co_return;
     }
     co_yield Refresh(std::make_shared<bool>(false));
