@@ -399,6 +399,42 @@ TEST_F(GameServerAbuseTest, SlowAndManyConnectionsKeepNoOneElseWaiting) {
     EXPECT_LT(times[10], 20);
 }
 
+// A body whose length cannot be known is refused at once at the gate, with only the key that every copy of the game
+// holds: a worker would wait for it until its time is over (30 s), and twelve of them held every worker.
+TEST_F(GameServerAbuseTest, BodiesOfALengthThatCannotBeKnownAreRefusedAtOnceAndHoldNoWorker) {
+    const std::string token = SignIn("player")["token"];
+    const std::string key = std::string("X-Server-Key: ") + KEY + "\r\n";
+    struct Case {
+        std::string framing;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {"Content-Length: -5\r\n", 400},
+        {"Content-Length: 99999999999999999999999\r\n", 400},
+        {"Content-Length:\r\n", 400},
+        {"Content-Length: 2, 2\r\n", 400},
+        {"Transfer-Encoding: gzip\r\n", 400},
+        {"Transfer-Encoding: identity\r\nContent-Length: 2\r\n", 400},
+        {"Expect: 100-continue\r\nContent-Length: -5\r\n", 400},
+        {"", 411},
+    };
+    for (const Case& refused : cases) {
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (int i = 0; i < 12; ++i) {
+            connections.push_back(std::make_unique<RawConnection>(port));
+            connections.back()->Send(
+                fmt::format("POST /v1/auth/custom HTTP/1.1\r\nHost: 127.0.0.1\r\n{}{}\r\n{{}}", key, refused.framing));
+        }
+        for (auto& connection : connections) EXPECT_EQ(connection->Status(1), refused.status) << refused.framing;
+        ExpectAnsweredAtOnce(token, refused.framing);
+    }
+    // What the game sends is read as before.
+    RawConnection proper(port);
+    const std::string body = json{{"id", "player"}}.dump();
+    proper.Send(RequestHead("auth/custom", key, body.size()) + body);
+    EXPECT_EQ(proper.Status(1), 200);
+}
+
 // Identity signatures are fresh and used once; a custom id that is another account's user id is never taken.
 TEST_F(GameServerAbuseTest, RefusesStaleAndReplayedSignaturesAndSquattedIds) {
     constexpr std::uint64_t MILLISECONDS = NOW * 1000;

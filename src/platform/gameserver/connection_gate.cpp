@@ -2,6 +2,8 @@
 
 #include "platform/gameserver/request_limits.h"
 
+#include <fmt/format.h>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -19,6 +21,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -128,6 +131,45 @@ bool RequestArrived(std::string_view bytes) {
     const auto [end, error] = std::from_chars(header.data() + at, header.data() + header.size(), announced);
     if (error != std::errc() || announced > GATED_BODY) return true;
     return body.size() >= announced;
+}
+
+/// A request that the gate answers itself, since no worker could read its body: one of a length that cannot be read,
+/// of a transfer coding other than chunks, or of neither on a method that carries a body. A worker would wait for such
+/// a body until its time is over, and a few of them, which need only the key that every copy of the game holds, would
+/// hold every worker.
+struct GateRefusal {
+    std::string_view status;
+    std::string_view message;
+};
+
+/// A header member's value, without the blanks around it; none when the header lacks it. `header` is in lower case.
+std::optional<std::string_view> MemberOf(std::string_view header, std::string_view name) {
+    const std::size_t at = header.find(name);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::string_view value = header.substr(at + name.size());
+    value = value.substr(0, value.find("\r\n"));
+    const std::size_t first = value.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::string_view();
+    return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<GateRefusal> UnreadableBody(std::string_view bytes) {
+    const std::size_t headerEnd = bytes.find("\r\n\r\n");
+    std::string header(bytes.substr(0, headerEnd + 2));
+    std::ranges::transform(header, header.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (const std::optional<std::string_view> coding = MemberOf(header, "\r\ntransfer-encoding:")) {
+        if (*coding == "chunked") return std::nullopt;
+        return GateRefusal{"400 Bad Request", "the body must come whole or in chunks"};
+    }
+    if (const std::optional<std::string_view> length = MemberOf(header, "\r\ncontent-length:")) {
+        constexpr std::size_t LONGEST_LENGTH = 18;  // Digits that any 64-bit count holds.
+        const bool digits = !length->empty() && length->size() <= LONGEST_LENGTH &&
+                            std::ranges::all_of(*length, [](unsigned char c) { return std::isdigit(c); });
+        if (digits) return std::nullopt;
+        return GateRefusal{"400 Bad Request", "the body's length cannot be read"};
+    }
+    if (header.starts_with("get ") || header.starts_with("head ")) return std::nullopt;
+    return GateRefusal{"411 Length Required", "a body needs its length"};
 }
 
 /// A connection's socket for one request: first the bytes that the gate read, then the socket's, until a deadline.
@@ -304,6 +346,13 @@ struct GatedHttpServer::Gate {
                         gone = true;
                     }
                 }
+                if (!gone && !connection.lingering && HeaderArrived(connection.pending)) {
+                    if (const std::optional<GateRefusal> refusal = UnreadableBody(connection.pending)) {
+                        Refuse(connection, *refusal);
+                        still.push_back(std::move(connection));
+                        continue;
+                    }
+                }
                 if (!gone && !connection.lingering && RequestArrived(connection.pending)) {
                     connection.awaitingBody = false;
                     Dispatch(std::move(connection));
@@ -329,6 +378,21 @@ struct GatedHttpServer::Gate {
         }
         arriving.clear();
         perAddress.clear();
+    }
+
+    /// Answers a request at the gate, and reads on and drops what the client still sends for a while.
+    static void Refuse(Connection& connection, const GateRefusal& refusal) {
+        const std::string body = fmt::format(R"({{"message":"{}"}})", refusal.message);
+        const std::string answer = fmt::format(
+            "HTTP/1.1 {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+            refusal.status, body.size(), body);
+        // A few hundred bytes on a connection that has sent nothing back yet: the socket's buffer takes them whole.
+        [[maybe_unused]] const ssize_t sent =
+            send(connection.socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        shutdown(connection.socket, SHUT_WR);
+        connection.lingering = true;
+        connection.pending.clear();
+        connection.deadline = Clock::now() + Seconds(LINGER_SECONDS);
     }
 
     void Work() {
