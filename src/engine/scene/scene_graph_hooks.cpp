@@ -105,6 +105,9 @@ void SceneGraph::UpdateFlags(SceneObject& object, bool parentActive, std::vector
     object._activeInHierarchy = active;
     ++activationChanges;
     ++treeChanges;
+    // A level's new objects lie apart in memory: asking for the children's transforms before the walk reaches them
+    // overlaps the waits for them.
+    for (Transform* child : object._transform->_children) __builtin_prefetch(child);
     for (const auto& component : object._components) affected.push_back(component.get());
     for (Transform* child : object._transform->_children) UpdateFlags(*child->_object, active, affected);
 }
