@@ -229,8 +229,6 @@ TEST_F(ScenePacks, APackCutOrChangedAnywhereGivesNoScene) {
     }
 }
 
-// Last of these, as the read that fails takes back the templates that it made, which the changed bytes above could
-// name.
 TEST_F(ScenePacks, ALoadTakesACurrentEntryAndBuildsFromTheDocumentsWhenItsBytesDoNotRead) {
     ScenePack::Written written = ScenePack::Write(stage);
     ASSERT_TRUE(written.entry) << written.fault;
