@@ -428,11 +428,32 @@ TEST_F(GameServerAbuseTest, BodiesOfALengthThatCannotBeKnownAreRefusedAtOnceAndH
         for (auto& connection : connections) EXPECT_EQ(connection->Status(1), refused.status) << refused.framing;
         ExpectAnsweredAtOnce(token, refused.framing);
     }
-    // What the game sends is read as before.
-    RawConnection proper(port);
+    // Bodies that the gate holds whole, whatever they announce: twelve that wait to be told to come and then hardly
+    // come, and twelve whose first chunk says it is a megabyte.
     const std::string body = json{{"id", "player"}}.dump();
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 24; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(port));
+        slow.back()->Send(i % 2 ? RequestHead("auth/custom", key, body.size(), "Expect: 100-continue\r\n")
+                                : fmt::format("POST /v1/auth/custom HTTP/1.1\r\nHost: 127.0.0.1\r\n{}"
+                                              "Transfer-Encoding: chunked\r\n\r\n100000\r\n{{",
+                                              key));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ExpectAnsweredAtOnce(token, "bodies that wait or hardly come");
+    for (std::size_t i = 1; i < slow.size(); i += 2) EXPECT_EQ(slow[i]->Status(1), 100) << i;
+    slow.clear();
+
+    // What the game sends is read as before, and a client that waits to be told is told once.
+    RawConnection proper(port);
     proper.Send(RequestHead("auth/custom", key, body.size()) + body);
     EXPECT_EQ(proper.Status(1), 200);
+    RawConnection waiting(port);
+    waiting.Send(RequestHead("auth/custom", key, body.size(), "Expect: 100-continue\r\n"));
+    EXPECT_EQ(waiting.Status(1), 100);
+    waiting.Send(body);
+    EXPECT_EQ(waiting.Status(1), 200);
+    EXPECT_EQ(waiting.Status(0.3), 0);
 }
 
 // Identity signatures are fresh and used once; a custom id that is another account's user id is never taken.

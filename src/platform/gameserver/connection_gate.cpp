@@ -88,8 +88,8 @@ bool HeaderArrived(std::string_view bytes) {
     return bytes.find("\r\n\r\n") != std::string_view::npos;
 }
 
-/// Whether a chunked body has arrived whole, or passed `GATED_BODY` bytes; one that cannot be read is the worker's to
-/// refuse.
+/// Whether a chunked body has arrived whole, or passed `GATED_BODY` bytes, however large its chunks say they are; one
+/// that cannot be read is the worker's to refuse.
 bool ChunksArrived(std::string_view body) {
     for (std::size_t at = 0;;) {
         if (body.size() > GATED_BODY) return true;
@@ -102,7 +102,6 @@ bool ChunksArrived(std::string_view body) {
         at = lineEnd + 2;
         // The last chunk is followed by trailers, if any, and an empty line.
         if (size == 0) return body.substr(at).starts_with("\r\n") || body.find("\r\n\r\n", at) != body.npos;
-        if (size > GATED_BODY) return true;
         at += size + 2;
         if (body.size() < at) return false;
     }
@@ -170,6 +169,29 @@ std::optional<GateRefusal> UnreadableBody(std::string_view bytes) {
     }
     if (header.starts_with("get ") || header.starts_with("head ")) return std::nullopt;
     return GateRefusal{"411 Length Required", "a body needs its length"};
+}
+
+/// A client that waits to be told to send a body that the gate holds whole (one of at most `GATED_BODY` bytes, or one
+/// in chunks) is told by the gate, and its request goes on without the expectation: a worker that told it would wait
+/// for the body however slowly it came. Answers whether the client is to be told. A larger body is still announced to
+/// a worker, which refuses it before it is sent when its caller or its size is wrong.
+bool TakeExpectation(std::string& bytes) {
+    const std::size_t headerEnd = bytes.find("\r\n\r\n");
+    if (headerEnd == std::string::npos) return false;
+    std::string header = bytes.substr(0, headerEnd + 2);
+    std::ranges::transform(header, header.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::size_t expectation = header.find("\r\nexpect:");
+    if (expectation == std::string::npos) return false;
+    if (MemberOf(header, "\r\ntransfer-encoding:") != "chunked") {
+        const std::optional<std::string_view> length = MemberOf(header, "\r\ncontent-length:");
+        std::size_t announced = 0;
+        if (!length || std::from_chars(length->data(), length->data() + length->size(), announced).ec != std::errc() ||
+            announced > GATED_BODY) {
+            return false;
+        }
+    }
+    bytes.erase(expectation + 2, header.find("\r\n", expectation + 2) - expectation);
+    return true;
 }
 
 /// A connection's socket for one request: first the bytes that the gate read, then the socket's, until a deadline.
@@ -351,6 +373,11 @@ struct GatedHttpServer::Gate {
                         Refuse(connection, *refusal);
                         still.push_back(std::move(connection));
                         continue;
+                    }
+                    if (TakeExpectation(connection.pending)) {
+                        constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+                        [[maybe_unused]] const ssize_t sent =
+                            send(connection.socket, CONTINUE.data(), CONTINUE.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
                     }
                 }
                 if (!gone && !connection.lingering && RequestArrived(connection.pending)) {
