@@ -80,8 +80,12 @@ struct Window::State {
     explicit State(const WindowOptions& options);
     ~State();
 
-    /// Makes the window, its context and the renderer; on a thread of its own, which leaves the context to `Open`.
-    void MakeWindow(const std::string& title);
+    /// Makes the window, its context and the renderer; the context is left current.
+    void MakeWindow();
+    /// What the window's thread runs: it makes the window, then a context that shares the window's objects for
+    /// sending pictures ahead, and lets the window's context go to `Open`; then it sends pictures with the other
+    /// until the window closes.
+    void MakeAndSend();
     /// Waits until the window is made, and makes its context current on this thread. Throws what making it threw.
     void Open();
     /// The same without throwing: whether the window could be made.
@@ -95,6 +99,11 @@ struct Window::State {
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    /// The pictures painted ahead are sent with a context of their own on the window's thread. A surface may be
+    /// current on one thread only, so it has a window of its own, of a pixel and never shown.
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> sendingWindow{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> sendingContext{nullptr, SDL_GL_DeleteContext};
+    std::stop_source stopSending;
     std::optional<Gl::FrameRenderer> renderer;
     Vector2Int size;  ///< What the window was last asked to be, or reported.
     /// The size asked for before it was fitted to the display, or the one that the player gave the window: a turn of
@@ -106,8 +115,12 @@ struct Window::State {
     /// game: the game's start goes on meanwhile, until something needs the window.
     /// Made on a thread of SDL's, which gives back what SDL keeps for each thread as it ends (its current window and
     /// context, its error text): another thread would leave that behind for every window made.
-    std::packaged_task<void()> make;
-    std::future<void> making;
+    std::string title;
+    std::promise<void> made;
+    std::future<void> making = made.get_future();
+    /// Once the window's thread let the window's context go, which it holds a little longer than the window is made.
+    std::promise<void> released;
+    std::future<void> releasing = released.get_future();
     SDL_Thread* maker = nullptr;
     std::exception_ptr failure;
 };
@@ -124,14 +137,22 @@ Window::State::State(const WindowOptions& options) : video(options.offscreen) {
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     // Before the window's thread loads the device's libraries: started while they load, they would wait for them.
     Gl::StartPaintingAhead();
-    make = std::packaged_task<void()>([this, title = options.title] { MakeWindow(title); });
-    making = make.get_future();
-    const auto run = [](void* task) {
-        (*static_cast<std::packaged_task<void()>*>(task))();
+    title = options.title;
+    const auto run = [](void* state) {
+        static_cast<State*>(state)->MakeAndSend();
         return 0;
     };
-    maker = SDL_CreateThread(run, "window", &make);
-    if (!maker) make();
+    maker = SDL_CreateThread(run, "window", this);
+    if (!maker) {
+        // Without a thread of its own the window is made here, and its pictures are sent as they are drawn.
+        try {
+            MakeWindow();
+            made.set_value();
+            released.set_value();
+        } catch (const std::exception&) {
+            made.set_exception(std::current_exception());
+        }
+    }
     Texture::SetAheadPainter(Gl::PaintAhead);
 }
 
@@ -140,11 +161,38 @@ Window::State::~State() {
     Gl::StopPaintingAhead();
     // A window that was never made has nothing to give back.
     Opened();
+    stopSending.request_stop();
+    if (maker) SDL_WaitThread(std::exchange(maker, nullptr), nullptr);
     renderer.reset();
+    sendingContext.reset();
+    sendingWindow.reset();
     Gl::Resource::ContextDestroyed();
 }
 
-void Window::State::MakeWindow(const std::string& title) {
+void Window::State::MakeAndSend() {
+    try {
+        MakeWindow();
+    } catch (const std::exception&) {
+        made.set_exception(std::current_exception());
+        return;
+    }
+    // The game may draw from here on; its first call that needs the window waits the few milliseconds more that
+    // the other context takes.
+    made.set_value();
+    // Shares with the context current here, the window's; a surface may be current on one thread only. Where it
+    // cannot be made, each picture is sent as it is first drawn.
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    sendingWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (sendingWindow) sendingContext.reset(SDL_GL_CreateContext(sendingWindow.get()));
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window.get(), nullptr);
+    released.set_value();
+    if (!sendingContext || SDL_GL_MakeCurrent(sendingWindow.get(), sendingContext.get()) != 0) return;
+    Gl::SendAhead(stopSending.get_token());
+    SDL_GL_MakeCurrent(sendingWindow.get(), nullptr);
+}
+
+void Window::State::MakeWindow() {
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!window) Fail("The window could not be opened");
@@ -153,7 +201,6 @@ void Window::State::MakeWindow(const std::string& title) {
     if (!context) Fail("OpenGL ES 3.0 is not available");
     SDL_GL_SetSwapInterval(1);
     renderer.emplace();
-    SDL_GL_MakeCurrent(window.get(), nullptr);
 }
 
 void Window::State::Open() {
@@ -162,9 +209,9 @@ void Window::State::Open() {
 
 bool Window::State::Opened() {
     if (making.valid()) {
-        if (maker) SDL_WaitThread(std::exchange(maker, nullptr), nullptr);
         try {
             making.get();
+            releasing.wait();
             if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) Fail("The window's context could not be used");
         } catch (const std::exception&) {
             failure = std::current_exception();
@@ -186,6 +233,7 @@ void Window::State::Present() {
     if (minimized) return;
     Vector2Int drawable;
     SDL_GL_GetDrawableSize(window.get(), &drawable.x, &drawable.y);
+    const Gl::SendingHeld held;
     renderer->DrawFrame().CopyTo(0, drawable, GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window.get());
 }
@@ -219,6 +267,8 @@ void Window::State::Handle(const SDL_WindowEvent& event) {
             if (std::exchange(minimized, hidden) != hidden) Engine::SetPaused(hidden);
             break;
         }
+        // SDL asks to quit as the last of its windows closes, and the one that sends pictures stays.
+        case SDL_WINDOWEVENT_CLOSE: Engine::RequestQuit(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::SetFocused(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Engine::SetFocused(false); break;
     }
@@ -261,12 +311,14 @@ double Window::WaitForNextFrame() {
 
 void Window::DrawFrame() {
     _state->Open();
+    const Gl::SendingHeld held;
     _state->renderer->DrawFrame();
     glFinish();
 }
 
 Bitmap Window::Capture() {
     _state->Open();
+    const Gl::SendingHeld held;
     return _state->renderer->DrawFrame().Read();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -252,6 +253,77 @@ TEST(DeviceTextures, PicturesPaintedAheadAreTheOnesPaintedAtTheirFirstFrame) {
     Texture after(9, 9, paint({9, 9}, 1), true);
     after.PaintAhead();
     EXPECT_FALSE(after.Ahead());
+}
+
+/// Waits until the sending thread made the device's texture of a picture painted ahead.
+bool WaitUntilSent(Texture& texture) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Gl::SentAhead(texture)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+/// Every level of a texture's copy on the device against another's, which was painted at its first frame.
+void ExpectSameLevels(Texture& texture, Texture& painted, const std::string& which) {
+    const GLuint early = DeviceId(texture), late = DeviceId(painted);
+    EXPECT_TRUE(std::ranges::equal(texture.Pixels(), painted.Pixels())) << which;
+    const Vector2Int size{texture.Width(), texture.Height()};
+    for (int level = 0; level < std::bit_width(static_cast<unsigned>(Math::Max(size.x, size.y))); ++level) {
+        const Vector2Int levelSize{Math::Max(size.x >> level, 1), Math::Max(size.y >> level, 1)};
+        EXPECT_EQ(ReadLevel(early, level, levelSize), ReadLevel(late, level, levelSize))
+            << which << ", level " << level;
+    }
+}
+
+// The window's thread sends pictures painted ahead to the device with a context that shares the drawing one's
+// objects, while no frame is being drawn; the frame that first shows one, side by side with others or bound alone,
+// takes that texture on, with the very levels that painting and sending it then gives, and a picture that repeats
+// repeats there too. One sent for a window that closed before a frame showed it is sent anew to the next window's
+// device.
+TEST(DeviceTextures, PicturesSentAheadAreTheOnesPaintedAtTheirFirstFrame) {
+    const auto paint = [](Vector2Int size, int seed) { return [=] { return Noise(size.x, size.y, seed); }; };
+    std::deque<Texture> ahead, alone;
+    for (int seed = 0; seed < 5; ++seed) {
+        const Vector2Int size{29 + 53 * seed, 150 - 27 * seed};
+        ahead.emplace_back(size.x, size.y, paint(size, seed), true);
+        alone.emplace_back(size.x, size.y, paint(size, seed), true);
+    }
+    ahead[4].SetRepeats(true);
+    alone[4].SetRepeats(true);
+    {
+        const DeviceWindow window;
+        for (Texture& texture : ahead) texture.PaintAhead();
+        for (Texture& texture : ahead) ASSERT_TRUE(WaitUntilSent(texture));
+        std::vector<Texture*> together{&ahead[0], &ahead[1], &ahead[2]};
+        Gl::PrepareTextures(together);
+        for (std::size_t i = 0; i < 4; ++i) ExpectSameLevels(ahead[i], alone[i], "picture " + std::to_string(i));
+
+        Gl::BindTexture(&ahead[4]);
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            GLint wrap = 0;
+            glGetTexParameteriv(GL_TEXTURE_2D, axis, &wrap);
+            EXPECT_EQ(wrap, GL_REPEAT);
+        }
+        ExpectSameLevels(ahead[4], alone[4], "the repeating picture");
+    }
+
+    // Nothing is sent while a frame is drawn.
+    Texture left(61, 45, paint({61, 45}, 8), true), painted(61, 45, paint({61, 45}, 8), true);
+    {
+        const DeviceWindow window;
+        {
+            const Gl::SendingHeld held;
+            left.PaintAhead();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            EXPECT_FALSE(Gl::SentAhead(left));
+        }
+        ASSERT_TRUE(WaitUntilSent(left));
+    }
+    const DeviceWindow next;
+    EXPECT_FALSE(Gl::SentAhead(left));
+    ExpectSameLevels(left, painted, "the picture sent for the window before");
 }
 
 // A painter that fails on its painting thread fails the frame that first shows its picture, which is left clear, as

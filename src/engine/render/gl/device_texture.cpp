@@ -21,6 +21,39 @@
 namespace Gl {
 namespace {
 
+/// A device texture that the sending thread made of a picture painted ahead, with the fence after which the drawing
+/// context may use it. Until a frame takes it on, it is its own: one left is handed back to the sending thread, which
+/// deletes it in its context, or goes with the context that it was made in.
+class SentTexture {
+public:
+    SentTexture() = default;
+    SentTexture(GLuint id, GLsync fence, int run) : _id(id), _fence(fence), _run(run) {}
+    SentTexture(SentTexture&& other) noexcept
+        : _id(std::exchange(other._id, 0)), _fence(std::exchange(other._fence, nullptr)), _run(other._run) {}
+    SentTexture& operator=(SentTexture&& other) noexcept {
+        if (this != &other) {
+            Leave();
+            _id = std::exchange(other._id, 0);
+            _fence = std::exchange(other._fence, nullptr);
+            _run = other._run;
+        }
+        return *this;
+    }
+    ~SentTexture() { Leave(); }
+
+    /// Whether there is one, made in the context that the sending thread still shares with the drawing one.
+    bool Usable() const;
+    /// The texture, once the drawing context waits for what sent it; the fence is gone then.
+    GLuint TakeOn();
+
+private:
+    void Leave();
+
+    GLuint _id = 0;
+    GLsync _fence = nullptr;
+    int _run = 0;  ///< Which of the sending thread's runs made it: each window's context is another.
+};
+
 /// What the device is given of a texture: the rows of its picture that changed, their alpha multiplied in so that
 /// filtering leaves no dark fringes, and for a mipmapped one every smaller level, made from the whole picture. Making
 /// it needs no device, so that the pictures of a frame may be made side by side.
@@ -30,6 +63,8 @@ struct DeviceBytes {
     /// The rows as the texture holds them, where the device takes them as they are (an alpha-only picture without
     /// levels), in place of `levels`. They stay as they are until they are sent.
     std::span<const std::uint8_t> asHeld;
+    /// The device's texture of them, where the sending thread made it from these.
+    SentTexture sent;
 
     std::span<const std::uint8_t> First() const { return levels.empty() ? asHeld : std::span(levels[0]); }
 };
@@ -50,7 +85,7 @@ DeviceBytes Prepare(std::span<const std::uint8_t> all, Shape shape, Texture::Row
     std::size_t rowBytes = all.size() / shape.size.y;
     // The smaller levels are made from the whole picture, so a mipmapped one is taken whole.
     Texture::Rows taken = shape.mipmapped ? Texture::Rows{0, shape.size.y} : rows;
-    DeviceBytes made{rows, {}, {}};
+    DeviceBytes made{rows, {}, {}, {}};
     if (shape.alphaOnly && !shape.mipmapped) {
         made.asHeld = all.subspan(rows.first * rowBytes, (rows.end - rows.first) * rowBytes);
         return made;
@@ -75,30 +110,161 @@ DeviceBytes Prepare(std::span<const std::uint8_t> all, Shape shape, Texture::Row
 }  // namespace
 
 /// A picture painted on a painting thread before a frame asked for it: its rows as its painter gave them, and what the
-/// device is given of them. A frame that asks for it before a thread began it paints it itself, and waits for nothing.
+/// device is given of them; while a window's thread sends pictures ahead, also the device's texture made there. A frame
+/// that asks for it before a thread began it paints it itself, and waits for nothing; one that asks for it before the
+/// sending thread began it sends it itself.
 struct PaintedAhead {
     struct Painted {
         std::vector<std::uint8_t> pixels;
         DeviceBytes bytes;
     };
+    /// Whether the sending thread makes the device's texture: it still may, it is at it, the frame that shows the
+    /// picture took it first, or it did.
+    enum class Sending { Open, Under, Refused, Sent };
 
-    explicit PaintedAhead(std::packaged_task<Painted()> job) : job(std::move(job)), painted(this->job.get_future()) {}
+    PaintedAhead(std::function<Painted()> job, Shape shape) : job(std::move(job)), shape(shape) {}
 
-    /// Runs the painting here unless another thread began it.
-    void Begin() {
-        if (!begun.exchange(true)) job();
+    /// Runs the painting here unless another thread began it; answers whether it ran here.
+    bool Begin() {
+        if (begun.exchange(true)) return false;
+        Painted made;
+        std::exception_ptr failed;
+        try {
+            made = job();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        {
+            std::lock_guard lock(mutex);
+            painted = std::move(made);
+            failure = failed;
+            done = true;
+        }
+        changed.notify_all();
+        return true;
     }
+
+    /// What was painted, once it is, with the device's texture where the sending thread made it; rethrows what the
+    /// painter threw.
     Painted Take() {
         Begin();
-        return painted.get();
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return done && sending != Sending::Under; });
+        if (sending == Sending::Open) sending = Sending::Refused;
+        if (failure) std::rethrow_exception(failure);
+        Painted taken = std::move(painted);
+        taken.bytes.sent = std::move(sent);
+        return taken;
     }
 
-    std::packaged_task<Painted()> job;
-    std::future<Painted> painted;
+    /// On the sending thread, with its context current: makes the device's texture of what was painted, unless the
+    /// picture's frame took it first or its painter failed.
+    void Send(int run);
+
+    std::function<Painted()> job;
+    const Shape shape;
     std::atomic<bool> begun = false;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool done = false;
+    Painted painted;
+    std::exception_ptr failure;
+    Sending sending = Sending::Open;
+    SentTexture sent;
 };
 
 namespace {
+
+/// The pictures painted ahead, in the order in which they were painted, for a window's thread to send to the device
+/// with a context of its own, which shares its objects with the drawing one, while the window is open. Those painted
+/// while none sends wait for the next that does; and the textures that no frame took on are handed back here, to be
+/// deleted in the context that made them.
+class AheadSender {
+public:
+    void Add(const std::shared_ptr<PaintedAhead>& painted) {
+        {
+            std::lock_guard lock(_mutex);
+            // Without a window's thread to send them, those that a frame took, or whose texture went, are let go.
+            if (!_running && _painted.size() >= _pruneAt) {
+                std::erase_if(_painted, [](const std::weak_ptr<PaintedAhead>& each) { return each.expired(); });
+                _pruneAt = std::max(PRUNED_FROM, 2 * _painted.size());
+            }
+            _painted.push_back(painted);
+        }
+        _changed.notify_all();
+    }
+
+    void Run(std::stop_token stop) {
+        std::unique_lock lock(_mutex);
+        const int run = ++_run;
+        _running = true;
+        for (;;) {
+            _changed.wait(lock, stop, [this] { return (!_painted.empty() && _held == 0) || !_left.empty(); });
+            std::vector<Left> left = std::exchange(_left, {});
+            std::weak_ptr<PaintedAhead> next;
+            if (!stop.stop_requested() && !_painted.empty() && _held == 0) {
+                next = std::move(_painted.front());
+                _painted.pop_front();
+            }
+            // What is handed back after this run has stopped goes with its context.
+            if (stop.stop_requested()) _running = false;
+            lock.unlock();
+            for (const auto& [id, fence] : left) {
+                glDeleteSync(fence);
+                glDeleteTextures(1, &id);
+            }
+            if (std::shared_ptr<PaintedAhead> painted = next.lock()) painted->Send(run);
+            if (stop.stop_requested()) {
+                // Every texture sent is complete before the context that made it goes.
+                glFinish();
+                return;
+            }
+            lock.lock();
+        }
+    }
+
+    void Hold(bool held) {
+        {
+            std::lock_guard lock(_mutex);
+            _held += held ? 1 : -1;
+        }
+        _changed.notify_all();
+    }
+
+    /// Whether the run that made a texture still sends: its context is then the one that the drawing one shares.
+    bool Runs(int run) {
+        std::lock_guard lock(_mutex);
+        return _running && run == _run;
+    }
+
+    /// A texture that no frame took on, to be deleted by the run that made it; one of a run that stopped went with
+    /// its context.
+    void Leave(GLuint id, GLsync fence, int run) {
+        {
+            std::lock_guard lock(_mutex);
+            if (!_running || run != _run) return;
+            _left.push_back({id, fence});
+        }
+        _changed.notify_all();
+    }
+
+private:
+    struct Left {
+        GLuint id;
+        GLsync fence;
+    };
+    static constexpr std::size_t PRUNED_FROM = 64;
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::deque<std::weak_ptr<PaintedAhead>> _painted;
+    std::size_t _pruneAt = PRUNED_FROM;
+    std::vector<Left> _left;
+    int _run = 0;
+    bool _running = false;
+    int _held = 0;  ///< Frames being drawn.
+};
 
 /// The threads that paint pictures ahead, in the order in which they were asked for. They run while a window does; a
 /// picture asked for and not begun when they end is left to the frame that asks for it, which paints it itself.
@@ -145,7 +311,7 @@ private:
             std::shared_ptr<PaintedAhead> painting = std::move(_jobs.front());
             _jobs.pop_front();
             lock.unlock();
-            painting->Begin();
+            if (painting->Begin()) ProcessWide<AheadSender>().Add(painting);
         }
     }
 
@@ -155,6 +321,24 @@ private:
     std::vector<std::thread> _threads;
     int _generation = 0;
 };
+
+}  // namespace
+
+bool SentTexture::Usable() const {
+    return _id != 0 && ProcessWide<AheadSender>().Runs(_run);
+}
+
+GLuint SentTexture::TakeOn() {
+    glWaitSync(_fence, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(std::exchange(_fence, nullptr));
+    return std::exchange(_id, 0);
+}
+
+void SentTexture::Leave() {
+    if (_id) ProcessWide<AheadSender>().Leave(std::exchange(_id, 0), std::exchange(_fence, nullptr), _run);
+}
+
+namespace {
 
 /// Rows of the texture's size from the top with the picture in the corner, as `Texture::SetPixels` lays it there.
 std::vector<std::uint8_t> Laid(const Bitmap& picture, Shape shape) {
@@ -188,16 +372,15 @@ DeviceBytes Prepare(Texture& texture, Texture::Rows rows) {
 }
 
 /// Sends what was made to the bound texture.
-void Send(const Texture& texture, const DeviceBytes& made) {
-    bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
-    std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * (alphaOnly ? 1 : 4);
+void Send(Shape shape, const DeviceBytes& made) {
+    std::size_t rowBytes = static_cast<std::size_t>(shape.size.x) * (shape.alphaOnly ? 1 : 4);
     Texture::Rows rows = made.rows;
-    int taken = texture.Mipmapped() ? 0 : rows.first;
+    int taken = shape.mipmapped ? 0 : rows.first;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first,
-                    alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, shape.size.x, rows.end - rows.first,
+                    shape.alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     made.First().data() + (rows.first - taken) * rowBytes);
-    Vector2Int size{texture.Width(), texture.Height()};
+    Vector2Int size = shape.size;
     for (std::size_t index = 1; index < made.levels.size(); ++index) {
         size = {Math::Max(size.x / 2, 1), Math::Max(size.y / 2, 1)};
         glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -205,12 +388,37 @@ void Send(const Texture& texture, const DeviceBytes& made) {
     }
 }
 
+}  // namespace
+
+void PaintedAhead::Send(int run) {
+    {
+        std::lock_guard lock(mutex);
+        if (!done || failure || sending != Sending::Open) return;
+        sending = Sending::Under;
+    }
+    // What was painted stays as it is while the sending is under way: the frame that takes it waits for that.
+    const unsigned longestSide = Math::Max(shape.size.x, shape.size.y);
+    const GLuint id = CreateTexture(shape.size, GL_RGBA8, shape.mipmapped ? std::bit_width(longestSide) : 1);
+    Gl::Send(shape, painted.bytes);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    {
+        std::lock_guard lock(mutex);
+        sent = SentTexture(id, fence, run);
+        sending = Sending::Sent;
+    }
+    changed.notify_all();
+}
+
+namespace {
+
 class DeviceTexture : public Resource {
 public:
     explicit DeviceTexture(Texture& texture)
         : DeviceTexture(texture, Prepare(texture, {0, texture.HeightOnDevice()})) {}
 
-    DeviceTexture(Texture& texture, const DeviceBytes& made) { Make(texture, made); }
+    DeviceTexture(Texture& texture, DeviceBytes made) { Make(texture, made); }
 
     ~DeviceTexture() override {
         if (Valid()) glDeleteTextures(1, &_id);
@@ -220,17 +428,30 @@ public:
         // One filled from the top that now needs more rows is made anew, from every row that it holds down to there.
         if (texture.HeightOnDevice() > _height) {
             glDeleteTextures(1, &_id);
-            Make(texture, Prepare(texture, {0, texture.HeightOnDevice()}));
+            DeviceBytes made = Prepare(texture, {0, texture.HeightOnDevice()});
+            Make(texture, made);
             return;
         }
         glBindTexture(GL_TEXTURE_2D, _id);
         if (Texture::Rows rows = texture.TakeChangedRows(); rows.end > rows.first)
-            Send(texture, Prepare(texture, rows));
+            Send(Shape(texture), Prepare(texture, rows));
     }
 
 private:
-    /// Makes the device's texture of the rows that it holds, and sends them; it is left bound.
-    void Make(Texture& texture, const DeviceBytes& made) {
+    /// Makes the device's texture of the rows that it holds, and sends them, or takes on the one that the sending
+    /// thread made of them; it is left bound.
+    void Make(Texture& texture, DeviceBytes& made) {
+        if (made.sent.Usable()) {
+            _height = texture.HeightOnDevice();
+            _id = made.sent.TakeOn();
+            glBindTexture(GL_TEXTURE_2D, _id);
+            if (texture.Repeats()) {
+                for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                    glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
+            }
+            texture.TakeChangedRows();
+            return;
+        }
         bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
         unsigned longestSide = Math::Max(texture.Width(), texture.Height());
         _height = texture.HeightOnDevice();
@@ -244,7 +465,7 @@ private:
         if (texture.Repeats()) {
             for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
         }
-        Send(texture, made);
+        Send(Shape(texture), made);
         texture.TakeChangedRows();
     }
 
@@ -297,12 +518,12 @@ void PaintAhead(Texture& texture) {
     if (!texture.PaintsApart() || texture.Ahead() || texture.GetFormat() != Texture::Format::Rgba) return;
     texture.Ready();
     const Shape shape(texture);
-    std::packaged_task<PaintedAhead::Painted()> job([painter = texture.Painter(), shape] {
+    std::function<PaintedAhead::Painted()> job = [painter = texture.Painter(), shape] {
         std::vector<std::uint8_t> pixels = Laid(painter(), shape);
         DeviceBytes bytes = Prepare(pixels, shape, {0, shape.size.y});
         return PaintedAhead::Painted{std::move(pixels), std::move(bytes)};
-    });
-    texture.Ahead() = std::make_shared<PaintedAhead>(std::move(job));
+    };
+    texture.Ahead() = std::make_shared<PaintedAhead>(std::move(job), shape);
     ProcessWide<AheadPainters>().Add(texture.Ahead());
 }
 
@@ -312,6 +533,25 @@ void StartPaintingAhead() {
 
 void StopPaintingAhead() {
     ProcessWide<AheadPainters>().Stop();
+}
+
+void SendAhead(std::stop_token stop) {
+    ProcessWide<AheadSender>().Run(std::move(stop));
+}
+
+SendingHeld::SendingHeld() {
+    ProcessWide<AheadSender>().Hold(true);
+}
+
+SendingHeld::~SendingHeld() {
+    ProcessWide<AheadSender>().Hold(false);
+}
+
+bool SentAhead(Texture& texture) {
+    const std::shared_ptr<PaintedAhead>& ahead = texture.Ahead();
+    if (!ahead) return false;
+    std::lock_guard lock(ahead->mutex);
+    return ahead->sending == PaintedAhead::Sending::Sent && ahead->sent.Usable();
 }
 
 GLuint CreateTexture(Vector2Int size, GLenum format, int levels) {
@@ -358,7 +598,7 @@ void PrepareTextures(std::span<Texture* const> textures) {
     takeTurns();
     for (std::future<void>& each : done) each.get();
     for (std::size_t i = 0; i < apart.size(); ++i)
-        apart[i]->DeviceCopy() = std::make_shared<DeviceTexture>(*apart[i], made[i]);
+        apart[i]->DeviceCopy() = std::make_shared<DeviceTexture>(*apart[i], std::move(made[i]));
 }
 
 Vector2 CoordinateScale(const Texture* texture) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -34,6 +35,23 @@ void StartPaintingAhead();
 /// Ends those threads once they have finished the pictures that they began; what they did not begin is painted where it
 /// is asked for.
 void StopPaintingAhead();
+/// Sends the pictures painted ahead to the device as each is painted, those painted before first, until `stop` is
+/// asked for: on a thread whose context is current and shares its objects with the drawing one, so that the frame that
+/// first shows a picture only binds it, once the device has it. A frame that asks for a picture before this began it
+/// sends it itself; one painted while nothing sends waits for the next that does.
+void SendAhead(std::stop_token stop);
+/// While one lives, the sending thread begins no picture: a frame is being drawn, whose rasterising threads and first
+/// touches of memory it would slow, and the frame's own pictures that it did not send are sent by the frame.
+class SendingHeld {
+public:
+    SendingHeld();
+    SendingHeld(const SendingHeld&) = delete;
+    SendingHeld& operator=(const SendingHeld&) = delete;
+    ~SendingHeld();
+};
+/// Whether the sending thread made the device's texture of a picture painted ahead, in the context that it still shares
+/// with the drawing one, so that its first frame takes it on.
+bool SentAhead(Texture& texture);
 /// What a camera draws into to fill a render texture.
 Framebuffer& TargetOf(RenderTexture& texture);
 
