@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_inspector.h"
+#include "platform/device/preferences.h"
+#include "platform/publisher/publisher_preferences.h"
 #include "support/test_scene.h"
 #include "support/test_services.h"
 
@@ -55,4 +57,16 @@ TEST(ServiceCard, AsksForARatingOnce) {
     Publisher().ShowRateDialog(0);
     scene.Step();
     EXPECT_FALSE(UiInspector::FindVisible("accept"));
+}
+
+TEST(ServiceCard, AWithdrawnConsentIsAnsweredByACardAndKept) {
+    TestServices services;
+    TestScene scene;
+    services.publisher.SetShowsCards(true);
+    Publisher().WithdrawConsent();
+    scene.Step();
+    ASSERT_TRUE(UiInspector::FindVisible("accept"));
+    Tap(scene, "accept");
+    EXPECT_FALSE(UiInspector::FindVisible("accept"));
+    EXPECT_TRUE(Preferences().HasKey(PublisherPreferences::CONSENT_WITHDRAWN));
 }

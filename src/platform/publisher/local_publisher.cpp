@@ -58,6 +58,8 @@ std::optional<bool> LocalPublisher::ConsentRequired() const {
 void LocalPublisher::WithdrawConsent() {
     Preferences().SetInt(PublisherPreferences::CONSENT_WITHDRAWN, 1);
     Preferences().Save();
+    // A phone's own consent dialog answers the player; without it the button would seem to do nothing.
+    if (_showsCards) ServiceCard::Show("platform/consent_card", {});
 }
 
 }  // namespace Platform

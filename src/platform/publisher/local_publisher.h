@@ -18,7 +18,8 @@ public:
     /// The player is asked once on a device, however often the game calls for it.
     void ShowRateDialog(int rating) override;
     int RateDialogRequests() const { return _rateDialogRequests; }
-    /// Whether the rate dialog appears as a card. Without, it is only counted.
+    /// Whether the rate dialog, and the word that consent was withdrawn, appear as cards. Without, the rate dialog
+    /// is only counted.
     void SetShowsCards(bool showsCards) { _showsCards = showsCards; }
     void OpenSupportPage(std::string_view topic) override;
 
