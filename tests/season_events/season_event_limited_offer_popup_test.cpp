@@ -6,8 +6,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "platform/local_services.h"
+#include "season_events/construction_gate_skipped.h"
 #include "season_events/manager/season_event_manager.h"
-#include "season_events/ui/season_event_button.h"
 #include "support/game/test_game.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up.h"
@@ -42,7 +42,7 @@ std::string TextAt(const Ref<PopUp>& popUp, std::string_view path) {
 
 // The spring event's pass counts 100 event stars a level, and the offer gives 6000.
 TEST(SeasonEventLimitedOfferPopUp, WithItsKeysMissingItShowsTheBuiltInTextsAndLocalisesTheRest) {
-    SeasonEventButton::IgnoreConstructionCheck = true;
+    const ConstructionGateSkipped gateSkipped;
     TestGame game{{.remote = R"({"mainMenuActive": 0})", .date = LaunchOptions::ParseDate("2026-03-02 12:00")}};
     ASSERT_TRUE(game.RunUntilStarted());
     Platform::LocalServices& services = game.Services();

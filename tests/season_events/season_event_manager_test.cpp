@@ -4,13 +4,13 @@
 #include "persistence/records/resource_save.h"
 #include "persistence/records/season_event_save.h"
 #include "persistence/save_manager.h"
+#include "season_events/construction_gate_skipped.h"
 #include "season_events/manager/season_event_activity_manager.h"
 #include "season_events/manager/season_event_limited_offer_manager.h"
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/manager/season_event_pass_manager.h"
 #include "season_events/manager/season_event_shop_manager.h"
 #include "season_events/manager/season_reward_candidates.h"
-#include "season_events/ui/season_event_button.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "support/game/test_game.h"
@@ -24,7 +24,6 @@ constexpr char SPRING_DAY[] = "2026-03-02 12:00";
 class SeasonEventGame : public testing::Test {
 protected:
     void SetUp() override {
-        SeasonEventButton::IgnoreConstructionCheck = true;
         ASSERT_TRUE(game.RunUntilStarted());
         manager = SeasonEventManager::I;
         save = SaveManager::I->GetSeasonEventSave();
@@ -40,6 +39,7 @@ protected:
         return records;
     }
 
+    const ConstructionGateSkipped gateSkipped;
     TestGame game{{.remote = R"({"mainMenuActive": 0})", .date = LaunchOptions::ParseDate(SPRING_DAY)}};
     Ref<SeasonEventManager> manager;
     Shared<SeasonEventSave> save;
@@ -186,7 +186,7 @@ TEST_F(SeasonEventGame, OnlyCandidatesThatBeginWithCharacterAreSkins) {
 }
 
 TEST(SeasonEventLimitedOffer, AnIntervalOfZeroNeverFallsDue) {
-    SeasonEventButton::IgnoreConstructionCheck = true;
+    const ConstructionGateSkipped gateSkipped;
     TestGame game{{.remote = R"({"mainMenuActive": 0, "seasonEventLimitedOfferEventLevelInterval": 0})",
                    .date = LaunchOptions::ParseDate(SPRING_DAY)}};
     ASSERT_TRUE(game.RunUntilStarted());
@@ -198,7 +198,7 @@ TEST(SeasonEventLimitedOffer, AnIntervalOfZeroNeverFallsDue) {
 }
 
 TEST(SeasonEventLimitedOffer, DueEveryElevenLevelsCountedFromTheLastShowing) {
-    SeasonEventButton::IgnoreConstructionCheck = true;
+    const ConstructionGateSkipped gateSkipped;
     TestGame game{{.remote = R"({"mainMenuActive": 0})", .date = LaunchOptions::ParseDate(SPRING_DAY)}};
     ASSERT_TRUE(game.RunUntilStarted());
     const Ref<SeasonEventManager> manager = SeasonEventManager::I;
