@@ -24,6 +24,7 @@ TestScene::TestScene() {
 TestScene::~TestScene() {
     Engine::Shutdown();
     Assets::Clear();
+    Content::TakeBackAddedTexts();
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << "Unexpected error in the log: " << error;
 }
 

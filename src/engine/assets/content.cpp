@@ -29,6 +29,9 @@ struct Library {
     std::map<std::string, CatalogueEntry, std::less<>> catalogue;
     int revision = 0;
     std::set<std::string, std::less<>> added;
+    /// What the catalogue held at each added address before the first text that it was added to; none for an address
+    /// that only texts hold.
+    std::map<std::string, std::optional<CatalogueEntry>, std::less<>> replaced;
     std::set<std::string>* noted = nullptr;
     ContentPack pack;
     std::string packFile;
@@ -65,9 +68,14 @@ std::vector<DataNode> ExpandRows(DataNode table) {
 
 void StoreDocument(DataNode document, const std::string& file, const std::string& defaultAddress, bool replace) {
     const std::string address = document.Has("address") ? document["address"].Text() : defaultAddress;
-    CatalogueEntry& entry = Store().catalogue[address];
+    Library& library = Store();
+    if (replace && !library.replaced.contains(address)) {
+        const auto held = library.catalogue.find(address);
+        library.replaced.emplace(address, held == library.catalogue.end() ? std::nullopt : std::optional(held->second));
+    }
+    CatalogueEntry& entry = library.catalogue[address];
     // Only an added text replaces documents.
-    if (replace) Store().added.insert(address);
+    if (replace) library.added.insert(address);
     if (replace || (!entry.document && (entry.file.empty() || entry.file == file))) {
         entry = {file, std::move(document)};
     } else if (entry.document) {
@@ -167,6 +175,20 @@ void AddText(std::string_view name, std::string_view yaml) {
     Catalogue();
     ++Store().revision;
     StoreDocuments(std::move(*documents), std::string(name), std::string(name), true);
+}
+
+void TakeBackAddedTexts() {
+    Library& library = Store();
+    if (library.replaced.empty()) return;
+    for (auto& [address, held] : std::exchange(library.replaced, {})) {
+        if (held) {
+            library.catalogue[address] = std::move(*held);
+        } else {
+            library.catalogue.erase(address);
+        }
+    }
+    library.added.clear();
+    ++library.revision;
 }
 
 void NoteFound(std::set<std::string>* addresses) {

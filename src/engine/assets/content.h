@@ -18,6 +18,9 @@ void Mount(const std::string& folder);
 bool UsePack(const std::string& file);
 /// Adds the documents of a YAML text, in place of others with their addresses. `name` is the default address.
 void AddText(std::string_view name, std::string_view yaml);
+/// Takes back every text added so far: the documents that they replaced are found at their addresses again, and those
+/// that only they held are gone. A test does so as it ends, so that the next one finds the content as shipped.
+void TakeBackAddedTexts();
 /// Keeps the files of a top-level folder ("texts/") out of the catalogue, for a module that reads them itself.
 bool ReserveFolder(std::string_view prefix);
 

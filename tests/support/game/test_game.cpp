@@ -4,14 +4,16 @@
 
 #include "audio_input/music/music_system.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/content.h"
 #include "foundation/utilities/collection_ext.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 
 TestGame::~TestGame() {
     Quit();
-    // Templates built from texts that the test added would outlive them: the next game builds its own.
+    // The next game finds the content as shipped, and builds its own templates from it.
     Assets::Clear();
+    Content::TakeBackAddedTexts();
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << "Logged error: " << error;
 }
 
