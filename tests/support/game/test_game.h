@@ -7,7 +7,8 @@
 #include "engine/core/log.h"
 
 /// The real game, booted without a window on a temporary data folder. An error that is logged and not taken fails the
-/// test. One to a process: run such tests through ctest, or one at a time with `--gtest_filter`.
+/// test. Once it has quit it takes back the texts that the test added to the content and clears the templates, so that
+/// the next game in the process starts on the content as shipped.
 ///
 ///     TestGame game({.remote = R"({"mainMenuActive": 0})"});
 ///     ASSERT_TRUE(game.RunUntilStarted());
