@@ -147,12 +147,13 @@ void CopyRecord(RecordView to, RecordView from, const Cloner& cloner) {
     // thousands, and a list of each one's fields would be made and freed for each.
     thread_local std::vector<const void*> originals;
     const std::size_t first = originals.size();
-    VisitFields(from, [&](const Field& field) { originals.push_back(field.address); });
-    const std::size_t end = originals.size();
+    // Taken off again however the copy ends, also when the original's own description throws.
     struct Unwind {
         std::size_t first;
         ~Unwind() { originals.resize(first); }
     } unwind{first};
+    VisitFields(from, [&](const Field& field) { originals.push_back(field.address); });
+    const std::size_t end = originals.size();
     std::size_t index = first;
     VisitFields(to, [&](const Field& field) {
         if (index == end) throw std::out_of_range("a record lists more fields than its original");
