@@ -52,19 +52,15 @@ void MeshData::Complete() {
 
 Bounds MeshData::CalculateBounds() const {
     if (positions.empty()) return {};
-    // Each axis keeps what it holds unless the position's lies beyond it, as `ComponentMin` and `ComponentMax` choose;
-    // written out, the loop over the vertices of the meshes that a level reads keeps to registers, where calling
-    // those took them out of registers and back for every vertex.
-    float least[3] = {positions.front().x, positions.front().y, positions.front().z};
-    float most[3] = {least[0], least[1], least[2]};
+    // `ComponentMin` and `ComponentMax` written out: called for each vertex, they took the bounds out of registers and
+    // back, and a level's first read measures every mesh of its models.
+    Vector3 min = positions.front();
+    Vector3 max = min;
     for (const Vector3& position : positions) {
-        const float axes[3] = {position.x, position.y, position.z};
-        for (int axis = 0; axis < 3; ++axis) {
-            least[axis] = least[axis] < axes[axis] ? least[axis] : axes[axis];
-            most[axis] = most[axis] > axes[axis] ? most[axis] : axes[axis];
-        }
+        min = {Math::Min(min.x, position.x), Math::Min(min.y, position.y), Math::Min(min.z, position.z)};
+        max = {Math::Max(max.x, position.x), Math::Max(max.y, position.y), Math::Max(max.z, position.z)};
     }
-    return Bounds::FromMinMax({least[0], least[1], least[2]}, {most[0], most[1], most[2]});
+    return Bounds::FromMinMax(min, max);
 }
 
 Matrix4 NormalMatrix(const Matrix4& matrix) {

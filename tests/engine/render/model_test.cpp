@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <bit>
+#include <limits>
+
 #include "engine/data/data_node.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models/model_composer.h"
@@ -201,6 +205,43 @@ TEST(Models, FacesInsideAnotherPartOfTheSameLimbAreLeftOut) {
         Asset<Mesh> model = ComposeMesh(yaml);
         EXPECT_EQ(model->Triangles().size() / 3, triangles) << yaml;
         EXPECT_EQ(model->GetBounds().Size(), Compose(yaml).CalculateBounds().Size()) << yaml;
+    }
+}
+
+TEST(Models, AMeshsBoundsKeepEachAxisAsComponentMinAndMaxDo) {
+    // With NaNs, infinities and zeros of either sign, which other ways of taking the least and most (with the
+    // operands the other way round, or passing over a NaN) give otherwise.
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::vector<Vector3>> meshes = {
+        {},
+        {{1, -2, 3}, {-4, 5, 0}, {2, 2, -6}},
+        {{nan, 1, 0}, {2, nan, 0}, {3, 4, nan}},
+        {{1, 0, 0}, {nan, 0, 0}, {3, 0, 0}},
+        {{1, 0, 0}, {nan, 0, 0}},
+        {{inf, -inf, 0}, {0, 0, inf}},
+        {{0, -0.0f, 0}, {-0.0f, 0, -0.0f}},
+    };
+    const auto bits = [](Vector3 v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        MeshData mesh;
+        mesh.positions = meshes[i];
+        Bounds expected;
+        if (!mesh.positions.empty()) {
+            Vector3 min = mesh.positions.front();
+            Vector3 max = min;
+            for (Vector3 position : mesh.positions) {
+                min = ComponentMin(min, position);
+                max = ComponentMax(max, position);
+            }
+            expected = Bounds::FromMinMax(min, max);
+        }
+        const Bounds bounds = mesh.CalculateBounds();
+        EXPECT_EQ(bits(bounds.center), bits(expected.center)) << "mesh " << i;
+        EXPECT_EQ(bits(bounds.extents), bits(expected.extents)) << "mesh " << i;
     }
 }
 
