@@ -64,10 +64,13 @@ bool KeptCurrent(std::string_view address) {
     return kept != templates.end() && kept->root && kept->revision == Content::Revision();
 }
 
+/// What `ScenePack::Current` said of the scene's entry, if it was asked at this revision of the content.
+enum class PackEntry { Unasked, Current, NotCurrent };
+
 /// A new root for the scene, cloned from the template of its last build while the content stayed the same; null when
 /// it has to be built and its document is gone or is no scene. `document` is the scene's, or null when it was not
-/// read yet; with `packChecked` the scene pack's entry was found current at this revision of the content.
-SceneObject* BuildScene(const DataNode* document, const std::string& address, bool packChecked) {
+/// read yet.
+SceneObject* BuildScene(const DataNode* document, const std::string& address, PackEntry pack) {
     std::vector<SceneTemplate>& templates = All().templates;
     auto kept = std::ranges::find(templates, address, &SceneTemplate::address);
     if (kept != templates.end() && (!kept->root || kept->revision != Content::Revision())) {
@@ -82,7 +85,8 @@ SceneObject* BuildScene(const DataNode* document, const std::string& address, bo
         }
         const int revision = Content::Revision();
         // The content build's template of the scene, while the files that it was built from are unchanged.
-        Ref<SceneObject> root = ScenePack::Read(address, packChecked);
+        Ref<SceneObject> root =
+            pack == PackEntry::NotCurrent ? nullptr : ScenePack::Read(address, pack == PackEntry::Current);
         if (!root) {
             if (!document) document = Content::Find(address);
             if (!document || document->Has("asset")) return nullptr;
@@ -106,7 +110,8 @@ void Finish(const PendingLoad& load) {
     // the content is the same: the document is read only where the scene is to be built from it.
     const int revision = Content::Revision();
     const bool kept = KeptCurrent(load.address);
-    const bool packed = !kept && Content::Has(load.address) && ScenePack::Current(load.address);
+    const bool asked = !kept && Content::Has(load.address);
+    const bool packed = asked && ScenePack::Current(load.address);
     const DataNode* document = kept || packed ? nullptr : Content::Find(load.address);
     if (!kept && !packed && (!document || document->Has("asset"))) return load.operation->Finish(false);
 
@@ -116,7 +121,12 @@ void Finish(const PendingLoad& load) {
     if (single) All().active = scene;
     load.operation->scene = scene;
 
-    SceneObject* root = BuildScene(document, load.address, packed && revision == Content::Revision());
+    // The entry's files are read once: the unload's hooks may have changed the content, and only then are they read
+    // again.
+    const PackEntry pack = !asked || revision != Content::Revision() ? PackEntry::Unasked
+                           : packed                                  ? PackEntry::Current
+                                                                     : PackEntry::NotCurrent;
+    SceneObject* root = BuildScene(document, load.address, pack);
     if (!root) return load.operation->Finish(false);
     SceneGraph::Link(*root, nullptr, scene.Get());
     SceneGraph::RefreshActivation(*root);
