@@ -326,6 +326,32 @@ TEST(DeviceTextures, PicturesSentAheadAreTheOnesPaintedAtTheirFirstFrame) {
     ExpectSameLevels(left, painted, "the picture sent for the window before");
 }
 
+// A window that closes while its thread sends a picture leaves nothing of its context to the next: neither the
+// textures that its thread sent, which the next window's frames make anew, nor those handed back after it closed,
+// whose names the next window's thread would delete in its own context.
+TEST(DeviceTextures, AWindowClosedWhileItsThreadSendsLeavesNothingSentToTheNext) {
+    const auto paint = [](Vector2Int size, int seed) { return [=] { return Noise(size.x, size.y, seed); }; };
+    for (int round = 0; round < 3; ++round) {
+        Texture first(23, 17, paint({23, 17}, round), true), again(23, 17, paint({23, 17}, round), true);
+        auto big = std::make_unique<Texture>(2048, 2048, paint({2048, 2048}, 5), true);
+        {
+            const DeviceWindow window;
+            {
+                // Both are painted before either is sent, so that the big one is sent as the window closes.
+                const Gl::SendingHeld held;
+                first.PaintAhead();
+                big->PaintAhead();
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            }
+            ASSERT_TRUE(WaitUntilSent(first));
+        }
+        EXPECT_FALSE(Gl::SentAhead(first)) << "round " << round;
+        big.reset();
+        const DeviceWindow next;
+        ExpectSameLevels(first, again, "the picture sent for the window before, round " + std::to_string(round));
+    }
+}
+
 // A painter that fails on its painting thread fails the frame that first shows its picture, which is left clear, as
 // it would be painted there; one that paints nothing ahead, as it must stay on the drawing thread, paints there.
 TEST(DeviceTextures, APictureThatFailsToPaintAheadFailsItsFirstFrame) {

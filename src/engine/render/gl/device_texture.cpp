@@ -201,21 +201,23 @@ public:
         _running = true;
         for (;;) {
             _changed.wait(lock, stop, [this] { return (!_painted.empty() && _held == 0) || !_left.empty(); });
+            // Read once, under the lock: what is handed back after this run has stopped goes with its context, and a
+            // stop asked for while a picture is sent ends the next turn, which takes what was handed back meanwhile.
+            const bool stopping = stop.stop_requested();
+            _running = !stopping;
             std::vector<Left> left = std::exchange(_left, {});
             std::weak_ptr<PaintedAhead> next;
-            if (!stop.stop_requested() && !_painted.empty() && _held == 0) {
+            if (!stopping && !_painted.empty() && _held == 0) {
                 next = std::move(_painted.front());
                 _painted.pop_front();
             }
-            // What is handed back after this run has stopped goes with its context.
-            if (stop.stop_requested()) _running = false;
             lock.unlock();
             for (const auto& [id, fence] : left) {
                 glDeleteSync(fence);
                 glDeleteTextures(1, &id);
             }
             if (std::shared_ptr<PaintedAhead> painted = next.lock()) painted->Send(run);
-            if (stop.stop_requested()) {
+            if (stopping) {
                 // Every texture sent is complete before the context that made it goes.
                 glFinish();
                 return;
