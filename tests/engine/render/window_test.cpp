@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -79,4 +80,36 @@ TEST(Window, AVisibleWindowThatCannotBeMadeFailsInPumpEventsAndNotInTheFrame) {
         return;
     }
     GTEST_SKIP() << "this driver makes OpenGL ES 3.0 whatever it is asked for";
+}
+
+// Closing the window, or SDL's asking to quit, asks the game to quit, whenever it comes: while the window is made
+// beside the game, once it is made and its thread makes the context that sends pictures, and while that thread sends
+// them. The window's thread keeps a window of its own, so SDL no longer asks to quit as the game's window closes.
+TEST(Window, ClosingItAsksTheGameToQuitWhileItIsMadeAndAfter) {
+    const Environment driver("SDL_VIDEODRIVER", "offscreen");
+    enum class Moment { Making, Made, Sending };
+    for (const Uint32 type : {SDL_WINDOWEVENT, SDL_QUIT}) {
+        for (const Moment moment : {Moment::Making, Moment::Made, Moment::Sending}) {
+            const std::string which = std::string(type == SDL_QUIT ? "SDL's quit" : "a close") + " at moment " +
+                                      std::to_string(static_cast<int>(moment));
+            const Restored restored;
+            Window window({.title = "test"});
+            if (moment != Moment::Making) {
+                while (!window.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (moment == Moment::Sending) window.PumpEvents();
+            SDL_Event event{};
+            event.type = type;
+            // SDL numbers the windows of its video from 1, and the game's is its first.
+            event.window = {.type = type, .windowID = 1, .event = SDL_WINDOWEVENT_CLOSE};
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!Engine::QuitRequested() && std::chrono::steady_clock::now() < deadline) {
+                window.PumpEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_TRUE(Engine::QuitRequested()) << which;
+        }
+    }
 }
