@@ -443,31 +443,25 @@ private:
     /// Makes the device's texture of the rows that it holds, and sends them, or takes on the one that the sending
     /// thread made of them; it is left bound.
     void Make(Texture& texture, DeviceBytes& made) {
+        _height = texture.HeightOnDevice();
         if (made.sent.Usable()) {
-            _height = texture.HeightOnDevice();
             _id = made.sent.TakeOn();
             glBindTexture(GL_TEXTURE_2D, _id);
-            if (texture.Repeats()) {
-                for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-                    glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
+        } else {
+            bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
+            unsigned longestSide = Math::Max(texture.Width(), texture.Height());
+            _id = CreateTexture({texture.Width(), _height}, alphaOnly ? GL_R8 : GL_RGBA8,
+                                texture.Mipmapped() ? std::bit_width(longestSide) : 1);
+            if (alphaOnly) {
+                for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+                    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+                }
             }
-            texture.TakeChangedRows();
-            return;
-        }
-        bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
-        unsigned longestSide = Math::Max(texture.Width(), texture.Height());
-        _height = texture.HeightOnDevice();
-        _id = CreateTexture({texture.Width(), _height}, alphaOnly ? GL_R8 : GL_RGBA8,
-                            texture.Mipmapped() ? std::bit_width(longestSide) : 1);
-        if (alphaOnly) {
-            for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-            }
+            Send(Shape(texture), made);
         }
         if (texture.Repeats()) {
             for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
         }
-        Send(Shape(texture), made);
         texture.TakeChangedRows();
     }
 
