@@ -2,11 +2,15 @@
 
 #include "engine/data/fields.h"
 #include "engine/ui/canvas.h"
+#include "persistence/records/home_save.h"
+#include "persistence/save_manager.h"
 #include "progression/objectives/objective_panel.h"
 #include "progression/prestige/character_panel.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
+#include "shell/levels/level_data.h"
+#include "shell/levels/level_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "ui/orientation/canvas_scaler_orientation_listener.h"
@@ -14,6 +18,16 @@
 #include "ui/screens/hud/gameplay_screen.h"
 
 REGISTER_BASE_COMPONENT(PopUp);
+
+namespace {
+
+bool KeepsOwnHeader(GameScreenType type) {
+    if (type != GameScreenType::Gameplay && type != GameScreenType::HomeEditor) return true;
+    const Shared<LevelData> level = LevelManager::CurrentLevelData();
+    return level && level->Type() == LevelType::Home && SaveManager::I->Home()->IsTutorial();
+}
+
+}  // namespace
 
 void PopUp::Describe(Fields& fields) {
     fields("type", type);
@@ -89,6 +103,13 @@ void PopUp::HandleHeaderOnClose() {
         case PopUpType::SeasonEventEndedPopup:
         case PopUpType::SeasonEventStartingPopup:
         case PopUpType::TraderPopUp:
+            // Over a screen with a header of its own, or over the HUD of the home tutorial, which keeps the counters
+            // away, every panel would cover what that screen shows in its corners: the header goes back as it was,
+            // or as a screen that opened beneath the popup sets it up.
+            if (const Ref<GameScreen> screen = GameUI::I->CurrentScreen(); screen && KeepsOwnHeader(screen->Type())) {
+                if (screen != _screenAtOpen) return GameUI::I->ShowHeaderFor(screen->Type(), true);
+                break;
+            }
             _previousResourcePanelState = _previousTicketPanelState = _previousCharacterPanelState = true;
             _previousResourcePanelMaxResourceCount = ResourcePanel::MaxResourceCount;
             break;
