@@ -428,20 +428,31 @@ TEST_F(GameServerAbuseTest, BodiesOfALengthThatCannotBeKnownAreRefusedAtOnceAndH
         for (auto& connection : connections) EXPECT_EQ(connection->Status(1), refused.status) << refused.framing;
         ExpectAnsweredAtOnce(token, refused.framing);
     }
-    // Bodies that the gate holds whole, whatever they announce: twelve that wait to be told to come and then hardly
-    // come, and twelve whose first chunk says it is a megabyte.
+    // Bodies that the gate holds whole, whatever they announce: twelve each that wait to be told to come (once or
+    // twice over) and then hardly come, whose first chunk says it is a megabyte, or whose chunk is as large as a count
+    // can be.
     const std::string body = json{{"id", "player"}}.dump();
+    const std::string chunked =
+        fmt::format("POST /v1/auth/custom HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Transfer-Encoding: chunked\r\n\r\n", key);
+    const std::vector<std::string> held{
+        RequestHead("auth/custom", key, body.size(), "Expect: 100-continue\r\n"),
+        RequestHead("auth/custom", key, body.size(), "Expect: 100-continue\r\nExpect: 100-continue\r\n"),
+        chunked + "100000\r\n{",
+        chunked + "fffffffffffffffe\r\n0\r\n\r\n",
+    };
     std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int i = 0; i < 24; ++i) {
+    for (std::size_t i = 0; i < 12 * held.size(); ++i) {
         slow.push_back(std::make_unique<RawConnection>(port));
-        slow.back()->Send(i % 2 ? RequestHead("auth/custom", key, body.size(), "Expect: 100-continue\r\n")
-                                : fmt::format("POST /v1/auth/custom HTTP/1.1\r\nHost: 127.0.0.1\r\n{}"
-                                              "Transfer-Encoding: chunked\r\n\r\n100000\r\n{{",
-                                              key));
+        slow.back()->Send(held[i % held.size()]);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ExpectAnsweredAtOnce(token, "bodies that wait or hardly come");
-    for (std::size_t i = 1; i < slow.size(); i += 2) EXPECT_EQ(slow[i]->Status(1), 100) << i;
+    // A client that waits is told once, by the gate.
+    for (std::size_t i = 0; i < slow.size(); ++i) {
+        const bool waits = i % held.size() < 2;
+        EXPECT_EQ(slow[i]->Status(waits ? 1 : 0.01), waits ? 100 : 0) << held[i % held.size()];
+    }
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(slow[i]->Status(0.3), 0) << held[i];
     slow.clear();
 
     // What the game sends is read as before, and a client that waits to be told is told once.
@@ -454,6 +465,66 @@ TEST_F(GameServerAbuseTest, BodiesOfALengthThatCannotBeKnownAreRefusedAtOnceAndH
     waiting.Send(body);
     EXPECT_EQ(waiting.Status(1), 200);
     EXPECT_EQ(waiting.Status(0.3), 0);
+}
+
+// A header or a chunked body that the gate and the HTTP layer could read apart is refused at the gate: read one way a
+// worker waits for a body that is not coming, and read the other it takes the rest of the body for another request.
+TEST_F(GameServerAbuseTest, FramingThatCouldBeReadTwoWaysIsRefusedAtTheGate) {
+    const std::string token = SignIn("player")["token"];
+    const std::string key = std::string("X-Server-Key: ") + KEY + "\r\n";
+    const std::string body = json{{"id", "player"}}.dump();
+    const auto request = [&](std::string_view framing, std::string_view rest) {
+        return fmt::format("POST /v1/auth/custom HTTP/1.1\r\nHost: 127.0.0.1\r\n{}{}\r\n{}", key, framing, rest);
+    };
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
+    const std::string length = fmt::format("Content-Length: {}\r\n", body.size());
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {length + "Content-Length: 60000\r\n", body},
+        {"X-Note: a\nContent-Length: 60000\r\n" + length, body},
+        {"X-Note: a\r\n Transfer-Encoding: chunked\r\n" + length, body},
+        {"Content-Length : 60000\r\n" + length, body},
+        {"Transfer-Encoding: chunked\r\n" + length, chunk},
+        {"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", chunk},
+        {"Transfer-Encoding: chunked\r\n", "0x1000\r\n" + body},
+        {"Transfer-Encoding: chunked\r\n", " 1000\r\n" + body},
+        {"Transfer-Encoding: chunked\r\n", fmt::format("{:x}\r\n{}XX\r\n0\r\n\r\n", body.size(), body)},
+    };
+    for (const auto& [framing, rest] : refused) {
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (int i = 0; i < 12; ++i) {
+            connections.push_back(std::make_unique<RawConnection>(port));
+            connections.back()->Send(request(framing, rest));
+        }
+        for (auto& connection : connections) {
+            EXPECT_EQ(connection->Status(1), 400) << framing << rest;
+            EXPECT_TRUE(connection->ClosedWithin(2)) << framing << rest;
+        }
+        ExpectAnsweredAtOnce(token, framing + rest);
+    }
+
+    // What a proper client may send is read, on one kept-alive connection: a length given twice alike, chunks with an
+    // extension and leading zeros, chunks a byte at a time and a request behind chunks; and an expectation that is not
+    // to be told is not.
+    RawConnection proper(port);
+    proper.Send(request(length + length, body));
+    EXPECT_EQ(proper.Status(1), 200);
+    proper.Send(
+        request("Transfer-Encoding: Chunked\r\n", fmt::format("00{:x};x=y\r\n{}\r\n0\r\n\r\n", body.size(), body)));
+    EXPECT_EQ(proper.Status(1), 200);
+    for (const char byte : request("Transfer-Encoding: chunked\r\n", chunk)) {
+        proper.Send(std::string_view(&byte, 1));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(proper.Status(1), 200);
+    // A request right behind a chunked body is the next one.
+    proper.Send(request("Transfer-Encoding: chunked\r\n", chunk) + request(length, body));
+    EXPECT_EQ(proper.Status(1), 200);
+    EXPECT_EQ(proper.Status(1), 200);
+    RawConnection expecting(port);
+    expecting.Send(request(length + "Expect: something-else\r\n", ""));
+    EXPECT_EQ(expecting.Status(0.3), 0);
+    expecting.Send(body);
+    EXPECT_EQ(expecting.Status(1), 200);
 }
 
 // Identity signatures are fresh and used once; a custom id that is another account's user id is never taken.

@@ -88,110 +88,180 @@ bool HeaderArrived(std::string_view bytes) {
     return bytes.find("\r\n\r\n") != std::string_view::npos;
 }
 
-/// Whether a chunked body has arrived whole, or passed `GATED_BODY` bytes, however large its chunks say they are; one
-/// that cannot be read is the worker's to refuse.
-bool ChunksArrived(std::string_view body) {
-    for (std::size_t at = 0;;) {
-        if (body.size() > GATED_BODY) return true;
-        const std::size_t lineEnd = body.find("\r\n", at);
-        if (lineEnd == std::string_view::npos) return false;
-        std::size_t size = 0;
-        const std::string_view line = body.substr(at, lineEnd - at);
-        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
-        if (error != std::errc() || (end != line.data() + line.size() && *end != ';')) return true;
-        at = lineEnd + 2;
-        // The last chunk is followed by trailers, if any, and an empty line.
-        if (size == 0) return body.substr(at).starts_with("\r\n") || body.find("\r\n\r\n", at) != body.npos;
-        at += size + 2;
-        if (body.size() < at) return false;
-    }
-}
-
-/// Whether a request has arrived as far as a worker needs it: its header, and a body of at most `GATED_BODY` bytes
-/// whole, so that a client that sends its body slowly holds no worker. A larger body, which only a session's storage
-/// routes take, or one whose client waits to be told to send it, is read by the worker.
-bool RequestArrived(std::string_view bytes) {
-    const std::size_t headerEnd = bytes.find("\r\n\r\n");
-    if (headerEnd == std::string_view::npos) return false;
-    std::string header(bytes.substr(0, headerEnd + 2));
-    std::ranges::transform(header, header.begin(), [](unsigned char c) { return std::tolower(c); });
-    const std::string_view body = bytes.substr(headerEnd + 4);
-    if (header.find("\r\nexpect:") != std::string::npos) return true;
-    const std::size_t encoding = header.find("\r\ntransfer-encoding:");
-    if (encoding != std::string::npos &&
-        header.substr(encoding, header.find("\r\n", encoding + 2) - encoding).find("chunked") != std::string::npos) {
-        return ChunksArrived(body);
-    }
-    const std::size_t length = header.find("\r\ncontent-length:");
-    if (length == std::string::npos) return true;
-    std::size_t at = length + std::string_view("\r\ncontent-length:").size();
-    while (at < header.size() && header[at] == ' ') ++at;
-    std::size_t announced = 0;
-    const auto [end, error] = std::from_chars(header.data() + at, header.data() + header.size(), announced);
-    if (error != std::errc() || announced > GATED_BODY) return true;
-    return body.size() >= announced;
-}
-
-/// A request that the gate answers itself, since no worker could read its body: one of a length that cannot be read,
-/// of a transfer coding other than chunks, or of neither on a method that carries a body. A worker would wait for such
-/// a body until its time is over, and a few of them, which need only the key that every copy of the game holds, would
-/// hold every worker.
+/// A request that the gate answers itself, since no worker could read its body as the gate does. A worker would wait
+/// for such a body until its time is over, and a few of them, which need only the key that every copy of the game
+/// holds, would hold every worker; and a body that the two read apart could carry another request in it.
 struct GateRefusal {
     std::string_view status;
     std::string_view message;
 };
 
-/// A header member's value, without the blanks around it; none when the header lacks it. `header` is in lower case.
-std::optional<std::string_view> MemberOf(std::string_view header, std::string_view name) {
-    const std::size_t at = header.find(name);
-    if (at == std::string_view::npos) return std::nullopt;
-    std::string_view value = header.substr(at + name.size());
-    value = value.substr(0, value.find("\r\n"));
-    const std::size_t first = value.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::string_view();
-    return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+bool IsBlank(char character) {
+    return character == ' ' || character == '\t';
 }
 
-std::optional<GateRefusal> UnreadableBody(std::string_view bytes) {
-    const std::size_t headerEnd = bytes.find("\r\n\r\n");
-    std::string header(bytes.substr(0, headerEnd + 2));
-    std::ranges::transform(header, header.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (const std::optional<std::string_view> coding = MemberOf(header, "\r\ntransfer-encoding:")) {
-        if (*coding == "chunked") return std::nullopt;
-        return GateRefusal{"400 Bad Request", "the body must come whole or in chunks"};
-    }
-    if (const std::optional<std::string_view> length = MemberOf(header, "\r\ncontent-length:")) {
-        constexpr std::size_t LONGEST_LENGTH = 18;  // Digits that any 64-bit count holds.
-        const bool digits = !length->empty() && length->size() <= LONGEST_LENGTH &&
-                            std::ranges::all_of(*length, [](unsigned char c) { return std::isdigit(c); });
-        if (digits) return std::nullopt;
-        return GateRefusal{"400 Bad Request", "the body's length cannot be read"};
-    }
-    if (header.starts_with("get ") || header.starts_with("head ")) return std::nullopt;
-    return GateRefusal{"411 Length Required", "a body needs its length"};
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
-/// A client that waits to be told to send a body that the gate holds whole (one of at most `GATED_BODY` bytes, or one
-/// in chunks) is told by the gate, and its request goes on without the expectation: a worker that told it would wait
-/// for the body however slowly it came. Answers whether the client is to be told. A larger body is still announced to
-/// a worker, which refuses it before it is sent when its caller or its size is wrong.
-bool TakeExpectation(std::string& bytes) {
+bool SameLetters(std::string_view text, std::string_view lowerCase) {
+    return std::ranges::equal(text, lowerCase, [](unsigned char a, char b) { return std::tolower(a) == b; });
+}
+
+/// What a request's header says of its body, read line by line.
+struct Framing {
+    std::optional<GateRefusal> refusal;
+    bool chunked = false;
+    /// The announced length; none for chunks or no body.
+    std::optional<std::size_t> length;
+    /// Whether the client waits with `Expect: 100-continue` before it sends the body.
+    bool awaitsContinue = false;
+    /// Where each `Expect` line starts and how long it is, with its line break.
+    std::vector<std::pair<std::size_t, std::size_t>> expectations;
+    /// Where the body starts.
+    std::size_t bodyAt = 0;
+};
+
+/// The framing of a request whose header has arrived whole; none before. A header that could be read in two ways, as
+/// one line in two or a length and chunks at once, is refused rather than guessed at.
+std::optional<Framing> FramingOf(std::string_view bytes) {
     const std::size_t headerEnd = bytes.find("\r\n\r\n");
-    if (headerEnd == std::string::npos) return false;
-    std::string header = bytes.substr(0, headerEnd + 2);
-    std::ranges::transform(header, header.begin(), [](unsigned char c) { return std::tolower(c); });
-    const std::size_t expectation = header.find("\r\nexpect:");
-    if (expectation == std::string::npos) return false;
-    if (MemberOf(header, "\r\ntransfer-encoding:") != "chunked") {
-        const std::optional<std::string_view> length = MemberOf(header, "\r\ncontent-length:");
-        std::size_t announced = 0;
-        if (!length || std::from_chars(length->data(), length->data() + length->size(), announced).ec != std::errc() ||
-            announced > GATED_BODY) {
-            return false;
+    if (headerEnd == std::string_view::npos) return std::nullopt;
+    Framing framing{.bodyAt = headerEnd + 4};
+    const auto refuse = [&](std::string_view message) {
+        framing.refusal = GateRefusal{"400 Bad Request", message};
+        return framing;
+    };
+    const std::string_view header = bytes.substr(0, headerEnd + 2);
+    std::vector<std::string_view> lengths;
+    std::vector<std::string_view> codings;
+    std::string_view requestLine;
+    for (std::size_t at = 0; at < header.size();) {
+        const std::size_t end = header.find("\r\n", at);
+        const std::string_view line = header.substr(at, end - at);
+        const std::size_t start = at;
+        at = end + 2;
+        // A lone CR or LF ends a line for one reader and not for another.
+        if (line.find_first_of("\r\n") != std::string_view::npos) return refuse("a header line must end in CR LF");
+        if (start == 0) {
+            requestLine = line;
+            continue;
+        }
+        if (!line.empty() && IsBlank(line.front())) return refuse("a header line may not continue the one before it");
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string_view name = line.substr(0, colon);
+        if (name.empty() || IsBlank(name.back())) return refuse("a header member's name must end at its colon");
+        const std::string_view value = Trimmed(line.substr(colon + 1));
+        if (SameLetters(name, "content-length")) lengths.push_back(value);
+        if (SameLetters(name, "transfer-encoding")) codings.push_back(value);
+        if (SameLetters(name, "expect")) {
+            framing.expectations.emplace_back(start, line.size() + 2);
+            framing.awaitsContinue = framing.awaitsContinue || SameLetters(value, "100-continue");
         }
     }
-    bytes.erase(expectation + 2, header.find("\r\n", expectation + 2) - expectation);
-    return true;
+    if (!codings.empty()) {
+        if (codings.size() > 1 || !SameLetters(codings.front(), "chunked")) {
+            return refuse("the body must come whole or in chunks");
+        }
+        if (!lengths.empty()) return refuse("the body must come by its length or in chunks, not both");
+        framing.chunked = true;
+        return framing;
+    }
+    for (const std::string_view length : lengths) {
+        constexpr std::size_t LONGEST_LENGTH = 18;  // Digits that any 64-bit count holds.
+        std::size_t announced = 0;
+        const bool digits = !length.empty() && length.size() <= LONGEST_LENGTH &&
+                            std::ranges::all_of(length, [](unsigned char c) { return std::isdigit(c); });
+        if (!digits) return refuse("the body's length cannot be read");
+        std::from_chars(length.data(), length.data() + length.size(), announced);
+        if (framing.length && *framing.length != announced) return refuse("the body's length cannot be read");
+        framing.length = announced;
+    }
+    if (!framing.length && !SameLetters(requestLine.substr(0, 4), "get ") &&
+        !SameLetters(requestLine.substr(0, 5), "head ")) {
+        framing.refusal = GateRefusal{"411 Length Required", "a body needs its length"};
+    }
+    return framing;
+}
+
+enum class Chunks { Coming, Arrived, Unreadable };
+
+/// Whether a chunked body has arrived whole, or passed `GATED_BODY` bytes, however large its chunks say they are. The
+/// chunks are read strictly: a size that the HTTP layer would read otherwise, or data that no line break ends, is
+/// unreadable, since the worker would wait for a body that is not coming or take the rest as another request.
+Chunks ChunksOf(std::string_view body) {
+    // Every byte that is there is read; one that passes `GATED_BODY` and is still coming is the worker's to read.
+    const Chunks coming = body.size() > GATED_BODY ? Chunks::Arrived : Chunks::Coming;
+    for (std::size_t at = 0;;) {
+        const std::size_t lineEnd = body.find("\r\n", at);
+        if (lineEnd == std::string_view::npos) {
+            // A CR that ends what is there may be the start of a line break.
+            const std::string_view rest = body.substr(at);
+            const bool lone = rest.find_first_of("\r\n") < rest.size() - 1 || rest.ends_with('\n');
+            return lone ? Chunks::Unreadable : coming;
+        }
+        const std::string_view line = body.substr(at, lineEnd - at);
+        std::size_t size = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
+        const std::string_view extension = Trimmed(line.substr(end - line.data()));
+        if (error != std::errc() || end == line.data() || (!extension.empty() && extension.front() != ';') ||
+            line.find_first_of("\r\n") != std::string_view::npos) {
+            return Chunks::Unreadable;
+        }
+        at = lineEnd + 2;
+        // The last chunk is followed by trailers, if any, and an empty line.
+        if (size == 0) {
+            return body.substr(at).starts_with("\r\n") || body.find("\r\n\r\n", at) != body.npos ? Chunks::Arrived
+                                                                                                 : coming;
+        }
+        if (size > body.size() - at || body.size() - at - size < 2) return coming;
+        at += size;
+        if (body.substr(at, 2) != "\r\n") return Chunks::Unreadable;
+        at += 2;
+    }
+}
+
+/// Whether a request has arrived as far as a worker needs it: its header, and a body of at most `GATED_BODY` bytes
+/// whole, so that a client that sends its body slowly holds no worker. A larger body, which only a session's storage
+/// routes take, is read by the worker; a request that the gate refuses is there to be refused.
+bool RequestArrived(std::string_view bytes) {
+    const std::optional<Framing> framing = FramingOf(bytes);
+    if (!framing) return false;
+    if (framing->refusal) return true;
+    const std::string_view body = bytes.substr(framing->bodyAt);
+    if (framing->chunked) return ChunksOf(body) != Chunks::Coming;
+    return !framing->length || *framing->length > GATED_BODY || body.size() >= *framing->length;
+}
+
+/// The refusal of a request whose header has arrived, when the gate answers it itself.
+std::optional<GateRefusal> Unreadable(std::string_view bytes) {
+    const std::optional<Framing> framing = FramingOf(bytes);
+    if (!framing || framing->refusal) return framing ? framing->refusal : std::nullopt;
+    if (framing->chunked && ChunksOf(bytes.substr(framing->bodyAt)) == Chunks::Unreadable) {
+        return GateRefusal{"400 Bad Request", "the body's chunks cannot be read"};
+    }
+    return std::nullopt;
+}
+
+/// The expectations of a body that the gate holds whole (one of at most `GATED_BODY` bytes, or one in chunks) are the
+/// gate's: it takes every `Expect` line out of the request, and a client that waits to be told to send is told by the
+/// gate, since a worker that told it would wait for the body however slowly it came. Answers whether the client is to
+/// be told. A larger body is still announced to a worker, which refuses it before it is sent when its caller or its
+/// size is wrong.
+bool TakeExpectation(std::string& bytes) {
+    const std::optional<Framing> framing = FramingOf(bytes);
+    if (!framing || framing->refusal || framing->expectations.empty() ||
+        (!framing->chunked && framing->length > GATED_BODY)) {
+        return false;
+    }
+    for (auto line = framing->expectations.rbegin(); line != framing->expectations.rend(); ++line) {
+        bytes.erase(line->first, line->second);
+    }
+    // A request without a body has nothing to be told to send.
+    return framing->awaitsContinue && (framing->chunked || framing->length > 0);
 }
 
 /// A connection's socket for one request: first the bytes that the gate read, then the socket's, until a deadline.
@@ -369,7 +439,7 @@ struct GatedHttpServer::Gate {
                     }
                 }
                 if (!gone && !connection.lingering && HeaderArrived(connection.pending)) {
-                    if (const std::optional<GateRefusal> refusal = UnreadableBody(connection.pending)) {
+                    if (const std::optional<GateRefusal> refusal = Unreadable(connection.pending)) {
                         Refuse(connection, *refusal);
                         still.push_back(std::move(connection));
                         continue;
