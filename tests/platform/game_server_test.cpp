@@ -156,6 +156,23 @@ TEST_P(GameServerTest, ListsInPagesOfAHundredAndActsOnlyForTheSessionsOwnUser) {
         const RuntimeResponse answer = Post("storage/list", {{"collection", "saves"}, {"cursor", made}}, token);
         EXPECT_EQ(answer.status, 400) << made;
     }
+    // Every key that may be written is a cursor that goes on: keys at the ends of the printable bytes, and the longest.
+    const std::vector<std::string> edges{" ", " ~", "\"\\", "~", std::string(128, '~')};
+    json edgeObjects = json::array();
+    for (const std::string& key : edges)
+        edgeObjects.push_back({{"collection", "edges"}, {"key", key}, {"value", "{}"}});
+    ASSERT_EQ(Post("storage/write", {{"objects", edgeObjects}}, token).status, 200);
+    std::vector<std::string> walked;
+    cursor.clear();
+    do {
+        const RuntimeResponse answer =
+            Post("storage/list", {{"collection", "edges"}, {"limit", 1}, {"cursor", cursor}}, token);
+        ASSERT_EQ(answer.status, 200) << cursor;
+        const json page = json::parse(answer.body);
+        for (const json& object : page["objects"]) walked.push_back(object["key"]);
+        cursor = page.value("cursor", "");
+    } while (!cursor.empty());
+    EXPECT_EQ(walked, edges);
 
     EXPECT_EQ(Post("storage/list", {{"collection", "saves"}, {"owner", other["userId"]}}, token).status, 403);
     EXPECT_EQ(Post("storage/delete",
