@@ -56,11 +56,13 @@ public:
     std::optional<std::pair<std::string, std::string>> sessionTimes;
     Misbehaviour misbehaviour = Misbehaviour::Garbage;
     std::atomic<int> writes = 0;
+    std::atomic<int> refreshes = 0;
     int port = 0;
 
 private:
     void Answer(const std::string& route, httplib::Response& response) {
         if (route == "storage/write") ++writes;
+        if (route == "session/refresh") ++refreshes;
         if (route == misbehavingRoute) return Misbehave(response);
         const std::int64_t now = DateTime::UtcNow().ToUnixSeconds();
         if (route == "auth/custom") {
@@ -191,20 +193,26 @@ TEST(CloudStorageClient, AWriteThatIsAnsweredTooLateEachTimeIsAFailure) {
 // A session's times are the server's to give, at any end of their range, and a write goes on with them: one that has
 // run out is refreshed first (here the refresh is refused, and the write is sent with the session it has).
 TEST(CloudStorageClient, SessionTimesAtTheEndsOfTheirRangeNeitherOverflowNorStopAWrite) {
-    const std::vector<std::pair<std::string, std::string>> times{
-        {"-9223372036854775808", "9223372036854775807"},
-        {"9223372036854775807", "-9223372036854775808"},
-        {"-1e300", "1e300"},
+    struct Case {
+        std::string expires;
+        std::string refreshExpires;
+        int refreshes;
     };
-    for (const auto& [expires, refreshExpires] : times) {
+    const std::vector<Case> cases{
+        {"-9223372036854775808", "9223372036854775807", 1},
+        {"9223372036854775807", "-9223372036854775808", 0},
+        {"-1e300", "1e300", 1},
+    };
+    for (const Case& times : cases) {
         CloudClient client;
-        client.server.sessionTimes = {expires, refreshExpires};
-        ASSERT_TRUE(client.SignIn()) << expires;
+        client.server.sessionTimes = {times.expires, times.refreshExpires};
+        ASSERT_TRUE(client.SignIn()) << times.expires;
         const auto written = std::make_shared<bool>(false);
         ASSERT_TRUE(
             client.Run(client.storage.Save({{"GameData", R"({"a":1})", StorageEntry::SavesCollectionKey}}, written)));
-        EXPECT_TRUE(*written) << expires;
-        EXPECT_THAT(client.scene.TakeErrors(), testing::IsEmpty()) << expires;
+        EXPECT_TRUE(*written) << times.expires;
+        EXPECT_EQ(client.server.refreshes, times.refreshes) << times.expires;
+        EXPECT_THAT(client.scene.TakeErrors(), testing::IsEmpty()) << times.expires;
         client.scene.TakeWarnings();
     }
 }
