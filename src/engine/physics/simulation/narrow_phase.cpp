@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/immortal.h"
+#include "engine/core/task.h"
 #include "engine/physics/geometry/bullet_math.h"
 #include "engine/physics/geometry/collision_mesh.h"
 
@@ -100,6 +101,14 @@ private:
     BulletMesh _second;
     btCollisionAlgorithm* _algorithm = nullptr;  ///< From the dispatcher's pool.
 };
+
+void NarrowPhase::PrepareAhead() {
+    // The machinery is the same whichever thread makes it, and it holds nothing that a pair's result depends on: its
+    // pools only hand out memory. Made on the spot, it took about 3 ms of the first step with a test between meshes,
+    // most of it the first touch of the pools' pages.
+    static const bool asked = (Task::Run([](CancellationToken) { Dispatcher(); }), true);
+    (void)asked;
+}
 
 NarrowPhase::NarrowPhase() = default;
 NarrowPhase::NarrowPhase(NarrowPhase&&) noexcept = default;

@@ -16,6 +16,10 @@ public:
     NarrowPhase& operator=(NarrowPhase&&) noexcept;
     ~NarrowPhase();
 
+    /// Has a worker make the collision machinery that the first test between meshes would otherwise make on the
+    /// spot, once in the process. Only the first call does anything.
+    static void PrepareAhead();
+
     bool Overlap(const CollisionShape& first, const CollisionShape& second);
 
     /// Replaces `contacts` by the places where `first` touches `second`.

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/simulation/collider_proxy.h"
+#include "engine/physics/simulation/narrow_phase.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
@@ -26,6 +27,7 @@ PhysicsWorld& PhysicsWorld::Instance() {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
+    NarrowPhase::PrepareAhead();
     collider._proxy = std::make_unique<ColliderProxy>();
     ColliderProxy& proxy = *collider._proxy;
     proxy.collider = &collider;
