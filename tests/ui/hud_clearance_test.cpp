@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_inspector.h"
 #include "ui/playing_game.h"
+#include "ui/screens/hud/gameplay_screen.h"
 
 namespace {
 
@@ -71,6 +72,22 @@ TEST_F(WorldLabel, FadesWhileUnderTheHeaderOrAButtonOrCutByTheTopOfTheScreenAndS
         {"clear again", middle, 1},
     };
     for (const auto& [place, pixel, alpha] : cases) EXPECT_EQ(AlphaAt(pixel), alpha) << place;
+}
+
+// A button faded out, as an offer's is until it has one to show, draws nothing there: a label over it shows, and fades
+// once the button shows.
+TEST_F(WorldLabel, ShowsOverAFadedOutButtonAndFadesOnceItShows) {
+    const Ref<SceneObject> offer = ui->GetGameplayScreen()->GetObject()->Find("toolsOfferButton");
+    ASSERT_TRUE(offer);
+    const Ref<CanvasGroup> fade = offer->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(fade);
+    ASSERT_EQ(fade->Alpha(), 0);
+    const Vector2 over = UiInspector::ScreenRect(offer).value().Center();
+    EXPECT_EQ(AlphaAt(over), 1) << "faded out";
+    fade->SetAlpha(1);
+    EXPECT_EQ(AlphaAt(over), 0) << "shown";
+    fade->SetAlpha(0);
+    EXPECT_EQ(AlphaAt(over), 1) << "faded out again";
 }
 
 // A label whose canvas is off shows nothing, whatever lies over it; so too with a canvas put in the place of its own.

@@ -24,3 +24,14 @@ bool CanvasGroup::AllowsInteraction(const SceneEntity& entity) {
     }
     return true;
 }
+
+float CanvasGroup::AlphaOf(const SceneEntity& entity) {
+    float alpha = 1;
+    for (Ref<Transform> node = entity.GetTransform(); node; node = node->Parent()) {
+        const auto* group = EnabledComponent<CanvasGroup>(*node);
+        if (!group) continue;
+        alpha *= group->alpha;
+        if (group->ignoreParentGroups) break;
+    }
+    return alpha;
+}

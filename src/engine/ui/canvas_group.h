@@ -7,6 +7,8 @@ class CanvasGroup : public Component {
 public:
     /// False when a group at or above the entity is not interactable.
     static bool AllowsInteraction(const SceneEntity& entity);
+    /// The share of its own alpha at which the groups at or above the entity draw it.
+    static float AlphaOf(const SceneEntity& entity);
 
     /// A group at alpha 0 still takes touches.
     float Alpha() const { return alpha; }

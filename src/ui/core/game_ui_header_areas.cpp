@@ -3,6 +3,7 @@
 #include "engine/core/immortal.h"
 #include "engine/core/time.h"
 #include "engine/scene/tree_changes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_inspector.h"
 #include "home/editor/home_editor_screen.h"
@@ -80,7 +81,8 @@ const std::vector<Rect>& GameUI::HudAreas() const {
     HudButtons& found = ButtonsOf(hud->GetObject());
     for (size_t i = 0; i < found.buttons.size(); ++i) {
         const Ref<CustomButton>& button = found.buttons[i];
-        if (!button->Enabled()) continue;
+        // A button faded out, such as an offer's before it has one to show, is no part of the HUD that a label hides.
+        if (!button->Enabled() || CanvasGroup::AlphaOf(*button) <= 0.01f) continue;
         const Ref<RectTransform> rect = RectOf(button->GetObject());
         const std::optional<Rect> area = rect ? found.rects[i].Of(*rect) : std::nullopt;
         if (area && area->width > 0 && area->height > 0) _hudAreas.push_back(*area);
