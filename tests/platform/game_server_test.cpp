@@ -416,3 +416,33 @@ TEST(KilledGameServer, LosesNoWriteThatItAnswered) {
     ASSERT_EQ(listed.status, 200);
     EXPECT_EQ(json::parse(listed.body)["objects"].size(), answered.size());
 }
+
+// A restarted database has ended every connection that the server kept to it; none of them costs a request its
+// answer, whether the requests come one by one or eight at once.
+TEST(GameServerOnPostgreSQL, ARestartedDatabaseCostsNoAnswer) {
+    Testing::PostgresCluster cluster;
+    GameServer server({.database = GameDatabase::Address(cluster.NewDatabase()), .serverKey = KEY, .idleSeconds = 0});
+    const int port = server.Listen("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    const std::string token = SignInTo(port, "player")["token"];
+    const auto list = [&] { return PostTo(port, "storage/list", {{"collection", "saves"}}, token).status; };
+    // Eight requests at once, so that the server keeps as many connections.
+    const auto eightAtOnce = [&] {
+        std::vector<int> statuses(8);
+        std::vector<std::thread> clients;
+        for (int& status : statuses) clients.emplace_back([&] { status = list(); });
+        for (std::thread& client : clients) client.join();
+        return statuses;
+    };
+    for (int round = 0; round < 3; ++round) ASSERT_THAT(eightAtOnce(), testing::Each(200));
+
+    cluster.Stop();
+    cluster.Start();
+    std::vector<int> oneByOne;
+    for (int i = 0; i < 12; ++i) oneByOne.push_back(list());
+    EXPECT_THAT(oneByOne, testing::Each(200));
+    for (int round = 0; round < 3; ++round) ASSERT_THAT(eightAtOnce(), testing::Each(200));
+    cluster.Stop();
+    cluster.Start();
+    EXPECT_THAT(eightAtOnce(), testing::Each(200));
+}

@@ -75,7 +75,7 @@ std::string Tail(const std::filesystem::path& file) {
 
 }  // namespace
 
-PostgresCluster::PostgresCluster(bool syncsToDisk) : _programs(Programs()) {
+PostgresCluster::PostgresCluster(bool syncsToDisk) : _programs(Programs()), _syncsToDisk(syncsToDisk) {
     if (geteuid() == 0) {
         const passwd* account = getpwnam("postgres");
         if (!account) account = getpwnam("nobody");
@@ -102,22 +102,46 @@ PostgresCluster::PostgresCluster(bool syncsToDisk) : _programs(Programs()) {
     // Another process may take the free port before the cluster does; then another is tried.
     for (int start = 0; start < STARTS && _server <= 0; ++start) {
         _port = FreePort();
-        std::vector<std::string> arguments{
-            "postgres",      "-D", data, "-c", "listen_addresses=127.0.0.1", "-p", std::to_string(_port), "-k",
-            _folder.string()};
-        if (!syncsToDisk) arguments.insert(arguments.end(), {"-c", "fsync=off"});
-        _server = Spawn(arguments, _folder / "server.log", true);
-        if (_server > 0 && !Ready()) {
-            kill(_server, SIGKILL);
-            waitpid(_server, nullptr, 0);
-            _server = -1;
-        }
+        Launch();
     }
     if (_server <= 0) {
         const std::string log = Tail(_folder / "server.log") + Tail(_folder / "output.log");
         std::filesystem::remove_all(_folder);
         throw std::runtime_error("PostgreSQL could not start:\n" + log);
     }
+}
+
+bool PostgresCluster::Launch() {
+    std::vector<std::string> arguments{"postgres",
+                                       "-D",
+                                       (_folder / "data").string(),
+                                       "-c",
+                                       "listen_addresses=127.0.0.1",
+                                       "-p",
+                                       std::to_string(_port),
+                                       "-k",
+                                       _folder.string()};
+    if (!_syncsToDisk) arguments.insert(arguments.end(), {"-c", "fsync=off"});
+    _server = Spawn(arguments, _folder / "server.log", true);
+    if (_server > 0 && !Ready()) {
+        kill(_server, SIGKILL);
+        waitpid(_server, nullptr, 0);
+        _server = -1;
+    }
+    return _server > 0;
+}
+
+void PostgresCluster::Stop() {
+    if (_server <= 0) return;
+    // The fast shutdown: every session is ended with a message to its client, and the server exits.
+    kill(_server, SIGINT);
+    waitpid(_server, nullptr, 0);
+    _server = -1;
+}
+
+void PostgresCluster::Start() {
+    if (_server > 0) return;
+    if (!Launch()) throw std::runtime_error("PostgreSQL could not start again:\n" + Tail(_folder / "server.log"));
 }
 
 PostgresCluster::~PostgresCluster() {

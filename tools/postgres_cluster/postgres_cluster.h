@@ -27,7 +27,15 @@ public:
     /// The rows that a query answers, each a line of its columns' texts joined by spaces.
     static std::string Query(const std::string& address, const std::string& sql);
 
+    /// Shuts the database down as an operator would (every connection is told and closed), and waits for it.
+    void Stop();
+    /// Starts it again on the same port, with what it kept; throws when it cannot.
+    void Start();
+
 private:
+    /// Starts the server on `_port`; false when it ended or did not take connections.
+    bool Launch();
+
     /// Runs a program of the database's as the cluster's user, and answers its exit status.
     int Run(const std::vector<std::string>& arguments) const;
     /// Starts one, its output in the log file; -1 when it cannot.
@@ -43,6 +51,7 @@ private:
     int _port = 0;
     int _databases = 0;
     pid_t _server = -1;
+    bool _syncsToDisk = false;
 };
 
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <array>
 #include <chrono>
@@ -98,6 +99,16 @@ public:
 
     bool Healthy() const { return PQstatus(_connection) == CONNECTION_OK; }
 
+    /// Whether a connection that stood idle still stands. The database sends nothing to an idle connection but the
+    /// notice that it ends it (a restart, an operator's command) and the end itself, so whatever is there to read is
+    /// read, and a connection that it ended is then broken.
+    bool StillOpen() {
+        if (!Healthy()) return false;
+        pollfd polled{.fd = PQsocket(_connection), .events = POLLIN, .revents = 0};
+        if (poll(&polled, 1, 0) <= 0) return true;
+        return PQconsumeInput(_connection) == 1 && Healthy();
+    }
+
     Rows Run(const char* sql, std::initializer_list<Value> values = {}) {
         std::vector<const char*> texts;
         std::vector<int> lengths;
@@ -109,23 +120,45 @@ public:
                                          lengths.data(), nullptr, 0)));
     }
 
+    /// Runs a statement outside a transaction whose second run changes nothing that the first did not (a query, or a
+    /// change that sets what it sets): on a connection that turns out to be broken it runs again on a new one.
+    Rows Repeatable(const char* sql, std::initializer_list<Value> values = {}) {
+        try {
+            return Run(sql, values);
+        } catch (const std::runtime_error&) {
+            if (Healthy() || !Reconnected()) throw;
+            return Run(sql, values);
+        }
+    }
+
     /// Runs statements that take no values, as the schema's steps.
     void Script(const char* sql) { Checked(Rows(PQexec(_connection, sql))); }
 
     /// Runs the work in one serializable transaction, which a throw rolls back; tries it again from the start when the
     /// database ended it for a conflict with a concurrent one, so that each call has the answer of some order of them.
+    /// A connection that breaks before the commit is sent leaves a transaction that the database rolls back, so the
+    /// work runs again on a new connection, once; one that breaks while the commit is under way may have committed,
+    /// and its failure is the caller's.
     template <class Work>
     auto Transaction(Work work) {
+        bool reconnected = false;
         for (int attempt = 1;; ++attempt) {
+            bool committing = false;
             try {
                 Script("BEGIN ISOLATION LEVEL SERIALIZABLE");
                 auto result = work();
+                committing = true;
                 Script("COMMIT");
                 return result;
             } catch (const Conflict&) {
                 RollBack();
                 if (attempt == TRIES) throw std::runtime_error("database: too many conflicts with other servers");
                 Pause(attempt);
+            } catch (const std::runtime_error&) {
+                RollBack();
+                if (committing || reconnected || Healthy()) throw;
+                reconnected = true;
+                if (!Reconnected()) throw;
             } catch (...) {
                 RollBack();
                 throw;
@@ -149,6 +182,14 @@ private:
 
     void RollBack() {
         if (Healthy()) PQclear(PQexec(_connection, "ROLLBACK"));
+    }
+
+    /// Connects anew with the same address; false when the database cannot be reached.
+    bool Reconnected() {
+        PQreset(_connection);
+        if (!Healthy()) return false;
+        PQsetNoticeProcessor(_connection, [](void*, const char*) {}, nullptr);
+        return true;
     }
 
     /// A short random wait that grows with the tries, so that two transactions that met do not meet again.
@@ -184,14 +225,18 @@ public:
         std::unique_ptr<Connection> _connection;
     };
 
+    /// An idle connection that still stands, or a new one: those that the database ended while they stood idle (it
+    /// restarted) are dropped here rather than failing a request each.
     Lease Take() {
-        {
-            const std::lock_guard lock(_mutex);
-            if (!_idle.empty()) {
-                std::unique_ptr<Connection> connection = std::move(_idle.back());
+        for (;;) {
+            std::unique_ptr<Connection> connection;
+            {
+                const std::lock_guard lock(_mutex);
+                if (_idle.empty()) break;
+                connection = std::move(_idle.back());
                 _idle.pop_back();
-                return Lease(*this, std::move(connection));
             }
+            if (connection->StillOpen()) return Lease(*this, std::move(connection));
         }
         return Lease(*this, std::make_unique<Connection>(_address));
     }
@@ -212,14 +257,15 @@ public:
     explicit PostgresGameStorage(const std::string& address) : _pool(address) { StepUp(); }
 
     bool Failing(std::string_view operation) override {
-        return _pool.Take()->Run("SELECT 1 FROM failures WHERE operation = $1", {operation}).Any();
+        return _pool.Take()->Repeatable("SELECT 1 FROM failures WHERE operation = $1", {operation}).Any();
     }
 
     void SetFailing(std::string_view operation, bool failing) override {
         if (failing) {
-            _pool.Take()->Run("INSERT INTO failures (operation) VALUES ($1) ON CONFLICT DO NOTHING", {operation});
+            _pool.Take()->Repeatable("INSERT INTO failures (operation) VALUES ($1) ON CONFLICT DO NOTHING",
+                                     {operation});
         } else {
-            _pool.Take()->Run("DELETE FROM failures WHERE operation = $1", {operation});
+            _pool.Take()->Repeatable("DELETE FROM failures WHERE operation = $1", {operation});
         }
     }
 
@@ -246,8 +292,8 @@ public:
     }
 
     std::optional<SessionOwner> SessionOf(std::string_view tokenHash) override {
-        const Rows found =
-            _pool.Take()->Run("SELECT user_id, expires FROM sessions WHERE token = $1 AND NOT revoked", {tokenHash});
+        const Rows found = _pool.Take()->Repeatable(
+            "SELECT user_id, expires FROM sessions WHERE token = $1 AND NOT revoked", {tokenHash});
         if (!found.Any()) return std::nullopt;
         return SessionOwner{found.Text(0, 0), found.Integer(0, 1)};
     }
@@ -306,14 +352,14 @@ public:
     }
 
     bool UserExists(std::string_view userId) override {
-        return _pool.Take()->Run("SELECT 1 FROM users WHERE id = $1", {userId}).Any();
+        return _pool.Take()->Repeatable("SELECT 1 FROM users WHERE id = $1", {userId}).Any();
     }
 
     bool UseSalt(std::string_view salt, std::int64_t now, std::int64_t until) override {
         auto connection = _pool.Take();
         // Forgetting salts whose time is over changes no answer, so it need not share the check's transaction, where
         // it would meet every other sign-in's.
-        connection->Run("DELETE FROM used_salts WHERE until <= $1", {now});
+        connection->Repeatable("DELETE FROM used_salts WHERE until <= $1", {now});
         // One statement takes a new salt, or one whose time is over; of two processes that take one salt at once, the
         // second waits for the first and then finds it taken.
         return connection
@@ -373,7 +419,7 @@ public:
     std::vector<StoredObject> List(std::string_view userId, std::string_view collection, std::string_view after,
                                    int count) override {
         if (!Storable(collection) || !Storable(after)) return {};
-        const Rows rows = _pool.Take()->Run(
+        const Rows rows = _pool.Take()->Repeatable(
             "SELECT key, value FROM objects WHERE user_id = $1 AND collection = $2 AND key > $3 ORDER BY key LIMIT $4",
             {userId, collection, after, count});
         std::vector<StoredObject> objects;
@@ -415,7 +461,7 @@ public:
     }
 
     std::vector<StoredObject> ObjectsOf(std::string_view userName) override {
-        const Rows rows = _pool.Take()->Run(
+        const Rows rows = _pool.Take()->Repeatable(
             "SELECT collection, key, value FROM objects JOIN users ON users.id = objects.user_id "
             "WHERE users.user_name = $1 ORDER BY collection, key",
             {userName});
@@ -427,7 +473,7 @@ public:
     }
 
     std::vector<std::string> CustomIds() override {
-        const Rows rows = _pool.Take()->Run("SELECT id FROM identities WHERE kind = 'custom' ORDER BY linked");
+        const Rows rows = _pool.Take()->Repeatable("SELECT id FROM identities WHERE kind = 'custom' ORDER BY linked");
         std::vector<std::string> ids;
         for (int row = 0; row < rows.Count(); ++row) ids.push_back(rows.Text(row, 0));
         return ids;
