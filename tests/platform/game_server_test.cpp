@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/temporary_folder.h"
 #include "platform/game_server_client.h"
 #include "platform/gameserver/game_server.h"
@@ -418,8 +419,9 @@ TEST(KilledGameServer, LosesNoWriteThatItAnswered) {
 }
 
 // A restarted database has ended every connection that the server kept to it; none of them costs a request its
-// answer, whether the requests come one by one or eight at once.
-TEST(GameServerOnPostgreSQL, ARestartedDatabaseCostsNoAnswer) {
+// answer, whether the requests come one by one or eight at once. While the database is away the log tells of it
+// once, one line, and once more when it answers again, however many requests failed between.
+TEST(GameServerOnPostgreSQL, ARestartedDatabaseCostsNoAnswerAndAnOutageIsLoggedOnce) {
     Testing::PostgresCluster cluster;
     GameServer server({.database = GameDatabase::Address(cluster.NewDatabase()), .serverKey = KEY, .idleSeconds = 0});
     const int port = server.Listen("127.0.0.1", 0);
@@ -445,4 +447,18 @@ TEST(GameServerOnPostgreSQL, ARestartedDatabaseCostsNoAnswer) {
     cluster.Stop();
     cluster.Start();
     EXPECT_THAT(eightAtOnce(), testing::Each(200));
+
+    Log::Capture log;
+    cluster.Stop();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(list(), 500);
+    const std::vector<std::string> errors = log.Take();
+    ASSERT_EQ(errors.size(), 1u) << fmt::format("{}", fmt::join(errors, "\n---\n"));
+    EXPECT_THAT(errors.front(), testing::HasSubstr("storage/list"));
+    EXPECT_THAT(errors.front(), testing::Not(testing::HasSubstr("\n")));
+    cluster.Start();
+    EXPECT_EQ(list(), 200);
+    EXPECT_EQ(list(), 200);
+    EXPECT_TRUE(log.Take().empty());
+    EXPECT_THAT(log.Take(Log::Severity::Warning),
+                testing::ElementsAre(testing::HasSubstr("again after 20 failed requests")));
 }

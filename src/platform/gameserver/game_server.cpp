@@ -57,6 +57,63 @@ std::string ReadBody(const httplib::ContentReader& reader, std::size_t largest) 
     return body;
 }
 
+/// A failure's message on one line: a database's may run over several.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    bool blank = false;
+    for (const char character : text) {
+        const bool space = character == ' ' || character == '\t' || character == '\n' || character == '\r';
+        if (space && !line.empty()) blank = true;
+        if (space) continue;
+        if (blank) line += ' ';
+        blank = false;
+        line += character;
+    }
+    return line;
+}
+
+/// The server's failures as the log tells them. While something that every request needs is away (the database), every
+/// request fails alike: the first failure of such a spell is logged, then once a minute how many more there were, and
+/// when a request is answered again how many failed in all, so that the log does not grow with each failed request.
+class FailureLog {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration TOLD_EVERY = std::chrono::minutes(1);
+
+    void Failed(std::string_view what, std::string_view error) {
+        const std::lock_guard lock(_mutex);
+        const Clock::time_point now = Clock::now();
+        ++_failures;
+        if (_failures == 1) {
+            Log::Error("The game server failed to {}: {}", what, OneLine(error));
+            _told = now;
+            _untold = 0;
+            return;
+        }
+        ++_untold;
+        if (now - _told < TOLD_EVERY) return;
+        Log::Error("The game server failed {} more requests in the last minute, the last to {}: {}", _untold, what,
+                   OneLine(error));
+        _told = now;
+        _untold = 0;
+    }
+
+    void Answered() {
+        // Answers that follow no failure, the common case, take no lock.
+        if (_failures.load(std::memory_order_relaxed) == 0) return;
+        const std::lock_guard lock(_mutex);
+        if (_failures == 0) return;
+        Log::Warning("The game server answers again after {} failed requests", _failures.load());
+        _failures = 0;
+    }
+
+private:
+    std::mutex _mutex;
+    std::atomic<int> _failures = 0;
+    int _untold = 0;
+    Clock::time_point _told;
+};
+
 }  // namespace
 
 struct GameServer::State {
@@ -72,6 +129,7 @@ struct GameServer::State {
     std::mutex stopMutex;
     std::condition_variable stopping;
     std::atomic<std::chrono::steady_clock::time_point> lastRequest = std::chrono::steady_clock::now();
+    FailureLog failures;
 
     std::int64_t Now(const httplib::Request& request) const {
         if (options.followsTestClock && request.has_header("X-Test-Time")) {
@@ -127,7 +185,7 @@ struct GameServer::State {
             Refuse(response, refusal);
             return refusal.status;
         } catch (const std::exception& error) {
-            Log::Error("The game server failed to check a request: {}", error.what());
+            failures.Failed("check a request", error.what());
             GatedHttpServer::CloseAfterAnswer();
             Refuse(response, {500, "the server failed"});
             return 500;
@@ -139,11 +197,12 @@ struct GameServer::State {
         const std::string route = request.matches[1];
         try {
             response.set_content(Handle(route, request, reader).dump(), "application/json");
+            failures.Answered();
         } catch (const Refusal& refusal) {
             response.status = refusal.status;
             response.set_content(json{{"message", refusal.message}}.dump(), "application/json");
         } catch (const std::exception& error) {
-            Log::Error("The game server failed to answer {}: {}", route, error.what());
+            failures.Failed("answer " + route, error.what());
             response.status = 500;
             response.set_content(json{{"message", "the server failed"}}.dump(), "application/json");
         }
