@@ -4,10 +4,12 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sstream>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -60,6 +63,9 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         _connected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        // What is sent goes at once, a byte as one segment when it is one.
+        const int on = 1;
+        setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     }
     ~RawConnection() { close(_socket); }
     RawConnection(const RawConnection&) = delete;
@@ -488,6 +494,7 @@ TEST_F(GameServerAbuseTest, FramingThatCouldBeReadTwoWaysIsRefusedAtTheGate) {
         {"Transfer-Encoding: chunked\r\n", "0x1000\r\n" + body},
         {"Transfer-Encoding: chunked\r\n", " 1000\r\n" + body},
         {"Transfer-Encoding: chunked\r\n", fmt::format("{:x}\r\n{}XX\r\n0\r\n\r\n", body.size(), body)},
+        {"Transfer-Encoding: chunked\r\n", fmt::format("{:x}\r\n{}\r\n0\r\nX-Note: a\n\r\n", body.size(), body)},
     };
     for (const auto& [framing, rest] : refused) {
         std::vector<std::unique_ptr<RawConnection>> connections;
@@ -525,6 +532,86 @@ TEST_F(GameServerAbuseTest, FramingThatCouldBeReadTwoWaysIsRefusedAtTheGate) {
     EXPECT_EQ(expecting.Status(0.3), 0);
     expecting.Send(body);
     EXPECT_EQ(expecting.Status(1), 200);
+}
+
+/// The processor seconds that the server's gate thread has spent in its own code, the system's work for its sockets
+/// aside, from /proc; 0 when it is not found.
+double GateSeconds() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream name(task.path() / "comm");
+        std::string comm;
+        std::getline(name, comm);
+        if (comm != "server-gate") continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // The fields after the name, which ends at the last parenthesis: user time is the 14th.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        for (int i = 3; i < 14; ++i) fields >> field;
+        long user = 0;
+        fields >> user;
+        return static_cast<double>(user) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    return 0;
+}
+
+// Requests whose heads are long and whose bodies come a byte at a time in chunks of 16 bytes cost the gate what
+// arrives, not again what arrived before it: about what requests with short heads and bodies by length cost, which
+// is mostly the system's work for the sockets.
+TEST_F(GameServerAbuseTest, BodiesThatTrickleInCostTheGateOnlyWhatArrives) {
+    const std::string token = SignIn("player")["token"];
+    const std::string session = "Authorization: Bearer " + token + "\r\n";
+    std::string notes;
+    for (int line = 0; line < 3; ++line) notes += fmt::format("X-Note-{}: {}\r\n", line, std::string(4000, 'n'));
+    // Sixteen writes of 60 KB: each head is sent whole, then the bodies a byte at a time, one connection after the
+    // other. Answers the gate's processor seconds.
+    const auto trickle = [&](bool heavy) {
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        std::vector<std::string> bodies;
+        for (int i = 0; i < 16; ++i) {
+            const std::string value = json{{"p", std::string(60'000, 'x')}}.dump();
+            const std::string whole =
+                json{{"objects", {{{"collection", "saves"}, {"key", fmt::format("k{}", i)}, {"value", value}}}}}.dump();
+            connections.push_back(std::make_unique<RawConnection>(port));
+            if (heavy && i % 2 == 0) {
+                // A head of 12 KB.
+                connections.back()->Send(RequestHead("storage/write", session, whole.size(), notes));
+                bodies.push_back(whole);
+            } else if (heavy) {
+                // The body in chunks of 16 bytes.
+                connections.back()->Send(
+                    fmt::format("POST /v1/storage/write HTTP/1.1\r\nHost: 127.0.0.1\r\n{}X-Test-Time: {}\r\n"
+                                "Transfer-Encoding: chunked\r\n\r\n",
+                                session, NOW));
+                std::string chunks;
+                for (std::size_t at = 0; at < whole.size(); at += 16) {
+                    const std::string_view chunk = std::string_view(whole).substr(at, 16);
+                    chunks += fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk);
+                }
+                bodies.push_back(chunks + "0\r\n\r\n");
+            } else {
+                connections.back()->Send(RequestHead("storage/write", session, whole.size()));
+                bodies.push_back(whole);
+            }
+        }
+        const double before = GateSeconds();
+        std::size_t longest = 0;
+        for (const std::string& body : bodies) longest = std::max(longest, body.size());
+        for (std::size_t at = 0; at < longest; ++at) {
+            for (std::size_t i = 0; i < connections.size(); ++i) {
+                if (at < bodies[i].size()) connections[i]->Send(std::string_view(bodies[i]).substr(at, 1));
+            }
+        }
+        for (auto& connection : connections) EXPECT_EQ(connection->Status(30), 200);
+        return GateSeconds() - before;
+    };
+    const double plain = trickle(false);
+    const double heavy = trickle(true);
+    std::printf("The gate's processor time: %.2f s for short heads and lengths, %.2f s for long heads and chunks\n",
+                plain, heavy);
+    EXPECT_GT(plain, 0);
+    EXPECT_LT(heavy, 1.5 * plain + 0.3);
 }
 
 // Identity signatures are fresh and used once; a custom id that is another account's user id is never taken.

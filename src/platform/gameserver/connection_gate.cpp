@@ -3,6 +3,7 @@
 #include "platform/gameserver/request_limits.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -82,10 +84,6 @@ int PortOf(int socket, bool peer) {
     if (found != 0) return 0;
     return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
                                                : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
-}
-
-bool HeaderArrived(std::string_view bytes) {
-    return bytes.find("\r\n\r\n") != std::string_view::npos;
 }
 
 /// A request that the gate answers itself, since no worker could read its body as the gate does. A worker would wait
@@ -189,61 +187,165 @@ std::optional<Framing> FramingOf(std::string_view bytes) {
 
 enum class Chunks { Coming, Arrived, Unreadable };
 
-/// Whether a chunked body has arrived whole, or passed `GATED_BODY` bytes, however large its chunks say they are. The
-/// chunks are read strictly: a size that the HTTP layer would read otherwise, or data that no line break ends, is
-/// unreadable, since the worker would wait for a body that is not coming or take the rest as another request.
-Chunks ChunksOf(std::string_view body) {
-    // Every byte that is there is read; one that passes `GATED_BODY` and is still coming is the worker's to read.
-    const Chunks coming = body.size() > GATED_BODY ? Chunks::Arrived : Chunks::Coming;
-    for (std::size_t at = 0;;) {
-        const std::size_t lineEnd = body.find("\r\n", at);
-        if (lineEnd == std::string_view::npos) {
-            // A CR that ends what is there may be the start of a line break.
-            const std::string_view rest = body.substr(at);
-            const bool lone = rest.find_first_of("\r\n") < rest.size() - 1 || rest.ends_with('\n');
-            return lone ? Chunks::Unreadable : coming;
+/// Reads a chunked body as its bytes come, each byte once, and strictly: a size that the HTTP layer would read
+/// otherwise (a sign, a blank or `0x` before it, one past any count), or a line of sizes, of trailers or after a
+/// chunk's data that does not end in CR LF, makes the body unreadable, since one reader would wait for a body that is
+/// not coming or take what follows for another request.
+class ChunkReader {
+public:
+    /// Reads the bytes that follow those read before; answers whether the body has arrived whole.
+    Chunks Read(std::string_view bytes) {
+        for (std::size_t at = 0; at < bytes.size() && _place != Place::Done && _place != Place::Unreadable; ++at) {
+            const char character = bytes[at];
+            switch (_place) {
+                case Place::Size:
+                    if (const int digit = HexDigit(character); digit >= 0) {
+                        if (_size > std::numeric_limits<std::size_t>::max() >> 4) return Unreadable();
+                        _size = _size << 4 | static_cast<std::size_t>(digit);
+                        _digits = true;
+                    } else if (!_digits) {
+                        return Unreadable();
+                    } else {
+                        AfterSize(character);
+                    }
+                    break;
+                case Place::SizeBlank: AfterSize(character); break;
+                case Place::Extension:
+                    if (character == '\r') _place = Place::SizeEnd;
+                    if (character == '\n') return Unreadable();
+                    break;
+                case Place::SizeEnd:
+                    if (character != '\n') return Unreadable();
+                    _left = _size;
+                    _place = _size == 0 ? Place::Trailer : Place::Data;
+                    _size = 0;
+                    _digits = false;
+                    _emptyLine = true;
+                    break;
+                case Place::Data: {
+                    const std::size_t taken = std::min(_left, bytes.size() - at);
+                    _left -= taken;
+                    at += taken - 1;
+                    if (_left == 0) _place = Place::DataEnd;
+                    break;
+                }
+                case Place::DataEnd:
+                    if (character != '\r') return Unreadable();
+                    _place = Place::DataLineEnd;
+                    break;
+                case Place::DataLineEnd:
+                    if (character != '\n') return Unreadable();
+                    _place = Place::Size;
+                    break;
+                case Place::Trailer:
+                    if (character == '\r') _place = Place::TrailerEnd;
+                    if (character == '\n') return Unreadable();
+                    _emptyLine = _emptyLine && character == '\r';
+                    break;
+                case Place::TrailerEnd:
+                    if (character != '\n') return Unreadable();
+                    _place = _emptyLine ? Place::Done : Place::Trailer;
+                    _emptyLine = true;
+                    break;
+                case Place::Done:
+                case Place::Unreadable: break;
+            }
         }
-        const std::string_view line = body.substr(at, lineEnd - at);
-        std::size_t size = 0;
-        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
-        const std::string_view extension = Trimmed(line.substr(end - line.data()));
-        if (error != std::errc() || end == line.data() || (!extension.empty() && extension.front() != ';') ||
-            line.find_first_of("\r\n") != std::string_view::npos) {
-            return Chunks::Unreadable;
-        }
-        at = lineEnd + 2;
-        // The last chunk is followed by trailers, if any, and an empty line.
-        if (size == 0) {
-            return body.substr(at).starts_with("\r\n") || body.find("\r\n\r\n", at) != body.npos ? Chunks::Arrived
-                                                                                                 : coming;
-        }
-        if (size > body.size() - at || body.size() - at - size < 2) return coming;
-        at += size;
-        if (body.substr(at, 2) != "\r\n") return Chunks::Unreadable;
-        at += 2;
+        return State();
     }
+
+    Chunks State() const {
+        if (_place == Place::Unreadable) return Chunks::Unreadable;
+        return _place == Place::Done ? Chunks::Arrived : Chunks::Coming;
+    }
+
+private:
+    enum class Place {
+        Size,
+        SizeBlank,
+        Extension,
+        SizeEnd,
+        Data,
+        DataEnd,
+        DataLineEnd,
+        Trailer,
+        TrailerEnd,
+        Done,
+        Unreadable
+    };
+
+    static int HexDigit(char character) {
+        if (character >= '0' && character <= '9') return character - '0';
+        if (character >= 'a' && character <= 'f') return character - 'a' + 10;
+        if (character >= 'A' && character <= 'F') return character - 'A' + 10;
+        return -1;
+    }
+
+    /// What may follow a chunk's size: blanks, an extension after a semicolon, and the line's end.
+    void AfterSize(char character) {
+        if (IsBlank(character)) {
+            _place = Place::SizeBlank;
+        } else if (character == ';') {
+            _place = Place::Extension;
+        } else if (character == '\r') {
+            _place = Place::SizeEnd;
+        } else {
+            _place = Place::Unreadable;
+        }
+    }
+
+    Chunks Unreadable() {
+        _place = Place::Unreadable;
+        return Chunks::Unreadable;
+    }
+
+    Place _place = Place::Size;
+    std::size_t _size = 0;
+    bool _digits = false;
+    std::size_t _left = 0;
+    bool _emptyLine = true;
+};
+
+/// How far a held connection's request has been read, so that each byte that arrives is read once however slowly it
+/// comes: the header is searched for its end only where it was not, read once it is whole, and a chunked body read on
+/// from where it stood.
+struct Arrival {
+    /// Bytes of the request searched for the end of its header.
+    std::size_t searched = 0;
+    /// Once the header is whole (and the gate took its expectations).
+    std::optional<Framing> framing;
+    ChunkReader chunks;
+    /// Bytes of a chunked body read.
+    std::size_t chunksRead = 0;
+};
+
+/// Whether the header of a request has arrived whole, searching only what arrived since the last search.
+bool HeaderArrived(std::string_view bytes, Arrival& arrival) {
+    if (arrival.framing) return true;
+    constexpr std::size_t END = 4;  // "\r\n\r\n", which may have begun before the last search ended.
+    const std::size_t from = arrival.searched >= END - 1 ? arrival.searched - (END - 1) : 0;
+    if (bytes.find("\r\n\r\n", from) != std::string_view::npos) return true;
+    arrival.searched = bytes.size();
+    return false;
+}
+
+/// Reads what arrived of a chunked body since the last reading.
+Chunks ChunksOf(std::string_view bytes, Arrival& arrival) {
+    const std::string_view body = bytes.substr(arrival.framing->bodyAt);
+    const Chunks read = arrival.chunks.Read(body.substr(arrival.chunksRead));
+    arrival.chunksRead = body.size();
+    return read;
 }
 
 /// Whether a request has arrived as far as a worker needs it: its header, and a body of at most `GATED_BODY` bytes
 /// whole, so that a client that sends its body slowly holds no worker. A larger body, which only a session's storage
-/// routes take, is read by the worker; a request that the gate refuses is there to be refused.
-bool RequestArrived(std::string_view bytes) {
-    const std::optional<Framing> framing = FramingOf(bytes);
-    if (!framing) return false;
-    if (framing->refusal) return true;
-    const std::string_view body = bytes.substr(framing->bodyAt);
-    if (framing->chunked) return ChunksOf(body) != Chunks::Coming;
-    return !framing->length || *framing->length > GATED_BODY || body.size() >= *framing->length;
-}
-
-/// The refusal of a request whose header has arrived, when the gate answers it itself.
-std::optional<GateRefusal> Unreadable(std::string_view bytes) {
-    const std::optional<Framing> framing = FramingOf(bytes);
-    if (!framing || framing->refusal) return framing ? framing->refusal : std::nullopt;
-    if (framing->chunked && ChunksOf(bytes.substr(framing->bodyAt)) == Chunks::Unreadable) {
-        return GateRefusal{"400 Bad Request", "the body's chunks cannot be read"};
-    }
-    return std::nullopt;
+/// routes take, is read by the worker. After `ChunksOf` on what arrived.
+bool RequestArrived(std::string_view bytes, const Arrival& arrival) {
+    const Framing& framing = *arrival.framing;
+    const std::size_t body = bytes.size() - framing.bodyAt;
+    // Every byte that is there is read; one that passes `GATED_BODY` and is still coming is the worker's to read.
+    if (framing.chunked) return arrival.chunks.State() == Chunks::Arrived || body > GATED_BODY;
+    return !framing.length || *framing.length > GATED_BODY || body >= *framing.length;
 }
 
 /// The expectations of a body that the gate holds whole (one of at most `GATED_BODY` bytes, or one in chunks) are the
@@ -251,17 +353,15 @@ std::optional<GateRefusal> Unreadable(std::string_view bytes) {
 /// gate, since a worker that told it would wait for the body however slowly it came. Answers whether the client is to
 /// be told. A larger body is still announced to a worker, which refuses it before it is sent when its caller or its
 /// size is wrong.
-bool TakeExpectation(std::string& bytes) {
-    const std::optional<Framing> framing = FramingOf(bytes);
-    if (!framing || framing->refusal || framing->expectations.empty() ||
-        (!framing->chunked && framing->length > GATED_BODY)) {
-        return false;
-    }
-    for (auto line = framing->expectations.rbegin(); line != framing->expectations.rend(); ++line) {
+bool TakeExpectation(std::string& bytes, Framing& framing) {
+    if (framing.expectations.empty() || (!framing.chunked && framing.length > GATED_BODY)) return false;
+    for (auto line = framing.expectations.rbegin(); line != framing.expectations.rend(); ++line) {
         bytes.erase(line->first, line->second);
+        framing.bodyAt -= line->second;
     }
+    framing.expectations.clear();
     // A request without a body has nothing to be told to send.
-    return framing->awaitsContinue && (framing->chunked || framing->length > 0);
+    return framing.awaitsContinue && (framing.chunked || framing.length > 0);
 }
 
 /// A connection's socket for one request: first the bytes that the gate read, then the socket's, until a deadline.
@@ -326,6 +426,10 @@ struct Connection {
     bool lingering = false;
     /// The header has arrived and the body is awaited, until the deadline that the body has.
     bool awaitingBody = false;
+    /// How far the request in `pending` has been read.
+    Arrival arrival;
+    /// Back from a worker with the start of its next request, which the gate has not read yet.
+    bool unread = false;
 };
 
 }  // namespace
@@ -333,7 +437,11 @@ struct Connection {
 struct GatedHttpServer::Gate {
     Gate(GatedHttpServer& owner, ConnectionLimits chosen) : server(owner), limits(chosen) {
         if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("the game server has no pipe");
-        gate = std::thread([this] { HoldUntilArrived(); });
+        gate = std::thread([this] {
+            // Named, so that an operator can tell its share of the processor from the workers'.
+            pthread_setname_np(pthread_self(), "server-gate");
+            HoldUntilArrived();
+        });
         for (int i = 0; i < limits.workers; ++i) workers.emplace_back([this] { Work(); });
     }
 
@@ -416,9 +524,9 @@ struct GatedHttpServer::Gate {
                 soonest = std::min(soonest, connection.deadline);
             }
             // One that came back from a worker may hold its next request whole already.
-            const bool whole = std::ranges::any_of(
-                held, [](const Connection& connection) { return RequestArrived(connection.pending); });
-            poll(polled.data(), polled.size(), whole ? 0 : MillisecondsUntil(soonest));
+            const bool unread = std::ranges::any_of(
+                held, [](const Connection& connection) { return connection.unread && !connection.pending.empty(); });
+            poll(polled.data(), polled.size(), unread ? 0 : MillisecondsUntil(soonest));
             char drained[64];
             while (::read(wake[0], drained, sizeof drained) > 0) {
             }
@@ -427,6 +535,7 @@ struct GatedHttpServer::Gate {
             for (std::size_t i = 0; i < held.size(); ++i) {
                 Connection& connection = held[i];
                 bool gone = false;
+                bool arrived = std::exchange(connection.unread, false);
                 if (polled[i + 1].revents != 0) {
                     char chunk[CHUNK];
                     const ssize_t received = recv(connection.socket, chunk, sizeof chunk, MSG_DONTWAIT);
@@ -434,30 +543,20 @@ struct GatedHttpServer::Gate {
                         connection.pending.clear();
                     } else if (received > 0) {
                         connection.pending.append(chunk, static_cast<std::size_t>(received));
+                        arrived = true;
                     } else if (received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                         gone = true;
                     }
                 }
-                if (!gone && !connection.lingering && HeaderArrived(connection.pending)) {
-                    if (const std::optional<GateRefusal> refusal = Unreadable(connection.pending)) {
-                        Refuse(connection, *refusal);
-                        still.push_back(std::move(connection));
-                        continue;
+                if (!gone && !connection.lingering && arrived) {
+                    switch (Read(connection, now)) {
+                        case Reading::Refused: still.push_back(std::move(connection)); continue;
+                        case Reading::Arrived:
+                            connection.awaitingBody = false;
+                            Dispatch(std::move(connection));
+                            continue;
+                        case Reading::Coming: break;
                     }
-                    if (TakeExpectation(connection.pending)) {
-                        constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
-                        [[maybe_unused]] const ssize_t sent =
-                            send(connection.socket, CONTINUE.data(), CONTINUE.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-                    }
-                }
-                if (!gone && !connection.lingering && RequestArrived(connection.pending)) {
-                    connection.awaitingBody = false;
-                    Dispatch(std::move(connection));
-                    continue;
-                }
-                if (!gone && !connection.lingering && !connection.awaitingBody && HeaderArrived(connection.pending)) {
-                    connection.awaitingBody = true;
-                    connection.deadline = now + Seconds(limits.bodySeconds);
                 }
                 if (gone || connection.deadline <= now ||
                     (!connection.awaitingBody && connection.pending.size() > LONGEST_HEADER)) {
@@ -475,6 +574,38 @@ struct GatedHttpServer::Gate {
         }
         arriving.clear();
         perAddress.clear();
+    }
+
+    enum class Reading { Coming, Arrived, Refused };
+
+    /// Reads on in what arrived of a connection's request: answers whether a worker may take it, or the gate refused
+    /// it. The header is read once it is whole, when the gate tells a client that waits to send its body; the body
+    /// has its own time from then.
+    Reading Read(Connection& connection, Clock::time_point now) {
+        Arrival& arrival = connection.arrival;
+        if (!arrival.framing) {
+            if (!HeaderArrived(connection.pending, arrival)) return Reading::Coming;
+            arrival.framing = FramingOf(connection.pending);
+            if (arrival.framing->refusal) {
+                Refuse(connection, *arrival.framing->refusal);
+                return Reading::Refused;
+            }
+        }
+        if (arrival.framing->chunked && ChunksOf(connection.pending, arrival) == Chunks::Unreadable) {
+            Refuse(connection, {"400 Bad Request", "the body's chunks cannot be read"});
+            return Reading::Refused;
+        }
+        if (!connection.awaitingBody && TakeExpectation(connection.pending, *arrival.framing)) {
+            constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+            [[maybe_unused]] const ssize_t sent =
+                send(connection.socket, CONTINUE.data(), CONTINUE.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        }
+        if (RequestArrived(connection.pending, arrival)) return Reading::Arrived;
+        if (!connection.awaitingBody) {
+            connection.awaitingBody = true;
+            connection.deadline = now + Seconds(limits.bodySeconds);
+        }
+        return Reading::Coming;
     }
 
     /// Answers a request at the gate, and reads on and drops what the client still sends for a while.
@@ -525,8 +656,10 @@ struct GatedHttpServer::Gate {
             Drop(connection);
             return;
         }
+        connection.arrival = {};
         if (keep) {
             connection.pending = stream.Leftover();
+            connection.unread = true;
             connection.deadline = Clock::now() + Seconds(limits.headerSeconds);
             ++connection.served;
         } else {
