@@ -614,6 +614,58 @@ TEST_F(GameServerAbuseTest, BodiesThatTrickleInCostTheGateOnlyWhatArrives) {
     EXPECT_LT(heavy, 1.5 * plain + 0.3);
 }
 
+// A chunked body past what the gate holds is read by a worker as strictly as the gate reads a smaller one: a chunk
+// whose data no line break ends is refused and its connection closed, and what follows it is never taken for another
+// request.
+TEST_F(GameServerAbuseTest, ALargeChunkedBodyIsReadStrictlyByTheWorkerToo) {
+    const std::string token = SignIn("player")["token"];
+    const std::string head = fmt::format(
+        "POST /v1/storage/write HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\nX-Test-Time: {}\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n",
+        token, NOW);
+    const auto write = [](std::string_view key) {
+        return json{
+            {"objects",
+             {{{"collection", "saves"}, {"key", key}, {"value", json{{"p", std::string(70'000, 'x')}}.dump()}}}}}
+            .dump();
+    };
+    const std::string first = write("first");
+    const std::string second = write("second");
+    // The first body whole in one chunk, then a line that is no line break, then another request.
+    const std::string smuggled = fmt::format("{:x}\r\n{}", second.size(), second);
+    const std::string body = fmt::format("{:x}\r\n{}XX\r\n", first.size(), first);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"data ended by XX", body + head + smuggled + "\r\n0\r\n\r\n"},
+        {"data ended by a lone LF",
+         fmt::format("{:x}\r\n{}\n", first.size(), first) + head + smuggled + "\r\n0\r\n\r\n"},
+        {"a trailer ended by a lone LF",
+         fmt::format("{:x}\r\n{}\r\n0\r\nX-Note: a\n\r\n", first.size(), first) + head + smuggled + "\r\n0\r\n\r\n"},
+    };
+    // The gate hands the request to a worker once more than it holds has arrived, and the rest comes after.
+    const auto send = [&](RawConnection& connection, const std::string& request) {
+        constexpr std::size_t HELD = (64 << 10) + 500;
+        connection.Send(std::string_view(request).substr(0, HELD));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        connection.Send(std::string_view(request).substr(HELD));
+    };
+    for (const auto& [name, rest] : cases) {
+        RawConnection connection(port);
+        send(connection, head + rest);
+        EXPECT_EQ(connection.Status(5), 400) << name;
+        EXPECT_EQ(connection.Status(0.5), 0) << name;
+        EXPECT_TRUE(connection.ClosedWithin(2)) << name;
+        const json listed = json::parse(Post("storage/list", R"({"collection": "saves"})", token).body);
+        EXPECT_TRUE(listed["objects"].empty()) << name << ": " << listed.dump().substr(0, 200);
+    }
+    // Proper chunks of that size are read, and the request behind them is the next one.
+    RawConnection proper(port);
+    send(proper,
+         head + fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", first.size(), first) + head + smuggled + "\r\n0\r\n\r\n");
+    EXPECT_EQ(proper.Status(5), 200);
+    EXPECT_EQ(proper.Status(5), 200);
+    EXPECT_EQ(json::parse(Post("storage/list", R"({"collection": "saves"})", token).body)["objects"].size(), 2u);
+}
+
 // Identity signatures are fresh and used once; a custom id that is another account's user id is never taken.
 TEST_F(GameServerAbuseTest, RefusesStaleAndReplayedSignaturesAndSquattedIds) {
     constexpr std::uint64_t MILLISECONDS = NOW * 1000;

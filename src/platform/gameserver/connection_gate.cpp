@@ -367,8 +367,9 @@ bool TakeExpectation(std::string& bytes, Framing& framing) {
 /// A connection's socket for one request: first the bytes that the gate read, then the socket's, until a deadline.
 class GateStream final : public httplib::Stream {
 public:
-    GateStream(int socket, std::string pending, Clock::time_point deadline)
-        : _socket(socket), _buffer(std::move(pending)), _deadline(deadline) {}
+    /// `chunkedBodyAt`: where a chunked body starts in what arrives, which is then read strictly as it is taken.
+    GateStream(int socket, std::string pending, Clock::time_point deadline, std::optional<std::size_t> chunkedBodyAt)
+        : _socket(socket), _buffer(std::move(pending)), _deadline(deadline), _chunkedBodyAt(chunkedBodyAt) {}
 
     bool is_readable() const override { return _offset < _buffer.size() || WaitFor(_socket, POLLIN, 0); }
     bool is_writable() const override { return WaitFor(_socket, POLLOUT, WRITE_MILLISECONDS); }
@@ -384,8 +385,16 @@ public:
             _buffer.assign(chunk, static_cast<std::size_t>(received));
         }
         const std::size_t taken = std::min(size, _buffer.size() - _offset);
+        // The HTTP layer reads chunks less strictly than the gate: a chunk's data that no line break ends would end
+        // the body there for it, and what follows would be taken for another request. Such a body fails to be read.
+        if (_chunkedBodyAt && _taken + taken > *_chunkedBodyAt) {
+            const std::size_t skipped = *_chunkedBodyAt > _taken ? *_chunkedBodyAt - _taken : 0;
+            const std::string_view body(_buffer.data() + _offset + skipped, taken - skipped);
+            if (_chunks.State() == Chunks::Coming && _chunks.Read(body) == Chunks::Unreadable) return -1;
+        }
         std::memcpy(bytes, _buffer.data() + _offset, taken);
         _offset += taken;
+        _taken += taken;
         return static_cast<ssize_t>(taken);
     }
 
@@ -412,6 +421,10 @@ private:
     std::string _buffer;
     std::size_t _offset = 0;
     Clock::time_point _deadline;
+    std::optional<std::size_t> _chunkedBodyAt;
+    ChunkReader _chunks;
+    /// Bytes that the HTTP layer took.
+    std::size_t _taken = 0;
 };
 
 thread_local bool closesAfterAnswer = false;
@@ -640,7 +653,9 @@ struct GatedHttpServer::Gate {
 
     /// Answers one request of a connection, then gives the connection back to the gate or closes it.
     void Serve(Connection& connection) {
-        GateStream stream(connection.socket, std::move(connection.pending), Clock::now() + Seconds(limits.bodySeconds));
+        const Framing& framing = *connection.arrival.framing;
+        GateStream stream(connection.socket, std::move(connection.pending), Clock::now() + Seconds(limits.bodySeconds),
+                          framing.chunked ? std::optional(framing.bodyAt) : std::nullopt);
         const bool last = connection.served + 1 >= limits.keepAliveRequests;
         bool closed = false;
         closesAfterAnswer = false;

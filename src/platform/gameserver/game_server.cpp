@@ -37,12 +37,13 @@ std::string RouteOf(const httplib::Request& request) {
     return request.path.starts_with(PREFIX) ? request.path.substr(PREFIX.size()) : "";
 }
 
-/// The body of a request as it arrives, gzip expanded, refused with 413 past `largest` bytes; the connection closes
-/// then, since the rest is left unread.
+/// The body of a request as it arrives, gzip expanded, refused with 413 past `largest` bytes, and with 400 when it
+/// could not be read whole (its chunks are malformed, or the client went away): what was read of it is never taken for
+/// the body. The connection closes then, since the rest is left unread.
 std::string ReadBody(const httplib::ContentReader& reader, std::size_t largest) {
     std::string body;
     bool tooLarge = false;
-    reader([&](const char* bytes, std::size_t length) {
+    const bool whole = reader([&](const char* bytes, std::size_t length) {
         if (body.size() + length > largest) {
             tooLarge = true;
             return false;
@@ -53,6 +54,10 @@ std::string ReadBody(const httplib::ContentReader& reader, std::size_t largest) 
     if (tooLarge) {
         GatedHttpServer::CloseAfterAnswer();
         throw Refusal{413, fmt::format("the body is larger than {} bytes", largest)};
+    }
+    if (!whole) {
+        GatedHttpServer::CloseAfterAnswer();
+        throw Refusal{400, "the body could not be read"};
     }
     return body;
 }
