@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +61,25 @@ struct TestDatabase {
             everything += Testing::PostgresCluster::Query(database.address, fmt::format("SELECT * FROM {}", table));
         }
         return everything;
+    }
+
+    /// How many sessions the storage keeps.
+    int Sessions() const {
+        constexpr const char* COUNT = "SELECT count(*) FROM sessions";
+        if (cluster) return std::stoi(Testing::PostgresCluster::Query(database.address, COUNT));
+        sqlite3* opened = nullptr;
+        int count = -1;
+        if (sqlite3_open_v2(database.file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_exec(
+                opened, COUNT,
+                [](void* found, int, char** values, char**) {
+                    *static_cast<int*>(found) = std::stoi(values[0]);
+                    return 0;
+                },
+                &count, nullptr);
+        }
+        sqlite3_close(opened);
+        return count;
     }
 
     TemporaryFolder folder;
@@ -246,6 +266,40 @@ TEST_P(GameServerTest, AnswersEightClientsAtOnceEachForItsOwnObjects) {
         EXPECT_EQ(faults[client].size(), 0u) << "client " << client << ", first " << faults[client].front();
         EXPECT_EQ(StoredOf(database, accounts[client]), expected[client]) << "client " << client;
     }
+}
+
+// The storage keeps only sessions that may still be used: one that is refreshed or logged out is deleted as it ends,
+// and those whose tokens have both expired are deleted sixteen at a time as sessions are made, the longest expired
+// first, so that a sign-in does no more than a little of it.
+TEST_P(GameServerTest, ForgetsSessionsThatCanNeverBeUsedAgain) {
+    constexpr std::int64_t NOW = 1'772'452'800;
+    constexpr std::int64_t DAY = 24 * 60 * 60;
+    const json player = SignIn("player", NOW);
+    const json other = SignIn("other", NOW + 2 * DAY);
+    EXPECT_EQ(stored.Sessions(), 2);
+    const RuntimeResponse refreshed =
+        Post("session/refresh", {{"refreshToken", player["refreshToken"]}}, "", true, NOW + DAY);
+    ASSERT_EQ(refreshed.status, 200);
+    EXPECT_EQ(stored.Sessions(), 2);
+    const json renewed = json::parse(refreshed.body);
+    ASSERT_EQ(
+        Post("session/logout", {{"refreshToken", renewed["refreshToken"]}}, renewed["token"], false, NOW + DAY).status,
+        200);
+    EXPECT_EQ(stored.Sessions(), 1);
+
+    for (int i = 0; i < 20; ++i) SignIn("player", NOW);
+    EXPECT_EQ(stored.Sessions(), 21);
+    // Thirty-one days on, the twenty have expired and the other player's has not.
+    const std::int64_t later = NOW + 31 * DAY;
+    SignIn("player", later);
+    EXPECT_EQ(stored.Sessions(), 21 - 16 + 1);
+    const RuntimeResponse refreshedLater =
+        Post("session/refresh", {{"refreshToken", other["refreshToken"]}}, "", true, later);
+    ASSERT_EQ(refreshedLater.status, 200);
+    EXPECT_EQ(stored.Sessions(), 2);
+    EXPECT_EQ(
+        Post("storage/list", {{"collection", "saves"}}, json::parse(refreshedLater.body)["token"], false, later).status,
+        200);
 }
 
 // A request with no token, a made-up one, one that has expired or one of another player reaches nothing of the first

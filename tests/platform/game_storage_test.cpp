@@ -35,14 +35,43 @@ protected:
     }
 
     /// Takes the database back to the oldest schema that held accounts: for SQLite that of the builds that kept no
-    /// version, for PostgreSQL its first; the steps since then added the table of used signature salts.
+    /// version, for PostgreSQL its first; the steps since then added the table of used signature salts and the index
+    /// of sessions by their end, and deleted the sessions that those builds kept revoked, as one here.
     void MakeOlder() {
+        constexpr const char* REVOKED =
+            "INSERT INTO sessions (token, refresh, user_id, expires, refresh_expires, "
+            "revoked) VALUES ('revoked', 'revoked-refresh', 'user-1', 100, 200, 1 = 1)";
         if (cluster) {
-            Testing::PostgresCluster::Query(database.address,
-                                            "UPDATE schema_version SET version = 1; DROP TABLE used_salts");
+            Testing::PostgresCluster::Query(
+                database.address,
+                fmt::format(
+                    "UPDATE schema_version SET version = 1; DROP TABLE used_salts; DROP INDEX sessions_by_end; {}",
+                    REVOKED));
         } else {
-            OnSqliteFile(database.file, "PRAGMA user_version = 0; DROP TABLE used_salts");
+            OnSqliteFile(
+                database.file,
+                fmt::format("PRAGMA user_version = 0; DROP TABLE used_salts; DROP INDEX sessions_by_end; {}", REVOKED)
+                    .c_str());
         }
+    }
+
+    /// How many sessions have this token hash.
+    int SessionsOf(std::string_view token) {
+        const std::string sql = fmt::format("SELECT count(*) FROM sessions WHERE token = '{}'", token);
+        if (cluster) return std::stoi(Testing::PostgresCluster::Query(database.address, sql));
+        sqlite3* opened = nullptr;
+        int count = -1;
+        if (sqlite3_open(database.file.c_str(), &opened) == SQLITE_OK) {
+            sqlite3_exec(
+                opened, sql.c_str(),
+                [](void* found, int, char** values, char**) {
+                    *static_cast<int*>(found) = std::stoi(values[0]);
+                    return 0;
+                },
+                &count, nullptr);
+        }
+        sqlite3_close(opened);
+        return count;
     }
 
     void MakeNewer() {
@@ -84,7 +113,10 @@ TEST_P(GameStorageTest, StepsUpFromAnOlderVersionAndRefusesANewerOne) {
         EXPECT_EQ(storage->ObjectsOf("NAME-user-1").size(), 1u);
         EXPECT_TRUE(storage->UseSalt("salt", 10, 20));
         EXPECT_FALSE(storage->UseSalt("salt", 11, 21));
+        EXPECT_TRUE(storage->SessionOf("first"));
     }
+    EXPECT_EQ(SessionsOf("revoked"), 0);
+    EXPECT_EQ(SessionsOf("first"), 1);
     // Opening it again takes no step twice.
     EXPECT_NO_THROW(OpenGameStorage(database));
     MakeNewer();

@@ -20,6 +20,9 @@ constexpr std::size_t LONGEST_TOKEN = 128;
 constexpr std::size_t LONGEST_BUNDLE_ID = 256;
 constexpr std::size_t TOKEN_BYTES = 32;
 constexpr std::size_t USER_NAME_LENGTH = 10;
+/// Expired sessions forgotten before each session is made: more than one, so that a store of older builds, which kept
+/// every session, empties over time, and few enough that the request does not notice.
+constexpr int EXPIRED_SESSIONS_FORGOTTEN = 16;
 /// No letters that read alike.
 constexpr std::string_view USER_NAME_LETTERS = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
@@ -68,6 +71,7 @@ json SessionAnswer(const Call& call, const Tokens& tokens, const SessionAccount&
 
 /// Signs in by an identity of a kind, making an account for it when asked to.
 json Authenticate(const Call& call, std::string_view kind, const std::string& id, bool create) {
+    call.storage.ForgetExpiredSessions(call.now, EXPIRED_SESSIONS_FORGOTTEN);
     const Tokens tokens;
     std::optional<NewAccount> account;
     if (create) account = NewAccount{Hex(RandomBytes(16)), call.now, NewUserName};
@@ -130,6 +134,7 @@ json SignInBySignature(const Call& call) {
 }
 
 json RefreshSession(const Call& call) {
+    call.storage.ForgetExpiredSessions(call.now, EXPIRED_SESSIONS_FORGOTTEN);
     const Tokens tokens;
     const Refreshed refreshed =
         call.storage.Refresh(Hash(Id(call.body, "refreshToken", LONGEST_TOKEN)), call.now, Kept(call, tokens));

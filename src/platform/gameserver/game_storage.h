@@ -90,13 +90,17 @@ public:
     virtual std::optional<SessionAccount> SignIn(std::string_view kind, std::string_view id,
                                                  const std::optional<NewAccount>& create,
                                                  const NewSession& session) = 0;
-    /// The unrevoked session of a token hash.
+    /// The session of a token hash.
     virtual std::optional<SessionOwner> SessionOf(std::string_view tokenHash) = 0;
-    /// Revokes the unrevoked, unexpired session of a refresh token hash and makes the new one; a token works once.
+    /// Ends the unexpired session of a refresh token hash and makes the new one; a token works once.
     virtual Refreshed Refresh(std::string_view refreshHash, std::int64_t now, const NewSession& session) = 0;
-    /// Revokes the session of a token and, when one is named, the user's session of a refresh token.
+    /// Ends the session of a token and, when one is named, the user's session of a refresh token.
     virtual void Revoke(std::string_view userId, std::string_view tokenHash,
                         const std::optional<std::string>& refreshHash) = 0;
+    /// Forgets up to `count` sessions whose token and refresh token have both expired at `now`, the longest expired
+    /// first. A session that was ended (refreshed, or logged out) is forgotten as it ends: the storage keeps only
+    /// sessions that may still be used.
+    virtual void ForgetExpiredSessions(std::int64_t now, int count) = 0;
 
     /// A custom id that is another account's user id is that account's alone: it is never linked to another, nor made
     /// the id of a new account by `SignIn`, so that no one takes it before its owner links it.

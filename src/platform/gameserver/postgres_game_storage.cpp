@@ -25,7 +25,7 @@ constexpr std::int64_t SCHEMA_LOCK = 0x6f726176696e65;
 
 /// The schema's steps, each from the version before it to its own (its place from 1); `schema_version` holds how many
 /// have been taken. Keys compare byte by byte, as in SQLite, whatever the database's collation.
-constexpr std::array<const char*, 2> SCHEMA_STEPS{
+constexpr std::array<const char*, 3> SCHEMA_STEPS{
     R"(
 CREATE TABLE users (id TEXT PRIMARY KEY, user_name TEXT UNIQUE NOT NULL, display_name TEXT NOT NULL,
     avatar TEXT NOT NULL, created BIGINT NOT NULL);
@@ -38,6 +38,11 @@ CREATE TABLE objects (user_id TEXT NOT NULL REFERENCES users (id), collection TE
 CREATE TABLE failures (operation TEXT PRIMARY KEY);
 )",
     "CREATE TABLE used_salts (salt TEXT PRIMARY KEY, until BIGINT NOT NULL);",
+    // Ended sessions are deleted as they end, and expired ones a few at a time by their end.
+    R"(
+DELETE FROM sessions WHERE revoked;
+CREATE INDEX sessions_by_end ON sessions (refresh_expires);
+)",
 };
 
 /// A failure that another try of the whole transaction may not meet.
@@ -305,7 +310,7 @@ public:
                 "SELECT user_id, refresh_expires FROM sessions WHERE refresh = $1 AND NOT revoked", {refreshHash});
             if (!found.Any()) return Refreshed{Refreshed::Outcome::Unknown, {}};
             if (found.Integer(0, 1) <= now) return Refreshed{Refreshed::Outcome::Expired, {}};
-            connection->Run("UPDATE sessions SET revoked = true WHERE refresh = $1", {refreshHash});
+            connection->Run("DELETE FROM sessions WHERE refresh = $1", {refreshHash});
             return Refreshed{Refreshed::Outcome::Refreshed, Begin(*connection, found.Text(0, 0), false, session)};
         });
     }
@@ -314,13 +319,21 @@ public:
                 const std::optional<std::string>& refreshHash) override {
         auto connection = _pool.Take();
         connection->Transaction([&] {
-            connection->Run("UPDATE sessions SET revoked = true WHERE token = $1", {tokenHash});
+            connection->Run("DELETE FROM sessions WHERE token = $1", {tokenHash});
             if (refreshHash) {
-                connection->Run("UPDATE sessions SET revoked = true WHERE refresh = $1 AND user_id = $2",
-                                {*refreshHash, userId});
+                connection->Run("DELETE FROM sessions WHERE refresh = $1 AND user_id = $2", {*refreshHash, userId});
             }
             return 0;
         });
+    }
+
+    void ForgetExpiredSessions(std::int64_t now, int count) override {
+        // Outside any sign-in's transaction, which it would meet; rows that another process forgets at once are left
+        // to it rather than waited for.
+        _pool.Take()->Repeatable(
+            "DELETE FROM sessions WHERE token IN (SELECT token FROM sessions WHERE refresh_expires <= $1 AND "
+            "expires <= $1 ORDER BY refresh_expires LIMIT $2 FOR UPDATE SKIP LOCKED)",
+            {now, count});
     }
 
     CustomIdLink LinkCustomId(std::string_view userId, std::string_view id) override {

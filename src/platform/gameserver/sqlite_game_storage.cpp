@@ -17,7 +17,7 @@ constexpr int BUSY_MILLISECONDS = 5000;
 
 /// The schema's steps, each from the version before it to its own (its place from 1); `user_version` holds how many
 /// have been taken. The first is the schema of the builds that kept no version, which it leaves as it is.
-constexpr std::array<const char*, 2> SCHEMA_STEPS{
+constexpr std::array<const char*, 3> SCHEMA_STEPS{
     R"(
 CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, user_name TEXT UNIQUE NOT NULL, display_name TEXT NOT NULL,
     avatar TEXT NOT NULL, created INTEGER NOT NULL);
@@ -30,6 +30,11 @@ CREATE TABLE IF NOT EXISTS objects (user_id TEXT NOT NULL, collection TEXT NOT N
 CREATE TABLE IF NOT EXISTS failures (operation TEXT PRIMARY KEY);
 )",
     "CREATE TABLE IF NOT EXISTS used_salts (salt TEXT PRIMARY KEY, until INTEGER NOT NULL);",
+    // Ended sessions are deleted as they end, and expired ones a few at a time by their end.
+    R"(
+DELETE FROM sessions WHERE revoked <> 0;
+CREATE INDEX IF NOT EXISTS sessions_by_end ON sessions (refresh_expires);
+)",
 };
 
 /// The database holds sign-in ids and every save: its folder is its owner's alone (0700), and so are the file and the
@@ -225,7 +230,7 @@ public:
                 _database.Prepare("SELECT user_id, refresh_expires FROM sessions WHERE refresh = ? AND revoked = 0");
             if (!found.Bind(refreshHash).Step()) return Refreshed{Refreshed::Outcome::Unknown, {}};
             if (found.Integer(1) <= now) return Refreshed{Refreshed::Outcome::Expired, {}};
-            _database.Prepare("UPDATE sessions SET revoked = 1 WHERE refresh = ?").Bind(refreshHash).Run();
+            _database.Prepare("DELETE FROM sessions WHERE refresh = ?").Bind(refreshHash).Run();
             return Refreshed{Refreshed::Outcome::Refreshed, Begin(found.Text(0), false, session)};
         });
     }
@@ -234,15 +239,27 @@ public:
                 const std::optional<std::string>& refreshHash) override {
         const std::lock_guard lock(_mutex);
         _database.Transaction([&] {
-            _database.Prepare("UPDATE sessions SET revoked = 1 WHERE token = ?").Bind(tokenHash).Run();
+            _database.Prepare("DELETE FROM sessions WHERE token = ?").Bind(tokenHash).Run();
             if (refreshHash) {
-                _database.Prepare("UPDATE sessions SET revoked = 1 WHERE refresh = ? AND user_id = ?")
+                _database.Prepare("DELETE FROM sessions WHERE refresh = ? AND user_id = ?")
                     .Bind(*refreshHash)
                     .Bind(userId)
                     .Run();
             }
             return 0;
         });
+    }
+
+    void ForgetExpiredSessions(std::int64_t now, int count) override {
+        const std::lock_guard lock(_mutex);
+        _database
+            .Prepare(
+                "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE refresh_expires <= ? AND "
+                "expires <= ? ORDER BY refresh_expires LIMIT ?)")
+            .Bind(now)
+            .Bind(now)
+            .Bind(std::int64_t{count})
+            .Run();
     }
 
     CustomIdLink LinkCustomId(std::string_view userId, std::string_view id) override {
