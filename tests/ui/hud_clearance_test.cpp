@@ -8,6 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_inspector.h"
+#include "shell/game/game_manager.h"
+#include "ui/core/game_screen.h"
 #include "ui/playing_game.h"
 #include "ui/screens/hud/gameplay_screen.h"
 
@@ -88,6 +90,24 @@ TEST_F(WorldLabel, ShowsOverAFadedOutButtonAndFadesOnceItShows) {
     EXPECT_EQ(AlphaAt(over), 0) << "shown";
     fade->SetAlpha(0);
     EXPECT_EQ(AlphaAt(over), 1) << "faded out again";
+}
+
+// Over the main menu the planet's labels keep clear of its texts: one under the tagline fades, and shows again once
+// the game is on.
+TEST_F(WorldLabel, FadesUnderTheMainMenusTaglineAndShowsThereInPlay) {
+    GameManager::I->SetGameState(GameState::MainMenu, true, true);
+    game.Advance(1);
+    const Ref<GameScreen> menu = ui->GetMainMenuScreen<GameScreen>();
+    ASSERT_TRUE(menu);
+    const Ref<SceneObject> tagline = menu->GetObject()->Find("brand/tagline");
+    ASSERT_TRUE(tagline && tagline->ActiveInHierarchy());
+    const Vector2 under = UiInspector::ScreenRect(tagline).value().Center();
+    EXPECT_EQ(AlphaAt(Screen::Size() / 2.0f), 1) << "clear of the menu";
+    EXPECT_EQ(AlphaAt(under), 0) << "under the tagline";
+    GameManager::I->StartGame(true);
+    game.Advance(1);
+    ASSERT_FALSE(tagline && tagline->ActiveInHierarchy());
+    EXPECT_EQ(AlphaAt(under), 1) << "in play";
 }
 
 // A label whose canvas is off shows nothing, whatever lies over it; so too with a canvas put in the place of its own.

@@ -5,6 +5,7 @@
 #include "engine/scene/tree_changes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/quests/home_quest_panel.h"
@@ -12,6 +13,7 @@
 #include "progression/objectives/objective_resource_panel.h"
 #include "progression/prestige/character_panel.h"
 #include "purchases/tickets/ticket_panel.h"
+#include "ui/core/game_screen.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "ui/screens/hud/gameplay_screen.h"
@@ -37,6 +39,26 @@ HudButtons& ButtonsOf(const Ref<SceneObject>& screen) {
         found.foundAt = TreeChanges::Count();
     }
     return found;
+}
+
+/// The texts and buttons of the main menu, found again only once the tree has changed.
+struct MenuParts {
+    Ref<SceneObject> screen;
+    std::uint64_t foundAt = 0;
+    std::vector<Ref<SceneObject>> parts;
+};
+
+const std::vector<Ref<SceneObject>>& PartsOf(const Ref<SceneObject>& screen) {
+    MenuParts& found = ProcessWide<MenuParts>();
+    if (found.screen != screen || found.foundAt != TreeChanges::Count()) {
+        found.parts.clear();
+        for (const Ref<Text>& text : screen->GetComponentsInChildren<Text>()) found.parts.push_back(text->GetObject());
+        for (const Ref<CustomButton>& button : screen->GetComponentsInChildren<CustomButton>())
+            found.parts.push_back(button->GetObject());
+        found.screen = screen;
+        found.foundAt = TreeChanges::Count();
+    }
+    return found.parts;
 }
 
 }  // namespace
@@ -75,6 +97,15 @@ const std::vector<Rect>& GameUI::HudAreas() const {
         const std::optional<Rect> area =
             bar && bar->ActiveInHierarchy() ? UiInspector::ScreenRect(bar) : std::optional<Rect>{};
         if (area && area->width > 0 && area->height > 0) _hudAreas.push_back(*area);
+    }
+    // The main menu's name of the game, its tagline, the planet's name and its buttons, over the planet that it shows.
+    if (const auto menu = FindScreen<GameScreen>(GameScreenType::MainMenu);
+        menu && menu->GetObject()->ActiveInHierarchy()) {
+        for (const Ref<SceneObject>& part : PartsOf(menu->GetObject())) {
+            if (!part->ActiveInHierarchy() || CanvasGroup::AlphaOf(*part) <= 0.01f) continue;
+            const std::optional<Rect> area = UiInspector::ScreenRect(part);
+            if (area && area->width > 0 && area->height > 0) _hudAreas.push_back(*area);
+        }
     }
     const Ref<GameplayScreen> hud = GetGameplayScreen<GameplayScreen>();
     if (!hud || !hud->GetObject()->ActiveInHierarchy()) return _hudAreas;
