@@ -38,6 +38,10 @@ std::vector<std::string> UnusedDrawingTypes() {
 }
 
 TEST(UnusedTypes, BasesAndMadeClassesCountThroughTheClassesThatContentNames) {
+    // A use is noted for the rest of the process, and an earlier run of this test built the wheel already.
+    for (const RegisteredType* type : TypeRegistry::All()) {
+        if (type->qualifiedName.starts_with("Drawing::")) type->usedByContent = false;
+    }
     EXPECT_THAT(UnusedDrawingTypes(), ElementsAre("Circle", "Edge", "Polygon", "Rim", "Shape", "Square", "Triangle"));
 
     TestScene scene;
