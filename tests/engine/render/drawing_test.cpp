@@ -105,9 +105,21 @@ TEST_F(Drawing, ACameraOntoTheScreenAloneStillTestsDepth) {
 TEST_F(Drawing, TextIsDrawnTheSameAsTheGlyphsPageGrows) {
     GlyphAtlas& atlas = ProcessWide<GlyphAtlas>();
     const auto glyphOf = [](char32_t character) { return Font::Default().Shape(std::u32string(1, character))[0].id; };
+    // The atlas keeps its glyphs for the whole process, so a run after this one's first takes the ideographs that are
+    // still new to it, and a page that can still grow twice: the letters' page in a fresh process, or else the first
+    // page made after it, whose first glyphs are then the early text.
+    static char32_t next = U'\u4e00';
     Texture* page = atlas.Get(glyphOf(U'a')).texture;
+    std::u32string early = U"Ring 42";
+    if (page->HeightOnDevice() * 4 > page->Height()) {
+        early.clear();
+        while (page->HeightOnDevice() * 4 > page->Height() && next < U'\u9fa0') {
+            early = std::u32string(1, next);
+            page = atlas.Get(glyphOf(next++)).texture;
+        }
+        for (int i = 0; i < 3; ++i) early += next++;
+    }
     // Ideographs, each new to the page, until the device must hold more of it: the last of them lie in the new rows.
-    char32_t next = U'\u4e00';
     const auto grow = [&] {
         const int held = page->HeightOnDevice();
         std::u32string placed;
@@ -127,10 +139,10 @@ TEST_F(Drawing, TextIsDrawnTheSameAsTheGlyphsPageGrows) {
         return std::pair{label, drawn};
     };
 
-    auto [early, drawnEarly] = show(U"Ring 42");
+    auto [earlyLabel, drawnEarly] = show(early);
     const std::u32string placed = grow();
     EXPECT_EQ(window.Capture().pixels, drawnEarly.pixels) << "glyphs placed before the page grew";
-    early->GetObject()->SetActive(false);
+    earlyLabel->GetObject()->SetActive(false);
     auto [late, drawnLate] = show(placed);
     grow();
     EXPECT_EQ(window.Capture().pixels, drawnLate.pixels) << "glyphs placed in the rows that it grew by";
