@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/scene/engine.h"
 #include "home/planet/home_planet.h"
 #include "persistence/saved_game.h"
 #include "shell/config/resource_data.h"
@@ -80,6 +81,15 @@ TEST_F(ResourceScreenRemotes, AMultiplierBelowOneIsLoggedOnceAndTheDefaultUsed) 
     EXPECT_FLOAT_EQ(HomePlanet::ResourceScreenAdMultiplier(), 1);
     EXPECT_TRUE(log.Take(Log::Severity::Warning).empty());
     SetRemote(R"({"homeResourceScreenAdMultiplier": 0.5})");
+    EXPECT_FLOAT_EQ(HomePlanet::ResourceScreenAdMultiplier(), 2);
+    EXPECT_FLOAT_EQ(HomePlanet::ResourceScreenAdMultiplier(), 2);
+    EXPECT_EQ(log.Take(Log::Severity::Warning).size(), 1u);
+    // Another bad value is said in its turn, and the next run of the game says the same one again.
+    SetRemote(R"({"homeResourceScreenAdMultiplier": 0.25})");
+    EXPECT_FLOAT_EQ(HomePlanet::ResourceScreenAdMultiplier(), 2);
+    EXPECT_EQ(log.Take(Log::Severity::Warning).size(), 1u);
+    Engine::Shutdown();
+    SetRemote(R"({"homeResourceScreenAdMultiplier": 0.25})");
     EXPECT_FLOAT_EQ(HomePlanet::ResourceScreenAdMultiplier(), 2);
     EXPECT_FLOAT_EQ(HomePlanet::ResourceScreenAdMultiplier(), 2);
     EXPECT_EQ(log.Take(Log::Severity::Warning).size(), 1u);

@@ -4,6 +4,7 @@
 #include "home/tutorial/home_tutorial_manager.h"
 
 #include "audio_input/sound/sound_manager.h"
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
@@ -26,6 +27,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/config/curve_data.h"
 #include "shell/events/event_manager.h"
+#include "shell/publisher/remote_faults.h"
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
@@ -74,8 +76,8 @@ int HomeEditorBuildTab::GetCurrentAdditionalTilePrice() {
     const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), price);
     if (error != std::errc{} || end != entry.data() + entry.size()) return FALLBACK_TILE_PRICE;
     if (price < 0) {
-        static bool reported = false;
-        if (!std::exchange(reported, true))
+        // Once for each bad price in a run of the game.
+        if (ProcessWide<RemoteFaults>().IsNew("home/homePlanetAdditionalTilePrice", entry, true))
             Log::Warning("An extra tile price below 0 ({}) is replaced by {}", price, FALLBACK_TILE_PRICE);
         return FALLBACK_TILE_PRICE;
     }

@@ -7,8 +7,10 @@
 #include "characters/attributes/attribute_modifier.h"
 #include "characters/equipment/tool_data.h"
 #include "characters/workers/slave.h"
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/text.h"
 #include "engine/math/scalar.h"
 #include "home/items/home_resource_data.h"
 #include "home/items/home_slave_data.h"
@@ -23,6 +25,7 @@
 #include "shell/config/resource_data.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
+#include "shell/publisher/remote_faults.h"
 #include "shell/publisher/remotes.h"
 #include "world/level/level.h"
 
@@ -125,32 +128,30 @@ void DeliverGains(const Gains& gains) {
     }
 }
 
-/// A remote value within its range, or its default with one log line for the whole run.
-float Checked(float value, float low, float high, float fallback, const char* key, bool& reported) {
+/// A remote value within its range, or its default with one log line for each bad value in a run of the game. The
+/// record is apart from the fetch's own under the bare key, which every fetch of a value in its wider range clears.
+float Checked(float value, float low, float high, float fallback, const char* key) {
     if (value >= low && value <= high) return value;
-    if (!std::exchange(reported, true))
+    if (ProcessWide<RemoteFaults>().IsNew(std::string("home/") + key, ToText(value), true))
         Log::Warning("The remote {} {} is out of range; {} is used", key, value, fallback);
     return fallback;
 }
 
 float TimeThreshold() {
-    static bool reported = false;
     return Checked(Remotes::Config().homeResourceScreenTimeThreshold, 0, std::numeric_limits<float>::max(), 3600,
-                   "homeResourceScreenTimeThreshold", reported);
+                   "homeResourceScreenTimeThreshold");
 }
 
 float CapacityThreshold() {
-    static bool reported = false;
     return Checked(Remotes::Config().homeResourceScreenCapacityThreshold, 0, 1, 0.8f,
-                   "homeResourceScreenCapacityThreshold", reported);
+                   "homeResourceScreenCapacityThreshold");
 }
 
 }  // namespace
 
 float HomePlanet::ResourceScreenAdMultiplier() {
-    static bool reported = false;
     return Checked(Remotes::Config().homeResourceScreenAdMultiplier, 1, std::numeric_limits<float>::max(), 2,
-                   "homeResourceScreenAdMultiplier", reported);
+                   "homeResourceScreenAdMultiplier");
 }
 
 void HomePlanet::OnResourceInitialized() {

@@ -2,8 +2,10 @@
 #include <limits>
 
 #include "audio_input/sound/sound_manager.h"
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/scene/transform.h"
 #include "home/items/ground_tile_data.h"
 #include "home/items/home_decoration.h"
@@ -23,6 +25,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/pools/pool_manager.h"
+#include "shell/publisher/remote_faults.h"
 #include "shell/publisher/remotes.h"
 #include "ui/core/game_ui.h"
 #include "ui/rewards/particle_settings.h"
@@ -74,10 +77,11 @@ HomeEditorTabType HomeGroundTile::GetEditorTabType() const {
 }
 
 float HomeGroundTile::TileDestroyRefundMultiplier() {
-    static bool reported = false;
     const float refund = Remotes::Config().homeTileRefund;
     if (refund >= 0 && refund <= 1) return refund;
-    if (!std::exchange(reported, true))
+    // Once for each bad value in a run of the game, apart from the fetch's record under the bare key, which every fetch
+    // of a number clears.
+    if (ProcessWide<RemoteFaults>().IsNew("home/homeTileRefund", ToText(refund), true))
         Log::Warning("The remote homeTileRefund {} is not a share from 0 to 1; {} is used", refund, DEFAULT_REFUND);
     return DEFAULT_REFUND;
 }
