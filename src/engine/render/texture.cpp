@@ -64,22 +64,36 @@ void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t*
     if (x < 0 || y < 0 || x + width > _width || y + height > _height) {
         throw std::out_of_range("The pixels do not fit into the texture");
     }
-    Pixels();
+    if (_painter) Pixels();
+    _rowsWritten = Math::Max(_rowsWritten, y + height);
+    HoldRows(HeightOnDevice());
     std::size_t rowBytes = width * BytesPerPixel();
     for (int row = 0; row < height; ++row) {
         std::memcpy(&_pixels[((y + row) * _width + x) * BytesPerPixel()], pixels + row * rowBytes, rowBytes);
     }
     bool hadChanges = _changedRows.end > _changedRows.first;
     _changedRows = {hadChanges ? Math::Min(_changedRows.first, y) : y, Math::Max(_changedRows.end, y + height)};
-    _rowsWritten = Math::Max(_rowsWritten, y + height);
+}
+
+void Texture::HoldRows(int rows) {
+    // Only ever more: rows once held stay, whatever they hold.
+    const std::size_t bytes = static_cast<std::size_t>(_width) * rows * BytesPerPixel();
+    if (_pixels.size() < bytes) _pixels.resize(bytes);
 }
 
 std::span<const std::uint8_t> Texture::Pixels() {
-    _pixels.resize(static_cast<std::size_t>(_width) * _height * BytesPerPixel());
+    HoldRows(_height);
     if (_painter) {
         Ready();
         Bitmap picture = std::exchange(_painter, nullptr)();
         SetPixels(0, 0, picture.width, picture.height, reinterpret_cast<const std::uint8_t*>(picture.pixels.data()));
     }
     return _pixels;
+}
+
+std::span<const std::uint8_t> Texture::HeldPixels() {
+    if (_painter) return Pixels();
+    HoldRows(HeightOnDevice());
+    return std::span<const std::uint8_t>(_pixels).first(static_cast<std::size_t>(_width) * HeightOnDevice() *
+                                                        BytesPerPixel());
 }

@@ -69,6 +69,9 @@ public:
     void SetPixels(int x, int y, int width, int height, const std::uint8_t* pixels);
     /// All rows, from the top.
     std::span<const std::uint8_t> Pixels();
+    /// The rows from the top that the device holds (`HeightOnDevice`), painted if need be. Of one filled from the top
+    /// only these are kept in memory, until all are asked for: the rest are clear.
+    std::span<const std::uint8_t> HeldPixels();
 
     /// The rows from `first` up to `end`.
     struct Rows {
@@ -83,6 +86,8 @@ public:
 
 private:
     int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
+    /// Keeps at least that many rows from the top in memory, those added clear.
+    void HoldRows(int rows);
 
     int _width;
     int _height;

@@ -404,10 +404,11 @@ TEST(DeviceTextures, AnAlphaPictureSendsTheRowsThatChangedWhereTheyLie) {
 }
 
 // A page filled from the top is held on the device down to a clear row below those written, at its height halved as
-// often as that allows, and grows as rows further down are written, every row that it holds as the texture holds it.
+// often as that allows, and grows as rows further down are written, every row that it holds as the texture holds it;
+// the texture keeps in memory only the rows that the device holds, until all of them are asked for.
 TEST(DeviceTextures, APageFilledFromTheTopIsHeldDownToTheRowsWrittenAndGrows) {
     const DeviceWindow window;
-    constexpr Vector2Int SIZE{37, 48};
+    constexpr Vector2Int SIZE{37, 96};
     Texture page(SIZE.x, SIZE.y, Texture::Format::Alpha);
     page.FillFromTop();
     struct Step {
@@ -424,6 +425,13 @@ TEST(DeviceTextures, APageFilledFromTheTopIsHeldDownToTheRowsWrittenAndGrows) {
         const std::vector<std::uint8_t> read = ReadLevel(DeviceId(page), 0, {SIZE.x, held});
         std::vector<std::uint8_t> red;
         for (std::size_t i = 0; i < read.size(); i += 4) red.push_back(read[i]);
-        EXPECT_TRUE(std::ranges::equal(red, page.Pixels().first(red.size()))) << "rows down to " << y + height;
+        ASSERT_EQ(page.HeldPixels().size(), red.size()) << "rows down to " << y + height;
+        EXPECT_TRUE(std::ranges::equal(red, page.HeldPixels())) << "rows down to " << y + height;
     }
+    // Asked for whole, it is the rows held and clear rows below them.
+    const std::vector<std::uint8_t> held(page.HeldPixels().begin(), page.HeldPixels().end());
+    const std::span<const std::uint8_t> whole = page.Pixels();
+    ASSERT_EQ(whole.size(), static_cast<std::size_t>(SIZE.x) * SIZE.y);
+    EXPECT_TRUE(std::ranges::equal(whole.first(held.size()), held));
+    EXPECT_TRUE(std::ranges::all_of(whole.subspan(held.size()), [](std::uint8_t byte) { return byte == 0; }));
 }

@@ -82,7 +82,8 @@ struct Shape {
 };
 
 DeviceBytes Prepare(std::span<const std::uint8_t> all, Shape shape, Texture::Rows rows) {
-    std::size_t rowBytes = all.size() / shape.size.y;
+    // `all` may hold only the rows from the top that the device holds.
+    const std::size_t rowBytes = static_cast<std::size_t>(shape.size.x) * (shape.alphaOnly ? 1 : 4);
     // The smaller levels are made from the whole picture, so a mipmapped one is taken whole.
     Texture::Rows taken = shape.mipmapped ? Texture::Rows{0, shape.size.y} : rows;
     DeviceBytes made{rows, {}, {}, {}};
@@ -370,7 +371,7 @@ DeviceBytes Prepare(Texture& texture, Texture::Rows rows) {
         texture.SetPainted(std::move(painted.pixels));
         return std::move(painted.bytes);
     }
-    return Prepare(texture.Pixels(), Shape(texture), rows);
+    return Prepare(texture.HeldPixels(), Shape(texture), rows);
 }
 
 /// Sends what was made to the bound texture.
