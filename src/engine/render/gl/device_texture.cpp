@@ -348,11 +348,14 @@ std::vector<std::uint8_t> Laid(const Bitmap& picture, Shape shape) {
     if (picture.width > shape.size.x || picture.height > shape.size.y) {
         throw std::out_of_range("The pixels do not fit into the texture");
     }
+    const auto* painted = reinterpret_cast<const std::uint8_t*>(picture.pixels.data());
+    // A picture of the texture's size, as nearly every one is, is its rows as they are: copied once, not cleared first.
+    if (picture.width == shape.size.x && picture.height == shape.size.y)
+        return std::vector<std::uint8_t>(painted, painted + picture.pixels.size() * sizeof(Color32));
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(shape.size.x) * shape.size.y * 4);
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
     for (int row = 0; row < picture.height; ++row) {
-        std::memcpy(&pixels[static_cast<std::size_t>(row) * shape.size.x * 4],
-                    reinterpret_cast<const std::uint8_t*>(picture.pixels.data()) + row * rowBytes, rowBytes);
+        std::memcpy(&pixels[static_cast<std::size_t>(row) * shape.size.x * 4], painted + row * rowBytes, rowBytes);
     }
     return pixels;
 }
@@ -403,6 +406,9 @@ void PaintedAhead::Send(int run) {
     const unsigned longestSide = Math::Max(shape.size.x, shape.size.y);
     const GLuint id = CreateTexture(shape.size, GL_RGBA8, shape.mipmapped ? std::bit_width(longestSide) : 1);
     Gl::Send(shape, painted.bytes);
+    // The device holds them now, so what was made for it goes here, and not once a frame takes the texture on, which
+    // for a picture that no frame shows may be never. A frame that cannot take it on makes them again from the pixels.
+    painted.bytes.levels = {};
     glBindTexture(GL_TEXTURE_2D, 0);
     const GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
@@ -449,6 +455,8 @@ private:
             _id = made.sent.TakeOn();
             glBindTexture(GL_TEXTURE_2D, _id);
         } else {
+            // What the sending thread made of it, and let go, for a context that this one no longer shares.
+            if (made.First().empty()) made = Prepare(texture.HeldPixels(), Shape(texture), {0, _height});
             bool alphaOnly = texture.GetFormat() == Texture::Format::Alpha;
             unsigned longestSide = Math::Max(texture.Width(), texture.Height());
             _id = CreateTexture({texture.Width(), _height}, alphaOnly ? GL_R8 : GL_RGBA8,
