@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 // Setting scenes up and looking inside them.
 
 #include "engine/assets/assets.h"
@@ -8,6 +11,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/window.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
 #include "platform/device/device.h"
 #include "playtest/nodes.h"
 #include "playtest/registry.h"
@@ -96,6 +100,16 @@ std::string ReadPosition(Session&, const std::string& path) {
     return Format("{0:F2} {1:F2} {2:F2}", position.x, position.y, position.z);
 }
 
+/// `tilt.NODE`: how far the node's upright leans from its parent's, in whole degrees.
+std::string ReadTilt(Session&, const std::string& path) {
+    const Ref<Transform> node = GetNode(path)->GetTransform();
+    const Ref<Transform> parent = node->Parent();
+    const Vector3 up = node->Up();
+    const Vector3 upright = parent ? parent->Up() : Vec3::UP;
+    const float cosine = std::clamp(Dot(up, upright) / (Magnitude(up) * Magnitude(upright)), -1.0f, 1.0f);
+    return Format("{0:F0}", std::acos(cosine) * Math::RAD_TO_DEG);
+}
+
 std::string ReadStatistic(Session& session, const std::string& name) {
     if (name == "objects") return ToText(Scenes::ObjectCount());
     if (name == "memory") return ToText(static_cast<long>(Platform::Device().UsedMemoryMegabytes()));
@@ -122,6 +136,7 @@ const RegisterProbe FIELD("field", ReadField);
 const RegisterProbe COUNT("count", CountActive);
 const RegisterProbe CHILDREN("children", ActiveChildren);
 const RegisterProbe POSITION("position", ReadPosition);
+const RegisterProbe TILT("tilt", ReadTilt);
 const RegisterProbe STATS("stats", ReadStatistic);
 const RegisterProbe FOG("fog", ReadFog);
 

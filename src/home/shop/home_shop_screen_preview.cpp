@@ -36,7 +36,8 @@
 
 namespace {
 
-const Vector3 PREVIEW_ROTATION{0, 20, 0};
+/// The idle spin of the preview's model, in degrees a second about its own axes.
+const Vector3 PREVIEW_SPIN{0, 20, 0};
 
 std::string SpriteTag(const std::string& name) {
     return "<sprite=\"" + name + "\" index=0>";
@@ -155,8 +156,9 @@ void HomeShopScreen::OnPreviewTemplate(Ref<HomeShopCard> card, Template<SceneObj
             turn->SetTimeScale(TimeScaleType::UnscaledDelta);
         for (const Ref<AnimatedMovement>& move : model->GetComponentsInChildren<AnimatedMovement>(true))
             move->SetTimeScale(TimeScaleType::UnscaledDelta);
+        // Placed as the item says, a flat one tipped towards the camera, and turning slowly about its upright.
         previewObject->Initialize(preview->GetScene(), data->PreviewOrientation());
-        previewObject->GetTransform()->SetLocalEulerAngles(PREVIEW_ROTATION);
+        previewObject->SetRotation(PREVIEW_SPIN);
         preview->Add(original->Name(), previewObject);
     }
     // A country flag's preview wears that country's cloth.
