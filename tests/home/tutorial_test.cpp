@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
+#include "engine/assets/assets.h"
+#include "engine/math/geometry.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "home/tutorial/home_tutorial_manager.h"
 #include "persistence/records/home_save.h"
 #include "persistence/saved_game.h"
@@ -40,3 +46,26 @@ TEST_F(TutorialSteps, NothingMovesTheTutorialOffTheHomeLevel) {
 }
 
 }  // namespace
+
+// The arrow is flat, its face to -X, as the turns that show it expect: the planet's turns that face to the camera, and
+// the interface's leans it back from the camera after the same quarter turn. Seen so, it shows its outline, not its
+// end.
+TEST(TutorialArrowModel, ShowsItsFaceToTheCameraAfterTheQuarterTurnThatBothArrowsMake) {
+    TestScene scene;
+    const Ref<SceneObject> arrow = Instantiate(Assets::GetTemplate("TutorialArrowPrefab"));
+    // The camera looks along the z axis; the quarter turn is about the upright.
+    arrow->GetTransform()->SetRotation(Quat::Euler({0, 90, 0}));
+    std::optional<Bounds> all;
+    for (const Ref<MeshRenderer>& part : arrow->GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds bounds = part->GetBounds();
+        if (all) {
+            all->Encapsulate(bounds);
+        } else {
+            all = bounds;
+        }
+    }
+    ASSERT_TRUE(all);
+    const Vector3 size = all->Size();
+    EXPECT_GT(size.y, size.x) << "it points down";
+    EXPECT_LT(size.z, 0.5f * size.x) << "its depth towards the camera against its width across";
+}
