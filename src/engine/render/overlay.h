@@ -47,6 +47,10 @@ public:
     };
     /// Sorts and merges what was added. Vertices are in world space.
     const std::vector<Run>& Finish();
+    /// Whether what was added, drawn through `viewProjection` into a picture of `pixels`, paints every pixel of it
+    /// with a fully opaque colour of its own, whatever lay beneath: a quad of plain colour, opaque at every corner and
+    /// tested against no depth, that reaches past every edge of the picture.
+    bool Covers(const Matrix4& viewProjection, Vector2 pixels) const;
     const std::vector<OverlayVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
 
@@ -70,6 +74,13 @@ public:
 
     /// Called for every camera: test `camera.Sees(layer)` first.
     virtual void Draw(const Camera& camera, OverlayList& list) = 0;
+    /// Whether what it adds to the camera's picture this frame paints every pixel of it fully opaque, whatever lay
+    /// beneath (`OverlayList::Covers`), so that nothing drawn to that picture before the camera can show. Asked before
+    /// any camera draws, and only of cameras that draw to the screen.
+    virtual bool Covers(const Camera& camera) {
+        (void)camera;
+        return false;
+    }
 
     static const std::vector<OverlaySource*>& Listed();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 
 namespace {
 
@@ -30,16 +31,40 @@ public:
         const Frustum frustum = camera.GetFrustum();
         for (const Canvas* canvas : Canvas::Roots()) {
             if (!Shows(camera, frustum, *canvas)) continue;
-            OverlayBatch batch;
-            if (canvas->GetMode() == Canvas::Mode::WorldSpace) {
-                batch.depthTest = canvas->DepthTest();
-                batch.distance = Distance(camera.GetTransform()->Position(), canvas->GetTransform()->Position());
-            }
+            const OverlayBatch batch = BatchOf(camera, *canvas);
             for (const ShownGraphic& shown : CollectGraphics(*canvas, WalkPurpose::Drawing)) Paint(shown, batch, list);
         }
     }
 
+    /// A plain rectangle of opaque colour over the whole view covers it: each image without a picture that shows is
+    /// painted as it will be drawn, and its triangles are held to the view.
+    bool Covers(const Camera& camera) override {
+        const Frustum frustum = camera.GetFrustum();
+        const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+        for (const Canvas* canvas : Canvas::Roots()) {
+            if (!Shows(camera, frustum, *canvas)) continue;
+            const OverlayBatch batch = BatchOf(camera, *canvas);
+            for (const ShownGraphic& shown : CollectGraphics(*canvas, WalkPurpose::Drawing)) {
+                const auto* image = dynamic_cast<const Image*>(shown.graphic);
+                if (!image || image->GetSprite() || shown.alpha < 1) continue;
+                _cover.Clear();
+                Paint(shown, batch, _cover);
+                if (_cover.Covers(viewProjection, camera.PixelSize())) return true;
+            }
+        }
+        return false;
+    }
+
 private:
+    static OverlayBatch BatchOf(const Camera& camera, const Canvas& canvas) {
+        OverlayBatch batch;
+        if (canvas.GetMode() == Canvas::Mode::WorldSpace) {
+            batch.depthTest = canvas.DepthTest();
+            batch.distance = Distance(camera.GetTransform()->Position(), canvas.GetTransform()->Position());
+        }
+        return batch;
+    }
+
     void Paint(const ShownGraphic& shown, OverlayBatch batch, OverlayList& list) {
         Graphic& graphic = *shown.graphic;
         Color tint = graphic.GetColor() * graphic.StateTint();
@@ -79,6 +104,7 @@ private:
     }
 
     GraphicPatch _clipped;
+    OverlayList _cover;
     std::vector<OverlayVertex> _vertices;
     std::vector<std::uint32_t> _indices;
 };

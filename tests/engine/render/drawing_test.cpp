@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/core/immortal.h"
 #include "engine/core/text.h"
@@ -13,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text.h"
 #include "support/test_scene.h"
@@ -320,4 +323,53 @@ boundsExtents: [5, 5, 5])",
     triangle->SetColor(Color::RED);
     EXPECT_EQ(PixelAt({-0.5f, 0.5f, 0}), RED);
     EXPECT_EQ(PixelAt({0.5f, -0.5f, 0}), BLACK);
+}
+
+// Under an interface that covers the screen with opaque colour, the world's camera is not drawn, and the screen is the
+// same as with it drawn; under one that fades, or leaves an edge, the world is drawn and shows.
+TEST_F(Drawing, AWorldUnderAnOpaqueScreenIsNotDrawnAndTheScreenStaysTheSame) {
+    scene.Build("{rotation: [0, 45, 0], Light: {}}");
+    const Ref<MeshRenderer> box = AddBox({0, 0, 0}, Color::RED);
+    box->GetTransform()->SetLocalScale({20, 20, 1});
+    scene.Build("{position: [2, 2, -1], SpriteRenderer: {sprite: glyphs/star, size: 3}}");
+    auto interfaceCamera = scene.Build<Camera>(
+        "{position: [0, 0, -10], Camera: {clear: Depth, depth: 10, orthographic: true, farClip: 50, cullingMask: UI}}");
+    const struct {
+        const char* what;
+        const char* screen;
+        bool covers;
+    } cases[] = {
+        {"plain colour over the whole screen", "{image: solid, color: '#15153f'}", true},
+        {"the loading screen's picture", "{use: ui/screens/loading_picture}", true},
+        {"plain colour fading in", "{image: solid, color: '#15153f', alpha: 0.99}", false},
+        {"plain colour a pixel short of the left edge", "{image: solid, color: '#15153f', margin: [1, 0, 0, 0]}",
+         false},
+        {"plain colour cut by a clip a pixel short of the bottom edge",
+         "{clip: true, margin: [0, 0, 0, 1], children: [{image: solid, size: 300}]}", false},
+    };
+    for (const auto& [what, screen, covers] : cases) {
+        SCOPED_TRACE(what);
+        auto root = scene.Build(
+            std::string("{canvas: screen, CanvasScaler: {scaleMode: ConstantPixelSize}, children: [") + screen +
+            ", {image: solid, color: white, alpha: 0.5, size: 30, at: [20, 0]}, {text: 'Ag', font: plain}]}");
+        root->GetComponent<Canvas>()->SetCamera(interfaceCamera);
+        scene.Step();
+        // A camera that keeps what lies beneath cannot cover it: the world is drawn under it.
+        interfaceCamera->clear = CameraClear::Nothing;
+        const Bitmap drawn = window.Capture();
+        const int drawnDraws = window.Stats().draws;
+        interfaceCamera->clear = CameraClear::Depth;
+        const Bitmap covered = window.Capture();
+        EXPECT_EQ(covered.pixels, drawn.pixels);
+        if (covers) {
+            EXPECT_LE(window.Stats().draws + 2, drawnDraws) << "the box, the star and more are not drawn";
+        } else {
+            EXPECT_EQ(window.Stats().draws, drawnDraws);
+            box->GetObject()->SetActive(false);
+            EXPECT_NE(window.Capture().pixels, covered.pixels) << "the box shows";
+            box->GetObject()->SetActive(true);
+        }
+        Destroy(root);
+        scene.Step();
+    }
 }

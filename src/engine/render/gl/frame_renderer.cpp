@@ -1,5 +1,6 @@
 #include "engine/render/gl/frame_renderer.h"
 
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device_texture.h"
 #include "engine/render/quality.h"
@@ -16,6 +17,21 @@ Framebuffer& Fit(std::optional<Framebuffer>& buffer, Vector2Int size, int sample
     return *buffer;
 }
 
+/// The first of the cameras whose picture on the screen can show: the last to draw to the screen over a picture that
+/// covers it, opaque everywhere, and that clears the depth and stencil that later ones test; else the first.
+std::size_t FirstShown(const std::vector<Camera*>& cameras) {
+    for (std::size_t i = cameras.size(); i-- > 0;) {
+        Camera& camera = *cameras[i];
+        if (camera.targetTexture || camera.clear == CameraClear::Nothing) continue;
+        for (OverlaySource* source : std::vector(OverlaySource::Listed())) {
+            bool covers = false;
+            Guarded("An overlay", [&] { covers = source->Covers(camera); });
+            if (covers) return i;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 RenderStats& LastFrame() {
@@ -29,7 +45,12 @@ const Framebuffer& FrameRenderer::DrawFrame() {
     if (!_screen || _screen->Size() != Screen::Size()) _screen.emplace(Screen::Size(), Framebuffer::DepthWhenOwn());
     _screen->Bind();
     Clear(GL_COLOR_BUFFER_BIT, Color::BLACK);
-    for (Camera* camera : Camera::Active()) DrawCamera(*camera);
+    const std::vector<Camera*> cameras = Camera::Active();
+    const std::size_t firstShown = FirstShown(cameras);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        // A camera with a texture of its own draws it for later ones to show.
+        i < firstShown && !cameras[i]->targetTexture ? PassOver(*cameras[i]) : DrawCamera(*cameras[i]);
+    }
     LastFrame() = _stats;
     return *_screen;
 }
@@ -46,6 +67,16 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     DrawScene(view, list, camera.targetTexture ? TargetOf(*camera.targetTexture) : *_screen);
     _overlays.Collect(camera);
     _overlays.Draw(view);
+}
+
+void FrameRenderer::PassOver(const Camera& camera) {
+    // The forms of the meshes, the frame of the shadow map and the forms of their casters each hold to their last
+    // choice until the view has moved well away from it; the glyphs of labels take their places on the page as they
+    // are first collected.
+    View view(camera);
+    DrawList list(view);
+    if (view.showsWorld) _shadows.Follow(view, list);
+    _overlays.Collect(camera);
 }
 
 void FrameRenderer::DrawWorld(View& view, const DrawList& list) {

@@ -11,7 +11,8 @@ namespace Gl {
 /// The statistics of the frame drawn last, by any renderer.
 RenderStats& LastFrame();
 
-/// Draws all cameras into one picture of the screen's size.
+/// Draws all cameras into one picture of the screen's size. What cameras would draw to the screen under a later one
+/// that covers it with a picture of its own, opaque everywhere, is not drawn.
 class FrameRenderer {
 public:
     const Framebuffer& DrawFrame();
@@ -19,6 +20,9 @@ public:
 
 private:
     void DrawCamera(const Camera& camera);
+    /// For a camera whose picture on the screen a later one covers: the device draws nothing of it, and what its
+    /// drawing hands on to later frames is kept as if it had drawn, so that they are drawn as they would have been.
+    void PassOver(const Camera& camera);
     /// The world is drawn apart from the screen, at the render scale, and smoothed on its way there.
     void DrawWorld(View& view, const DrawList& list);
     void DrawScene(const View& view, const DrawList& list, const Framebuffer& target);

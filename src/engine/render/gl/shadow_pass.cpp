@@ -30,22 +30,34 @@ std::optional<Bounds> Receivers(const View& view, const DrawList& list) {
     return box;
 }
 
+int Resolution() {
+    return RESOLUTIONS[Math::Clamp(Quality::Current().level, 0, Quality::LEVEL_COUNT - 1)];
+}
+
 }  // namespace
 
 void ShadowPass::Draw(View& view, const DrawList& list) {
-    std::optional<Bounds> receivers = view.shadowStrength > 0 ? Receivers(view, list) : std::nullopt;
-    if (!receivers) return;
+    const std::optional<std::vector<PosedMesh*>> casters = Follow(view, list);
+    if (!casters) return;
 
-    int resolution = RESOLUTIONS[Math::Clamp(Quality::Current().level, 0, Quality::LEVEL_COUNT - 1)];
+    const int resolution = Resolution();
     if (!_map || _map->Size().x != resolution) _map.emplace(Vector2Int(resolution), Framebuffer::DepthOnly());
+    DrawCasters(view, *casters);
+
+    view.shadowMap = _map->TextureId();
+    view.values.SetVector("_Shadow", Vector3(view.shadowStrength, 1.0f / resolution, _width / resolution));
+}
+
+std::optional<std::vector<PosedMesh*>> ShadowPass::Follow(View& view, const DrawList& list) {
+    std::optional<Bounds> receivers = view.shadowStrength > 0 ? Receivers(view, list) : std::nullopt;
+    if (!receivers) return std::nullopt;
+
+    const int resolution = Resolution();
     Bounds box = Frame(*receivers, resolution);
     Vector3 min = box.Min(), max = box.Max();
     view.shadowMatrix =
         Mat4::Orthographic(min.x, max.x, min.y, max.y, min.z, max.z) * Mat4::Rotate(Quat::Inverse(view.lightRotation));
-    DrawCasters(view, list, box, _width / resolution);
-
-    view.shadowMap = _map->TextureId();
-    view.values.SetVector("_Shadow", Vector3(view.shadowStrength, 1.0f / resolution, _width / resolution));
+    return Casters(view, list, box, _width / resolution);
 }
 
 Bounds ShadowPass::Frame(const Bounds& receivers, int resolution) {
@@ -58,7 +70,7 @@ Bounds ShadowPass::Frame(const Bounds& receivers, int resolution) {
     return {middle, {_width, _width, receivers.Size().z + CASTER_REACH * 2}};
 }
 
-void ShadowPass::DrawCasters(const View& view, const DrawList& list, const Bounds& box, float texel) {
+std::vector<PosedMesh*> ShadowPass::Casters(const View& view, const DrawList& list, const Bounds& box, float texel) {
     Quaternion toLight = Quat::Inverse(view.lightRotation);
     Vector3 shadowWay = view.lightRotation * Vec3::FORWARD;
     std::vector<PosedMesh*> casters;
@@ -73,7 +85,10 @@ void ShadowPass::DrawCasters(const View& view, const DrawList& list, const Bound
             casters.push_back(mesh);
         }
     }
+    return casters;
+}
 
+void ShadowPass::DrawCasters(const View& view, std::span<PosedMesh* const> casters) {
     _map->Bind();
     Clear(GL_DEPTH_BUFFER_BIT);
     if (!_programs.Get("depth").Use(view)) return;
