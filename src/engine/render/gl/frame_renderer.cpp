@@ -17,6 +17,11 @@ Framebuffer& Fit(std::optional<Framebuffer>& buffer, Vector2Int size, int sample
     return *buffer;
 }
 
+/// Whether the screen draws into the world's depth, which labels over the world test.
+bool SharesDepth(const Framebuffer& world, const Framebuffer& screen) {
+    return world.Samples() == 0 && world.Size() == screen.Size();
+}
+
 /// The first of the cameras whose picture on the screen can show: the last to draw to the screen over a picture that
 /// covers it, opaque everywhere, and that clears the depth and stencil that later ones test; else the first.
 std::size_t FirstShown(const std::vector<Camera*>& cameras) {
@@ -72,20 +77,28 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 void FrameRenderer::PassOver(const Camera& camera) {
     // The forms of the meshes, the frame of the shadow map and the forms of their casters each hold to their last
     // choice until the view has moved well away from it; the glyphs of labels take their places on the page as they
-    // are first collected.
+    // are first collected. The world's target is made as its drawing would make it, so that the screen draws into
+    // its depth and makes none of its own meanwhile.
     View view(camera);
     DrawList list(view);
-    if (view.showsWorld) _shadows.Follow(view, list);
+    if (view.showsWorld) {
+        _shadows.Follow(view, list);
+        WorldTarget();
+    }
     _overlays.Collect(camera);
+}
+
+Framebuffer& FrameRenderer::WorldTarget() {
+    Framebuffer& world = Fit(_world, Screen::Resolution(), Quality::Current().antiAliasing);
+    _screen->ShareDepth(SharesDepth(world, *_screen) ? &world : nullptr);
+    return world;
 }
 
 void FrameRenderer::DrawWorld(View& view, const DrawList& list) {
     const Quality& quality = Quality::Current();
     _shadows.Draw(view, list);
-    Framebuffer& world = Fit(_world, Screen::Resolution(), quality.antiAliasing);
-    // Labels over the world test its depth: where the screen can, it draws into the world's own.
-    bool sharesDepth = world.Samples() == 0 && world.Size() == _screen->Size();
-    _screen->ShareDepth(sharesDepth ? &world : nullptr);
+    Framebuffer& world = WorldTarget();
+    const bool sharesDepth = SharesDepth(world, *_screen);
     DrawScene(view, list, world);
     bool overlaysNeedDepth = _overlays.Collect(view.camera);
 

@@ -25,6 +25,9 @@ private:
     void PassOver(const Camera& camera);
     /// The world is drawn apart from the screen, at the render scale, and smoothed on its way there.
     void DrawWorld(View& view, const DrawList& list);
+    /// The world's picture, fitted to the render scale. Labels over the world test its depth: where the screen can, it
+    /// draws into the world's own.
+    Framebuffer& WorldTarget();
     void DrawScene(const View& view, const DrawList& list, const Framebuffer& target);
     void DrawSky(const View& view);
     void SmoothEdges(const View& view);
