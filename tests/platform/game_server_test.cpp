@@ -516,3 +516,66 @@ TEST(GameServerOnPostgreSQL, ARestartedDatabaseCostsNoAnswerAndAnOutageIsLoggedO
     EXPECT_THAT(log.Take(Log::Severity::Warning),
                 testing::ElementsAre(testing::HasSubstr("again after 20 failed requests")));
 }
+
+// The database ends the connections of requests that wait in it (an operator ends them, or a restart) before their
+// work is committed: a write's transaction and a query outside one run again on new connections, and are answered, the
+// write landing once. After a restart, no connection that it ended is handed to a request, so a request that the
+// database ends once more still has its new connection to run again on.
+TEST(GameServerOnPostgreSQL, RequestsWhoseConnectionsEndBeforeTheirCommitRunAgain) {
+    Testing::PostgresCluster cluster;
+    const std::string address = cluster.NewDatabase();
+    GameServer server({.database = GameDatabase::Address(address), .serverKey = KEY, .idleSeconds = 0});
+    const int port = server.Listen("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    const std::string token = SignInTo(port, "player")["token"];
+    const auto query = [&](const std::string& sql) { return Testing::PostgresCluster::Query(address, sql); };
+    // Whether `count` connections wait for the event, within ten seconds.
+    const auto waiting = [&](std::string_view event, int count) {
+        for (int i = 0; i < 200; ++i) {
+            const std::string sql = fmt::format("SELECT count(*) FROM pg_stat_activity WHERE wait_event = '{}'", event);
+            if (query(sql) == fmt::format("{}\n", count)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    };
+    query("CREATE TABLE let_go (go BOOLEAN)");
+    // Another client holds a table until it is told to let it go, while the requests wait in the database for it; the
+    // database ends their connections once. Answers the requests' statuses.
+    const auto endedWhileWaiting = [&](std::string_view table, const std::vector<std::pair<std::string, json>>& posts) {
+        query("DELETE FROM let_go");
+        std::thread holder([&] {
+            query(fmt::format(R"(DO $$ BEGIN LOCK TABLE {} IN ACCESS EXCLUSIVE MODE;
+                WHILE NOT EXISTS (SELECT 1 FROM let_go) LOOP PERFORM pg_sleep(0.02); END LOOP; END $$)",
+                              table));
+        });
+        EXPECT_TRUE(waiting("PgSleep", 1));
+        std::vector<int> statuses(posts.size());
+        std::vector<std::thread> clients;
+        for (std::size_t i = 0; i < posts.size(); ++i) {
+            clients.emplace_back([&, i] { statuses[i] = PostTo(port, posts[i].first, posts[i].second, token).status; });
+        }
+        const int count = static_cast<int>(posts.size());
+        EXPECT_TRUE(waiting("relation", count));
+        query("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE wait_event = 'relation'");
+        // Back on new connections, they wait again.
+        EXPECT_TRUE(waiting("relation", count));
+        query("INSERT INTO let_go VALUES (true)");
+        holder.join();
+        for (std::thread& client : clients) client.join();
+        return statuses;
+    };
+    const json listing{{"collection", "saves"}};
+    EXPECT_THAT(
+        endedWhileWaiting("objects", {{"storage/write", {{"objects", {Saved("a", 1)}}}}, {"storage/list", listing}}),
+        testing::ElementsAre(200, 200));
+    EXPECT_EQ(query("SELECT count(*) FROM objects"), "1\n");
+
+    // Eight requests at once, so that the server keeps as many connections for the restart to end.
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 8; ++i) clients.emplace_back([&] { PostTo(port, "storage/list", listing, token); });
+    for (std::thread& client : clients) client.join();
+    cluster.Stop();
+    cluster.Start();
+    EXPECT_THAT(endedWhileWaiting("sessions", {{"storage/list", listing}, {"storage/list", listing}}),
+                testing::ElementsAre(200, 200));
+}

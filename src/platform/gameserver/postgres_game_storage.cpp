@@ -105,13 +105,13 @@ public:
     bool Healthy() const { return PQstatus(_connection) == CONNECTION_OK; }
 
     /// Whether a connection that stood idle still stands. The database sends nothing to an idle connection but the
-    /// notice that it ends it (a restart, an operator's command) and the end itself, so whatever is there to read is
-    /// read, and a connection that it ended is then broken.
-    bool StillOpen() {
+    /// notice that it ends it (a restart, an operator's command) and the end itself, so one with anything to read is
+    /// ending. Reading what is there would not tell: the notice is read as a notice, and the end is found only by the
+    /// next read, which the request's statement would make.
+    bool StillOpen() const {
         if (!Healthy()) return false;
         pollfd polled{.fd = PQsocket(_connection), .events = POLLIN, .revents = 0};
-        if (poll(&polled, 1, 0) <= 0) return true;
-        return PQconsumeInput(_connection) == 1 && Healthy();
+        return poll(&polled, 1, 0) <= 0;
     }
 
     Rows Run(const char* sql, std::initializer_list<Value> values = {}) {
