@@ -474,7 +474,8 @@ TEST(KilledGameServer, LosesNoWriteThatItAnswered) {
 
 // A restarted database has ended every connection that the server kept to it; none of them costs a request its
 // answer, whether the requests come one by one or eight at once. While the database is away the log tells of it
-// once, one line, and once more when it answers again, however many requests failed between.
+// once, one line, and once more when it answers again, however many requests failed between; a lone failed request
+// only by its own line.
 TEST(GameServerOnPostgreSQL, ARestartedDatabaseCostsNoAnswerAndAnOutageIsLoggedOnce) {
     Testing::PostgresCluster cluster;
     GameServer server({.database = GameDatabase::Address(cluster.NewDatabase()), .serverKey = KEY, .idleSeconds = 0});
@@ -515,6 +516,14 @@ TEST(GameServerOnPostgreSQL, ARestartedDatabaseCostsNoAnswerAndAnOutageIsLoggedO
     EXPECT_TRUE(log.Take().empty());
     EXPECT_THAT(log.Take(Log::Severity::Warning),
                 testing::ElementsAre(testing::HasSubstr("again after 20 failed requests")));
+
+    // A lone failure is told by its own line alone.
+    cluster.Stop();
+    EXPECT_EQ(list(), 500);
+    cluster.Start();
+    EXPECT_EQ(list(), 200);
+    EXPECT_EQ(log.Take().size(), 1u);
+    EXPECT_TRUE(log.Take(Log::Severity::Warning).empty());
 }
 
 // The database ends the connections of requests that wait in it (an operator ends them, or a restart) before their

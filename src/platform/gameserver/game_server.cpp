@@ -108,7 +108,8 @@ public:
         if (_failures.load(std::memory_order_relaxed) == 0) return;
         const std::lock_guard lock(_mutex);
         if (_failures == 0) return;
-        Log::Warning("The game server answers again after {} failed requests", _failures.load());
+        // A lone failure was told whole by its own line; only a spell is closed by a count.
+        if (_failures > 1) Log::Warning("The game server answers again after {} failed requests", _failures.load());
         _failures = 0;
     }
 
