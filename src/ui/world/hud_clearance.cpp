@@ -200,19 +200,36 @@ float HudClearance::RiseAboveFooter(std::vector<Rect> label) const {
     std::vector<Rect> footer;
     for (const Rect& part : GameUI::I->HudAreas()) (part.Center().y > middle ? header : footer).push_back(part);
     float rise = 0;
-    for (size_t pass = 0; pass <= footer.size() * label.size(); ++pass) {
-        const auto covering = Covering(label, footer);
-        if (!covering) break;
-        const auto& [part, over] = *covering;
-        const float more = over.YMax() + part.height * gap - part.y;
-        rise += more;
-        Shift(label, more);
-    }
+    const auto clear = [&] {
+        for (size_t pass = 0; pass <= footer.size() * label.size(); ++pass) {
+            const auto covering = Covering(label, footer);
+            if (!covering) break;
+            const auto& [part, over] = *covering;
+            const float more = over.YMax() + part.height * gap - part.y;
+            rise += more;
+            Shift(label, more);
+        }
+    };
+    clear();
     // Raised under the header or past the top of the screen, it would be no better off: then it stays.
-    const bool blocked = Covering(label, header) || std::ranges::any_of(label, [](const Rect& part) {
-                             return part.YMax() > static_cast<float>(Screen::Height());
-                         });
-    return blocked ? 0 : rise;
+    const auto blocked = [&] {
+        return Covering(label, header) || std::ranges::any_of(label, [](const Rect& part) {
+                   return part.YMax() > static_cast<float>(Screen::Height());
+               });
+    };
+    if (blocked()) return 0;
+    // Once raised, it goes past the player's character and the middle of the screen above it too, where a finger
+    // comes down to walk: settled there, its button would take that press, and the tap would open what it offers.
+    // Where that would take it under the header, as on a low screen, it stays just above the buttons.
+    const std::optional<Rect> player = rise > 0 ? PlayerView::OnScreen() : std::nullopt;
+    if (player && player->width > 0 && player->height > 0) {
+        const float aboveButtons = rise;
+        const Vector2 centre = Vector2(Screen::Width(), Screen::Height()) / 2.0f;
+        footer.push_back(Rect::FromMinMax(glm::min(player->Min(), centre), glm::max(player->Max(), centre)));
+        clear();
+        if (blocked()) return aboveButtons;
+    }
+    return rise;
 }
 
 void HudClearance::Lower() {
