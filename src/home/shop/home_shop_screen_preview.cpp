@@ -31,6 +31,7 @@
 #include "ui/header/resource_panel.h"
 #include "ui/previews/preview.h"
 #include "ui/previews/preview_object.h"
+#include "ui/world/world_ui.h"
 #include "world/buildings/building.h"
 #include "world/buildings/interactable.h"
 
@@ -151,6 +152,10 @@ void HomeShopScreen::OnPreviewTemplate(Ref<HomeShopCard> card, Template<SceneObj
             pad->GetObject()->SetActive(false);
         for (const Ref<Building>& building : model->GetComponentsInChildren<Building>(true)) {
             if (building->Billboard().Enabled()) building->Billboard().Value()->GetObject()->SetActive(false);
+        }
+        // A world label, such as a tree's regrowth timer, belongs to the planet; the blueprint shows the model alone.
+        for (const Ref<WorldUI>& label : model->GetComponentsInChildren<WorldUI>(true)) {
+            if (label->GetObject() != model) label->GetObject()->SetActive(false);
         }
         for (const Ref<AnimatedRotation>& turn : model->GetComponentsInChildren<AnimatedRotation>(true))
             turn->SetTimeScale(TimeScaleType::UnscaledDelta);
