@@ -373,3 +373,21 @@ TEST_F(Drawing, AWorldUnderAnOpaqueScreenIsNotDrawnAndTheScreenStaysTheSame) {
         scene.Step();
     }
 }
+
+// Only a camera with another drawing to the screen before it is asked whether it covers the screen: nothing of the
+// screen's lies beneath the first, and a camera with a texture of its own covers nothing of it.
+TEST_F(Drawing, OnlyCamerasOverAnotherOnTheScreenAreAskedWhetherTheyCoverIt) {
+    struct Asked : OverlaySource {
+        void Draw(const Camera&, OverlayList&) override {}
+        bool Covers(const Camera& asked) override {
+            cameras.push_back(&asked);
+            return false;
+        }
+        std::vector<const Camera*> cameras;
+    } asked;
+    auto preview = scene.Build<Camera>("{Camera: {depth: -5, clear: SolidColor}}");
+    preview->targetTexture = MakeShared<RenderTexture>(16, 16);
+    auto interfaceCamera = scene.Build<Camera>("{Camera: {clear: Depth, depth: 10, cullingMask: UI}}");
+    window.Capture();
+    EXPECT_EQ(asked.cameras, std::vector<const Camera*>{interfaceCamera.Get()});
+}

@@ -1,5 +1,7 @@
 #include "engine/render/gl/frame_renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device_texture.h"
@@ -23,9 +25,12 @@ bool SharesDepth(const Framebuffer& world, const Framebuffer& screen) {
 }
 
 /// The first of the cameras whose picture on the screen can show: the last to draw to the screen over a picture that
-/// covers it, opaque everywhere, and that clears the depth and stencil that later ones test; else the first.
+/// covers it, opaque everywhere, and that clears the depth and stencil that later ones test; else the first. The first
+/// camera that draws to the screen has nothing of the screen's beneath it, and is not asked.
 std::size_t FirstShown(const std::vector<Camera*>& cameras) {
-    for (std::size_t i = cameras.size(); i-- > 0;) {
+    const auto onScreen = [](const Camera* camera) { return !camera->targetTexture; };
+    const auto firstOnScreen = static_cast<std::size_t>(std::ranges::find_if(cameras, onScreen) - cameras.begin());
+    for (std::size_t i = cameras.size(); i-- > firstOnScreen + 1;) {
         Camera& camera = *cameras[i];
         if (camera.targetTexture || camera.clear == CameraClear::Nothing) continue;
         for (OverlaySource* source : std::vector(OverlaySource::Listed())) {
