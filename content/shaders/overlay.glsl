@@ -27,6 +27,8 @@ void main() {
     vec4 texel = texture(_MainTex, texturePoint.xy, -0.45);
     float edgeWidth = max(fwidth(texel.a), 0.004);
     vec4 shade = Shade(texel, edgeWidth);
+    // The smear is a variant of its own: the software renderer takes a branch's samples for every pixel, taken or not.
+#ifdef BLUR
     // One pixel of the picture to the right, in the texture.
     vec2 across = dFdx(texturePoint.xy);
     // Text stays sharp: a smear across a glyph sheet would pick up the neighbouring glyphs.
@@ -39,6 +41,7 @@ void main() {
         }
         shade /= float(2 * TAPS + 1);
     }
+#endif
     pixel = tint * shade;
     pixel.rgb = mix(pixel.rgb, vec3(Luminance(pixel.rgb)), _Greyscale);
 }

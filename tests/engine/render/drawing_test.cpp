@@ -391,3 +391,28 @@ TEST_F(Drawing, OnlyCamerasOverAnotherOnTheScreenAreAskedWhetherTheyCoverIt) {
     window.Capture();
     EXPECT_EQ(asked.cameras, std::vector<const Camera*>{interfaceCamera.Get()});
 }
+
+// The smear is a program of its own, and only what lies below a motion blur is drawn with it.
+TEST_F(Drawing, AMotionBlurSmearsThePicturesBelowItSidewaysAndNothingElse) {
+    const auto draw = [&](const char* blur) {
+        auto root = scene.Build(std::string("{canvas: screen, CanvasScaler: {scaleMode: ConstantPixelSize}, children: "
+                                            "[{MotionBlur: ") +
+                                blur + ", children: [{image: icons/resources/rock, size: 60}]}]}");
+        scene.Step();
+        Bitmap drawn = window.Capture();
+        Destroy(root);
+        scene.Step();
+        return drawn;
+    };
+    // Pixels of the picture's middle row that show something of it.
+    const auto reach = [](const Bitmap& drawn) {
+        int shown = 0;
+        for (int x = 0; x < drawn.width; ++x) shown += drawn.At(x, 50) != drawn.At(0, 0);
+        return shown;
+    };
+    const Bitmap sharp = draw("{amount: 0.2, enabled: false}");
+    EXPECT_EQ(draw("{amount: 0}").pixels, sharp.pixels);
+    const Bitmap smeared = draw("{amount: 0.2}");
+    EXPECT_NE(smeared.pixels, sharp.pixels);
+    EXPECT_GT(reach(smeared), reach(sharp));
+}

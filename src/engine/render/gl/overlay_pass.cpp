@@ -40,7 +40,7 @@ void OverlayPass::Draw(const View& view) {
     for (const OverlayList::Run& run : _runs) textures.push_back(run.batch.texture);
     PrepareTextures(textures);
 
-    const Program& program = _programs.Get("overlay");
+    const Program& plain = _programs.Get("overlay");
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     ShaderValues values;
@@ -50,6 +50,7 @@ void OverlayPass::Draw(const View& view) {
         values.SetFloat("_Fogged", batch.fogged);
         values.SetFloat("_Blur", batch.blur * static_cast<float>(viewport[2]));
         values.SetVector("_TextureScale", Vector4(CoordinateScale(batch.texture), 0, 0));
+        const Program& program = batch.blur > 0 ? _programs.Get("overlay", Define("BLUR")) : plain;
         if (!program.Use(view, {&values})) return;
         BindTexture(batch.texture);
         batch.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
