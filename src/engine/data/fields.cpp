@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -27,6 +28,20 @@ template <class Function>
 void VisitFields(RecordView record, Function function) {
     EachField visitor(std::move(function));
     record.describe(record.object, visitor);
+}
+
+/// The thread that ran the program's static initialisation, the main thread.
+const std::thread::id FIRST_THREAD = std::this_thread::get_id();
+
+/// The originals' places of `CopyRecord`, one stack for each thread. The main thread's is a plain static: the first
+/// use of a thread-local one with a destructor registers that destructor under the dynamic loader's lock, which the
+/// window's thread holds for tens of milliseconds as it loads the device's libraries at the start, where the game's
+/// first frame clones its first scene.
+std::vector<const void*>& OriginalsStack() {
+    static std::vector<const void*> first;
+    if (std::this_thread::get_id() == FIRST_THREAD) return first;
+    thread_local std::vector<const void*> others;
+    return others;
 }
 
 class MethodFinder final : public Fields {
@@ -145,13 +160,14 @@ void TapeRecord(RecordView record, DataTape& tape) {
 void CopyRecord(RecordView to, RecordView from, const Cloner& cloner) {
     // The originals' places, one stack for the records copied within records: a clone of a level copies tens of
     // thousands, and a list of each one's fields would be made and freed for each.
-    thread_local std::vector<const void*> originals;
+    std::vector<const void*>& originals = OriginalsStack();
     const std::size_t first = originals.size();
     // Taken off again however the copy ends, also when the original's own description throws.
     struct Unwind {
+        std::vector<const void*>& originals;
         std::size_t first;
         ~Unwind() { originals.resize(first); }
-    } unwind{first};
+    } unwind{originals, first};
     VisitFields(from, [&](const Field& field) { originals.push_back(field.address); });
     const std::size_t end = originals.size();
     std::size_t index = first;

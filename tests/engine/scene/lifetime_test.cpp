@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/assets/content.h"
+#include "engine/data/data_node.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/scene/engine.h"
@@ -173,6 +176,33 @@ children:
     EXPECT_EQ(a.marks[1].name, "a2");
     EXPECT_EQ(clone->tallies[1].name + " " + std::to_string(clone->tallies[1].count), "b 2");
     EXPECT_EQ(clone->tallies[1].who, At(root, "outside"));
+}
+
+TEST_F(Lifetimes, RecordsWithinRecordsCopiedOnTwoThreadsAtOnceEachComeOutAsTheirOriginal) {
+    // Each thread notes the originals' places on a stack of its own, the main thread's kept apart from the others'.
+    const auto tally = [](const std::string& name, int depth) {
+        Tally made{.name = name, .count = depth};
+        for (Tally* inner = &made; depth-- > 0; inner = &inner->marks.back()) {
+            inner->marks.push_back({.name = name + std::to_string(depth), .count = depth});
+            inner->marks.push_back({.name = "last", .count = -depth});
+        }
+        return made;
+    };
+    const auto written = [](const Tally& record) { return WriteJson(WriteRecord(record)); };
+    const auto copyOften = [&](const Tally& original, std::string& wrong) {
+        for (int i = 0; i < 2000 && wrong.empty(); ++i) {
+            Tally copy;
+            CopyRecord(copy, original, Cloner());
+            if (written(copy) != written(original)) wrong = written(copy);
+        }
+    };
+    const Tally main = tally("main", 4), other = tally("other", 6);
+    std::string wrongOnMain, wrongOnOther;
+    std::thread beside([&] { copyOften(other, wrongOnOther); });
+    copyOften(main, wrongOnMain);
+    beside.join();
+    EXPECT_EQ(wrongOnMain, "");
+    EXPECT_EQ(wrongOnOther, "");
 }
 
 TEST_F(Lifetimes, ASingleLoadClearsTheOldSceneFirstAndLateCallbacksAreSkipped) {
