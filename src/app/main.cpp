@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/core/huge_page_heap.h"
+#include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 
@@ -26,20 +27,23 @@ void Play(const CommandLine& commandLine) {
     if (options.dataFolder.empty()) options.dataFolder = Platform::DesktopDevice::DefaultDataFolder();
     if (options.userFolder.empty()) options.userFolder = Platform::DesktopDevice::DefaultUserFolder();
 
-    // It opens at the size that the application chooses, and outlives the objects that it draws.
-    std::optional<Window> window;
+    // It opens at the size asked for, before the application is made, so that the device's libraries load while the
+    // application mounts its content and loads its first scene; it outlives the objects that it draws. The size is
+    // the window's to fit to the display from here on.
+    if (options.screenSize) Screen::SetSize(options.screenSize->x, options.screenSize->y);
+    options.screenSize.reset();
+    Window window({.title = "Oravine"});
     Application application(options, Platform::DesktopDevice::MachineFacts());
     ShowServicesAsCards(application.Services());
     application.Services().settings.gameServer.startsLocal = true;
     // The speakers open and the game starts while the window and its device are made. The device's name waits for
     // them, and is asked for only where the quality tier is chosen, on a start whose settings have none.
-    window.emplace(WindowOptions{.title = "Oravine"});
     if (!commandLine.Has("--mute")) Audio::OpenSpeakers();
-    application.Services().device.AskGraphicsDeviceNameOf([&window] { return window->DeviceName(); });
+    application.Services().device.AskGraphicsDeviceNameOf([&window] { return window.DeviceName(); });
 
     while (!Engine::QuitRequested()) {
-        const double seconds = window->WaitForNextFrame();
-        window->PumpEvents();
+        const double seconds = window.WaitForNextFrame();
+        window.PumpEvents();
         Engine::Step(seconds);
     }
 }
