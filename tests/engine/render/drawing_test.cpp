@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 
 #include "engine/assets/assets.h"
@@ -394,12 +396,17 @@ TEST_F(Drawing, OnlyCamerasOverAnotherOnTheScreenAreAskedWhetherTheyCoverIt) {
 
 // The smear is a program of its own, and only what lies below a motion blur is drawn with it.
 TEST_F(Drawing, AMotionBlurSmearsThePicturesBelowItSidewaysAndNothingElse) {
+    // Whether the program that drew the picture, the frame's last, holds the smear: only the smear reads `_Blur`.
+    bool drawnWithSmear = false;
     const auto draw = [&](const char* blur) {
         auto root = scene.Build(std::string("{canvas: screen, CanvasScaler: {scaleMode: ConstantPixelSize}, children: "
                                             "[{MotionBlur: ") +
                                 blur + ", children: [{image: icons/resources/rock, size: 60}]}]}");
         scene.Step();
         Bitmap drawn = window.Capture();
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        drawnWithSmear = glGetUniformLocation(program, "_Blur") >= 0;
         Destroy(root);
         scene.Step();
         return drawn;
@@ -411,8 +418,11 @@ TEST_F(Drawing, AMotionBlurSmearsThePicturesBelowItSidewaysAndNothingElse) {
         return shown;
     };
     const Bitmap sharp = draw("{amount: 0.2, enabled: false}");
+    EXPECT_FALSE(drawnWithSmear) << "a picture that no blur covers pays for the smear's samples";
     EXPECT_EQ(draw("{amount: 0}").pixels, sharp.pixels);
+    EXPECT_FALSE(drawnWithSmear);
     const Bitmap smeared = draw("{amount: 0.2}");
+    EXPECT_TRUE(drawnWithSmear);
     EXPECT_NE(smeared.pixels, sharp.pixels);
     EXPECT_GT(reach(smeared), reach(sharp));
 }
