@@ -426,3 +426,29 @@ TEST_F(Drawing, AMotionBlurSmearsThePicturesBelowItSidewaysAndNothingElse) {
     EXPECT_NE(smeared.pixels, sharp.pixels);
     EXPECT_GT(reach(smeared), reach(sharp));
 }
+
+// A rectangle without a picture samples the plain white texture: its colour comes out exact at every size on the
+// screen, where a thin one samples the texture's smaller level.
+TEST_F(Drawing, PlainColourIsExactAtEverySize) {
+    const struct {
+        const char* what;
+        const char* rectangle;
+        int x, y;
+    } cases[] = {
+        {"the whole screen", "", 50, 50},
+        {"a few pixels", ", size: 3, at: [0.5, 0.5]", 50, 49},
+        {"a line a pixel wide", ", size: [1, 40], at: [0.5, 0]", 50, 40},
+        {"a line a pixel high, turned", ", size: [60, 1], at: [0, 0.5], rotation: [0, 0, 90]", 49, 50},
+    };
+    for (const auto& [what, rectangle, x, y] : cases) {
+        SCOPED_TRACE(what);
+        auto root = scene.Build(std::string("{canvas: screen, CanvasScaler: {scaleMode: ConstantPixelSize}, children: "
+                                            "[{image: solid, color: '#15153f'") +
+                                rectangle + "}]}");
+        scene.Step();
+        const Bitmap drawn = window.Capture();
+        EXPECT_EQ(drawn.At(x, y), (Color32{0x15, 0x15, 0x3f}));
+        Destroy(root);
+        scene.Step();
+    }
+}

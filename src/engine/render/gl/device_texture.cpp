@@ -478,8 +478,12 @@ private:
     int _height = 0;  ///< The rows from the top that it holds.
 };
 
+/// What a draw without a picture samples. It is two texels square, with a level of one below, so that the software
+/// renderer samples it as it samples a picture of a power-of-two size with smaller levels (the icons, the night sky)
+/// and draws both with the same code: one texel without levels takes code of its own, built as it is first drawn.
+/// Every texel of every level is white, however it is filtered.
 struct White {
-    Texture texture{Bitmap(1, 1, Color::WHITE)};
+    Texture texture{Bitmap(2, 2, Color::WHITE)};
 };
 
 }  // namespace
