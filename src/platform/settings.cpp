@@ -48,7 +48,7 @@ BuildSettings BuildSettings::Load(const std::filesystem::path& shippedFile, cons
     for (const auto& [name, address] : data["links"].Entries()) settings.links[name] = address.Text();
     if (data.Has("signInService")) settings.signInService = data["signInService"].Text();
     const DataNode& server = data["gameServer"];
-    settings.gameServer = {.scheme = server["scheme"].Text().empty() ? "http" : server["scheme"].Text(),
+    settings.gameServer = {.scheme = server["scheme"].Text().empty() ? "https" : server["scheme"].Text(),
                            .host = server["host"].Text().empty() ? "127.0.0.1" : server["host"].Text(),
                            .port = static_cast<int>(server["port"].Int64()),
                            .key = server["key"].Text(),

@@ -36,7 +36,8 @@ struct BuildSettings {
 
     /// Where the game server listens. An address on this machine that does not answer is started by the game.
     struct GameServer {
-        std::string scheme = "http";
+        /// TLS unless the settings ask for another; the desktop build's local server speaks plain HTTP.
+        std::string scheme = "https";
         std::string host = "127.0.0.1";
         int port = 0;
         /// Authentication requests carry it.

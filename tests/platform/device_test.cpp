@@ -112,3 +112,26 @@ TEST(BuildSettings, TakeOverridesFromTheDataFolderAndKeepSecretsOutOfErrors) {
                     testing::ThrowsMessage<std::runtime_error>(Not(HasSubstr("hunter2"))));
     }
 }
+
+// The session tokens and the server key travel with every request: settings that name no scheme speak TLS, and only
+// those that ask for plain HTTP, as the desktop build's local server does, get it.
+TEST(BuildSettings, GiveTheGameServerHttpsUnlessTheyNameAnotherScheme) {
+    const struct {
+        const char* text;
+        const char* scheme;
+        int timeout;
+    } cases[] = {
+        {"gameServer: {host: cloud.example, port: 443, key: k}", "https", 60},
+        {"gameServer: {scheme: '', host: cloud.example}", "https", 60},
+        {"gameServer: {scheme: http, host: 127.0.0.1, port: 47350, timeout: 20}", "http", 20},
+    };
+    const TemporaryFolder folder;
+    for (const auto& c : cases) {
+        const auto shipped = folder.Write("settings.yaml", std::string("cipherKey: 0123456789abcdef0123456789abcdef\n"
+                                                                       "cipherVector: 0123456789abcdef\n") +
+                                                               c.text);
+        const BuildSettings::GameServer server = BuildSettings::Load(shipped, folder.Path() / "data").gameServer;
+        EXPECT_EQ(server.scheme, c.scheme) << c.text;
+        EXPECT_EQ(server.timeout, c.timeout) << c.text;
+    }
+}
