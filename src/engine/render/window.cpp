@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/assets/content.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/gl/device_texture.h"
 #include "engine/render/gl/frame_renderer.h"
@@ -92,6 +93,9 @@ struct Window::State {
     bool Opened();
     /// Whether the window is made, or failed to be, without waiting for it.
     bool Made() const;
+    /// Gives the window's thread the text of the first frame's first program, the first time that the game asks for
+    /// the window: its content is mounted by then, and it is read on this thread alone. Nothing where it has none.
+    void HandOver();
     void Present();
     void FollowScreen();
     void Handle(const SDL_WindowEvent& event);
@@ -121,6 +125,11 @@ struct Window::State {
     /// Once the window's thread let the window's context go, which it holds a little longer than the window is made.
     std::promise<void> released;
     std::future<void> releasing = released.get_future();
+    /// The text of the first frame's first program, which the window's thread compiles and draws with once before the
+    /// window is made, so that the first frame finds the program and the device's code for its first draw made.
+    std::promise<std::string> firstProgram;
+    std::future<std::string> firstSource = firstProgram.get_future();
+    bool handedOver = false;
     SDL_Thread* maker = nullptr;
     std::exception_ptr failure;
 };
@@ -159,7 +168,9 @@ Window::State::State(const WindowOptions& options) : video(options.offscreen) {
 Window::State::~State() {
     Texture::SetAheadPainter(nullptr);
     Gl::StopPaintingAhead();
-    // A window that was never made has nothing to give back.
+    // A window that was never asked for is made without the first program, and one that was never made has nothing
+    // to give back.
+    if (!std::exchange(handedOver, true)) firstProgram.set_value("");
     Opened();
     stopSending.request_stop();
     if (maker) SDL_WaitThread(std::exchange(maker, nullptr), nullptr);
@@ -172,6 +183,9 @@ Window::State::~State() {
 void Window::State::MakeAndSend() {
     try {
         MakeWindow();
+        // Waits for the text only where the game has not yet asked for the window; until it is made, the game goes on
+        // without drawing, and its first frame drawn comes later, with the work that it would have waited for done.
+        if (const std::string source = firstSource.get(); !source.empty()) renderer->DrawAhead(source);
     } catch (const std::exception&) {
         made.set_exception(std::current_exception());
         return;
@@ -207,7 +221,16 @@ void Window::State::Open() {
     if (!Opened()) std::rethrow_exception(failure);
 }
 
+void Window::State::HandOver() {
+    if (std::exchange(handedOver, true)) return;
+    const Gl::ProgramKey key = Gl::FrameRenderer::FirstProgram();
+    const std::optional<std::string> common = Content::ReadFile("shaders/common.glsl");
+    const std::optional<std::string> shader = Content::ReadFile("shaders/" + key.shader + ".glsl");
+    firstProgram.set_value(common && shader ? Gl::Program::Source(key.defines, *common, *shader) : "");
+}
+
 bool Window::State::Opened() {
+    HandOver();
     if (making.valid()) {
         try {
             making.get();
@@ -228,6 +251,7 @@ void Window::State::Present() {
     // A frame that comes while the window is still being made has nowhere to be shown: the game goes on without it.
     // Nor has one of a window that could not be made, whose failure the game's loop meets in `PumpEvents` before its
     // next frame: thrown from this frame hook, it would only be logged, and the loop would go on.
+    HandOver();
     if (!Made() || !Opened()) return;
     FollowScreen();
     if (minimized) return;
@@ -283,11 +307,13 @@ Window::~Window() {
 }
 
 bool Window::Ready() const {
+    _state->HandOver();
     return _state->Made();
 }
 
 void Window::PumpEvents() {
     // Until the window is made there is nothing to pass on, and SDL's video is not to be used.
+    _state->HandOver();
     if (!_state->Made()) return;
     _state->Open();
     for (SDL_Event event; SDL_PollEvent(&event);) {

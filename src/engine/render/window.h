@@ -10,6 +10,7 @@
 struct RenderStats {
     int draws = 0;
     int triangles = 0;
+    int programsCompiled = 0;  ///< Variants of shaders that the frame compiled.
 };
 
 /// What the last frame that any window drew cost.

@@ -452,3 +452,28 @@ TEST_F(Drawing, PlainColourIsExactAtEverySize) {
         scene.Step();
     }
 }
+
+// The window's thread compiles the first program of the first frame drawn, and draws with it once, before the window
+// is made: that frame compiles nothing for its plain runs, and draws them as a program of its own compiling would.
+// What no first frame draws is compiled as a frame first needs it.
+TEST_F(Drawing, TheFirstFrameDrawnFindsTheProgramOfItsPlainRunsMade) {
+    camera->clear = CameraClear::Depth;
+    scene.Build(
+        "{canvas: screen, CanvasScaler: {scaleMode: ConstantPixelSize}, children: [{image: "
+        "solid, color: '#15153f'}, {text: 'Ag', font: plain}]}");
+    scene.Step();
+    const Bitmap first = window.Capture();
+    EXPECT_EQ(window.Stats().programsCompiled, 0);
+    EXPECT_EQ(first.At(5, 5), Color32(0x15, 0x15, 0x3f));
+    EXPECT_TRUE(std::ranges::any_of(first.pixels, [&](Color32 pixel) { return pixel != first.At(5, 5); }))
+        << "the text shows";
+
+    scene.Build(
+        "{canvas: screen, CanvasScaler: {scaleMode: ConstantPixelSize}, children: "
+        "[{MotionBlur: {amount: 0.2}, children: [{image: icons/resources/rock, size: 60}]}]}");
+    scene.Step();
+    window.Capture();
+    EXPECT_EQ(window.Stats().programsCompiled, 1);
+    window.Capture();
+    EXPECT_EQ(window.Stats().programsCompiled, 0);
+}

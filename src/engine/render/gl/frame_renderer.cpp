@@ -51,6 +51,7 @@ RenderStats& LastFrame() {
 
 const Framebuffer& FrameRenderer::DrawFrame() {
     _stats = {};
+    const int compiled = _programs.Compiled();
     // The screen draws into the world's depth where the two are of a size, and makes its own only where it must.
     if (!_screen || _screen->Size() != Screen::Size()) _screen.emplace(Screen::Size(), Framebuffer::DepthWhenOwn());
     _screen->Bind();
@@ -61,8 +62,17 @@ const Framebuffer& FrameRenderer::DrawFrame() {
         // A camera with a texture of its own draws it for later ones to show.
         i < firstShown && !cameras[i]->targetTexture ? PassOver(*cameras[i]) : DrawCamera(*cameras[i]);
     }
+    _stats.programsCompiled = _programs.Compiled() - compiled;
     LastFrame() = _stats;
     return *_screen;
+}
+
+void FrameRenderer::DrawAhead(const std::string& source) {
+    const Program& program = _programs.CompileAhead(FirstProgram(), source);
+    const Framebuffer target({16, 16});
+    target.Bind();
+    _overlays.Rehearse(program);
+    glFinish();
 }
 
 void FrameRenderer::DrawCamera(const Camera& camera) {

@@ -18,6 +18,14 @@ public:
     const Framebuffer& DrawFrame();
     RenderStats Stats() const { return _stats; }
 
+    /// The variant that the first frame drawn compiles first.
+    static ProgramKey FirstProgram() { return OverlayPass::PlainProgram(); }
+    /// Compiles that variant from its text (`Program::Source`), and draws with it once as the first frame's first
+    /// draw does, into a target of the screen's formats: the device's code for a draw follows the formats and the
+    /// state, not the size. The first frame then finds both made. It reads nothing of the content or the scenes, and
+    /// may run on another thread before any frame is drawn.
+    void DrawAhead(const std::string& source);
+
 private:
     void DrawCamera(const Camera& camera);
     /// For a camera whose picture on the screen a later one covers: the device draws nothing of it, and what its

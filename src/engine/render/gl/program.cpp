@@ -1,5 +1,7 @@
 #include "engine/render/gl/program.h"
 
+#include <utility>
+
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
 #include "engine/render/gl/device_texture.h"
@@ -28,11 +30,18 @@ const ShaderValues::Entry* FindValue(ShaderProperty property, const View& view,
 
 }  // namespace
 
-Program::Program(const std::string& shader, const std::string& defines) : _id(glCreateProgram()) {
-    std::string source = defines + ReadShader("common") + "#line 1\n" + ReadShader(shader);
+Program::Program(const std::string& shader, const std::string& defines)
+    : Program(shader, Source(defines, ReadShader("common"), ReadShader(shader)), Unlisted{}) {
+    ListUniforms();
+}
+
+Program::Program(const std::string& shader, const std::string& source, Unlisted) : _id(glCreateProgram()) {
     _usable = AttachStage(GL_VERTEX_SHADER, shader, Define("VERTEX") + source) &&
               AttachStage(GL_FRAGMENT_SHADER, shader, Define("FRAGMENT") + source) && Link(shader);
-    if (_usable) ListUniforms();
+}
+
+std::string Program::Source(const std::string& defines, const std::string& common, const std::string& shader) {
+    return defines + common + "#line 1\n" + shader;
 }
 
 Program::~Program() {
@@ -69,6 +78,7 @@ bool Program::Link(const std::string& name) const {
 }
 
 void Program::ListUniforms() {
+    if (!_usable || std::exchange(_listed, true)) return;
     GLint count = 0;
     glGetProgramiv(_id, GL_ACTIVE_UNIFORMS, &count);
     for (int i = 0; i < count; ++i) {
@@ -113,7 +123,17 @@ bool Program::Use(const View& view, std::initializer_list<const ShaderValues*> l
 }
 
 const Program& ProgramCache::Get(const std::string& shader, const std::string& defines) {
-    return _programs.try_emplace({shader, defines}, shader, defines).first->second;
+    auto found = _programs.find({shader, defines});
+    if (found == _programs.end()) {
+        ++_compiled;
+        return _programs.try_emplace({shader, defines}, shader, defines).first->second;
+    }
+    found->second.ListUniforms();
+    return found->second;
+}
+
+const Program& ProgramCache::CompileAhead(const ProgramKey& key, const std::string& source) {
+    return _programs.try_emplace({key.shader, key.defines}, key.shader, source, Program::Unlisted{}).first->second;
 }
 
 std::string Define(std::string_view keyword, bool enabled) {
