@@ -149,7 +149,7 @@ Shared<BonusModifierEntity> BonusModifierCardData::GetRandomData() {
 
 std::int64_t BoosterWheelNow() {
     if (GameManager::I && GameManager::I->InternetIsOn()) return GameManager::I->ServerEpochTime();
-    return static_cast<int>(DateTime::UtcNow().ToUnixSeconds());
+    return DateTime::UtcNow().ToUnixSeconds();
 }
 
 Shared<BonusModifierEntity> LoadBonusModifyData(const std::string& key, std::int64_t now) {
