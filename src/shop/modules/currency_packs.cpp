@@ -6,7 +6,6 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "foundation/utilities/math_ext.h"
 #include "platform/texts/texts.h"
 #include "purchases/offers/shop_offer_records.h"
 #include "purchases/store/shop_data.h"
@@ -145,9 +144,10 @@ void TicketPackShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData>
     _ticketOfferData = offerData.As<TicketOfferData>();
     _purchaseId = _ticketOfferData ? AssetManager::IAPShop().GetTicketOfferIDByType(_ticketOfferData->Type()) : "";
     if (_ticketOfferData) {
-        amountLabel->SetText(Labels::Tickets(_ticketOfferData->Amount()));
-        firstBuyAmountLabel->SetText(Labels::Tickets(_ticketOfferData->PercentedAmount()));
-        oldAmountLabel->SetText(MathExt::GetNumberWithSuffix(_ticketOfferData->Amount()));
+        const std::string ticket = Labels::SpriteTag("Ticket");
+        amountLabel->SetText(Shop::Modules::PackAmountAfterIcon(ticket, _ticketOfferData->Amount()));
+        firstBuyAmountLabel->SetText(Shop::Modules::PackAmountAfterIcon(ticket, _ticketOfferData->PercentedAmount()));
+        oldAmountLabel->SetText(Shop::Modules::PackAmount(_ticketOfferData->Amount()));
         firstBuyLabel->SetText(Percent(_ticketOfferData->FirstTimePercents()));
         packTitleLabel->SetText(Localize(_ticketOfferData->Title()));
     }
@@ -273,11 +273,12 @@ void ResourceCrateModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> 
     _crateModule = module.As<ResourceCratesModule>();
     _discountOffer = Shop::Modules::FirstPurchaseBonusOn(PackFamily::Crates);
     if (_crateOfferData) {
-        amountLabel->SetText(Labels::Resources(ResourceType::ResourceCrate, _crateOfferData->Amount()));
+        // Crates write the whole amount, then the crate.
+        const std::string crate = Labels::ResourceTag(ResourceType::ResourceCrate);
+        amountLabel->SetText(Format("{0}{1}", _crateOfferData->Amount(), crate));
         oldAmountLabel->SetText(Format("{0}", _crateOfferData->Amount()));
         discountLabel->SetText(Percent(_crateOfferData->FirstTimePercents()));
-        discountedAmountLabel->SetText(
-            Labels::Resources(ResourceType::ResourceCrate, _crateOfferData->PercentedAmount()));
+        discountedAmountLabel->SetText(Format("{0}{1}", _crateOfferData->PercentedAmount(), crate));
         packTitleLabel->SetText(Localize(_crateOfferData->title));
     }
     discountedContent->SetActive(_discountOffer);

@@ -21,6 +21,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/publisher/remotes.h"
 #include "shop/core/shop_manager.h"
+#include "shop/modules/pack_purchases.h"
 #include "shop/modules/reward_burst.h"
 #include "ui/breadcrumbs/bread_crumb_activator.h"
 #include "ui/core/game_ui.h"
@@ -238,7 +239,8 @@ void TokensShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> off
     if (_tokenOfferData) {
         _purchaseId = Free() ? Shop::Modules::FREE_PURCHASE_ID
                              : AssetManager::IAPShop().GetTokenOfferIDByType(_tokenOfferData->Type());
-        amountLabel->SetText(Labels::Resources(ResourceType::Token, _tokenOfferData->RewardAmount()));
+        amountLabel->SetText(Shop::Modules::PackAmountAfterIcon(Labels::ResourceTag(ResourceType::Token),
+                                                                _tokenOfferData->RewardAmount()));
     }
     amountLabel->SetActive(true);
     ShopModuleItem::Setup(module, std::move(offerData));
@@ -323,7 +325,8 @@ void CoinsShopModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> offe
     _coinOfferData = offerData.As<CoinOfferData>();
     _coinsModule = module.As<CoinsShopModule>();
     if (_coinOfferData) {
-        amountLabel->SetText(Labels::Resources(_coinOfferData->reward.resourceType, _coinOfferData->RewardAmount()));
+        amountLabel->SetText(Shop::Modules::PackAmountAfterIcon(
+            Labels::ResourceTag(_coinOfferData->reward.resourceType), _coinOfferData->RewardAmount()));
     }
     adBuyLabel->SetText(Labels::SpriteTag("Ad") + " Free");
     UpdateBuyContent();

@@ -5,6 +5,7 @@
 
 #include "audio_input/sound/sound_manager.h"
 #include "engine/core/log.h"
+#include "foundation/utilities/math_ext.h"
 #include "online/remote/remote_storage_manager.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
@@ -107,6 +108,14 @@ void BuyPack(PackFamily family, int slot, const std::string& productId, std::vec
         {item, [granted, show](const std::string&) {
              if (*granted) show(**granted);
          }});
+}
+
+std::string PackAmount(int amount) {
+    return MathExt::GetNumberWithSuffix(amount, 1, false, -1, false, RoundingType::Down);
+}
+
+std::string PackAmountAfterIcon(const std::string& iconTag, int amount) {
+    return iconTag + PackAmount(amount);
 }
 
 void ShowPackPurchased() {

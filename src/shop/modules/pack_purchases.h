@@ -27,6 +27,11 @@ std::optional<int> GrantPack(PackFamily family, int slot, const std::string& pro
 /// with the amount granted.
 void BuyPack(PackFamily family, int slot, const std::string& productId, std::vector<std::string> ownProducts,
              Ref<ShopModuleItem> item, Action<int> show);
+/// A pack's amount on its card, as the ticket, bucks, token and coin cards write it: one decimal at most, rounded
+/// down, with the magnitude's suffix ("123K", "1.2K", "438").
+std::string PackAmount(int amount);
+/// The amount of a currency pack after its icon, a text sprite tag.
+std::string PackAmountAfterIcon(const std::string& iconTag, int amount);
 /// The "Purchased" blocker and the sound of a pack bought through a card.
 void ShowPackPurchased();
 
