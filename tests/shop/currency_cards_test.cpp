@@ -49,3 +49,15 @@ TEST(CurrencyCards, PaidPacksLeadWithTheirIconAndShortenLargeAmountsWhileCratesW
     EXPECT_EQ(RawText(*screen, "cratePack4/amountLabel"), "600" + crate);
     EXPECT_EQ(RawText(*screen, "cratePack4/oldAmountLabel"), "600");
 }
+
+TEST(CurrencyCards, ALimitedResourceCardWritesItsWholeAmountBeforeTheResource) {
+    TestGame game({.remote = R"({"mainMenuActive": 0, "limitedResourceOfferRewards": "PuffinTree,1500,10"})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    GameUI::I->OpenScreen(GameScreenType::IAPShop, {.forced = true});
+    ASSERT_TRUE(game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::IAPShop); }, 10));
+    const Ref<ShopScreen> screen = GameUI::I->FindScreen<ShopScreen>(GameScreenType::IAPShop);
+    ASSERT_TRUE(screen);
+    screen->OpenCustomTab("Equipment");
+    game.Advance(1);
+    EXPECT_EQ(RawText(*screen, "limitedOffer1/amountLabel"), "1500" + Labels::ResourceTag(ResourceType::PuffinTree));
+}

@@ -120,7 +120,9 @@ void LimitedResourcesModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferDat
 
 void LimitedResourcesModuleItem::Refresh() {
     if (_resourceOfferData && _resourceOfferData->resourceData) {
-        amountLabel->SetText(Labels::Resources(_resourceOfferData->resourceData->type, _resourceOfferData->Amount()));
+        // The whole amount, then the resource.
+        amountLabel->SetText(Format("{0}{1}", _resourceOfferData->Amount(),
+                                    Labels::ResourceTag(_resourceOfferData->resourceData->type)));
     }
     for (const auto& object : activeContent) object->SetActive(_unlocked);
     for (const auto& object : disabledContent) object->SetActive(!_unlocked);
