@@ -346,6 +346,8 @@ void SeasonEventScreen::OpenInfoPopUp() {
 void SeasonEventScreen::CloseScreen() {
     _eventManager->SetLastScreenLevel(_eventManager->CurrentLevel());
     EventManager::Events.OnSeasonEventBuffStart.Raise();
+    // The header's models and their scene go back with the screen; the next opening loads them anew.
+    if (_petPreviewLoader) _petPreviewLoader->ReleasePreview();
     GameUI::I->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay);
 }
 
