@@ -51,10 +51,12 @@ void SeasonPassTabRewards::Listen(bool listen) {
     auto& events = EventManager::Events;
     if (listen) {
         events.OnSeasonLevelUp.Add(this, &SeasonPassTabRewards::SetupProgress);
+        events.OnSeasonLevelUp.Add(this, &SeasonPassTabRewards::SetupNewLevel);
         events.OnCollectSeasonPassReward.Add(this, &SeasonPassTabRewards::SetupProgress);
         events.OnSeasonChangeLevel.Add(this, &SeasonPassTabRewards::ShowUnlockParticle);
     } else {
         events.OnSeasonLevelUp.Remove(this, &SeasonPassTabRewards::SetupProgress);
+        events.OnSeasonLevelUp.Remove(this, &SeasonPassTabRewards::SetupNewLevel);
         events.OnCollectSeasonPassReward.Remove(this, &SeasonPassTabRewards::SetupProgress);
         events.OnSeasonChangeLevel.Remove(this, &SeasonPassTabRewards::ShowUnlockParticle);
     }
@@ -93,7 +95,7 @@ void SeasonPassTabRewards::Initialize(const EventReward* mainReward, const Event
 }
 
 void SeasonPassTabRewards::SetupRewards() {
-    if (isOverleveling && _level < _eventManager->CurrentLevel()) return SetupNewLevel();
+    if (MovesOn()) return SetupNewLevel();
     freeReward->Setup();
     premiumReward->Setup();
     grandPrizeRibbon->SetActive(IsLastMainRow());
@@ -137,7 +139,13 @@ void SeasonPassTabRewards::ShowUnlockParticle() {
     _eventManager->SetLastScreenLevel(_eventManager->CurrentLevel());
 }
 
+bool SeasonPassTabRewards::MovesOn() const {
+    return isOverleveling && _eventManager && _level < _eventManager->CurrentLevel();
+}
+
 void SeasonPassTabRewards::SetupNewLevel() {
+    // Only the overlevel row moves on, once the level has passed it; a level-up with the tab in view does it too.
+    if (!MovesOn()) return;
     Listen(false);
     _isInitialized = false;
     const int total = _eventManager->CurrentTotalMainLevels();

@@ -28,6 +28,8 @@ private:
     void SetupNewLevel();
     void Listen(bool listen);
     bool IsLastMainRow() const;
+    /// The overlevel row, once the level has passed the one that it shows.
+    bool MovesOn() const;
 
     bool isOverleveling = false;
     Ref<SeasonGroupReward> freeReward, premiumReward;
