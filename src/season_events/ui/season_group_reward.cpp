@@ -201,7 +201,7 @@ void SeasonGroupReward::SetupIcon(const EventReward& reward, bool fellBack) {
         case UpgradeTool: ShowToolUpgrade(reward, fellBack); break;
         case GoldenTools:
             Icons::Show(icon, goldenToolsSprite);
-            SetupDescriptionLabel("goldenTools");
+            SetupDescriptionLabel("vipExtendGoldenToolsDescr");
             break;
         case None:
         case Attribute:
