@@ -94,7 +94,8 @@ void SeasonBuffIcon::Setup() {
     if (const EventShopItem* item = Manager()->ShopManager().GetShopItem(Manager()->CurrentBuffKey())) {
         LoadSeasonBuffIcon(this, *item, buffIcon);
     }
-    buffCountdown->SetWording(&SeasonEventTimeFormat::Duration);
+    buffCountdown->SetWording(
+        [](int seconds) { return "<sprite index=0>" + SeasonEventTimeFormat::Duration(seconds); });
     buffCountdown->Follow(this,
                           [] {
                               const auto finish = SaveManager::I->GetSeasonEventSave()->BuffEpochFinish();
