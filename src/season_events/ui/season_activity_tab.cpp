@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/tween.h"
 #include "engine/core/date_time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
@@ -30,6 +31,9 @@ Ref<SeasonEventManager> Manager() {
     return SeasonEventManager::I;
 }
 
+/// A card's bar filling, in unscaled seconds.
+constexpr float FILL_SECONDS = 0.65f, FILL_DELAY_SECONDS = 0.2f;
+
 std::string SheetTag(const std::string& sheet) {
     return Labels::SpriteTag(sheet.substr(sheet.rfind('/') + 1));
 }
@@ -48,9 +52,13 @@ void ActivityProgressFill::Setup(int current, int total) {
     progressText->SetText(Format("{0}/{1}", current, total));
     // A cap of 0 fills nothing.
     const float share = total > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(total), 0.f, 1.f) : 0.f;
-    Vector2 size = fill->SizeDelta();
-    size.x = mainActivity->Size().x * share;
-    fill->SetSizeDelta(size);
+    // From empty, rising to today's share.
+    Tween::KillAll(fill);
+    fill->SetSizeDelta({0, fill->SizeDelta().y});
+    Tween::Size(fill, {mainActivity->Size().x * share, fill->SizeDelta().y}, FILL_SECONDS)
+        .SetDelay(FILL_DELAY_SECONDS)
+        .SetEase(Ease::OutExpo)
+        .SetUnscaled();
 }
 
 void SeasonActivityCard::Describe(Fields& fields) {

@@ -5,6 +5,7 @@
 #include "characters/pets/activate_pet_pop_up.h"
 #include "characters/pets/pet_records.h"
 #include "characters/pets/pet_repository.h"
+#include "engine/animation/tween.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -51,6 +52,8 @@ constexpr Vector2 PORTRAIT_DOT_ACTIVE{30, 80}, PORTRAIT_DOT_INACTIVE{30, 30};
 constexpr Vector2 LANDSCAPE_DOT_ACTIVE{240, 15}, LANDSCAPE_DOT_INACTIVE{240, -40};
 constexpr float LABEL_LIFT = 35;
 constexpr float INACTIVE_ICON_SCALE = 0.7f;
+/// The header bar's fill, in unscaled seconds.
+constexpr float FILL_SECONDS = 0.85f, FILL_DELAY_SECONDS = 0.35f;
 
 void SetTextColor(const Ref<RectTransform>& label, Color color) {
     if (!label) return;
@@ -187,6 +190,9 @@ void SeasonProgressBar::Describe(Fields& fields) {
 void SeasonProgressBar::Setup() {
     _eventManager = SeasonEventManager::I;
     EventManager::Events.OnSeasonLevelUp.Add(this, &SeasonProgressBar::UpdateProgress);
+    // The bar fills from empty at each opening.
+    Tween::KillAll(fillProgress);
+    fillProgress->SetSizeDelta({0, fillProgress->SizeDelta().y});
     UpdateProgress();
 }
 
@@ -204,9 +210,9 @@ void SeasonProgressBar::UpdateProgress() {
     // A currency per level of 0 fills nothing.
     const float share =
         perLevel > 0 ? static_cast<float>(collected - level * perLevel) / static_cast<float>(perLevel) : 0;
-    Vector2 size = fillProgress->SizeDelta();
-    size.x = background->Size().x * std::clamp(share, 0.f, 1.f);
-    fillProgress->SetSizeDelta(size);
+    const Vector2 size{background->Size().x * std::clamp(share, 0.f, 1.f), fillProgress->SizeDelta().y};
+    Tween::KillAll(fillProgress);
+    Tween::Size(fillProgress, size, FILL_SECONDS).SetDelay(FILL_DELAY_SECONDS).SetEase(Ease::OutExpo).SetUnscaled();
     experience->SetText(Format("{0}/{1}", collected, perLevel * (level + 1)));
     nextLevel->SetText(Format("{0}", level + 2));
 }

@@ -20,6 +20,8 @@ REGISTER_COMPONENT(SeasonPassTabRewards);
 namespace {
 
 constexpr float LEVEL_ZERO_LABEL_DROP = 25;
+/// A row's fill rising to the share of the level reached, in unscaled seconds.
+constexpr float FILL_SECONDS = 0.55f;
 
 }  // namespace
 
@@ -110,23 +112,38 @@ void SeasonPassTabRewards::SetupProgress() {
         perLevel > 0
             ? std::clamp(static_cast<float>(_eventManager->TotalAmount() - current * perLevel) / perLevel, 0.f, 1.f)
             : 0.f;
-    float fill = 0;
     if (current >= _level + (isOverleveling ? 1 : 0)) {
         levelBackground->SetSprite(availableLevelBackground);
         freeReward->SetActive();
         premiumReward->SetActive();
-        fill = _level < current ? 1 : share;
+        if (_level < current) {
+            SetFill(1, false);
+        } else {
+            SetFill(share, true);
+        }
     } else {
         const bool lit = isOverleveling && current >= total - 1;
         levelBackground->SetSprite(lit ? availableLevelBackground : unavailableLevelBackground);
         for (const auto& cell : {freeReward, premiumReward}) cell->SetInactive();
         if (_eventManager->PassManager().AreOverlevelRewardsUncollected(false).first) freeReward->SetActive();
         if (_eventManager->PassManager().AreOverlevelRewardsUncollected(true).first) premiumReward->SetActive();
-        fill = current + 1 >= total ? share : 0;
+        if (current + 1 >= total) {
+            SetFill(share, true);
+        } else {
+            SetFill(0, false);
+        }
     }
-    Vector2 size = progressFill->SizeDelta();
-    size.y = progressBackground->Size().y * fill;
-    progressFill->SetSizeDelta(size);
+}
+
+void SeasonPassTabRewards::SetFill(float share, bool animated) {
+    // A running fill gives way to the newer one.
+    Tween::KillAll(progressFill);
+    const Vector2 size{progressFill->SizeDelta().x, progressBackground->Size().y * share};
+    if (animated) {
+        Tween::Size(progressFill, size, FILL_SECONDS).SetEase(Ease::OutCubic).SetUnscaled();
+    } else {
+        progressFill->SetSizeDelta(size);
+    }
 }
 
 void SeasonPassTabRewards::ShowUnlockParticle() {

@@ -28,6 +28,8 @@ private:
     void SetupNewLevel();
     void Listen(bool listen);
     bool IsLastMainRow() const;
+    /// The row's bar at a share of its height: at once, or rising to it.
+    void SetFill(float share, bool animated);
     /// The overlevel row, once the level has passed the one that it shows.
     bool MovesOn() const;
 
