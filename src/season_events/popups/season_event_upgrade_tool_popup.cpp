@@ -8,6 +8,7 @@
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "persistence/records/item_save.h"
@@ -35,6 +36,7 @@ namespace {
 using Data::Repositories::ToolsRepository::ToolRepository;
 
 constexpr float REWARD_POPUP_DELAY = 0.1f;
+constexpr float SELECTED_SCALE = 1.1f;
 
 int PlanetCap(ToolType type) {
     const Asset<LevelPlanetData> planet = AssetManager::Assets().GetLastUnlockedPlanetData();
@@ -104,6 +106,7 @@ void SeasonEventUpgradeToolCard::Describe(Fields& fields) {
     fields("toolTypeText", toolTypeText);
     fields("levelText", levelText);
     fields("selectedOutline", selectedOutline);
+    fields("contentTransform", contentTransform);
     fields("background", background);
     fields("enabledBackgroundSprite", enabledBackgroundSprite);
     fields("disabledBackgroundSprite", disabledBackgroundSprite);
@@ -150,6 +153,7 @@ void SeasonEventUpgradeToolCard::Select() {
     if (!wasSelected) {
         SelectedCard = this;
         selectedOutline->SetActive(true);
+        contentTransform->SetLocalScale(Vector3(SELECTED_SCALE));
     }
     _upgradeToolPopup->UpdateUpgradeButton();
 }
@@ -157,6 +161,7 @@ void SeasonEventUpgradeToolCard::Select() {
 void SeasonEventUpgradeToolCard::Deselect() {
     if (SelectedCard == this) SelectedCard = nullptr;
     selectedOutline->SetActive(false);
+    contentTransform->SetLocalScale(Vector3(1));
 }
 
 // The popup.

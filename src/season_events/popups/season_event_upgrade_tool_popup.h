@@ -14,6 +14,7 @@ class SeasonEventUpgradeToolPopup;
 class Sprite;
 class Text;
 class ToolData;
+class Transform;
 
 /// The pass reward being collected.
 struct SeasonEventRewardParameters {
@@ -59,6 +60,7 @@ private:
     Ref<Image> toolIcon;
     Ref<Text> toolTypeText, levelText;
     Ref<SceneObject> selectedOutline;
+    Ref<Transform> contentTransform;  ///< Larger while the card is chosen.
     Ref<Image> background;
     Asset<Sprite> enabledBackgroundSprite, disabledBackgroundSprite;
 
