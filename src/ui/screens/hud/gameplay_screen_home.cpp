@@ -58,10 +58,11 @@ void GameplayScreen::CheckHomePlanet() {
             HomeTutorialManager::Advance(Step::PrestigeAfterNamePlanet, Step::ClaimPortal) ||
             HomeTutorialManager::Advance(Step::Initial, Step::ShowBuildButtonArrow, homeEditorButtonIconRect);
         ShowHomeControls(false);
-    } else if (HomeTutorialManager::CurrentStep == HomeTutorialSteps::Completed) {
-        ShowHomeControls(true);
-        ToggleHomePanel(level->SphericalSurface(), false);
+        return;
     }
+    if (HomeTutorialManager::CurrentStep == HomeTutorialSteps::Completed) ShowHomeControls(true);
+    // A hub room's flat floor has no tiles to edit.
+    ToggleHomePanel(level->SphericalSurface(), false);
 }
 
 void GameplayScreen::ShowHomeControls(bool show) {
