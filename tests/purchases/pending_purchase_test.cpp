@@ -3,8 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/data/data_node.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
@@ -32,6 +36,19 @@ void Start(TestGame& game) {
     game.Services().store.SetOutcome(Platform::LocalStore::Outcome::Complete);
     ASSERT_TRUE(game.RunUntilStarted());
     ASSERT_TRUE(game.RunUntil([] { return GamePurchaser::IsInitialized(); }, 5));
+}
+
+/// The purchase reports of the analytics log, each as "product receipt".
+std::vector<std::string> PurchaseReports(TestGame& game) {
+    std::ifstream log(game.Services().device.DataFolder() / "analytics.jsonl");
+    std::vector<std::string> reports;
+    for (std::string line; std::getline(log, line);) {
+        const DataNode report = *ParseJson(line);
+        if (report["event"].Text() == "purchase") {
+            reports.push_back(report["product"].Text() + " " + report["receipt"].Text());
+        }
+    }
+    return reports;
 }
 
 }  // namespace
@@ -101,4 +118,23 @@ TEST(RestoredPurchase, ACratePackGivesItsFirstPurchaseAmountOnceThenItsAmount) {
     EXPECT_EQ(second, 60);
     EXPECT_TRUE(SaveManager::I->Game()->FirstCrateOfferBought().at(0));
     EXPECT_EQ(SaveManager::I->Game()->GrantedTransactions().size(), 2);
+}
+
+TEST(PendingPurchase, EachGrantedPaymentIsReportedOnceWithItsReceipt) {
+    TestGame game(IN_PLAY);
+    Start(game);
+    const Tracked caller;
+    const auto counts = std::make_shared<Counts>();
+
+    Buy("oravine.tickets.small", counts, &caller);
+    ASSERT_TRUE(game.RunUntil([&counts] { return counts->grants == 1; }, 3));
+    // The no-ads product is granted by its own action, outside the pending purchase's grant.
+    GamePurchaser::I->BuyNoAds("oravine.noads");
+    ASSERT_TRUE(game.RunUntil([] { return SaveManager::I->Game()->NoAds(); }, 3));
+    game.Advance(1);
+
+    const std::vector<std::string>& granted = SaveManager::I->Game()->GrantedTransactions();
+    ASSERT_EQ(granted.size(), 2);
+    EXPECT_THAT(PurchaseReports(game),
+                testing::ElementsAre("oravine.tickets.small " + granted[0], "oravine.noads " + granted[1]));
 }

@@ -77,6 +77,10 @@ void AnalyticsService::TrackRewardedOffer(Text placement, Text extra) {
     Send({"rewarded_offer", {{"placement", string(placement)}, {"extra", string(extra)}}});
 }
 
+void AnalyticsService::TrackPurchase(Text productId, Text receipt) {
+    Send({"purchase", {{"product", string(productId)}, {"receipt", string(receipt)}}});
+}
+
 void AnalyticsService::TrackItem(Text item, int owned, ItemSource source, AnalyticsDictionary context) {
     Send(ItemReport("item", item, owned, source, std::move(context)));
 }

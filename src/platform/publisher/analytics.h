@@ -42,6 +42,8 @@ public:
     void TrackApplicationLoaded();
     void TrackException(Text message);
     void TrackRewardedOffer(Text placement, Text extra = {});
+    /// A store purchase that the game granted, with the store's receipt of the payment.
+    void TrackPurchase(Text productId, Text receipt);
 
     void TrackItem(Text item, int owned, ItemSource source, AnalyticsDictionary context);
     void TrackItemLoss(Text item, int owned, ItemSource source, AnalyticsDictionary context);

@@ -187,6 +187,7 @@ bool GamePurchaser::Granted(const Platform::StoreTransaction& transaction) {
 void GamePurchaser::RecordGranted(const Platform::StoreTransaction& transaction) {
     Game().GrantedTransactions().push_back(transaction.id);
     Game().Save(true);
+    Platform::Analytics().TrackPurchase(transaction.productId, transaction.id);
     // What was granted reaches the disk before the store hears that it may finish the purchase, and as one
     // replacement with the record of the grant: a quit between the files of the grant and that record would lose the
     // purchase or grant it again. A set that cannot be written stays marked and goes out with the next save.
