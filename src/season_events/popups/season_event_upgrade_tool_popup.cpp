@@ -37,6 +37,14 @@ using Data::Repositories::ToolsRepository::ToolRepository;
 
 constexpr float REWARD_POPUP_DELAY = 0.1f;
 constexpr float SELECTED_SCALE = 1.1f;
+constexpr float SPIN_SECONDS = 1;                               ///< Unscaled seconds per turn of the loading sign.
+constexpr float ARRIVAL_SCALE = 1.1f, ARRIVAL_SECONDS = 0.16f;  ///< A picture or level settling as it comes.
+
+void Settle(const Ref<Transform>& target) {
+    Tween::KillAll(target);
+    target->SetLocalScale(Vector3(ARRIVAL_SCALE));
+    Tween::Scale(target, 1.0f, ARRIVAL_SECONDS).SetUnscaled();
+}
 
 int PlanetCap(ToolType type) {
     const Asset<LevelPlanetData> planet = AssetManager::Assets().GetLastUnlockedPlanetData();
@@ -103,6 +111,8 @@ void SeasonEventUpgradeToolCard::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("toolType", toolType);
     fields("toolIcon", toolIcon);
+    fields("loadingSprite", loadingSprite);
+    fields("toolIconTransform", toolIconTransform);
     fields("toolTypeText", toolTypeText);
     fields("levelText", levelText);
     fields("selectedOutline", selectedOutline);
@@ -117,6 +127,7 @@ void SeasonEventUpgradeToolCard::Describe(Fields& fields) {
 void SeasonEventUpgradeToolCard::Initialize(Ref<SeasonEventUpgradeToolPopup> popup) {
     _upgradeToolPopup = popup;
     toolTypeText->SetText(Localize(EnumName(toolType)));
+    _initialIconRotationZ = toolIconTransform->LocalEulerAngles().z;
     _helper = MakeShared<SeasonEventUpgradeToolHelper>(toolType);
 }
 
@@ -128,14 +139,14 @@ void SeasonEventUpgradeToolCard::Setup() {
     _canBeSelected = false;
     background->SetSprite(disabledBackgroundSprite);
     levelText->SetText("~");
+    ShowLoading();
     _helper->GetUpgradeToolData({this, [this](Asset<ToolData> tool) {
                                      if (!tool) return;
-                                     tool->LoadSprite({this, [this](Asset<Sprite> sprite) {
-                                                           if (sprite) toolIcon->SetSprite(sprite);
-                                                       }});
+                                     tool->LoadSprite({this, &SeasonEventUpgradeToolCard::ShowPicture});
                                  }});
     _helper->GetEquipmentLevel({this, [this](int level) {
                                     const int cap = PlanetCap(toolType);
+                                    Settle(levelText->GetTransform());
                                     if (level >= cap) {
                                         levelText->SetText(Localize("max") + " " + Localize("lvl"));
                                         return;
@@ -144,6 +155,28 @@ void SeasonEventUpgradeToolCard::Setup() {
                                     _canBeSelected = true;
                                     background->SetSprite(enabledBackgroundSprite);
                                 }});
+}
+
+void SeasonEventUpgradeToolCard::ShowLoading() {
+    _idleRotation.Kill();
+    Tween::KillAll(toolIconTransform);
+    toolIconTransform->SetLocalScale(Vector3(1));
+    toolIcon->SetSprite(loadingSprite);
+    _idleRotation = Tween::LocalRotateBy(toolIconTransform, {0, 0, -360}, SPIN_SECONDS)
+                        .SetEase(Ease::Linear)
+                        .SetLoops(Tween::FOREVER)
+                        .SetUnscaled();
+}
+
+void SeasonEventUpgradeToolCard::ShowPicture(Asset<Sprite> sprite) {
+    // A picture that never comes leaves the sign spinning.
+    if (!sprite) return;
+    _idleRotation.Kill();
+    Vector3 angles = toolIconTransform->LocalEulerAngles();
+    angles.z = _initialIconRotationZ;
+    toolIconTransform->SetLocalEulerAngles(angles);
+    toolIcon->SetSprite(sprite);
+    Settle(toolIconTransform);
 }
 
 void SeasonEventUpgradeToolCard::Select() {

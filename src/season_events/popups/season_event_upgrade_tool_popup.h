@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "characters/equipment/equipment_types.h"
+#include "engine/animation/tween.h"
 #include "engine/core/action.h"
 #include "ui/popups/pop_up.h"
 
@@ -56,8 +57,14 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// The spinning sign in the icon's place, until `ShowPicture`.
+    void ShowLoading();
+    void ShowPicture(Asset<Sprite> sprite);
+
     ToolType toolType = ToolType::Axe;
     Ref<Image> toolIcon;
+    Asset<Sprite> loadingSprite;  ///< Spins in the icon's place until the tool's picture has come.
+    Ref<Transform> toolIconTransform;
     Ref<Text> toolTypeText, levelText;
     Ref<SceneObject> selectedOutline;
     Ref<Transform> contentTransform;  ///< Larger while the card is chosen.
@@ -66,6 +73,8 @@ private:
 
     Ref<SeasonEventUpgradeToolPopup> _upgradeToolPopup;
     bool _canBeSelected = false;
+    float _initialIconRotationZ = 0;  ///< Degrees.
+    Tween _idleRotation;
     Shared<SeasonEventUpgradeToolHelper> _helper;
 };
 
