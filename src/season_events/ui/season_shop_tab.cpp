@@ -5,6 +5,7 @@
 #include "characters/config/character_data.h"
 #include "characters/effects/effect_records.h"
 #include "characters/pets/pet_records.h"
+#include "engine/animation/tween.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -38,7 +39,8 @@ namespace {
 using Data::Repositories::PetsRepository::PetRecord;
 
 constexpr char CLOCK_SHEET[] = "SpriteAssets/UI/Clock.asset";
-constexpr float PANELS_FOOT = 100;  // Below the last panel of a column longer than the view.
+constexpr float PANELS_FOOT = 100;         // Below the last panel of a column longer than the view.
+constexpr float BUY_GROW_SECONDS = 0.15f;  ///< Unscaled: the chosen card's buy button springing in.
 
 Ref<SeasonEventManager> Manager() {
     return SeasonEventManager::I;
@@ -264,14 +266,18 @@ void SeasonShopCard::SelectButton() {
     EventManager::UI.OnSelectCard.Raise();
     highlight->SetActive(true);
     _isSelected = true;
-    buyButtonBackground->SetLocalScale(Vector3(1));
+    // After the button's own enabling, which shows it at once at its full size.
     buyButton->Enable(false);
+    Tween::KillAll(buyButtonBackground);
+    buyButtonBackground->SetLocalScale(Vector3(0));
+    Tween::Scale(buyButtonBackground, 1.0f, BUY_GROW_SECONDS).SetEase(Ease::OutBack).SetUnscaled();
 }
 
 void SeasonShopCard::Deselect() {
     highlight->SetActive(false);
     _isSelected = false;
     buyButton->Disable(false);
+    Tween::KillAll(buyButtonBackground);
     buyButtonBackground->SetLocalScale(Vector3(0));
 }
 
