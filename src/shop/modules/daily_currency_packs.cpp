@@ -257,8 +257,8 @@ void TokensShopModuleItem::BuyButtonAction() {
         if (const auto controller = module->ModuleController().As<TokensShopModuleController>())
             controller->OnFreeClaimed();
         const int amount = _tokenOfferData->RewardAmount();
+        // A free claim is no income of the shop: only paid packs report theirs.
         SaveManager::I->Resources()->AddResource(ResourceType::Token, amount, {.save = true, .refresh = true});
-        Analytics::AnalyticsTracker::TrackTokenIncome(amount, "Token Shop");
         if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
         return module->TokensBought(this, true, amount, sprite);
     }
