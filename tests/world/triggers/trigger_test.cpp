@@ -80,6 +80,31 @@ TEST_F(Trigger, PlatesAndScalesCountWhatLiesOnThem) {
     EXPECT_EQ(Heard(), "enter exit ");
 }
 
+TEST_F(Trigger, AConnectorConnectsWhileAllAreEnteredAndOnceWhenAsked) {
+    for (const bool once : {false, true}) {
+        const Ref<SceneObject> root = Place(fmt::format(R"yaml(
+            children:
+              - {{name: a, GenericTrigger: {{}}}}
+              - {{name: b, GenericTrigger: {{}}}}
+              - {{name: link, use: elements/puzzles/connector,
+                 with: {{triggers: [a, b], once: {}, onConnected: [gate.SetActive(false)], onDisconnected: [gate.SetActive(true)]}}}}
+              - {{name: gate}}
+        )yaml",
+                                                        once));
+        const auto a = root->Find("a")->GetComponent<GenericTrigger>();
+        const auto b = root->Find("b")->GetComponent<GenericTrigger>();
+        const Ref<SceneObject> gate = root->Find("gate");
+        Enter(a, player->GetCollider());
+        EXPECT_TRUE(gate->IsActive());
+        Enter(b, player->GetCollider());
+        EXPECT_FALSE(gate->IsActive());
+        Leave(b, player->GetCollider());
+        EXPECT_TRUE(gate->IsActive());
+        Enter(b, player->GetCollider());
+        EXPECT_EQ(gate->IsActive(), once) << "connectOnlyOnce " << once;
+    }
+}
+
 TEST_F(Trigger, AConditionEventNeedsEveryConditionAndTheRightCount) {
     for (const auto& [count, fires] : {std::pair{2, true}, {3, false}}) {
         const Ref<SceneObject> root = Place(fmt::format(R"yaml(
