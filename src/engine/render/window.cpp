@@ -93,8 +93,9 @@ struct Window::State {
     bool Opened();
     /// Whether the window is made, or failed to be, without waiting for it.
     bool Made() const;
-    /// Gives the window's thread the text of the first frame's first program, the first time that the game asks for
-    /// the window: its content is mounted by then, and it is read on this thread alone. Nothing where it has none.
+    /// Gives the window's thread the texts of the programs that the first frames compile first
+    /// (`FrameRenderer::AheadPrograms`), the first time that the game asks for the window: its content is mounted by
+    /// then, and it is read on this thread alone. An empty text for each that it lacks.
     void HandOver();
     void Present();
     void FollowScreen();
@@ -125,10 +126,10 @@ struct Window::State {
     /// Once the window's thread let the window's context go, which it holds a little longer than the window is made.
     std::promise<void> released;
     std::future<void> releasing = released.get_future();
-    /// The text of the first frame's first program, which the window's thread compiles and draws with once before the
-    /// window is made, so that the first frame finds the program and the device's code for its first draw made.
-    std::promise<std::string> firstProgram;
-    std::future<std::string> firstSource = firstProgram.get_future();
+    /// The texts of the first frames' first programs, which the window's thread compiles and draws with once before
+    /// the window is made, so that those frames find the programs and the device's code for their first draws made.
+    std::promise<std::vector<std::string>> firstPrograms;
+    std::future<std::vector<std::string>> firstSources = firstPrograms.get_future();
     bool handedOver = false;
     SDL_Thread* maker = nullptr;
     std::exception_ptr failure;
@@ -168,9 +169,9 @@ Window::State::State(const WindowOptions& options) : video(options.offscreen) {
 Window::State::~State() {
     Texture::SetAheadPainter(nullptr);
     Gl::StopPaintingAhead();
-    // A window that was never asked for is made without the first program, and one that was never made has nothing
+    // A window that was never asked for is made without the first programs, and one that was never made has nothing
     // to give back.
-    if (!std::exchange(handedOver, true)) firstProgram.set_value("");
+    if (!std::exchange(handedOver, true)) firstPrograms.set_value({});
     Opened();
     stopSending.request_stop();
     if (maker) SDL_WaitThread(std::exchange(maker, nullptr), nullptr);
@@ -185,7 +186,7 @@ void Window::State::MakeAndSend() {
         MakeWindow();
         // Waits for the text only where the game has not yet asked for the window; until it is made, the game goes on
         // without drawing, and its first frame drawn comes later, with the work that it would have waited for done.
-        if (const std::string source = firstSource.get(); !source.empty()) renderer->DrawAhead(source);
+        if (const std::vector<std::string> sources = firstSources.get(); !sources.empty()) renderer->DrawAhead(sources);
     } catch (const std::exception&) {
         made.set_exception(std::current_exception());
         return;
@@ -223,10 +224,13 @@ void Window::State::Open() {
 
 void Window::State::HandOver() {
     if (std::exchange(handedOver, true)) return;
-    const Gl::ProgramKey key = Gl::FrameRenderer::FirstProgram();
     const std::optional<std::string> common = Content::ReadFile("shaders/common.glsl");
-    const std::optional<std::string> shader = Content::ReadFile("shaders/" + key.shader + ".glsl");
-    firstProgram.set_value(common && shader ? Gl::Program::Source(key.defines, *common, *shader) : "");
+    std::vector<std::string> sources;
+    for (const Gl::ProgramKey& key : Gl::FrameRenderer::AheadPrograms()) {
+        const std::optional<std::string> shader = Content::ReadFile("shaders/" + key.shader + ".glsl");
+        sources.push_back(common && shader ? Gl::Program::Source(key.defines, *common, *shader) : "");
+    }
+    firstPrograms.set_value(std::move(sources));
 }
 
 bool Window::State::Opened() {

@@ -477,3 +477,15 @@ TEST_F(Drawing, TheFirstFrameDrawnFindsTheProgramOfItsPlainRunsMade) {
     window.Capture();
     EXPECT_EQ(window.Stats().programsCompiled, 0);
 }
+
+// So are the sky's, the edge filter's and the water's, with the code that sets up their draws, which the first frame
+// of a world would otherwise wait for.
+TEST_F(Drawing, TheFirstFrameOfAWorldFindsItsSkyEdgeFilterAndWaterMade) {
+    camera->clear = CameraClear::Sky;
+    Quality::Current().antiAliasing = 0;
+    scene.Build<MeshRenderer>("{model: {box: 4}, MeshRenderer: {material: materials/water}}");
+    scene.Step();
+    const Bitmap first = window.Capture();
+    EXPECT_EQ(window.Stats().programsCompiled, 0);
+    EXPECT_NE(first.At(50, 50), first.At(2, 2)) << "the water shows over the sky";
+}

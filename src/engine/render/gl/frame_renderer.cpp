@@ -67,12 +67,28 @@ const Framebuffer& FrameRenderer::DrawFrame() {
     return *_screen;
 }
 
-void FrameRenderer::DrawAhead(const std::string& source) {
-    const Program& program = _programs.CompileAhead(FirstProgram(), source);
+std::vector<ProgramKey> FrameRenderer::AheadPrograms() {
+    return {
+        FirstProgram(), {"sky", Define("SKY_PICTURE", false)}, {"smooth_edges", Define("SAME_SIZE")}, {"water", ""}};
+}
+
+void FrameRenderer::DrawAhead(std::span<const std::string> sources) {
+    const std::vector<ProgramKey> keys = AheadPrograms();
     const Framebuffer target({16, 16});
     target.Bind();
-    _overlays.Rehearse(program);
+    for (std::size_t i = 0; i < std::min(keys.size(), sources.size()); ++i) {
+        if (sources[i].empty()) continue;
+        const Program& program = _programs.CompileAhead(keys[i], sources[i]);
+        i == 0 ? _overlays.Rehearse(program) : RehearseOverScreen(program);
+    }
     glFinish();
+}
+
+void FrameRenderer::RehearseOverScreen(const Program& program) {
+    if (!program.Id()) return;
+    glUseProgram(program.Id());
+    glDisable(GL_DEPTH_TEST);
+    DrawOverScreen();
 }
 
 void FrameRenderer::DrawCamera(const Camera& camera) {

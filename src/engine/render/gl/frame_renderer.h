@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/mesh_store.h"
 #include "engine/render/gl/overlay_pass.h"
@@ -20,11 +22,18 @@ public:
 
     /// The variant that the first frame drawn compiles first.
     static ProgramKey FirstProgram() { return OverlayPass::PlainProgram(); }
-    /// Compiles that variant from its text (`Program::Source`), and draws with it once as the first frame's first
-    /// draw does, into a target of the screen's formats: the device's code for a draw follows the formats and the
-    /// state, not the size. The first frame then finds both made. It reads nothing of the content or the scenes, and
-    /// may run on another thread before any frame is drawn.
-    void DrawAhead(const std::string& source);
+    /// That variant first, then those whose first draws in a frame of the world take the device longest: the sky's
+    /// without a picture, the edge filter's at the world's own size, and the water's without keywords, whose draws
+    /// set up their triangles with the same code as its variants with keywords that its fragment stage ignores, such
+    /// as the dithering ones.
+    static std::vector<ProgramKey> AheadPrograms();
+    /// Compiles each of those variants from its text (`Program::Source`, one for each, empty for one that the content
+    /// lacks), and draws with each once into a target of the world's formats: the first as the first frame's first
+    /// draw does, the others over the target. The software renderer builds the code that sets up a draw's triangles
+    /// for the inputs that its fragment stage reads, whatever the rest of the state, and keeps that code for the
+    /// context alone, not in its disk cache as it does the rest of a draw's code; the first frames then find it built.
+    /// It reads nothing of the content or the scenes, and may run on another thread before any frame is drawn.
+    void DrawAhead(std::span<const std::string> sources);
 
 private:
     void DrawCamera(const Camera& camera);
@@ -40,6 +49,8 @@ private:
     void DrawSky(const View& view);
     void SmoothEdges(const View& view);
     void DrawOverScreen();
+    /// One draw over the bound target with `program` and nothing else set, for the device to make its code.
+    void RehearseOverScreen(const Program& program);
 
     RenderStats _stats;
     ProgramCache _programs;
