@@ -8,6 +8,7 @@
 #include "engine/data/data_node.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/date_ext.h"
 #include "persistence/records/level_save.h"
@@ -18,7 +19,9 @@
 #include "shell/events/event_manager.h"
 #include "shell/repositories/tool_repository.h"
 #include "support/game/world_game.h"
+#include "ui/widgets/info_popup.h"
 #include "world/conditions/resources_gathered_event.h"
+#include "world/pickups/pickup_object.h"
 #include "world/planet/planet.h"
 #include "world/resources/resource_guide.h"
 #include "world/resources/resource_ui.h"
@@ -92,6 +95,26 @@ TEST_F(ResourceNode, APetsShareIsReportedWithTheHoldingBeforeIt) {
     EXPECT_THAT(
         (*report)["text1"].Text(),
         testing::HasSubstr(fmt::format(R"("amount":{},"totalAmount":7,"source":"GameplayScreen_PetFarming")", paid)));
+}
+
+TEST_F(ResourceNode, ThrowsAtMostFivePiecesButLabelsTheWholeAmount) {
+    axe->isGolden = true;  // All ten health in one hit, with the carried drop doubled.
+    int index = 0;
+    for (const auto& [perDamage, pieces, label] : {std::tuple{0.15f, 3, "+3"}, {0.6f, 5, "+12"}}) {
+        wood->resourcesPerDamage = RangeF(perDamage);
+        const std::vector<Ref<PickupObject>> before = Scenes::FindComponents<PickupObject>();
+        Oak(++index)->Gather(player, axe, false);
+        game.Advance(0.2);
+
+        std::vector<Ref<PickupObject>> flying = Scenes::FindComponents<PickupObject>();
+        std::erase_if(flying, [&](const auto& piece) { return std::ranges::find(before, piece) != before.end(); });
+        EXPECT_EQ(std::ssize(flying), pieces) << label;
+        const auto labels = Scenes::FindComponents<InfoPopup>();
+        EXPECT_TRUE(std::ranges::any_of(labels, [&](const Ref<InfoPopup>& popup) {
+            return popup->GetComponentInChildren<Text>()->PlainText() == label;
+        })) << label;
+        game.Advance(1.5);
+    }
 }
 
 TEST_F(ResourceNode, RefusesWrongAndWeakToolsButNotAGoldenOne) {
