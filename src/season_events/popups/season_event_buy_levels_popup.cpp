@@ -15,6 +15,7 @@
 #include "persistence/save_manager.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "season_events/manager/season_event_manager.h"
+#include "season_events/ui/season_currency_icon.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
@@ -61,6 +62,7 @@ void SeasonEventPassBuyLevelsPopup::Open(bool onTop, int orderInLayer) {
 }
 
 void SeasonEventPassBuyLevelsPopup::Setup() {
+    LoadSeasonCurrencyIcon(this, icon);
     slider->SetValueWithoutNotify(0);
     _maximumProducts = Remotes::Config().seasonCurrencyPurchaseMax;
     Compute();

@@ -15,6 +15,7 @@
 #include "platform/texts/texts.h"
 #include "season_events/manager/season_event_manager.h"
 #include "season_events/season_event_time_format.h"
+#include "season_events/ui/season_currency_icon.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -50,6 +51,7 @@ void ActivityProgressFill::Describe(Fields& fields) {
 
 void ActivityProgressFill::Setup(int current, int total) {
     progressText->SetText(Format("{0}/{1}", current, total));
+    LoadSeasonCurrencyIcon(this, icon);
     // A cap of 0 fills nothing.
     const float share = total > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(total), 0.f, 1.f) : 0.f;
     // From empty, rising to today's share.

@@ -21,6 +21,7 @@
 #include "season_events/popups/season_event_info_popups.h"
 #include "season_events/season_event_time_format.h"
 #include "season_events/ui/season_buff.h"
+#include "season_events/ui/season_currency_icon.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
@@ -190,6 +191,7 @@ void SeasonProgressBar::Describe(Fields& fields) {
 void SeasonProgressBar::Setup() {
     _eventManager = SeasonEventManager::I;
     EventManager::Events.OnSeasonLevelUp.Add(this, &SeasonProgressBar::UpdateProgress);
+    LoadSeasonCurrencyIcon(this, resourceIcon);
     // The bar fills from empty at each opening.
     Tween::KillAll(fillProgress);
     fillProgress->SetSizeDelta({0, fillProgress->SizeDelta().y});
