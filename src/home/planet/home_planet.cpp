@@ -330,7 +330,7 @@ Routine HomePlanet::ClaimBuildingSequence(Asset<HomeDecorationData> decorationDa
         co_yield Wait::Seconds(CLAIM_LOOK_DELAY);
         if (claimBuildingEffects.Enabled() && tile->Content()) {
             EffectManager::Spawn(claimBuildingEffects.Value(),
-                                 {tile->Content()->Position(), tile->Content()->Rotation()}, false);
+                                 {tile->Content()->Position(), tile->Content()->Rotation()}, true);
         }
         tile->UpdateDecorations(level, false);
         co_yield Wait::Seconds(CLAIM_SHOW_DELAY);
