@@ -144,7 +144,7 @@ public:
     void ConstructionSpecial(ConstructionSoundType soundType);
     void ConstructionSpecialAlt(ConstructionSoundType soundType);
     void TrophySound();
-    /// When a refinery's site is finished.
+    /// When a refinery's site is finished. It plays nothing: the site sounds its unlock.
     void QuickTech();
     void CageDoor();
     void TraderAction();

@@ -52,7 +52,7 @@ void SoundManager::TrophySound() {
 }
 
 void SoundManager::QuickTech() {
-    PlaySound(sounds.quickTech);
+    // The finished site of a refinery is heard through its own unlock sound; the refinery's call adds nothing to it.
 }
 
 void SoundManager::CageDoor() {
