@@ -84,6 +84,7 @@ void Offer::Describe(Fields& fields) {
     fields.Inspect("forced", _forced);
     fields.Inspect("timeExpired", _timeExpired);
     fields.Inspect("throwCounter", _throwCounter);
+    fields.Inspect("chestType", _chestType);
     fields.Method("ShowOffer", &Offer::ShowOffer);
 }
 
@@ -157,7 +158,12 @@ void Offer::OnPurchaseMade() {
 }
 
 void Offer::RefreshChestType() {
-    if (animator->GetObject()->ActiveInHierarchy()) animator->SetInteger(AnimHash::TYPE, SoldOut() ? 1 : 0);
+    if (animator->GetObject()->ActiveInHierarchy()) SetChestType(SoldOut() ? 1 : 0);
+}
+
+void Offer::SetChestType(int type) {
+    _chestType = type;
+    animator->SetInteger(AnimHash::TYPE, type);
 }
 
 void Offer::SetEligible() {

@@ -56,6 +56,7 @@ private:
     bool SoldOut() const { return _offerBought && !offerMultiple; }
     /// The chest's animator shows whether the stand is sold out.
     void RefreshChestType();
+    void SetChestType(int type);
     void SetupOfferData();
     void SetupHomeOfferData();
     void OnPurchaseMade();
@@ -96,6 +97,7 @@ private:
     bool _forced = false;
     bool _timeExpired = false;
     int _throwCounter = 0;  ///< Throws started by the running success sequence.
+    int _chestType = 0;     ///< What the chest's animator was last told: 0 for sale, 1 sold out.
     int _notEligibleRewardAmount = 0;
     std::map<ToolType, bool> _tools{{ToolType::Axe, false}, {ToolType::Pickaxe, false}, {ToolType::Sword, false}};
     ProcessHandle _successProcess{"Offer/Success"};

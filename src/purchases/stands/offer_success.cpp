@@ -110,7 +110,8 @@ Routine Offer::SuccessSequence(int ticketReward, std::vector<Reward> rewards) {
     }
     if (customOffer) {
         co_yield Wait::Seconds(CHANGE_DELAY);
-        if (!offerMultiple) animator->SetInteger(AnimHash::TYPE, 1);
+        // A home stand that has moved on to a pack still for sale keeps its chest open for it.
+        if (!offerMultiple && (_offerBought || !SellsHomeOffers())) SetChestType(1);
         animator->SetTrigger(AnimHash::CHANGE);
     }
     if (skinAnimator) skinAnimator->SetBool(AnimHash::SUCCESS, false);
