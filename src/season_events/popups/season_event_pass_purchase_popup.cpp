@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "home/items/home_decoration_data.h"
 #include "online/remote/remote_storage_manager.h"
 #include "platform/texts/texts.h"
 #include "purchases/store/game_purchaser.h"
@@ -178,6 +179,16 @@ void SeasonEventPassPurchasePopup::LoadPetData(const EventReward* reward, bool f
             show(AssetManager::Assets().ticketSprite);
             break;
         case SpinChest: petText->SetText(Localize("Chest")); break;
+        case Building:
+            AssetManager::LoadAsset<HomeDecorationData>("Decorations/" + reward->ItemKey() + ".asset",
+                                                        {this,
+                                                         [this, show](Asset<HomeDecorationData> decoration) {
+                                                             if (!decoration) return;
+                                                             show(decoration->GetSprite());
+                                                             petText->SetText(decoration->Title());
+                                                         }},
+                                                        true);
+            break;
         case UpgradeTool: petText->SetText(Localize("tools")); break;
         case GoldenTools: petText->SetText(Localize("vipExtendGoldenToolsDescr")); break;
         case Resource:

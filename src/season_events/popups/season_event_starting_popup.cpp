@@ -81,12 +81,14 @@ void SeasonEventStartingPopup::Open(bool onTop, int orderInLayer) {
 
 void SeasonEventStartingPopup::SetupGrandPrize() {
     const std::string pet = Manager()->GetPossiblePetAddress();
-    grandPrizeName->SetText(pet.empty() ? "" : Localize(pet));
+    // Named once it is known to be a pet: a grand prize of another kind names none.
+    grandPrizeName->SetText("");
     if (pet.empty()) return;
     if (!_petPreviewLoader) _petPreviewLoader = MakeShared<UI::PopUps::ActivatePetPopUp::PetPreviewLoader>();
     AssetManager::Repositories().pet->Get(
-        pet, {this, [this](Shared<Data::Repositories::PetsRepository::PetEntity> entity) {
+        pet, {this, [this, pet](Shared<Data::Repositories::PetsRepository::PetEntity> entity) {
                   if (!entity) return;
+                  grandPrizeName->SetText(Localize(pet));
                   _loadPreviewProcess.Run(
                       _petPreviewLoader->LoadPreview(petSkinPreview, entity, Manager()->GetPossibleCharacterAddress()));
               }});

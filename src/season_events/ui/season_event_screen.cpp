@@ -280,12 +280,14 @@ void SeasonEventScreen::Open(bool animate) {
 
 void SeasonEventScreen::SetupPreview() {
     const std::string pet = _eventManager->GetPossiblePetAddress();
-    petName->SetText(pet.empty() ? "" : Localize(pet));
+    // Named once it is known to be a pet: a grand prize of another kind names none.
+    petName->SetText("");
     if (pet.empty()) return;
     _petPreviewLoader = MakeShared<UI::PopUps::ActivatePetPopUp::PetPreviewLoader>();
     AssetManager::Repositories().pet->Get(
-        pet, {this, [this](Shared<Data::Repositories::PetsRepository::PetEntity> entity) {
+        pet, {this, [this, pet](Shared<Data::Repositories::PetsRepository::PetEntity> entity) {
                   if (!entity || !_petPreviewLoader) return;
+                  petName->SetText(Localize(pet));
                   _loadPreviewProcess.Run(_petPreviewLoader->LoadPreview(petSkinPreview, entity,
                                                                          _eventManager->GetPossibleCharacterAddress()));
               }});
