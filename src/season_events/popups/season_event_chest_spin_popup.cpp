@@ -16,6 +16,7 @@
 #include "foundation/animation/anim_hash.h"
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/utilities/random_choice.h"
+#include "home/items/home_decoration_data.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/home_save.h"
 #include "persistence/records/pet_save.h"
@@ -205,6 +206,14 @@ void SeasonEventRewardChestSpinPopup::SetupGrandPrize() {
                                                     if (r) show(r->sprite);
                                                 }},
                                                false);
+            break;
+        case Kind::Building:
+            AssetManager::LoadAsset<HomeDecorationData>("Decorations/" + *prizeKey + ".asset",
+                                                        {this,
+                                                         [show](Asset<HomeDecorationData> decoration) {
+                                                             if (decoration) show(decoration->GetSprite());
+                                                         }},
+                                                        true);
             break;
         case Kind::GoldenTools: show(goldenToolSprite); break;
         default: break;
