@@ -16,8 +16,10 @@
 #include "platform/texts/texts.h"
 #include "season_events/manager/season_reward_candidates.h"
 #include "season_events/popups/season_event_chest_spin_popup.h"
+#include "season_events/ui/season_buff.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/resource_data.h"
+#include "ui/modifiers/modifier_info_record.h"
 #include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(SeasonRewardCard, ChestSpinCard);
@@ -114,7 +116,24 @@ void SeasonRewardCard::SetIconAndLabels() {
             ShowIcon(_chestSpinPopup->GoldenToolSprite(), DefaultIconWidthHeight);
             titleText->SetText(Localize("goldenTools"));
             break;
+        // A buff reads as its modifier's picture and name, where it would keep those of the reward shown before.
         case Kind::Attribute:
-        case Kind::Effect: break;
+        case Kind::Effect:
+            ShowBuff(SeasonBuffRecordName(reward.type == Kind::Attribute, reward.attributeModifier, reward.effect));
+            break;
     }
+}
+
+void SeasonRewardCard::ShowBuff(const std::string& recordName) {
+    HideIcon();
+    titleText->SetText("");
+    if (recordName.empty()) return;
+    AssetManager::LoadAsset<Data::ModifierInfoRecord>(Data::ModifierInfoRecord::AddressOf(recordName),
+                                                      {this,
+                                                       [this](Asset<Data::ModifierInfoRecord> record) {
+                                                           if (!record) return;
+                                                           ShowIcon(record->icon, DefaultIconWidthHeight);
+                                                           titleText->SetText(Localize(record->title));
+                                                       }},
+                                                      false);
 }

@@ -24,6 +24,8 @@ public:
 private:
     void SetBackground();
     void SetIconAndLabels();
+    /// A buff's modifier record, by its name: its picture and name once loaded.
+    void ShowBuff(const std::string& recordName);
 
     Ref<SeasonEventRewardChestSpinPopup> _chestSpinPopup;
     const SeasonEventChestReward* _data = nullptr;

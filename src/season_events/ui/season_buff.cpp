@@ -55,12 +55,17 @@ void LoadSeasonBuffIcon(Tracked* owner, const EventShopItem& item, Ref<Image> im
 }
 
 std::string SeasonBuffRecordName(const EventShopItem& item) {
-    if (item.type == SeasonEventRewardType::Attribute) return EnumName(item.attribute.type);
-    if (item.type != SeasonEventRewardType::Effect || !item.effect) return "";
-    if (const auto immunity = item.effect.As<ImmunityEffectRecord>()) {
-        return EnumName(immunity->immunityType) + item.effect->Type();
-    }
-    return item.effect->Type();
+    if (!IsSeasonBuff(item.type)) return "";
+    return SeasonBuffRecordName(item.type == SeasonEventRewardType::Attribute, item.attribute, item.effect);
+}
+
+std::string SeasonBuffRecordName(bool attribute, const Pawns::Attributes::AttributeModifier& modifier,
+                                 const Asset<SeasonEffectRecord>& effect) {
+    if (attribute) return EnumName(modifier.type);
+    if (!effect) return "";
+    if (const auto immunity = effect.As<ImmunityEffectRecord>())
+        return EnumName(immunity->immunityType) + effect->Type();
+    return effect->Type();
 }
 
 void SeasonBuffIcon::Describe(Fields& fields) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "season_events/catalogue/season_event_data.h"
 #include "season_events/season_event_reward_type.h"
 
 class CountdownLabel;
@@ -39,3 +40,6 @@ void LoadSeasonBuffIcon(Tracked* owner, const EventShopItem& item, Ref<Image> im
 /// The modifier record that describes a buff item: its attribute, or its effect's kind with the debuff it guards
 /// against in front.
 std::string SeasonBuffRecordName(const EventShopItem& item);
+/// The same for a buff given by its parts: the attribute when it is one, else the effect; empty without an effect.
+std::string SeasonBuffRecordName(bool attribute, const Pawns::Attributes::AttributeModifier& modifier,
+                                 const Asset<SeasonEffectRecord>& effect);
