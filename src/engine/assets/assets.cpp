@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/content.h"
 #include "engine/core/immortal.h"
@@ -32,6 +33,7 @@ struct Cache {
     /// The data of assets written in place, while each lives.
     std::unordered_map<const AssetObject*, std::pair<std::weak_ptr<AssetObject>, DataNode>> sources;
     std::vector<std::string>* made = nullptr;
+    Assets::TemplateSource templateSource = nullptr;
 };
 
 Cache& Store() {
@@ -106,12 +108,26 @@ Asset<AssetObject> Assets::Find(std::string_view address) {
 Template<SceneObject> Assets::FindTemplate(std::string_view address) {
     auto& templates = Store().templates;
     if (const auto cached = templates.find(address); cached != templates.end()) return cached->second;
-    const DataNode* document = Content::Find(address);
-    if (!document || DefinesAsset(*document)) return nullptr;
-    return BuildTemplate(*document, address, [&](Ref<SceneObject> root) {
+    const auto keep = [&](Ref<SceneObject> root) {
         templates.emplace(address, root);
         if (Store().made) Store().made->emplace_back(address);
-    });
+    };
+    if (Store().templateSource) {
+        if (Ref<SceneObject> read = Store().templateSource(address, keep)) return read;
+    }
+    const DataNode* document = Content::Find(address);
+    if (!document || DefinesAsset(*document)) return nullptr;
+    return BuildTemplate(*document, address, keep);
+}
+
+Assets::TemplateSource Assets::ReadTemplatesFrom(TemplateSource source) {
+    return std::exchange(Store().templateSource, source);
+}
+
+std::vector<std::string> Assets::TemplateAddresses() {
+    std::vector<std::string> addresses;
+    for (const auto& [address, kept] : Store().templates) addresses.push_back(address);
+    return addresses;
 }
 
 std::string Assets::AddressOfTemplate(const SceneObject& root) {
@@ -193,8 +209,8 @@ void Assets::Clear() {
     for (const auto& [address, asset] : std::exchange(cache.assets, {})) cache.forgotten.push_back(asset);
 }
 
-void Assets::NoteMade(std::vector<std::string>* addresses) {
-    Store().made = addresses;
+std::vector<std::string>* Assets::NoteMade(std::vector<std::string>* addresses) {
+    return std::exchange(Store().made, addresses);
 }
 
 void Assets::Forget(const std::vector<std::string>& addresses) {

@@ -58,6 +58,16 @@ public:
     }
 
     static Template<SceneObject> FindTemplate(std::string_view address);
+    /// Makes the template of an address in place of its build, handing its root to `made` as soon as the root is made
+    /// and before its fields are read (as a build does, so that a template that refers back to it finds it); null
+    /// when it does not, and then nothing of it is left.
+    using TemplateSource = Ref<SceneObject> (*)(std::string_view address,
+                                                const std::function<void(Ref<SceneObject>)>& made);
+    /// While set, a template that is not kept is first asked of `source`, and built from its document only when that
+    /// gives none; gives the source that was set before.
+    static TemplateSource ReadTemplatesFrom(TemplateSource source);
+    /// The addresses of the templates kept, sorted.
+    static std::vector<std::string> TemplateAddresses();
     /// The address whose template this root is, or empty.
     static std::string AddressOfTemplate(const SceneObject& root);
     /// The template's root, or its component of type `T`; throws when there is none.
@@ -83,8 +93,8 @@ public:
     /// Forgets everything loaded. Only between runs: templates die with it.
     static void Clear();
     /// Notes from now on the address of every asset and template that is made and kept into `addresses`, and stops
-    /// with null: what an attempt has made, for `Forget` when it is given up.
-    static void NoteMade(std::vector<std::string>* addresses);
+    /// with null: what an attempt has made, for `Forget` when it is given up. Gives the list noted into before.
+    static std::vector<std::string>* NoteMade(std::vector<std::string>* addresses);
     /// Forgets the assets and templates at these addresses, as `Clear` does, so that finding them makes them anew.
     static void Forget(const std::vector<std::string>& addresses);
 

@@ -157,10 +157,11 @@ SceneObject* SceneGraph::ReadStructure(Transform* parent, TemplateReader& in, st
     return &copy;
 }
 
-SceneObject* SceneGraph::ReadTemplate(TemplateReader& in) {
+SceneObject* SceneGraph::ReadTemplate(TemplateReader& in, const std::function<void(Ref<SceneObject>)>& made) {
     std::vector<const RegisteredType*> types;
     std::vector<Component*> components;
     SceneObject* root = ReadStructure(nullptr, in, types, components);
+    if (root && !in.Failed() && made) made(root);
     for (Component* component : components) {
         if (in.Failed()) break;
         LoadRecord(*component, in);

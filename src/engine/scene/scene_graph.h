@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -22,8 +23,9 @@ public:
     /// copies. Faults in `out.faults` say why it could not be written whole.
     static void WriteTemplate(SceneObject& root, TemplateWriter& out);
     /// Makes the tree that `WriteTemplate` wrote, not yet live, as a clone of it makes it; null when the bytes do not
-    /// read whole (`in.Fault()` says why), and then nothing of it is left.
-    static SceneObject* ReadTemplate(TemplateReader& in);
+    /// read whole (`in.Fault()` says why), and then nothing of it is left. `made` is given the root once the tree's
+    /// objects and components are made, before their fields are read.
+    static SceneObject* ReadTemplate(TemplateReader& in, const std::function<void(Ref<SceneObject>)>& made = {});
     /// The object and all below it, parents first.
     static std::vector<SceneObject*> Subtree(SceneObject& root);
     static SceneObject& ObjectOf(const SceneEntity& entity) { return *entity._object; }

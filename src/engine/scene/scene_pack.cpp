@@ -1,5 +1,6 @@
 #include "engine/scene/scene_pack.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -43,6 +44,13 @@ struct Store {
     std::unique_ptr<Files::MappedFile> file;
     std::map<std::string, Indexed, std::less<>> scenes;
     std::set<std::string, std::less<>> told;  ///< The scenes whose entry was not read, and why, logged once each.
+    /// The reads under way, the scene's own and those of the templates that it names.
+    int reading = 0;
+    /// The files found to hold their text by the check before a scene's read, with their sizes and hashes, while
+    /// that read lasts and the content does not change: the entries of the templates that the scene names were
+    /// written from builds that read the same files.
+    std::map<std::string, std::pair<std::uint64_t, std::uint64_t>, std::less<>> checked;
+    int checkedRevision = 0;
 };
 
 Store& Pack() {
@@ -65,12 +73,25 @@ std::string StalenessOf(const Indexed& scene) {
     for (const std::string& address : scene.missing) {
         if (Content::Has(address)) return "there is now a document at " + address;
     }
+    auto& checked = Pack().checked;
+    if (Pack().checkedRevision != Content::Revision()) checked.clear();
+    Pack().checkedRevision = Content::Revision();
     for (const Source& source : scene.sources) {
+        if (const auto held = checked.find(source.path);
+            held != checked.end() && held->second == std::pair(source.size, source.hash)) {
+            continue;
+        }
         const std::optional<std::string> text = Content::ReadFile(source.path);
         if (!text) return source.path + " is missing";
         if (text->size() != source.size || ContentPack::Hash(*text) != source.hash) return source.path + " changed";
+        checked.insert_or_assign(source.path, std::pair(source.size, source.hash));
     }
     return {};
+}
+
+/// Forgets which files held their text, unless a read is under way that checked them.
+void ForgetChecked() {
+    if (Pack().reading == 0) Pack().checked.clear();
 }
 
 bool ReadIndex(std::string_view index, std::size_t base, std::uint64_t count, std::size_t size) {
@@ -250,6 +271,7 @@ std::vector<std::string> Addresses() {
 }
 
 std::string Staleness(std::string_view address) {
+    ForgetChecked();
     const auto scene = Pack().scenes.find(address);
     if (scene == Pack().scenes.end()) return "the pack holds no such scene";
     return StalenessOf(scene->second);
@@ -257,6 +279,7 @@ std::string Staleness(std::string_view address) {
 
 bool Current(std::string_view address) {
     Store& pack = Pack();
+    ForgetChecked();
     const auto scene = pack.scenes.find(address);
     if (!pack.file || scene == pack.scenes.end()) return false;
     if (const std::string stale = StalenessOf(scene->second); !stale.empty()) {
@@ -266,7 +289,16 @@ bool Current(std::string_view address) {
     return true;
 }
 
-SceneObject* Read(std::string_view address, bool checked) {
+namespace {
+
+SceneObject* ReadEntry(std::string_view address, bool checked, const std::function<void(Ref<SceneObject>)>& onRead);
+
+/// A template that a scene being read names, from its own entry where the pack holds a current one.
+Ref<SceneObject> ReadNamed(std::string_view address, const std::function<void(Ref<SceneObject>)>& made) {
+    return ReadEntry(address, false, made);
+}
+
+SceneObject* ReadEntry(std::string_view address, bool checked, const std::function<void(Ref<SceneObject>)>& onRead) {
     Store& pack = Pack();
     const auto scene = pack.scenes.find(address);
     if (!pack.file || scene == pack.scenes.end()) return nullptr;
@@ -279,22 +311,39 @@ SceneObject* Read(std::string_view address, bool checked) {
         return nullptr;
     }
     // What the bytes name is made as they are read (the templates and assets of addresses, with the random numbers
-    // that making them draws); a read that fails midway takes it all back, so that the build from the documents that
-    // follows is the one of a game without the pack.
+    // that making them draws; a template that has an entry of its own read from it); a read that fails midway takes
+    // back what it made, so that the build from the documents that follows is the one of a game without the pack. A
+    // read within another notes what it made into the other's list as well once it has read whole.
     const RandomGenerator random = Random::State();
     struct Noting {
-        Noting() { Assets::NoteMade(&made); }
-        ~Noting() { Assets::NoteMade(nullptr); }
+        Noting() : outer(Assets::NoteMade(&made)), source(Assets::ReadTemplatesFrom(&ReadNamed)) { ++Pack().reading; }
+        ~Noting() {
+            --Pack().reading;
+            ForgetChecked();
+            Assets::ReadTemplatesFrom(source);
+            Assets::NoteMade(outer);
+            if (outer && read) outer->insert(outer->end(), made.begin(), made.end());
+        }
         std::vector<std::string> made;
+        std::vector<std::string>* outer;
+        Assets::TemplateSource source;
+        bool read = false;
     } noting;
     TemplateReader in(part, nullptr);
-    SceneObject* root = SceneGraph::ReadTemplate(in);
+    SceneObject* root = SceneGraph::ReadTemplate(in, onRead);
+    noting.read = root != nullptr;
     if (!root) {
         Assets::Forget(noting.made);
         Random::SetState(random);
         TellOnce(address, "its bytes in the pack do not read: " + in.Fault());
     }
     return root;
+}
+
+}  // namespace
+
+SceneObject* Read(std::string_view address, bool checked) {
+    return ReadEntry(address, checked, {});
 }
 
 std::string Difference(SceneObject& expected, SceneObject& actual) {

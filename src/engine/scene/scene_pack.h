@@ -15,7 +15,10 @@
 /// documents that it found, and those of the models, the palette and the settings) holds the very text that it held
 /// then (its size and a hash of its bytes, compared at each read), no address that it found empty holds a document now
 /// and no text added to the content holds one that it found; otherwise, and when the bytes do not read whole, the scene
-/// is built from its documents, and the reason is logged once.
+/// is built from its documents, and the reason is logged once. The templates that the levels name (their maps, pets,
+/// cutscenes) have entries of their own, held to their files alike: while a scene is read from the pack, a template
+/// that it names and that is not kept yet is read from its entry where that is current and reads whole, and built
+/// from its documents otherwise.
 namespace ScenePack {
 
 /// A file that a scene's build read.

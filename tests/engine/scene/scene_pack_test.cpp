@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/content.h"
@@ -258,6 +259,65 @@ TEST_F(ScenePacks, ALoadTakesACurrentEntryAndBuildsFromTheDocumentsWhenItsBytesD
     EXPECT_TRUE(std::ranges::any_of(told, [](const std::string& line) {
         return line.find("stage is built from its documents: its bytes in the pack do not read") != std::string::npos;
     }));
+}
+
+TEST_F(ScenePacks, ATemplateThatASceneNamesIsReadFromItsOwnEntryWhereThatIsCurrentAndReadsWhole) {
+    // The template draws random numbers as it is made, and names the scene back, so that each is read while the
+    // other is being read: the one read first is kept as soon as its objects are made, as a build keeps it.
+    const std::string spawned = root + "spawned";
+    folder.Write(spawned + ".yaml",
+                 fmt::format("{{name: spawned, Probe: {{total: 5, spawn: {0}, data: {{size: 1, rolls: 2}}}}}}", stage));
+    Assets::Clear();
+    ScenePack::Written stageEntry = ScenePack::Write(stage);
+    ASSERT_TRUE(stageEntry.entry) << stageEntry.fault;
+    Assets::Clear();
+    ScenePack::Written spawnedEntry = ScenePack::Write(spawned);
+    ASSERT_TRUE(spawnedEntry.entry) << spawnedEntry.fault;
+    ScenePack::Entry stale = *spawnedEntry.entry;
+    std::ranges::find(stale.sources, spawned + ".yaml", &ScenePack::Source::path)->hash ^= 1;
+    ScenePack::Entry cut = *spawnedEntry.entry;
+    cut.bytes.pop_back();
+
+    const struct {
+        std::string_view pack;
+        const ScenePack::Entry& entry;
+        bool readFromEntry;
+    } cases[] = {{"current", *spawnedEntry.entry, true}, {"stale", stale, false}, {"cut", cut, false}};
+    for (const auto& [pack, entry, readFromEntry] : cases) {
+        ASSERT_TRUE(
+            ScenePack::Use(folder.Write(fmt::format("{}.pack", pack), ScenePack::Build({*stageEntry.entry, entry}))));
+        Assets::Clear();
+        const int objects = Scenes::ObjectCount();
+        const RandomGenerator start = Random::State();
+        std::set<std::string> found;
+        Content::NoteFound(&found);
+        const Ref<SceneObject> read = ScenePack::Read(stage);
+        Content::NoteFound(nullptr);
+        ASSERT_TRUE(read) << pack;
+        const std::uint64_t drawnAfterRead = Random::State().NextBits();
+        EXPECT_EQ(found.contains(spawned), !readFromEntry) << pack;
+        EXPECT_FALSE(found.contains(stage)) << pack;
+
+        // The template kept at its address is its build, and names the scene's template kept at its own.
+        const Ref<Probe> part = At(read, "part");
+        ASSERT_EQ(part->spawn, Assets::GetTemplate<Probe>(spawned)) << pack;
+        EXPECT_EQ(part->spawn->spawn, Assets::GetTemplate<Probe>(stage)) << pack;
+        EXPECT_EQ(At(Assets::FindTemplate(stage), "part")->spawn, part->spawn) << pack;
+        const Ref<SceneObject> built = BuildTemplate(*Content::Find(spawned), spawned);
+        EXPECT_EQ(ScenePack::Difference(*built, *Assets::FindTemplate(spawned)), "") << pack;
+        DestroyNow(built);
+        DestroyNow(read);
+
+        // It draws what a build of the scene from nothing draws, and leaves nothing more than that build.
+        Assets::Clear();
+        EXPECT_EQ(Scenes::ObjectCount(), objects) << pack;
+        Random::SetState(start);
+        DestroyNow(BuildTemplate(*Content::Find(stage), stage));
+        EXPECT_EQ(Random::State().NextBits(), drawnAfterRead) << pack;
+        Assets::Clear();
+        EXPECT_EQ(Scenes::ObjectCount(), objects) << pack;
+    }
+    scene.TakeErrors();
 }
 
 }  // namespace
