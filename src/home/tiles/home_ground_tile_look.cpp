@@ -193,7 +193,7 @@ void HomeGroundTile::ToggleTransparency(bool enable) {
 
 void HomeGroundTile::PlayEffects(const Optional<std::vector<Effect>>& effects) const {
     if (!effects.Enabled() || !Content()) return;
-    EffectManager::Spawn(effects.Value(), {Content()->Position(), Content()->Rotation(), Content()}, false);
+    EffectManager::Spawn(effects.Value(), {Content()->Position(), Content()->Rotation(), Content()}, true);
 }
 
 // Selection
