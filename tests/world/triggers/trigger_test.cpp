@@ -126,4 +126,28 @@ TEST_F(Trigger, AConditionEventNeedsEveryConditionAndTheRightCount) {
     }
 }
 
+// The delayed event of a condition event comes after the given game time, and before the immediate one without a delay.
+TEST_F(Trigger, AConditionEventRaisesItsDelayedEventAfterItsDelay) {
+    for (const auto& [delay, shownAtOnce, shownLater] : {std::tuple{0.0f, true, true}, {0.5f, true, false}}) {
+        const Ref<SceneObject> root = Place(fmt::format(R"yaml(
+            children:
+              - name: lock
+                MultipleConditionEvent:
+                  connectedEventCount: 1
+                  executionDelay: {}
+                  allConditionsExecutedEvent: [flag.SetActive(true)]
+                  allConditionsExecutedEventDelayed: [flag.SetActive(false)]
+              - {{name: step, GenericTrigger: {{onEnter: [lock.EventExecuted(self)]}}}}
+              - {{name: flag, active: false}}
+        )yaml",
+                                                        delay));
+        Enter(root->GetComponentInChildren<GenericTrigger>(), player->GetCollider());
+        EXPECT_EQ(root->Find("flag")->IsActive(), shownAtOnce) << delay;
+        game.Advance(0.4);
+        EXPECT_TRUE(root->Find("flag")->IsActive()) << delay;
+        game.Advance(0.2);
+        EXPECT_EQ(root->Find("flag")->IsActive(), shownLater) << delay;
+    }
+}
+
 }  // namespace
