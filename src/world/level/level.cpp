@@ -29,6 +29,7 @@
 #include "travel/environment/skybox_data.h"
 #include "travel/maps/level_map/level_map.h"
 #include "travel/maps/simple_map/simple_map.h"
+#include "travel/rendering/static_batcher.h"
 #include "travel/shark/shark.h"
 #include "world/level/dynamic_portal.h"
 #include "world/level/level_caches.h"
@@ -70,6 +71,7 @@ Level::~Level() = default;
 
 void Level::Describe(Fields& fields) {
     fields("levelPlanetData", _levelPlanetData);
+    fields.Optional("batchables", batchables);
     fields("skybox", skybox);
     fields.Optional("environmentData", environmentData);
     fields("planet", planet);
@@ -137,6 +139,7 @@ Routine Level::LoadLevelAssets() {
 
 void Level::Setup() {
     _registry->setupElements.Run([](ISetup& element) { Guarded("An element's set-up", [&] { element.Setup(); }); });
+    StaticBatcher::Combine(batchables, *GetObject());
     LevelSetUp(*this).ReturnToDynamicPoint();
 
     auto& events = EventManager::Events;

@@ -106,6 +106,8 @@ public:
     /// Absent on every level but the home planet.
     Ref<HomePlanet> GetHomePlanet() const { return _homePlanet; }
     const Asset<SkyboxData>& Skybox() const { return skybox; }
+    /// The still scenery that `Setup` joins into batches under the level.
+    const std::vector<Ref<SceneObject>>& Batchables() const { return batchables; }
     const Asset<EnvironmentData>& GetEnvironmentData() const { return environmentData; }
     const Optional<float>& MidTierFogDistanceOverride() const { return midTierFogDistanceOverride; }
     const Optional<float>& LowTierFogDistanceOverride() const { return lowTierFogDistanceOverride; }
@@ -262,6 +264,7 @@ private:
     Vector3 StackPopup(Vector3 base, const PopupOptions& options, float showsFor);
 
     Asset<LevelPlanetData> _levelPlanetData;
+    std::vector<Ref<SceneObject>> batchables;
     Asset<SkyboxData> skybox;
     Asset<EnvironmentData> environmentData;
     Ref<Planet> planet;

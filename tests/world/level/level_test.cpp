@@ -7,6 +7,7 @@
 #include "characters/player/player.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -18,6 +19,7 @@
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "support/game/test_game.h"
+#include "support/test_scene.h"
 #include "travel/hub/hub_portal.h"
 #include "world/construction/construction.h"
 #include "world/decorations/decoratable_level_element.h"
@@ -197,4 +199,20 @@ TEST(Level, StacksTheWorldPopupsThatShowAtOnceNearOnePlace) {
     const Ref<SceneObject> plain = SceneObject::Create("plain", level.GetTransform());
     level.SpawnWorldPopup("+1", spot, {.parent = plain->GetTransform()});
     EXPECT_NEAR(plain->GetTransform()->Child(0)->Position().y, spot.y, 0.001f);
+}
+
+TEST(Level, JoinsItsStillSceneryIntoBatchesWhenSetUpAndLeavesTheRestAlone) {
+    TestScene scene;
+    const Ref<Level> level = scene.Build<Level>(R"({Level: {batchables: [rocks]}, children: [
+        {name: rocks, children: [{name: a, model: {box: 1}}, {name: b, position: [0, 2, 0], model: {box: 1}}]},
+        {name: loose, children: [{name: c, model: {box: 1}}, {name: d, position: [0, 2, 0], model: {box: 1}}]}]})");
+    scene.TakeErrors();
+    level->Setup();
+    const Ref<SceneObject> root = level->GetObject();
+    const Ref<SceneObject> batch = root->Find("Combined Mesh 1");
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(batch->GetTransform()->Parent(), root->GetTransform());
+    EXPECT_FALSE(root->Find("a")->GetComponent<MeshRenderer>()->Enabled());
+    EXPECT_TRUE(root->Find("c")->GetComponent<MeshRenderer>()->Enabled()) << "what is not listed stays as it is";
+    EXPECT_FALSE(root->Find("Combined Mesh 2"));
 }
