@@ -124,5 +124,7 @@ void HomeGroundTile::OnLateStep(float deltaTime, bool force) {
         if (!UIVisible(UI_RETURN_MARGIN)) ReturnUI();
         return;
     }
+    // The construction label rides on the billboard too, and shows from afar, where the panel has gone.
+    if (_constructionLabel) billboard->SetRotation(facing);
     if (UIVisible(0)) SpawnUI({});
 }

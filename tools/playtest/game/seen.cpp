@@ -1,4 +1,4 @@
-// How much of the screen scenery takes up, as the camera that draws the world sees it.
+// How much of the screen scenery takes up, and which way it turns, as the camera that draws the world sees it.
 
 #include <algorithm>
 #include <array>
@@ -74,7 +74,16 @@ std::string ReadSeen(Session&, const std::string& path) {
     return Format("{0:F2}", largest);
 }
 
+/// `facing.NODE`: how far the node's rotation is from that of the world's camera, in whole degrees; 0 for a label
+/// that stands square to the screen.
+std::string ReadFacing(Session&, const std::string& path) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) throw Failure("no camera draws the world");
+    return Format("{0:F0}", Quat::Angle(GetNode(path)->GetTransform()->Rotation(), camera->GetTransform()->Rotation()));
+}
+
 const RegisterProbe SEEN("seen", ReadSeen);
+const RegisterProbe FACING("facing", ReadFacing);
 
 }  // namespace
 
