@@ -200,7 +200,7 @@ void DebugPanel::UnlockPet() {
         if (pet) Hub().GetPetSave()->UnlockPet(pet->Id(), true);
     }
     Hub().GetPetSave()->Save(true);
-    if (LevelManager::CurrentLevel) LevelManager::CurrentLevel->SpawnPet();
+    if (LevelManager::CurrentLevel) LevelManager::CurrentLevel->UpdatePet();
 }
 
 void DebugPanel::ResetQuests() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "characters/pets/pet.h"
 #include "persistence/records/level_save.h"
+#include "persistence/records/pet_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/records/tile_pass_save.h"
@@ -142,4 +144,18 @@ TEST_F(TilePassRun, AnOwnedSkinOnTheFreeTrackIsPaidAsTokens) {
     Manager().CollectRewards();
     EXPECT_EQ(resources.GetResourceAmount(ResourceType::Token), tokens + 5 + 5)
         << "the track's own 5 tokens and 5 for the skin the player has";
+}
+
+TEST_F(TilePassRun, ALegendaryPetTakesThePlaceOfThePetThatFollowsThePlayer) {
+    PetSave& pets = *SaveManager::I->GetPetSave();
+    Level& level = *LevelManager::CurrentLevel;
+    pets.UnlockPet("PetCloudy", true);
+    level.UpdatePet();
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(level.GetPet()); }));
+
+    ASSERT_TRUE(Manager().RecordPurchase("oravine.tilepass.legendary.zori"));
+    Manager().CollectRewards();
+    game.Advance(0.5);
+    EXPECT_EQ(pets.CurrentPetId(), "PetSprout");
+    EXPECT_EQ(level.GetComponentsInChildren<Pets::Pet>(true).size(), 1u);
 }

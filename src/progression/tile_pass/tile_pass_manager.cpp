@@ -169,7 +169,7 @@ void TilePassManager::Collect(const TilePassReward& reward) const {
         case TilePassRewardType::Skin: reward.characterData->Apply(); break;
         case TilePassRewardType::Pet:
             SaveManager::I->GetPetSave()->UnlockPet(reward.petRecord->Id(), true);
-            if (const Ref<Level> level = LevelManager::CurrentLevel) level->SpawnPet();
+            if (const Ref<Level> level = LevelManager::CurrentLevel) level->UpdatePet();
             break;
         case TilePassRewardType::Ticket: SaveManager::I->Game()->AddTickets(reward.amount, true); break;
         case TilePassRewardType::None: break;
