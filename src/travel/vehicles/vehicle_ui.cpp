@@ -4,12 +4,16 @@
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
 #include "foundation/processes/routine_ext.h"
 #include "foundation/utilities/math_ext.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/config/resource_data.h"
 #include "travel/vehicles/vehicle.h"
 #include "travel/vehicles/vehicle_travel_data.h"
 #include "travel/world_labels.h"
@@ -83,8 +87,15 @@ void VehicleUI::ShowFare() {
     const ResourceInfo& fare = _vehicle->TravelData()->TravelCost();
     travelTitleText->SetText(ToUpper(Localize("sail")));
     travelCostText->SetColor(CanPay() ? enoughResourcesColor : notEnoughResourcesColor);
-    travelCostText->SetText(MathExt::FormatNumber(fare.amount, RoundingType::Up) +
-                            Labels::ResourceTag(fare.resourceType));
+    const auto display = AssetManager::Assets().GetResourceUIData(fare.resourceType);
+    if (!display) return;
+    // Inline resource icons in labels come from the overlay sheets.
+    const std::string amount = MathExt::FormatNumber(fare.amount, RoundingType::Up);
+    const std::string sheet = display->spriteAsset + "Overlay";
+    AssetManager::LoadSpriteAsset("SpriteAssets/LevelResources/" + sheet + ".asset",
+                                  {this, [this, amount, sheet](Asset<SpriteAsset>) {
+                                       travelCostText->SetText(amount + Labels::SpriteTag(sheet));
+                                   }});
 }
 
 void VehicleUI::EnableButtons(bool enable) {
