@@ -68,6 +68,8 @@ void RefineryUpgradeScreen::RefineryUpgraded() {
     if (GetUIType() == UIType::New) {
         if (refinery->NewUI()) refinery->NewUI()->UpdateProductIcon();
     } else if (const Ref<RefineryUI> label = refinery->UI()) {
+        // A conversion step changes the product's amount but not the tier, so the label would keep the old one.
+        label->UpdateProductData();
         label->UpdateButtons(true);
         label->UpdateProducts();
         label->UpdateRequirements(true);
