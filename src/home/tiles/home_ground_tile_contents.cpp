@@ -284,7 +284,11 @@ void HomeGroundTile::DestroyCurrentDecorations() {
         SaveManager::I->Home()->RemoveBuiltItem(data->Name());
         Analytics::AnalyticsHomePlanet::TrackHomePlanetBuildingSold("Decoration", data->Name(), 1);
         for (auto instance = instances.rbegin(); instance != instances.rend(); ++instance) {
-            if (*instance) (*instance)->DestroyAnimation(false, {});
+            // The ground beneath frees itself once the decoration has shrunk away and left.
+            if (*instance)
+                (*instance)->DestroyAnimation(true, {this, [this] {
+                                                         if (_state == StateType::Built) UpdatePathNodes();
+                                                     }});
         }
     }
     SaveManager::I->Home()->Save(true);
