@@ -103,6 +103,9 @@ void TraderPopUp::GetCurrentTraderSavedData() {
     _totalTraded = loaded.totalTraded;
     _resetTime = loaded.resetTime;
     TraderStatus::PatchCapacity(*_traderEntity, _traderSaveData->totalUnlockedTraders);
+    // The labels and the empty state read this before any panel is set up, so it follows the record just loaded and
+    // not the last opening.
+    _tradeIsPossible = _totalTraded < Capacity();
     const int left = Saturate(_resetTime - now);
     _timerProcess.Kill();
     timeCountdown->Stop();
