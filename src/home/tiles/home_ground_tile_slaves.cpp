@@ -52,9 +52,8 @@ void HomeGroundTile::AddSlave(Asset<HomeSlaveData> data, bool force, bool addPre
         SpawnSlave(data, false, {});
         UnderConstructionStart();
     }
-    home->AddBuiltHomeShopItem(data->Name());
-    GameManager::InterstitialTime("ad_interstitial_home_build_item");
     SaveManager::I->CurrentLevel()->Save(true);
+    home->AddBuiltHomeShopItem(data->Name());
 }
 
 void HomeGroundTile::LoadSavedSlave(const std::string& key) {
