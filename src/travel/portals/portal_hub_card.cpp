@@ -1,10 +1,13 @@
 #include "travel/portals/portal_hub_card.h"
 
+#include <memory>
+
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/animation/animator_event_handler.h"
@@ -15,6 +18,7 @@
 #include "progression/quests/planet_quest_progress_tracker.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
+#include "shell/config/resource_data.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/repositories/level_repository.h"
@@ -24,6 +28,13 @@
 #include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(PortalHubCard);
+
+namespace {
+
+/// A back side that lists only the planet's resources shows them large, in the room of a description.
+constexpr float RESOURCE_ICON_SCALE = 2.2f;
+
+}  // namespace
 
 void PortalHubCard::Describe(Fields& fields) {
     fields("infoPopup", infoPopup);
@@ -54,6 +65,7 @@ void PortalHubCard::Initialize(const std::string& key, Ref<PortalScreen> portalH
     _key = key;
     _portalHubScreen = portalHubScreen;
     _levelPlanetData = key.empty() ? nullptr : AssetManager::Assets().GetLevelPlanetData(key);
+    _descriptionFontSize = descriptionText->FontSize();
     if (_levelPlanetData) _levelKey = _levelPlanetData->Id();
     animatorEventHandler->AddCustomEvent("Flipped", {this, &PortalHubCard::UpdateInfo});
 }
@@ -140,12 +152,29 @@ void PortalHubCard::ShowSide(bool back) {
 }
 
 void PortalHubCard::LoadDescription() {
-    if (!_levelPlanetData->description.empty()) return descriptionText->SetKey(_levelPlanetData->description);
-    std::string icons;
-    for (ResourceType type : _levelPlanetData->resources) {
-        if (AssetManager::Assets().GetResourceUIData(type)) icons += Labels::ResourceTag(type) + " ";
+    if (!_levelPlanetData->description.empty()) {
+        descriptionText->SetFontSize(_descriptionFontSize);
+        return descriptionText->SetKey(_levelPlanetData->description);
     }
-    if (!icons.empty()) descriptionText->SetText("<size=220%>" + icons);
+    // The planet's resources in the order their sheets arrive, set once the last has.
+    struct Icons {
+        std::string text;
+        std::size_t awaited = 0;
+    };
+    const auto icons = std::make_shared<Icons>();
+    for (ResourceType type : _levelPlanetData->resources) {
+        const auto display = AssetManager::Assets().GetResourceUIData(type);
+        if (!display) continue;
+        ++icons->awaited;
+        const std::string sheet = display->spriteAsset;
+        AssetManager::LoadSpriteAsset("SpriteAssets/LevelResources/" + sheet + ".asset",
+                                      {this, [this, icons, sheet](Asset<SpriteAsset>) {
+                                           icons->text += Labels::SpriteTag(sheet) + " ";
+                                           if (--icons->awaited > 0) return;
+                                           descriptionText->SetFontSize(_descriptionFontSize * RESOURCE_ICON_SCALE);
+                                           descriptionText->SetText(icons->text);
+                                       }});
+    }
 }
 
 void PortalHubCard::ToggleInfoButton() {

@@ -73,4 +73,5 @@ private:
     bool _current = false;
     bool _unlocked = false;
     bool _infoEnabled = false;
+    float _descriptionFontSize = 0;  ///< As authored.
 };
