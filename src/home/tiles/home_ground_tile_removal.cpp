@@ -66,8 +66,8 @@ int HomeGroundTile::PrestigeOfContents() const {
 bool HomeGroundTile::DestroyTile() {
     if (_state != StateType::Built) return false;
     const bool contentsOnly = HasContent();
-    // A base whose worker is still on its way cannot be taken apart.
-    if (_slaveAdded && _currentSlaveBase && !_slaveSpawned) return false;
+    // A base whose worker is still on its way cannot be taken apart; the tile stays built with its contents.
+    if (_slaveAdded && _currentSlaveBase && !_slaveSpawned) return true;
     const Ref<HomeEditorScreen> screen = EditorScreen();
     int prestige = 0;
     if (contentsOnly) {
