@@ -152,6 +152,12 @@ TEST_F(Widgets, AnExpandableButtonAppearsWideAndFoldsUp) {
         game.Advance(seconds);
         EXPECT_EQ(RectOf(button)->Size().x, width);
     }
+    // The wide face fades out while the button shrinks, not before it: the fold takes its size change alone.
+    button->Expand(false);
+    button->Collapse(true);
+    game.Advance(0.3);
+    EXPECT_EQ(RectOf(button)->Size().x, 100);
+    EXPECT_FALSE(button->GetObject()->Find("wide")->IsActive());
 }
 
 TEST_F(Widgets, ACarouselWrapsAroundAndTurnsOnePageAPress) {

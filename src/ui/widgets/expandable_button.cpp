@@ -70,12 +70,29 @@ Routine ExpandableButton::SizeSequence(Vector2 startSize, bool expanded, float s
     const Ref<CanvasGroup> going = expanded ? collapsedCanvasGroup : expandableCanvasGroup;
     coming->SetActive(true);
     coming->SetAlpha(0);
-    if (withFadeOut) co_yield Fade(going, 1, 0, FADE_DURATION);
-    going->SetActive(false);
-    going->SetAlpha(0);
-    co_yield TransitionSizeDelta(rectTransform, sizeDuration, startSize, expanded ? expandedSize : collapsedSize,
-                                 fadeCurve)
-        .GetTransition(true);
+    const auto putAway = [going] {
+        going->SetActive(false);
+        going->SetAlpha(0);
+    };
+    // The face that goes fades out while the button already changes its size; both step once a frame.
+    Routine fadeOut;
+    if (withFadeOut) {
+        fadeOut = TransitionCanvasGroupAlpha(going, FADE_DURATION, 1, 0, fadeCurve).GetTransition(true);
+    } else {
+        putAway();
+    }
+    Routine resize =
+        TransitionSizeDelta(rectTransform, sizeDuration, startSize, expanded ? expandedSize : collapsedSize, fadeCurve)
+            .GetTransition(true);
+    while (true) {
+        if (fadeOut && !fadeOut.Step()) {
+            fadeOut = Routine();
+            putAway();
+        }
+        if (!resize.Step()) break;
+        co_yield Wait::NextFrame();
+    }
+    if (fadeOut) putAway();
     co_yield Fade(coming, 0, 1, FADE_DURATION);
 }
 
