@@ -146,6 +146,7 @@ void RefineryUI::UpdateMaxVisuals() {
     if (max) {
         refiningContent->SetActive(false);
         notRefiningContent->SetActive(false);
+        ToggleButtons(false, true);
         return;
     }
     refiningContent->SetActive(false);
@@ -171,8 +172,10 @@ void RefineryUI::UpdateButtonLabel() {
          }});
 }
 
+// A refinery that has made the last piece that it makes here offers nothing more, as the classic label's buttons go:
+// its popup would sell the next tier's piece for that tier's cost while showing the piece already made.
 void RefineryUI::ToggleButtons(bool value, bool animate) {
-    if (value) {
+    if (value && !_refinery->SoldOut()) {
         refineButton->Enable(animate, true);
         skipButton->Enable(animate, true);
         UpdateButtonLabel();

@@ -20,6 +20,7 @@ public:
     void Initialize(Ref<Refinery> refinery, Action<> onInitialized = {});
     void SetRefining(bool value);
     void UpdateProductIcon();
+    /// Shows the buttons only while the refinery still has something to make here.
     void ToggleButtons(bool value, bool animate);
     void OpenRefineryPopup();
     void UpdateMaxVisuals();
