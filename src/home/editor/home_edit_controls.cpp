@@ -4,15 +4,24 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/events/pointers.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/tiles/home_ground_tile.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
-#include "travel/maps/map_input.h"
 #include "ui/core/game_ui.h"
 #include "world/level/level.h"
+
+namespace {
+
+/// The tiles' own buttons float in the world, over other tiles: a touch on any interface is no tap on the ground.
+bool OverInterface(const TouchData& touchData) {
+    return Pointers::Raycast(touchData.touch.position).has_value();
+}
+
+}  // namespace
 
 void HomeEditControls::Setup(Ref<ControlsManager> manager) {
     ControlsBase::Setup(manager);
@@ -25,7 +34,7 @@ void HomeEditControls::Setup(Ref<ControlsManager> manager) {
 
 void HomeEditControls::OnPressed(TouchData& touchData) {
     if (!_gameManager || !_level) return;
-    if (_gameManager->Paused() || MapInput::PressOverScreenInterface(touchData)) return controlsManager->Release(true);
+    if (_gameManager->Paused() || OverInterface(touchData)) return controlsManager->Release(true);
     _currentRotation = _level->CustomCameraOverride();
 }
 
@@ -45,7 +54,7 @@ void HomeEditControls::OnTapped(TouchData& touchData) {
     }
     const std::optional<RaycastHit> hit = Physics::Raycast(worldCamera->ScreenPointToRay(touchData.ScreenPosition),
                                                            Math::INFINITE, _groundMask, Physics::Triggers::Include);
-    if (!hit || !hit->collider || MapInput::PressOverScreenInterface(touchData)) return;
+    if (!hit || !hit->collider || OverInterface(touchData)) return;
     const Ref<HomeGroundTile> tile = hit->collider->GetComponentInParents<HomeGroundTile>(true);
     if (!tile || !tile->Initialized() || tile->SelectionDisabledOverride()) return;
     if (!tile->SelectionEnabledOverride() && tile->StartingTile()) return;
