@@ -113,6 +113,7 @@ void RefineryOverviewInfoItem::Describe(Fields& fields) {
     fields("buttonImage", buttonImage);
     fields("amountText", amountText);
     fields("costText", costText);
+    fields.Optional("costIcon", costIcon);
     fields("statusText", statusText);
     fields("workingStatus", workingStatus);
     fields("idleStatus", idleStatus);
@@ -131,6 +132,7 @@ void RefineryOverviewInfoItem::Setup(Ref<RefineryOverview> refineryOverview, Sha
     if (!Game().LimitedRefineryOverviewTutorial()) canvas->SetOverrideSorting(index == 0);
     AssetManager::Assets().LoadRefinerySprite(
         entity->Id().RecordId(), {this, [this](Asset<Sprite> sprite) { refineryIcon->SetSprite(sprite); }});
+    if (costIcon) Icons::Load(costIcon, TELEPORT_CURRENCY);
     entity->OnIterationEnded.Add(this, &RefineryOverviewInfoItem::UpdateInfo);
 }
 
@@ -157,14 +159,17 @@ void RefineryOverviewInfoItem::OnOpen() {
     UpdateInfo();
 }
 
+// The cost is the bare number: the coin beside it is an image of its own.
 void RefineryOverviewInfoItem::SetCost() {
-    if (!Game().LimitedRefineryOverviewFreeTravel()) {
+    const bool paid = Game().LimitedRefineryOverviewFreeTravel();
+    if (costIcon) costIcon->GetObject()->SetActive(paid);
+    if (!paid) {
         costText->SetText(Localize("free"));
         buttonImage->SetSprite(buttonSprite);
         return;
     }
     if (teleportCost < 1) teleportCost = DEFAULT_TELEPORT_COST;
-    costText->SetText(Labels::ResourceTag(TELEPORT_CURRENCY) + std::to_string(teleportCost));
+    costText->SetText(std::to_string(teleportCost));
     SetButtonSprite();
 }
 

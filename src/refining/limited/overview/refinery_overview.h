@@ -52,6 +52,7 @@ private:
 
     Ref<Canvas> canvas;
     Ref<Image> refineryIcon, resourceIcon, statusImage, buttonImage;
+    Ref<Image> costIcon;  ///< The coin beside a teleport's cost; hidden while the teleport is free.
     Ref<Text> amountText, costText, statusText;
     Asset<Sprite> workingStatus, idleStatus, fullStatus, buttonSprite, buttonGraySprite;
     Ref<InfoPopup> missingResourcesInfo;
