@@ -1,15 +1,19 @@
 #include "characters/attributes/pawn_attributes.h"
 #include "characters/combat/pawn_combat.h"
 #include "characters/combat/pawn_health.h"
+#include "characters/equipment/attackable_dummy.h"
 #include "characters/pets/activate_pet_pop_up.h"
 #include "characters/pets/pet.h"
 #include "characters/pets/pet_abilities.h"
 #include "characters/pets/pet_ability.h"
 #include "characters/pets/pet_ability_ui.h"
 #include "characters/pets/pet_effects.h"
+#include "characters/pets/pet_projectile.h"
 #include "characters/pets/pet_records.h"
 #include "characters/pets/pet_repository.h"
+#include "characters/player/player_pet_follow_point.h"
 #include "characters/skin/pawn_particles.h"
+#include "engine/core/time.h"
 #include "engine/ui/graphics/image.h"
 #include "persistence/records/pet_save.h"
 #include "persistence/save_manager.h"
@@ -205,4 +209,32 @@ TEST_F(Companions, APetWithoutAnIndicatorGoesAndComesBack) {
     EXPECT_FALSE(pet->Active());
     pet->Spawn(true);
     EXPECT_TRUE(pet->Active());
+}
+
+TEST_F(Companions, EveryVolleySendsItsShotsThoughTheNextVolleyStartsBeforeTheyLeave) {
+    Template<AttackableDummy> dummy;
+    AssetManager::LoadTemplate<AttackableDummy>(
+        "elements/characters/dummy",
+        Action<Template<AttackableDummy>>::Unowned([&](Template<AttackableDummy> loaded) { dummy = loaded; }), false);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(dummy); }));
+    ASSERT_TRUE(Follow("PetPebble", true));
+    game.Advance(1);
+    const Ref<Transform> beside = player->PetFollowPoint()->FollowTransform();
+    Instantiate(dummy, beside->Position(), beside->Rotation())->GetTransform()->SetParent(beside->Parent());
+    int volleys = 0;
+    int arrivals = 0;
+    EventManager::Events.chargePetAbility.Add(player, [&] { ++volleys; });
+    EventManager::Events.OnProjetcileReachedTarget.Add(player, [&](Ref<Pets::PetProjectile>) { ++arrivals; });
+    // A shot leaves half a second of real time after its volley and flies for another half.
+    for (const float scale : {1.0f, 2.0f}) {
+        volleys = arrivals = 0;
+        Time::SetScale(scale);
+        game.Advance(10);
+        Time::SetScale(1);
+        EXPECT_GE(volleys, static_cast<int>(18 * scale)) << scale;
+        EXPECT_GE(arrivals, volleys - static_cast<int>(2 * scale)) << "time scale " << scale;
+        game.Advance(2);
+    }
+    EventManager::Events.chargePetAbility.RemoveOwner(player.Get());
+    EventManager::Events.OnProjetcileReachedTarget.RemoveOwner(player.Get());
 }

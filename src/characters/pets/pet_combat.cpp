@@ -67,8 +67,8 @@ void PetCombat::OnPhysicsStep() {
     PlayAttackEffects();
     if (Remotes::Config().petAbilitiesEnabled == 1) EventManager::Events.chargePetAbility.Raise();
     if (projectileSpawnDelay > 0) {
-        _delayedShot.Stop();
-        _delayedShot = StartRoutine(SpawnProjectileDelayed());
+        // Each volley's shots leave on their own, even when the next volley starts before they do.
+        StartRoutine(SpawnProjectileDelayed());
     } else {
         SpawnProjectile();
     }

@@ -55,7 +55,6 @@ private:
     LayerMask _attackableLayerMask;
     LayerMask _interactableLayerMask;
     int _attackAnimationIndex = 0;
-    RoutineToken _delayedShot;
 };
 
 }  // namespace Pets
