@@ -4,10 +4,13 @@
 #include "characters/inventory/pawn_inventory.h"
 #include "characters/pawn/pawn_state.h"
 #include "characters/workers/slave.h"
+#include "characters/workers/slave_behaviours.h"
+#include "engine/math/quaternion.h"
 #include "home/items/home_slave_data.h"
 #include "home/tiles/home_ground_tile.h"
 #include "shell/pools/pool_manager.h"
 #include "support/game/world_game.h"
+#include "world/pickups/pickup_object.h"
 #include "world/resources/resource.h"
 
 namespace {
@@ -145,6 +148,33 @@ TEST_F(Workers, AWorkerServesOnlyTheTilesOfItsRangeAndForgetsTheNodesOfTheTilesI
     for (const Ref<HomeGroundTile>& tile : first) EXPECT_FALSE(lists(SpawnNode(tile))) << tile->ElementIndex();
     EXPECT_TRUE(home->NearbyResources().empty());
     EXPECT_TRUE(lists(SpawnNode(home->SlaveGroundTilesActive().front())));
+}
+
+// A portion is thrown up and towards the pile, then glides onto its gib point and takes the point's pose; a quicker
+// delivery speed shortens both legs of the flight.
+TEST_F(Workers, APortionFliesTowardsItsGibPointAndLandsInItsPoseAfterItsThrowAndGlide) {
+    for (const float speed : {1.0f, 2.0f}) {
+        const DeliverResourcesBehaviour::Flight flight{15, 0.6f / speed, 0.25f / speed};
+        const Ref<PickupObject> piece = Place<PickupObject>("PickupObject: {}", {0, 0, 9});
+        const Ref<Transform> gib = Place("{name: gib}", {4, 0, 9})->GetTransform();
+        const Quaternion pose = Quat::AngleAxis(90, Normalized(gib->Position())) * gib->Rotation();
+        gib->SetRotation(pose);
+        gib->SetLocalScale({2, 2, 2});
+        const Vector3 from = piece->GetTransform()->Position();
+        const Vector3 aside = Normalized(ProjectOnPlane(gib->Position() - from, Normalized(from)));
+        int landings = 0;
+        DeliverResourcesBehaviour::ThrowPiece(piece, from, gib, flight, {piece, [&] { ++landings; }});
+
+        game.Advance(0.1);
+        EXPECT_GT(Dot(piece->GetTransform()->Position() - from, aside), 0.45f) << "at speed " << speed;
+        game.Advance(flight.throwDuration + flight.glideDuration - 0.2);
+        EXPECT_EQ(landings, 0) << "at speed " << speed;
+        game.Advance(0.2);
+        EXPECT_EQ(landings, 1) << "at speed " << speed;
+        EXPECT_LT(Distance(piece->GetTransform()->Position(), gib->Position()), 0.01f);
+        EXPECT_LT(Quat::Angle(piece->GetTransform()->Rotation(), pose), 0.5f);
+        EXPECT_EQ(piece->GetTransform()->LocalScale(), (Vector3{2, 2, 2}));
+    }
 }
 
 }  // namespace

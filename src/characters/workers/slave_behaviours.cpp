@@ -10,9 +10,12 @@
 #include "characters/npc/npc_data.h"
 #include "characters/skin/pawn_skin.h"
 #include "characters/workers/slave.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/math/quaternion.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "foundation/utilities/curves.h"
 #include "home/tiles/home_ground_tile.h"
 #include "home/workers/home_slave_base.h"
 #include "home/workers/slave_base_capacity_upgrade.h"
@@ -29,6 +32,9 @@ bool ResourceWorkable(const Ref<Resource>& resource) {
 }
 
 namespace {
+
+constexpr float THROW_FORCE = 12;
+constexpr float THROW_TORQUE_FACTOR = 2;
 
 /// The point's planar direction in the character's frame, or forward when it is underfoot.
 Vector3 PlanarLocalDirection(const Transform& self, const Vector3& point) {
@@ -160,6 +166,7 @@ void DeliverResourcesBehaviour::DeliverResources(ResourceType type, int amount, 
     const Ref<SlaveHome> home = slaveHome;
     const Ref<HomeSlaveBase> base = slaveBase;
     const Ref<Slave> worker = slave;
+    const Flight flight{throwAngle, deliveryThrowDuration, deliveryAnimationDuration};
     const int generation = slaveHome->Generation();
     // A worker sold while the piece flies keeps nothing of it.
     const Action<Ref<PickupObject>> land(home,
@@ -169,19 +176,33 @@ void DeliverResourcesBehaviour::DeliverResources(ResourceType type, int amount, 
                                              home->FinishResourceDelivery(type, amount, piece, targetIndex);
                                          });
     AssetManager::Assets().LoadResourceData(
-        type, {home, [home, base, worker, at, land](Asset<ResourceData> data) {
+        type, {home, [home, base, worker, at, flight, land](Asset<ResourceData> data) {
                    if (!data) return;
-                   data->GetPickupTemplate({home, [base, worker, at, land](Template<PickupObject> original) {
-                                                if (!original || !base || !base->CurrentCapacityTarget()) return;
-                                                const Ref<Transform> gib = base->CurrentCapacityTarget()->GibPoint();
-                                                const Ref<Transform> from =
-                                                    worker && worker->SkinSet() && worker->Skin()->CenterPoint()
-                                                        ? worker->Skin()->CenterPoint()
-                                                        : (worker ? worker->GetTransform() : gib);
-                                                const Ref<PickupObject> piece =
-                                                    PickupObject::Spawn(original, from->Position(), 0.3f);
-                                                if (SoundManager::I) SoundManager::I->ResourceStreamSlave(at);
-                                                piece->Toss(*from, 2, gib, {piece, [land, piece] { land(piece); }});
-                                            }});
+                   data->GetPickupTemplate(
+                       {home, [base, worker, at, flight, land](Template<PickupObject> original) {
+                            if (!original || !base || !base->CurrentCapacityTarget()) return;
+                            const Ref<Transform> gib = base->CurrentCapacityTarget()->GibPoint();
+                            const Ref<Transform> from = worker && worker->SkinSet() && worker->Skin()->CenterPoint()
+                                                            ? worker->Skin()->CenterPoint()
+                                                            : (worker ? worker->GetTransform() : gib);
+                            const Ref<PickupObject> piece = PickupObject::Spawn(original, from->Position(), 0.3f);
+                            if (SoundManager::I) SoundManager::I->ResourceStreamSlave(at);
+                            ThrowPiece(piece, from->Position(), gib, flight, {piece, [land, piece] { land(piece); }});
+                        }});
                }});
+}
+
+void DeliverResourcesBehaviour::ThrowPiece(Ref<PickupObject> piece, Vector3 from, Ref<Transform> gib,
+                                           const Flight& flight, Action<> landed) {
+    // Up is away from the planet's centre; the throw leans up, towards the pile and a little to a side.
+    const Vector3 up = Normalized(from);
+    const Vector3 side = Quat::AngleAxis(Random::Range(-flight.throwAngle, flight.throwAngle), Vec3::UP) * up;
+    const Vector3 toward = Normalized(gib->Position() - from);
+    const Vector3 direction = Normalized(up * 0.7f + side + toward);
+    const float glide = flight.glideDuration;
+    const Action<> settle{piece, [piece, gib, glide, landed] {
+                              if (gib) piece->Animate(gib, glide, Curves::easeIn, true, true, landed);
+                          }};
+    piece->Throw(direction * THROW_FORCE, PickupObject::RandomTorque(THROW_TORQUE_FACTOR), 0, 0, flight.throwDuration,
+                 settle);
 }

@@ -8,6 +8,7 @@ class Resource;
 class Slave;
 class SlaveHome;
 class HomeSlaveBase;
+class PickupObject;
 
 /// Walks a worker to a resource node, then gathers there.
 class ApproachResourceBehaviour : public ApproachPointBehaviour {
@@ -51,6 +52,17 @@ public:
     void OnLateStep(float deltaTime) override;
     void OnCapacityTargetChanged();
     void DeliverResources(ResourceType type, int amount, float throwAngle);
+
+    /// How one thrown portion flies to its pile.
+    struct Flight {
+        float throwAngle = 15;        ///< Degrees by which the throw may turn either way.
+        float throwDuration = 0.6f;   ///< Seconds of unscaled time in the air.
+        float glideDuration = 0.25f;  ///< Seconds of unscaled time of the glide onto the gib point.
+    };
+    /// Throws a piece from `from` up and towards the gib point, then glides it onto the point in its rotation and
+    /// scale.
+    static void ThrowPiece(Ref<PickupObject> piece, Vector3 from, Ref<Transform> gib, const Flight& flight,
+                           Action<> landed);
 
 private:
     Ref<Slave> slave;
