@@ -120,7 +120,7 @@ void QueueSingleResourceOffer() {
         address, Action<Asset<SpecialOfferData>>::Unowned([](Asset<SpecialOfferData> offer) {
             if (!offer) return;
             GameSave& game = *SaveManager::I->Game();
-            game.SetSingleResourceOfferAvailable(false);
+            game.SetCanShowSingleResourceOffer(false);
             game.SetSingleResourceOfferResourceType(static_cast<int>(ResourceType::Wood));
             Queue(
                 PopUpType::SingleResourceOfferPopUp, SPECIAL_OFFER_ORDER,
