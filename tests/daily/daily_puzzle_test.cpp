@@ -2,10 +2,13 @@
 
 #include <set>
 
+#include "daily/activities/daily_activity_manager.h"
 #include "daily/puzzle/daily_puzzle_manager.h"
 #include "daily/puzzle/daily_puzzle_progress.h"
 #include "engine/core/random.h"
 #include "persistence/records/daily_puzzle_save.h"
+#include "persistence/records/home_save.h"
+#include "persistence/records/prestige_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "progression/grand_prize/grand_prize_pool.h"
@@ -163,6 +166,27 @@ TEST_F(DailyPuzzleRun, TheBoostGrantsTheCardItMarks) {
     GrandReward nothing;
     DailyPuzzle::PuzzleChest().Boost(nothing);
     EXPECT_EQ(nothing.BoostRewardIndex, 0);
+}
+
+// Prestige is the player's, so a puzzle chest holds it before the home planet is active; the activity chest does not.
+TEST_F(DailyPuzzleRun, APuzzleChestDrawsAndGrantsPrestigeWithoutTheHomePlanet) {
+    ASSERT_FALSE(SaveManager::I->Home()->Activated());
+    const auto& pool = Manager().ActivePuzzle()->ChestReward;
+    ASSERT_TRUE(pool);
+    const RangeI range = pool->PrestigeAmountRange();
+    ASSERT_GE(range.min, 1);
+
+    const GrandReward reward = DailyPuzzle::PuzzleChest().Draw(*pool);
+    EXPECT_GE(reward.PrestigeAmount, range.min);
+    EXPECT_LE(reward.PrestigeAmount, range.max);
+    const auto* activities = DailyActivities::DailyActivityManager::I->ActivityPrizeController();
+    ASSERT_NE(activities, nullptr);
+    EXPECT_EQ(activities->Chest().Draw(*pool).PrestigeAmount, 0);
+
+    PrestigeSave& prestige = *SaveManager::I->Prestige();
+    const int before = prestige.PrestigeExperience();
+    DailyPuzzle::PuzzleChest().Grant(reward);
+    EXPECT_EQ(prestige.PrestigeExperience(), before + reward.PrestigeAmount);
 }
 
 TEST(DailyPuzzleRepository, ARemoteChestReplacesThePuzzlesOwnAndTheFirstRecordOfAnIdWins) {

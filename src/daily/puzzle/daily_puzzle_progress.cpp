@@ -86,7 +86,8 @@ void DailyPuzzleProgressTracker::CompletePuzzle() {
 }
 
 const Qivra::QuestSystem::PrizeChest& PuzzleChest() {
-    static const Qivra::QuestSystem::PrizeChest chest({.prizeType = GrandPrizeType::Puzzle, .name = "Puzzle chest"});
+    static const Qivra::QuestSystem::PrizeChest chest(
+        {.prizeType = GrandPrizeType::Puzzle, .name = "Puzzle chest", .prestigeNeedsActiveHome = false});
     return chest;
 }
 

@@ -30,7 +30,8 @@ GrandReward PrizeChest::Draw(const PoolData& pool) const {
         if (amount > 0) reward.Resources.emplace_back(line.ResourceType, amount);
     }
     reward.HomeItem = pool.GetMainReward(_options.prizeType);
-    if (HomePlanetActive()) reward.PrestigeAmount = pool.PrestigeAmountRange().GetRandom();
+    if (!_options.prestigeNeedsActiveHome || HomePlanetActive())
+        reward.PrestigeAmount = pool.PrestigeAmountRange().GetRandom();
     reward.PointRequirement = pool.PointRequirement();
     return reward;
 }

@@ -24,6 +24,8 @@ struct PrizeChestOptions {
     std::string analyticsSource;
     /// Prestige and the home item are granted only while the home planet is active.
     bool homeGrantsNeedActiveHome = false;
+    /// Prestige is drawn only while the home planet is active; the puzzle chests draw it always.
+    bool prestigeNeedsActiveHome = true;
 };
 
 /// Draws, grants and boosts the chests of one prize type. A home item goes to the home save under the second
@@ -37,7 +39,7 @@ public:
     const PrizeChestOptions& Options() const { return _options; }
 
     /// The contents of one chest of a pool: each resource line drawn within its range and kept when above 0, the home
-    /// item, and the prestige while the home planet is active. Grants nothing.
+    /// item, and the prestige (while the home planet is active, unless the options say otherwise). Grants nothing.
     GrandReward Draw(const PoolData& pool) const;
     /// Grants the prestige, the home item and the resource lines, and marks the resource save once.
     void Grant(const GrandReward& reward) const;
