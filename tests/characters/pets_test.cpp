@@ -238,3 +238,12 @@ TEST_F(Companions, EveryVolleySendsItsShotsThoughTheNextVolleyStartsBeforeTheyLe
     EventManager::Events.chargePetAbility.RemoveOwner(player.Get());
     EventManager::Events.OnProjetcileReachedTarget.RemoveOwner(player.Get());
 }
+
+TEST_F(Companions, AnOwnedPetThatIsNotInTheCatalogueGoesWhenAnotherTakesItsPlace) {
+    ASSERT_TRUE(Follow("PetEmber", true));
+    ASSERT_TRUE(Follow("PetCloudy", true));
+    game.Advance(1);
+    const auto pets = LevelManager::CurrentLevel->GetComponentsInChildren<Pets::Pet>(true);
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_EQ(pets.front()->GetPetEntity()->Id(), "PetCloudy");
+}

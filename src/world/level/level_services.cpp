@@ -85,7 +85,9 @@ void Level::SpawnPet() {
 
 void Level::DeleteCurrentPet() {
     if (!_pet) return;
-    if (_pet->GetPetEntity()->IsPermanent()) {
+    // An owned pet runs no countdown for Delete to end, whether the catalogue lists it or an event gave it.
+    const auto& entity = *_pet->GetPetEntity();
+    if (entity.IsPermanent() || entity.IsUnlocked()) {
         Destroy(_pet->GetObject());
     } else {
         _pet->Delete();
