@@ -74,11 +74,15 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
     return std::abs(delta) < maxDelta ? target : MoveTowards(current, current + delta, maxDelta);
 }
 
+float SmoothDampDecay(float x) {
+    return 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+}
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     if (deltaTime <= 0) return current;
     smoothTime = Max(smoothTime, 1e-4f);
     const float frequency = 2 / smoothTime;
-    const float decay = std::exp(-frequency * deltaTime);
+    const float decay = SmoothDampDecay(frequency * deltaTime);
     const float offset = Clamp(current - target, -maxSpeed * smoothTime, maxSpeed * smoothTime);
     const float drift = (velocity + frequency * offset) * deltaTime;
     const float next = current - offset + (offset + drift) * decay;

@@ -75,6 +75,9 @@ float MoveTowards(float current, float target, float maxDelta);
 float DeltaAngle(float current, float target);
 float LerpAngle(float from, float to, float t);
 float MoveTowardsAngle(float current, float target, float maxDelta);
+/// The decay of a critically damped spring over `x`, its frequency times the step: the rational approximation of
+/// e^-x that the springs below use, 1 / (1 + x + 0.48 x² + 0.235 x³).
+float SmoothDampDecay(float x);
 /// A critically damped spring that never overshoots; `velocity` carries its state between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = INFINITE);

@@ -110,7 +110,7 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
     if (deltaTime <= 0) return current;
     smoothTime = Math::Max(smoothTime, 1e-4f);
     const float frequency = 2 / smoothTime;
-    const float decay = std::exp(-frequency * deltaTime);
+    const float decay = Math::SmoothDampDecay(frequency * deltaTime);
     const Vector3 offset = ClampMagnitude(current - target, maxSpeed * smoothTime);
     const Vector3 drift = (velocity + frequency * offset) * deltaTime;
     const Vector3 next = current - offset + (offset + drift) * decay;

@@ -47,6 +47,17 @@ TEST(Vector, SmoothDampArrivesWithoutOvershootAndStandsStillWhenPaused) {
     EXPECT_TRUE(Near(position, Vec3::RIGHT));
 }
 
+TEST(Scalar, SmoothDampDecaysByTheSpringsRationalApproximation) {
+    // Smooth time 0.1 s over one frame of 1/60 s: the frequency times the step is 1/3, whose decay is 0.716656 where
+    // e^-1/3 is 0.716531.
+    EXPECT_NEAR(Math::SmoothDampDecay(1 / 3.0f), 0.716656f, 2e-6);
+    float velocity = 0;
+    EXPECT_NEAR(Math::SmoothDamp(0, 10, velocity, 0.1f, 1 / 60.0f), 0.44459f, 5e-5);
+    EXPECT_NEAR(velocity, 47.7770f, 1e-3);
+    Vector3 spatialVelocity;
+    EXPECT_NEAR(SmoothDamp(Vec3::ZERO, Vec3::RIGHT * 10, spatialVelocity, 0.1f, 1 / 60.0f).x, 0.44459f, 5e-5);
+}
+
 TEST(Quaternion, EulerAnglesApplyZThenXThenYAndReadBackPositive) {
     EXPECT_TRUE(Near(Quat::Euler(0, 90, 0) * Vec3::FORWARD, Vec3::RIGHT));
     EXPECT_TRUE(Near(Quat::Euler(90, 0, 0) * Vec3::FORWARD, Vec3::DOWN));
