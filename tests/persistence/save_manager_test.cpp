@@ -179,6 +179,16 @@ TEST_F(SaveHub, ImportsRecordsAndLevelsButNoneOutsideTheLevelsFolder) {
     EXPECT_EQ(hub->CurrentLevel()->OpennedTiles(), 9);
 }
 
+TEST_F(SaveHub, WritesAQueuedRecordAsItIsWhenItWasMarkedAfterward) {
+    Start();
+    hub->Flush();
+    hub->QueueWrite(*hub->CurrentLevel());
+    hub->CurrentLevel()->AddNewCompletedTile();
+    hub->Flush();
+    EXPECT_EQ(Stored("Levels/Level1.json")["ot"].Int(), 1);
+    EXPECT_FALSE(hub->SaveReady());
+}
+
 TEST_F(SaveHub, GivesTheFirstLevelTheProgressOfItsVariant) {
     Store("Levels/Level1CutsceneAlt1.json", R"({"savedVersion":"6.1.0","ot":5})");
     Start();

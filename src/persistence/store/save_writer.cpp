@@ -35,15 +35,21 @@ SaveWriter::~SaveWriter() {
 void SaveWriter::Queue(SaveBase& record) {
     std::erase_if(_queued, SameFile(record.FileInfo()));
     _queued.push_back(TakeSnapshot(record));
+    _queuedFrom[record.FileInfo().path] = Ref<SaveBase>(&record);
 }
 
 std::vector<SaveSnapshot> SaveWriter::TakeBatch(const std::vector<SaveBase*>& records) {
     std::vector<SaveSnapshot> snapshots = std::exchange(_queued, {});
+    const auto queuedFrom = std::exchange(_queuedFrom, {});
     snapshots.reserve(snapshots.size() + records.size());
     _batchRecords.clear();
     for (SaveBase* record : records) {
         record->SetSaveReady(false);
-        if (std::ranges::any_of(snapshots, SameFile(record->FileInfo()))) continue;
+        const SaveFileInfo& file = record->FileInfo();
+        // The record was marked again after it was queued: its file is written as the record is now.
+        if (const auto from = queuedFrom.find(file.path); from != queuedFrom.end() && from->second == record)
+            std::erase_if(snapshots, SameFile(file));
+        if (std::ranges::any_of(snapshots, SameFile(file))) continue;
         snapshots.push_back(TakeSnapshot(*record));
         _batchRecords.emplace_back(record);
     }

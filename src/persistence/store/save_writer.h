@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -21,7 +22,8 @@ public:
     bool Saving() const { return _batch != nullptr; }
     bool HasQueuedFiles() const { return !_queued.empty(); }
 
-    /// Adds the record, as it is now, to the next save. It holds over a live record of the same file.
+    /// Adds the record, as it is now, to the next save. It holds over another live record of the same file; a change
+    /// that the queued record itself is marked for after this is written in its place.
     void Queue(SaveBase& record);
 
     /// Starts writing the queued files and these records. No save may be running.
@@ -43,6 +45,8 @@ private:
     SaveFileStore _store;
     ProcessManagement::ProcessHandle _saveProcess{"SaveManager/Save"};
     std::vector<SaveSnapshot> _queued;
+    /// By path, the record that each queued file was taken from, where it was queued as a record.
+    std::unordered_map<std::string, Ref<SaveBase>> _queuedFrom;
     std::shared_ptr<SaveBatch> _batch;
     /// The batch holds the queued files first, then one file for each of these.
     std::vector<Ref<SaveBase>> _batchRecords;
