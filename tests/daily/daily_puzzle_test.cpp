@@ -121,19 +121,22 @@ TEST_F(DailyPuzzleRun, NoPieceDropsWhileEveryEmptySpotIsSpokenFor) {
     EXPECT_EQ(Save().PuzzleElements(), 1);
 }
 
-TEST_F(DailyPuzzleRun, APageIsClaimableOnceWhenAllItsPuzzlesAreDoneAndAPageWithoutPuzzlesNever) {
+TEST_F(DailyPuzzleRun, APageIsClaimableOnceWhenAllItsPuzzlesAreDoneAndAPageBeyondAShortBookUntilItIsClaimed) {
     const DailyPuzzleBookEntity book = Book("ShortBook", {"ShortA", "ShortB", "ShortC", "ShortD", "ShortE", "ShortF"});
     EXPECT_FALSE(Manager().IsBookPageClaimable(book, 0));
     for (const char* id : {"ShortA", "ShortB", "ShortC", "ShortD", "ShortE"}) Save().AddUnlockedPuzzle(id, 100);
     EXPECT_TRUE(Manager().IsBookPageClaimable(book, 0));
     EXPECT_FALSE(Manager().IsBookPageClaimable(book, 1));
     Save().AddUnlockedPuzzle("ShortF", 100);
-    // The second page holds two puzzles; the pages beyond the book hold none.
+    // The second page holds two puzzles; the pages beyond the book hold none to wait for.
     EXPECT_TRUE(Manager().IsBookPageClaimable(book, 1));
-    for (int page : {2, 3, 4, -1}) EXPECT_FALSE(Manager().IsBookPageClaimable(book, page)) << page;
+    for (int page : {2, 3, 4}) EXPECT_TRUE(Manager().IsBookPageClaimable(book, page)) << page;
+    EXPECT_FALSE(Manager().IsBookPageClaimable(book, -1));
 
     Manager().ClaimBookPageReward(book, 0);
+    Manager().ClaimBookPageReward(book, 3);
     EXPECT_FALSE(Manager().IsBookPageClaimable(book, 0));
+    EXPECT_FALSE(Manager().IsBookPageClaimable(book, 3));
     EXPECT_TRUE(Manager().IsBookPageClaimable(book, 1));
     game.TakeErrors();
 }

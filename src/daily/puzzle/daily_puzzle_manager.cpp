@@ -232,18 +232,16 @@ Shared<DailyPuzzleBookEntity> DailyPuzzleManager::GetPuzzleBookByPuzzleId(const 
 }
 
 bool DailyPuzzleManager::IsBookPageClaimable(const DailyPuzzleBookEntity& book, int pageIndex) const {
-    const int first = pageIndex * DailyPuzzleBookEntity::PAGE_SIZE;
-    const int last = std::min<int>(first + DailyPuzzleBookEntity::PAGE_SIZE, std::ssize(book.Puzzles));
-    if (first < 0 || first >= last) return false;
-    bool anyPuzzle = false;
-    for (int index = first; index < last; ++index) {
+    if (pageIndex < 0) return false;
+    const std::int64_t first = std::int64_t{pageIndex} * DailyPuzzleBookEntity::PAGE_SIZE;
+    const std::int64_t last =
+        std::min<std::int64_t>(first + DailyPuzzleBookEntity::PAGE_SIZE, std::ssize(book.Puzzles));
+    for (std::int64_t index = first; index < last; ++index) {
         const Shared<DailyPuzzleEntity>& puzzle = book.Puzzles[index];
-        if (!puzzle) continue;
-        if (!Save().PuzzleUnlocked(puzzle->Id)) return false;
-        anyPuzzle = true;
+        if (puzzle && !Save().PuzzleUnlocked(puzzle->Id)) return false;
     }
-    // A page that holds no puzzle has nothing to pay for.
-    return anyPuzzle && Save().GetBookSave(book.Id)->PageRewardClaimed(pageIndex);
+    // A page past a short book's last puzzle has none left to wait for, so its chest waits only for its claim.
+    return Save().GetBookSave(book.Id)->PageRewardClaimed(pageIndex);
 }
 
 bool DailyPuzzleManager::CanClaimBookReward(const DailyPuzzleBookEntity& book) const {
