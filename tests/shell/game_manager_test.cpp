@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "audio_input/camera/camera_manager.h"
+#include "audio_input/camera/game_camera.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/engine.h"
@@ -203,6 +206,31 @@ TEST(GameManager, TheFirstTierComesFromTheRemoteDefaultAndIsStored) {
     GameManager::I->ApplyQualityTier(7, false);
     EXPECT_EQ(Quality::Current().level, 2);
     EXPECT_EQ(Quality::Current().targetFrameRate, 60);
+}
+
+TEST(GameManager, EachTierDrawsItsShareOfTheResolutionAndFogAtTheRemoteFrameRate) {
+    TestGame game({.remote = R"({"mainMenuActive": 0, "graphicsTargetFrameRate": 45})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    const Ref<Camera> camera = CameraManager::I->WorldCamera()->GetCamera();
+    GameManager::I->ApplyQualityTier(2, true);
+    game.Advance(5);
+    const float fullFar = camera->farClip;
+
+    struct Case {
+        int tier;
+        float share;
+        bool low, medium;
+    };
+    for (const Case& tier : {Case{1, 0.9f, false, true}, {0, 0.8f, true, false}, {2, 1, false, false}}) {
+        GameManager::I->ApplyQualityTier(tier.tier, true);
+        game.Step();
+        EXPECT_NEAR(Screen::RenderScale(), tier.share, 0.001) << tier.tier;
+        EXPECT_NEAR(camera->farClip, fullFar * tier.share, fullFar * 0.001) << tier.tier;
+        EXPECT_EQ(ShaderGlobals().KeywordEnabled("LOW_GRAPHICS"), tier.low) << tier.tier;
+        EXPECT_EQ(ShaderGlobals().KeywordEnabled("MEDIUM_GRAPHICS"), tier.medium) << tier.tier;
+        EXPECT_EQ(Quality::Current().targetFrameRate, 45) << tier.tier;
+        EXPECT_FLOAT_EQ(Time::FixedDelta(), 1.0f / 45) << tier.tier;
+    }
 }
 
 TEST(GameManager, DrawsWithoutMultisamplingFromTheFirstFrameAndAsksForTheDevicesNameOnlyToChooseTheFirstTier) {
