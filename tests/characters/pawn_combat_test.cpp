@@ -229,3 +229,25 @@ TEST_F(Combat, TheDevelopersGodModeHoldsThePlayerAtTheLargestHealthAndShowsNoNum
     game.Step();
     EXPECT_EQ(attacker->Health()->HealthCurrent(), 95);
 }
+
+namespace {
+
+/// The test kind, authored as no boss, is one by its remote record.
+class RemoteBoss : public CharacterGame {
+protected:
+    RemoteBoss() : CharacterGame(R"("remotePawnsData": [{"n": "TestPawn", "b": 1}], )") {}
+};
+
+}  // namespace
+
+TEST_F(RemoteBoss, PetsDealLessToAKindThatItsRemoteRecordMakesABoss) {
+    const Ref<Pawn> boss = SpawnPawn();
+    boss->Skin()->DamageByPet(10, AttackType::Melee, nullptr);
+    EXPECT_EQ(boss->Health()->HealthCurrent(), 95) << "divided by the remote reduction of 2";
+    boss->Skin()->Damage(10, AttackType::Melee, nullptr);
+    EXPECT_EQ(boss->Health()->HealthCurrent(), 85) << "other hits count whole";
+
+    const int health = player->Health()->HealthCurrent();
+    player->Skin()->DamageByPet(10, AttackType::Melee, nullptr);
+    EXPECT_EQ(player->Health()->HealthCurrent(), health - 10);
+}

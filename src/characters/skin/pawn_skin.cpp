@@ -22,6 +22,7 @@
 #include "foundation/animation/animator_event_handler.h"
 #include "foundation/utilities/collection_ext.h"
 #include "shell/publisher/remotes.h"
+#include "shell/repositories/pawn_repository.h"
 #include "ui/transitions/transitions.h"
 
 REGISTER_COMPONENT(PawnSkin);
@@ -196,7 +197,8 @@ void PawnSkin::Damage(float damage, AttackType attackType, Ref<Pawn> attacker) {
 }
 
 void PawnSkin::DamageByPet(float damage, AttackType attackType, Ref<Pawn> attacker) {
-    const bool boss = _pawn && _pawn->PawnData()->isBoss;
+    // From the kind's entity, which a remote record may have made a boss or not.
+    const bool boss = _pawn && _pawn->Entity() && _pawn->Entity()->isBoss;
     Damage(boss ? damage / Remotes::Config().petBossDamageReduction : damage, attackType, attacker);
 }
 

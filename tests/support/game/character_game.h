@@ -20,7 +20,11 @@ protected:
 
     const Asset<Data::Pawns::PawnData>& TestKind() const { return _kind; }
 
-    TestGame game{{.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestYard"]}})"}};
+    /// `moreRemote`: further members of the remote configuration's object, each followed by a comma.
+    explicit CharacterGame(const std::string& moreRemote = "")
+        : game({.remote = "{" + moreRemote + R"("mainMenuActive": 0, "levelSequence": {"sequence": ["TestYard"]}})"}) {}
+
+    TestGame game;
     Ref<Player> player;
 
 private:
