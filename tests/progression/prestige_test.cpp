@@ -206,6 +206,15 @@ TEST_F(PrestigeGame, SkillsKeepTheirShownValueAndStackOnThePlayerPerCount) {
         "Tough", Action<std::string, Asset<Sprite>>::Unowned([&](std::string text, Asset<Sprite>) { amount = text; }));
     game.Advance(0.2);
     EXPECT_EQ(amount, "+2.5");
+    // A Skill reward of the track describes the skill by the same shown value.
+    for (const auto& [key, expected] : {std::pair{"Tough", "+2.5"}, std::pair{"Strong", "+10%"}}) {
+        PrestigeReward reward;
+        reward.SetupFromRemotes({.rt = static_cast<int>(PrestigeRewardType::Skill), .k = key});
+        std::string description;
+        reward.GetDescription(Action<std::string>::Unowned([&](std::string text) { description = text; }));
+        game.Advance(0.2);
+        EXPECT_EQ(description, expected) << key;
+    }
 
     const Ref<Player> player = LevelManager::CurrentLevel->GetPlayer();
     const auto applied = [&] { return player->Prestige()->Skills().size(); };

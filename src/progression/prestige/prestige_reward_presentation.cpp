@@ -101,8 +101,9 @@ void PrestigeReward::GetDescription(Action<std::string> callback) const {
             const std::string key = prestigeSkillKey;
             return AssetManager::Repositories().prestigeSkill->Get(
                 key, Forward<Shared<PrestigeSkillEntity>>([callback](Shared<PrestigeSkillEntity> skill) {
-                    const int value = static_cast<int>(skill->FormattedValue());
-                    callback(skill->ValueType() == ::Core::ValueType::Percentage ? PlusPercent(value) : Plus(value));
+                    // The shown value as it stands: a flat 2.5 reads +2.5, not +2.
+                    const bool percentage = skill->ValueType() == ::Core::ValueType::Percentage;
+                    callback(Format(percentage ? "+{0}%" : "+{0}", skill->FormattedValue()));
                 }));
         }
         case PrestigeRewardType::ToolUpgrade:
