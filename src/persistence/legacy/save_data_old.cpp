@@ -1,5 +1,9 @@
 #include "persistence/legacy/save_data_old.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/data/data_node.h"
 #include "engine/data/fields.h"
 #include "persistence/legacy/save_manager_old.h"
 #include "persistence/save_version.h"
@@ -29,4 +33,25 @@ void SaveDataOld::Save(bool queue, bool enqueueCloudUpdate) {
 
 bool SaveDataOld::SavedBefore(std::string_view version) const {
     return StoredBefore(_savedVersion, version);
+}
+
+namespace {
+
+/// The keys of a record, in the order that it lists them.
+class KeyList final : public Fields {
+public:
+    std::vector<std::string_view> keys;
+
+private:
+    void Visit(const Field& field) override { keys.push_back(field.name); }
+};
+
+}  // namespace
+
+bool SaveDataPre_3_0_0::OfItsForm(std::string_view json) {
+    KeyList own;
+    Describe(own);
+    std::erase_if(own.keys, [](std::string_view key) { return key == "savedVersion" || key == "cloudUpdateEnqueued"; });
+    const Parsed<DataNode> text = ParseJson(json);
+    return text && std::ranges::any_of(own.keys, [&](std::string_view key) { return text->Has(key); });
 }

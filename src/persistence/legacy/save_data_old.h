@@ -27,6 +27,8 @@ protected:
     virtual void ImportOldestForm(std::string_view /*saveDataText*/) {}
     virtual void Migrate() {}
     virtual bool AnnouncesWrites() const { return true; }
+    /// Whether the JSON text that the record was read from is of the record's own form.
+    virtual bool OfItsForm(std::string_view /*json*/) { return true; }
 
     bool SavedBefore(std::string_view version) const;
 
@@ -48,4 +50,7 @@ protected:
     using SaveDataOld::SaveDataOld;
 
     void CheckBackwardsCompatibility(std::string_view) override {}
+    /// These forms have no version of their own to tell them by: a text that holds none of the form's keys is of a
+    /// later form without a version, and read as this one it would hand over nothing but defaults.
+    bool OfItsForm(std::string_view json) override;
 };

@@ -45,13 +45,16 @@ bool WriteFile(SaveDataOld& saveData, const SaveFileInfo& file) {
 
 std::optional<std::string> SaveManagerOld::Read(const SaveFormat& format, std::string_view saveDataText, int index,
                                                 const std::function<SaveDataOld&()>& makeRecord) {
-    const auto read = [&](const auto& source, std::string_view blankFormat, std::string_view failureFormat) {
+    const auto read = [&](const auto& source, std::string_view unreadFormat, std::string_view failureFormat) {
         std::optional<std::string> parsed;
         TryFileStep(failureFormat, format.className, [&] {
             std::optional<std::string> text = source();
             if (!text) return;
-            if (IsBlank(*text)) return Log::Error(Format(blankFormat, format.className));
-            ReadJson(*text, makeRecord());
+            if (IsBlank(*text)) return Log::Error(Format(unreadFormat, format.className));
+            SaveDataOld& record = makeRecord();
+            ReadJson(*text, record);
+            // A text of a later form without a version is not read at all; nothing is wrong with it.
+            if (!record.OfItsForm(*text)) return Log::Warning(Format(unreadFormat, format.className));
             parsed = std::move(text);
         });
         return parsed;
