@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/behaviours/approach_behaviour.h"
 #include "characters/behaviours/patrol_behaviour.h"
 #include "characters/bosses/boss.h"
 #include "characters/bosses/boss_approach_behaviour.h"
@@ -28,6 +29,7 @@
 #include "foundation/utilities/transform_ext.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
+#include "shell/pools/pool_manager.h"
 #include "support/game/character_game.h"
 #include "world/planet/planet.h"
 
@@ -100,6 +102,7 @@ protected:
         data->GetPawnTemplate(Action<Template<Pawn>>::Unowned([&](Template<Pawn> loaded) { body = loaded; }));
         EXPECT_TRUE(game.RunUntil([&] { return static_cast<bool>(body); }));
 
+        _body = body;
         const Ref<NPC> npc = PoolManager::Spawn<Pawn>(body).As<NPC>();
         const Ref<Transform> beside = player->GetTransform();
         npc->GetTransform()->SetParent(beside->Parent());
@@ -109,6 +112,9 @@ protected:
         EXPECT_TRUE(game.RunUntil([npc] { return npc->Initialized() && !npc->State()->Paused(); }));
         return npc;
     }
+
+    /// The body of the last kind spawned, whose pool the spawners return characters to.
+    Template<Pawn> _body;
 };
 
 TEST_F(NpcGame, StatesThatHandOverInARingTakeTheirFirstStepsInTheNextFrame) {
@@ -119,6 +125,39 @@ TEST_F(NpcGame, StatesThatHandOverInARingTakeTheirFirstStepsInTheNextFrame) {
     game.Step();
     EXPECT_GT(steps, NPC::BEHAVIOUR_STEP_DEPTH);
     EXPECT_EQ(grunt->CurrentBehaviourName(), "RingBehaviour");
+}
+
+// Out of the player's sight a creature is taken away in the same physics step, paused and idle, and it comes out of its
+// pool again in both, so that the pause at the end of its setting up changes nothing; one that died comes out unpaused
+// and gets a fresh idle state from that pause.
+TEST_F(NpcGame, ACreatureTakenAwayForDistanceComesBackPausedWithTheIdleStateItWasGivenThen) {
+    for (const bool died : {false, true}) {
+        const Ref<NPC> grunt = SpawnNpc("Grunt");
+        grunt->SetBehaviour<ApproachBehaviour>(player.As<Pawn>());
+        const Template<Pawn> body = _body;
+        grunt->OnDespawn.Add(grunt, [body, grunt] { PoolManager::Return(body, grunt); });
+        grunt->OnDeathEvent.Add(grunt, [body, grunt](AttackType) { PoolManager::Return(body, grunt); });
+        if (died) {
+            grunt->Kill(AttackType::None);
+        } else {
+            grunt->GetTransform()->SetPosition(player->GetTransform()->TransformPoint({0, 0, -40}));
+            game.Step(2);
+        }
+        ASSERT_FALSE(grunt->ActiveInHierarchy());
+        EXPECT_EQ(grunt->State()->Paused(), !died);
+        EXPECT_EQ(grunt->CurrentBehaviourName(), died ? "" : "IdleBehaviour");
+        const NPCBehaviour* waiting = grunt->CurrentBehaviour().Get();
+
+        const Ref<NPC> again = PoolManager::Spawn<Pawn>(body).As<NPC>();
+        ASSERT_EQ(again, grunt);
+        again->GetTransform()->SetPosition(player->GetTransform()->TransformPoint({0, 0, -8}));
+        again->Initialize(LevelManager::CurrentLevel);
+        ASSERT_TRUE(game.RunUntil([again] { return again->Initialized(); }));
+        EXPECT_TRUE(again->State()->Paused());
+        EXPECT_EQ(again->CurrentBehaviourName(), "IdleBehaviour");
+        EXPECT_EQ(again->CurrentBehaviour().Get() == waiting, !died) << (died ? "died" : "taken away");
+        PoolManager::Return(body, again);
+    }
 }
 
 TEST_F(NpcGame, APatrolTurnsOnWhoHitsItButNotOnAHitByNobody) {

@@ -173,9 +173,9 @@ void NPC::OnFixedStep(float fixedDeltaTime, bool force) {
     _visible = SqrDistance(GetLevel()->PlayerPosition(), Skin()->GetTransform()->Position()) <= _pawnToggleDistanceSqr;
     // Bosses and workers are only paused out of sight.
     if (!_visible && !pawnData->Boss() && !pawnData->Is(Data::Pawns::PawnType::Slave)) DeSpawn();
-    if (life != Life() || !Initialized()) return;
+    // A despawned character is paused and idle too, and keeps both in its pool until it comes out again.
     UpdatePawnPause();
-    if (state->Paused()) return;
+    if (life != Life() || !Initialized() || state->Paused()) return;
     if (const Shared<NPCBehaviour> behaviour = _currentBehaviour) behaviour->OnFixedStep(fixedDeltaTime);
     if (life == Life() && UpdateAvailable()) Pawn::OnFixedStep(fixedDeltaTime, true);
 }
