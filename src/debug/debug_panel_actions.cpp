@@ -13,6 +13,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/ui/text/sprite_asset.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/text_field.h"
 #include "persistence/records/game_save.h"
@@ -37,6 +38,7 @@
 #include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
 #include "ui/rewards/particle_settings.h"
+#include "ui/widgets/labels.h"
 #include "world/level/level.h"
 
 namespace {
@@ -349,7 +351,15 @@ void DebugPanel::SwitchResource(bool next) {
 
 void DebugPanel::ShowResourceSprite() {
     const auto type = static_cast<ResourceType>(_resourceIndex);
-    resourceSpriteLabel->SetText(type == ResourceType::None ? "" : Format("<sprite=\"{0}\" index=0>", EnumName(type)));
+    if (type == ResourceType::None) return resourceSpriteLabel->SetText("");
+    const auto data = AssetManager::Assets().GetResourceUIData(type);
+    const std::string sheet = data ? data->spriteAsset : std::string(EnumName(type));
+    // The tag shows once its sheet is loaded, and only while its resource is still the selected one.
+    AssetManager::LoadSpriteAsset("SpriteAssets/LevelResources/" + sheet + ".asset",
+                                  {this, [this, type, sheet](Asset<SpriteAsset>) {
+                                       if (static_cast<ResourceType>(_resourceIndex) != type) return;
+                                       resourceSpriteLabel->SetText(Labels::SpriteTag(sheet));
+                                   }});
 }
 
 void DebugPanel::ShowLevelLabels() {

@@ -5,6 +5,9 @@
 #include "debug/debug_panel.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/config/asset_data.h"
+#include "shell/config/resource_type.h"
 #include "support/game/test_game.h"
 
 TEST(DeveloperProfile, AnyTextButTheEmptyOneStandsInForTheRemoteTable) {
@@ -55,5 +58,29 @@ TEST(DebugPanel, OpeningFreezesTheGameAndClosingRestoresAStoredScaleAboveZeroOnl
     panel->ClosePanel();
     EXPECT_EQ(Time::Scale(), 2);
     Time::SetScale(1);
+    game.TakeErrors();
+}
+
+TEST(DebugPanel, PickingAResourceLoadsTheTextSheetOfItsSprite) {
+    TestGame game{{.remote = R"({"mainMenuActive": 0, "debugPanelEnabled": 1})"}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    ASSERT_TRUE(game.RunUntil([] { return DebugPanel::I != nullptr; }, 3));
+    const auto sheetOf = [](ResourceType type) {
+        return "SpriteAssets/LevelResources/" + AssetManager::Assets().GetResourceUIData(type)->spriteAsset + ".asset";
+    };
+    // A resource whose sheet nothing else has loaded yet: the panel's label must not rely on another screen.
+    std::optional<ResourceType> unseen;
+    for (const ResourceType type : EnumValues<ResourceType>()) {
+        if (type == ResourceType::None || !AssetManager::Assets().GetResourceUIData(type)) continue;
+        if (AssetManager::GetAssetState(sheetOf(type)) == LoadedAssetState::None) {
+            unseen = type;
+            break;
+        }
+    }
+    ASSERT_TRUE(unseen);
+    DebugPanel::I->SetupResource(*unseen);
+    EXPECT_TRUE(
+        game.RunUntil([&] { return AssetManager::GetAssetState(sheetOf(*unseen)) == LoadedAssetState::Done; }, 2))
+        << EnumName(*unseen);
     game.TakeErrors();
 }
