@@ -115,8 +115,8 @@ void BonusModifierChestSpinPopUp::Initialize(Ref<PopUpManager> popUpManager) {
 }
 
 const BonusModifierChestSpinPopUp::CardRarityTier& BonusModifierChestSpinPopUp::GetCardRarityTier(int rarity) const {
-    const bool known = rarity >= 0 && rarity < static_cast<int>(cardRarityTiers.size());
-    return cardRarityTiers.at(known ? rarity : 0);
+    const int last = static_cast<int>(cardRarityTiers.size()) - 1;
+    return cardRarityTiers.at(rarity < 0 ? 0 : std::min(rarity, last));
 }
 
 Asset<Sprite> BonusModifierChestSpinPopUp::IconOf(BonusRewardType type) const {

@@ -66,7 +66,7 @@ public:
     void ShowGrandDecription();
     void ShowGrandCard();
 
-    /// The tier of a rarity; the first when the rarity is out of range.
+    /// The tier of a rarity; the last for a rarity beyond the list, the first for a negative one.
     const CardRarityTier& GetCardRarityTier(int rarity) const;
     const Asset<Sprite>& HiddenCardSprite() const { return hiddenCardSprite; }
     const Asset<Sprite>& GoldenToolSprite() const { return goldenToolSprite; }
