@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "debug/auto_saver.h"
 #include "debug/debug_data.h"
 #include "debug/debug_manager.h"
 #include "debug/debug_panel.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "persistence/records/home_save.h"
+#include "persistence/save_loading.h"
+#include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/resource_type.h"
@@ -82,5 +86,24 @@ TEST(DebugPanel, PickingAResourceLoadsTheTextSheetOfItsSprite) {
     EXPECT_TRUE(
         game.RunUntil([&] { return AssetManager::GetAssetState(sheetOf(*unseen)) == LoadedAssetState::Done; }, 2))
         << EnumName(*unseen);
+    game.TakeErrors();
+}
+
+TEST(AutoSaver, ASnapshotKeepsTheHomePlanetsNameBeyondAsciiAndOnlyTheCurrentLevelWithoutAPreviousOne) {
+    TestGame game{{.remote = R"({"mainMenuActive": 0, "debugPanelEnabled": 1})"}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    SaveManager::I->Home()->SetPlanetName("Zoë's Ñook");
+    AutoSaver::DeleteAll();
+    AutoSaver::CreateAutoSave();
+    AutoSaver::GetAllAutoSaves();
+    ASSERT_EQ(AutoSaver::SaveFileNames().size(), 1u);
+    const std::optional<AutoSave> snapshot = AutoSaver::GetAutoSave(0);
+    ASSERT_TRUE(snapshot);
+    HomeSave home;
+    ParseRecord(snapshot->h, home);
+    EXPECT_EQ(home.PlanetName(), "Zoë's Ñook") << "a name is the player's own: no letter of it turns into \"?\"";
+    ASSERT_FALSE(SaveManager::I->PreviousLevelSaveLoaded());
+    EXPECT_EQ(snapshot->l.size(), 1u) << "the current level's save alone";
+    AutoSaver::DeleteAll();
     game.TakeErrors();
 }
