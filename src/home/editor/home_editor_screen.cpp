@@ -142,7 +142,7 @@ void HomeEditorScreen::Close(bool animate) {
     GameManager::InterstitialTime("ad_interstitial_home_exit_build_menu");
     ticketPriceButton->Hide();
     GameScreen::Close(animate);
-    _gameUI->StartRoutine(ReleaseAssets());
+    _assetUnloadingProcess.Run(ReleaseAssets());
 }
 
 Routine HomeEditorScreen::ReleaseAssets() {
