@@ -3,11 +3,16 @@
 
 #include <gmock/gmock.h>
 
+#include "characters/equipment/armor_data.h"
+#include "characters/equipment/tool_data.h"
 #include "persistence/records/game_save.h"
+#include "persistence/records/item_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/offers/shop_offer_records.h"
 #include "purchases/popups/tool_offer_pop_up.h"
+#include "purchases/store/shop_data.h"
+#include "shell/assets/asset_manager.h"
 #include "shop/core/shop_manager.h"
 #include "shop/modules/ad_reward_controller.h"
 #include "shop/modules/daily_bonus.h"
@@ -107,6 +112,61 @@ TEST(DailyOfferModule, SixOffersInValueOrderAndABrokenListIsDrawnAgainWithFullRe
     offers->RegenerateIfBroken();
     EXPECT_THAT(values(), ::testing::ElementsAre(Free, Common, Uncommon, Uncommon, Rare, Rare));
     EXPECT_EQ(Game().DailyOfferRerolls(), 3);
+}
+
+TEST(EquipmentUpgradeOffer, EachKindLooksUpAndUnlocksItsOwnFamilyAtTheCappedLevelAndNeverTheOther) {
+    TestGame game(IN_PLAY);
+    ASSERT_TRUE(game.RunUntilStarted());
+    struct Case {
+        UpgradeType kind;
+        std::optional<ToolType> tool;
+        std::optional<ArmorType> armor;
+    };
+    for (const Case& c :
+         {Case{UpgradeType::Axe, ToolType::Axe, {}}, Case{UpgradeType::Sword, ToolType::Sword, {}},
+          Case{UpgradeType::Chestplate, {}, ArmorType::Chestplate}, Case{UpgradeType::Helmet, {}, ArmorType::Helmet}}) {
+        SCOPED_TRACE(EnumName(c.kind));
+        const auto offer = AssetManager::IAPShop().GetEquipmentUpgradeOfferByType(c.kind);
+        ASSERT_TRUE(offer);
+        std::optional<int> capped;
+        offer->GetEquipmentCappedLevel(Action<int>::Unowned([&capped](int level) { capped = level; }));
+        std::optional<std::pair<ToolType, int>> tool;
+        std::optional<std::pair<ArmorType, int>> armor;
+        bool toolAnswered = false;
+        bool armorAnswered = false;
+        offer->GetUpgradeToolData(Action<Asset<ToolData>>::Unowned([&](const Asset<ToolData>& data) {
+            toolAnswered = true;
+            if (data) tool = std::pair(data->type, data->level);
+        }));
+        offer->GetUpgradeArmorData(Action<Asset<ArmorData>>::Unowned([&](const Asset<ArmorData>& data) {
+            armorAnswered = true;
+            if (data) armor = std::pair(data->type, data->level);
+        }));
+        game.Advance(0.5);
+        ASSERT_TRUE(capped);
+        EXPECT_EQ(toolAnswered, c.tool.has_value());
+        EXPECT_EQ(armorAnswered, c.armor.has_value());
+        if (c.tool) EXPECT_EQ(tool, std::pair(*c.tool, *capped));
+        if (c.armor) EXPECT_EQ(armor, std::pair(*c.armor, *capped));
+
+        // The upgrade unlocks exactly that piece.
+        offer->UpgradeEquipment();
+        game.Advance(0.5);
+        std::optional<int> owned;
+        ItemSave& items = *SaveManager::I->Items();
+        if (c.tool) {
+            items.GetToolHighestLevel(*c.tool, Action<Asset<ToolData>>::Unowned([&owned](const Asset<ToolData>& data) {
+                if (data) owned = data->level;
+            }));
+        } else {
+            items.GetArmorHighestLevel(*c.armor,
+                                       Action<Asset<ArmorData>>::Unowned([&owned](const Asset<ArmorData>& data) {
+                                           if (data) owned = data->level;
+                                       }));
+        }
+        game.Advance(0.5);
+        EXPECT_EQ(owned, capped);
+    }
 }
 
 TEST(ShopCountdowns, HoursWithoutALeadingZero) {

@@ -343,29 +343,37 @@ void EquipmentUpgradeOfferData::GetAdditionalSprites(Action<std::vector<Asset<Sp
     callback({});
 }
 
+void EquipmentUpgradeOfferData::GetUpgradeToolData(Action<Asset<ToolData>> callback) const {
+    const auto tool = ToolOf(upgradeUpgradeType);
+    if (!tool) return;
+    GetEquipmentCappedLevel(Action<int>::Unowned([tool = *tool, callback](int level) {
+        Data::Repositories::ToolsRepository::ToolRepository::LoadToolData(tool, level, callback);
+    }));
+}
+
+void EquipmentUpgradeOfferData::GetUpgradeArmorData(Action<Asset<ArmorData>> callback) const {
+    const auto armor = ArmorOf(upgradeUpgradeType);
+    if (!armor) return;
+    GetEquipmentCappedLevel(Action<int>::Unowned([armor = *armor, callback](int level) {
+        Data::Repositories::ArmorsRepository::ArmorRepository::LoadArmorData(armor, level, callback);
+    }));
+}
+
 void EquipmentUpgradeOfferData::UpgradeEquipment() const {
     using Analytics::AnalyticsTracker;
-    GetEquipmentCappedLevel(Action<int>::Unowned([this](int level) {
-        const Ref<Player> player = Player::Current();
-        if (const auto tool = ToolOf(upgradeUpgradeType)) {
-            Data::Repositories::ToolsRepository::ToolRepository::LoadToolData(
-                *tool, level, Action<Asset<ToolData>>::Unowned([player](const Asset<ToolData>& data) {
-                    if (!data) return;
-                    AnalyticsTracker::TrackToolUpgrade(data);
-                    AnalyticsTracker::TrackItem(data->Name(), data->type, Platform::ItemSource::SoftCurrency);
-                    SaveManager::I->Items()->UnlockTool(data, {.equip = true, .save = true});
-                    if (player) player->GetPlayerInventory()->SetTool(data);
-                }));
-        } else if (const auto armor = ArmorOf(upgradeUpgradeType)) {
-            Data::Repositories::ArmorsRepository::ArmorRepository::LoadArmorData(
-                *armor, level, Action<Asset<ArmorData>>::Unowned([player](const Asset<ArmorData>& data) {
-                    if (!data) return;
-                    AnalyticsTracker::TrackArmorUpgrade(data);
-                    AnalyticsTracker::TrackItem(data->Name(), data->type, Platform::ItemSource::SoftCurrency);
-                    SaveManager::I->Items()->UnlockArmor(data, {.equip = true, .save = true});
-                    if (player) player->GetPlayerInventory()->SetArmor(data);
-                }));
-        }
+    GetUpgradeToolData(Action<Asset<ToolData>>::Unowned([](const Asset<ToolData>& data) {
+        if (!data) return;
+        AnalyticsTracker::TrackToolUpgrade(data);
+        AnalyticsTracker::TrackItem(data->Name(), data->type, Platform::ItemSource::SoftCurrency);
+        SaveManager::I->Items()->UnlockTool(data, {.equip = true, .save = true});
+        if (const Ref<Player> player = Player::Current()) player->GetPlayerInventory()->SetTool(data);
+    }));
+    GetUpgradeArmorData(Action<Asset<ArmorData>>::Unowned([](const Asset<ArmorData>& data) {
+        if (!data) return;
+        AnalyticsTracker::TrackArmorUpgrade(data);
+        AnalyticsTracker::TrackItem(data->Name(), data->type, Platform::ItemSource::SoftCurrency);
+        SaveManager::I->Items()->UnlockArmor(data, {.equip = true, .save = true});
+        if (const Ref<Player> player = Player::Current()) player->GetPlayerInventory()->SetArmor(data);
     }));
 }
 

@@ -9,10 +9,12 @@
 #include "purchases/store/product_types.h"
 #include "shell/config/resource_info.h"
 
+class ArmorData;
 class CharacterData;
 class LevelRecord;
 class ResourceData;
 class RPMData;
+class ToolData;
 
 /// A reward for watching an advertisement.
 class AdRewardData : public IAPOfferData {
@@ -167,6 +169,10 @@ public:
     /// The lower of the two: the level that the next upgrade leads to.
     void GetEquipmentCappedLevel(Action<int> callback) const;
     void GetPrice(Action<int> callback) const;
+    /// The tool of the capped level; never called back for an armour kind.
+    void GetUpgradeToolData(Action<Asset<ToolData>> callback) const;
+    /// The armour of the capped level; never called back for a tool kind.
+    void GetUpgradeArmorData(Action<Asset<ArmorData>> callback) const;
     /// Unlocks, equips and puts on the piece at the capped level.
     void UpgradeEquipment() const;
     UpgradeType GetUpgradeType() const { return upgradeUpgradeType; }

@@ -43,14 +43,6 @@ std::optional<ToolType> ToolKind(UpgradeType type) {
     }
 }
 
-std::optional<ArmorType> ArmorKind(UpgradeType type) {
-    switch (type) {
-        case UpgradeType::Chestplate: return ArmorType::Chestplate;
-        case UpgradeType::Helmet: return ArmorType::Helmet;
-        default: return std::nullopt;
-    }
-}
-
 }  // namespace
 
 void EquipmentShopModuleController::Start() {
@@ -89,20 +81,13 @@ void EquipmentShopModuleController::IsEquipmentMaxedOut(UpgradeType type, Action
 void EquipmentShopModuleController::UpgradeEquipment(UpgradeType type) const {
     const auto record = GetUpgradeData(type);
     if (!record) return;
-    record->GetEquipmentCappedLevel(Action<int>::Unowned([type](int level) {
-        const Ref<PopUpManager> popUps = GameUI::I->popPopUpManager;
-        if (const auto tool = ToolKind(type)) {
-            Data::Repositories::ToolsRepository::ToolRepository::LoadToolData(
-                *tool, level, {popUps, [popUps](Asset<ToolData> data) {
-                                   if (data) popUps->OpenRewardPopUp(data, REWARD_POPUP_DELAY);
-                               }});
-        } else if (const auto armor = ArmorKind(type)) {
-            Data::Repositories::ArmorsRepository::ArmorRepository::LoadArmorData(
-                *armor, level, {popUps, [popUps](Asset<ArmorData> data) {
+    const Ref<PopUpManager> popUps = GameUI::I->popPopUpManager;
+    record->GetUpgradeToolData({popUps, [popUps](Asset<ToolData> data) {
                                     if (data) popUps->OpenRewardPopUp(data, REWARD_POPUP_DELAY);
                                 }});
-        }
-    }));
+    record->GetUpgradeArmorData({popUps, [popUps](Asset<ArmorData> data) {
+                                     if (data) popUps->OpenRewardPopUp(data, REWARD_POPUP_DELAY);
+                                 }});
     record->UpgradeEquipment();
 }
 
