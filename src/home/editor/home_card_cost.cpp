@@ -103,21 +103,26 @@ void HomeCardCost::WriteText(Color enough, Color shortOf, Ref<Text> text, Action
 bool HomeCardCost::Pay(const std::string& place, HomeCardPayReporting reporting) const {
     if (!Affordable()) return false;
     if (!requirements.empty()) {
-        ResourceSave& save = *SaveManager::I->Resources();
-        // Each payment raises the resource's refresh, on which the card may set up a new price.
-        const std::vector<ResourceInfo> paid = requirements;
-        for (const ResourceInfo& info : paid) {
-            if (reporting.resourceMovement)
-                Analytics::AnalyticsTracker::TrackResourceMovement(info.resourceType, -info.amount,
-                                                                   "HomeEditorBuildScreen", false);
-            save.AddResource(info.resourceType, -info.amount, {.refresh = true});
-            Analytics::AnalyticsTracker::TrackSoftIncome(info.resourceType, -info.amount, place);
-        }
-        save.Save(true);
+        TakeResources(place, reporting);
         return true;
     }
     if (const int tickets = requiredTickets; tickets > 0) SaveManager::I->Game()->RemoveTickets(tickets);
     return true;
+}
+
+void HomeCardCost::TakeResources(const std::string& place, HomeCardPayReporting reporting) const {
+    if (requirements.empty()) return;
+    ResourceSave& save = *SaveManager::I->Resources();
+    // Each payment raises the resource's refresh, on which the card may set up a new price.
+    const std::vector<ResourceInfo> paid = requirements;
+    for (const ResourceInfo& info : paid) {
+        if (reporting.resourceMovement)
+            Analytics::AnalyticsTracker::TrackResourceMovement(info.resourceType, -info.amount, "HomeEditorBuildScreen",
+                                                               false);
+        save.AddResource(info.resourceType, -info.amount, {.refresh = true});
+        Analytics::AnalyticsTracker::TrackSoftIncome(info.resourceType, -info.amount, place);
+    }
+    save.Save(true);
 }
 
 void HomeCardCost::OfferShortfall(Ref<HomeEditorScreen> screen, Ref<RectTransform> rect, Ref<InfoPopup> infoPopup,

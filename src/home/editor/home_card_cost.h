@@ -40,6 +40,9 @@ public:
                    std::function<bool()> current = {}) const;
     /// Takes the resources, or without any the tickets; false when the player no longer holds them.
     bool Pay(const std::string& place, HomeCardPayReporting reporting = {}) const;
+    /// Takes every resource of the price as far as the player holds it, each down to 0 at the least, whether or not
+    /// the player holds them all.
+    void TakeResources(const std::string& place, HomeCardPayReporting reporting = {}) const;
 
     /// A press while the price is not met: a ticket price queues the ticket offer, resources with a ticket alternative
     /// show the floating ticket button over `rect`, which calls `onTicketSelect` once paid; else `infoPopup` tells

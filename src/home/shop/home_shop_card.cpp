@@ -341,7 +341,7 @@ void HomeShopCard::ChooseOwned() {
 }
 
 void HomeShopCard::OnTicketButtonSelect() {
-    // The button has taken the tickets; the resource price is not paid on top.
+    // The button has taken the tickets; the claim takes the resources of the price as far as they are held.
     Claim(true);
     homeShopScreen->TicketPriceButton()->Hide();
 }
@@ -358,6 +358,7 @@ void HomeShopCard::Claim(bool ticketsPaid) {
         }
     } else {
         Analytics::AnalyticsTracker::TrackHardOutcome(_cost.RequiredTickets(), TICKET_PLACE);
+        _cost.TakeResources(PAYMENT_PLACE);
     }
     owned = true;
     _cost.Unsubscribe(this);
