@@ -12,6 +12,7 @@
 #include "home/shop/home_shop_tab_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
+#include "ui/orientation/screen_extension.h"
 #include "ui/playing_game.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/previews/preview.h"
@@ -310,6 +311,27 @@ TEST(WhatsNew, WaitsForALevelThatExists) {
     ASSERT_TRUE(game.RunUntilStarted());
     game.Advance(2);
     EXPECT_FALSE(GameUI::I->popPopUpManager->PopUpOpened(PopUpType::WhatsNewPopUp));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Orientation, GroupsEveryReportedValueAndIgnoresTheRest) {
+    using UI::OrientationSwitch::ScreenExtension::Simplify;
+    using enum UI::OrientationSwitch::SimplifiedOrientation;
+    const std::vector<std::pair<int, std::optional<UI::OrientationSwitch::SimplifiedOrientation>>> cases{
+        {0, std::nullopt}, {1, Portrait}, {2, Portrait},     {3, Landscape},
+        {4, Landscape},    {5, Portrait}, {6, std::nullopt},
+    };
+    for (const auto& [value, group] : cases)
+        EXPECT_EQ(Simplify(static_cast<Screen::Orientation>(value)), group) << "orientation " << value;
+
+    Screen::SetSize(1080, 1920);
+    Screen::SetOrientation(Screen::Orientation::AutoRotation);
+    EXPECT_TRUE(Screen::IsPortrait()) << "a device left to turn by itself keeps the upright shape";
+    EXPECT_EQ(UI::OrientationSwitch::ScreenExtension::OrientationSimplified(), Screen::Orientation::Portrait);
+    Screen::SetOrientation(Screen::Orientation::Portrait);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ struct ScreenState {
 } state;
 
 bool Upright(Screen::Orientation orientation) {
-    return orientation == Screen::Orientation::Portrait || orientation == Screen::Orientation::PortraitUpsideDown;
+    return orientation == Screen::Orientation::Portrait || orientation == Screen::Orientation::PortraitUpsideDown ||
+           orientation == Screen::Orientation::AutoRotation;
 }
 
 }  // namespace

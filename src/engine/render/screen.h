@@ -6,7 +6,8 @@
 /// The surface that the game is shown on, with or without a window. It starts as 540 x 1170.
 class Screen {
 public:
-    NESTED_ENUM(Orientation, Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight);
+    /// `AutoRotation` leaves the turn to the device and is laid out upright.
+    NESTED_ENUM(Orientation, Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation);
 
     /// The pixels of touches, cameras and the interface, whatever the resolution of the world's picture.
     static int Width();

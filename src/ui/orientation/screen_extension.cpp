@@ -5,7 +5,8 @@ namespace UI::OrientationSwitch {
 std::optional<SimplifiedOrientation> ScreenExtension::Simplify(Screen::Orientation orientation) {
     switch (orientation) {
         case Screen::Orientation::Portrait:
-        case Screen::Orientation::PortraitUpsideDown: return SimplifiedOrientation::Portrait;
+        case Screen::Orientation::PortraitUpsideDown:
+        case Screen::Orientation::AutoRotation: return SimplifiedOrientation::Portrait;
         case Screen::Orientation::LandscapeLeft:
         case Screen::Orientation::LandscapeRight: return SimplifiedOrientation::Landscape;
     }
