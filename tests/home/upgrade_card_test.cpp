@@ -4,6 +4,7 @@
 
 #include "engine/ui/text/text.h"
 #include "home/editor/home_card_cost.h"
+#include "home/editor/home_editor_resource_upgrade_tab.h"
 #include "home/editor/home_upgrade_card.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
@@ -106,4 +107,17 @@ TEST_F(UpgradeCard, ALateLockLineDoesNotWriteOverTheNextState) {
     game.Advance(0.5);
     EXPECT_EQ(price->GetText(), "Max");
     cost.Unsubscribe(button.Get());
+}
+
+// A node's regrowth shows minutes and seconds within the hour; whole hours are left out.
+TEST(ResourceUpgradeTab, RegrowthTimeShowsMinutesAndSecondsWithinTheHour) {
+    const struct {
+        int seconds;
+        const char* shown;
+    } cases[] = {{0, "00:00"}, {90, "01:30"}, {3599, "59:59"}, {3600, "00:00"}, {3700, "01:40"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(HomeEditorResourceUpgradeTab::RegrowthText(c.seconds),
+                  std::string(c.shown) + "<sprite=\"Clock\" index=0>")
+            << c.seconds;
+    }
 }

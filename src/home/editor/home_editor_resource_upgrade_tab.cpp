@@ -1,5 +1,6 @@
 #include "home/editor/home_editor_resource_upgrade_tab.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/fields.h"
@@ -211,6 +212,10 @@ void HomeEditorResourceUpgradeTab::PlacePriceLine(bool shown) {
     upgradeRequirementHolder->SetActive(shown);
 }
 
+std::string HomeEditorResourceUpgradeTab::RegrowthText(int seconds) {
+    return TimeParser::MinutesText(std::max(seconds, 0) % 3600, 2) + "<sprite=\"Clock\" index=0>";
+}
+
 void HomeEditorResourceUpgradeTab::WriteTierTexts(const HomeResourceTier& tier, TierCard card, int nodes) {
     if (!tier.resourceData) return;
     const ResourceData& resource = *tier.resourceData;
@@ -219,8 +224,7 @@ void HomeEditorResourceUpgradeTab::WriteTierTexts(const HomeResourceTier& tier, 
     const int regrowth = static_cast<int>(resource.regenerationRate.GetMean());
     const std::string level =
         fmt::format("{0}{1}<sprite=\"TinyAxe\" index=0>", Localize("lvl"), resource.requiredToolLevel + 1);
-    // Hours are not shown: a node grows back within the hour.
-    const std::string time = TimeParser::MinutesText(regrowth, 2) + "<sprite=\"Clock\" index=0>";
+    const std::string time = RegrowthText(regrowth);
     const std::string sheet = resource.spriteAsset;
     const Ref<Text> levelText = card == TierCard::InTier    ? upgradeLevelText
                                 : card == TierCard::Current ? currentLevelText

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "home/editor/home_card_cost.h"
@@ -23,6 +24,8 @@ public:
     void OnTicketButtonSelect();
     Ref<RectTransform> UpgradeCardRect() const { return upgradeCardRect; }
     bool Available() const { return _available; }
+    /// How long a node takes to grow back, as minutes and seconds within the hour: hours are not shown.
+    static std::string RegrowthText(int seconds);
 
     void Describe(Fields& fields) override;
 
