@@ -23,6 +23,10 @@ inline Curve CreateEaseInCurve(float height = 1) {
 inline Curve CreateEaseOutCurve(float height = 1) {
     return {{{0, 0, 1, 1}, {1, height}}};
 }
+/// Speeds up as a square to the middle and slows down as one after it; Hermite keys give the quadratics exactly.
+inline Curve CreateInOutQuadCurve(float height = 1) {
+    return {{{0, 0}, {0.5f, height / 2, 2 * height, 2 * height}, {1, height}}};
+}
 inline Curve CreateWaveCurve(float height = 1) {
     return {{{0, 0}, {0.5f, height}, {1, 0}}};
 }
@@ -35,6 +39,7 @@ inline const Curve linear = CreateLinearCurve();
 inline const Curve smooth = CreateSmoothCurve();
 inline const Curve easeIn = CreateEaseInCurve();
 inline const Curve easeOut = CreateEaseOutCurve();
+inline const Curve inOutQuad = CreateInOutQuadCurve();
 inline const Curve wave = CreateWaveCurve();
 
 }  // namespace Curves

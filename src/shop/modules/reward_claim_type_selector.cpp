@@ -51,7 +51,8 @@ void RewardClaimTypeSelector::ToggleClaimType() {
     const bool ticket = _rewardClaimType == RewardClaimType::Ticket;
     const float length = animationDuration;
     const auto fade = [length](ProcessHandle& process, const Ref<Image>& image, Color to) {
-        process.Run(TransitionGraphicColor(image, length, image->GetColor(), to).GetTransition(true));
+        process.Run(
+            TransitionGraphicColor(image, length, image->GetColor(), to, Curves::inOutQuad).GetTransition(true));
     };
     fade(_colorAnimation, background, ticket ? ticketColor : adColor);
     fade(_ticketFadeAnimation, claimTicketType, ticket ? opaqueColor : transparentColor);
@@ -59,7 +60,7 @@ void RewardClaimTypeSelector::ToggleClaimType() {
     fade(_ticketIconFadeAnimation, ticketIcon, ticket ? opaqueColor : semiTransparentColor);
     fade(_adIconFadeAnimation, adIcon, ticket ? semiTransparentColor : opaqueColor);
     _moveAnimation.Run(TransitionAnchoredPosition(selectTransform, length, selectTransform->AnchoredPosition(),
-                                                  ticket ? ticketPosition : adPosition)
+                                                  ticket ? ticketPosition : adPosition, Curves::inOutQuad)
                            .GetTransition(true));
     ToggleSceneObjects();
     OnRewardClaimTypeSet.Raise(_rewardClaimType);
