@@ -12,7 +12,7 @@
 #include "engine/ui/text/text.h"
 #include "foundation/animation/animated_movement.h"
 #include "foundation/animation/animated_rotation.h"
-#include "foundation/utilities/time_parser.h"
+#include "home/editor/home_editor_resource_upgrade_tab.h"
 #include "home/editor/home_editor_screen.h"
 #include "home/items/flag.h"
 #include "home/items/home_refinery_data.h"
@@ -116,7 +116,7 @@ void HomeShopScreen::ShowInfoLine(Ref<HomeShopCard> card) {
         info += SpriteTag(r.spriteAsset) + "<br>";
         info += Localize("lvl") + fmt::format("{0}", r.requiredToolLevel + 1) + SpriteTag(tool) + "<br>";
         const int regeneration = static_cast<int>(Mean(r.regenerationRate));
-        info += TimeParser::MinutesText(regeneration, 2) + SpriteTag("Clock") + "<br>";
+        info += HomeEditorResourceUpgradeTab::RegrowthText(regeneration) + "<br>";
         atlases = {"UI/Clock", std::string("UI/") + tool, "UI/Prestige", "LevelResources/" + r.spriteAsset,
                    "UI/BuildClock"};
     } else if (data.As<HomeRefineryData>()) {
