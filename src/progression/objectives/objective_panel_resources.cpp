@@ -116,5 +116,8 @@ void ObjectivePanel::ShowRefineryRequirements(const std::string& pieceAddress) {
 
 void ObjectivePanel::UpdateResourcePanelForConstruction(Ref<Construction> construction) {
     if (!construction || !OnObjectiveLevel()) return;
-    objectiveResourcePanel->SetResourcesNeeded(ConstructionRecords(*construction), nullptr);
+    const auto records = ConstructionRecords(*construction);
+    objectiveResourcePanel->SetResourcesNeeded(records, nullptr);
+    // A site paid in full asks for nothing more while it goes up; the list would stand there as an empty box.
+    if (records.empty()) ResourcePanelSetVisible(false);
 }
