@@ -189,7 +189,8 @@ void TicketPackShopModuleItem::BuyButtonAction() {
     const std::string product = discounted ? discountedKey : _purchaseId;
     const Ref<TicketPackShopModule> module = _ticketModule;
     const Asset<Sprite> sprite = _ticketOfferData->particleSprite;
-    Shop::Modules::BuyPack(module->Family(), _itemIndex, product, {_purchaseId, discountedKey}, this,
+    Shop::Modules::BuyPack(module->Family(), _itemIndex, product,
+                           {_ticketOfferData->Amount(), _ticketOfferData->PercentedAmount()}, this,
                            {this, [this, module, sprite](int amount) { module->TicketsBought(this, amount, sprite); }});
 }
 
@@ -289,10 +290,9 @@ void ResourceCrateModuleItem::Setup(Ref<ShopModule> module, Asset<IAPOfferData> 
 void ResourceCrateModuleItem::BuyButtonAction() {
     if (!_crateOfferData || !_crateModule) return;
     const std::string product = AssetManager::IAPShop().GetCrateOfferIDByType(_crateOfferData->type);
-    const auto& discounts = Shop::ShopManager::I->DiscountsManager();
-    const std::string discountedKey = discounts ? discounts->GetDiscountedKey(product) : "";
     const Ref<ResourceCratesModule> module = _crateModule;
     const Asset<Sprite> sprite = _crateOfferData->particleSprite;
-    Shop::Modules::BuyPack(PackFamily::Crates, _itemIndex, product, {product, discountedKey}, this,
+    Shop::Modules::BuyPack(PackFamily::Crates, _itemIndex, product,
+                           {_crateOfferData->Amount(), _crateOfferData->PercentedAmount()}, this,
                            {this, [this, module, sprite](int amount) { module->CratesBought(this, amount, sprite); }});
 }

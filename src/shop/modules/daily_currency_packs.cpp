@@ -84,18 +84,11 @@ ShopModuleController::Offers CoinsShopModuleController::GetOffersByType() const 
     return {_shopData->coinOffers.begin(), _shopData->coinOffers.end()};
 }
 
-void BuyTokenPack(const std::string& productId, const std::string& place, Action<int> show) {
+void BuyTokenPack(const std::string& productId, int rewardAmount, const std::string& place, Action<int> show) {
     const auto granted = MakeShared<int>(-1);
     GamePurchaser::I->BuyProduct(
-        productId, Action<const std::string&>::Unowned([granted, productId, place](const std::string& id) {
-            if (id != productId) {
-                Log::Error("A token card completed the product {0}, which it does not sell; nothing granted", id);
-                return;
-            }
-            const ShopData& shop = AssetManager::IAPShop();
-            const auto pack = shop.GetTokenOfferByType(shop.GetTokenOfferTypeByID(id));
-            if (!pack) return;
-            *granted = pack->RewardAmount();
+        productId, Action<const std::string&>::Unowned([granted, rewardAmount, place](const std::string&) {
+            *granted = rewardAmount;
             SaveManager::I->Resources()->AddResource(ResourceType::Token, *granted, {.save = true, .refresh = true});
             GameSave& game = *SaveManager::I->Game();
             game.SetPurchaseWasMade(true);
@@ -262,10 +255,11 @@ void TokensShopModuleItem::BuyButtonAction() {
         if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
         return module->TokensBought(this, true, amount, sprite);
     }
-    Shop::Modules::BuyTokenPack(_purchaseId, "Token Shop", {this, [this, module, sprite](int granted) {
-                                                                SoundManager::I->ConfirmedPurchace();
-                                                                module->TokensBought(this, false, granted, sprite);
-                                                            }});
+    Shop::Modules::BuyTokenPack(_purchaseId, _tokenOfferData->RewardAmount(), "Token Shop",
+                                {this, [this, module, sprite](int granted) {
+                                     SoundManager::I->ConfirmedPurchace();
+                                     module->TokensBought(this, false, granted, sprite);
+                                 }});
 }
 
 Shared<CoinsShopModuleController> CoinsShopModule::Controller() const {

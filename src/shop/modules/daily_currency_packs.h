@@ -58,9 +58,9 @@ private:
     FreeClaimCycle _freeClaim;
 };
 
-/// Buys a token pack in the store: the grant runs inside the store's completion, for this product only; `show` follows
-/// with the amount granted while its owner lives.
-void BuyTokenPack(const std::string& productId, const std::string& place, Action<int> show);
+/// Buys a token pack in the store: the grant, the card's `rewardAmount`, runs inside the store's completion; `show`
+/// follows with the amount granted while its owner lives.
+void BuyTokenPack(const std::string& productId, int rewardAmount, const std::string& place, Action<int> show);
 
 }  // namespace Shop::Modules
 

@@ -35,22 +35,12 @@ int FamilySlots(PackFamily family) {
     }
 }
 
-/// What a pack grants: its amount, and the amount with the first-purchase bonus.
-struct PackNumbers {
-    int amount = 0;
-    int percentedAmount = 0;
-};
-
-std::optional<PackNumbers> FindPack(PackFamily family, const std::string& productId) {
+/// The ticket or bucks pack of a completed product; the lookups answer type 0 for a product that no pack sells.
+std::optional<PackAmounts> FindPack(PackFamily family, const std::string& productId) {
     const ShopData& shop = AssetManager::IAPShop();
-    if (family == PackFamily::Crates) {
-        const auto pack = shop.GetCrateOfferByType(shop.GetCrateOfferTypeByID(productId));
-        if (pack) return PackNumbers{pack->Amount(), pack->PercentedAmount()};
-        return std::nullopt;
-    }
     const auto pack = family == PackFamily::Tickets ? shop.GetTicketOfferByType(shop.GetTicketOfferTypeByID(productId))
                                                     : shop.GetBucksOfferByType(shop.GetBucksOfferTypeByID(productId));
-    if (pack) return PackNumbers{pack->Amount(), pack->PercentedAmount()};
+    if (pack) return PackAmounts{pack->Amount(), pack->PercentedAmount()};
     return std::nullopt;
 }
 
@@ -69,13 +59,8 @@ bool FirstPurchaseBonusOn(PackFamily family) {
     return std::ranges::none_of(FirstPurchaseFlags(family), std::identity{});
 }
 
-std::optional<int> GrantPack(PackFamily family, int slot, const std::string& productId,
-                             const std::vector<std::string>& ownProducts) {
-    if (productId.empty() || std::ranges::find(ownProducts, productId) == ownProducts.end()) {
-        Log::Error("A {0} card completed the product {1}, which it does not sell; nothing granted", family, productId);
-        return std::nullopt;
-    }
-    const std::optional<PackNumbers> pack = FindPack(family, productId);
+std::optional<int> GrantPack(PackFamily family, int slot, const std::string& productId, PackAmounts cardPack) {
+    const std::optional<PackAmounts> pack = family == PackFamily::Crates ? cardPack : FindPack(family, productId);
     if (!pack) {
         Log::Error("No {0} pack sells the product {1}; nothing granted", family, productId);
         return std::nullopt;
@@ -98,12 +83,12 @@ std::optional<int> GrantPack(PackFamily family, int slot, const std::string& pro
     return amount;
 }
 
-void BuyPack(PackFamily family, int slot, const std::string& productId, std::vector<std::string> ownProducts,
-             Ref<ShopModuleItem> item, Action<int> show) {
+void BuyPack(PackFamily family, int slot, const std::string& productId, PackAmounts cardPack, Ref<ShopModuleItem> item,
+             Action<int> show) {
     const auto granted = MakeShared<std::optional<int>>();
     GamePurchaser::I->BuyProduct(
-        productId, Action<const std::string&>::Unowned([family, slot, ownProducts, granted](const std::string& id) {
-            *granted = GrantPack(family, slot, id, ownProducts);
+        productId, Action<const std::string&>::Unowned([family, slot, cardPack, granted](const std::string& id) {
+            *granted = GrantPack(family, slot, id, cardPack);
         }),
         {item, [granted, show](const std::string&) {
              if (*granted) show(**granted);

@@ -19,14 +19,21 @@ ENUM(PackFamily, Tickets, Bucks, Crates);
 std::vector<bool>& FirstPurchaseFlags(PackFamily family);
 /// While no pack of the family was bought the cards show, and grant, the first-purchase bonus.
 bool FirstPurchaseBonusOn(PackFamily family);
-/// The grant of a bought pack: checked against the products of the card (its own or discounted id), flagged at
-/// its slot, counted, saved. The amount granted, or none for a foreign product, which is logged.
-std::optional<int> GrantPack(PackFamily family, int slot, const std::string& productId,
-                             const std::vector<std::string>& ownProducts);
+/// What a pack grants: its amount, and the amount with the first-purchase bonus.
+struct PackAmounts {
+    int amount = 0;
+    int percentedAmount = 0;
+};
+
+/// The grant of a pack as the store completed it, flagged at its slot, counted, saved. A ticket or bucks pack is
+/// the catalogue's pack of the completed product (its own or discounted id), the pack of type 0 for a product that
+/// none sells; a crate card grants its own pack, `cardPack`. The amount granted, or none when the catalogue has no
+/// such pack, which is logged.
+std::optional<int> GrantPack(PackFamily family, int slot, const std::string& productId, PackAmounts cardPack);
 /// Buys a pack through the store; the grant runs whether or not the card still exists, `show` only while it does,
 /// with the amount granted.
-void BuyPack(PackFamily family, int slot, const std::string& productId, std::vector<std::string> ownProducts,
-             Ref<ShopModuleItem> item, Action<int> show);
+void BuyPack(PackFamily family, int slot, const std::string& productId, PackAmounts cardPack, Ref<ShopModuleItem> item,
+             Action<int> show);
 /// A pack's amount on its card, as the ticket, bucks, token and coin cards write it: one decimal at most, rounded
 /// down, with the magnitude's suffix ("123K", "1.2K", "438").
 std::string PackAmount(int amount);

@@ -59,7 +59,8 @@ void TokenOfferShopModule::OnDeactivated() {
 void TokenOfferShopModule::PurchaseButton() {
     if (!_offerItem || !_offerItem->GetTokenOfferData()) return;
     GameUI::ClickFeedback(SoundManager::ButtonType::Suspend, true);
-    Shop::Modules::BuyTokenPack(_offerItem->GetTokenOfferData()->GetPurchaseID(), "Token Offer",
+    const Asset<TokenOfferData>& offer = _offerItem->GetTokenOfferData();
+    Shop::Modules::BuyTokenPack(offer->GetPurchaseID(), offer->RewardAmount(), "Token Offer",
                                 {this, &TokenOfferShopModule::TicketsBought});
 }
 
