@@ -198,12 +198,16 @@ void QuestScreen::SetupCard(int index) {
                              {this, &QuestScreen::SetupCard});
 }
 
+// Both sequences time everything from their own start: card i turns i steps after it, and what follows the cards
+// waits for its delay from that start, not from the last card.
 Routine QuestScreen::CloseAndOpen() {
+    float elapsed = 0;
     for (int i = 0; i < std::ssize(questCards); ++i) {
+        if (i > 0) co_yield Wait::UnscaledSeconds(CARD_STEP);
+        elapsed = CARD_STEP * static_cast<float>(i);
         questCards[i]->CloseCard();
-        co_yield Wait::UnscaledSeconds(CARD_STEP);
     }
-    co_yield Wait::UnscaledSeconds(openAfterTime);
+    co_yield Wait::UnscaledSeconds(std::max(openAfterTime - elapsed, 0.f));
     co_yield OpenCards(0);
 }
 
@@ -211,11 +215,13 @@ Routine QuestScreen::OpenCards(float delay) {
     co_yield Wait::UnscaledSeconds(delay);
     _openStarted = true;
     Manager().StartQuests();
+    float elapsed = 0;
     for (int i = 0; i < std::ssize(questCards); ++i) {
+        if (i > 0) co_yield Wait::UnscaledSeconds(CARD_STEP);
+        elapsed = CARD_STEP * static_cast<float>(i);
         questCards[i]->OpenCard();
-        co_yield Wait::UnscaledSeconds(CARD_STEP);
     }
-    co_yield Wait::UnscaledSeconds(OPENING_ENDS_AFTER);
+    co_yield Wait::UnscaledSeconds(std::max(OPENING_ENDS_AFTER - elapsed, 0.f));
     _openStarted = false;
     RefreshButtonAvailability();
     rerollContent->SetActive(true);
