@@ -232,7 +232,9 @@ void AuthManager::Logout() {
 void AuthManager::ForceLogout() {
     _awaitingServer = false;
     _serverSignInFailed = false;
-    const std::string inUse = RemoteStorageManager::I ? RemoteStorageManager::I->AccountId() : "";
+    // After a switch to another account, that account is the one to come back from: signing in to the first again
+    // then takes its cloud saves instead of uploading the other's over them.
+    const std::string inUse = RemoteStorageManager::I ? RemoteStorageManager::I->AccountInUse() : "";
     if (LocalIdentity) {
         LocalIdentity->accountId.clear();
         LocalIdentity->previousAccountId = inUse;

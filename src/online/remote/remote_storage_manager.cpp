@@ -116,6 +116,11 @@ std::string RemoteStorageManager::AccountId() const {
     return AssumedAccountId && !AssumedAccountId->empty() ? *AssumedAccountId : _accountId;
 }
 
+std::string RemoteStorageManager::AccountInUse() const {
+    std::string id = AccountId();
+    return id.empty() && account ? account->Id : id;
+}
+
 Wait RemoteStorageManager::SavesLoaded() {
     return Wait::Until(
         [] { return SaveManager::I && SaveManager::I->Game() && GameManager::I && GameManager::I->Ready(); });

@@ -22,6 +22,9 @@ public:
 
     /// The assumed account id when there is one, else the known one.
     std::string AccountId() const;
+    /// The account that the uploads go to: `AccountId`, or the account signed in to when a sign-in switched to another
+    /// account, which leaves `AccountId` empty until the next start.
+    std::string AccountInUse() const;
     void SetAccountId(std::string accountId) { _accountId = std::move(accountId); }
 
     /// Signs in with `AccountId`; ends when the server has answered.
