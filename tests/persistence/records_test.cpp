@@ -336,6 +336,16 @@ TEST_F(Records, ANewSeasonClearsBothPassesButNotTheInfoPopup) {
     EXPECT_EQ(season.MidnightEpoch(), (SERVER_TIME / 86400 + 1) * 86400);
 }
 
+// The event shop keeps -1 as the stock of an item without a limit, so that it stays for sale after a restart.
+TEST_F(Records, AnUnlimitedShopItemKeepsItsStockThroughALoad) {
+    Store("SeasonEventData.json", R"({"savedVersion":"1.0.1","si":[{"k":"Wood500","a":-1},{"k":"Tickets10","a":2}]})");
+    Start();
+    const SeasonEventSave& season = *hub->GetSeasonEventSave();
+    EXPECT_EQ(season.GetShopAmountLeft("Wood500"), -1);
+    EXPECT_EQ(season.GetShopAmountLeft("Tickets10"), 2);
+    EXPECT_TRUE(scene.TakeWarnings().empty());
+}
+
 // A damaged or hand-edited save whose counts, indexes and percents lie outside what the game can use: each comes back
 // to the nearer end with one warning, and the rest of its record is read as stored. A remote value outside its range is
 // brought back when it is fetched.

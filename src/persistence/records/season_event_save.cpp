@@ -8,7 +8,7 @@
 
 void ShopItemsSave::Describe(Fields& fields) {
     fields("k", key);
-    fields("a", amountLeft).AtLeast(0);
+    fields("a", amountLeft).AtLeast(-1);
 }
 
 void PassRewardsSave::Describe(Fields& fields) {

@@ -9,7 +9,7 @@
 /// The stock of one item of the event shop.
 struct ShopItemsSave {
     std::string key;     ///< "k"
-    int amountLeft = 0;  ///< "a"
+    int amountLeft = 0;  ///< "a": purchases left; -1 for an item without a limit
 
     void Describe(Fields& fields);
 };
