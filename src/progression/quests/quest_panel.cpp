@@ -141,7 +141,8 @@ void QuestPanel::ChangeParent(Screen::Orientation orientation) {
     if (questsAvailableObject->IsActive()) return;
     portraitBlock->GetObject()->SetActive(portrait);
     landscapeBlock->GetObject()->SetActive(!portrait);
-    expandButton->GetObject()->SetActive(!portrait);
+    // The fold arrow comes back with the trackers that it folds; with none there is nothing to fold.
+    expandButton->GetObject()->SetActive(false);
     if (!portrait && active > 0) SetExtended();
 }
 
