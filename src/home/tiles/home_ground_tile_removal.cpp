@@ -153,7 +153,8 @@ void HomeGroundTile::PayRefund(const RefundTotal& refund, float multiplier) {
     const Ref<Level> level = GetLevel();
     if (refund.tickets > 0) {
         const int granted = static_cast<int>(std::floor(multiplier * static_cast<float>(refund.tickets)));
-        SaveManager::I->Game()->AddTickets(granted, false);
+        // No ticket flies to the header here, so the counters and prices that show tickets are told at once.
+        SaveManager::I->Game()->AddTickets(granted, true);
         const Vector3 at = popup;
         AssetManager::LoadSpriteAsset(
             TICKET_SPRITE_ASSET, {this, [level, granted, at, facing](auto) {
