@@ -1,7 +1,5 @@
 #include "season_events/ui/season_activity_tab.h"
 
-#include <cmath>
-
 #include "engine/animation/tween.h"
 #include "engine/core/date_time.h"
 #include "engine/data/fields.h"
@@ -160,8 +158,9 @@ void SeasonActivityTab::SetupItems() {
         _itemsSpawned[index]->GetComponent<SeasonActivityCard>()->Setup(index < activities.size() ? &activities[index]
                                                                                                   : nullptr);
     }
-    // Below the last row, whole or not: a part of a row would set the countdown over its cards.
-    const float rows = std::ceil(static_cast<float>(_itemsSpawned.size()) / 3);
+    // A third of a row for each card; hanging from its top edge, the countdown stays clear of a last row that is not
+    // full as well.
+    const float rows = static_cast<float>(_itemsSpawned.size()) / 3;
     const Ref<RectTransform> countdown = dayLeftLabel->GetRectTransform();
     countdown->SetAnchoredPosition({0, -rows * RowHeights - OffsetForDaysLeft});
     // The scrolled area grows to hold the countdown, so that a short view reaches it.
