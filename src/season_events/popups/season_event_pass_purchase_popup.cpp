@@ -101,6 +101,7 @@ void SeasonEventPassPurchasePopup::OnOrientationChanged(Screen::Orientation scre
     switch (screenOrientation) {
         case Portrait:
         case PortraitUpsideDown:
+        case AutoRotation:
             SetContentRectTransformData(premium ? portraitWithPremiumContentRectTransformData
                                                 : portraitContentRectTransformData);
             break;
