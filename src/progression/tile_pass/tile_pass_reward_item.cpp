@@ -31,6 +31,8 @@ namespace {
 
 // The lock's clip raises it as the lock falls away.
 constexpr const char* UNLOCK_EVENT = "Unlock";
+/// A single collected reward flies at most this many particles.
+constexpr int MAX_PARTICLES = 10;
 
 }  // namespace
 
@@ -244,9 +246,9 @@ void TilePassRewardItem::Claim() {
 void TilePassRewardItem::OnSingleResourceCollected() {
     const Vector3 from = GetTransform()->Position();
     if (_tilePassReward.rewardType == TilePassRewardType::Resource) {
-        ResourceFlyAnimator::Fly(_tilePassReward.resourceType, _tilePassReward.amount, from);
+        ResourceFlyAnimator::Fly(_tilePassReward.resourceType, _tilePassReward.amount, from, {}, MAX_PARTICLES);
     } else {
-        TicketFlyAnimation::Fly(_tilePassReward.amount, from);
+        TicketFlyAnimation::Fly(_tilePassReward.amount, from, {}, MAX_PARTICLES);
     }
 }
 

@@ -31,9 +31,10 @@ void CountUp(ResourceFlySettings settings, int saved, const Action<int>& show, c
 }
 
 ResourceFlySettings UsualFlight(int amount, Vector3 from, Ref<RectTransform> target, Asset<Sprite> sprite,
-                                Action<> onComplete) {
+                                Action<> onComplete, int maxParticles) {
     ResourceFlySettings settings;
     settings.rewardAmount = amount;
+    settings.maxObjectCount = maxParticles;
     settings.startWorldPosition = from;
     settings.particleSettings = ParticleSettings(target, std::move(sprite));
     settings.onComplete = std::move(onComplete);
@@ -50,9 +51,11 @@ void ResourceFlyAnimator::Fly(ResourceFlySettings settings, ResourceType type) {
             {panel, [panel, type] { panel->Refresh(type); }});
 }
 
-void ResourceFlyAnimator::Fly(ResourceType type, int amount, Vector3 from, Action<> onComplete) {
+void ResourceFlyAnimator::Fly(ResourceType type, int amount, Vector3 from, Action<> onComplete, int maxParticles) {
     const Action<Asset<Sprite>> fly(GameUI::I, [=](Asset<Sprite> sprite) {
-        Fly(UsualFlight(amount, from, GameUI::I->resourcePanel->GetResourcePivot(type), sprite, onComplete), type);
+        Fly(UsualFlight(amount, from, GameUI::I->resourcePanel->GetResourcePivot(type), sprite, onComplete,
+                        maxParticles),
+            type);
     });
     AssetManager::Assets().LoadResourceData(
         type, {GameUI::I, [fly](Asset<ResourceData> data) { data->LoadParticleSprite(fly); }});
@@ -65,7 +68,7 @@ void TicketFlyAnimation::Fly(ResourceFlySettings settings) {
             {panel, &TicketPanel::Refresh});
 }
 
-void TicketFlyAnimation::Fly(int amount, Vector3 from, Action<> onComplete) {
+void TicketFlyAnimation::Fly(int amount, Vector3 from, Action<> onComplete, int maxParticles) {
     Fly(UsualFlight(amount, from, GameUI::I->ticketPanel->ParticlePivot(), AssetManager::Assets().ticketSprite,
-                    std::move(onComplete)));
+                    std::move(onComplete), maxParticles));
 }

@@ -9,7 +9,8 @@ namespace ResourceFlyAnimator {
 
 void Fly(ResourceFlySettings settings, ResourceType type);
 /// The usual flight of a reward that has already been added to the save.
-void Fly(ResourceType type, int amount, Vector3 from, Action<> onComplete = {});
+void Fly(ResourceType type, int amount, Vector3 from, Action<> onComplete = {},
+         int maxParticles = ResourceFlySettings::DEFAULT_OBJECT_COUNT);
 
 }  // namespace ResourceFlyAnimator
 
@@ -17,6 +18,7 @@ namespace TicketFlyAnimation {
 
 void Fly(ResourceFlySettings settings);
 /// The usual flight of tickets that have already been added to the save.
-void Fly(int amount, Vector3 from, Action<> onComplete = {});
+void Fly(int amount, Vector3 from, Action<> onComplete = {},
+         int maxParticles = ResourceFlySettings::DEFAULT_OBJECT_COUNT);
 
 }  // namespace TicketFlyAnimation
