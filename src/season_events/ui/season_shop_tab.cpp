@@ -170,15 +170,22 @@ void SeasonShopCard::SetupPicture(const EventShopItem& item) {
             }
             break;
         }
-        case Building:
-            AssetManager::LoadAsset<HomeDecorationData>("Decorations/" + item.ItemKey() + ".asset",
+        case Building: {
+            // The first decoration of the list that the player does not own yet.
+            const std::string building = _eventManager->ShopManager().GetAvailableShopReward(item).first;
+            if (building.empty()) {
+                icon->GetObject()->SetActive(false);
+                _isAvailable = false;
+                break;
+            }
+            AssetManager::LoadAsset<HomeDecorationData>("Decorations/" + building + ".asset",
                                                         {this,
                                                          [this](Asset<HomeDecorationData> decoration) {
                                                              if (decoration) Icons::Show(icon, decoration->GetSprite());
                                                          }},
                                                         true);
-            if (_eventManager->ShopManager().GetAvailableShopReward(item).first.empty()) _isAvailable = false;
             break;
+        }
         case Attribute:
         case Effect:
             icon->GetObject()->SetActive(false);
