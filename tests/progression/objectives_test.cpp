@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "audio_input/controls/controls_manager.h"
+#include "characters/npc/npc_data.h"
 #include "characters/player/player.h"
+#include "engine/scene/transform.h"
 #include "persistence/records/objective_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "progression/objectives/objective_data.h"
 #include "progression/objectives/objective_manager.h"
+#include "progression/objectives/objective_panel.h"
 #include "progression/objectives/remote_objective_data.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/levels/level_manager.h"
 #include "support/game/test_game.h"
+#include "ui/core/game_ui.h"
+#include "ui/previews/preview_object.h"
+#include "ui/previews/template_preview.h"
+#include "ui/screens/hud/gameplay_screen.h"
 #include "world/level/level.h"
 
 using Objectives::RemoteObjectiveData::ObjectiveImportData;
@@ -123,4 +131,22 @@ TEST_F(ObjectiveChain, TheGuideArrowOfOneObjectiveLeavesTheTrackingOfTheNextFree
     EXPECT_EQ(level->CameraMode(), LevelCameraMode::Touch) << "the camera comes back after 1.5 + 0.7 s";
     EXPECT_TRUE(ControlsManager::I->Enabled());
     game.TakeErrors();
+}
+
+TEST_F(ObjectiveChain, AKillObjectiveShowsTheEnemyAtItsKindsSmallPreviewPose) {
+    manager->CompleteCurrentObjective();
+    ASSERT_TRUE(game.RunUntil([this] { return Current() == 2; }, 5));
+    Asset<NPCData> grunt;
+    AssetManager::LoadAsset<NPCData>(
+        "Pawns/Grunt.asset", Action<Asset<NPCData>>::Unowned([&grunt](Asset<NPCData> loaded) { grunt = loaded; }),
+        true);
+    const auto panel = GameUI::I->GetGameplayScreen<GameplayScreen>()->GetObjectivePanel();
+    const auto preview = panel->GetObject()->GetComponentInChildren<Qivra::UI::Elements::TemplatePreview>(true);
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(game.RunUntil([&] { return grunt && preview->CurrentPreviewObject(); }, 5));
+    const Transform& model = *preview->CurrentPreviewObject()->GetTransform();
+    const Orientation& pose = grunt->previewOrientationSmall;
+    EXPECT_TRUE(model.LocalPosition() == pose.Offset());
+    EXPECT_TRUE(model.LocalRotation() == pose.Rotation());
+    EXPECT_TRUE(model.LocalScale() == pose.Scale());
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/animation/animator_event_handler.h"
+#include "foundation/animation/orientation.h"
 #include "foundation/utilities/math_ext.h"
 #include "persistence/records/objective_save.h"
 #include "persistence/records/settings_save.h"
@@ -247,17 +248,15 @@ void ObjectivePanel::ShowWayOut() {
 }
 
 void ObjectivePanel::ShowEnemyPreview() {
-    // The enemy kinds have no pose of their own for small previews: one pose frames them all.
-    static const Vector3 PREVIEW_OFFSET{0, -0.9f, 0};
-    static const Quaternion PREVIEW_ROTATION = Quat::Euler({0, 150, 0});
     if (!preview) return PopRequirementIcon();
     const int serial = _objectiveSerial;
     AssetManager::LoadAsset<NPCData>(_currentObjectiveData.requirementAddress,
                                      {this,
                                       [this, serial](Asset<NPCData> enemy) {
                                           if (!enemy || serial != _objectiveSerial) return;
+                                          const Orientation& pose = enemy->previewOrientationSmall;
                                           preview->SetupSkinPreview(
-                                              enemy, PREVIEW_OFFSET, PREVIEW_ROTATION, Vec3::ONE,
+                                              enemy, pose.Offset(), pose.Rotation(), pose.Scale(),
                                               {this, [this, serial] {
                                                    if (serial != _objectiveSerial) return;
                                                    PopRequirementIcon();
