@@ -201,16 +201,14 @@ void SeasonShopCard::SetupDescription(const EventShopItem& item) {
         descriptionLabel->SetText(Localize(item.descriptionKey));
         return;
     }
+    // A percentage reads as its number of hundredths, 25 for a quarter; the description writes the percent sign.
     float value = 0;
     if (item.type == SeasonEventRewardType::Attribute) {
         value = item.attribute.valueRange.max;
     } else if (item.effect) {
         value = item.effect->Value() * (item.effect->GetValueType() == ::Core::ValueType::Percentage ? 100 : 1);
     }
-    const bool percentage = item.type == SeasonEventRewardType::Attribute
-                                ? item.attribute.valueType == ::Core::ValueType::Percentage
-                                : item.effect && item.effect->GetValueType() == ::Core::ValueType::Percentage;
-    descriptionLabel->SetText(Localize(item.descriptionKey, ToText(value) + (percentage ? "%" : ""), "<br>"));
+    descriptionLabel->SetText(Localize(item.descriptionKey, ToText(value), "<br>"));
     amountObject->SetActive(false);
 }
 
