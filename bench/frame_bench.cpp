@@ -211,17 +211,66 @@ bool StartOn(Simulation& game, std::string_view level) {
     return true;
 }
 
-bool ChangeLevel(Simulation& game, const std::string& level) {
+/// With `ORAVINE_BENCH_FRAMES` naming a folder, every frame of a scenario's level changes, to find which frames and
+/// which changes make the max: for each, the change and the frame within it, its time, the part of it that the lock
+/// step waited for background work (the save that the change starts among it), whether a save ran before and after
+/// it, and when it started by the monotonic clock, in seconds, as `perf record -k mono` stamps its samples.
+class ChangeFrames {
+public:
+    explicit ChangeFrames(std::string_view name) {
+        const char* folder = std::getenv("ORAVINE_BENCH_FRAMES");
+        if (!folder) return;
+        std::string file(name);
+        std::ranges::replace(file, '/', '_');
+        _out.open(fmt::format("{}/{}.txt", folder, file));
+        _out << "change frame ms waited_ms saving_before saving_after start_s\n";
+    }
+
+    bool Recording() const { return _out.is_open(); }
+
+    /// One frame of the change under way.
+    void Step(Simulation& game) {
+        const bool saving = SaveManager::I && SaveManager::I->Saving();
+        const double waited = Task::LockStepWaited();
+        const Clock::time_point start = Clock::now();
+        game.Step();
+        _out << fmt::format("{} {} {:.3f} {:.3f} {:d} {:d} {:.6f}\n", _change, _frame++, MillisecondsSince(start),
+                            (Task::LockStepWaited() - waited) * 1000, saving,
+                            SaveManager::I && SaveManager::I->Saving(),
+                            std::chrono::duration<double>(start.time_since_epoch()).count());
+    }
+
+    void EndChange() {
+        ++_change;
+        _frame = 0;
+    }
+
+private:
+    std::ofstream _out;
+    int _change = 0;
+    int _frame = 0;
+};
+
+bool ChangeLevel(Simulation& game, const std::string& level, ChangeFrames* record = nullptr) {
     const Ref<GameManager> before = GameManager::I;
     before->ChangeLevel(level, -1);
-    return game.RunUntil([&] { return !before && Simulation::GameStarted(); }) &&
-           LevelManager::CurrentLevelId() == level;
+    const auto started = [&] { return !before && Simulation::GameStarted(); };
+    if (!record || !record->Recording()) return game.RunUntil(started) && LevelManager::CurrentLevelId() == level;
+    // As `RunUntil` steps, with each frame recorded.
+    bool ended = started();
+    for (int framesLeft = static_cast<int>(std::round(30 / Simulation::FRAME_SECONDS)); !ended && framesLeft > 0;
+         --framesLeft) {
+        record->Step(game);
+        ended = started();
+    }
+    record->EndChange();
+    return ended && LevelManager::CurrentLevelId() == level;
 }
 
 /// The wall time of a level change, or nothing with a line on the error stream when it does not end.
-std::optional<double> TimedChange(Simulation& game, const std::string& level) {
+std::optional<double> TimedChange(Simulation& game, const std::string& level, ChangeFrames* record = nullptr) {
     const Clock::time_point start = Clock::now();
-    if (ChangeLevel(game, level)) return MillisecondsSince(start);
+    if (ChangeLevel(game, level, record)) return MillisecondsSince(start);
     fmt::print(stderr, "bench: the change to {} does not end\n", level);
     return std::nullopt;
 }
@@ -485,9 +534,10 @@ int Levels() {
     const long started = ResidentMegabytes();
     std::vector<double> changes;
     long afterFirstRound = 0;
+    ChangeFrames record("Level/Change");
     for (int change = 0; change < CHANGES; ++change) {
         const std::string level = change % 2 == 0 ? "Level1" : "TestBench";
-        const std::optional<double> milliseconds = TimedChange(game, level);
+        const std::optional<double> milliseconds = TimedChange(game, level, &record);
         if (!milliseconds) return 1;
         changes.push_back(*milliseconds);
         game.Advance(1);
@@ -624,9 +674,10 @@ int HomeLevels(const char* folder) {
     Simulation game({.dataFolder = folder, .remote = std::string(MENU_OFF)});
     if (!game.RunUntilStarted() || !game.RunUntil(FullHomeSpawned, 30)) return 1;
     std::vector<double> changes;
+    ChangeFrames record("Level/HomeChange");
     for (int change = 0; change < CHANGES; ++change) {
         const std::string level = change % 2 == 0 ? "Level1" : "LevelHome";
-        const std::optional<double> milliseconds = TimedChange(game, level);
+        const std::optional<double> milliseconds = TimedChange(game, level, &record);
         if (!milliseconds) return 1;
         changes.push_back(*milliseconds);
         game.Advance(1);
