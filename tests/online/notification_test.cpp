@@ -5,6 +5,7 @@
 #include "online/versions/version_validator.h"
 #include "persistence/preference_keys.h"
 #include "platform/device/preferences.h"
+#include "platform/notifications/local_notifications.h"
 #include "support/test_scene.h"
 #include "support/test_services.h"
 
@@ -29,6 +30,21 @@ TEST(NotificationManager, KeepsOneReminderAGroupDueFromTheLastRequest) {
     EXPECT_EQ(golden.ScheduledAt - golden.CreatedAt, TimeSpan::FromHours(12) + TimeSpan::FromMinutes(5));
     EXPECT_EQ(services.notifications.Status(first), Platform::ReminderStatus::Unknown);
     EXPECT_EQ(services.notifications.Reminders().size(), 2);
+    // Each comes on the game's channel with its icons; the channel, registered at every request, is listed once.
+    for (const Platform::LocalNotifications::Reminder& reminder : services.notifications.Reminders()) {
+        EXPECT_EQ(reminder.content.channel, "player_activities");
+        EXPECT_EQ(reminder.content.smallIcon, "small_icon");
+        EXPECT_EQ(reminder.content.largeIcon, "large_icon");
+    }
+    for (const char* icon : {"small_icon", "large_icon"}) {
+        EXPECT_THAT(Platform::LocalNotifications::IconFile(icon), testing::EndsWith(std::string(icon) + ".svg"));
+    }
+    for (const char* unknown : {"", "medium_icon", "../reminders/small_icon", "small_icon.svg"}) {
+        EXPECT_EQ(Platform::LocalNotifications::IconFile(unknown), "") << unknown;
+    }
+    ASSERT_EQ(services.notifications.Channels().size(), 1);
+    EXPECT_EQ(services.notifications.Channels().front().name, "Player Activities");
+    EXPECT_EQ(services.notifications.Channels().front().description, "Notifications about player activities.");
 
     const auto stored =
         NotificationManager::Parse(Platform::Preferences().GetString(PreferenceKeys::PLAYER_ACTIVITY_NOTIFICATIONS));
@@ -55,6 +71,9 @@ TEST(NotificationManager, ADeliveredReminderIsTakenBackWhenItsGroupComesAgain) {
     // A later start finds it delivered while the game was closed.
     Platform::LocalNotifications later(services.Path() / "reminders.json");
     EXPECT_EQ(later.Status(id), Platform::ReminderStatus::Delivered);
+    EXPECT_EQ(later.Reminders().front().content.largeIcon, "large_icon");
+    ASSERT_EQ(later.Channels().size(), 1);
+    EXPECT_EQ(later.Channels().front().id, "player_activities");
 
     TestScene scene;
     const Ref<NotificationManager> manager = scene.Add<NotificationManager>();

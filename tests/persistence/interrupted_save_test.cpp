@@ -65,7 +65,7 @@ Vornack::Achievements::Storage::AchievementSaveRecord& Counted(AchievementSave& 
 int ReminderNumber(const std::filesystem::path& file) {
     int number = 0;
     for (const Platform::LocalNotifications::Reminder& reminder : Platform::LocalNotifications(file).Reminders()) {
-        number = std::max(number, ParseInt(reminder.text).value_or(0));
+        number = std::max(number, ParseInt(reminder.content.text).value_or(0));
     }
     return number;
 }
@@ -173,7 +173,7 @@ void Write(SaveManager& hub, Platform::LocalNotifications& reminders, PayingStor
     store.PayUpTo(number);
     server.Write(number);
     const std::vector<Platform::LocalNotifications::Reminder> before = reminders.Reminders();
-    reminders.Schedule("Come back", ToText(number), DateTime(2099, 1, 1));
+    reminders.Schedule({.title = "Come back", .text = ToText(number)}, DateTime(2099, 1, 1));
     for (const Platform::LocalNotifications::Reminder& reminder : before) reminders.Cancel(reminder.id);
     hub.Resources()->AddResource(ResourceType::Wood, number - hub.Resources()->GetResourceAmount(ResourceType::Wood),
                                  {.save = true});

@@ -67,9 +67,17 @@ bool AndroidNotificationService::HasOpenedLast() const {
 }
 
 Notification AndroidNotificationService::Schedule(const Notification::ScheduleRequest& request) {
+    // Registering the channel again changes nothing on the device, and brings it back should it have been lost.
+    Platform::Notifications().RegisterChannel(
+        {.id = DefaultChannelId, .name = DefaultChannelName, .description = DefaultChannelDescription});
     const DateTime now = DateTime::UtcNow();
     const DateTime due = now + request.ScheduleIn;
-    const int id = Platform::Notifications().Schedule(request.Title, request.Content, due);
+    const int id = Platform::Notifications().Schedule({.channel = DefaultChannelId,
+                                                       .title = request.Title,
+                                                       .text = request.Content,
+                                                       .smallIcon = SmallIcon,
+                                                       .largeIcon = LargeIcon},
+                                                      due);
     return {.Id = std::to_string(id),
             .Group = request.Group,
             .Title = request.Title,

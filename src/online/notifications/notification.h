@@ -56,12 +56,14 @@ public:
     virtual void RemoveAll() = 0;
 };
 
-/// The phone's reminders, on the channel "player_activities".
+/// The phone's reminders, on the channel "player_activities" with the game's reminder icons.
 class AndroidNotificationService final : public INotificationService {
 public:
     static constexpr const char* DefaultChannelId = "player_activities";
     static constexpr const char* DefaultChannelName = "Player Activities";
     static constexpr const char* DefaultChannelDescription = "Notifications about player activities.";
+    static constexpr const char* SmallIcon = "small_icon";
+    static constexpr const char* LargeIcon = "large_icon";
 
     bool Enabled() const override { return _enabled; }
     /// The phone asks the player nothing here.

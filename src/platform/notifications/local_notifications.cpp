@@ -37,15 +37,17 @@ public:
     }
 
     /// Answers the desktop's id for it, or 0 when nothing was shown.
-    std::uint32_t Show(const std::string& title, const std::string& text) {
+    std::uint32_t Show(const ReminderContent& content) {
         if (!Connect()) return 0;
         DBusMessage* message = dbus_message_new_method_call(BUS_NAME, BUS_PATH, BUS_NAME, "Notify");
         if (!message) return 0;
-        const std::string icon = (ContentFolders::Authored() / "glyphs/planet.svg").string();
+        const std::string smallIcon = LocalNotifications::IconFile(content.smallIcon);
+        const std::string largeIcon = LocalNotifications::IconFile(content.largeIcon);
         const char* application = "Oravine";
-        const char* iconText = icon.c_str();
-        const char* titleText = title.c_str();
-        const char* bodyText = text.c_str();
+        const char* iconText = smallIcon.c_str();
+        const char* imageText = largeIcon.c_str();
+        const char* titleText = content.title.c_str();
+        const char* bodyText = content.text.c_str();
         const std::uint32_t replaces = 0;
         const std::int32_t timeout = -1;
         DBusMessageIter arguments, actions, hints, entry, variant;
@@ -67,7 +69,7 @@ public:
         dbus_message_iter_open_container(&hints, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
         dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &hint);
         dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "s", &variant);
-        dbus_message_iter_append_basic(&variant, DBUS_TYPE_STRING, &iconText);
+        dbus_message_iter_append_basic(&variant, DBUS_TYPE_STRING, &imageText);
         dbus_message_iter_close_container(&entry, &variant);
         dbus_message_iter_close_container(&hints, &entry);
         dbus_message_iter_close_container(&arguments, &hints);
@@ -171,6 +173,13 @@ const FrameHook CHECK(FramePhase::Input, &LocalNotificationsHook::Check);
 const FrameHook FORGET(FramePhase::Shutdown, &LocalNotificationsHook::Forget);
 }  // namespace
 
+std::string LocalNotifications::IconFile(std::string_view name) {
+    if (name.empty() || name.find_first_of("/\\.") != std::string_view::npos) return "";
+    const std::filesystem::path file = ContentFolders::Authored() / "sprites/reminders" / fmt::format("{}.svg", name);
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? file.string() : "";
+}
+
 LocalNotifications::LocalNotifications(std::filesystem::path file) : _file(std::move(file)) {
     Load();
     // What fell due while the game was closed was shown by the device meanwhile.
@@ -197,13 +206,21 @@ void LocalNotifications::Load() {
     // Ids are handed out from 1 up; one beyond what an int holds, with room for the next, comes from a damaged file.
     constexpr std::int64_t LAST_ID = std::numeric_limits<int>::max() - 1;
     _nextId = static_cast<int>(std::clamp<std::int64_t>((*node)["nextId"].Int64(), 1, LAST_ID));
+    for (const DataNode& item : (*node)["channels"].Items()) {
+        if (item["id"].Text().empty()) continue;
+        _channels.push_back(
+            {.id = item["id"].Text(), .name = item["name"].Text(), .description = item["description"].Text()});
+    }
     for (const DataNode& item : (*node)["reminders"].Items()) {
         const std::optional<DateTime> due = DateTime::Parse(item["due"].Text());
         const std::int64_t id = item["id"].Int64();
         if (!due || id < 1 || id >= LAST_ID) continue;
         _reminders.push_back({.id = static_cast<int>(id),
-                              .title = item["title"].Text(),
-                              .text = item["text"].Text(),
+                              .content = {.channel = item["channel"].Text(),
+                                          .title = item["title"].Text(),
+                                          .text = item["text"].Text(),
+                                          .smallIcon = item["smallIcon"].Text(),
+                                          .largeIcon = item["largeIcon"].Text()},
                               .due = *due,
                               .delivered = item["delivered"].Bool()});
         _nextId = std::max(_nextId, _reminders.back().id + 1);
@@ -213,12 +230,22 @@ void LocalNotifications::Load() {
 void LocalNotifications::Write() const {
     DataNode node = DataNode::Map();
     node.Set("nextId", _nextId);
+    DataNode& channels = node.At("channels") = DataNode::List();
+    for (const ReminderChannel& channel : _channels) {
+        DataNode& item = channels.Append(DataNode::Map());
+        item.Set("id", channel.id);
+        item.Set("name", channel.name);
+        item.Set("description", channel.description);
+    }
     DataNode& list = node.At("reminders") = DataNode::List();
     for (const Reminder& reminder : _reminders) {
         DataNode& item = list.Append(DataNode::Map());
         item.Set("id", reminder.id);
-        item.Set("title", reminder.title);
-        item.Set("text", reminder.text);
+        item.Set("channel", reminder.content.channel);
+        item.Set("title", reminder.content.title);
+        item.Set("text", reminder.content.text);
+        item.Set("smallIcon", reminder.content.smallIcon);
+        item.Set("largeIcon", reminder.content.largeIcon);
         item.Set("due", reminder.due.ToString("o"));
         item.Set("delivered", reminder.delivered);
     }
@@ -229,10 +256,23 @@ void LocalNotifications::Write() const {
     }
 }
 
-int LocalNotifications::Schedule(std::string_view title, std::string_view text, DateTime dueUtc) {
+void LocalNotifications::RegisterChannel(const ReminderChannel& channel) {
+    const std::lock_guard lock(_mutex);
+    const auto known = std::ranges::find(_channels, channel.id, &ReminderChannel::id);
+    if (known == _channels.end()) {
+        _channels.push_back(channel);
+    } else if (known->name == channel.name && known->description == channel.description) {
+        return;
+    } else {
+        *known = channel;
+    }
+    Write();
+}
+
+int LocalNotifications::Schedule(const ReminderContent& content, DateTime dueUtc) {
     const std::lock_guard lock(_mutex);
     const int id = _nextId++;
-    _reminders.push_back({.id = id, .title = std::string(title), .text = std::string(text), .due = dueUtc});
+    _reminders.push_back({.id = id, .content = content, .due = dueUtc});
     Write();
     return id;
 }
@@ -265,6 +305,11 @@ std::vector<LocalNotifications::Reminder> LocalNotifications::Reminders() const 
     return _reminders;
 }
 
+std::vector<ReminderChannel> LocalNotifications::Channels() const {
+    const std::lock_guard lock(_mutex);
+    return _channels;
+}
+
 void LocalNotifications::Deliver() {
     std::vector<Reminder> due;
     {
@@ -277,8 +322,7 @@ void LocalNotifications::Deliver() {
         if (!due.empty()) Write();
     }
     for (const Reminder& reminder : due) {
-        if (const std::uint32_t desktopId = Desktop().Show(reminder.title, reminder.text))
-            shown[reminder.id] = desktopId;
+        if (const std::uint32_t desktopId = Desktop().Show(reminder.content)) shown[reminder.id] = desktopId;
     }
 }
 

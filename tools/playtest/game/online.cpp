@@ -42,14 +42,21 @@ void AskForReminder(Session&, const Line& line) {
     }
 }
 
-/// `reminders.count`, `reminders.scheduled`, `reminders.delivered`; `reminders.N.title`, `.due` (seconds from now,
-/// rounded), `.status` of the N-th stored reminder from 0.
+/// `reminders.count`, `reminders.scheduled`, `reminders.delivered`, `reminders.channels`; `reminders.N.title`, `.due`
+/// (seconds from now, rounded), `.status`, `.channel`, `.icons` (small and large) of the N-th stored reminder from 0.
 std::string ReadReminders(Session&, const std::string& argument) {
     const std::vector<Platform::LocalNotifications::Reminder> reminders = Reminders().Reminders();
     const auto count = [&](bool delivered) {
         return std::ranges::count_if(reminders, [&](const auto& reminder) { return reminder.delivered == delivered; });
     };
     if (argument == "count") return std::to_string(reminders.size());
+    if (argument == "channels") {
+        std::string channels;
+        for (const Platform::ReminderChannel& channel : Reminders().Channels()) {
+            channels += (channels.empty() ? "" : "; ") + channel.id + " (" + channel.name + "): " + channel.description;
+        }
+        return channels;
+    }
     if (argument == "scheduled") return std::to_string(count(false));
     if (argument == "delivered") return std::to_string(count(true));
     const std::size_t dot = argument.find('.');
@@ -59,11 +66,13 @@ std::string ReadReminders(Session&, const std::string& argument) {
     }
     const auto& reminder = reminders[*index];
     const std::string member = argument.substr(dot + 1);
-    if (member == "title") return reminder.title;
-    if (member == "text") return reminder.text;
+    if (member == "title") return reminder.content.title;
+    if (member == "text") return reminder.content.text;
+    if (member == "channel") return reminder.content.channel;
+    if (member == "icons") return reminder.content.smallIcon + " " + reminder.content.largeIcon;
     if (member == "status") return reminder.delivered ? "delivered" : "scheduled";
     if (member == "due") return std::to_string(std::lround((reminder.due - DateTime::UtcNow()).TotalSeconds()));
-    throw Failure("a reminder has title, text, status and due");
+    throw Failure("a reminder has title, text, channel, icons, status and due");
 }
 
 Platform::GameDatabase Database(Session& session) {
