@@ -104,7 +104,7 @@ TEST_F(ObjectiveChain, KillsCountOnlyTheRequiredKindAndOnlyWhileTheObjectiveIsCu
 TEST_F(ObjectiveChain, TheGuideArrowOfOneObjectiveLeavesTheTrackingOfTheNextFree) {
     manager->ToggleTracking();
     manager->ToggleTracking();
-    manager->ToggleTracking();  // Gather tracking flips the flag on each tap; it is now set.
+    manager->ToggleTracking();  // A tap that brings the guide arrow sets the tracking flag; it is now set.
     manager->CompleteCurrentObjective();
     ASSERT_TRUE(game.RunUntil([this] { return Current() == 2; }, 5));
     manager->CompleteCurrentObjective();

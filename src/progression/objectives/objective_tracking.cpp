@@ -150,11 +150,13 @@ void ObjectiveManager::TrackTarget(Ref<Transform> target) {
 }
 
 void ObjectiveManager::ToggleGuideArrow() {
-    const bool wasActive = _trackingActive;
-    _trackingActive = !_trackingActive;
+    // A press takes the arrow away while it shows and brings it otherwise. What shows decides, not the last press:
+    // the arrow also hides by itself once it has led there, and a press with nothing to hide would seem to do nothing.
     const auto guide = _player->GetResourceGuide();
-    if (!wasActive) {
-        if (guide) guide->Deactivate();
+    const bool shown = guide && guide->Active();
+    _trackingActive = !shown;
+    if (shown) {
+        guide->Deactivate();
         return;
     }
     const int serial = _objectiveSerial;
