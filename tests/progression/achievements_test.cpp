@@ -49,18 +49,20 @@ TEST(Achievements, TheRemoteListShowsAndPaysWhatItNamesAndSkipsWhatCannotBeUsed)
     ASSERT_TRUE(game.RunUntilStarted());
     const auto errors = game.TakeErrors();
     EXPECT_TRUE(Contains(errors, "Duplicate remote found: Lumberjack"));
-    EXPECT_TRUE(Contains(errors, "3 records in all were skipped"));
+    EXPECT_TRUE(Contains(errors, "2 records in all were skipped"));
 
     const auto lumberjack = Manager().Get("Lumberjack");
     EXPECT_TRUE(lumberjack->Visible());
     EXPECT_EQ(lumberjack->RewardType(), AchievementRewardType::Token);
     EXPECT_EQ(lumberjack->RewardAmount(), 50);
-    for (const char* id : {"Hoarder", "Seafarer"}) {
-        const auto hidden = Manager().Get(id);
-        EXPECT_FALSE(hidden->Visible()) << id;
-        EXPECT_EQ(hidden->RewardType(), AchievementRewardType::Ticket) << id;  // as authored
-        EXPECT_EQ(hidden->RewardAmount(), 5) << id;
-    }
+    // A reward type that the game does not know is shown all the same; its claim pays nothing.
+    const auto hoarder = Manager().Get("Hoarder");
+    EXPECT_TRUE(hoarder->Visible());
+    EXPECT_EQ(static_cast<int>(hoarder->RewardType()), 2);
+    const auto seafarer = Manager().Get("Seafarer");
+    EXPECT_FALSE(seafarer->Visible());
+    EXPECT_EQ(seafarer->RewardType(), AchievementRewardType::Ticket);  // as authored
+    EXPECT_EQ(seafarer->RewardAmount(), 5);
     EXPECT_FALSE(Manager().Get("Nobody"));
 }
 

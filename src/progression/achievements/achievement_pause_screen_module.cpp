@@ -180,15 +180,25 @@ void AchievementPauseScreenModuleItem::ShowReward(const AchievementEntity& entit
     rewardSpriteText->GetObject()->SetActive(!claimed);
     claimedRewardIcon->GetObject()->SetActive(claimed);
     rewardAmountText->SetText(MathExt::FormatNumber(entity.RewardAmount(), RoundingType::Down));
-    const bool token = entity.RewardType() == AchievementRewardType::Token;
-    const Ref<Text> spriteText = rewardSpriteText;
-    AssetManager::LoadSpriteAsset(
-        token ? "SpriteAssets/LevelResources/Token.asset" : "SpriteAssets/UI/Ticket.asset",
-        {this, [spriteText, token](auto) { spriteText->SetText(Labels::SpriteTag(token ? "Token" : "Ticket")); }});
     lockedPopup->GetObject()->SetActive(open);
     claimedPopup->GetObject()->SetActive(claimed);
     lockedPopup->Clear();
     claimedPopup->Clear();
+    ShowCurrency(entity);
+}
+
+// A reward type that the game does not know has no currency to show.
+void AchievementPauseScreenModuleItem::ShowCurrency(const AchievementEntity& entity) const {
+    const AchievementRewardType type = entity.RewardType();
+    const bool token = type == AchievementRewardType::Token;
+    if (!token && type != AchievementRewardType::Ticket) {
+        rewardSpriteText->SetText("");
+        return;
+    }
+    const Ref<Text> spriteText = rewardSpriteText;
+    AssetManager::LoadSpriteAsset(
+        token ? "SpriteAssets/LevelResources/Token.asset" : "SpriteAssets/UI/Ticket.asset",
+        {this, [spriteText, token](auto) { spriteText->SetText(Labels::SpriteTag(token ? "Token" : "Ticket")); }});
     const auto& assets = AssetManager::Assets();
     for (const auto& particle : rewardParticles) particle->SetSprite(token ? assets.tokenSprite : assets.ticketSprite);
 }

@@ -62,6 +62,7 @@ private:
     void ShowTexts(const Qivra::Achievements::AchievementEntity& entity) const;
     void ShowProgress(const Qivra::Achievements::AchievementEntity& entity);
     void ShowReward(const Qivra::Achievements::AchievementEntity& entity) const;
+    void ShowCurrency(const Qivra::Achievements::AchievementEntity& entity) const;
     void SetAnimatorStates(const Qivra::Achievements::AchievementEntity& entity) const;
     void GrantReward(const Qivra::Achievements::AchievementEntity& entity) const;
 

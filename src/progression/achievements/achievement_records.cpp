@@ -40,8 +40,8 @@ void AchievementRemoteRecord::Describe(Fields& fields) {
     fields("a", rewardAmount);
 }
 
+// A reward type that the game does not know still shows the achievement; its claim pays nothing.
 std::string AchievementRemoteRecord::Fault() const {
-    if (rewardType != 0 && rewardType != 1) return "Achievement remote record has an unknown reward type: " + id;
     if (rewardAmount < 0) return "Achievement remote record has a negative reward: " + id;
     return {};
 }

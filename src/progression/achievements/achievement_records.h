@@ -68,7 +68,7 @@ struct AchievementRemoteRecord {
     std::string Fault() const;
 
     std::string id;
-    int rewardType = 0;  ///< An `AchievementRewardType`.
+    int rewardType = 0;  ///< An `AchievementRewardType`; a claim of another value pays nothing.
     int rewardAmount = 0;
 };
 
