@@ -139,6 +139,39 @@ TEST(CloudUpload, ASessionThatTheServerEndedIsRefreshedAndTheWriteSentAgain) {
     EXPECT_THAT(setup.game.TakeErrors(), testing::Not(testing::Contains(testing::HasSubstr("[Save]"))));
 }
 
+TEST(CloudUpload, AListingReadsAtMostFiveHundredObjectsAndADeletionTakesOnlyThose) {
+    using Saves::Remote::Storages::Outcome;
+    using Saves::Remote::Storages::StorageEntry;
+    SignInGame setup("PlayGames");
+    ASSERT_TRUE(setup.SignIn());
+    RemoteStorageManager& cloud = *RemoteStorageManager::I;
+    ASSERT_TRUE(setup.game.RunUntil([&] { return !cloud.Uploading(); }, 10));
+    std::vector<StorageEntry> notes;
+    for (int i = 0; i < 650; ++i) notes.emplace_back(fmt::format("n{:03}", i), R"({"n":1})", "notes");
+    const auto written = std::make_shared<bool>(false);
+    cloud.StartRoutine(cloud.Storage->Save(notes, written));
+    ASSERT_TRUE(setup.game.RunUntil([&] { return *written; }, 10));
+
+    const auto list = [&] {
+        const auto listed = std::make_shared<Outcome<std::vector<StorageEntry>>>();
+        cloud.StartRoutine(cloud.Storage->LoadAll("notes", listed));
+        setup.game.RunUntil([&] { return listed->value || !listed->error.empty(); }, 10);
+        return listed->value.value_or(std::vector<StorageEntry>{});
+    };
+    const std::vector<StorageEntry> first = list();
+    ASSERT_EQ(first.size(), 500);
+    EXPECT_EQ(first.front().Key, "n000");
+    EXPECT_EQ(first.back().Key, "n499");
+    EXPECT_TRUE(std::ranges::all_of(first, [](const StorageEntry& entry) { return entry.Collection == "saves"; }));
+
+    const auto deleted = std::make_shared<bool>(false);
+    cloud.StartRoutine(cloud.Storage->Delete("notes", deleted, {}));
+    ASSERT_TRUE(setup.game.RunUntil([&] { return *deleted; }, 10));
+    const std::vector<StorageEntry> rest = list();
+    ASSERT_EQ(rest.size(), 150);
+    EXPECT_EQ(rest.front().Key, "n500");
+}
+
 // An account that an older version made, which linked its public user id as its custom id, signs in by the remembered
 // id as before; that sign-in links the device's own id and unlinks the public one, which then signs in to nothing.
 TEST(SignInServices, AnAccountOfAnOlderVersionKeepsWorkingAndItsPublicIdSignsInNoMore) {
