@@ -40,7 +40,10 @@ void HomeGroundTile::SetStage(int stage, bool force, Action<> callback) {
 }
 
 void HomeGroundTile::ApplyStagePosition() {
-    if (Content()) Content()->SetLocalPosition({0, TILE_BASE_HEIGHT + TILE_STAGE_HEIGHT * _stage, 0});
+    if (!Content()) return;
+    Content()->SetLocalPosition({0, TILE_BASE_HEIGHT + TILE_STAGE_HEIGHT * _stage, 0});
+    // The walking graph's nodes ride on the content, also when a load puts it at its saved stage without a change.
+    StorePathfindingPose();
 }
 
 void HomeGroundTile::RecomputeScaleFactor() {

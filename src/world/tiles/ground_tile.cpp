@@ -170,6 +170,9 @@ void GroundTile::BuildAnimation() {
     pivot->SetActive(true);
     _buildAnimationProcess.Run(Grow(pivot, Vec3::ZERO, Vec3::ONE),
                                {this, [this] {
+                                    // A surface that changed while the pivot grew took the walking graph's pose from
+                                    // the shrunken tile, which left its nodes sunk below the ground.
+                                    StorePathfindingPose();
                                     if (!connectedConstruction.Enabled()) return;
                                     connectedConstruction.Value()->CompleteConstruction();
                                     connectedConstruction.Value()->SetInteractionAvailable(true);
