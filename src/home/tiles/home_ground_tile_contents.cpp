@@ -369,6 +369,9 @@ void HomeGroundTile::RotateTileContent(float angle, bool callback, bool addAngle
     if (degrees < 0) degrees += 360;
     Record()->contentRotation = degrees;
     SaveManager::I->CurrentLevel()->Save(true);
+    // What stands off the middle turns onto other nodes of the walking graph. While the saved contents load, their
+    // blocking is still to be read from the record.
+    if (_setupCompleted) UpdatePathNodes();
     if (callback) onContentRotated.Raise();
 }
 
