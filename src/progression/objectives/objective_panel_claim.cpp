@@ -129,6 +129,8 @@ void ObjectivePanel::ClaimAnimationEnded() {
     FlyReward();
 }
 
+// The chain pays the reward once the card has gone: the last particle shows the total that the payment makes, so that
+// the counter does not fall back to what is held while the card goes.
 void ObjectivePanel::FlyReward() {
     const int reward = _currentObjectiveData.rewardAmount;
     const int count = std::min(reward, MAX_PARTICLES);
@@ -151,8 +153,8 @@ void ObjectivePanel::FlyReward() {
                               _ticketAmountToShow += share;
                               _ticketPanel->SetAmount(_ticketAmountToShow);
                           }},
-                         {this, [this] {
-                              _ticketPanel->Refresh();
+                         {this, [this, reward] {
+                              _ticketPanel->SetAmount(SaveManager::I->Game()->RewardTickets() + reward);
                               StartTransition();
                           }});
         case ObjectiveData::RewardType::Prestige:
@@ -165,7 +167,7 @@ void ObjectivePanel::FlyReward() {
             // Without the kind's icon there is nothing to fly, and the panel moves on at once.
             Icons::LoadResource(type, ResourcePicture::Icon, this,
                                 {this,
-                                 [this, type, share, spawn](Asset<Sprite> sprite) {
+                                 [this, type, share, reward, spawn](Asset<Sprite> sprite) {
                                      _resourcePanel->Show(true, ResourcePanel::MaxResourceCount);
                                      _resourcePanel->SetResource(type, _resourceAmountToShow, false);
                                      spawn(_resourcePanel->GetResourcePivot(type), sprite,
@@ -174,8 +176,10 @@ void ObjectivePanel::FlyReward() {
                                                 _resourceAmountToShow += share;
                                                 _resourcePanel->SetResource(type, _resourceAmountToShow, true);
                                             }},
-                                           {this, [this, type] {
-                                                _resourcePanel->Refresh(type);
+                                           {this, [this, type, reward] {
+                                                _resourcePanel->SetResource(
+                                                    type, SaveManager::I->Resources()->GetResourceAmount(type) + reward,
+                                                    true);
                                                 StartTransition();
                                             }});
                                  }},
