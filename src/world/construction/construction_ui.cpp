@@ -87,14 +87,16 @@ void ConstructionUI::UpdateRequirements() {
         {requirementsRect->SizeDelta().x, requirementsPadding + requirementsRowSize * entries.size()});
 
     _rows = MakeShared<Rows>(std::vector<std::string>(entries.size()), entries.size());
+    bool firstLine = true;
     for (std::size_t row = 0; row < entries.size(); ++row) {
         const ResourceInfo& entry = entries[row];
+        // An icon of its own stands on the line of what comes before it, without an amount.
         if (entry.overrideSprite.Enabled()) {
             OnSpriteNamed(_rows, row, entry.overrideSprite.Value());
             continue;
         }
-        _rows->texts[row] =
-            (row > 0 ? "<br>" : "") + AmountText(_construction->CurrentResources().at(entry.resourceType));
+        _rows->texts[row] = (std::exchange(firstLine, false) ? "" : "<br>") +
+                            AmountText(_construction->CurrentResources().at(entry.resourceType));
         AssetManager::Assets().LoadResourceData(entry.resourceType,
                                                 {this, [this, rows = _rows, row](Asset<ResourceData> data) {
                                                      OnSpriteNamed(rows, row, data->spriteAsset);

@@ -122,6 +122,18 @@ TEST(Level, RemoteOverridesSetTheStagesOfItsSites) {
     EXPECT_EQ(level.GetTotalConstructionCountTowardsLevelProgress(), 5);
 }
 
+TEST(ConstructionUI, PutsANeedWithAnIconOfItsOwnOnTheLineOfWhatFollowsAndBreaksOnlyBetweenRows) {
+    TestGame game(OnTestLevel());
+    ASSERT_TRUE(game.RunUntilStarted());
+    const Ref<Construction> site = CurrentLevel().GetConstruction(5);
+    site->Unlock();
+    game.Advance(0.2);
+    EXPECT_EQ(site->GetComponentInChildren<Text>()->GetText(),
+              "<sprite=\"RockOverlay\" index=0>"
+              "0<size=50%>/3</size><sprite=\"WoodOverlay\" index=0><br>"
+              "0<size=50%>/4</size><sprite=\"BrickOverlay\" index=0>");
+}
+
 TEST(GroundTile, ChangesBackToItsFormerBiomeAndTheLaterChangeWins) {
     TestGame game(OnTestLevel());
     ASSERT_TRUE(game.RunUntilStarted());
