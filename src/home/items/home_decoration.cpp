@@ -64,7 +64,7 @@ void HomeDecoration::OnUpdate(float deltaTime, bool force) {
     if (billboard && CameraManager::I) billboard->SetRotation(CameraManager::I->WorldCameraRotation());
 }
 
-void HomeDecoration::BuildAnimation(bool updating) {
+void HomeDecoration::BuildAnimation(bool updating, Action<> onBuilt) {
     const float speed = updating ? UPDATING_ANIMATION_SPEED_MULTIPLIER : 1;
     if (sound) Sound::PlaySound(sound, GetTransform()->Position());
     std::vector<Routine> routines;
@@ -78,7 +78,8 @@ void HomeDecoration::BuildAnimation(bool updating) {
         routines.push_back(GrowPart(content, Vec3::ONE, 0, speed));
         content->SetLocalScale(Vec3::ZERO);
     }
-    _buildAnimationProcess.Run(std::move(routines));
+    if (routines.empty()) return onBuilt();
+    _buildAnimationProcess.Run(std::move(routines), std::move(onBuilt));
 }
 
 Routine HomeDecoration::GrowPart(Ref<Transform> part, Vector3 scale, float delay, float speed) {

@@ -29,8 +29,8 @@ public:
     void Initialize(Ref<HomeGroundTile> tile, Template<HomeDecoration> original, Asset<HomeDecorationData> data,
                     int decorationLevel, bool loading, Action<> onInitialized);
     void OnUpdate(float deltaTime, bool force) override;
-    /// Faster when the look is only being replaced.
-    void BuildAnimation(bool updating);
+    /// Faster when the look is only being replaced; `onBuilt` once every part stands at its full size.
+    void BuildAnimation(bool updating, Action<> onBuilt = {});
     /// Shrinks and then returns to its pool; `animate` false returns at once.
     void DestroyAnimation(bool animate, Action<> callback);
 

@@ -196,7 +196,11 @@ void HomeGroundTile::PlaceDecoration(Template<HomeDecoration> original, Asset<Ho
         transform->SetLocalScale({_tileScaleFactor, 1, _tileScaleFactor});
     }
     instance->Initialize(this, original, data, decorationLevel, loading, initialized);
-    if (!loading) instance->BuildAnimation(updating);
+    // Its parts grow in from nothing: only at full size do they block the ground beneath.
+    if (!loading)
+        instance->BuildAnimation(updating, {this, [this] {
+                                                if (_state == StateType::Built) UpdatePathNodes();
+                                            }});
     UpdatePathNodes();
 }
 

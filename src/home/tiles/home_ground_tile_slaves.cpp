@@ -113,7 +113,11 @@ void HomeGroundTile::PlaceSlaveBase(Template<HomeSlaveBase> original, Asset<Home
     transform->SetLocalRotation(Quat::IDENTITY);
     base->SetHomeData(data, this);
     base->Initialize(GetLevel(), {});
-    if (!loading) base->BuildAnimation();
+    // The hut grows in from nothing: only at full size does it block the ground beneath.
+    if (!loading)
+        base->BuildAnimation({this, [this] {
+                                  if (_state == StateType::Built) UpdatePathNodes();
+                              }});
     const int request = _slaveRequest;
     const Action<> spawned(this, [this, onInitialized, request] {
         if (request != _slaveRequest || !_currentSlaveBase) return;

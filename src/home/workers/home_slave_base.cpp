@@ -61,12 +61,12 @@ void HomeSlaveBase::OnLateStep(float deltaTime, bool force) {
     if (billboard && CameraManager::I) billboard->SetRotation(CameraManager::I->WorldCameraRotation());
 }
 
-void HomeSlaveBase::BuildAnimation() {
-    if (!content) return;
-    _buildRoutine = StartRoutine(BuildSequence());
+void HomeSlaveBase::BuildAnimation(Action<> onBuilt) {
+    if (!content) return onBuilt();
+    _buildRoutine = StartRoutine(BuildSequence(std::move(onBuilt)));
 }
 
-Routine HomeSlaveBase::BuildSequence() {
+Routine HomeSlaveBase::BuildSequence(Action<> onBuilt) {
     const Curve& curve = AssetManager::Curves().itemBuild;
     const float length = curve.Duration();
     for (float time = 0; time < length; time += Time::Delta()) {
@@ -75,6 +75,7 @@ Routine HomeSlaveBase::BuildSequence() {
         co_yield Wait::NextFrame();
     }
     content->SetLocalScale(Vec3::ONE);
+    onBuilt();
 }
 
 Ref<Transform> HomeSlaveBase::GetSlaveSpawnPoint() const {

@@ -30,7 +30,8 @@ public:
     void ToggleInteractionState(bool enable, bool force);
 
     void SetHomeData(Asset<HomeSlaveData> data, Ref<::HomeGroundTile> tile);
-    void BuildAnimation();
+    /// Grows the hut in; `onBuilt` once it stands at its full size.
+    void BuildAnimation(Action<> onBuilt = {});
     Ref<Transform> GetSlaveSpawnPoint() const;
     void OnSlaveSpawned();
     void UpdateCapacityTargets();
@@ -61,7 +62,7 @@ protected:
 private:
     void OnResourceDeliveryFinished(Ref<PickupObject> pickup, int targetIndex);
     void StopListening();
-    Routine BuildSequence();
+    Routine BuildSequence(Action<> onBuilt);
 
     Ref<Transform> content;
     Ref<Transform> billboard;
