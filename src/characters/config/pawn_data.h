@@ -54,8 +54,9 @@ public:
     ToolType toolTypeIntial = ToolType::None;
     bool forceDefaultTools = false;
     std::vector<Asset<ToolData>> toolsDefault;
-    float timeOffsetStart = 0.2f;   ///< The part of a swing that hits, as fractions of it.
-    float timeOffsetEnd = 0.6f;     ///< Seconds of game time.
+    /// The part of a swing that hits, from its start to its end, as fractions of the swing.
+    float timeOffsetStart = 0.2f;
+    float timeOffsetEnd = 0.6f;
     float moveAcceleration = 0.2f;  ///< Growth of a creature's speed factor in a second.
     MovementDatas movementDatas;
     bool inventoryPanelEnabled = true;
