@@ -11,6 +11,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
 #include "ui/core/game_ui.h"
+#include "ui/widgets/custom_button.h"
 #include "world/level/level.h"
 #include "world/level/level_camera_mode.h"
 
@@ -20,6 +21,7 @@ void PlanetRenameScreen::Describe(Fields& fields) {
     GameScreen::Describe(fields);
     fields("inputField", inputField);
     fields("placeholderText", placeholderText);
+    fields("closeButton", closeButton);
     fields.Method("Rename", &PlanetRenameScreen::Rename);
     fields.Method("CloseButton", &PlanetRenameScreen::CloseButton);
 }
@@ -38,7 +40,10 @@ void PlanetRenameScreen::Open(bool animate) {
     GameScreen::Open(animate);
     placeholderText->SetText("");
     const HomeSave& home = *SaveManager::I->Home();
-    inputField->SetTextWithoutNotify(home.TutorialStage() != HomeSave::TUTORIAL_STAGE_INITIAL ? home.PlanetName() : "");
+    const bool firstName = home.TutorialStage() == HomeSave::TUTORIAL_STAGE_INITIAL;
+    inputField->SetTextWithoutNotify(firstName ? "" : home.PlanetName());
+    // Leaving without a name would leave the tutorial waiting for one, with the controls off and nothing to tap.
+    if (firstName) closeButton->Disable({.animate = false, .showOrHide = true});
     if (const Ref<Level> level = LevelManager::CurrentLevel) {
         level->TogglePawnPause(true);
         level->SetCameraMode(LevelCameraMode::Rename);
@@ -84,6 +89,11 @@ void PlanetRenameScreen::CloseButton() {
 
 void PlanetRenameScreen::Leave() {
     GameUI::I->OpenScreen(HomePlanet::Editing() ? GameScreenType::HomeEditor : GameScreenType::Gameplay);
+}
+
+void PlanetRenameScreen::OnDeactivated() {
+    GameScreen::OnDeactivated();
+    if (closeButton) closeButton->Enable({.animate = false});
 }
 
 void PlanetRenameScreen::Close(bool animate) {

@@ -4,6 +4,7 @@
 
 #include "ui/core/game_screen.h"
 
+class CustomButton;
 class Text;
 class TextField;
 
@@ -25,10 +26,16 @@ public:
 
     void Describe(Fields& fields) override;
 
+protected:
+    /// Once the screen is away, its close button stands again as authored.
+    void OnDeactivated() override;
+
 private:
     Routine FocusLater();
     void Leave();
 
     Ref<TextField> inputField;
     Ref<Text> placeholderText;
+    /// Hidden while the home tutorial waits for the first name, which is then the only way on.
+    Ref<CustomButton> closeButton;
 };
