@@ -84,13 +84,12 @@ void HomeGroundTile::DecreaseStage() {
 }
 
 void HomeGroundTile::StepStage(int step) {
-    // The panel rides on the billboard and stays where it stood over the tile.
+    // The panel rides on the billboard and stays under the finger while the tile goes up or down; the next selection
+    // puts it back over the tile's new top.
     const Vector3 shift = Vec3::UP * (-TILE_STAGE_HEIGHT * static_cast<float>(step));
-    const int before = _stage;
     SetStage(_stage + step, false, {this, [this, shift] {
                                         if (billboard) billboard->SetLocalPosition(billboard->LocalPosition() + shift);
                                     }});
-    if (_stage != before) _billboardPosition += shift;
     SaveManager::I->Home()->SetTileContentData(GetCurrentContentKey(), -1, _stage);
     SaveManager::I->Home()->Save(true);
     Record()->stage = _stage;
