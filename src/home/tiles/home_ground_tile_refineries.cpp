@@ -164,7 +164,12 @@ void HomeGroundTile::DestroyCurrentRefinery() {
             resources.Save(true);
         }
     }
-    if (_currentRefinery) Destroy(_currentRefinery->GetObject());
+    if (_currentRefinery) {
+        // Its colliders leave at once, so that the walking graph that the removal checks next finds the ground free;
+        // the object itself goes at the end of the frame.
+        _currentRefinery->GetObject()->SetActive(false);
+        Destroy(_currentRefinery->GetObject());
+    }
     const int tier = refineryData ? SaveManager::I->Game()->GetRefineryUpgrade(refineryData->refineryType)->tier : 0;
     Analytics::AnalyticsHomePlanet::TrackHomePlanetBuildingSold("Refinery", data->Name(), tier + 1);
     SaveManager::I->Home()->RemoveBuiltItem(data->Name());
