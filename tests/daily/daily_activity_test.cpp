@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "daily/activities/daily_activity_manager.h"
+#include "persistence/records/daily_activity_save.h"
+#include "persistence/save_manager.h"
+#include "progression/grand_prize/prize_chest.h"
+#include "shell/game/game_manager.h"
 #include "shell/levels/level_record.h"
+#include "support/game/test_game.h"
 #include "support/test_scene.h"
 #include "support/test_services.h"
 
@@ -73,6 +78,18 @@ TEST(DailyActivityGeneratorTest, TheLastUnlockedCardInCollectionOrderIsChosen) {
     EXPECT_EQ(choose({"Level1", "Level3"}), "B");
     EXPECT_EQ(choose({"Level1"}), "A");
     EXPECT_EQ(choose({}), "");
+}
+
+// A chest opened without a server time still counts as claimed, so the next start keeps the chest drawn after it
+// instead of handing out the first-chest pool again.
+TEST(DailyActivityChestTest, AChestClaimedOfflineIsRecordedAsClaimed) {
+    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    game.Services().runtime.SetReachable(false);
+    ASSERT_TRUE(game.RunUntil([] { return !GameManager::I->InternetIsOn(); }));
+    ASSERT_LT(SaveManager::I->DailyActivity()->PrizeClaimedEpoch(), 1);
+    DailyActivities::DailyActivityManager::I->ActivityPrizeController()->ClaimReward();
+    EXPECT_GE(SaveManager::I->DailyActivity()->PrizeClaimedEpoch(), 1);
 }
 
 }  // namespace

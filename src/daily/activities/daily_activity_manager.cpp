@@ -69,7 +69,9 @@ std::unique_ptr<Qivra::QuestSystem::PrizeChestController> MakeChest(
                                                 },
                                             .markClaimed =
                                                 [](const Qivra::QuestSystem::GrandReward&) {
-                                                    Save().SetPrizeClaimedEpoch(ServerTime());
+                                                    // At least 1: below that reads as no chest ever claimed.
+                                                    Save().SetPrizeClaimedEpoch(
+                                                        std::max<std::int64_t>(ServerTime(), 1));
                                                     Save().Save(true);
                                                 }});
 }
