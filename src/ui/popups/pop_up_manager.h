@@ -32,7 +32,7 @@ public:
         int orderInLayer;
     };
 
-    static constexpr float DEFAULT_DELAY = 0.1f;  ///< Seconds of game time.
+    static constexpr float DEFAULT_DELAY = 0.1f;  ///< Unscaled seconds.
     static constexpr int DEFAULT_ORDER = 30;
     /// The sorting order of a popup opened with `PopUpOpenType::OnTop`, above those of the queue.
     static constexpr int ON_TOP_ORDER = 35;
