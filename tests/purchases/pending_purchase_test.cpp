@@ -51,6 +51,17 @@ std::vector<std::string> PurchaseReports(TestGame& game) {
     return reports;
 }
 
+/// The texts of the analytics log's reports of one event.
+std::vector<std::string> EventTexts(TestGame& game, const std::string& event) {
+    std::ifstream log(game.Services().device.DataFolder() / "analytics.jsonl");
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(log, line);) {
+        const DataNode report = *ParseJson(line);
+        if (report["event"].Text() == event) texts.push_back(report["text1"].Text());
+    }
+    return texts;
+}
+
 }  // namespace
 
 TEST(PendingPurchase, APaymentSettledLaterRunsItsOwnGrantOnceAndAPurchaseInBetweenOnlyItself) {
@@ -137,4 +148,34 @@ TEST(PendingPurchase, EachGrantedPaymentIsReportedOnceWithItsReceipt) {
     ASSERT_EQ(granted.size(), 2);
     EXPECT_THAT(PurchaseReports(game),
                 testing::ElementsAre("oravine.tickets.small " + granted[0], "oravine.noads " + granted[1]));
+}
+
+TEST(RestorePurchases, FailsSilentlyBeforeTheFirstRequestAndThroughTheLastRequestsFailureStepsAfterIt) {
+    TestGame game(IN_PLAY);
+    Start(game);
+    const std::string failure = "RestorePurchases FAILED. Unsupported Platform.";
+
+    GamePurchaser::I->RestorePurchases();
+    game.Advance(1);
+    EXPECT_THAT(EventTexts(game, "failed_purchase"), testing::IsEmpty());
+    EXPECT_THAT(EventTexts(game, "error_appstore"), testing::IsEmpty());
+
+    const Tracked caller;
+    const auto counts = std::make_shared<Counts>();
+    auto failures = std::make_shared<std::vector<std::string>>();
+    GamePurchaser::I->BuySpecialOffer(
+        "oravine.tickets.small", "",
+        Action<const std::string&>::Unowned([counts](const std::string&) { ++counts->grants; }), {},
+        Action<const std::string&>(&caller, [failures](const std::string& text) { failures->push_back(text); }));
+    ASSERT_TRUE(game.RunUntil([&counts] { return counts->grants == 1; }, 3));
+    game.Advance(2);
+
+    GamePurchaser::I->RestorePurchases();
+    game.Advance(1);
+    EXPECT_THAT(*failures, testing::ElementsAre(failure));
+    EXPECT_THAT(EventTexts(game, "failed_purchase"),
+                testing::ElementsAre("Failed purchase: oravine.tickets.small, " + failure));
+    EXPECT_THAT(EventTexts(game, "error_appstore"),
+                testing::ElementsAre("Could not contact appstore (1): " + failure + " False"));
+    EXPECT_EQ(counts->grants, 1);
 }

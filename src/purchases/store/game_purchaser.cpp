@@ -91,6 +91,7 @@ void GamePurchaser::AddProducts() {
 void GamePurchaser::Buy(PendingPurchase purchase) {
     ShowBlocker("storeContacting");
     const std::string id = purchase.productId;
+    _lastRequest = LastRequest{.productId = id, .onFailed = purchase.onFailed};
     _pending.push_back(std::move(purchase));
     _purchaser.BuyProductId(id);
 }
@@ -165,7 +166,13 @@ void GamePurchaser::BuySeasonEventPass(EventPassType type, Action<const std::str
 
 void GamePurchaser::RestorePurchases() {
     if (GameUI::I) GameUI::I->ShowInteractivityBlocker(6, Localize("storeContacting"), BLOCKER_ORDER);
-    Log::Info("FailPurchase() message: RestorePurchases FAILED. Unsupported Platform.");
+    const std::string message = "RestorePurchases FAILED. Unsupported Platform.";
+    Log::Info("FailPurchase() message: " + message);
+    if (!_lastRequest) return;
+    // The request stays pending in the store if it has not settled; only its failure steps hear of the restore.
+    _lastRequest->onFailed(message);
+    Error(message);
+    Platform::Analytics().TrackEvent("failed_purchase", "Failed purchase: " + _lastRequest->productId + ", " + message);
 }
 
 std::optional<PendingPurchase> GamePurchaser::TakePending(std::string_view productId) {

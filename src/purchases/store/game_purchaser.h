@@ -60,7 +60,8 @@ public:
     void BuyComboOffer(const std::string& id, const std::string& discountedId, Action<const std::string&> show = {});
     void BuyPrestigePass(PrestigePassType type, Action<const std::string&> show = {});
     void BuySeasonEventPass(EventPassType type, Action<const std::string&> grant, Action<const std::string&> show = {});
-    /// Always fails on this platform: the store delivers owned products again after every connection.
+    /// Always fails on this platform: the store delivers owned products again after every connection. The failure
+    /// reaches the failure steps of the run's last purchase request; before the first one it is only logged.
     void RestorePurchases();
     /// Purchases that wait for the store to answer.
     const std::deque<PendingPurchase>& Pending() const { return _pending; }
@@ -121,6 +122,12 @@ private:
     Purchaser _purchaser;
     bool _purchaserInitialized = false;
     std::deque<PendingPurchase> _pending;
+    /// The product and the caller's failure step of the run's last purchase request, which hear a failed restore.
+    struct LastRequest {
+        std::string productId;
+        Action<const std::string&> onFailed;
+    };
+    std::optional<LastRequest> _lastRequest;
     /// Paid deliveries answered pending until the server time is known.
     std::vector<Platform::StoreTransaction> _waitingForTime;
 };
