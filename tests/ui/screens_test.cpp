@@ -7,7 +7,10 @@
 #include "shell/game/game_manager.h"
 #include "ui/playing_game.h"
 #include "ui/screens/loading/loading_screen.h"
+#include "ui/screens/pause/pause_screen.h"
 #include "ui/screens/pause/pause_screen_category_element.h"
+#include "ui/screens/pause/pause_screen_manager.h"
+#include "ui/screens/pause/pause_screen_module.h"
 #include "ui/screens/pause/pause_screen_navigation_panel.h"
 #include "ui/screens/pause/pause_screen_panels.h"
 #include "ui/screens/settings/setting_button_content.h"
@@ -189,6 +192,32 @@ TEST_F(ScreenBase, APauseTabWithoutACategoryIsHiddenAndNeverSelected) {
     panel->SelectNextTab();
     EXPECT_TRUE(tabs[0]->IsSelected());
     EXPECT_FALSE(tabs[2]->IsSelected());
+}
+
+TEST_F(ScreenBase, APauseScreenWhoseDefaultCategoryIsLockedOpensWithAnEmptyModuleArea) {
+    using UI::Screens::PauseScreen::PauseScreenManager;
+    ASSERT_TRUE(game.RunUntil([] { return PauseScreenManager::I->Initialized(); }));
+    const auto shownModules = [&] {
+        const auto modules =
+            ui->CurrentScreen()->GetComponentsInChildren<UI::Screens::PauseScreen::Modules::PauseScreenModule>(true);
+        return std::ranges::count_if(modules, [](const auto& module) { return module->GetObject()->IsActive(); });
+    };
+    const auto open = [&] {
+        ui->OpenScreen(Pause);
+        ASSERT_TRUE(game.RunUntil([&] { return ui->CurrentScreenIs(Pause) && ui->CurrentScreen()->Opened(); }));
+    };
+
+    open();
+    EXPECT_EQ(shownModules(), 1);
+    ui->OpenScreen(Gameplay);
+    ASSERT_TRUE(game.RunUntil([&] { return ui->CurrentScreenIs(Gameplay); }));
+
+    PauseScreenManager::I->CategoryEntities().front()->available = false;
+    open();
+    EXPECT_EQ(shownModules(), 0);
+    const auto tabs =
+        ui->CurrentScreen()->GetComponentsInChildren<UI::Screens::PauseScreen::PauseScreenCategoryElement>(true);
+    EXPECT_TRUE(std::ranges::none_of(tabs, [](const auto& tab) { return tab->IsSelected(); }));
 }
 
 }  // namespace

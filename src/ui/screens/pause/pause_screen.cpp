@@ -49,6 +49,8 @@ void PauseScreen::Open(bool animate) {
     if (Opened()) return;
     _previousControlsType = ControlsManager::I->CurrentControlsType();
     ControlsManager::I->SetControlType(ControlsType::PauseScreen);
+    // The default category fills the module area; a locked one leaves it empty.
+    RefreshModules({});
     navigationPanel->Initialize();
     avatar->UpdateAvatarIcon();
     login->Setup();
