@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "daily/bonus/offline_resource_manager.h"
+#include "persistence/records/game_save.h"
+#include "persistence/save_manager.h"
+#include "shell/game/game_manager.h"
+#include "support/game/test_game.h"
 #include "support/test_scene.h"
 #include "support/test_services.h"
 
@@ -83,6 +87,23 @@ TEST_F(OfflineResourceManagerTest, AnUnreadableTableIsOneLineAndNoTable) {
     ASSERT_EQ(table->offlineResources.size(), 1u);
     EXPECT_EQ(table->offlineResources[0].ResourcesStrings[0], "Wood;15");
     EXPECT_TRUE(OfflineResourceManager::ReadTable("{}")->offlineResources.empty());
+}
+
+// A claim made after the connection dropped is stamped on the server clock as it ran on, not on one that starts again
+// from 0, which would make the bonus due once more at the next start.
+TEST(OfflineResourceClaimTest, AClaimAfterTheConnectionDropsIsStampedOnTheServerClock) {
+    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    const std::int64_t start = GameManager::I->CurrentServerTime();
+    ASSERT_GT(start, 0);
+    ASSERT_TRUE(OfflineResourceManager::I->CurrentDailyBonusResource());
+    game.Services().runtime.SetReachable(false);
+    ASSERT_TRUE(game.RunUntil([] { return !GameManager::I->InternetIsOn(); }));
+    game.Advance(5);
+    OfflineResourceManager::I->ClaimDailyBonusRewards(false);
+    const std::int64_t stamped = SaveManager::I->Game()->DailyBonusEpochTime();
+    EXPECT_GE(stamped, start + 5);
+    EXPECT_LE(stamped, start + 60);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/scene/engine.h"
 #include "persistence/records/game_save.h"
@@ -87,8 +88,16 @@ void OfflineResourceManager::Describe(Fields& fields) {
     fields.Method("Initialize", &OfflineResourceManager::Initialize);
 }
 
-std::int64_t OfflineResourceManager::Now() {
-    return GameManager::I->CurrentServerTime();
+std::int64_t OfflineResourceManager::Now() const {
+    const GameManager& game = *GameManager::I;
+    if (game.ServerEpochTimeOnLoad() > 0) {
+        _knownServerTimeOnLoad = game.ServerEpochTimeOnLoad();
+        _knownSecondsOnLoad = game.SecondsOnEpochLoad();
+        return game.CurrentServerTime();
+    }
+    // A dropped connection sets the game's clock back to 0; a claim stamped on it would make the bonus due again.
+    if (_knownServerTimeOnLoad <= 0) return game.CurrentServerTime();
+    return _knownServerTimeOnLoad + (static_cast<int>(Time::Unscaled()) - _knownSecondsOnLoad);
 }
 
 int OfflineResourceManager::MultipliedAmount(int amount, float factor) {

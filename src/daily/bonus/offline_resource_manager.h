@@ -77,7 +77,10 @@ public:
 private:
     void OnCreated() override { ClaimInstance(I); }
 
-    static std::int64_t Now();
+    /// The load-based server time; after the connection drops it runs on from the last server time known.
+    std::int64_t Now() const;
 
     bool _initialized = false;
+    mutable std::int64_t _knownServerTimeOnLoad = 0;  ///< Server epoch seconds; 0 for none yet.
+    mutable int _knownSecondsOnLoad = 0;              ///< Whole unscaled seconds at that server time.
 };
