@@ -73,6 +73,22 @@ TEST_F(ScreenQueue, UnloadsAClosedScreenAndLoadsItAgain) {
     }
 }
 
+// The home planet's own screens are loaded with the level, the shop first, and wait unseen until they are asked for.
+TEST(ScreenPreload, TheHomeScreensLoadWithTheHomeLevelInTheirOrderAndStayClosed) {
+    TestGame game({.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["LevelHome"]}})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    const std::vector home{HomeShop, HomeEditor, HomeResources, PlanetRename};
+    const Ref<Transform> holder = GameUI::I->FindScreen(Gameplay)->GetTransform()->Parent();
+    std::vector<GameScreenType> loaded;
+    for (int index = 0; index < holder->ChildCount(); ++index) {
+        const auto screen = holder->Child(index)->GetComponent<GameScreen>();
+        if (!screen || std::ranges::count(home, screen->Type()) == 0) continue;
+        loaded.push_back(screen->Type());
+        EXPECT_FALSE(screen->IsActive()) << EnumName(screen->Type());
+    }
+    EXPECT_EQ(loaded, home);
+}
+
 TEST_F(ScreenBase, PausesAfterItsToggleAndSurvivesReopeningWhileClosing) {
     for (const char* yaml : {"{use: kit/screen, GameScreen: {pauseGame: true}}",
                              "{use: kit/screen, GameScreen: {pauseGame: true, playCustomAnimations: true}, animator: "

@@ -106,10 +106,10 @@ void GameUI::Initialize(Shared<LevelData> levelData) {
     resourcePanel->Show(true);
     RefreshNoAds();
     if (_currentLevelData->Type() == LevelType::Home) {
-        PreLoadUI(GameScreenType::HomeEditor);
-        PreLoadUI(GameScreenType::PlanetRename);
-        PreLoadUI(GameScreenType::HomeResources);
         PreLoadUI(GameScreenType::HomeShop);
+        PreLoadUI(GameScreenType::HomeEditor);
+        PreLoadUI(GameScreenType::HomeResources);
+        PreLoadUI(GameScreenType::PlanetRename);
     }
 
     EventManager::Events.OnOutOfSpace.Add(this, &GameUI::ShowCantSavePopUp);
