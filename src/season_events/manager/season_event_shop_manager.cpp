@@ -56,16 +56,17 @@ int SeasonEventShopManager::GetResourceAmount(const EventShopItem& item) {
     return amount == 0 ? RESOURCE_ITEM_AMOUNT : amount;
 }
 
-void SeasonEventShopManager::BuyShopItem(const std::string& key) {
+bool SeasonEventShopManager::BuyShopItem(const std::string& key) {
     const EventShopItem* item = GetShopItem(key);
-    if (!item) return;
+    if (!item) return false;
     ResourceSave& resources = *SaveManager::I->Resources();
-    if (resources.GetResourceAmount(ResourceType::EventCoin) < item->price) return;
-    if (GetShopItemAmount(key) == 0 || !Grant(*item)) return;
+    if (resources.GetResourceAmount(ResourceType::EventCoin) < item->price) return false;
+    if (GetShopItemAmount(key) == 0 || !Grant(*item)) return false;
     resources.AddResource(ResourceType::EventCoin, -item->price, {.save = true, .refresh = true});
     if (GameUI::I && GameUI::I->resourcePanel) GameUI::I->resourcePanel->Refresh(ResourceType::EventCoin);
     Analytics::AnalyticsTracker::TrackSeasonEventShopItemPurchase(item->ItemKey(), item->type);
     EventManager::Events.OnSeasonShopPurchased.Raise();
+    return true;
 }
 
 bool SeasonEventShopManager::Grant(const EventShopItem& item) {

@@ -18,8 +18,8 @@ public:
     /// Purchases left; -1 for an unlimited item or one never bought.
     int GetShopItemAmount(const std::string& key) const;
     std::pair<std::string, bool> GetAvailableShopReward(const EventShopItem& item) const;
-    /// Grants and charges, or does neither.
-    void BuyShopItem(const std::string& key);
+    /// Grants and charges, or does neither; true when it did both.
+    bool BuyShopItem(const std::string& key);
     static int GetResourceAmount(const EventShopItem& item);
     /// Starts the buff or lengthens the same one; false when another one runs.
     bool GiveBuff(const EventShopItem& item);

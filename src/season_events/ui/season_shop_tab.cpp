@@ -294,13 +294,18 @@ void SeasonShopCard::PressedPurchase() {
         infoPop->Show();
         return;
     }
-    const Vector3 from = GetTransform()->Position();
-    if (item->type == SeasonEventRewardType::Resource) {
-        _eventManager->ResourceFly(item->resourceType, from, _itemAmount, false);
-    } else if (item->type == SeasonEventRewardType::Tickets) {
-        _eventManager->TicketFly(from, _itemAmount);
+    // The flight starts once the purchase is paid, so that the counter counts up from what was held to the saved
+    // amount and does not fall back below what is held before the grant.
+    const SeasonEventRewardType type = item->type;
+    const ResourceType resource = item->resourceType;
+    if (_eventManager->ShopManager().BuyShopItem(_cardKey)) {
+        const Vector3 from = GetTransform()->Position();
+        if (type == SeasonEventRewardType::Resource) {
+            _eventManager->ResourceFly(resource, from, _itemAmount, true);
+        } else if (type == SeasonEventRewardType::Tickets) {
+            _eventManager->TicketFly(from, _itemAmount);
+        }
     }
-    _eventManager->ShopManager().BuyShopItem(_cardKey);
     Deselect();
 }
 
