@@ -205,6 +205,7 @@ void SingleResourceOfferPopUp::BuyButton() {
     // deferral, still pays exactly this.
     const Asset<SpecialOfferData> offer = _offerData;
     const ResourceInfo resourceInfo = _resourceInfo;
+    NoteRecord(*offer, resourceInfo);
     GamePurchaser::I->BuySpecialOffer(_offerData->InAppPurchaseId(), "",
                                       Action<const std::string&>::Unowned([offer, resourceInfo](const std::string& id) {
                                           GrantPurchase(id, offer, resourceInfo);
@@ -214,15 +215,24 @@ void SingleResourceOfferPopUp::BuyButton() {
                                       {this, &SingleResourceOfferPopUp::OnPurhaseDeferred});
 }
 
+void SingleResourceOfferPopUp::NoteRecord(const SpecialOfferData& offer, const ResourceInfo& resourceInfo) {
+    // One record a press, on disk before the store is asked: a payment that the store hands over only at a later
+    // start, after a deferral or a quit before the grant, is granted from it. The grant or a failure removes it.
+    std::vector<ResourceInfo> resources = offer.Resources();
+    resources.push_back(resourceInfo);
+    Game().AddDeferredSingleResourceOffer(
+        {offer.offerTier, offer.InAppPurchaseId(), offer.TicketsInitially(), std::move(resources)});
+    Game().Save(true);
+    SaveManager::I->ReplaceFiles({});
+}
+
 void SingleResourceOfferPopUp::GrantPurchase(const std::string& productId, const Asset<SpecialOfferData>& offer,
                                              const ResourceInfo& resourceInfo) {
-    // A purchase that was paid later is granted from its record, which the grant removes.
-    const auto& deferred = Game().DeferredSingleResourceOffers();
-    if (std::ranges::any_of(deferred,
-                            [&productId](const auto& record) { return record.InAppPurchaseId() == productId; })) {
-        GamePurchaser::RestoreMultipurposeOffer(productId);
-        return;
-    }
+    // The record of the press is no longer needed; this grant pays what was noted at the press.
+    auto& records = Game().DeferredSingleResourceOffers();
+    const auto noted = std::ranges::find_if(
+        records, [&productId](const auto& record) { return record.InAppPurchaseId() == productId; });
+    if (noted != records.end()) records.erase(noted);
     using Analytics::AnalyticsTracker;
     AnalyticsTracker::TrackOfferBought(offer->Name());
     const int tickets = offer->TicketsInitially();
@@ -257,12 +267,8 @@ void SingleResourceOfferPopUp::OnPurhaseCompleted(const std::string& id) {
 }
 
 void SingleResourceOfferPopUp::OnPurhaseDeferred(const std::string& id) {
-    if (std::exchange(_purchaseDeferred, true) || !_offerData) return;
-    std::vector<ResourceInfo> resources = _offerData->Resources();
-    resources.push_back(_resourceInfo);
-    Game().AddDeferredSingleResourceOffer(
-        {_offerData->offerTier, _offerData->InAppPurchaseId(), _offerData->TicketsInitially(), resources});
-    Game().Save(true);
+    // The record noted at the press waits in "sro" until the payment settles.
+    _purchaseDeferred = true;
 }
 
 void SingleResourceOfferPopUp::OnPurhaseFailed(const std::string& id) {

@@ -55,6 +55,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// Keeps what a press pays in the game save's "sro" until the store answers.
+    static void NoteRecord(const SpecialOfferData& offer, const ResourceInfo& resourceInfo);
     void SetupResource();
     void OnPurhaseCompleted(const std::string& id);
     void OnPurhaseFailed(const std::string& id);
