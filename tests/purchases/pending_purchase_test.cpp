@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/data/data_node.h"
+#include "engine/ui/text/text.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "platform/local_services.h"
 #include "purchases/store/game_purchaser.h"
 #include "support/game/test_game.h"
+#include "ui/core/game_ui.h"
 
 namespace {
 
@@ -60,6 +62,12 @@ std::vector<std::string> EventTexts(TestGame& game, const std::string& event) {
         if (report["event"].Text() == event) texts.push_back(report["text1"].Text());
     }
     return texts;
+}
+
+/// Whether a text of the interface reads `wanted`.
+bool ShowsText(const std::string& wanted) {
+    return std::ranges::any_of(GameUI::I->GetObject()->GetComponentsInChildren<Text>(),
+                               [&wanted](const Ref<Text>& text) { return text->GetText() == wanted; });
 }
 
 }  // namespace
@@ -157,6 +165,7 @@ TEST(RestorePurchases, FailsSilentlyBeforeTheFirstRequestAndThroughTheLastReques
 
     GamePurchaser::I->RestorePurchases();
     game.Advance(1);
+    EXPECT_TRUE(ShowsText("Contacting App Store"));
     EXPECT_THAT(EventTexts(game, "failed_purchase"), testing::IsEmpty());
     EXPECT_THAT(EventTexts(game, "error_appstore"), testing::IsEmpty());
 

@@ -97,7 +97,7 @@ Routine NoAdsOfferPopUp::CloseSequence() {
 }
 
 Routine NoAdsOfferPopUp::ThankYouSequence() {
-    // The "Ads removed" message shows meanwhile.
+    // The "Ads Removed" message shows meanwhile.
     co_yield Wait::UnscaledSeconds(1.5f);
     animator->SetTrigger("CloseThankYou");
     co_yield Wait::UnscaledSeconds(0.167f);

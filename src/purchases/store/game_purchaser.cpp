@@ -165,7 +165,7 @@ void GamePurchaser::BuySeasonEventPass(EventPassType type, Action<const std::str
 }
 
 void GamePurchaser::RestorePurchases() {
-    if (GameUI::I) GameUI::I->ShowInteractivityBlocker(6, Localize("storeContacting"), BLOCKER_ORDER);
+    if (GameUI::I) GameUI::I->ShowInteractivityBlocker(6, Localize("storeContactingRestore"), BLOCKER_ORDER);
     const std::string message = "RestorePurchases FAILED. Unsupported Platform.";
     Log::Info("FailPurchase() message: " + message);
     if (!_lastRequest) return;

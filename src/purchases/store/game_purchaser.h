@@ -42,7 +42,7 @@ public:
     bool PurchaserInitialized() const { return _purchaserInitialized; }
     static bool IsInitialized() { return Purchaser::IsInitialized(); }
 
-    /// The one purchase road: shows "Contacting the store" and buys the request's product.
+    /// The one purchase road: shows "Contacting Play Store" and buys the request's product.
     void Buy(PendingPurchase purchase);
     void BuyNoAds(const std::string& id, Action<const std::string&> show = {});
     /// Buys a product of any kind whose grant the caller gives: `grant`, noted at the press with what it needs, runs
