@@ -1,6 +1,7 @@
 # Plays one script twice, each on a fresh data folder with the same seed, and fails unless both runs pass and print
-# the same list of `hash` values: the proof that a whole game replays alike. When they part, it names the first
-# line whose hashes differ, so that the search starts in the piece that printed it.
+# the same list of `hash` values: the proof that a whole game replays alike. The second run draws a frame before every
+# touch, as a screenshot does, since drawing must change nothing that the game decides. When they part, it names the
+# first line whose hashes differ, so that the search starts in the piece that printed it.
 # cmake -DPLAYTEST=... -DSCRIPT=... -DSHOTS=... [-DSEED=N] -P PlayTwice.cmake
 
 if(NOT DEFINED SEED)
@@ -12,7 +13,7 @@ set(hash_line "hash = [0-9a-f]+    \\([^)\n]+\\)")
 
 function(play_once run result_hashes)
     execute_process(
-        COMMAND ${PLAYTEST} ${SCRIPT} --seed ${SEED} --shots ${SHOTS}
+        COMMAND ${PLAYTEST} ${SCRIPT} --seed ${SEED} --shots ${SHOTS} ${ARGN}
         RESULT_VARIABLE exit_code
         OUTPUT_VARIABLE output
         ERROR_VARIABLE output)
@@ -42,7 +43,7 @@ function(hash_of entry result)
 endfunction()
 
 play_once(1 first)
-play_once(2 second)
+play_once(2 second --draw)
 list(LENGTH first first_count)
 list(LENGTH second second_count)
 if(first_count LESS second_count)
@@ -59,7 +60,7 @@ foreach(index RANGE ${last})
         hash_of("${one}" one_hash)
         hash_of("${other}" other_hash)
         message(FATAL_ERROR "the two runs of ${SCRIPT} with seed ${SEED} part at ${where}: "
-            "${one_hash} and ${other_hash}")
+            "${one_hash}, and ${other_hash} with a frame drawn before every touch")
     endif()
 endforeach()
 if(NOT first_count EQUAL second_count)

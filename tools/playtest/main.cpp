@@ -24,6 +24,7 @@ Plays a script (- for the standard input) without a window; docs/playtest.md has
   --language CODE  the device's language (default: en)
   --scene ADDRESS  start in this scene instead of the game; "none" for an empty world
   --date DAY       start the clocks on DAY (UTC), such as 2026-07-15 or "2026-07-15 08:30"
+  --draw           draw a frame before every touch and key, as a screenshot does
   --verbose        print the whole log, not only warnings and errors
   --help           show this text
 )";
@@ -115,7 +116,8 @@ bool Play(const CommandLine& commandLine) {
     TakeTouchesOnly(script);
     TakeLaunchLines(script, options);
     const int postgresServers = TakeServersLine(script);
-    return RunScript(script, options, commandLine.Text("--shots").value_or("."), postgresServers);
+    return RunScript(script, options, commandLine.Text("--shots").value_or("."), postgresServers,
+                     commandLine.Has("--draw"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/assets/content_folders.h"
 #include "engine/core/text.h"
+#include "engine/render/window.h"
 #include "engine/ui/ui_inspector.h"
 #include "persistence/store/save_batch.h"
 #include "platform/settings.h"
@@ -72,7 +73,14 @@ struct Stretch {
     LaunchOptions options;
     std::filesystem::path shotsFolder;
     DateTime start = Simulation::USUAL_START;
+    bool drawBeforeTouches = false;
 };
+
+/// The lines that touch the screen or press keys.
+bool IsTouch(const Line& line) {
+    static constexpr std::array TOUCHES{"tap", "taps", "hold", "drag", "pinch", "walk-to", "type", "key"};
+    return std::ranges::find(TOUCHES, line.Command()) != TOUCHES.end();
+}
 
 bool PlayLine(Session& session, const Line& line) {
     try {
@@ -95,6 +103,8 @@ bool PlayStretch(const Stretch& stretch, const std::function<void(Session&)>& on
     for (const Line& line : stretch.lines) {
         // Laid before the process started.
         if (line.Command() == "remote") continue;
+        // A drawn frame, as a screenshot takes, must leave everything that the game decides as it was.
+        if (stretch.drawBeforeTouches && IsTouch(line)) session.GetWindow().DrawFrame();
         if (!PlayLine(session, line)) return false;
     }
     onPlayed(session);
@@ -167,7 +177,7 @@ void LayRemoteValue(DataNode& remote, const Line& line) {
 }
 
 bool RunScript(std::span<const Line> script, LaunchOptions options, const std::filesystem::path& shotsFolder,
-               int postgresServers) {
+               int postgresServers, bool drawBeforeTouches) {
     if (!std::ranges::all_of(script, IsWellFormed)) return false;
 
     std::optional<TemporaryFolder> temporaryData;
@@ -186,7 +196,10 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
     const GameServers servers(postgresServers, settings.gameServer.key, options.userFolder);
     options.gameServerPort = servers.PortFor(1);
     options.gameServerFolder = servers.FirstFolder();
-    Stretch stretch{.options = std::move(options), .shotsFolder = shotsFolder, .start = start};
+    Stretch stretch{.options = std::move(options),
+                    .shotsFolder = shotsFolder,
+                    .start = start,
+                    .drawBeforeTouches = drawBeforeTouches};
 
     for (auto first = script.begin();;) {
         const auto ending = std::find_if(first, script.end(), EndsProcess);
@@ -211,7 +224,9 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
             stretch.options.dataFolder = deviceFolders[*device];
             stretch.options.gameServerPort = servers.PortFor(*device);
         }
-        // With the same seed the new process would hand out the same identifiers again.
+        // With the same seed the new process would hand out the same identifiers again. The seed follows the place of
+        // the line that ends this process, so any line added before it, a screenshot as well, moves the draws of
+        // every later process.
         stretch.options.seed = stretch.options.seed.value_or(1) ^ static_cast<int>(ending - script.begin() + 1) << 16;
         first = ending + 1;
     }

@@ -19,8 +19,8 @@ void LayRemoteValue(DataNode& remote, const Line& line);
 ///
 /// A stretch that ends in `restart` or `kill` runs in a child process, the last stretch in this one. Call it before
 /// any thread is started. The run's game server is one process on SQLite, or `postgresServers` processes on one
-/// PostgreSQL database.
+/// PostgreSQL database. `drawBeforeTouches` draws a frame before every line that touches the screen or presses a key.
 bool RunScript(std::span<const Line> script, LaunchOptions options, const std::filesystem::path& shotsFolder,
-               int postgresServers = 0);
+               int postgresServers = 0, bool drawBeforeTouches = false);
 
 }  // namespace Playtest
