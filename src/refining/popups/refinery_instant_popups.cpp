@@ -10,6 +10,7 @@
 #include "refining/popups/refinery_timer_panel.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_core.h"
+#include "refining/refineries/refinery_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
 #include "shell/config/product_data.h"
@@ -104,19 +105,22 @@ void RefineryTraderPopup::Refine() {
     if (!product) return;
     const int total = product->amount * amount;
     const Vector3 from = productPivot->GetTransform()->Position();
+    // Without a queue the products are paid already: the counter counts up to the saved amount from what was held,
+    // where it counted on past it and fell back when the flight ended.
+    const bool paid = !refinery->Data()->RefiningQueue();
     AssetManager::Assets().GetProductData(
         product->productKey, AssetData::GetType(product->productKey),
-        {this, [total, from](Asset<ProductData> data) {
+        {this, [total, from, paid](Asset<ProductData> data) {
              if (!data || !data->resourceData) return;
              const ResourceType type = data->resourceData->type;
-             data->resourceData->LoadSprite({GameUI::I, [type, total, from](Asset<Sprite> sprite) {
+             data->resourceData->LoadSprite({GameUI::I, [type, total, from, paid](Asset<Sprite> sprite) {
                                                  const ParticleSettings particles(
                                                      GameUI::I->resourcePanel->GetResourcePivot(type), sprite, 0.4f,
                                                      0.4f, 0.25f, 30, 6, 0);
                                                  ResourceFlyAnimator::Fly({.rewardAmount = total,
                                                                            .startWorldPosition = from,
                                                                            .particleSettings = particles,
-                                                                           .subtractAmountOnStart = false},
+                                                                           .subtractAmountOnStart = paid},
                                                                           type);
                                              }});
          }});
