@@ -84,11 +84,15 @@ ShopModuleController::Offers CoinsShopModuleController::GetOffersByType() const 
     return {_shopData->coinOffers.begin(), _shopData->coinOffers.end()};
 }
 
-void BuyTokenPack(const std::string& productId, int rewardAmount, const std::string& place, Action<int> show) {
+void BuyTokenPack(const std::string& productId, int rewardAmount, const std::string& place, Action<int> show,
+                  const std::string& movementSource) {
     const auto granted = MakeShared<int>(-1);
     GamePurchaser::I->BuyProduct(
-        productId, Action<const std::string&>::Unowned([granted, rewardAmount, place](const std::string&) {
+        productId,
+        Action<const std::string&>::Unowned([granted, rewardAmount, place, movementSource](const std::string&) {
             *granted = rewardAmount;
+            if (!movementSource.empty())
+                Analytics::AnalyticsTracker::TrackResourceMovement(ResourceType::Token, *granted, movementSource);
             SaveManager::I->Resources()->AddResource(ResourceType::Token, *granted, {.save = true, .refresh = true});
             GameSave& game = *SaveManager::I->Game();
             game.SetPurchaseWasMade(true);

@@ -59,8 +59,10 @@ private:
 };
 
 /// Buys a token pack in the store: the grant, the card's `rewardAmount`, runs inside the store's completion; `show`
-/// follows with the amount granted while its owner lives.
-void BuyTokenPack(const std::string& productId, int rewardAmount, const std::string& place, Action<int> show);
+/// follows with the amount granted while its owner lives. A `movementSource` reports the tokens' movement from there,
+/// with the balance held before the grant.
+void BuyTokenPack(const std::string& productId, int rewardAmount, const std::string& place, Action<int> show,
+                  const std::string& movementSource = {});
 
 }  // namespace Shop::Modules
 

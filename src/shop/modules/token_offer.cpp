@@ -5,7 +5,6 @@
 #include "engine/ui/text/text.h"
 #include "platform/texts/texts.h"
 #include "purchases/offers/shop_offer_records.h"
-#include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "shop/modules/daily_currency_packs.h"
 #include "shop/modules/reward_burst.h"
@@ -61,13 +60,12 @@ void TokenOfferShopModule::PurchaseButton() {
     GameUI::ClickFeedback(SoundManager::ButtonType::Suspend, true);
     const Asset<TokenOfferData>& offer = _offerItem->GetTokenOfferData();
     Shop::Modules::BuyTokenPack(offer->GetPurchaseID(), offer->RewardAmount(), "Token Offer",
-                                {this, &TokenOfferShopModule::TicketsBought});
+                                {this, &TokenOfferShopModule::TicketsBought}, "TokenOfferShop");
 }
 
 void TokenOfferShopModule::TicketsBought(int amount) {
     if (GameUI::I) GameUI::I->ShowInteractivityBlocker(0.5f, Localize("storePurchased"), 100);
     SoundManager::I->ConfirmedPurchace();
-    Analytics::AnalyticsTracker::TrackResourceMovement(ResourceType::Token, amount, "TokenOfferShop");
     const Vector3 from = _offerItem ? _offerItem->GetTransform()->Position() : GetTransform()->Position();
     const auto sprite = _offerItem ? _offerItem->GetTokenOfferData()->particleSprite : nullptr;
     Shop::Modules::RewardBurst::Resource(ResourceType::Token, amount, from, sprite);
