@@ -95,7 +95,7 @@ void SeasonEventTab::Select() {
 }
 
 void SeasonEventTab::Activate(const Asset<Sprite>& backgroundSprite) {
-    if (_isActive) return;
+    if (_isActive) return Place();
     Analytics::AnalyticsTracker::TrackSeasonEventTabSwitching(GetObject()->Name());
     const Ref<RectTransform> iconRect = icon->GetRectTransform();
     if (glm::dot(sizeOnInitialize, sizeOnInitialize) >= 1e-10f) iconRect->SetSizeDelta(sizeOnInitialize);
@@ -105,21 +105,11 @@ void SeasonEventTab::Activate(const Asset<Sprite>& backgroundSprite) {
     _isActive = true;
     icon->SetColor(Color::WHITE);
     SetTextColor(label, Color::WHITE);
-    const RectTransform& labelRect = *label;
-    if (UprightPortrait()) {
-        iconRect->SetAnchoredPosition(iconRect->AnchoredPosition() + activePositionPortraitOffset);
-        label->SetAnchoredPosition(labelRect.AnchoredPosition() + activePositionPortraitOffset +
-                                   Vector2(0, LABEL_LIFT));
-        if (breadcrumb) breadcrumb->SetAnchoredPosition(PORTRAIT_DOT_ACTIVE);
-    } else {
-        iconRect->SetAnchoredPosition(iconRect->AnchoredPosition() + activePositionLandscapeOffset);
-        label->GetObject()->SetActive(true);
-        if (breadcrumb) breadcrumb->SetAnchoredPosition(LANDSCAPE_DOT_ACTIVE);
-    }
+    Place();
 }
 
 void SeasonEventTab::Disable(const Asset<Sprite>& backgroundSprite) {
-    if (!_isActive) return;
+    if (!_isActive) return Place();
     const Ref<RectTransform> iconRect = icon->GetRectTransform();
     sizeOnInitialize = iconRect->SizeDelta();
     iconRect->SetSizeDelta(sizeOnInitialize * INACTIVE_ICON_SCALE);
@@ -128,17 +118,30 @@ void SeasonEventTab::Disable(const Asset<Sprite>& backgroundSprite) {
     _isActive = false;
     icon->SetColor(inactiveColor);
     SetTextColor(label, inactiveColor);
-    const RectTransform& labelRect = *label;
-    if (UprightPortrait()) {
-        iconRect->SetAnchoredPosition(iconRect->AnchoredPosition() - activePositionPortraitOffset);
-        label->SetAnchoredPosition(labelRect.AnchoredPosition() - activePositionPortraitOffset -
-                                   Vector2(0, LABEL_LIFT));
-        if (breadcrumb) breadcrumb->SetAnchoredPosition(PORTRAIT_DOT_INACTIVE);
-    } else {
-        iconRect->SetAnchoredPosition(iconRect->AnchoredPosition() - activePositionLandscapeOffset);
-        label->GetObject()->SetActive(false);
-        if (breadcrumb) breadcrumb->SetAnchoredPosition(LANDSCAPE_DOT_INACTIVE);
-    }
+    Place();
+}
+
+void SeasonEventTab::TakeActivePlaces() {
+    if (_activePlaces) return;
+    _activePlaces = {icon->GetRectTransform()->AnchoredPosition(), label->AnchoredPosition()};
+}
+
+// Both rows of tabs follow every change of tab whatever the orientation, and the screen sets them up again when it
+// turns, so each tab stands where its state asks in the orientation of now: an inactive one sits by its offset from
+// the place of the active one, upright with its label lower, sideways with its label hidden.
+void SeasonEventTab::Place() {
+    TakeActivePlaces();
+    const bool upright = UprightPortrait();
+    const Vector2 offset = _isActive ? Vector2(0)
+                           : upright ? activePositionPortraitOffset
+                                     : activePositionLandscapeOffset;
+    const Vector2 drop = !_isActive && upright ? Vector2(0, LABEL_LIFT) : Vector2(0);
+    icon->GetRectTransform()->SetAnchoredPosition(_activePlaces->icon - offset);
+    label->SetAnchoredPosition(_activePlaces->label - offset - drop);
+    label->GetObject()->SetActive(upright || _isActive);
+    if (breadcrumb)
+        breadcrumb->SetAnchoredPosition(upright ? (_isActive ? PORTRAIT_DOT_ACTIVE : PORTRAIT_DOT_INACTIVE)
+                                                : (_isActive ? LANDSCAPE_DOT_ACTIVE : LANDSCAPE_DOT_INACTIVE));
 }
 
 // A row of tabs.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void TakeActivePlaces();
+    /// Puts the icon, the label and the dot where the state asks in the orientation of now.
+    void Place();
+
     int index = 0;
     Ref<SeasonTabContent> content;
     Ref<Image> icon;
@@ -69,6 +74,11 @@ private:
 
     Vector2 sizeOnInitialize;  ///< The icon's full size, taken at each deactivation.
     bool _isActive = true;
+    /// Where the icon and the label of the active tab stand: as authored, taken before the first change.
+    struct Places {
+        Vector2 icon, label;
+    };
+    std::optional<Places> _activePlaces;
     Ref<SeasonEventTabsModule> _tabsModule;
 };
 
