@@ -99,6 +99,8 @@ void RefineryResourcePopup::Refine() {
         refinery->Core()->Refined(
             {*product}, queued,
             {.dequeue = true, .forAd = true, .updateAmountQueued = true, .idle = false, .refreshResources = true});
+        // Paid without a flight: the header's counter shows the payment now, where it kept what was held before.
+        UpdateResourcePanel();
     }
     refinery->Timer()->UpdateSecondsLeft();
     refineryPanel->RewardButtons()->UpdateRewardTexts();
@@ -179,6 +181,8 @@ void RefineryResourcePopup::SkipTime(bool adReward) {
         refinery->Core()->Refined(
             {*product}, amount,
             {.dequeue = true, .forAd = true, .updateAmountQueued = true, .idle = false, .refreshResources = true});
+        // Paid without a flight: the header's counter shows the payment now, where it kept what was held before.
+        UpdateResourcePanel();
     }
     refinery->Timer()->UpdateSecondsLeft();
     refineryPanel->RewardButtons()->UpdateRewardTexts();
