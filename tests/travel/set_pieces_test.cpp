@@ -63,7 +63,7 @@ TEST(RotatableHandle, StopsShortOfItsClamp) {
     EXPECT_NEAR(Yaw(handle), 10.5f, 0.5f);
 }
 
-TEST(RotatableHandle, SwingsBackExactlyWhateverTheStep) {
+TEST(RotatableHandle, SwingsBackToRestWhateverTheStep) {
     TestScene scene;
     const auto handle = BuildHandle(scene, "returnToDefault: true, delayBeforeReturnToDefault: 1");
     for (int step = 0; step < 41; ++step) handle->Push(1);
@@ -77,7 +77,34 @@ TEST(RotatableHandle, SwingsBackExactlyWhateverTheStep) {
     EXPECT_TRUE(handle->Returning());
     scene.Advance(2s);
     EXPECT_FALSE(handle->Returning());
-    EXPECT_NEAR(Yaw(handle), 50, 0.01f);
+    EXPECT_NEAR(Yaw(handle), 50, 0.3f);
+    Time::SetFixedDelta(usualStep);
+}
+
+TEST(RotatableHandle, SwingsBackUntilItIsWithinAThirdOfADegreeOfRest) {
+    const float usualStep = Time::FixedDelta();
+    const struct {
+        float pushStep;
+        int pushes;
+        float swingStep;
+        float restingOffset;  ///< Degrees short of the rest angle where the swing ends.
+    } cases[] = {
+        {1 / 60.0f, 96, 1 / 60.0f, 0},
+        {1 / 50.0f, 21, 1 / 60.0f, 10.5f - 25 * 25 / 60.0f},
+        // 1.75 degrees a step would jump from 1.25 to -0.5, over the window: the last step stops at rest.
+        {1 / 50.0f, 41, 0.07f, 0},
+    };
+    for (const auto& [pushStep, pushes, swingStep, restingOffset] : cases) {
+        TestScene scene;
+        const auto handle = BuildHandle(scene, "returnToDefault: true");
+        Time::SetFixedDelta(pushStep);
+        for (int step = 0; step < pushes; ++step) handle->Push(1);
+        Time::SetFixedDelta(swingStep);
+        handle->LetGo();
+        scene.Advance(3s);
+        EXPECT_FALSE(handle->Returning());
+        EXPECT_NEAR(Yaw(handle), 50 + restingOffset, 0.01f) << pushes << " pushes";
+    }
     Time::SetFixedDelta(usualStep);
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr float COLLIDER_GROWTH = 0.5f;
 /// Degrees from the rest angle within which nothing swings back.
 constexpr float REST_TOLERANCE = 1;
+/// Degrees from the rest angle at which a swing back ends.
+constexpr float REST_WINDOW = 0.3f;
 
 void SetPushing(Pawn& pawn, bool pushing, float speedFactor) {
     pawn.Movement()->SetMovementDebuff(speedFactor);
@@ -161,10 +163,16 @@ Routine RotatableHandle::RotateBackAfterDelay() {
 }
 
 Routine RotatableHandle::RotateBack() {
-    const float total = GetTotalAngle();
+    float total = GetTotalAngle();
+    const int direction = total >= 0 ? -1 : 1;
     ResetAngles();
-    for (float secondsLeft = std::abs(total / rotatePower); secondsLeft > 0; secondsLeft -= Time::FixedDelta()) {
+    do {
         co_yield Wait::PhysicsStep();
-        Turn(total >= 0 ? -1 : 1, std::min(secondsLeft, Time::FixedDelta()));
-    }
+        float seconds = Time::FixedDelta();
+        // A step wider than the rest window would jump over it: the last one then stops at rest.
+        const float left = total + rotatePower * direction * seconds;
+        if (direction * left > 0 && std::abs(left) >= REST_WINDOW) seconds = std::abs(total) / rotatePower;
+        total += rotatePower * direction * seconds;
+        Turn(direction, seconds);
+    } while (std::abs(total) >= REST_WINDOW);
 }
