@@ -232,6 +232,57 @@ float HudClearance::RiseAboveFooter(std::vector<Rect> label) const {
     return rise;
 }
 
+namespace {
+
+void Move(std::vector<Rect>& parts, Vector2 pixels) {
+    for (Rect& part : parts) {
+        part.x += pixels.x;
+        part.y += pixels.y;
+    }
+}
+
+/// How far right, in pixels, the parts must go to come inside the screen's sides; 0 when they are inside.
+float IntoScreen(const std::vector<Rect>& label) {
+    const auto width = static_cast<float>(Screen::Width());
+    float left = width;
+    float right = 0;
+    for (const Rect& part : label) {
+        left = std::min(left, part.x);
+        right = std::max(right, part.XMax());
+    }
+    return left < 0 ? -left : right > width ? width - right : 0;
+}
+
+}  // namespace
+
+bool HudClearance::StillCovered(std::vector<Rect> label, Vector2 move) const {
+    Move(label, move);
+    return Covering(label, GameUI::I->HudAreas()).has_value();
+}
+
+std::optional<float> HudClearance::SlideFromSide(std::vector<Rect> label) const {
+    // Into the screen first, then on past the buttons of the side that it stands nearer, towards the middle.
+    float slide = IntoScreen(label);
+    float middle = 0;
+    for (const Rect& part : label) middle += part.Center().x / static_cast<float>(label.size());
+    const float away = slide != 0 ? slide : middle < static_cast<float>(Screen::Width()) / 2 ? 1.0f : -1.0f;
+    Move(label, Vector2(slide, 0));
+    const std::vector<Rect>& hud = GameUI::I->HudAreas();
+    for (size_t pass = 0; pass <= hud.size() * label.size(); ++pass) {
+        const auto covering = Covering(label, hud);
+        if (!covering) break;
+        const auto& [part, over] = *covering;
+        const float more =
+            away > 0 ? over.XMax() + part.height * gap - part.x : over.x - part.height * gap - part.XMax();
+        // One that would have to turn back towards the side it came from is no better off.
+        if (more * away <= 0) return std::nullopt;
+        slide += more;
+        Move(label, Vector2(more, 0));
+    }
+    if (IntoScreen(label) != 0 || StillCovered(label, Vector2(0))) return std::nullopt;
+    return slide;
+}
+
 void HudClearance::Lower() {
     if (!_restingPosition) {
         _restingPosition = lower->AnchoredPosition();
@@ -244,15 +295,31 @@ void HudClearance::Lower() {
     const float drop = label.empty() ? 0 : DropBelowHeader(label);
     // Pixels up the screen: down below the header, or else up above the buttons at the foot of the screen.
     const float rise = drop > 0 ? -drop : label.empty() ? 0 : RiseAboveFooter(label);
-    _covered = rise != 0;
+    // Where a move up or down still leaves it under a button, as beside a column of buttons down a side of the screen,
+    // it comes in from a side that cuts it as far as the edge asks, or else slides in from the side past the buttons,
+    // whichever clears it.
+    Vector2 move(0, rise);
+    if (!label.empty() && StillCovered(label, move)) {
+        std::vector<Rect> moved = label;
+        Move(moved, move);
+        const Vector2 nudged(IntoScreen(moved), rise);
+        if (nudged.x != 0 && !StillCovered(label, nudged)) {
+            move = nudged;
+        } else if (const std::optional<float> slide = SlideFromSide(label)) {
+            move = Vector2(*slide, 0);
+        }
+    }
+    _covered = move != Vector2(0);
     const Ref<Canvas> canvas = _covered ? Canvas::RootOf(lower) : nullptr;
     const Ref<Camera> camera = canvas ? canvas->ViewCamera() : nullptr;
     if (!camera) return;
     const Vector3 middle = lower->Position();
     const Vector3 up = camera->GetTransform()->Up();
-    const float pixelsPerUnit = camera->WorldToScreenPoint(middle + up).y - camera->WorldToScreenPoint(middle).y;
-    if (pixelsPerUnit <= 0) return;
-    const Vector3 shift = up * (rise / pixelsPerUnit);
+    const Vector3 right = camera->GetTransform()->Right();
+    const float pixelsUp = camera->WorldToScreenPoint(middle + up).y - camera->WorldToScreenPoint(middle).y;
+    const float pixelsRight = camera->WorldToScreenPoint(middle + right).x - camera->WorldToScreenPoint(middle).x;
+    if (pixelsUp <= 0 || pixelsRight <= 0) return;
+    const Vector3 shift = up * (move.y / pixelsUp) + right * (move.x / pixelsRight);
     lower->SetPosition(middle + shift);
     for (const Ref<RectTransform>& part : together) part->SetPosition(part->Position() + shift);
 }

@@ -15,7 +15,8 @@ class RectTransform;
 /// Fades a world label out while it lies under the header, the objective card or a button of the gameplay screen, where
 /// the two would be read as one jumble, or reaches past the top or a side of the screen, and back in once it is clear
 /// of them. A label with buttons, which must stay in reach, moves down the screen instead until it is clear of the
-/// header, or up until it is clear of the buttons at the foot of the screen.
+/// header, or up until it is clear of the buttons at the foot of the screen; where that still leaves it under a button,
+/// as beside a column of buttons down a side, it comes in from the side of the screen instead.
 class HudClearance : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -46,6 +47,11 @@ private:
     /// How far up the screen, in pixels, the parts must go to clear the buttons in the lower half of the screen; 0 when
     /// that would bring them under the header or past the top.
     float RiseAboveFooter(std::vector<Rect> label) const;
+    /// Whether the parts, moved that far in pixels, still lie under a part of the HUD.
+    bool StillCovered(std::vector<Rect> label, Vector2 move) const;
+    /// How far right, in pixels, the parts must go to come inside the screen and clear the buttons at the side they
+    /// stand nearer; none when that leaves them covered or cut.
+    std::optional<float> SlideFromSide(std::vector<Rect> label) const;
     void Lower();
 
     Ref<CanvasGroup> group;   ///< Fades the whole label; a label that moves down in place of the fade needs none.
