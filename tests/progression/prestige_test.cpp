@@ -4,10 +4,12 @@
 #include "characters/equipment/tool_data.h"
 #include "characters/player/player.h"
 #include "engine/data/json.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "persistence/records/prestige_save.h"
 #include "persistence/save_manager.h"
+#include "platform/texts/texts.h"
 #include "progression/prestige/player_prestige.h"
 #include "progression/prestige/prestige.h"
 #include "progression/prestige/prestige_decrease_tracker.h"
@@ -257,5 +259,26 @@ TEST_F(PrestigeGame, TheCollectPopupShowsThePieceGrantedAndNotTheNextUpgrade) {
     ASSERT_TRUE(caption);
     EXPECT_NE(caption->GetComponent<Text>()->GetText().find(EnumName(granted->type)), std::string::npos)
         << caption->GetComponent<Text>()->GetText();
+    game.TakeErrors();
+}
+
+TEST_F(PrestigeGame, AnEmptyRewardClearsTheTitleAndPictureOfItsViewAndGivesNoAmount) {
+    const PrestigeReward empty;
+    std::optional<std::string> title, description;
+    std::optional<Asset<Sprite>> sprite, offerSprite;
+    bool amountCalled = false;
+    empty.GetRewardTitle(Action<std::string>::Unowned([&](std::string text) { title = text; }));
+    empty.GetRewardDescription(Action<std::string>::Unowned([&](std::string text) { description = text; }));
+    empty.SetSprite(Action<Asset<Sprite>>::Unowned([&](Asset<Sprite> picture) { sprite = picture; }));
+    empty.SetOfferSprite(Action<Asset<Sprite>>::Unowned([&](Asset<Sprite> picture) { offerSprite = picture; }));
+    empty.SetAmountString(
+        Action<std::string, Asset<Sprite>>::Unowned([&](std::string, Asset<Sprite>) { amountCalled = true; }));
+    game.Advance(0.2);
+    EXPECT_EQ(title, std::optional<std::string>(""));
+    EXPECT_EQ(description, std::optional<std::string>(Localize("rewardClaimed")));
+    ASSERT_TRUE(sprite && offerSprite) << "the views are told there is no picture";
+    EXPECT_FALSE(*sprite);
+    EXPECT_FALSE(*offerSprite);
+    EXPECT_FALSE(amountCalled);
     game.TakeErrors();
 }

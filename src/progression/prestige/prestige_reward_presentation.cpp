@@ -72,6 +72,8 @@ void PrestigeReward::GetRewardTitle(Action<std::string> callback) const {
         case PrestigeRewardType::Tile: return callback(Localize("tile"));
         case PrestigeRewardType::Blueprint:
         case PrestigeRewardType::Capacity: return callback(_homeItemData ? _homeItemData->Title() : std::string{});
+        // An empty slot clears what a reused view showed before.
+        case PrestigeRewardType::None: return callback({});
         default: return;
     }
 }
@@ -160,6 +162,7 @@ void PrestigeReward::SetSprite(Action<Asset<Sprite>> callback) const {
         case PrestigeRewardType::Building:
         case PrestigeRewardType::Blueprint:
         case PrestigeRewardType::Capacity: return callback(_homeItemData ? _homeItemData->GetSprite() : nullptr);
+        case PrestigeRewardType::None: return callback(nullptr);
         default: return;
     }
 }
