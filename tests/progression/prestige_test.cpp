@@ -282,3 +282,16 @@ TEST_F(PrestigeGame, AnEmptyRewardClearsTheTitleAndPictureOfItsViewAndGivesNoAmo
     EXPECT_FALSE(amountCalled);
     game.TakeErrors();
 }
+
+TEST_F(PrestigeGame, AResourceRewardIsTitledByItsResourceAndNotByTheNameOfItsKind) {
+    for (const auto& [product, title] :
+         {std::pair{"ProductDataResourceWood", "wood"}, std::pair{"ProductDataResourceCoinZoriRedesign", "coin"}}) {
+        PrestigeReward reward;
+        reward.SetupFromRemotes({.rt = static_cast<int>(PrestigeRewardType::Resource), .k = product, .a = 10});
+        std::string shown;
+        reward.GetRewardTitle(Action<std::string>::Unowned([&](std::string text) { shown = text; }));
+        game.Advance(0.2);
+        EXPECT_EQ(shown, Localize(title)) << product;
+    }
+    game.TakeErrors();
+}

@@ -59,8 +59,7 @@ void PrestigeReward::GetRewardTitle(Action<std::string> callback) const {
             return;
         case PrestigeRewardType::Resource:
             return LoadProduct(Forward<Asset<ProductData>>([callback](Asset<ProductData> product) {
-                if (product && product->resourceData)
-                    callback(Localize(ToLower(EnumName(product->resourceData->type))));
+                if (product && product->resourceData) callback(Localize(product->resourceData->title));
             }));
         case PrestigeRewardType::Bucks:
         case PrestigeRewardType::ToolUpgrade:
