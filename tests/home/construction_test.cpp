@@ -39,6 +39,8 @@ TEST_F(ExtraTilePrice, FollowsTheRemoteListByTheTilesBoughtAndFallsBackToTwentyT
     EXPECT_EQ(priceAfter(1), 10);
     EXPECT_EQ(priceAfter(3), 20);
     EXPECT_EQ(priceAfter(7), 20);
+    SetRemote(R"({"homePlanetAdditionalTilePrice": "5; 10; 16 "})");
+    EXPECT_EQ(HomeEditorBuildTab::GetCurrentAdditionalTilePrice(), 16);
     SetRemote(R"({"homePlanetAdditionalTilePrice": "3;x"})");
     EXPECT_EQ(HomeEditorBuildTab::GetCurrentAdditionalTilePrice(), 20);
     SetRemote(R"({"homePlanetAdditionalTilePrice": "-4"})");

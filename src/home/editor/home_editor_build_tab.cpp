@@ -1,6 +1,5 @@
 #include "home/editor/home_editor_build_tab.h"
 
-#include <charconv>
 #include "home/tutorial/home_tutorial_manager.h"
 
 #include "audio_input/sound/sound_manager.h"
@@ -72,9 +71,10 @@ int HomeEditorBuildTab::GetCurrentAdditionalTilePrice() {
     if (prices.empty()) return FALLBACK_TILE_PRICE;
     const int bought = SaveManager::I->Home()->AdditionalTiles();
     const std::string& entry = prices[std::clamp(bought, 0, static_cast<int>(prices.size()) - 1)];
-    int price = 0;
-    const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), price);
-    if (error != std::errc{} || end != entry.data() + entry.size()) return FALLBACK_TILE_PRICE;
+    // Blanks around an entry, as in "5; 10; 15", are part of the list's spelling, not of the price.
+    const std::optional<int> parsed = ParseInt(Trim(entry));
+    if (!parsed) return FALLBACK_TILE_PRICE;
+    const int price = *parsed;
     if (price < 0) {
         // Once for each bad price in a run of the game.
         if (ProcessWide<RemoteFaults>().IsNew("home/homePlanetAdditionalTilePrice", entry, true))
