@@ -89,6 +89,7 @@ void HomeEditorResourceUpgradeTab::Describe(Fields& fields) {
     fields.Inspect("available", _available);
     fields.Inspect("tierUpgrade", _tierUpgrade);
     fields.Inspect("maxedOut", _maxedOut);
+    fields.Inspect("requirementsFound", _requirementsFound);
     fields.Method("SelectButton", &HomeEditorResourceUpgradeTab::SelectButton);
 }
 
@@ -120,6 +121,8 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
     const ResourceStep step = data->GetRequirements(tier, upgrade);
     _tierUpgrade = step.tierUpgrade;
     _maxedOut = step.maxedOut;
+    // A tier whose price table is empty has no price to charge, so its step is not for sale rather than free.
+    _requirementsFound = !_maxedOut && step.price.has_value();
     // Every step is free while the home tutorial runs.
     if (_tutorial || !step.price) {
         _cost.Clear();
@@ -137,19 +140,20 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
     } else {
         ShowInTierCard(tiers, tier, upgrade);
     }
+    if (!_requirementsFound) priceText->SetText("");
     // A resource tile's steps are never locked, and a free one is bought for nothing.
-    _available =
-        _card.Show({.maxedText = Localize("max"), .freeIsSold = true}, UpgradeCardStateOf(_maxedOut, false, _cost),
-                   {.button = button,
-                    .priceText = priceText,
-                    // The tutorial's free steps keep their (empty) price line; only a step that is free by
-                    // its price loses it.
-                    .showPriceLine = [this](bool shown) { PlacePriceLine(shown || _tutorial); },
-                    .enough = _homeEditorScreen->AvailableColor(),
-                    .shortOf = _homeEditorScreen->UnavailableColor(),
-                    .owner = this,
-                    .refresh = {this, &HomeEditorResourceUpgradeTab::Refresh}},
-                   _cost);
+    _available = _card.Show({.maxedText = Localize("max"), .freeIsSold = _requirementsFound},
+                            UpgradeCardStateOf(_maxedOut, false, _cost),
+                            {.button = button,
+                             .priceText = priceText,
+                             // The tutorial's free steps keep their (empty) price line; only a step that is free by
+                             // its price loses it.
+                             .showPriceLine = [this](bool shown) { PlacePriceLine(shown || _tutorial); },
+                             .enough = _homeEditorScreen->AvailableColor(),
+                             .shortOf = _homeEditorScreen->UnavailableColor(),
+                             .owner = this,
+                             .refresh = {this, &HomeEditorResourceUpgradeTab::Refresh}},
+                            _cost);
     Paint();
 }
 
@@ -167,7 +171,7 @@ void HomeEditorResourceUpgradeTab::ShowTierCards(const std::vector<HomeResourceT
          }});
     WriteTierTexts(tiers[tier], TierCard::Current, 0);
     WriteTierTexts(tiers[tier + 1], TierCard::Next, 0);
-    nextPrestigeHolder->SetActive(!_maxedOut && prestige >= 1);
+    nextPrestigeHolder->SetActive(_requirementsFound && prestige >= 1);
     nextProgressBarFillNext->SetFillAmount(1.0f / static_cast<float>(tiers[tier + 1].upgradeRequirements.size() + 1));
     nextProgressBarFillCurrent->SetFillAmount(0);
     StopPulse(upgradeProgressBarFillNext, _progressBarRoutinesCurrent);
@@ -179,7 +183,7 @@ void HomeEditorResourceUpgradeTab::ShowInTierCard(const std::vector<HomeResource
     upgradeTitleText->SetText(fmt::format("{0} {1}", Localize("tier"), tier + 1));
     upgradeResourceIconImage->SetSprite(tiers[tier].sprite);
     WriteTierTexts(tiers[tier], TierCard::InTier, upgrade + 1);
-    upgradeDescriptionHolder->SetActive(!_maxedOut);
+    upgradeDescriptionHolder->SetActive(_requirementsFound);
     const float segment = 1.0f / static_cast<float>(tiers[tier].upgradeRequirements.size() + 1);
     upgradeProgressBarFillNext->SetFillAmount(segment * static_cast<float>(upgrade + 2));
     upgradeProgressBarFillCurrent->SetFillAmount(segment * static_cast<float>(upgrade + 1));
@@ -255,7 +259,7 @@ void HomeEditorResourceUpgradeTab::WriteTierTexts(const HomeResourceTier& tier, 
 }
 
 void HomeEditorResourceUpgradeTab::SelectButton() {
-    if (_maxedOut) return;
+    if (!_requirementsFound) return;
     _available = _cost.Free() || _cost.Affordable();
     if (_available) {
         if (!_cost.Free() && !_cost.Pay(PLACE)) return;

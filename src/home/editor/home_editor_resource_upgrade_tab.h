@@ -94,7 +94,8 @@ private:
     bool _available = false;
     bool _tierUpgrade = false;
     bool _maxedOut = false;
-    bool _tutorial = false;  ///< Fixed when the tab opens: every step is free while the home tutorial runs.
+    bool _requirementsFound = false;  ///< The next step has a price table entry; without one it is not sold.
+    bool _tutorial = false;           ///< Fixed when the tab opens: every step is free while the home tutorial runs.
     float _initialUpgradeProgressBarPosition = 0;   ///< The authored y of the in-tier bar.
     float _initialUpgradeResourceIconPosition = 0;  ///< The authored y of the in-tier icon.
     HomeCardCost _cost;
