@@ -12,6 +12,8 @@
 #include "home/shop/home_shop_tab_data.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
+#include "ui/orientation/canvas_scaler_orientation_listener.h"
+#include "ui/orientation/orientation_listeners.h"
 #include "ui/orientation/screen_extension.h"
 #include "ui/playing_game.h"
 #include "ui/popups/pop_up_manager.h"
@@ -332,6 +334,47 @@ TEST(Orientation, GroupsEveryReportedValueAndIgnoresTheRest) {
     EXPECT_TRUE(Screen::IsPortrait()) << "a device left to turn by itself keeps the upright shape";
     EXPECT_EQ(UI::OrientationSwitch::ScreenExtension::OrientationSimplified(), Screen::Orientation::Portrait);
     Screen::SetOrientation(Screen::Orientation::Portrait);
+}
+
+}  // namespace
+
+namespace {
+
+using UI::OrientationSwitch::CanvasScalerOrientationListener;
+using UI::OrientationSwitch::RectTransformOrientationListener;
+
+TEST_F(Widgets, ACanvasLaysOutItsListenersByTheOrientation) {
+    Screen::SetSize(2340, 1080);
+    Screen::SetOrientation(static_cast<Screen::Orientation>(0));
+    const auto scaler = Build<CanvasScalerOrientationListener>(
+        R"({CanvasScalerOrientationListener: {}, children: [
+            {name: sideways, active: false, ActivityOrientationListener: {activeAt: Landscape}},
+            {name: frame, size: 10, children: [{name: card, size: 10}],
+             RectTransformOrientationListener: {_rectTransform: card, portraitData: {anchoredPosition: [0, 5]},
+                                                landscapeData: {anchoredPosition: [7, 0]}}}]})");
+    const auto card = RectOf(scaler->GetObject()->Find("frame/card"));
+    const auto sideways = scaler->GetObject()->Find("sideways");
+    scaler->Initialize();
+    // No reported orientation lays out the sideways layout on start, then leaves it alone.
+    EXPECT_EQ(scaler->ReferenceResolution(), ScreenExtension::LandscapeSize);
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 1) << "a screen wider than 16:9 scales by its height";
+    EXPECT_TRUE(sideways->IsActive());
+    EXPECT_EQ(card->AnchoredPosition(), Vector2(7, 0)) << "the listener drives the rectangle named on it";
+    EXPECT_EQ(RectOf(scaler->GetObject()->Find("frame"))->AnchoredPosition(), Vector2(0, 0));
+
+    scaler->OnOrientationChanged(Screen::Orientation::Portrait);
+    EXPECT_EQ(scaler->ReferenceResolution(), ScreenExtension::PortraitSize);
+    EXPECT_FALSE(sideways->IsActive());
+    EXPECT_EQ(card->AnchoredPosition(), Vector2(0, 5));
+    scaler->CheckOrientation();
+    EXPECT_EQ(card->AnchoredPosition(), Vector2(0, 5));
+
+    Screen::SetSize(1920, 1080);
+    scaler->OnOrientationChanged(Screen::Orientation::LandscapeRight);
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 0) << "a 16:9 screen scales by its width";
+    EXPECT_EQ(card->AnchoredPosition(), Vector2(7, 0));
+    Screen::SetOrientation(Screen::Orientation::Portrait);
+    Screen::SetSize(1080, 1920);
 }
 
 }  // namespace

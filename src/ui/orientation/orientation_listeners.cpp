@@ -36,11 +36,18 @@ void AnimatorOrientationListener::Use(const Asset<AnimatorController>& controlle
 void RectTransformOrientationListener::Describe(Fields& fields) {
     fields("portraitData", portraitData);
     fields("landscapeData", landscapeData);
+    fields.Optional("_rectTransform", _rectTransform);
+}
+
+Ref<RectTransform> RectTransformOrientationListener::DrivenRect() {
+    if (!_rectTransform) SetRectTransform();
+    return _rectTransform;
 }
 
 void RectTransformOrientationListener::SetData(const RectTransformData& data) {
-    data.ApplyTo(*GetRectTransform());
-    Layout::MarkDirty(GetRectTransform());
+    const Ref<RectTransform> rect = DrivenRect();
+    data.ApplyTo(*rect);
+    Layout::MarkDirty(rect);
 }
 
 void SiblingIndexOrientationListener::Describe(Fields& fields) {

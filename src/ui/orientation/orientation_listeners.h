@@ -6,6 +6,7 @@
 #include "ui/orientation/screen_extension.h"
 
 class Animator;
+class RectTransform;
 class AnimatorController;
 
 namespace UI::OrientationSwitch {
@@ -54,6 +55,8 @@ public:
         return ScreenExtension::IsPortrait() ? portraitData : landscapeData;
     }
     void SetData(const RectTransformData& data);
+    /// The rectangle it drives: the one named on the template, else its own.
+    Ref<RectTransform> DrivenRect();
 
     void Describe(Fields& fields) override;
 
@@ -63,6 +66,11 @@ public:
 protected:
     void SetPortrait() override { SetData(portraitData); }
     void SetLandscape() override { SetData(landscapeData); }
+
+private:
+    void SetRectTransform() { _rectTransform = GetRectTransform(); }
+
+    Ref<RectTransform> _rectTransform;
 };
 
 /// Moves its object among its siblings.
