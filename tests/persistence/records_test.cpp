@@ -346,6 +346,17 @@ TEST_F(Records, AnUnlimitedShopItemKeepsItsStockThroughALoad) {
     EXPECT_TRUE(scene.TakeWarnings().empty());
 }
 
+TEST_F(Records, StampPointsSpentBelowNothingStaySoThroughALoad) {
+    Store("DailyActivitySaveData.json", R"({"savedVersion":"1.0.1","a":true,"p":-4})");
+    Start();
+    DailyActivitySave& daily = *hub->DailyActivity();
+    EXPECT_EQ(daily.Points(), -4);
+    daily.RemovePoints(3);
+    hub->Flush();
+    EXPECT_EQ(Stored("DailyActivitySaveData.json")["p"].Int(), -7);
+    EXPECT_TRUE(scene.TakeWarnings().empty());
+}
+
 // A damaged or hand-edited save whose counts, indexes and percents lie outside what the game can use: each comes back
 // to the nearer end with one warning, and the rest of its record is read as stored. A remote value outside its range is
 // brought back when it is fetched.

@@ -19,7 +19,8 @@ void DailyActivities::DailyActivityStampCardSaveEntity::Describe(Fields& fields)
 void DailyActivitySave::Describe(Fields& fields) {
     SaveBase::Describe(fields);
     fields("a", _dailyActivityAvailable);
-    fields("p", _points).AtLeast(0);
+    // Spending a chest takes its points with no floor, so a count below 0 is a real state and is kept.
+    fields("p", _points);
     fields("ri", _rewardIndex).AtLeast(-1);
     fields("ce", _prizeClaimedEpoch);
     fields("ae", _buttonActivationEpoch);
