@@ -169,8 +169,9 @@ void ObjectivePanel::SetObjective(const ObjectiveData& objective) {
 }
 
 void ObjectivePanel::UpdateRequirements() {
-    if (LeavingDungeon()) return ShowWayOut();
     const ObjectiveData& objective = _currentObjectiveData;
+    // What is gathered down here counts as well: a gather objective keeps its icon and its count.
+    if (LeavingDungeon() && objective.requirementType != Requirement::Gather) return ShowWayOut();
     switch (objective.requirementType) {
         case Requirement::Complete:
             SetTitleText(Joined("complete", Localized("construction")));
@@ -238,8 +239,7 @@ void ObjectivePanel::ShowEquipmentRequirement(bool tool) {
                                        true);
 }
 
-/// Neither the objective's icon nor what it needs has anything to do down here; a gather objective's count would
-/// even read as something to gather before leaving.
+/// Neither the objective's icon nor what it needs has anything to do down here.
 void ObjectivePanel::ShowWayOut() {
     SetTitleText({});
     objectiveResourcePanel->SetActive(false);
