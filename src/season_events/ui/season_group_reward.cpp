@@ -44,6 +44,9 @@ constexpr float TICK_SCALE = 1.35f;
 constexpr float TICK_DELAY_SECONDS = 0.2f;
 constexpr float TICK_GROW_SECONDS = 0.15f;
 constexpr float TICK_SETTLE_SECONDS = 0.35f;
+// A pet stands smaller and higher in the skin picture than a character, whose figure fills it.
+constexpr float PET_ICON_SCALE = 0.8f;
+constexpr float PET_ICON_LIFT = 50;
 
 SeasonEventPassManager& Pass(const Ref<SeasonEventManager>& manager) {
     return manager->PassManager();
@@ -214,6 +217,7 @@ void SeasonGroupReward::ShowSkinOrPet(const EventReward& reward, bool fellBack) 
     const auto [candidate, ownKind] = Pass(_eventManager).GetAvailablePassReward(reward, _isCollected);
     if (candidate.empty()) return FallBack(fellBack);
     const bool skin = candidate.starts_with("Character");
+    PlaceSkinIcon(!skin && reward.type == SeasonEventRewardType::Pets);
     if (skin) {
         AssetManager::LoadAsset<CharacterData>("Characters/" + candidate + ".asset",
                                                {this,
@@ -233,6 +237,15 @@ void SeasonGroupReward::ShowSkinOrPet(const EventReward& reward, bool fellBack) 
                                             }},
                                            false);
     }
+}
+
+void SeasonGroupReward::PlaceSkinIcon(bool petOfPetReward) {
+    const Ref<RectTransform> rect = skinIcon->GetRectTransform();
+    // From the authored place each time, so that a cell set up again does not shrink further.
+    if (!_skinIconPlace) _skinIconPlace.emplace(rect->SizeDelta(), rect->AnchoredPosition());
+    const auto& [size, position] = *_skinIconPlace;
+    rect->SetSizeDelta(petOfPetReward ? size * PET_ICON_SCALE : size);
+    rect->SetAnchoredPosition(petOfPetReward ? position + Vector2(0, PET_ICON_LIFT) : position);
 }
 
 void SeasonGroupReward::ShowBuilding(const EventReward& reward) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "season_events/season_event_reward_type.h"
 #include "shell/pools/effect_manager.h"
@@ -36,6 +39,8 @@ private:
     void SetupAmount(const EventReward& reward);
     void SetupIcon(const EventReward& reward, bool fellBack);
     void ShowSkinOrPet(const EventReward& reward, bool fellBack);
+    /// The skin picture at its authored size and place, or smaller and higher for the pet of a pet reward.
+    void PlaceSkinIcon(bool petOfPetReward);
     void ShowBuilding(const EventReward& reward);
     void ShowToolUpgrade(const EventReward& reward, bool fellBack);
     void FallBack(bool fellBack);
@@ -65,5 +70,7 @@ private:
     bool _isCollected = false;
     bool _listening = false;
     SeasonEventRewardType _type = SeasonEventRewardType::None;
+    /// The skin picture's authored size and place, taken before it first moves.
+    std::optional<std::pair<Vector2, Vector2>> _skinIconPlace;
     Ref<SeasonEventManager> _eventManager;
 };
