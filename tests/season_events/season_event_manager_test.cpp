@@ -14,6 +14,7 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "support/game/test_game.h"
+#include "ui/breadcrumbs/breadcrumb_manager.h"
 
 namespace {
 
@@ -75,6 +76,26 @@ TEST_F(SeasonEventGame, LevelsUnlockTheRewardsOfBothTracksOnceEach) {
     EXPECT_TRUE(manager->PassManager().PassRewardTaken(0, false, "Wood0"));
     manager->PassManager().CollectPassReward("Wood0", false, 0);
     EXPECT_EQ(SaveManager::I->Resources()->GetResourceAmount(ResourceType::Wood), 500) << "taken once only";
+}
+
+TEST_F(SeasonEventGame, DotsRebuiltAtAStartGoOutWhenTheirRewardsAreTaken) {
+    manager->AddTotal(100);  // free and premium rewards of levels 0 and 1
+    manager->BuyPremium();
+    const Ref<SeasonEventManager> before = manager;
+    GameManager::I->RestartScene();
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return SeasonEventManager::I && SeasonEventManager::I != before && Simulation::GameStarted(); }));
+    manager = SeasonEventManager::I;
+    save = SaveManager::I->GetSeasonEventSave();
+    auto& dots = BreadcrumbManager::I->GetBreadcrumbSystem();
+    EXPECT_EQ(dots.GetValue("SeasonEvent.Pass.Tickets1False"), 1) << "a main level's dot is rebuilt on its own path";
+    EXPECT_EQ(dots.GetValue("SeasonEvent"), 4);
+    for (const bool premium : {false, true}) {
+        for (const auto& record : premium ? save->PremiumRewards() : save->FreeRewards()) {
+            manager->PassManager().TakePassReward(record->key, premium, record->level);
+        }
+    }
+    EXPECT_EQ(dots.GetValue("SeasonEvent"), 0) << "taking every reward leaves no dot lit";
 }
 
 TEST_F(SeasonEventGame, OverlevelsChainAndACardAheadCollectsTheOldestOne) {

@@ -80,6 +80,8 @@ void SeasonEventManager::Initialize() {
         DisableEvent();
         return;
     }
+    // The pass knows the event before the dots are rebuilt: their paths depend on its number of main levels.
+    _passManager->Initialize(_seasonSave, _currentEvent);
     const bool sameEvent = _currentEvent->key == _seasonSave->CurrentEventKey();
     if (sameEvent && _seasonSave->EventFinishEpoch() >= Now()) {
         SetupEvent(_currentEvent);
@@ -89,7 +91,6 @@ void SeasonEventManager::Initialize() {
     EventManager::Events.OnSeasonLevelUp.Add(this, &SeasonEventManager::ChangeLevel);
     _activityManager->Initialize(_seasonSave, _currentEvent);
     _shopManager->Initialize(_seasonSave, _currentEvent);
-    _passManager->Initialize(_seasonSave, _currentEvent);
     _seasonEventModifier->Initialize();
     _activityListener->Subscribe();
 }
