@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "characters/pets/pet.h"
+#include "engine/ui/rect_transform.h"
 #include "persistence/records/level_save.h"
 #include "persistence/records/pet_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/records/skin_save.h"
 #include "persistence/records/tile_pass_save.h"
 #include "persistence/save_manager.h"
+#include "progression/tile_pass/tile_pass_collect_pop_ups.h"
 #include "progression/tile_pass/tile_pass_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/levels/level_manager.h"
 #include "support/game/test_game.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
 #include "world/level/level.h"
 
 using Qivra::TilePass::TilePassManager;
@@ -158,4 +162,40 @@ TEST_F(TilePassRun, ALegendaryPetTakesThePlaceOfThePetThatFollowsThePlayer) {
     game.Advance(0.5);
     EXPECT_EQ(pets.CurrentPetId(), "PetSprout");
     EXPECT_EQ(level.GetComponentsInChildren<Pets::Pet>(true).size(), 1u);
+}
+
+TEST_F(TilePassRun, TheCollectPopupFliesItsResourcesFromWhereItStandsOnTheScreen) {
+    using namespace Qivra::TilePass;
+    const std::vector<TilePassReward> rewards{{TilePassRewardType::Resource, nullptr, nullptr, ResourceType::Coin, 40},
+                                              {TilePassRewardType::Ticket, nullptr, nullptr, ResourceType::None, 3}};
+    GameUI::I->popPopUpManager->AddPopUpToSequence(
+        PopUpType::TilePassCollectPopUp, 0.1f,
+        Action<Ref<PopUp>>::Unowned([rewards](Ref<PopUp> popUp) { popUp.As<TilePassCollectPopUp>()->Setup(rewards); }));
+    ASSERT_TRUE(game.RunUntil(
+        [] {
+            const auto popUp = GameUI::I->popPopUpManager->Find(PopUpType::TilePassCollectPopUp);
+            if (popUp && popUp->Opened()) return true;
+            // What the finished planet announces comes first.
+            for (const auto& [type, other] : GameUI::I->popPopUpManager->PopUps()) {
+                if (other->Opened()) other->Close();
+            }
+            return false;
+        },
+        10));
+    game.Advance(0.5f);
+    const auto popUp = GameUI::I->popPopUpManager->Find(PopUpType::TilePassCollectPopUp);
+    const Vector2 from = GameUI::I->InterfaceToCanvas(popUp->GetTransform()->Position());
+    popUp->Close();
+    game.Advance(0.02f);
+    const Ref<Transform> holder = GameUI::I->GetObject()->Find("particleHolder")->GetTransform();
+    int launched = 0;
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+        const auto particle = holder->Child(i);
+        if (!particle->GetObject()->IsActive()) continue;
+        ++launched;
+        // Each drifts a little from where it starts before it flies to the counter.
+        const Vector3 at = particle->LocalPosition();
+        EXPECT_LT(Magnitude(Vector2{at.x, at.y} - from), 60.0f);
+    }
+    EXPECT_GT(launched, 0);
 }

@@ -133,7 +133,8 @@ Routine TilePassCollectPopUp::Collect() {
 void TilePassCollectPopUp::CollectResource(const TilePassReward& reward) {
     const Ref<RectTransform> target = GameUI::I->resourcePanel->GetResourcePivotByIndex(0);
     const int count = std::min(reward.amount, MAX_PARTICLES);
-    const Vector3 from = GetTransform()->Position();
+    // The popup is a point of the interface, not of the world.
+    const Vector2 from = GameUI::I->InterfaceToCanvas(GetTransform()->Position());
     if (reward.rewardType == TilePassRewardType::Ticket) {
         GameUI::I->SpawnParticleCircle(ParticleSettings(target, AssetManager::Assets().ticketSprite), count, from,
                                        PARTICLE_SPACING, {}, {});
