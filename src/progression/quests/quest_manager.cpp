@@ -255,7 +255,6 @@ void QuestManager::ClaimQuest(int index) {
     Save().Save(true);
 
     const int reward = questCollection->GetQuestRewardAmount(slot.difficulty);
-    if (index < std::ssize(_claimedRewards)) _claimedRewards[index] = reward;
     ResourceSave& resources = *SaveManager::I->Resources();
     if (slot.questType == QuestType::Delivery) {
         if (const auto quest = questCollection->GetDeliveryQuestByKey(slot.name)) {
@@ -269,10 +268,6 @@ void QuestManager::ClaimQuest(int index) {
     resources.AddResource(ResourceType::Token, reward, {.save = true, .refresh = true});
     resources.Save(true);
     _grandPrizeController->AddPoints(slot.difficulty);
-}
-
-int QuestManager::ClaimedReward(int index) const {
-    return index >= 0 && index < std::ssize(_claimedRewards) ? _claimedRewards[index] : 0;
 }
 
 bool QuestManager::RightQuestLocation(int index, const std::string& levelKey) const {

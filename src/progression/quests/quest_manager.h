@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,9 +53,6 @@ public:
     int GetQuestReward(int index) const;
     /// A `Completed` slot that has a quest of the catalogue; anything else is left as it is.
     void ClaimQuest(int index);
-    /// The tokens that the last claim of the slot paid: a claim may redraw the slots at once, after which
-    /// `GetQuestReward` answers for the new quest. 0 for a slot not claimed in this run.
-    int ClaimedReward(int index) const;
     bool RightQuestLocation(int index, const std::string& levelKey) const;
     bool QuestAvailableOnPlanet(int index, const std::string& levelKey) const {
         return RightQuestLocation(index, levelKey);
@@ -89,7 +85,6 @@ private:
     Shared<QuestSystem::GrandPrizeController> _grandPrizeController;
     bool _autoQuestsRerollAvailable = false;
     std::int64_t _secondLeftTillReroll = 0;
-    std::array<int, QuestGenerator::QuestCount> _claimedRewards{};
 };
 
 }  // namespace Qivra::QuestSystem

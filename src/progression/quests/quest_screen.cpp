@@ -320,7 +320,7 @@ void QuestScreen::UpdateRerollButton() {
 
 void QuestScreen::OnQuestClaimed(int index) {
     if (Opened() && index >= 0 && index < std::ssize(questCards)) {
-        const int reward = Manager().ClaimedReward(index);
+        const int reward = Manager().GetQuestReward(index);
         ResourceFlyAnimator::Fly(ResourceType::Token, reward, questCards[index]->GetTransform()->Position(),
                                  {this, [] {
                                       const Ref<ResourcePanel> panel = GameUI::I->resourcePanel;
