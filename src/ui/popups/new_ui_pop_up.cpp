@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/animation/anim_hash.h"
+#include "ui/core/game_ui.h"
+#include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/gameplay_button.h"
 
 REGISTER_COMPONENT(NewUIPopUp);
@@ -58,6 +60,21 @@ void NewUIPopUp::Continue() {
 void NewUIPopUp::RevealButton() {
     uiIcon->SetEnabled(false);
     _gameplayButton->Show(GetCanvas()->SortingOrder() + 1);
+}
+
+// A screen that the game opens by itself, such as the daily rewards when a site is built, hides the HUD and with it the
+// button that the announcement waits for: its backdrop would stand over that screen with nothing left to press.
+void NewUIPopUp::OnFrame() {
+    if (!Opened() || !_gameplayButton || !GameUI::I || !GameUI::I->CurrentScreen()) return;
+    if (!GameUI::I->CurrentScreenIs(GameScreenType::Gameplay)) Withdraw();
+}
+
+void NewUIPopUp::Withdraw() {
+    if (!std::exchange(_continued, true)) _gameplayButton->Animate();
+    Tween::KillAll(uiIconTransform);
+    uiIcon->SetEnabled(false);
+    _gameplayButton->Settle();
+    _popUpManager->CloseActivePopUp();
 }
 
 void NewUIPopUp::Close() {

@@ -10,7 +10,8 @@ class Image;
 class RectTransform;
 class Text;
 
-/// Announces a new HUD button and flies its icon into place. Only a press on that button closes it.
+/// Announces a new HUD button and flies its icon into place. Only a press on that button closes it, or a screen that
+/// takes the HUD's place, which takes the button away with it.
 class NewUIPopUp : public PopUp {
 public:
     void Setup(Ref<IGameplayButton> button);
@@ -21,8 +22,13 @@ public:
     void Describe(Fields& fields) override;
     void Validate(std::vector<std::string>& problems) override;
 
+protected:
+    void OnFrame() override;
+
 private:
     void RevealButton();
+    /// Puts the button in its place without the fly-in and closes the announcement.
+    void Withdraw();
 
     Ref<RectTransform> uiIconTransform;
     Ref<Image> uiIcon;

@@ -64,6 +64,12 @@ void GameplayButton::Show(int sortingOrder) {
     tutorialFinger->SetEnabled(true);
 }
 
+void GameplayButton::Settle() {
+    canvas->SetOverrideSorting(false);
+    SetFaceVisible(true);
+    tutorialFinger->SetEnabled(false);
+}
+
 void GameplayButton::OpenScreen() {
     canvas->SetOverrideSorting(false);
     GameUI::I->popPopUpManager->CloseActivePopUp();

@@ -29,6 +29,8 @@ public:
     virtual IconPlace Animate() = 0;
     /// Reveals it at this sorting order, with a finger pointing at it.
     virtual void Show(int sortingOrder) = 0;
+    /// Reveals it at the HUD's own order, without the finger: the announcement ended without a press.
+    virtual void Settle() = 0;
 };
 
 /// The base of the HUD's feature buttons (`use: ui/gameplay_button`).
@@ -40,6 +42,7 @@ public:
     GameScreenType ScreenType() const override { return screenType; }
     IconPlace Animate() override;
     void Show(int sortingOrder) override;
+    void Settle() override;
 
     /// Ends the announcement; every press starts with it.
     void OpenScreen();
