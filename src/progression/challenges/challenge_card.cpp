@@ -120,6 +120,7 @@ void ChallengeCard::Initialize(int index, Ref<ChallengeScreen> screen) {
                                                          }});
     }
     _descriptionInitialX = rewardDescriptionRect->AnchoredPosition().x;
+    _descriptionInitialColor = rewardDescriptionText->GetColor();
     Hide();
 }
 

@@ -141,6 +141,7 @@ private:
     Shared<const ChallengeEntity> _previousChallengeEntity;
     bool _challengeStarted = false;
     float _descriptionInitialX = 0;
+    Color _descriptionInitialColor;  ///< The boost description's own colour, which the greyed maximum replaces.
     bool _overlayVisible = false;
     std::vector<ChallengeReward> _rewardsSorted;
 

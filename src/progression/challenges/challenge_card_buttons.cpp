@@ -55,7 +55,9 @@ void ChallengeCard::RefreshRewards() {
     rewardInfoIconRect->SetActive(save.MaxBoostReached());
     rewardInfoText->SetActive(save.MaxBoostReached());
     if (!save.MaxBoostReached()) {
+        // A rush spends the boosts without a new scene, so the card comes back from its greyed maximum.
         rewardDescriptionRect->SetAnchoredPosition({_descriptionInitialX, rewardDescriptionRect->AnchoredPosition().y});
+        rewardDescriptionText->SetColor(_descriptionInitialColor);
         return;
     }
     const Ref<RectTransform> icon = rewardInfoIconRect;
