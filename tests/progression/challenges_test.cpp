@@ -7,6 +7,7 @@
 #include "engine/core/cipher.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "persistence/records/challenge_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/resource_save.h"
@@ -181,6 +182,51 @@ TEST(ChallengeRewards, TheRunsBoostMultipliesEveryRewardAndTheLuckyBoostDoublesO
     screen->Exit();
     game.Advance(0.5f);
     EXPECT_EQ(panel->MaxResources(), 2);
+}
+
+// The screen keeps its cards from one opening to the next, as a rush from the list after a run does.
+TEST(ChallengeRewards, AnEmptyPlaceShowsTheEmptyCardAfterARewardStoodThere) {
+    using Entity = Data::Repositories::ChallengesRepository::ChallengeEntity;
+    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
+    ASSERT_TRUE(game.RunUntilStarted());
+    Shared<const Entity> loaded;
+    AssetManager::Repositories().challenge->Get(
+        "MeadowSkirmish", Action<Shared<const Entity>>::Unowned([&](Shared<const Entity> entity) { loaded = entity; }));
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(loaded); }, 5));
+    SaveManager::I->Challenges()->GetChallenge("MeadowSkirmish")->progress = 1;
+
+    const auto screen = [] { return GameUI::I->FindScreen<ChallengeRewardScreen>(GameScreenType::ChallengeRewards); };
+    const auto open = [&](const Entity& entity) {
+        GameUI::I->OpenScreen(GameScreenType::ChallengeRewards, {.onTopOfCurrent = true, .animate = false}, {},
+                              Action<>::Unowned([&] { screen()->Setup(entity, 0); }));
+        return game.RunUntil([] { return GameUI::I->CurrentScreenIs(GameScreenType::ChallengeRewards); }, 5);
+    };
+    const auto background = [](const Ref<RewardCard>& card) {
+        return card->GetObject()->Find("pivot/background")->GetComponent<Image>()->GetSprite();
+    };
+
+    Entity five = *loaded;
+    five.rewards.clear();
+    for (const ResourceType kind :
+         {ResourceType::Iron, ResourceType::Brick, ResourceType::Plank, ResourceType::Rock, ResourceType::Wood})
+        five.rewards.push_back({.amount = 10, .resource = kind});
+    ASSERT_TRUE(open(five));
+    game.Advance(3);
+    const auto cards = screen()->GetObject()->GetComponentsInChildren<RewardCard>(true);
+    ASSERT_GE(cards.size(), 6u);
+    const Asset<Sprite> empty = background(cards[5]);  // beyond the row, as authored
+    ASSERT_NE(background(cards[0]), empty) << "the rarest reward stands first in its own colour";
+    GameUI::I->CloseCurrentScreen(false);
+    game.Advance(1);
+
+    Entity one = *loaded;
+    one.rewards = {{.amount = 10, .resource = ResourceType::Wood}};
+    ASSERT_TRUE(open(one));
+    game.Advance(3);
+    for (int position = 1; position < 5; ++position) {
+        EXPECT_EQ(cards[position]->GetResourceType(), ResourceType::None);
+        EXPECT_EQ(background(cards[position]), empty) << "place " << position;
+    }
 }
 
 TEST(ChallengeList, AVipRushCountsAWinWithoutPlayingAndSpendsASkip) {

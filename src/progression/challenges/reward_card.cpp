@@ -53,9 +53,16 @@ Ref<ResourcePanel> RewardCard::GetResourcePanel() {
     return GameUI::I ? GameUI::I->resourcePanel : nullptr;
 }
 
+void RewardCard::OnCreated() {
+    UiComponent::OnCreated();
+    if (backgroundImage) _emptyBackground = backgroundImage->GetSprite();
+}
+
+// The screens keep their cards, so a place that showed a reward before takes its empty card back.
 void RewardCard::Initialize(float transparency) {
     _resourceType = ResourceType::None;
     _assetsLoaded = true;
+    backgroundImage->SetSprite(_emptyBackground);
     iconImage->SetActive(false);
     titleText->SetActive(false);
     SetTransparency(transparency);

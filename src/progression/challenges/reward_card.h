@@ -52,6 +52,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreated() override;
     void OnDeactivated() override;
     Routine SetupSequence(int amount, float duration, bool pop);
     void ShowAmount(int amount);
@@ -65,6 +66,7 @@ private:
     Ref<Text> titleText;
     Curve popCurve;
 
+    Asset<Sprite> _emptyBackground;  ///< The card as authored, which an empty place shows.
     ResourceType _resourceType = ResourceType::None;
     int _amount = 0;
     float _transparency = -1;  ///< None yet, so that the first one is applied.
