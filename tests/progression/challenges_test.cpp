@@ -59,6 +59,24 @@ protected:
     int completions = 0;
 };
 
+/// The started game, with a challenge's configuration at hand for the reward screen.
+class ChallengeRewards : public testing::Test {
+protected:
+    using Entity = Data::Repositories::ChallengesRepository::ChallengeEntity;
+
+    /// As the repository answers it; none when the game did not start or the answer did not come.
+    Shared<const Entity> Load(const std::string& challengeId) {
+        if (!game.RunUntilStarted()) return nullptr;
+        Shared<const Entity> loaded;
+        AssetManager::Repositories().challenge->Get(
+            challengeId, Action<Shared<const Entity>>::Unowned([&](Shared<const Entity> entity) { loaded = entity; }));
+        game.RunUntil([&] { return static_cast<bool>(loaded); }, 5);
+        return loaded;
+    }
+
+    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
+};
+
 }  // namespace
 
 TEST_F(ChallengeRun, ItsLastBossEndsItAtOnceAndLaterKillsOnlyReportProgress) {
@@ -127,14 +145,9 @@ TEST_F(ChallengeRun, ARevivedPlayerOutlastsItsFirstHitsWhileInvincible) {
     EXPECT_FALSE(player->Health()->IsFullHealth());
 }
 
-TEST(ChallengeRewards, TheRunsBoostMultipliesEveryRewardAndTheLuckyBoostDoublesOneCard) {
-    using Entity = Data::Repositories::ChallengesRepository::ChallengeEntity;
-    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
-    ASSERT_TRUE(game.RunUntilStarted());
-    Shared<const Entity> loaded;
-    AssetManager::Repositories().challenge->Get(
-        "MeadowSkirmish", Action<Shared<const Entity>>::Unowned([&](Shared<const Entity> entity) { loaded = entity; }));
-    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(loaded); }, 5));
+TEST_F(ChallengeRewards, TheRunsBoostMultipliesEveryRewardAndTheLuckyBoostDoublesOneCard) {
+    const Shared<const Entity> loaded = Load("MeadowSkirmish");
+    ASSERT_TRUE(loaded);
 
     // A prestige reward and five kinds make six cards: two rows of five, the last four of them empty places.
     Entity entity = *loaded;
@@ -185,14 +198,9 @@ TEST(ChallengeRewards, TheRunsBoostMultipliesEveryRewardAndTheLuckyBoostDoublesO
 }
 
 // The screen keeps its cards from one opening to the next, as a rush from the list after a run does.
-TEST(ChallengeRewards, AnEmptyPlaceShowsTheEmptyCardAfterARewardStoodThere) {
-    using Entity = Data::Repositories::ChallengesRepository::ChallengeEntity;
-    TestGame game{{.remote = R"({"mainMenuActive": 0})"}};
-    ASSERT_TRUE(game.RunUntilStarted());
-    Shared<const Entity> loaded;
-    AssetManager::Repositories().challenge->Get(
-        "MeadowSkirmish", Action<Shared<const Entity>>::Unowned([&](Shared<const Entity> entity) { loaded = entity; }));
-    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(loaded); }, 5));
+TEST_F(ChallengeRewards, AnEmptyPlaceShowsTheEmptyCardAfterARewardStoodThere) {
+    const Shared<const Entity> loaded = Load("MeadowSkirmish");
+    ASSERT_TRUE(loaded);
     SaveManager::I->Challenges()->GetChallenge("MeadowSkirmish")->progress = 1;
 
     const auto screen = [] { return GameUI::I->FindScreen<ChallengeRewardScreen>(GameScreenType::ChallengeRewards); };
