@@ -84,6 +84,17 @@ TEST_F(Combat, AThresholdThatKillsFiresOnceAndTheDeadDieNoMore) {
     EXPECT_EQ(deaths, 0);
 }
 
+TEST_F(Combat, AThresholdLeftOutOfTheDataFiresAtTheFirstHit) {
+    const Ref<Pawn> pawn = SpawnPawn();
+    int fired = 0;
+    std::vector<HealthEvent> events(1);
+    events[0].onHealthChanged.Add(pawn, [&] { ++fired; });
+    pawn->Health()->SetHealthEvents(events);
+    pawn->Combat()->Damage(1, AttackType::Melee, nullptr);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(pawn->Health()->HealthEvents().empty());
+}
+
 TEST_F(Combat, ACharacterHandedOutAgainInsideItsDeathBeginsACleanLife) {
     const Ref<Pawn> pawn = SpawnPawn();
     int staleDespawns = 0;

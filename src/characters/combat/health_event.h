@@ -13,6 +13,6 @@ struct HealthEvent {
 
     void Describe(Fields& fields);
 
-    float healthPercent = 0;  ///< A fraction of the full health.
+    float healthPercent = 1;  ///< A fraction of the full health; left out, the first hit fires it.
     SceneEvent<> onHealthChanged;
 };
