@@ -38,9 +38,9 @@ using Analytics::AnalyticsTracker;
 
 namespace {
 
-constexpr float THANKS_DELAY = 0.25f;
-constexpr float THANKS_LENGTH = 1.7f;
-constexpr float CLOSE_LENGTH = 0.15f;
+constexpr float THANKS_DELAY = 0.25f;     ///< Unscaled seconds.
+constexpr float THANKS_LENGTH = 1.7f;     ///< Unscaled seconds.
+constexpr float CLOSE_LENGTH = 0.15f;     ///< Unscaled seconds.
 constexpr float DECLINE_DELAY = 2;        ///< Unscaled seconds.
 constexpr float JOIN_DELAY = 0.15f;       ///< Unscaled seconds.
 constexpr float JOIN_CLOSE_DELAY = 0.5f;  ///< Unscaled seconds.
@@ -81,9 +81,9 @@ void RateUsPopUp::RateButton() {
 }
 
 Routine RateUsPopUp::CloseAfterThanks() {
-    co_yield Wait::Seconds(THANKS_DELAY);
+    co_yield Wait::UnscaledSeconds(THANKS_DELAY);
     animator->SetTrigger(AnimHash::CLOSE_THANK_YOU);
-    co_yield Wait::Seconds(THANKS_LENGTH);
+    co_yield Wait::UnscaledSeconds(THANKS_LENGTH);
     SetOpened(true);
     PopUp::Close();
 }
@@ -96,7 +96,7 @@ void RateUsPopUp::Close() {
 }
 
 Routine RateUsPopUp::CloseAnimated() {
-    co_yield Wait::Seconds(CLOSE_LENGTH);
+    co_yield Wait::UnscaledSeconds(CLOSE_LENGTH);
     SetOpened(true);
     PopUp::Close();
 }

@@ -11,7 +11,8 @@ class Image;
 class ParticleSystem;
 class Text;
 
-/// Asks for a rating in the store; once a save. It leaves the game running, since its close waits in game time.
+/// Asks for a rating in the store; once a save. It leaves the game running, and it opens and closes in unscaled time,
+/// so that a screen that pauses the game and closes it as it opens, as the outfits screen does, lets it go.
 class RateUsPopUp : public PopUp {
 public:
     void Open(bool onTop, int orderInLayer) override;
