@@ -72,14 +72,15 @@ void CrateOfferPopUp::Initialize() {
 
 void CrateOfferPopUp::Open(bool onTop, int orderInLayer) {
     Initialize();
+    GameManager::I->Pause();
+    SetButtonsEnabled(true);
+    SetupPreview();
+    // The base keeps the header as it stood and hides it; the crate counter then shows alone over the popup.
+    PopUp::Open(onTop, orderInLayer);
     GameUI& ui = *GameUI::I;
     ui.resourcePanel->Show(true, 1);
     ui.resourcePanel->SetResource(ResourceType::ResourceCrate,
                                   SaveManager::I->Resources()->GetResourceAmount(ResourceType::ResourceCrate), true);
-    GameManager::I->Pause();
-    SetButtonsEnabled(true);
-    SetupPreview();
-    PopUp::Open(onTop, orderInLayer);
     crateShopModule->Refresh();
     AppearModule(*crateShopModule);
 }
@@ -101,8 +102,10 @@ void CrateOfferPopUp::Close() {
     }
     SetOpened(false);
     SetButtonsEnabled(false);
-    // Unlike other popups it leaves the header as it shows the crates; it only gives up its place among the popups
-    // shown on top, so that a later one is not sorted under a closed one.
+    ToggleResourcePanel();
+    ToggleTicketPanel();
+    ToggleCharacterPanel();
+    // It gives up its place among the popups shown on top, so that a later one is not sorted under a closed one.
     _popUpManager->PopUpClose(this);
     SetActive(false);
 }
