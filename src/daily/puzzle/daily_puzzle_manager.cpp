@@ -111,7 +111,7 @@ void DailyPuzzleManager::Initialize() {
     }
     DailyPuzzleSave& save = Save();
     if (ForceActivate()) {
-        save.SetActivated(ServerNow());
+        save.SetActivated(Stamp());
         save.Save(true);
     }
     if (save.PuzzleElements() > 0) SetDot(PuzzlePieceBreadcrumb, true);
@@ -168,7 +168,8 @@ bool DailyPuzzleManager::ForceActivate() const {
 }
 
 void DailyPuzzleManager::ActivateDailyPuzzle() {
-    Save().SetActivated(ServerNow());
+    // At least 1: a switch-on made without a server time would otherwise read as none at the next start.
+    Save().SetActivated(Stamp());
     Save().Save(true);
     _puzzleEventActive = true;
 }
