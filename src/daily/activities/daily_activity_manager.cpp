@@ -246,7 +246,12 @@ bool DailyActivityManager::DayEnded() const {
 }
 
 void DailyActivityManager::OnUpdate() {
-    if (!_dailyActivityGenerator || !GameManager::I->InternetIsOn()) return;
+    if (!_dailyActivityGenerator) return;
+    if (!GameManager::I->InternetIsOn()) {
+        // The countdown stands still offline, so it falls behind the clock; the first check online takes it afresh.
+        _resetUnknown = true;
+        return;
+    }
     const float now = Time::Unscaled();
     if (now < nextResetCheckTime) return;
     nextResetCheckTime = static_cast<int>(std::floor(now)) + ResetCheckDelay;

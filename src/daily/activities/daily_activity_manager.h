@@ -120,7 +120,7 @@ private:
     std::unique_ptr<Qivra::QuestSystem::PrizeChestController> _dailyActivityPrizeController;
     int nextResetCheckTime = 0;  ///< A moment of unscaled time, in whole seconds.
     std::int64_t _ticksTillReset = std::numeric_limits<std::int64_t>::max();
-    /// The countdown was taken without a server time, and is taken again once there is one.
+    /// The countdown was taken without a server time or stood still offline; it is taken again once online.
     bool _resetUnknown = false;
 };
 
