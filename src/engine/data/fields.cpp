@@ -24,6 +24,24 @@ private:
     Function _function;
 };
 
+/// The pass of `CopyRecord` over one side: each field, and each record of values that is taken whole, in order.
+template <class Function, class WholeFunction>
+class EachFieldOrValues final : public Fields {
+public:
+    EachFieldOrValues(Function function, WholeFunction whole)
+        : _function(std::move(function)), _whole(std::move(whole)) {}
+
+private:
+    void Visit(const Field& field) override { _function(field); }
+    bool TakeValues(void* values, void (*assign)(void* to, const void* from)) override {
+        _whole(values, assign);
+        return true;
+    }
+
+    Function _function;
+    WholeFunction _whole;
+};
+
 template <class Function>
 void VisitFields(RecordView record, Function function) {
     EachField visitor(std::move(function));
@@ -168,14 +186,23 @@ void CopyRecord(RecordView to, RecordView from, const Cloner& cloner) {
         std::size_t first;
         ~Unwind() { originals.resize(first); }
     } unwind{originals, first};
-    VisitFields(from, [&](const Field& field) { originals.push_back(field.address); });
+    // A record of values listed whole is one place, assigned at once, where its fields would be tens of visits.
+    const auto note = [&](const void* address, auto&&...) { originals.push_back(address); };
+    EachFieldOrValues noting([&](const Field& field) { note(field.address); }, note);
+    from.describe(from.object, noting);
     const std::size_t end = originals.size();
     std::size_t index = first;
-    VisitFields(to, [&](const Field& field) {
+    const auto next = [&] {
         if (index == end) throw std::out_of_range("a record lists more fields than its original");
-        const void* original = originals[index++];
-        if (field.use != Field::Use::InspectOnly) field.type->copy(field.address, original, cloner);
-    });
+        return originals[index++];
+    };
+    EachFieldOrValues copying(
+        [&](const Field& field) {
+            const void* original = next();
+            if (field.use != Field::Use::InspectOnly) field.type->copy(field.address, original, cloner);
+        },
+        [&](void* values, void (*assign)(void* to, const void* from)) { assign(values, next()); });
+    to.describe(to.object, copying);
 }
 
 void SaveRecord(RecordView record, TemplateWriter& out) {

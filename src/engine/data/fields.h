@@ -256,6 +256,17 @@ public:
         Visit({name, &member, &FIELD_TYPE<T>, Field::Use::InspectOnly});
     }
 
+    /// Lists the fields of a record of plain values as this record's own, under their own names. A clone copies the
+    /// record whole by assignment, so each of its members is listed by its `Describe` and copies as it stands: no
+    /// reference, template or listener, which a clone would have to point into the copy.
+    template <class ValueRecord>
+    void Values(ValueRecord& values) {
+        constexpr auto ASSIGN = [](void* to, const void* from) {
+            *static_cast<ValueRecord*>(to) = *static_cast<const ValueRecord*>(from);
+        };
+        if (!TakeValues(&values, ASSIGN)) values.Describe(*this);
+    }
+
     /// A method for wired listeners, clip events and play scripts.
     template <class Class, class Result, class... Parameters>
     void Method(std::string_view name, Result (Class::*method)(Parameters...)) {
@@ -271,6 +282,8 @@ private:
     friend class FieldDeclaration;
 
     virtual void Visit(const Field& field) {}
+    /// Takes a record of values whole instead of its fields one by one; false lists them.
+    virtual bool TakeValues(void* values, void (*assign)(void* to, const void* from)) { return false; }
     virtual bool WantsMethod(std::string_view name) const { return false; }
     virtual void TakeMethod(DescribedMethod method) {}
 

@@ -39,7 +39,7 @@ ParticleSystem::ParticleSystem() : OverlaySource(false), _random(NextSeed()) {}
 ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::Describe(Fields& fields) {
-    settings.Describe(fields);
+    fields.Values(settings);
     fields.Optional("sprite", sprite);
     fields("onCollision", onCollision);
     fields.Method("Play", &ParticleSystem::Play);

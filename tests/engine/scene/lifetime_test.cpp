@@ -51,6 +51,35 @@ public:
 };
 REGISTER_COMPONENT(Ledger);
 
+/// A record of plain values that its holder lists among its own fields.
+struct Gauge {
+    void Describe(Fields& fields) {
+        fields("low", low);
+        fields("high", high);
+        fields("marks", marks);
+    }
+
+    int low = 0;
+    float high = 1;
+    std::vector<int> marks{7};
+};
+
+class Meter : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("first", first);
+        fields.Values(gauge);
+        fields.Optional("owner", owner);
+        fields("last", last);
+    }
+
+    int first = 0;
+    Gauge gauge;
+    Ref<Probe> owner;
+    std::string last;
+};
+REGISTER_COMPONENT(Meter);
+
 namespace {
 
 class Lifetimes : public testing::Test {
@@ -176,6 +205,26 @@ children:
     EXPECT_EQ(a.marks[1].name, "a2");
     EXPECT_EQ(clone->tallies[1].name + " " + std::to_string(clone->tallies[1].count), "b 2");
     EXPECT_EQ(clone->tallies[1].who, At(root, "outside"));
+}
+
+TEST_F(Lifetimes, ARecordOfValuesIsListedAsItsHoldersFieldsAndClonedWhole) {
+    auto root = scene.Build(R"(
+children:
+  - {name: outside, Probe: }
+  - name: dial
+    Meter: {first: 1, low: 2, high: 3.5, marks: [4, 5], owner: inner, last: end}
+    children: [{name: inner, Probe: }])");
+    const Ref<Meter> original = root->Find("dial")->GetComponent<Meter>();
+    std::string names;
+    for (const Field& field : ListFields(*original)) names += std::string(field.name) + " ";
+    EXPECT_EQ(names, "first low high marks owner last ");
+    EXPECT_EQ(WriteJson(WriteRecord(*original)),
+              R"({"first":1,"low":2,"high":3.5,"marks":[4,5],"owner":"inner","last":"end"})");
+
+    const Ref<Meter> clone = Instantiate(original);
+    EXPECT_EQ(WriteJson(WriteRecord(*clone)), WriteJson(WriteRecord(*original)));
+    EXPECT_EQ(clone->gauge.marks, (std::vector<int>{4, 5}));
+    EXPECT_EQ(clone->owner, clone->GetObject()->Find("inner")->GetComponent<Probe>());
 }
 
 TEST_F(Lifetimes, RecordsWithinRecordsCopiedOnTwoThreadsAtOnceEachComeOutAsTheirOriginal) {
