@@ -35,7 +35,7 @@ struct SignInGame {
                   .sessionSeconds = sessionSeconds,
                   .idleSeconds = 0,
                   // An identity signature carries the device's time, which runs simulated here.
-                  .followsTestClock = service == "GameCenter"}),
+                  .followsTestClock = service != "Editor"}),
           port(server.Listen("127.0.0.1", 0)),
           game(Options(service)) {}
 
@@ -102,6 +102,31 @@ TEST(SignInServices, ASignatureWithAnotherKeyIsRefusedAndTheBlockerGoes) {
     EXPECT_FALSE(setup.SignIn());
     EXPECT_FALSE(RemoteStorageManager::I->account.has_value());
     EXPECT_FALSE(GameUI::I->InteractivityBlockerEnabled());
+}
+
+// Older builds signed a Play Games player in by the bare user id, as a device id, which anyone who sees the id may
+// send. The account that they made is the one that the player's signed sign-in reaches, with the platform's profile,
+// and the bare id reaches it no more.
+TEST(SignInServices, APlayGamesPlayerReachesTheAccountOfAnOlderBuildWhichTheBareIdReachesNoMore) {
+    SignInGame setup("PlayGames");
+    ASSERT_TRUE(setup.game.RunUntilStarted());
+    auto& signIn = setup.game.Services().signIn;
+    const Platform::PlatformAccount player = signIn.CreateAccount();
+    const std::string bareId = fmt::format(R"({{"id": "{}", "create": false}})", player.userId);
+    const Platform::RuntimeResponse older =
+        setup.Post("auth/device", fmt::format(R"({{"id": "{}", "create": true}})", player.userId));
+    ASSERT_EQ(older.status, 200);
+    const std::string accountId = (*ParseJson(older.body))["userId"].Text();
+
+    signIn.SignInAs(player.userId);
+    AuthManager::I->Authenticate();
+    ASSERT_TRUE(setup.game.RunUntil([] { return RemoteStorageManager::I->Enabled; }, 10));
+    EXPECT_EQ(RemoteStorageManager::I->account->Id, accountId);
+    EXPECT_FALSE(RemoteStorageManager::I->account->Created);
+    EXPECT_EQ(setup.Post("auth/device", bareId).status, 404);
+    const std::string stored = Files::Read(setup.serverFolder.Path() / "server.db").value_or("") +
+                               Files::Read(setup.serverFolder.Path() / "server.db-wal").value_or("");
+    EXPECT_THAT(stored, testing::HasSubstr(player.displayName));
 }
 
 TEST(CloudUpload, ALevelChangedWhileItsUploadRunsStaysListedForTheNext) {

@@ -29,6 +29,7 @@
 #include "engine/core/cipher.h"
 #include "engine/core/log.h"
 #include "engine/core/temporary_folder.h"
+#include "platform/game_server_client.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/runtime/http_client.h"
 #include "platform/signin/sign_in.h"
@@ -36,6 +37,7 @@
 using namespace Platform;
 using json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
+using GameServerClient::PlatformKey;
 
 namespace {
 
@@ -162,40 +164,6 @@ std::string GzipOfZeros(std::size_t count) {
     deflateEnd(&stream);
     return out;
 }
-
-/// A platform key of the test's own, to sign identities with.
-struct PlatformKey {
-    PlatformKey() : key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free) {
-        const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
-        PEM_write_bio_PUBKEY(bio.get(), key.get());
-        char* text = nullptr;
-        const long length = BIO_get_mem_data(bio.get(), &text);
-        publicPem.assign(text, static_cast<std::size_t>(length));
-    }
-
-    json Signed(std::string salt, std::uint64_t milliseconds) const {
-        IdentitySignature signature{
-            .playerId = "G:1", .bundleId = "com.oravine", .salt = std::move(salt), .timestamp = milliseconds};
-        const std::string text = signature.SignedText();
-        std::string bytes(EVP_PKEY_get_size(key.get()), '\0');
-        std::size_t length = bytes.size();
-        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-        EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get());
-        EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(bytes.data()), &length,
-                       reinterpret_cast<const unsigned char*>(text.data()), text.size());
-        bytes.resize(length);
-        std::string base64(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-        base64.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
-                                      reinterpret_cast<const unsigned char*>(bytes.data()),
-                                      static_cast<int>(bytes.size())));
-        return {{"playerId", signature.playerId}, {"bundleId", signature.bundleId},
-                {"salt", signature.salt},         {"signature", base64},
-                {"timestamp", milliseconds},      {"create", true}};
-    }
-
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key;
-    std::string publicPem;
-};
 
 class GameServerAbuseTest : public testing::Test {
 protected:

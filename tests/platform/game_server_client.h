@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 
 #include "engine/core/text.h"
 #include "platform/runtime/http_client.h"
+#include "platform/signin/sign_in.h"
 
 /// What the tests of the game server send it, as the game's own client does.
 namespace GameServerClient {
@@ -42,6 +45,42 @@ inline json SignInTo(int port, const std::string& id, std::int64_t time = -1) {
 inline json Saved(std::string_view key, int number) {
     return {{"collection", "saves"}, {"key", key}, {"value", json{{"n", number}}.dump()}};
 }
+
+/// A platform key of the test's own, to sign identities with.
+struct PlatformKey {
+    PlatformKey() : key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free) {
+        const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
+        PEM_write_bio_PUBKEY(bio.get(), key.get());
+        char* text = nullptr;
+        const long length = BIO_get_mem_data(bio.get(), &text);
+        publicPem.assign(text, static_cast<std::size_t>(length));
+    }
+
+    json Signed(std::string salt, std::uint64_t milliseconds, std::string playerId = "G:1") const {
+        Platform::IdentitySignature signature{.playerId = std::move(playerId),
+                                              .bundleId = "com.oravine",
+                                              .salt = std::move(salt),
+                                              .timestamp = milliseconds};
+        const std::string text = signature.SignedText();
+        std::string bytes(EVP_PKEY_get_size(key.get()), '\0');
+        std::size_t length = bytes.size();
+        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+        EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get());
+        EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(bytes.data()), &length,
+                       reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        bytes.resize(length);
+        std::string base64(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+        base64.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
+                                      reinterpret_cast<const unsigned char*>(bytes.data()),
+                                      static_cast<int>(bytes.size())));
+        return {{"playerId", signature.playerId}, {"bundleId", signature.bundleId},
+                {"salt", signature.salt},         {"signature", base64},
+                {"timestamp", milliseconds},      {"create", true}};
+    }
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key;
+    std::string publicPem;
+};
 
 /// The `oravine-server` program beside the tests, serving with the test key on a free port until it is killed or this
 /// object ends it.

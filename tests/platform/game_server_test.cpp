@@ -96,7 +96,11 @@ protected:
     GameServerTest()
         : stored(GetParam()),
           database(stored.database),
-          server({.database = database, .serverKey = KEY, .idleSeconds = 0, .followsTestClock = true}) {
+          server({.database = database,
+                  .serverKey = KEY,
+                  .platformPublicKey = platformKey.publicPem,
+                  .idleSeconds = 0,
+                  .followsTestClock = true}) {
         port = server.Listen("127.0.0.1", 0);
     }
 
@@ -107,6 +111,7 @@ protected:
 
     json SignIn(const std::string& id, std::int64_t time = -1) { return SignInTo(port, id, time); }
 
+    PlatformKey platformKey;
     TestDatabase stored;
     GameDatabase database;
     GameServer server;
@@ -140,6 +145,69 @@ TEST_P(GameServerTest, SignsInOnlyWithTheKeyAndKeepsTokensAsHashes) {
     EXPECT_EQ(Post("storage/list", {{"collection", "saves"}}, token).status, 401);
     EXPECT_EQ(Post("session/refresh", {{"refreshToken", again["refreshToken"]}}, "", true).status, 401);
     EXPECT_EQ(Post("session/refresh", {{"refreshToken", first["refreshToken"]}}, "", true).status, 200);
+}
+
+// A Play Games user id is no secret: it signs in only with the platform's fresh signature of it, used once. The account
+// that an older build made for the bare id, as a device, is reached and becomes the player's Play Games account, which
+// the bare id reaches no more.
+TEST_P(GameServerTest, PlayGamesSignsInOnlyByAFreshSignatureAndTakesOverItsOlderDeviceAccount) {
+    constexpr std::int64_t NOW = 1'772'452'800;
+    constexpr std::uint64_t MILLISECONDS = NOW * 1000;
+    const auto post = [&](std::string_view route, const json& body, std::string token = "") {
+        const bool withKey = token.empty();
+        return Post(route, body, std::move(token), withKey, NOW);
+    };
+    const auto device = [&](bool create) { return post("auth/device", {{"id", "g-player"}, {"create", create}}); };
+    const json old = json::parse(device(true).body);
+    ASSERT_EQ(post("storage/write", {{"objects", {Saved("GameData", 7)}}}, old["token"]).status, 200);
+
+    const PlatformKey stranger;
+    json anothersSignature = platformKey.Signed("salt-b", MILLISECONDS, "g-someone");
+    anothersSignature["playerId"] = "g-player";
+    struct Case {
+        const char* name;
+        json body;
+        int status;
+    };
+    const std::vector<Case> refused{
+        {"the bare user id", {{"playerId", "g-player"}, {"create", true}}, 400},
+        {"another platform's key", stranger.Signed("salt-a", MILLISECONDS, "g-player"), 401},
+        {"another player's signature", anothersSignature, 401},
+        {"three days old", platformKey.Signed("salt-c", MILLISECONDS - 3ull * 24 * 3600 * 1000, "g-player"), 401},
+        {"an hour ahead", platformKey.Signed("salt-d", MILLISECONDS + 3600ull * 1000, "g-player"), 401},
+    };
+    for (const Case& test : refused) {
+        EXPECT_EQ(post("auth/playgames", test.body).status, test.status) << test.name;
+    }
+    // None of them moved the older account.
+    EXPECT_EQ(json::parse(device(false).body)["userId"], old["userId"]);
+
+    const json fresh = platformKey.Signed("salt-1", MILLISECONDS, "g-player");
+    const RuntimeResponse signedIn = post("auth/playgames", fresh);
+    ASSERT_EQ(signedIn.status, 200) << signedIn.body;
+    EXPECT_EQ(json::parse(signedIn.body)["userId"], old["userId"]);
+    EXPECT_FALSE(json::parse(signedIn.body)["created"].get<bool>());
+    EXPECT_EQ(post("auth/playgames", fresh).status, 401) << "the same signature again";
+
+    // The bare id reaches the account no more; one that makes an account makes another, empty one.
+    EXPECT_EQ(device(false).status, 404);
+    const json squatter = json::parse(device(true).body);
+    EXPECT_NE(squatter["userId"], old["userId"]);
+    const RuntimeResponse again = post("auth/playgames", platformKey.Signed("salt-2", MILLISECONDS, "g-player"));
+    ASSERT_EQ(again.status, 200);
+    const json session = json::parse(again.body);
+    EXPECT_EQ(session["userId"], old["userId"]);
+    const RuntimeResponse read =
+        post("storage/read", {{"objects", {{{"collection", "saves"}, {"key", "GameData"}}}}}, session["token"]);
+    EXPECT_EQ(json::parse(read.body)["objects"][0]["value"], Saved("GameData", 7)["value"]) << read.body;
+
+    // A player without an older account gets a new one, and only when asked to.
+    json newcomer = platformKey.Signed("salt-3", MILLISECONDS, "g-newcomer");
+    newcomer["create"] = false;
+    EXPECT_EQ(post("auth/playgames", newcomer).status, 404);
+    const RuntimeResponse made = post("auth/playgames", platformKey.Signed("salt-4", MILLISECONDS, "g-newcomer"));
+    ASSERT_EQ(made.status, 200);
+    EXPECT_TRUE(json::parse(made.body)["created"].get<bool>());
 }
 
 TEST_P(GameServerTest, ListsInPagesOfAHundredAndActsOnlyForTheSessionsOwnUser) {

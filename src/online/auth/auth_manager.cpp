@@ -51,6 +51,17 @@ Auth::LocalIdentity ParseIdentity(std::string_view text) {
     return {.previousAccountId = (*node)["previousAccountId"].Text(), .accountId = (*node)["accountId"].Text()};
 }
 
+std::shared_ptr<const Identities::PlayGamesIdentity> SignedIdentity(const Platform::PlatformAccount& account,
+                                                                    const Platform::IdentitySignature& signature) {
+    auto identity =
+        std::make_shared<Identities::PlayGamesIdentity>(account.userId, account.displayName, account.avatarAddress);
+    identity->BundleId = signature.bundleId;
+    identity->Salt = signature.salt;
+    identity->Signature = signature.signature;
+    identity->Timestamp = signature.timestamp;
+    return identity;
+}
+
 }  // namespace
 
 namespace Services {
@@ -61,10 +72,17 @@ bool PlayGamesAuthService::Authenticated() const {
 
 void PlayGamesAuthService::Authenticate(Action<std::shared_ptr<const Identities::IAuthIdentity>> onSuccess,
                                         Action<std::string> onFailure) {
-    const auto succeed = [this, onSuccess](const Platform::PlatformAccount& account) {
-        Identity =
-            std::make_shared<Identities::PlayGamesIdentity>(account.userId, account.displayName, account.avatarAddress);
-        onSuccess(Identity);
+    // The user id is no secret, so each sign-in carries the platform's fresh signature of it for the game server.
+    const auto succeed = [this, onSuccess, onFailure](const Platform::PlatformAccount& account) {
+        Platform::SignIn().RequestIdentitySignature(
+            {this, [this, account, onSuccess, onFailure](const Platform::SignatureResult& result) {
+                 if (!result.signature || result.signature->playerId != account.userId) {
+                     onFailure(result.signature ? "the platform signed another account" : result.failure);
+                     return;
+                 }
+                 Identity = SignedIdentity(account, *result.signature);
+                 onSuccess(Identity);
+             }});
     };
     Platform::SignIn().SignInSilently({this, [this, succeed, onFailure](const Platform::SignInResult& silent) {
                                            if (silent.account) {

@@ -34,7 +34,8 @@ public:
     virtual void Logout() = 0;
 };
 
-/// The platform's sign-in of a phone: silently, else by asking the player.
+/// The platform's sign-in of a phone: silently, else by asking the player; the identity carries the platform's
+/// signature of the account, made for that sign-in.
 class PlayGamesAuthService final : public IAuthService, public Tracked {
 public:
     bool Authenticated() const override;

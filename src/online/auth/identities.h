@@ -34,6 +34,12 @@ struct PlayGamesIdentity final : IAuthIdentity {
     std::string UserId;
     std::string DisplayName;
     std::string AvatarUrl;
+    /// The platform's signature of `UserId`, made for this sign-in, which the game server checks as it checks a Game
+    /// Center identity's: the bundle id, salt and signature texts and when it was made.
+    std::string BundleId;
+    std::string Salt;
+    std::string Signature;
+    std::uint64_t Timestamp = 0;  ///< Unix milliseconds of the signature.
 };
 
 struct GameCenterIdentity final : IAuthIdentity {

@@ -33,8 +33,15 @@ std::optional<IdentityRequest> RequestOf(const Authentication::Identities::IAuth
         }
         case Auth::Platform::PlayGames: {
             const auto& playGames = static_cast<const Identities::PlayGamesIdentity&>(identity);
+            // The server signs in only the player whom the platform vouches for: the user id alone is no secret.
             return IdentityRequest{
-                "auth/device", Body({{"id", playGames.UserId}, {"create", create}}),
+                "auth/playgames",
+                Body({{"playerId", playGames.UserId},
+                      {"bundleId", playGames.BundleId},
+                      {"salt", playGames.Salt},
+                      {"signature", playGames.Signature},
+                      {"timestamp", static_cast<std::int64_t>(playGames.Timestamp)},
+                      {"create", create}}),
                 Object({{"displayName", playGames.DisplayName}, {"avatarAddress", playGames.AvatarUrl}})};
         }
         case Auth::Platform::GameCenter: {

@@ -106,8 +106,11 @@ json SignInByDevice(const Call& call) {
     return SignInById(call, "device");
 }
 
-json SignInBySignature(const Call& call) {
-    RefuseFailing(call, "signin");
+namespace {
+
+/// The identity that a platform signed, once it holds: under the operator's key, near the server's time and with a salt
+/// that was not used within that time. A signature that was overheard signs in to nothing.
+IdentitySignature CheckedSignature(const Call& call) {
     const json& body = call.body;
     const GameServerOptions& options = call.options;
     // The key is the one that the operator configured; an address that the client names is never fetched.
@@ -118,11 +121,9 @@ json SignInBySignature(const Call& call) {
                                 .signature = Text(body, "signature", LONGEST_SIGNATURE_PART),
                                 .timestamp = static_cast<std::uint64_t>(Whole(
                                     body, "timestamp", 0, std::numeric_limits<std::int64_t>::max(), std::nullopt))};
-    const bool create = Flag(body, "create", false);
     if (options.platformPublicKey.empty() || !LocalSignIn::Verify(signature, options.platformPublicKey)) {
         throw Refusal{401, "the identity signature does not hold"};
     }
-    // A signature holds for a while only, and once: one that was overheard signs in to nothing.
     const std::int64_t signedAt = static_cast<std::int64_t>(signature.timestamp / 1000);
     if (signedAt < call.now - options.signatureSeconds || signedAt > call.now + options.signatureSeconds) {
         throw Refusal{401, "the identity signature is too old or from the future"};
@@ -130,7 +131,26 @@ json SignInBySignature(const Call& call) {
     if (!call.storage.UseSalt(Hash(signature.salt), call.now, signedAt + options.signatureSeconds)) {
         throw Refusal{401, "the identity signature was used before"};
     }
+    return signature;
+}
+
+}  // namespace
+
+json SignInBySignature(const Call& call) {
+    RefuseFailing(call, "signin");
+    const bool create = Flag(call.body, "create", false);
+    const IdentitySignature signature = CheckedSignature(call);
     return Authenticate(call, "signature", signature.playerId, create);
+}
+
+json SignInByPlayGames(const Call& call) {
+    RefuseFailing(call, "signin");
+    const bool create = Flag(call.body, "create", false);
+    const IdentitySignature signature = CheckedSignature(call);
+    // Older builds signed a Play Games player in by the bare user id, as a device: that account becomes the player's
+    // Play Games account, which the bare id no longer reaches.
+    call.storage.MoveIdentity("device", "playgames", signature.playerId);
+    return Authenticate(call, "playgames", signature.playerId, create);
 }
 
 json RefreshSession(const Call& call) {

@@ -42,6 +42,7 @@ std::string Hash(std::string_view token);
 nlohmann::json SignInByCustomId(const Call& call);
 nlohmann::json SignInByDevice(const Call& call);
 nlohmann::json SignInBySignature(const Call& call);
+nlohmann::json SignInByPlayGames(const Call& call);
 nlohmann::json RefreshSession(const Call& call);
 nlohmann::json Logout(const Call& call);
 nlohmann::json LinkCustomId(const Call& call);

@@ -230,6 +230,7 @@ constexpr std::array ROUTES{
     Route{"auth/custom", Caller::KeyHolder, &GameRoutes::SignInByCustomId},
     Route{"auth/device", Caller::KeyHolder, &GameRoutes::SignInByDevice},
     Route{"auth/signature", Caller::KeyHolder, &GameRoutes::SignInBySignature},
+    Route{"auth/playgames", Caller::KeyHolder, &GameRoutes::SignInByPlayGames},
     Route{"session/refresh", Caller::KeyHolder, &GameRoutes::RefreshSession},
     Route{"session/logout", Caller::SessionUser, &GameRoutes::Logout},
     Route{"account/link/custom", Caller::SessionUser, &GameRoutes::LinkCustomId},

@@ -112,6 +112,9 @@ public:
     /// Notes a sign-in signature's salt as used until `until`, forgetting those whose time is over at `now`; false when
     /// it was used and its time is not over. Every server process on the storage sees the same salts.
     virtual bool UseSalt(std::string_view salt, std::int64_t now, std::int64_t until) = 0;
+    /// Makes the identity `id` of kind `from` one of kind `to`, unless an identity of kind `to` has that id already;
+    /// false when nothing moved.
+    virtual bool MoveIdentity(std::string_view from, std::string_view to, std::string_view id) = 0;
     virtual void SetProfile(std::string_view userId, std::string_view displayName, std::string_view avatar) = 0;
 
     /// Writes the objects in their order, a later one of the same collection and key replacing an earlier one.

@@ -383,6 +383,17 @@ public:
             .Any();
     }
 
+    bool MoveIdentity(std::string_view from, std::string_view to, std::string_view id) override {
+        // One statement: of two processes that move one identity at once, the second waits for the first and then
+        // finds nothing to move.
+        return _pool.Take()
+            ->Repeatable(
+                "UPDATE identities SET kind = $1 WHERE kind = $2 AND id = $3 AND NOT EXISTS (SELECT 1 FROM identities "
+                "WHERE kind = $1 AND id = $3) RETURNING 1",
+                {to, from, id})
+            .Any();
+    }
+
     void SetProfile(std::string_view userId, std::string_view displayName, std::string_view avatar) override {
         auto connection = _pool.Take();
         connection->Transaction([&] {

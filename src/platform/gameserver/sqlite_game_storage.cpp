@@ -133,6 +133,8 @@ public:
         }
     }
     Statement Prepare(const char* sql) { return Statement(_database, sql); }
+    /// Rows that the last statement changed.
+    int Changes() const { return sqlite3_changes(_database); }
 
     /// Runs the work in one transaction, which a throw rolls back.
     template <class Work>
@@ -304,6 +306,21 @@ public:
             _database.Prepare("INSERT INTO used_salts (salt, until) VALUES (?,?)").Bind(salt).Bind(until).Run();
             return true;
         });
+    }
+
+    bool MoveIdentity(std::string_view from, std::string_view to, std::string_view id) override {
+        const std::lock_guard lock(_mutex);
+        _database
+            .Prepare(
+                "UPDATE identities SET kind = ? WHERE kind = ? AND id = ? AND NOT EXISTS (SELECT 1 FROM identities "
+                "WHERE kind = ? AND id = ?)")
+            .Bind(to)
+            .Bind(from)
+            .Bind(id)
+            .Bind(to)
+            .Bind(id)
+            .Run();
+        return _database.Changes() > 0;
     }
 
     void SetProfile(std::string_view userId, std::string_view displayName, std::string_view avatar) override {

@@ -181,14 +181,19 @@ std::vector<std::string> CandidateIds(const std::vector<std::string>& lines) {
     return {found.begin(), found.end()};
 }
 
-/// `signsIn.FILE`: how many texts of a file of the data folder (or of `log`, the errors and warnings logged) sign in
-/// to the signed-in account, tried as custom and as device ids on the run's game server with its key, as anyone who
-/// holds a copy of the game may.
+/// `signsIn.FILE`: how many texts of a file of the data folder (or of `log`, the errors and warnings logged, or of
+/// `platform`, the user ids of the platform's accounts, which other players see) sign in to the signed-in account,
+/// tried as custom and as device ids on the run's game server with its key, as anyone who holds a copy of the game may.
 std::string CountSigningIn(Session& session, const std::string& source) {
     const auto& manager = Saves::Remote::RemoteStorageManager::I;
     if (!manager || !manager->account) throw Failure("no account is signed in to the game server");
     std::vector<std::string> lines = session.Logged();
-    if (source != "log") {
+    if (source == "platform") {
+        lines.clear();
+        for (const Platform::PlatformAccount& account : session.Services().signIn.Accounts()) {
+            lines.push_back(account.userId);
+        }
+    } else if (source != "log") {
         std::ifstream file(Platform::Device().DataFolder() / source);
         if (!file) throw Failure("the data folder has no " + source);
         lines.clear();
