@@ -1,5 +1,6 @@
 #include "travel/maps/level_map_button.h"
 
+#include "audio_input/controls/controls_manager.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "shell/publisher/remotes.h"
@@ -38,7 +39,10 @@ std::optional<GameScreenType> LevelMapButton::MapScreenOf(const Level& level) {
 }
 
 void LevelMapButton::OpenLevelMapScreen() {
-    if (!LevelMapExists()) return;
+    // While play holds the controls off (a portal's walk-in, a teleport, a death, the camera's swing to a new site) the
+    // map stays shut: it pauses the game, which would hold off the end of a walk-in or a death, and its drags, which
+    // go through the controls, would go unheard, where its first opening keeps the close button shut until a drag.
+    if (!LevelMapExists() || !ControlsManager::I->Enabled()) return;
     OpenScreen();
     GameUI::I->OpenScreen(_simpleMap ? GameScreenType::SimpleMap : GameScreenType::LevelMapScreen);
 }
