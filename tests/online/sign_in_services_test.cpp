@@ -129,6 +129,26 @@ TEST(SignInServices, APlayGamesPlayerReachesTheAccountOfAnOlderBuildWhichTheBare
     EXPECT_THAT(stored, testing::HasSubstr(player.displayName));
 }
 
+// The platform signs the player in, then cannot make the signature for the game server: the player is left signed out,
+// as after any other failed sign-in, and may try again.
+TEST(SignInServices, APlayGamesSignInWithoutASignatureLeavesThePlayerSignedOut) {
+    SignInGame setup("PlayGames");
+    ASSERT_TRUE(setup.game.RunUntilStarted());
+    auto& signIn = setup.game.Services().signIn;
+    signIn.SignInAs(signIn.CreateAccount().userId);
+    // The platform's key gave way to a folder, so the platform cannot sign.
+    const std::filesystem::path key = setup.user.Path() / "platform-key.pem";
+    std::filesystem::remove(key);
+    std::filesystem::create_directories(key / "in-the-way");
+
+    AuthManager::I->Authenticate();
+    setup.game.Advance(2);
+    EXPECT_FALSE(GameUI::I->InteractivityBlockerEnabled());
+    EXPECT_FALSE(RemoteStorageManager::I->account.has_value());
+    EXPECT_FALSE(signIn.SignedIn().has_value());
+    EXPECT_FALSE(AuthManager::Authenticated());
+}
+
 TEST(CloudUpload, ALevelChangedWhileItsUploadRunsStaysListedForTheNext) {
     SignInGame setup("PlayGames");
     ASSERT_TRUE(setup.SignIn());

@@ -238,6 +238,10 @@ void AuthManager::OnServerRefused() {
 }
 
 void AuthManager::OnFailedAuthentication(const std::string&) {
+    // A platform sign-in that went through before a later step failed (a Play Games signature that the platform could
+    // not make) is undone, as a refused one is: signed in on the platform alone, the player would be offered the
+    // log-out without an account behind it, and no sign-in to try again.
+    if (I && I->_service && I->_service->Authenticated()) I->_service->Logout();
     HideBlocker();
 }
 
