@@ -72,14 +72,18 @@ int HomePlanet::PrestigeGrantedInStage(int stage) const {
         }
         return granted;
     }
-    int granted = 0;
+    bool flagPlaced = false;
     if (tutorialTileFlag) {
         for (const Shared<LevelSave::CustomTileSaveData>& record : SaveManager::I->CurrentLevel()->CustomTiles()) {
             if (record->levelElementIndex == tutorialTileFlag->ElementIndex() && !record->decorationKeys.empty()) {
-                granted += HomeSave::TUTORIAL_PRESTIGE_AMOUNT_FLAG;
+                flagPlaced = true;
             }
         }
     }
+    if (!flagPlaced) return 0;
+    // The name outlives a restart of the stage, but its prestige follows the flag, which is taken back: a name given
+    // in an earlier try granted nothing in this one.
+    int granted = HomeSave::TUTORIAL_PRESTIGE_AMOUNT_FLAG;
     if (home->PlanetName() != HomeSave::DEFAULT_PLANET_NAME) granted += HomeSave::TUTORIAL_PRESTIGE_AMOUNT_RENAME;
     return granted;
 }
