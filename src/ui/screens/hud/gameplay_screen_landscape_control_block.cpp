@@ -12,22 +12,35 @@ void GameplayScreenLandscapeControlBlock::Describe(Fields& fields) {
     fields("buttons", buttons);
     fields("firstRow", firstRow);
     fields("secondRow", secondRow);
+    fields("thirdRow", thirdRow);
     fields("maxButtonsInFirstRow", maxButtonsInFirstRow).AtLeast(1);
+    fields("maxButtonsUpright", maxButtonsUpright).AtLeast(1);
     fields("crowdedScale", crowdedScale).Within(0.67f, 1);
+    fields("packedScale", packedScale).Within(0.67f, 1);
+}
+
+GameplayScreenLandscapeControlBlock::Arrangement GameplayScreenLandscapeControlBlock::ArrangementFor(bool portrait,
+                                                                                                     int shown) const {
+    if (portrait) return {shown > maxButtonsUpright ? crowdedScale : 1.0f, shown};
+    if (shown <= 2 * maxButtonsInFirstRow) return {1.0f, maxButtonsInFirstRow};
+    const int crowdedPerRow = maxButtonsInFirstRow + 1;
+    if (shown <= 2 * crowdedPerRow || !thirdRow) return {crowdedScale, crowdedPerRow};
+    return {packedScale, crowdedPerRow};
 }
 
 void GameplayScreenLandscapeControlBlock::Setup() {
     const bool portrait = ScreenExtension::IsPortrait();
-    const auto shown =
-        std::ranges::count_if(buttons, [](const Ref<SceneObject>& button) { return button->IsActive(); });
-    const bool crowded = !portrait && shown > 2 * maxButtonsInFirstRow;
-    const int perRow = crowded ? maxButtonsInFirstRow + 1 : maxButtonsInFirstRow;
-    GetTransform()->SetLocalScale(Vector3(crowded ? crowdedScale : 1.0f));
+    const auto shown = static_cast<int>(
+        std::ranges::count_if(buttons, [](const Ref<SceneObject>& button) { return button->IsActive(); }));
+    const Arrangement arrangement = ArrangementFor(portrait, shown);
+    GetTransform()->SetLocalScale(Vector3(arrangement.scale));
+    std::vector<Ref<Transform>> rows{firstRow, secondRow};
+    if (thirdRow) rows.push_back(thirdRow);
     int placed = 0;
     for (const auto& button : buttons) {
         if (!button->IsActive()) continue;
-        const bool fitsFirstRow = portrait || placed < perRow;
-        button->GetTransform()->SetParent(fitsFirstRow ? firstRow : secondRow, false);
+        const auto row = std::min<std::size_t>(portrait ? 0 : placed / arrangement.perRow, rows.size() - 1);
+        button->GetTransform()->SetParent(rows[row], false);
         button->GetTransform()->SetAsFirstSibling();
         ++placed;
     }
