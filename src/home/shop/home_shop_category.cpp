@@ -91,19 +91,24 @@ void HomeShopCategory::Setup(Asset<HomeShopTabData> tab, int categoryIndex) {
         card->Initialize(homeShopScreen);
         cards.push_back(card);
     }
-    const CardGrid::CardGridLayout layout =
-        CardGrid::LayoutCardGrid(homeShopScreen->Grid(), rect->Size().x, cardCountTotal);
     for (int i = 0; i < std::ssize(cards); ++i) {
         const bool shown = i < cardCountTotal;
         cards[i]->GetObject()->SetActive(shown);
-        if (!shown) continue;
-        cards[i]->Rect()->SetAnchoredPosition(layout.centres[i]);
-        cards[i]->Rect()->SetSize(homeShopScreen->Grid().cardSize);
-        cards[i]->Clear(tabData->GetSprite());
+        if (shown) cards[i]->Clear(tabData->GetSprite());
     }
-    rect->SetSize({rect->Size().x, layout.height});
+    PlaceCards();
     // Items of an earlier set-up still on their way go to the earlier run.
     loadedItems.Renew(cardCountTotal);
+}
+
+void HomeShopCategory::PlaceCards() {
+    const CardGrid::CardGridLayout layout =
+        CardGrid::LayoutCardGrid(homeShopScreen->Grid(), rect->Size().x, cardCountTotal);
+    for (int i = 0; i < cardCountTotal && i < std::ssize(cards); ++i) {
+        cards[i]->Rect()->SetAnchoredPosition(layout.centres[i]);
+        cards[i]->Rect()->SetSize(homeShopScreen->Grid().cardSize);
+    }
+    rect->SetSize({rect->Size().x, layout.height});
 }
 
 void HomeShopCategory::ClearCards() {

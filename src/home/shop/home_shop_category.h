@@ -21,6 +21,8 @@ public:
     void Initialize(Ref<HomeShopScreen> homeShopScreen);
     /// Lays out the category's slots as placeholders and gives its height.
     void Setup(Asset<HomeShopTabData> tabData, int index);
+    /// Places the shown slots across the category's present width, as a turn of the screen changes it.
+    void PlaceCards();
     void ClearCards();
     /// Requests one row of items a frame.
     Routine LoadCards();

@@ -19,6 +19,7 @@
 #include "home/shop/home_shop_tab_button.h"
 #include "home/shop/home_shop_tab_data.h"
 #include "purchases/tickets/ticket_price_button.h"
+#include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
 #include "ui/core/game_ui.h"
@@ -36,7 +37,6 @@ using UI::OrientationSwitch::ScreenExtension::IsPortrait;
 
 constexpr float NAVIGATION_SCROLL_DURATION = 0.2f;  ///< Unscaled seconds.
 constexpr float NAVIGATION_MARKER_DURATION = 0.1f;  ///< Unscaled seconds.
-constexpr float NAVIGATION_MARKER_LANDSCAPE_SHIFT = 115;
 constexpr float PANEL_SCROLL_THRESHOLD = 0.01f;
 
 Shared<HomeShopControls> Controls() {
@@ -102,6 +102,17 @@ void HomeShopScreen::Initialize(Ref<GameUI> gameUI) {
     navigationContentOverflow = navigationContentWidthHalf - navigationScrollRect->ViewRect()->Size().x * 0.5f;
     navigationScrollRect->SetEnabled(navigationContentOverflow > 0);
     preview->Hide();
+    EventManager::UI.OnOrientationChanged.Add(this, &HomeShopScreen::OnOrientationChanged);
+}
+
+void HomeShopScreen::Teardown() {
+    EventManager::UI.OnOrientationChanged.RemoveOwner(this);
+    GameScreen::Teardown();
+}
+
+void HomeShopScreen::OnOrientationChanged(Screen::Orientation) {
+    if (!Opened()) return;
+    for (int i = 0; i < categoryCountTotal && i < std::ssize(categories); ++i) categories[i]->PlaceCards();
 }
 
 void HomeShopScreen::Setup(Asset<HomeShopTabData> tabData) {
@@ -278,8 +289,8 @@ void HomeShopScreen::StopMovingNavigationScrollView() {
 
 void HomeShopScreen::UpdateNavigationSelection(bool animate) {
     if (!selectedTabButton) return;
-    const Vector2 at = selectedTabButton->Rect()->AnchoredPosition();
-    const Vector2 target{IsPortrait() ? at.x : at.x + NAVIGATION_MARKER_LANDSCAPE_SHIFT,
+    // The tabs keep their places in the row in both orientations, and the marker is centred on the one it follows.
+    const Vector2 target{selectedTabButton->Rect()->AnchoredPosition().x,
                          navigationSelectionRect->AnchoredPosition().y};
     if (!animate) return navigationSelectionRect->SetAnchoredPosition(target);
     StartRoutine(TransitionAnchoredPosition(navigationSelectionRect, NAVIGATION_MARKER_DURATION,

@@ -37,6 +37,7 @@ class Preview;
 class HomeShopScreen : public GameScreen, public ITabNavigation {
 public:
     void Initialize(Ref<GameUI> gameUI) override;
+    void Teardown() override;
     void Open(bool animate) override;
     void Close(bool animate) override;
 
@@ -77,6 +78,8 @@ private:
     void ChangeColors(bool animate);
     void MoveNavigationScrollView(float target, bool animate);
     void UpdateNavigationSelection(bool animate);
+    /// The grids are centred in the panel's width, which differs upright and sideways.
+    void OnOrientationChanged(Screen::Orientation orientation);
     void UpdatePanelSelection();
     void LayOutCategories(const HomeShopTabData& tabData);
     void StartCardRoutines();
