@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "persistence/records/game_save.h"
+#include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "purchases/tickets/ticket_price_button.h"
@@ -13,14 +14,14 @@ namespace {
 
 class Header : public PlayingGame {
 protected:
-    /// Such as "Wood 3, Rock 1", from the top.
-    std::string VisibleCounters() {
-        std::map<int, std::string> slots;
+    /// Such as "Wood 3, Rock 1", from the top; `slots` past the visible ones reach the counters pushed out of sight.
+    std::string VisibleCounters(int slots = ResourcePanel::MaxResourceCount) {
+        std::map<int, std::string> shown;
         for (const auto& counter : ui->resourcePanel->GetComponentsInChildren<ResourcePanelElement>())
-            slots[counter->PivotIndex()] =
+            shown[counter->PivotIndex()] =
                 EnumName(counter->GetResourceType()) + " " + counter->GetComponentInChildren<Text>()->GetText();
         std::string text;
-        for (int slot = 0; slot < ResourcePanel::MaxResourceCount; ++slot) text += (slot > 0 ? ", " : "") + slots[slot];
+        for (int slot = 0; slot < slots; ++slot) text += (slot > 0 ? ", " : "") + shown[slot];
         return text;
     }
 };
@@ -39,6 +40,42 @@ TEST_F(Header, WritesToTheVisibleCounterOfAKindThatCameBack) {
     set(Rock, 5);
     set(Rock, 6);
     EXPECT_EQ(VisibleCounters(), "Rock 6, Plank 1, Rock 1");
+}
+
+TEST_F(Header, CountersKeptComeBackInTheirKindsAndSlots) {
+    using enum ResourceType;
+    ResourcePanel& panel = *ui->resourcePanel;
+    const auto set = [&](ResourceType type, int amount) {
+        panel.SetResource(type, amount);
+        game.Advance(0.2);
+    };
+    const auto inUse = [&] {
+        return std::ranges::count_if(panel.GetComponentsInChildren<ResourcePanelElement>(true),
+                                     [](const auto& counter) { return counter->IsActive(); });
+    };
+
+    // Two counters in use: a kind pushed on top of them leaves with the third counter it took up.
+    set(Rock, 1);
+    set(Plank, 2);
+    const auto two = panel.KeepCounters();
+    panel.Show(false, 1);
+    set(ResourceCrate, 0);
+    panel.RestoreCounters(two);
+    panel.Show(false);
+    EXPECT_EQ(VisibleCounters(), "Plank 2, Rock 1, ");
+    EXPECT_EQ(inUse(), 2);
+
+    // All four in use: the counter pushed out of sight is taken for the new kind and gets its own kind back, with the
+    // amount saved now.
+    set(Wood, 3);
+    set(Key, 4);
+    SaveManager::I->Resources()->AddResource(Rock, 9, {});
+    const auto four = panel.KeepCounters();
+    panel.Show(false, 1);
+    set(ResourceCrate, 0);
+    panel.RestoreCounters(four);
+    panel.Show(false);
+    EXPECT_EQ(VisibleCounters(4), "Key 4, Wood 3, Plank 2, Rock 9");
 }
 
 TEST_F(Header, ADelayedHideIsVoidedByALaterShow) {

@@ -75,12 +75,16 @@ void CrateOfferPopUp::Open(bool onTop, int orderInLayer) {
     GameManager::I->Pause();
     SetButtonsEnabled(true);
     SetupPreview();
+    GameUI& ui = *GameUI::I;
+    const int crates = SaveManager::I->Resources()->GetResourceAmount(ResourceType::ResourceCrate);
+    if (!Opened()) {
+        _countersAtOpen = ui.resourcePanel->KeepCounters();
+        _cratesAtOpen = crates;
+    }
     // The base keeps the header as it stood and hides it; the crate counter then shows alone over the popup.
     PopUp::Open(onTop, orderInLayer);
-    GameUI& ui = *GameUI::I;
     ui.resourcePanel->Show(true, 1);
-    ui.resourcePanel->SetResource(ResourceType::ResourceCrate,
-                                  SaveManager::I->Resources()->GetResourceAmount(ResourceType::ResourceCrate), true);
+    ui.resourcePanel->SetResource(ResourceType::ResourceCrate, crates, true);
     crateShopModule->Refresh();
     AppearModule(*crateShopModule);
 }
@@ -102,6 +106,9 @@ void CrateOfferPopUp::Close() {
     }
     SetOpened(false);
     SetButtonsEnabled(false);
+    // Crates bought stay on top of the column, as any kind gained does; otherwise the crate counter leaves it.
+    if (SaveManager::I->Resources()->GetResourceAmount(ResourceType::ResourceCrate) <= _cratesAtOpen)
+        GameUI::I->resourcePanel->RestoreCounters(_countersAtOpen);
     ToggleResourcePanel();
     ToggleTicketPanel();
     ToggleCharacterPanel();

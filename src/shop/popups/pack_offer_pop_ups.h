@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "purchases/store/force_purchase_key_type.h"
 #include "shop/shop_module_type.h"
+#include "ui/header/resource_panel.h"
 #include "ui/popups/pop_up.h"
 
 class BucksShopModule;
@@ -37,6 +39,9 @@ private:
 
     Ref<PreviewObject> _currentOwlPreview;
     bool _initialized = false;
+    /// The header's counters and the crates held as the popup opened: without a purchase it closes on those counters.
+    std::vector<ResourcePanel::CounterState> _countersAtOpen;
+    int _cratesAtOpen = 0;
 };
 
 /// The ticket shop: the shop's ticket packs, or its bucks packs when `newTicketsPopup` is 1.

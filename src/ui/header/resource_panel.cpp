@@ -107,6 +107,29 @@ void ResourcePanel::ClearAllResources() {
     for (const auto& element : resourcePanelElements) element->Clear();
 }
 
+std::vector<ResourcePanel::CounterState> ResourcePanel::KeepCounters() const {
+    std::vector<CounterState> counters;
+    for (const auto& element : resourcePanelElements)
+        counters.push_back({element->GetResourceType(), element->PivotIndex(), element->IsActive()});
+    return counters;
+}
+
+void ResourcePanel::RestoreCounters(const std::vector<CounterState>& counters) {
+    for (std::size_t i = 0; i < counters.size() && i < resourcePanelElements.size(); ++i) {
+        ResourcePanelElement& element = *resourcePanelElements[i];
+        const CounterState& kept = counters[i];
+        element.SetPivotIndex(kept.pivotIndex);
+        if (kept.type == element.GetResourceType() && kept.inUse == element.IsActive()) continue;
+        if (kept.type == ResourceType::None) {
+            element.Clear();
+        } else {
+            element.Setup(kept.type, SaveManager::I->Resources()->GetResourceAmount(kept.type));
+        }
+        element.SetActive(kept.inUse);
+    }
+    UpdateLayout();
+}
+
 void ResourcePanel::UpdateLayout() {
     for (const auto& element : resourcePanelElements) {
         const Ref<Transform> counter = element->GetTransform();

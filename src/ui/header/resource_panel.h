@@ -16,6 +16,13 @@ class ResourcePanel : public HeaderPanel {
 public:
     static constexpr int MaxResourceCount = 3;
 
+    /// One counter as it stands: its kind, its slot and whether it is in use.
+    struct CounterState {
+        ResourceType type = ResourceType::None;
+        int pivotIndex = 0;
+        bool inUse = false;
+    };
+
     ResourcePanel() : HeaderPanel("ResourcePanel/Visibility") {}
 
     void Initialize();
@@ -28,6 +35,10 @@ public:
     void Refresh(ResourceType type, bool animate = true);
     void PreviewResources(const std::vector<ResourceType>& types);
     void ClearAllResources();
+    /// Every counter as it stands, to be given back to `RestoreCounters`.
+    std::vector<CounterState> KeepCounters() const;
+    /// Puts the counters back in the kinds and slots kept; a counter whose kind changed shows its saved amount.
+    void RestoreCounters(const std::vector<CounterState>& counters);
     void UpdateLayout();
     /// Over a full screen the column starts below that screen's header bar; over play, below the tickets.
     /// `extraDrop` (reference units) moves it further down, below what a screen puts under its header.
