@@ -326,6 +326,31 @@ TEST(DeviceTextures, PicturesSentAheadAreTheOnesPaintedAtTheirFirstFrame) {
     ExpectSameLevels(left, painted, "the picture sent for the window before");
 }
 
+// The device is the frame's while one is drawn: a picture that the window's thread was sending as the frame began is
+// sent before the frame goes on, and none is sent until it ends. The software renderer's upload looks through every
+// context's pending drawing, the drawing one's too, so a send alongside a frame reads what the frame frees.
+TEST(DeviceTextures, AFrameWaitsForThePictureBeingSentAndNoneIsSentDuringIt) {
+    constexpr int SIDE = 2048;
+    std::deque<Texture> pictures;
+    for (int i = 0; i < 8; ++i)
+        pictures.emplace_back(SIDE, SIDE, [] { return Bitmap(SIDE, SIDE, Color::WHITE); }, true);
+    const DeviceWindow window;
+    for (Texture& picture : pictures) picture.PaintAhead();
+    const auto sentCount = [&] { return std::ranges::count_if(pictures, Gl::SentAhead); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // Frames come a moment apart, so that each send begins between two of them and the next frame meets it.
+    for (int frame = 0; sentCount() < std::ssize(pictures); ++frame) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the pictures were never all sent";
+        {
+            const Gl::SendingHeld held;
+            const auto before = sentCount();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ASSERT_EQ(sentCount(), before) << "a picture was sent during frame " << frame;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 // A window that closes while its thread sends a picture leaves nothing of its context to the next: neither the
 // textures that its thread sent, which the next window's frames make anew, nor those handed back after it closed,
 // whose names the next window's thread would delete in its own context.

@@ -201,36 +201,41 @@ public:
         const int run = ++_run;
         _running = true;
         for (;;) {
-            _changed.wait(lock, stop, [this] { return (!_painted.empty() && _held == 0) || !_left.empty(); });
+            _changed.wait(lock, stop, [this] { return _held == 0 && (!_painted.empty() || !_left.empty()); });
             // Read once, under the lock: what is handed back after this run has stopped goes with its context, and a
             // stop asked for while a picture is sent ends the next turn, which takes what was handed back meanwhile.
             const bool stopping = stop.stop_requested();
             _running = !stopping;
+            // The last turn too waits for the frame: the device is the frame's until it is drawn.
+            _changed.wait(lock, [this] { return _held == 0; });
             std::vector<Left> left = std::exchange(_left, {});
             std::weak_ptr<PaintedAhead> next;
-            if (!stopping && !_painted.empty() && _held == 0) {
+            if (!stopping && !_painted.empty()) {
                 next = std::move(_painted.front());
                 _painted.pop_front();
             }
+            _usingDevice = true;
             lock.unlock();
             for (const auto& [id, fence] : left) {
                 glDeleteSync(fence);
                 glDeleteTextures(1, &id);
             }
             if (std::shared_ptr<PaintedAhead> painted = next.lock()) painted->Send(run);
-            if (stopping) {
-                // Every texture sent is complete before the context that made it goes.
-                glFinish();
-                return;
-            }
+            // Every texture sent is complete before the context that made it goes.
+            if (stopping) glFinish();
             lock.lock();
+            _usingDevice = false;
+            _changed.notify_all();
+            if (stopping) return;
         }
     }
 
+    /// A frame that begins while a picture is sent waits until it is sent.
     void Hold(bool held) {
         {
-            std::lock_guard lock(_mutex);
+            std::unique_lock lock(_mutex);
             _held += held ? 1 : -1;
+            if (held) _changed.wait(lock, [this] { return !_usingDevice; });
         }
         _changed.notify_all();
     }
@@ -267,6 +272,10 @@ private:
     int _run = 0;
     bool _running = false;
     int _held = 0;  ///< Frames being drawn.
+    /// The sending thread is calling the device: it sends a picture, deletes those handed back or finishes. The
+    /// software renderer's upload looks through the pending drawing of every context, the drawing one's as well,
+    /// unguarded, so that it must never overlap a frame.
+    bool _usingDevice = false;
 };
 
 /// The threads that paint pictures ahead, in the order in which they were asked for. They run while a window does; a

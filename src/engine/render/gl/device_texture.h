@@ -40,8 +40,10 @@ void StopPaintingAhead();
 /// first shows a picture only binds it, once the device has it. A frame that asks for a picture before this began it
 /// sends it itself; one painted while nothing sends waits for the next that does.
 void SendAhead(std::stop_token stop);
-/// While one lives, the sending thread begins no picture: a frame is being drawn, whose rasterising threads and first
-/// touches of memory it would slow, and the frame's own pictures that it did not send are sent by the frame.
+/// While one lives, a frame is being drawn and the device is its own: the sending thread calls it for nothing, since
+/// the software renderer's upload of a picture reads the frame's pending drawing as the frame frees it, and it would
+/// slow the frame's rasterising threads besides. One taken while a picture is sent waits until it is sent; the frame's
+/// own pictures that the thread did not send are sent by the frame.
 class SendingHeld {
 public:
     SendingHeld();
