@@ -176,6 +176,9 @@ void VIPOfferShopModule::BuyButton() {
 }
 
 void VIPOfferShopModule::RunRewardSequence() {
+    // A shop open on another tab has never set this module up, and a purchase that is paid then, such as one deferred
+    // from an offer outside the shop, plays no reward here, as when it is paid with the shop closed.
+    if (!shopData) return;
     RefreshDaysLeftLabel();
     templatePreview->ReleasePreview();
     SetupPreview();
