@@ -257,10 +257,10 @@ void HomeEditorDecorationUpgradeTab::Setup(bool fromShop) {
     iconRect->SetAnchoredPosition({offset.x, offset.y});
     AssetManager::LoadSpriteAsset("SpriteAssets/UI/Prestige.asset",
                                   {this, [this, data](auto) {
-                                       std::string text =
-                                           fmt::format("{0}<sprite=\"Prestige\" index=\"0\"><br>Built <color={1}>{2}",
-                                                       data->PrestigeAmount(), HomeEditorScreen::ACCENT_COLOR,
-                                                       SaveManager::I->Home()->GetBuiltItem(data->Name()));
+                                       std::string text = fmt::format(
+                                           "{0}<sprite=\"Prestige\" index=\"0\"><br>{3} <color={1}>{2}",
+                                           data->PrestigeAmount(), HomeEditorScreen::ACCENT_COLOR,
+                                           SaveManager::I->Home()->GetBuiltItem(data->Name()), Localize("homeBuilt"));
                                        if (data->ShopSupply() > 0)
                                            text += fmt::format("/{0}", HomeEditorAddTabCard::TotalSupply(*data));
                                        descriptionText->SetText(text);

@@ -15,6 +15,7 @@
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
+#include "platform/texts/texts.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
@@ -69,8 +70,9 @@ void HomeEditorUnderConstructionTab::Setup(bool fromShop) {
             "SpriteAssets/UI/Prestige.asset",
             {this, [this, item](auto) {
                  std::string text =
-                     fmt::format("{0}<sprite=\"Prestige\" index=\"0\"><br>Built <color={1}>{2}", item->PrestigeAmount(),
-                                 HomeEditorScreen::ACCENT_COLOR, SaveManager::I->Home()->GetBuiltItem(item->Name()));
+                     fmt::format("{0}<sprite=\"Prestige\" index=\"0\"><br>{3} <color={1}>{2}", item->PrestigeAmount(),
+                                 HomeEditorScreen::ACCENT_COLOR, SaveManager::I->Home()->GetBuiltItem(item->Name()),
+                                 Localize("homeBuilt"));
                  if (item->ShopSupply() > 0)
                      text += fmt::format(
                          "/{0}", item->ShopSupply() + SaveManager::I->Home()->GetItemAdditionalSupply(item->Name()));

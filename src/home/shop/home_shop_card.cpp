@@ -189,7 +189,7 @@ void HomeShopCard::UpdateAvailability() {
     available = true;
     if (!_data) return;
     if (_data->IsIAP()) return requirementsTitleText->SetText(Localize("BUY"));
-    if (_cost.Free()) return requirementsTitleText->SetText("Claim");
+    if (_cost.Free()) return requirementsTitleText->SetText(Localize("claim"));
     // Known at once from what is held; only the text waits for its icons.
     available = _cost.Affordable();
     const int setup = _setupCount;
@@ -217,7 +217,7 @@ void HomeShopCard::ShowOwnedLook() {
     backgroundImage->SetColor(Color::WHITE);
     itemIconImage->SetMaterial(nullptr);
     requirementBackgroundImage->SetSprite(requirementsBackgroundSpriteOwned);
-    requirementsTitleText->SetText("Select");
+    requirementsTitleText->SetText(Localize("homeShopSelect"));
     if (selected) prestigeHolder->SetActive(false);
 }
 

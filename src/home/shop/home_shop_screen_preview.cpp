@@ -80,8 +80,8 @@ void HomeShopScreen::ShowDescription(Ref<HomeShopCard> card) {
     const Asset<HomeItemData> data = card->Data();
     if (card->PlanetUnlocked()) {
         const HomeSave& home = *SaveManager::I->Home();
-        std::string text =
-            fmt::format("Built <color={0}>{1}", HomeEditorScreen::ACCENT_COLOR, home.GetBuiltItem(data->Name()));
+        std::string text = fmt::format("{0} <color={1}>{2}", Localize("homeBuilt"), HomeEditorScreen::ACCENT_COLOR,
+                                       home.GetBuiltItem(data->Name()));
         if (data->ShopSupply() > 0)
             text += fmt::format("/{0}", data->ShopSupply() + home.GetItemAdditionalSupply(data->Name()));
         return previewDescriptionText->SetText(text);
