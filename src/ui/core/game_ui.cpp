@@ -92,6 +92,7 @@ void GameUI::Initialize(Shared<LevelData> levelData) {
     _currentLevelData = std::move(levelData);
     _uiTypeProvider = MakeShared<UITypeProvider>();
     _worldCamera = CameraManager::I->WorldCamera()->GetCamera();
+    _tutorialArrowCovered = false;
     HideOverlay(false, true);
     UI::OrientationSwitch::CanvasScalerOrientationListener::SetUpCanvasScaler(*this);
     SaveManager::I->Settings()->SetupScreenOrientation();

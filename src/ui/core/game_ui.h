@@ -172,6 +172,9 @@ public:
     /// The dimming behind the tutorial arrow.
     void ShowOverlay();
     void HideOverlay(bool animate = true, bool force = false);
+    /// Takes the tutorial arrow and its dimming off the screen while a screen that is not the tutorial's stands over
+    /// everything (the pause screen), and puts them back as they then are.
+    void CoverTutorialArrow(bool covered);
     void SeTutorialArrowOrderInLayer(int order);
     void MoveTutorialArrow(Vector2 worldPosition);
     void MoveTutorialArrowViewport(Vector2 viewportPosition);
@@ -275,6 +278,7 @@ private:
     bool _screenLoading = false;
     bool _outOfStorageNotified = false;
     bool _overlayVisible = false;
+    bool _tutorialArrowCovered = false;
     int _previewIndex = 0;
     std::vector<Ref<PreviewScene>> _previews;
     RoutineToken _blockerRoutine;

@@ -39,9 +39,16 @@ void GameUI::HideTransition(bool shutterSound, Action<> callback) {
 
 void GameUI::ShowOverlay() {
     if (std::exchange(_overlayVisible, true)) return;
-    overlayImage->SetEnabled(true);
-    tutorialArrowPreview->GetRawImage()->SetEnabled(true);
+    overlayImage->SetEnabled(!_tutorialArrowCovered);
+    tutorialArrowPreview->GetRawImage()->SetEnabled(!_tutorialArrowCovered);
     FadeOverlay(overlayTransparency);
+}
+
+void GameUI::CoverTutorialArrow(bool covered) {
+    if (std::exchange(_tutorialArrowCovered, covered) == covered) return;
+    const bool shown = _overlayVisible && !covered;
+    tutorialArrowPreview->GetRawImage()->SetEnabled(shown);
+    if (covered || shown) overlayImage->SetEnabled(shown);
 }
 
 void GameUI::HideOverlay(bool animate, bool force) {
