@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -143,6 +144,35 @@ TEST_F(Widgets, ATooltipCallsBackWhenItEndsOrIsCutShort) {
     tooltip->Show("", count);
     tooltip->SetActive(false);
     EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Widgets, ATooltipOnTheScreenShowsWhollyInsideItWhereverItWasPlaced) {
+    // Past each side, and inside: there it stays put. A tooltip placed past the top rises inside the screen as well.
+    const Rect screen = Screen::SafeArea();
+    for (const std::string_view place : {"anchor: left, pivot: right, at: [200, 0]", "anchor: right, pivot: left",
+                                         "anchor: top, at: [0, 40]", "anchor: bottom, at: [0, -80]", "at: [0, 300]"}) {
+        SCOPED_TRACE(place);
+        const auto tooltip = Build<InfoPopup>(Format("{{use: ui/tooltip, {0}}}", place));
+        game.Step();
+        const Ref<RectTransform> rect = RectOf(tooltip);
+        const Vector2 placed = rect->AnchoredPosition();
+        const bool inside = place.starts_with("at:");
+        tooltip->Show("Seen whole");
+        const Vector2 shown = rect->AnchoredPosition();
+        EXPECT_EQ(shown == placed, inside);
+        for (const double seconds : {0.2, 1.2}) {
+            game.Advance(seconds);
+            for (const Ref<SceneObject>& part : {tooltip->GetObject(), tooltip->GetObject()->Find("titleText")}) {
+                const Rect area = UiInspector::ScreenRect(part).value();
+                EXPECT_EQ(area.Intersection(screen), area) << part->Name() << " after " << seconds << " s";
+            }
+        }
+        // Shown again, it starts from where it was placed, not from where it was moved to; closed, it stands there.
+        tooltip->Show("");
+        EXPECT_EQ(rect->AnchoredPosition(), shown);
+        tooltip->SetActive(false);
+        EXPECT_EQ(rect->AnchoredPosition(), placed);
+    }
 }
 
 TEST_F(Widgets, AnExpandableButtonAppearsWideAndFoldsUp) {

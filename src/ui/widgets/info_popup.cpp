@@ -1,8 +1,16 @@
 #include "ui/widgets/info_popup.h"
 
+#include <algorithm>
+
+#include "engine/core/time.h"
 #include "engine/data/fields.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_inspector.h"
 #include "ui/transitions/transitions.h"
 
 REGISTER_COMPONENT(InfoPopup);
@@ -13,6 +21,20 @@ constexpr float START_SCALE = 0.35f;
 constexpr float GROW_DURATION = 0.22f;
 constexpr float RISE = 0.1f;
 constexpr float RISE_DURATION = 1.35f;
+/// Room kept between a tooltip on the screen and the edge of the safe area, as a share of the screen's shorter side.
+constexpr float EDGE_ROOM = 0.01f;
+
+/// The distance that moves `from` inside `bounds`, along one axis; one too large for them is centred in them.
+float IntoRange(float from, float to, float boundsFrom, float boundsTo) {
+    if (to - from > boundsTo - boundsFrom) return (boundsFrom + boundsTo - from - to) / 2;
+    if (from < boundsFrom) return boundsFrom - from;
+    if (to > boundsTo) return boundsTo - to;
+    return 0;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
 
 }  // namespace
 
@@ -23,10 +45,14 @@ void InfoPopup::Describe(Fields& fields) {
     fields("titleTextAlphaCurve", titleTextAlphaCurve);
     fields("titleTextCustomCurve", titleTextCustomCurve);
     fields("useUnscaledTime", useUnscaledTime);
+    fields.Optional("backdrop", backdrop);
+    fields("closesOnTouch", closesOnTouch);
     fields.Method("Show", &InfoPopup::ShowAsAuthored);
 }
 
 void InfoPopup::Show(const std::string& text, Action<> callback) {
+    // Placed again where it stands, less what kept the last show on the screen.
+    ReturnToPlace();
     Show(rect->Position(), rect->Rotation(), rect->LocalScale(), nullptr, text, std::move(callback));
 }
 
@@ -35,30 +61,104 @@ void InfoPopup::Show(Vector3 position, Quaternion rotation, Vector3 localScale, 
     if (parent) GetTransform()->SetParent(parent);
     rect->SetPose(position, rotation);
     rect->SetLocalScale(localScale);
+    _keptOnScreenBy = {};
     if (!text.empty()) titleText->SetText(text);
     Clear();
+    KeepOnScreen();
     _showProcess.Run(animationType == AnimationType::UI ? UIAnimation() : WorldAnimation(localScale), {},
                      std::move(callback));
+    if (closesOnTouch) _closeProcess.Run(CloseAtNextTouch());
 }
 
 void InfoPopup::Clear() {
     _showProcess.Kill();
     titleText->GetTransform()->SetLocalScale(Vec3::ONE);
     titleText->SetAlpha(0);
+    if (backdrop) backdrop->SetAlpha(0);
+}
+
+void InfoPopup::OnDeactivated() {
+    _closeProcess.Kill();
+    Clear();
+    ReturnToPlace();
 }
 
 std::vector<Routine> InfoPopup::UIAnimation() const {
-    return Routines(
+    std::vector<Routine> routines = Routines(
         TransitionTextAlpha(titleText, titleTextAlphaCurve).GetTransition(true),
         TransitionAnchoredPosition(titleText->GetRectTransform(), CustomTransition::Axis::Y, titleTextCustomCurve)
             .GetTransition(true));
+    if (backdrop) routines.push_back(TransitionCanvasGroupAlpha(backdrop, titleTextAlphaCurve).GetTransition(true));
+    return routines;
 }
 
 std::vector<Routine> InfoPopup::WorldAnimation(Vector3 localScale) const {
     const Vector3 start = rect->LocalPosition();
-    return Routines(
+    std::vector<Routine> routines = Routines(
         TransitionTextAlpha(titleText, titleTextAlphaCurve).GetTransition(useUnscaledTime),
         TransitionLocalScale(titleText->GetTransform(), titleTextCustomCurve).GetTransition(useUnscaledTime),
         TransitionLocalScale(rect, GROW_DURATION, Vector3(START_SCALE), localScale).GetTransition(useUnscaledTime),
         TransitionLocalPosition(rect, RISE_DURATION, start, start + rect->Up() * RISE).GetTransition(useUnscaledTime));
+    if (backdrop) {
+        routines.push_back(TransitionCanvasGroupAlpha(backdrop, titleTextAlphaCurve).GetTransition(useUnscaledTime));
+    }
+    return routines;
+}
+
+std::optional<InfoPopup::Area> InfoPopup::ShownArea() const {
+    const std::optional<Rect> own = UiInspector::ScreenRect(GetObject());
+    const Rect local = rect->GetRect();
+    if (!own || local.width <= 0 || local.height <= 0) return std::nullopt;
+    // The title's box in the tooltip's own units, from the lowest to the highest place that its curve takes it to.
+    const Ref<RectTransform> title = titleText->GetRectTransform();
+    const Rect box = title->GetRect();
+    const Vector2 at = Vector2(title->LocalPosition()) - Vector2(0, title->AnchoredPosition().y);
+    float low = 0, high = 0;
+    if (!titleTextCustomCurve.keys.empty()) {
+        const auto [lowest, highest] = std::ranges::minmax(titleTextCustomCurve.keys, {}, &CurveKey::value);
+        low = lowest.value;
+        high = highest.value;
+    }
+    const Rect travel = Rect::FromMinMax(at + box.Min() + Vector2(0, low), at + box.Max() + Vector2(0, high));
+    // A tooltip in a panel stands square to the screen: its units map to pixels by one factor.
+    const float pixels = own->width / local.width;
+    const Rect whole = Union(local, travel);
+    return Area{.pixels = {own->x + (whole.x - local.x) * pixels, own->y + (whole.y - local.y) * pixels,
+                           whole.width * pixels, whole.height * pixels},
+                .pixelsPerUnit = pixels};
+}
+
+void InfoPopup::KeepOnScreen() {
+    // A tooltip of the world stands where the world puts it; world labels keep clear of the screen's sides themselves.
+    const Ref<Canvas> root = Canvas::RootOf(GetTransform());
+    if (animationType != AnimationType::UI || !root || root->GetMode() != Canvas::Mode::ScreenSpace) return;
+    const std::optional<Area> area = ShownArea();
+    if (!area) return;
+    const Rect bounds = Screen::SafeArea();
+    const float room = EDGE_ROOM * std::min(Screen::Size().x, Screen::Size().y);
+    const Rect safe{bounds.x + room, bounds.y + room, bounds.width - 2 * room, bounds.height - 2 * room};
+    const Rect& shown = area->pixels;
+    const Vector2 pixels(IntoRange(shown.x, shown.XMax(), safe.x, safe.XMax()),
+                         IntoRange(shown.y, shown.YMax(), safe.y, safe.YMax()));
+    if (pixels == Vector2{}) return;
+    // The anchored position is in the parent's units, which the tooltip's own scale stretches.
+    _keptOnScreenBy = pixels / (area->pixelsPerUnit / Vector2(rect->LocalScale()));
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + _keptOnScreenBy);
+}
+
+void InfoPopup::ReturnToPlace() {
+    if (_keptOnScreenBy == Vector2{}) return;
+    rect->SetAnchoredPosition(rect->AnchoredPosition() - std::exchange(_keptOnScreenBy, {}));
+}
+
+Routine InfoPopup::CloseAtNextTouch() {
+    const float end = Time::Unscaled() + ShowDuration();
+    while (Time::Unscaled() < end) {
+        co_yield Wait::NextFrame();
+        const auto began = [](const Touch& touch) { return touch.phase == TouchPhase::Began && !touch.fromWheel; };
+        if (std::ranges::any_of(Input::Touches(), began)) {
+            Clear();
+            co_return;
+        }
+    }
 }

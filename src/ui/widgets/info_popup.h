@@ -2,14 +2,17 @@
 
 #include "engine/core/enum.h"
 #include "engine/math/curve.h"
+#include "engine/math/geometry.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/component.h"
 #include "foundation/processes/process_handle.h"
 
+class CanvasGroup;
 class RectTransform;
 class Text;
 
-/// A short text that pops up and drifts away, in the world or in a panel (`use: ui/tooltip`).
+/// A short text that pops up and drifts away, in the world or in a panel (`use: ui/tooltip`). In a panel on the
+/// screen it stands wholly inside the safe area, moved in from where it was placed when a side would cut it.
 class InfoPopup : public Component {
 public:
     NESTED_ENUM(AnimationType, World, UI);
@@ -27,11 +30,20 @@ public:
 
 private:
     void OnCreated() override { Clear(); }
-    /// A show cut short by the panel closing leaves no title behind.
-    void OnDeactivated() override { Clear(); }
+    /// A show cut short by the panel closing leaves no title behind, and the tooltip where it was placed.
+    void OnDeactivated() override;
     void ShowAsAuthored() { Show(); }
     std::vector<Routine> WorldAnimation(Vector3 localScale) const;
     std::vector<Routine> UIAnimation() const;
+    struct Area {
+        Rect pixels;
+        float pixelsPerUnit = 1;  ///< Of the tooltip's own units.
+    };
+    /// What the tooltip and its title take up on the screen over the whole show.
+    std::optional<Area> ShownArea() const;
+    void KeepOnScreen();
+    void ReturnToPlace();
+    Routine CloseAtNextTouch();
 
     Ref<RectTransform> rect;
     Ref<Text> titleText;
@@ -39,6 +51,10 @@ private:
     Curve titleTextAlphaCurve;
     Curve titleTextCustomCurve;  ///< The title's scale in the world, its anchored y in a panel.
     bool useUnscaledTime = false;
+    Ref<CanvasGroup> backdrop;   ///< Optional: a panel behind the title, shown and faded with it.
+    bool closesOnTouch = false;  ///< For a tooltip over other texts: the next touch anywhere ends the show.
 
+    Vector2 _keptOnScreenBy{};  ///< Anchored units that the last show moved the tooltip by to keep it on the screen.
     ProcessHandle _showProcess{"InfoPopup/Show"};
+    ProcessHandle _closeProcess{"InfoPopup/CloseAtNextTouch"};
 };
