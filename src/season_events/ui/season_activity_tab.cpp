@@ -18,6 +18,8 @@
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/widgets/countdown_label.h"
+#include "ui/widgets/custom_button.h"
+#include "ui/widgets/info_popup.h"
 #include "ui/widgets/labels.h"
 
 REGISTER_COMPONENT(ActivityProgressFill);
@@ -70,6 +72,13 @@ void SeasonActivityCard::Describe(Fields& fields) {
     fields("lockImage", lockImage);
     fields("completedActivitiy", completedActivitiy);
     fields("progressFill", progressFill);
+    fields("infoPopup", infoPopup);
+    fields("infoButton", infoButton);
+    fields.Method("ShowInfo", &SeasonActivityCard::ShowInfo);
+}
+
+void SeasonActivityCard::ShowInfo() {
+    infoPopup->Show();
 }
 
 void SeasonActivityCard::Setup(const EventActivity* activity) {
@@ -84,6 +93,7 @@ void SeasonActivityCard::Setup(const EventActivity* activity) {
     const SeasonActivityInfo info = manager->GetActivitiesData(activity->type);
     questDescription->SetText(info.activityDescriptionKey.empty() ? "" : Localize(info.activityDescriptionKey));
     if (info.activitySprite) activityIcon->SetSprite(info.activitySprite);
+    infoButton->GetObject()->SetActive(!_isLocked);
     if (_isLocked) return;
     background->SetSprite(availableBackground);
     lockImage->SetActive(false);

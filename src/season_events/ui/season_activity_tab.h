@@ -3,9 +3,11 @@
 #include "season_events/ui/season_event_screen.h"
 
 struct EventActivity;
+class CountdownLabel;
+class CustomButton;
+class InfoPopup;
 
 /// A card's bar of the event currency earned today against the daily cap.
-class CountdownLabel;
 class ActivityProgressFill : public Component {
 public:
     void Setup(int current, int total);
@@ -27,12 +29,17 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// Tells what the bar counts.
+    void ShowInfo();
+
     Ref<Image> activityIcon;
     Ref<Text> questDescription;
     Ref<Image> background;
     Asset<Sprite> availableBackground;
     Ref<SceneObject> lockImage, completedActivitiy;
     Ref<ActivityProgressFill> progressFill;
+    Ref<InfoPopup> infoPopup;
+    Ref<CustomButton> infoButton;  ///< Shows with the bar that it explains.
     bool _isLocked = false;
 };
 
