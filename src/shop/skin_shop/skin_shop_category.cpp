@@ -71,23 +71,25 @@ void SkinShopCategory::Setup(Asset<SkinShopTabData> tab, int index) {
         _cards.push_back(card);
     }
 
-    const CardGrid::CardGridLayout grid =
-        CardGrid::LayoutCardGrid(_screen->GridMetrics(), GetRectTransform()->Size().x, _cardCountTotal);
     for (int slot = 0; slot < std::ssize(_cards); ++slot) {
         const Ref<SkinShopCard> card = _cards[slot];
-        if (slot >= _cardCountTotal) {
-            card->SetActive(false);
-            continue;
-        }
-        const Ref<RectTransform> rect = card->GetRectTransform();
-        rect->SetAnchoredPosition(grid.centres[slot]);
-        rect->SetSize(_screen->GridMetrics().cardSize);
-        card->SetActive(true);
-        card->Clear(_tab->sprite);
+        card->SetActive(slot < _cardCountTotal);
+        if (slot < _cardCountTotal) card->Clear(_tab->sprite);
     }
-    GetRectTransform()->SetSizeAlong(1, grid.height);
+    PlaceCards();
     // Until this tab's load run starts, nothing of an earlier run may reach these cards.
     _loadedItems.Renew(_cardCountTotal);
+}
+
+void SkinShopCategory::PlaceCards() {
+    const CardGrid::CardGridLayout grid =
+        CardGrid::LayoutCardGrid(_screen->GridMetrics(), GetRectTransform()->Size().x, _cardCountTotal);
+    for (int slot = 0; slot < _cardCountTotal && slot < std::ssize(_cards); ++slot) {
+        const Ref<RectTransform> rect = _cards[slot]->GetRectTransform();
+        rect->SetAnchoredPosition(grid.centres[slot]);
+        rect->SetSize(_screen->GridMetrics().cardSize);
+    }
+    GetRectTransform()->SetSizeAlong(1, grid.height);
 }
 
 Routine SkinShopCategory::LoadCards() {

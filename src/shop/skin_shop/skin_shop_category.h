@@ -20,6 +20,8 @@ public:
     void Initialize(Ref<SkinShopScreen> screen);
     /// Binds the block to the tab's category `index`, lays out and clears its cards, and sizes the block.
     void Setup(Asset<SkinShopTabData> tab, int index);
+    /// Places the shown cards across the block's present width, which a turn of the screen changes.
+    void PlaceCards();
     /// Requests the configurations, one grid row a frame. Each run fills only its own slots.
     Routine LoadCards();
     /// Sets the cards up in order as their configurations arrive.

@@ -26,6 +26,7 @@
 #include "shell/publisher/remotes.h"
 #include "shell/repositories/tool_repository.h"
 #include "shop/skin_shop/skin_shop_card.h"
+#include "shop/skin_shop/skin_shop_category.h"
 #include "shop/skin_shop/skin_shop_screen.h"
 #include "shop/skin_shop/skin_shop_tab_data.h"
 #include "ui/core/game_ui.h"
@@ -328,11 +329,15 @@ void SkinShopScreen::MovePreviewParent(bool withModifiers) {
             .GetTransition(true));
 }
 
-// The layout of the new orientation puts the preview at its home x; a skin without modifiers keeps the middle.
+// The layout of the new orientation puts the preview at its home x; a skin without modifiers keeps the middle. The
+// grids are centred in the panel's width, which differs upright and sideways.
 void SkinShopScreen::OnOrientationChanged(Screen::Orientation) {
     _previewParentProcess.Kill();
     const Ref<RectTransform> rect = previewParent->GetRectTransform();
     rect->SetAnchoredPosition({PreviewTargetX(), rect->AnchoredPosition().y});
+    if (!Opened()) return;
+    for (int index = 0; index < _visibleCategoryCount && index < std::ssize(_categories); ++index)
+        _categories[index]->PlaceCards();
 }
 
 }  // namespace UI::Screens::CharacterScreen
