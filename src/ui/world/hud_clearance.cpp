@@ -88,36 +88,46 @@ std::optional<HudClearance::OnScreen> HudClearance::AreaOnScreen() const {
     const Ref<Canvas> canvas = OwnCanvas();
     if (!GameUI::I || (canvas && !canvas->Enabled())) return std::nullopt;
     const std::optional<Rect> own = PartOnScreen(area, _areaMeasured);
+    const auto join = [](std::optional<Rect> into, const Rect& rect) {
+        return into ? Rect::FromMinMax(glm::min(into->Min(), rect.Min()), glm::max(into->Max(), rect.Max())) : rect;
+    };
     std::optional<Rect> whole = own;
+    std::optional<Rect> ink = InkOnScreen(own);
     _togetherMeasured.resize(together.size());
     for (size_t i = 0; i < together.size(); ++i) {
         const std::optional<Rect> rect = PartOnScreen(together[i], _togetherMeasured[i]);
         if (!rect) continue;
-        whole =
-            whole ? Rect::FromMinMax(glm::min(whole->Min(), rect->Min()), glm::max(whole->Max(), rect->Max())) : rect;
+        whole = join(whole, *rect);
+        ink = join(ink, *rect);
     }
     if (!whole) return std::nullopt;
-    return OnScreen{*whole, own};
+    return OnScreen{*whole, own, ink};
 }
 
-std::optional<Rect> HudClearance::InkOnScreen(std::optional<Rect> ink) const {
-    const Ref<Text> text = area ? area->GetComponent<Text>() : nullptr;
-    if (!ink || !text || area->Size().x <= 0) return ink;
+Rect HudClearance::LettersOnScreen(const SceneObject& node, Rect rect) {
+    const Ref<Text> text = node.GetComponent<Text>();
+    const Ref<RectTransform> box = node.GetComponent<RectTransform>();
+    if (!text || !box || box->Size().x <= 0) return rect;
     // A short name in a wide box reads whole until its letters themselves reach the edge.
-    const float scale = ink->width / area->Size().x;
+    const float scale = rect.width / box->Size().x;
     const float width =
-        std::min(ink->width, text->PreferredWidth() * text->FittedFontSize() / text->FontSize() * scale);
+        std::min(rect.width, text->PreferredWidth() * text->FittedFontSize() / text->FontSize() * scale);
     switch (text->Alignment()) {
         case TextAlignment::TopLeft:
         case TextAlignment::Left:
         case TextAlignment::BottomLeft: break;
         case TextAlignment::TopRight:
         case TextAlignment::Right:
-        case TextAlignment::BottomRight: ink->x += ink->width - width; break;
-        default: ink->x += (ink->width - width) / 2; break;
+        case TextAlignment::BottomRight: rect.x += rect.width - width; break;
+        default: rect.x += (rect.width - width) / 2; break;
     }
-    ink->width = width;
-    return ink;
+    rect.width = width;
+    return rect;
+}
+
+std::optional<Rect> HudClearance::InkOnScreen(std::optional<Rect> ink) const {
+    if (!ink || !area) return ink;
+    return LettersOnScreen(*area->GetObject(), *ink);
 }
 
 bool HudClearance::CutBySide(const OnScreen& label) const {
@@ -130,7 +140,8 @@ bool HudClearance::UnderHeader(const OnScreen& label) const {
     // that a side of the screen cuts, which would read as another word.
     if (label.whole.YMax() > static_cast<float>(Screen::Height()) || CutBySide(label)) return true;
     const std::vector<Rect>& hud = GameUI::I->HudAreas();
-    return std::ranges::any_of(hud, [&](const Rect& part) { return part.Overlaps(label.whole); });
+    const Rect& shown = label.shown ? *label.shown : label.whole;
+    return std::ranges::any_of(hud, [&](const Rect& part) { return part.Overlaps(shown); });
 }
 
 bool HudClearance::OverPlayer(const OnScreen& label) const {

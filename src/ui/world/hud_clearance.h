@@ -20,12 +20,18 @@ class RectTransform;
 class HudClearance : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// The part of a node's rectangle on screen that its letters take when it is a text, as drawn after shrinking;
+    /// the rectangle itself otherwise.
+    static Rect LettersOnScreen(const SceneObject& node, Rect rect);
 
 private:
     /// Where the label shows on screen, measured once a frame.
     struct OnScreen {
         Rect whole;                ///< The area with the parts that move with it.
         std::optional<Rect> area;  ///< The area alone.
+        /// What shows of them: a text area by its letters, not its box, so that a short name in a wide box fades only
+        /// once its letters reach a part of the HUD.
+        std::optional<Rect> shown;
     };
 
     void OnLateFrame() override;

@@ -13,6 +13,7 @@
 #include "playtest/registry.h"
 #include "playtest/session.h"
 #include "ui/core/game_ui.h"
+#include "ui/world/hud_clearance.h"
 
 namespace Playtest {
 
@@ -103,7 +104,8 @@ std::string ReadRect(Session&, const std::string& path) {
 }
 
 /// `hudCovered`: the world labels that show something over the header, the objective card or a button of the gameplay
-/// screen, by the rectangles of their shown graphics; `none` when all are clear. A faded one shows nothing.
+/// screen, by the rectangles of their shown graphics (a text's by its letters); `none` when all are clear. A faded one
+/// shows nothing.
 std::string ReadHudCovered(Session&, const std::string&) {
     if (!GameUI::I) return "none";
     const std::vector<Rect>& hud = GameUI::I->HudAreas();
@@ -114,8 +116,10 @@ std::string ReadHudCovered(Session&, const std::string&) {
         if (!root || root->GetMode() != Canvas::Mode::WorldSpace || !graphic || !graphic->Enabled() ||
             graphic->Alpha() <= 0.01f)
             continue;
-        const std::optional<Rect> rect = UiInspector::ScreenRect(node.object);
+        std::optional<Rect> rect = UiInspector::ScreenRect(node.object);
         if (!rect || rect->width <= 0 || rect->height <= 0) continue;
+        // A text shows its letters, not the rest of its box.
+        rect = HudClearance::LettersOnScreen(*node.object, *rect);
         // A pixel or two of anti-aliased edge is no overlap that a player reads.
         const auto over = [&](const Rect& area) {
             const Rect common = area.Intersection(*rect);
