@@ -20,7 +20,15 @@ void SettingsScreen::Describe(Fields& fields) {
 
 void SettingsScreen::Open(bool animate) {
     debugButton->SetActive(DeveloperHook::Tools().PanelAvailable());
+    // Opened from the pause screen, it keeps the tutorial's arrow and dimming off the screen as the pause screen does.
+    _gameUI->CoverTutorialArrow(true);
     GameScreen::Open(animate);
+}
+
+void SettingsScreen::Close(bool animate) {
+    if (!Opened()) return;
+    _gameUI->CoverTutorialArrow(false);
+    GameScreen::Close(animate);
 }
 
 void SettingsScreen::OpenDebugPanel() {

@@ -12,6 +12,7 @@ public:
     void OpenDebugPanel();
 
     void Open(bool animate) override;
+    void Close(bool animate) override;
     void Describe(Fields& fields) override;
 
 private:
