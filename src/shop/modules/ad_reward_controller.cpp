@@ -106,7 +106,7 @@ Asset<AdRewardData> AdRewardShopModuleController::GetMainOffer() const {
 }
 
 void AdRewardShopModuleController::GenerateMainReward() {
-    Game().SetAdRewardEpoch(static_cast<int>(Now()));
+    Game().SetAdRewardEpoch(Now());
     if (const auto offer = GetMainOffer()) {
         Game().SetAdRewardMainOffer(offer->id);
         GenerateSmallRewards();
@@ -149,16 +149,14 @@ void AdRewardShopModuleController::OnUpdate() {
 }
 
 void AdRewardShopModuleController::RefreshTime() {
-    _adRewardSecondsLeft =
-        static_cast<std::int64_t>(Game().AdRewardEpoch()) + Remotes::Config().adRewardNextRewardSecond - Now();
+    _adRewardSecondsLeft = Game().AdRewardEpoch() + Remotes::Config().adRewardNextRewardSecond - Now();
     if (_adRewardSecondsLeft >= 1) return;
     GenerateMainReward();
     Refresh();
 }
 
 void AdRewardShopModuleController::RefreshAdDelayTimer() {
-    _adSecondsLeft =
-        static_cast<std::int64_t>(Game().AdRewardAdDelayEpoch()) + Remotes::Config().adRewardClaimDelay - Now();
+    _adSecondsLeft = Game().AdRewardAdDelayEpoch() + Remotes::Config().adRewardClaimDelay - Now();
     if (_adSecondsLeft >= 1) return;
     _claimButtonAvailable = AdClaimAvailable();
     if (_claimButtonAvailable) BreadcrumbManager::I->Increment(_breadCrumbLeaf);
@@ -168,7 +166,7 @@ void AdRewardShopModuleController::RefreshAdDelayTimer() {
 void AdRewardShopModuleController::ClaimReward(const AdRewardData& offer) {
     GameSave& game = Game();
     BreadcrumbManager::I->Decrement(_breadCrumbLeaf);
-    game.SetAdRewardAdDelayEpoch(static_cast<int>(Now()));
+    game.SetAdRewardAdDelayEpoch(Now());
     game.SetAdRewardCompletedCount(game.AdRewardCompletedCount() + 1);
     // Every claim waits out the delay, also the one that pays the main prize.
     _claimButtonAvailable = false;
