@@ -1,5 +1,7 @@
 #include "refining/limited/ui/limited_refinery_upgrade_pop_up.h"
 
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -190,6 +192,9 @@ void LimitedRefineryUpgradePopUp::SetupLevelLabels() {
     SetupUpgradePosibility();
     SetupSpriteIconsAndLabels();
     title->SetText(Localize("upgrade"));
+    // The refresh below and the state's pop run one after the other on the same widgets, so only the earlier
+    // display's pops stop here.
+    for (const Tween& pop : std::exchange(_displayPops, {})) pop.Kill();
     if (!_justOpenned) {
         const std::vector<Ref<Transform>> all = {centredAmountLabel->GetTransform(),
                                                  centredLevelBackground->GetTransform(),
@@ -274,12 +279,11 @@ void LimitedRefineryUpgradePopUp::SetFaded(bool faded) {
 void LimitedRefineryUpgradePopUp::PopAnimation(const std::vector<Ref<Transform>>& rectObjects, float startScale,
                                                float endScale, float waitDelay) {
     for (const Ref<Transform>& object : rectObjects) {
-        Tween::KillAll(object);
-        Tween::Sequence(this)
-            .AppendInterval(waitDelay)
-            .Append(Tween::Scale(object, startScale, 0.2f))
-            .Append(Tween::Scale(object, endScale, 0.3f))
-            .SetUnscaled();
+        _displayPops.push_back(Tween::Sequence(this)
+                                   .AppendInterval(waitDelay)
+                                   .Append(Tween::Scale(object, startScale, 0.2f))
+                                   .Append(Tween::Scale(object, endScale, 0.3f))
+                                   .SetUnscaled());
     }
 }
 

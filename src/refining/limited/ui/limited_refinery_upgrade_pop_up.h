@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/math/color.h"
 #include "refining/limited/limited_refinery_levels.h"
 #include "ui/popups/pop_up.h"
@@ -86,6 +87,7 @@ private:
     bool _isMax = false;
     bool _justOpenned = true;
     bool _subscribed = false;
+    std::vector<Tween> _displayPops;  ///< The shrink and pops of the level display now running.
 };
 
 }  // namespace Qivra::World::LimitedRefineries::UI
