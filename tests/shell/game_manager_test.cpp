@@ -168,9 +168,11 @@ TEST(GameManager, CountsDaysByTheServerTime) {
 
     EXPECT_EQ(GameManager::I->GetDailyRewards(), 1);
     SaveManager::I->Game()->SetDailyRewardActivated(true);
-    for (const auto& [hours, due] : {std::pair{23, 0}, {47, 1}, {48, 2}}) {
-        SaveManager::I->Game()->SetDailyRewardEpochTime(now - hours * 3600);
-        EXPECT_EQ(GameManager::I->GetDailyRewards(), due) << hours;
+    constexpr int HOUR = 3600;
+    for (const auto& [seconds, due] :
+         {std::pair{23 * HOUR, 0}, {24 * HOUR - 10, 0}, {24 * HOUR + 10, 1}, {47 * HOUR, 1}, {48 * HOUR, 2}}) {
+        SaveManager::I->Game()->SetDailyRewardEpochTime(now - seconds);
+        EXPECT_EQ(GameManager::I->GetDailyRewards(), due) << seconds;
     }
 }
 

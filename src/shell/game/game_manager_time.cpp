@@ -23,8 +23,8 @@ int WholeUnscaledSeconds() {
     return static_cast<int>(Time::Unscaled());
 }
 
-float Hours(std::int64_t epoch) {
-    return static_cast<float>(TimeSpan::FromSeconds(static_cast<double>(epoch)).TotalHours());
+double Hours(std::int64_t epoch) {
+    return TimeSpan::FromSeconds(static_cast<double>(epoch)).TotalHours();
 }
 
 }  // namespace
@@ -83,5 +83,7 @@ int GameManager::GetDailyRewards() const {
     if (_serverEpochTime <= 0) return 0;
     const GameSave& game = *SaveManager::I->Game();
     if (!game.DailyRewardActivated()) return 1;
-    return static_cast<int>((Hours(_serverEpochTime) - Hours(game.DailyRewardEpochTime())) / 24);
+    // The hours of an epoch are too large for single precision, which would round a day due a minute or two early.
+    const auto hours = static_cast<float>(Hours(_serverEpochTime) - Hours(game.DailyRewardEpochTime()));
+    return static_cast<int>(hours / 24);
 }
