@@ -89,6 +89,17 @@ TEST_F(PublisherTest, TheContextListsEquipmentProgressAndResources) {
               R"("hard_currency":0, "hex":0, "skin":"Stickman", "home_prestige":0, "Wood":5})");
 }
 
+TEST_F(PublisherTest, TheItemReportCarriesTheContextWithItsNumbersAsNumbers) {
+    Start();
+    AnalyticsTracker::TrackItem("TestAxe", ToolType::Axe, Platform::ItemSource::Free);
+    scene.Step(10);
+    const DataNode context = (*ParseJson(services.analytics.Last("item")))["context"];
+    EXPECT_EQ(context["level_key"].Text(), "A");
+    EXPECT_EQ(WriteJson(context["milestone"]), "1");
+    EXPECT_EQ(WriteJson(context["hard_currency"]), "0");
+    EXPECT_EQ(context["skin"].Text(), "Stickman");
+}
+
 TEST_F(PublisherTest, CurrencyReportsFollowTheKindAndTheSign) {
     Start();
     Give(ResourceType::Coin, 200);

@@ -12,8 +12,8 @@ namespace Platform {
 
 enum class ItemSource { Free = 1, Advertisement, SoftCurrency, HardCurrency, InAppPurchase };
 
-/// Named facts about the player that accompany an item report.
-using AnalyticsDictionary = std::vector<std::pair<std::string, std::string>>;
+/// Named facts about the player that accompany an item report: texts, and numbers as integers.
+using AnalyticsDictionary = std::vector<std::pair<std::string, std::variant<std::int64_t, std::string>>>;
 
 /// One report as it is transported: a name and named values.
 struct AnalyticsReport {

@@ -17,7 +17,7 @@ struct ValueToData {
     DataNode operator()(const std::string& text) const { return text; }
     DataNode operator()(const AnalyticsDictionary& dictionary) const {
         DataNode map = DataNode::Map();
-        for (const auto& [key, text] : dictionary) map.Set(key, text);
+        for (const auto& [key, value] : dictionary) map.Set(key, std::visit(*this, value));
         return map;
     }
 };

@@ -26,7 +26,11 @@ struct Snapshot {
     template <class Value>
     void Add(const std::string& name, const Value& value) {
         json.Add(name, value);
-        dictionary.emplace_back(name, Format("{0}", value));
+        if constexpr (std::is_integral_v<Value>) {
+            dictionary.emplace_back(name, std::int64_t{value});
+        } else {
+            dictionary.emplace_back(name, std::string(value));
+        }
     }
 
     JsonText json{", "};
