@@ -221,10 +221,10 @@ void AdRewardShopModule::OnClaimReward() {
         const Vector3 from = _selectedItem->GetTransform()->Position();
         using namespace Shop::Modules;
         if (offer->rewardType == AdRewardType::Ticket) {
-            RewardBurst::Tickets(offer->RewardAmount(), from, offer->particleSprite, RewardBurst::MaxClaimParticles);
+            RewardBurst::Tickets(offer->RewardAmount(), from, offer->particleSprite, RewardBurst::AdClaimFlight);
         } else {
             RewardBurst::Resource(offer->RewardResourceType(), offer->RewardAmount(), from, offer->particleSprite,
-                                  RewardBurst::MaxClaimParticles);
+                                  RewardBurst::AdClaimFlight);
         }
     }
     Refresh();

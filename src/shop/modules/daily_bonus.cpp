@@ -120,7 +120,7 @@ void DailyResourceRewardsShopModuleItem::ResourceFly(bool adWatched) {
              if (!resource) return;
              resource->LoadParticleSprite(Action<Asset<Sprite>>::Unowned([type, added, from](Asset<Sprite> sprite) {
                  Shop::Modules::RewardBurst::Resource(type, added, from, sprite,
-                                                      Shop::Modules::RewardBurst::MaxClaimParticles);
+                                                      {.maxParticles = Shop::Modules::RewardBurst::MaxClaimParticles});
              }));
          }});
 }

@@ -221,8 +221,7 @@ void TokensShopModule::Refresh() {
 void TokensShopModule::TokensBought(Ref<ShopModuleItem> item, bool free, int amount, Asset<Sprite> particleSprite) {
     if (!free) ShowPurchased();
     Shop::Modules::RewardBurst::Resource(
-        ResourceType::Token, amount, item->GetTransform()->Position(), std::move(particleSprite),
-        Shop::Modules::RewardBurst::MaxParticles,
+        ResourceType::Token, amount, item->GetTransform()->Position(), std::move(particleSprite), {},
         Action<>::Unowned([] { EventManager::Events.OnResourceChanged.Raise(ResourceType::Token); }));
 }
 
@@ -299,10 +298,9 @@ void CoinsShopModule::CoinsBought(Ref<ShopModuleItem> item, const CoinOfferData&
     Analytics::AnalyticsTracker::TrackSoftIncome(type, amount, "Coin Shop");
     SaveManager::I->Resources()->AddResource(type, amount, {.save = true});
     if (Saves::Remote::RemoteStorageManager::I) Saves::Remote::RemoteStorageManager::I->Save();
-    Shop::Modules::RewardBurst::Resource(type, amount, item->GetTransform()->Position(), offer.ParticleSprite(),
-                                         Shop::Modules::RewardBurst::MaxParticles, Action<>::Unowned([type] {
-                                             EventManager::Events.OnResourceChanged.Raise(type);
-                                         }));
+    Shop::Modules::RewardBurst::Resource(
+        type, amount, item->GetTransform()->Position(), offer.ParticleSprite(), {},
+        Action<>::Unowned([type] { EventManager::Events.OnResourceChanged.Raise(type); }));
 }
 
 void CoinsShopModuleItem::Describe(Fields& fields) {

@@ -249,7 +249,7 @@ void PlanetResourceModuleItem::OnPurchase(const PlanetResourceData& data) {
              if (!resource) return;
              resource->LoadParticleSprite(Action<Asset<Sprite>>::Unowned([type, amount, from](Asset<Sprite> sprite) {
                  Shop::Modules::RewardBurst::Resource(type, amount, from, sprite,
-                                                      Shop::Modules::RewardBurst::MaxClaimParticles);
+                                                      {.maxParticles = Shop::Modules::RewardBurst::MaxClaimParticles});
              }));
          }});
 }

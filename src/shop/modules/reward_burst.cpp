@@ -13,21 +13,20 @@ namespace Shop::Modules::RewardBurst {
 
 namespace {
 
-ResourceFlySettings Flight(int amount, Vector3 from, Ref<RectTransform> target, Asset<Sprite> sprite,
-                           int maxParticles) {
+ResourceFlySettings Settings(int amount, Vector3 from, Ref<RectTransform> target, Asset<Sprite> sprite, Flight flight) {
     ResourceFlySettings settings;
     settings.rewardAmount = std::max(0, amount);
-    settings.maxObjectCount = maxParticles;
+    settings.maxObjectCount = flight.maxParticles;
     settings.startWorldPosition = from;
-    settings.particleSettings = ParticleSettings(target, std::move(sprite));
+    settings.particleSettings = ParticleSettings(target, std::move(sprite), flight.drift);
     return settings;
 }
 
 }  // namespace
 
-void Tickets(int amount, Vector3 from, Asset<Sprite> sprite, int maxParticles, Action<> onEnded) {
+void Tickets(int amount, Vector3 from, Asset<Sprite> sprite, Flight flight, Action<> onEnded) {
     ResourceFlySettings settings =
-        Flight(amount, from, GameUI::I->ticketPanel->ParticlePivot(), std::move(sprite), maxParticles);
+        Settings(amount, from, GameUI::I->ticketPanel->ParticlePivot(), std::move(sprite), flight);
     settings.onComplete = {GameUI::I, [onEnded] {
                                EventManager::Events.TicketCountChanged.Raise();
                                onEnded();
@@ -35,12 +34,12 @@ void Tickets(int amount, Vector3 from, Asset<Sprite> sprite, int maxParticles, A
     TicketFlyAnimation::Fly(std::move(settings));
 }
 
-void Resource(ResourceType type, int amount, Vector3 from, Asset<Sprite> sprite, int maxParticles, Action<> onEnded) {
+void Resource(ResourceType type, int amount, Vector3 from, Asset<Sprite> sprite, Flight flight, Action<> onEnded) {
     const Ref<ResourcePanel> panel = GameUI::I->resourcePanel;
     // The counter takes its slot first, so that the particles fly to it.
     panel->Show(true);
     panel->SetResource(type, std::max(0, SaveManager::I->Resources()->GetResourceAmount(type) - amount), false);
-    ResourceFlySettings settings = Flight(amount, from, panel->GetResourcePivot(type), std::move(sprite), maxParticles);
+    ResourceFlySettings settings = Settings(amount, from, panel->GetResourcePivot(type), std::move(sprite), flight);
     const auto showIndex = MakeShared<int>(0);
     settings.onComplete = {panel, [panel, showIndex, onEnded] {
                                panel->HideAfterDelay(*showIndex, HideDelay);
