@@ -159,7 +159,7 @@ void AdRewardShopModuleController::RefreshAdDelayTimer() {
     _adSecondsLeft = Game().AdRewardAdDelayEpoch() + Remotes::Config().adRewardClaimDelay - Now();
     if (_adSecondsLeft >= 1) return;
     _claimButtonAvailable = AdClaimAvailable();
-    if (_claimButtonAvailable) BreadcrumbManager::I->Increment(_breadCrumbLeaf);
+    // The dot follows the refresh, which leaves it down while no main prize is held.
     Refresh();
 }
 
