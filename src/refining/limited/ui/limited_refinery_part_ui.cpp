@@ -153,8 +153,12 @@ void LimitedRefineryPartUIPanel::PunchPop(const Ref<Animator>& animator, const R
     _punch = Tween::PunchScale(text->GetTransform(), Vector3(popScale), popDuration, 10, 1).SetEase(popEase);
 }
 
+std::string LimitedRefineryPartUIPanel::AmountText(int amount) {
+    return MathExt::GetNumberWithSuffix(amount);
+}
+
 std::string LimitedRefineryPartUIPanel::AmountOverCapacity(const LimitedRefineryEntity& entity) {
-    return MathExt::FormatNumber(entity.OutputAmount()) + "/" + MathExt::FormatNumber(entity.OutputMaxAmount());
+    return AmountText(entity.OutputAmount()) + "/" + AmountText(entity.OutputMaxAmount());
 }
 
 void LimitedRefineryPartUIPanel::DescribeBar(Fields& fields, BatchBar& bar) {
@@ -260,8 +264,8 @@ void ResourceLimitedRefineryProgressPanel::Refresh() {
     const ResourceType input = _entity->InputResource();
     LoadResourceIcon(input, {this, [this, input](Asset<SpriteAsset>) {
                                  progressText->SetText(Labels::SpriteTag(ResourceIconName(input)) +
-                                                       MathExt::FormatNumber(_entity->InputAmount()) + "/" +
-                                                       MathExt::FormatNumber(_entity->InputMaxAmount()));
+                                                       AmountText(_entity->InputAmount()) + "/" +
+                                                       AmountText(_entity->InputMaxAmount()));
                                  PunchPop(animator, progressText);
                              }});
 }
@@ -286,9 +290,9 @@ void ResourceLimitedRefineryRecipePanel::Initialize(Shared<LimitedRefineryEntity
 void ResourceLimitedRefineryRecipePanel::OnSpriteLoaded() {
     if (--_awaited != 0) return;
     recipeText->SetText(Labels::SpriteTag(ResourceIconName(_entity->InputResource())) +
-                        std::to_string(_entity->RecipeInput().amount) + " " + Labels::SpriteTag(recipeSpriteName) +
-                        " " + Labels::SpriteTag(ResourceIconName(_entity->OutputResource())) +
-                        std::to_string(_entity->RecipeOutput().amount));
+                        AmountText(_entity->RecipeInput().amount) + " " + Labels::SpriteTag(recipeSpriteName) + " " +
+                        Labels::SpriteTag(ResourceIconName(_entity->OutputResource())) +
+                        AmountText(_entity->RecipeOutput().amount));
 }
 
 // The upgrade panel.

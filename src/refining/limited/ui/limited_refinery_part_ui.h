@@ -80,6 +80,8 @@ protected:
     static void DescribeBar(Fields& fields, BatchBar& bar);
     /// The width of the bar by the running batch's progress.
     void SetBarWidth(const BatchBar& bar) const;
+    /// An amount as the refinery labels write their numbers: "999", "1.3K", at most one decimal.
+    static std::string AmountText(int amount);
     /// The output's amount over its capacity.
     static std::string AmountOverCapacity(const LimitedRefineryEntity& entity);
 
