@@ -228,8 +228,7 @@ void HomeDecorationOfferModulePageCarousel::StartCarousel() {
 
 void HomeDecorationOfferModulePageCarousel::TryStartCarousel() {
     if (!Scroll()) return;
-    // From now on a drag's end lets it go on by itself.
-    pageSnapScroll->EnableSwap(true);
+    // The scroller's own switch stays as the start left it: paging begun here stops at a drag until the next close.
     pageSnapScroll->StartSwapRoutine();
     _paging = true;
 }
