@@ -117,7 +117,8 @@ void AdRewardShopModule::Initialize() {
 void AdRewardShopModule::Setup() {
     Initialize();
     shopData = AssetManager::IAPShopAsset();
-    if (!_selectedItem && !_rewardOfferItems.empty()) OfferSelected(_rewardOfferItems.front());
+    // The first card starts selected; only a press plays the click.
+    if (!_selectedItem && !_rewardOfferItems.empty()) Select(_rewardOfferItems.front());
     Refresh();
 }
 
@@ -181,6 +182,10 @@ void AdRewardShopModule::OnUpdate() {
 
 void AdRewardShopModule::OfferSelected(Ref<AdRewardModuleItem> item) {
     if (item != _selectedItem) SoundManager::I->ButtonClick(SoundManager::ButtonType::Default);
+    Select(item);
+}
+
+void AdRewardShopModule::Select(Ref<AdRewardModuleItem> item) {
     _selectedItem = item;
     for (const auto& card : _rewardOfferItems) card->Toggle(card == item);
 }

@@ -60,6 +60,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// Shows `item` selected and every other card not, without a sound.
+    void Select(Ref<AdRewardModuleItem> item);
     void OnClaimReward();
     void RefreshAdCounter();
     void RefreshClaimButtonStateGraphics();
