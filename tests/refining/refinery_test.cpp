@@ -199,7 +199,7 @@ TEST_F(RefineryTest, TheStockBoundsTheCountAndPicksTheReward) {
         {35, 12, {{ResourceType::Wood, 10}, {ResourceType::Rock, 5}}, 2},
         {35, 4, {{ResourceType::Wood, 10}, {ResourceType::Rock, 5}}, 0},
         {35, 4, {{ResourceType::Wood, 10}, {ResourceType::Rock, 0}}, 3},  // a requirement of nothing sets no bound
-        {35, 4, {}, 1},
+        {35, 4, {}, std::numeric_limits<int>::max()},                     // a tier without requirements
         {std::numeric_limits<int>::max(), 0, {{ResourceType::Wood, 1}}, std::numeric_limits<int>::max()},
     };
     for (const Case& c : cases) {
@@ -208,13 +208,16 @@ TEST_F(RefineryTest, TheStockBoundsTheCountAndPicksTheReward) {
         EXPECT_EQ(RefineryStock::MaxCount(c.cost), c.maximum) << c.wood << " " << c.rock;
     }
 
-    for (const auto& [value, maximum, count] : {std::tuple(0.5f, 4, 2),
-                                                {1.0f, 4, 4},
-                                                {0.0f, 4, 1},
-                                                {1.0f, 0, 0},
-                                                {0.0f, 0, 1},
-                                                {-2.0f, 4, 1},
-                                                {0.9f, 11, 10}}) {
+    for (const auto& [value, maximum, count] :
+         {std::tuple(0.5f, 4, 2),
+          {1.0f, 4, 4},
+          {0.0f, 4, 1},
+          {1.0f, 0, 0},
+          {0.0f, 0, 1},
+          {-2.0f, 4, 1},
+          {0.9f, 11, 10},
+          {1.0f, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+          {0.0f, std::numeric_limits<int>::max(), 1}}) {
         EXPECT_EQ(RefineryStock::CountAt(value, maximum), count) << value << " " << maximum;
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/random.h"
 #include "persistence/records/resource_save.h"
@@ -36,15 +37,15 @@ bool Covers(Cost cost) {
     return std::ranges::none_of(cost, Lacks);
 }
 
-// Integer division keeps this exact for any stock; a requirement of nothing sets no bound.
+// Integer division keeps this exact for any stock; a requirement of nothing sets no bound, so a tier that asks for
+// nothing is bounded only by the largest count.
 int MaxCount(Cost cost) {
-    int bound = -1;
+    int bound = std::numeric_limits<int>::max();
     for (const ResourceInfo& requirement : cost) {
         if (requirement.amount < 1) continue;
-        const int count = std::max(Held(requirement.resourceType), 0) / requirement.amount;
-        bound = bound < 0 ? count : std::min(bound, count);
+        bound = std::min(bound, std::max(Held(requirement.resourceType), 0) / requirement.amount);
     }
-    return bound < 0 ? 1 : bound;
+    return bound;
 }
 
 std::optional<ResourceInfo> MostMissing(Cost cost) {
@@ -69,9 +70,11 @@ std::optional<ProductInfo> SmartReward(Cost cost, float multiplier) {
     return ProductInfo{"ProductDataResource" + EnumName(chosen.resourceType), amount};
 }
 
+// In double, as a float cannot hold the largest counts; the end stays within the count.
 int CountAt(float sliderValue, int maxCount) {
-    const float value = std::clamp(sliderValue, 0.0f, 1.0f);
-    return RoundHalfEven(static_cast<float>(maxCount - 1) * value + 1);
+    const double value = std::clamp(static_cast<double>(sliderValue), 0.0, 1.0);
+    const double count = std::nearbyint((static_cast<double>(maxCount) - 1.0) * value + 1.0);
+    return static_cast<int>(std::min(count, static_cast<double>(std::max(maxCount, 1))));
 }
 
 }  // namespace RefineryStock
