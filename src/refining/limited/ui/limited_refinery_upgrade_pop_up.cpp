@@ -193,8 +193,8 @@ void LimitedRefineryUpgradePopUp::SetupLevelLabels() {
     SetupSpriteIconsAndLabels();
     title->SetText(Localize("upgrade"));
     // The refresh below and the state's pop run one after the other on the same widgets, so only the earlier
-    // display's pops stop here.
-    for (const Tween& pop : std::exchange(_displayPops, {})) pop.Kill();
+    // display's pops end here, at their full size.
+    for (const Tween& pop : std::exchange(_displayPops, {})) pop.Complete();
     if (!_justOpenned) {
         const std::vector<Ref<Transform>> all = {centredAmountLabel->GetTransform(),
                                                  centredLevelBackground->GetTransform(),
