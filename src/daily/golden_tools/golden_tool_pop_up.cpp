@@ -119,7 +119,7 @@ void GoldenToolPopUp::SetStaticTexts() {
                          }});
     LoadSheet(VipUI, {this, [this](Asset<SpriteAsset>) {
                           ShowVipLine(Remotes::Config().vipToolsCooldown);
-                          // A running countdown writes its time over the cooldown again at the next frame.
+                          // A running countdown writes its own line again at the next frame.
                           vipCountdown->Rewrite();
                       }});
 }
@@ -193,7 +193,12 @@ void GoldenToolPopUp::CountDownAd() {
 }
 
 void GoldenToolPopUp::CountDownVip() {
-    CountToClaim(*vipCountdown, &VipLine, &GoldenTools::GoldenToolController::TimeTillVipClaimable,
+    // A player who is not VIP has no VIP claim of their own to wait for: their line goes on saying how often VIP gives
+    // golden tools, rather than a time till a claim that stays at 0.
+    const auto wording = [](int seconds) {
+        return VipLine(SaveManager::I->Game()->VipActivated() ? seconds : Remotes::Config().vipToolsCooldown);
+    };
+    CountToClaim(*vipCountdown, wording, &GoldenTools::GoldenToolController::TimeTillVipClaimable,
                  &GoldenTools::GoldenToolController::VipClaimable);
 }
 
