@@ -126,6 +126,10 @@ void DailyRewardsScreen::SetCards() {
     activationButtonText->SetText(Localize(openable ? "tapToOpen" : "backToGame"));
     activationButton->SetActive(true);
     ShowClaimButtons(false);
+    // The doubled claim is offered with the card of the day, from the moment the cards are laid out.
+    if (_currentRewardCard && _currentRewardCard->ShowAdButton()) {
+        Remotes::TrackRewardedOffer(AdConfig::AD_REWARDED_DAILY_CALENDAR_MULTIPLIER);
+    }
     screenAnimator->SetBool("Active", false);
 }
 
@@ -134,7 +138,6 @@ void DailyRewardsScreen::ShowClaimButtons(bool show) {
     claimButton->SetActive(show && !doubled);
     claimLiteButton->SetActive(doubled);
     claimAdButton->SetActive(doubled);
-    if (doubled) Remotes::TrackRewardedOffer(AdConfig::AD_REWARDED_DAILY_CALENDAR_MULTIPLIER);
 }
 
 void DailyRewardsScreen::ActivateButton() {
