@@ -1,5 +1,7 @@
 #include "characters/mounts/mountable.h"
+#include "characters/mounts/mountable_skin.h"
 #include "characters/mounts/mountable_spawner.h"
+#include "characters/movement/pawn_movement.h"
 #include "characters/player/player.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -111,4 +113,20 @@ TEST_F(Mounts, TheSailSoundsOnceAsTheRaftSetsOffAndOnceAsItStops) {
     game.Advance(4);
     EXPECT_EQ(Audio::PlayCount("sail") - sails, 1);
     EXPECT_EQ(Audio::PlayCount("swim") - stops, 1);
+}
+
+TEST_F(Mounts, ARiderSettledOnItsSeatSitsExactlyOnIt) {
+    spawner->SpawnMountable();
+    const Ref<Mountable> raft = Only();
+    const Ref<Player> player = level->GetPlayer();
+    raft->Activate(player);
+    game.Advance(1);
+
+    const Ref<Transform> seat = raft->Skin()->PawnPoint();
+    const Ref<Transform> skin = player->SkinTransform();
+    const Orientation offset = player->Movement()->GetMovementData()->skinOffsetOrientation;
+    const Vector3 position = seat->Position() + seat->TransformDirection(offset.Offset());
+    const Quaternion rotation = seat->Rotation() * offset.Rotation();
+    for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(skin->Position()[axis], position[axis]) << axis;
+    for (int part = 0; part < 4; ++part) EXPECT_EQ(skin->Rotation()[part], rotation[part]) << part;
 }

@@ -168,8 +168,10 @@ void PawnSkin::FollowMount() {
     const Ref<Transform> seat = mountSkin->PawnPoint();
     const Vector3 position = seat->Position() + seat->TransformDirection(_orientation.Offset());
     const Quaternion rotation = seat->Rotation() * OrientationTurn();
-    const float blend = std::clamp((Time::Now() - mount->ActivationTime()) / MOUNT_BLEND_SECONDS, 0.0f, 1.0f);
+    const float blend = (Time::Now() - mount->ActivationTime()) / MOUNT_BLEND_SECONDS;
     const Ref<Transform> skin = GetTransform();
+    // Once settled the skin sits on the seat itself, where a blend by 1 would leave it a rounding off.
+    if (blend >= 1) return skin->SetPose(position, rotation);
     skin->SetPose(Slerp(skin->Position(), position, blend), Quat::Slerp(skin->Rotation(), rotation, blend));
 }
 
