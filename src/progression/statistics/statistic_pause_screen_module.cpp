@@ -70,7 +70,19 @@ void StatisticPauseScreenModule::Describe(Fields& fields) {
 
 void StatisticPauseScreenModule::Setup() {
     Initialize();
-    const int cardsPerRow = ScreenExtension::IsPortrait() ? ItemsPerLine : ItemsPerLineLandscape;
+    PlaceCards(ScreenExtension::IsPortrait() ? ItemsPerLine : ItemsPerLineLandscape);
+}
+
+// The grid of a pause screen set up in one orientation has to fit the panel of the other: five cards a row run past
+// the narrower panel upright, and three leave the wider one half empty sideways.
+void StatisticPauseScreenModule::OnOrientationChanged(Screen::Orientation orientation) {
+    if (!_initialized) return;
+    const bool portrait =
+        ScreenExtension::Simplify(orientation) == UI::OrientationSwitch::SimplifiedOrientation::Portrait;
+    PlaceCards(portrait ? ItemsPerLine : ItemsPerLineLandscape);
+}
+
+void StatisticPauseScreenModule::PlaceCards(int cardsPerRow) {
     panelGrid->SetColumns(cardsPerRow);
     const auto datas = _controller->GetDatas(-1);
     if (datas.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/statistics/statistic_type.h"
+#include "ui/orientation/screen_extension.h"
 #include "ui/screens/pause/pause_screen_module.h"
 
 class Image;
@@ -52,18 +53,21 @@ private:
     Ref<Image> icon;
 };
 
-/// The player's lifetime counters as a grid, three cards a row upright and five sideways.
-class StatisticPauseScreenModule : public PauseScreenModule {
+/// The player's lifetime counters as a grid, three cards a row upright and five sideways, laid out again when the
+/// device turns.
+class StatisticPauseScreenModule : public PauseScreenModule, public UI::OrientationSwitch::IOrientationListener {
 public:
     static constexpr int ItemsPerLine = 3;
     static constexpr int ItemsPerLineLandscape = 5;
     static constexpr float RowHeight = 400.0f;
 
     void Setup() override;
+    void OnOrientationChanged(Screen::Orientation orientation) override;
 
     void Describe(Fields& fields) override;
 
 private:
+    void PlaceCards(int cardsPerRow);
     void SetupEmptyPanelItems(int cardsPerRow);
 
     Ref<RectTransform> panelContent;
