@@ -180,6 +180,8 @@ void DailyRewardCard::ShowLook() {
     icon->GetObject()->SetActive(shown);
     descriptionText->GetObject()->SetActive(_current && _revealed);
     cover->SetActive(_current && !_revealed);
+    // A claimed card shows only the icon of what it gave.
+    ticketsMarker->SetActive(_rewardTickets > 0 && !claimed);
     extra->SetActive(!claimed && !_revealed);
     multiplier->SetActive(!claimed && !_revealed && _showAdButton);
     animator->SetBool("Active", _current && !_revealed);
