@@ -19,6 +19,11 @@ constexpr int SaturatingSum(int a, std::int64_t b) {
     return Saturate(a + b);
 }
 
+/// A count times an amount, at the nearer end where it would overflow.
+constexpr int SaturatingProduct(int a, int b) {
+    return Saturate(std::int64_t{a} * b);
+}
+
 /// The sum of 64-bit seconds or moments, at the nearer end where it would overflow.
 constexpr std::int64_t SaturatingSum64(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;

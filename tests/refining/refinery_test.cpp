@@ -327,6 +327,26 @@ TEST_F(RefineryTest, WithoutAQueueOrRequirementsARefinePaysAtOnceAndEnds) {
     EXPECT_FALSE(refinery->Core()->RefineryActive());
 }
 
+TEST_F(RefineryTest, TheLargestCountOfATierThatAsksForNothingPaysAndQueuesTheLargestAmount) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    const Ref<Refinery> refinery = PlaceRefinery();
+    ASSERT_TRUE(game.RunUntil([&] { return refinery->Active(); }, 2));
+    refinery->Data()->refiningQueue = false;
+    refinery->Data()->productTiers = {Product("ProductDataResourcePlank", 3)};
+    refinery->Data()->Setup();
+    Hold(ResourceType::Plank, 0);
+    refinery->Core()->Refine(player, {}, RefineryStock::MaxCount({}));
+    game.Advance(0.1);
+    EXPECT_EQ(Held(ResourceType::Plank), LARGEST);
+
+    refinery->Data()->refiningQueue = true;
+    refinery->Data()->Setup();
+    refinery->Core()->Refine(player, {}, 1);
+    refinery->Core()->Refine(player, {}, LARGEST);
+    EXPECT_EQ(refinery->Core()->AmountQueued(), LARGEST);
+    EXPECT_EQ(Queue()->productQueue.front().amount, LARGEST);
+}
+
 TEST_F(RefineryTest, AQueuedRefineWhosePickupsCannotLoadStartsAtOnce) {
     const Ref<Refinery> refinery = PlaceRefinery();
     ASSERT_TRUE(game.RunUntil([&] { return refinery->Active(); }, 2));

@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "persistence/stored_values.h"
 #include "platform/texts/texts.h"
 #include "refining/popups/refinery_helper.h"
 #include "refining/popups/refinery_panels.h"
@@ -103,7 +104,7 @@ void RefineryTraderPopup::Refine() {
     refineryPanel->SliderPanel()->CallValueChange();
     UpdateResourcePanel();
     if (!product) return;
-    const int total = product->amount * amount;
+    const int total = SaturatingProduct(product->amount, amount);
     const Vector3 from = productPivot->GetTransform()->Position();
     // Without a queue the products are paid already: the counter counts up to the saved amount from what was held,
     // where it counted on past it and fell back when the flight ended.

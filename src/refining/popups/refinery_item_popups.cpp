@@ -10,6 +10,7 @@
 #include "persistence/records/game_save.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "platform/texts/texts.h"
 #include "refining/new_ui/new_refinery_ui.h"
 #include "refining/popups/refinery_helper.h"
@@ -224,7 +225,8 @@ void RefineryToolPopup::SkipForTicket() {
         PayTicketsOrOffer(cost, GetRefineryTimeSkipAdsPlacement());
         return;
     }
-    AddSkippedTime(GetRefinery()->Data()->GetRefineDurationCurrent() * GetRefinery()->Core()->AmountQueued());
+    AddSkippedTime(
+        SaturatingProduct(GetRefinery()->Data()->GetRefineDurationCurrent(), GetRefinery()->Core()->AmountQueued()));
     PayTicketsOrOffer(cost, GetRefineryTimeSkipAdsPlacement());
 }
 
@@ -273,6 +275,7 @@ void RefineryArmorPopup::GiveReward(bool adReward) {
         return;
     }
     const auto& data = GetRefinery()->Data();
-    AddSkippedTime(adReward ? data->timePerTicket
-                            : data->GetRefineDurationCurrent() * GetRefinery()->Core()->AmountQueued());
+    AddSkippedTime(adReward
+                       ? data->timePerTicket
+                       : SaturatingProduct(data->GetRefineDurationCurrent(), GetRefinery()->Core()->AmountQueued()));
 }

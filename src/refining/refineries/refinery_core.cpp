@@ -21,6 +21,7 @@
 #include "persistence/records/level_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "refining/refineries/labels/refinery_ui.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_data.h"
@@ -80,7 +81,7 @@ void RefineryCore::RemoveListeners() {
 
 int RefineryCore::GetRefineAmount(int amount) const {
     const RefineryData& data = *_refinery->Data();
-    return data.UpgradesApply() ? amount + GetBonusRefineAmount(amount) : amount;
+    return data.UpgradesApply() ? SaturatingSum(amount, GetBonusRefineAmount(amount)) : amount;
 }
 
 int RefineryCore::GetBonusRefineAmount(int amount) const {
@@ -100,7 +101,7 @@ void RefineryCore::Refine(Ref<Pawn> pawn, std::vector<ResourceInfo> resources, i
 
     if (data.RefiningQueue()) {
         CurrentSave().EnqueueRefineryProducts(_refinery->ElementIndex(), data.CurrentTier(), units);
-        _amountQueued += units;
+        Increase(_amountQueued, units);
     }
 
     // The start runs once, when the first requirement's last pickup lands, or at once when nothing can fly.
@@ -126,7 +127,7 @@ void RefineryCore::Refine(Ref<Pawn> pawn, std::vector<ResourceInfo> resources, i
 
 int RefineryCore::Take(const ResourceInfo& requirement, int amount, int units) {
     const RefineryData& data = *_refinery->Data();
-    const int consumed = amount * requirement.amount;
+    const int consumed = SaturatingProduct(amount, requirement.amount);
     AnalyticsTracker::TrackSoftIncome(requirement.resourceType, -consumed, "Refinery");
     AnalyticsTracker::TrackResourceMovement(requirement.resourceType, -consumed, "GameplayScreen_Refinery");
     if (!MakesItems(data.refineryType)) ReportProductMovement(units);
@@ -218,7 +219,7 @@ void RefineryCore::ShowAmountQueued() const {
     const Ref<RefineryUI> label = _refinery->UI();
     if (!label) return;
     const std::optional<ProductInfo> first = _refinery->Data()->FirstProduct(_refinery->Data()->CurrentTier());
-    label->SetAmount(_amountQueued * (first ? first->amount : 0));
+    label->SetAmount(SaturatingProduct(_amountQueued, first ? first->amount : 0));
 }
 
 // Working.

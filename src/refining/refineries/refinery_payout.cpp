@@ -15,6 +15,7 @@
 #include "persistence/records/item_save.h"
 #include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "refining/new_ui/new_refinery_ui.h"
 #include "refining/refineries/labels/refinery_ui.h"
 #include "refining/refineries/refinery.h"
@@ -76,7 +77,7 @@ void RefineryCore::Refined(std::vector<ProductInfo> products, int amount, Refine
     const int last = static_cast<int>(products.size()) - 1;
     for (int position = 0; position <= last; ++position) {
         const ProductInfo& product = products[position];
-        const int paid = product.amount * amount;
+        const int paid = SaturatingProduct(product.amount, amount);
         AssetManager::Assets().GetProductData(
             product.productKey, {this, [this, paid, position, last, payout, gearUpgrade](Asset<ProductData> data) {
                                      if (data) *gearUpgrade |= Pay(*data, paid, position, payout);

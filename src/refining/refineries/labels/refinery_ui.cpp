@@ -16,6 +16,7 @@
 #include "engine/ui/text/text.h"
 #include "foundation/animation/anim_hash.h"
 #include "foundation/utilities/math_ext.h"
+#include "persistence/stored_values.h"
 #include "platform/texts/texts.h"
 #include "refining/refineries/refinery.h"
 #include "refining/refineries/refinery_core.h"
@@ -313,7 +314,7 @@ void RefineryUI::UpdateMaxButton() {
     refineMaxButton->SetActive(!hidden);
     if (hidden) return;
     if (refineMaxTitleText) {
-        DescribeProduct(*product, product->amount * maximumProducts,
+        DescribeProduct(*product, SaturatingProduct(product->amount, maximumProducts),
                         {refineMaxTitleText, [this](const std::string& text) { refineMaxTitleText->SetText(text); }});
     }
     if (refineMaxPriceText) ShowPrices(refineMaxPriceText, maximumProducts);
