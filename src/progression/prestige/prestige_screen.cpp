@@ -154,7 +154,7 @@ Ref<PrestigeUnit> PrestigeScreen::SpawnRow(int index, float y) {
     row->GetObject()->SetName("row" + std::to_string(index));
     row->SetActive(true);
     row->GetRectTransform()->SetAnchoredPosition({0, y});
-    row->Setup(index, viewportRect, &_rewardsData->PrestigeRewards()[index]);
+    row->Setup(index, &_rewardsData->PrestigeRewards()[index]);
     row->Refresh();
     return row;
 }
@@ -169,7 +169,7 @@ Routine PrestigeScreen::SpawnPrestigeUnits() {
     _rows.assign(levels + 1, nullptr);
     _rows[0] = firsPrestigeLevelReward;
     firsPrestigeLevelReward->GetRectTransform()->SetAnchoredPosition({0, BottomOffset});
-    firsPrestigeLevelReward->Setup(0, viewportRect, &_rewardsData->PrestigeRewards()[0]);
+    firsPrestigeLevelReward->Setup(0, &_rewardsData->PrestigeRewards()[0]);
 
     const auto save = SaveManager::I->Prestige();
     // Widened, since a damaged save may hold the smallest level there is.
@@ -228,7 +228,7 @@ Routine PrestigeScreen::SpawnUpwards(int firstIndex, Ref<PrestigeUnit> first) {
     comingSoonRect->SetAnchoredPosition({0, last->GetRectTransform()->AnchoredPosition().y + h});
     comingSoonRect->GetTransform()->SetAsFirstSibling();
     comingSoonReward->comingSoon = true;
-    comingSoonReward->Setup(levels, viewportRect, nullptr);
+    comingSoonReward->Setup(levels, nullptr);
     _rows[levels] = comingSoonReward;
     _upwardsDone = true;
 }
@@ -296,8 +296,9 @@ void PrestigeScreen::OnUpdate() {
     }
     if (_initialized) {
         const float y = contentRect->AnchoredPosition().y;
+        const float height = viewportRect->Size().y;
         for (const auto& row : _rows) {
-            if (row) row->GetObject()->SetActive(!(y > row->topEnableValue || y < row->bottomEnableValue));
+            if (row) row->GetObject()->SetActive(row->NearView(y, height));
         }
     }
     const auto& touches = Input::Touches();

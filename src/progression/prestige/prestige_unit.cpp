@@ -32,12 +32,7 @@ void PrestigeUnit::Describe(Fields& fields) {
     fields.Inspect("comingSoon", comingSoon);
 }
 
-void PrestigeUnit::Setup(int index, Ref<RectTransform> viewport, PrestigeRewardCollections* rewardCollections) {
-    const Ref<RectTransform> rect = GetRectTransform();
-    const float y = rect->AnchoredPosition().y;
-    topEnableValue = viewport->Size().y - y + HIDE_OFFSET;
-    bottomEnableValue = -y - rect->Size().y - HIDE_OFFSET;
-
+void PrestigeUnit::Setup(int index, PrestigeRewardCollections* rewardCollections) {
     if (haveIntermediateRewards) {
         const auto setupSide = [&](const std::vector<Ref<PrestigeRewardUnit>>& units, bool free) {
             for (int i = 0; i < static_cast<int>(units.size()); ++i) {
@@ -66,6 +61,13 @@ void PrestigeUnit::Setup(int index, Ref<RectTransform> viewport, PrestigeRewardC
     if (milestoneLabel) milestoneLabel->SetText(std::to_string(level.PrestigeExpRequired()));
     levelRewardUnit->Initialize(true, &level.FreeReward(), rewardCollections->PassType(), level.PrestigeExpRequired(),
                                 index, -1, level.Title(), level.CloseOnClaim());
+}
+
+// Measured against the view's present height, which turning the device changes while the rows stay.
+bool PrestigeUnit::NearView(float contentY, float viewportHeight) const {
+    const Ref<RectTransform> rect = GetRectTransform();
+    const float y = rect->AnchoredPosition().y;
+    return contentY <= viewportHeight - y + HIDE_OFFSET && contentY >= -y - rect->Size().y - HIDE_OFFSET;
 }
 
 void PrestigeUnit::Refresh() {

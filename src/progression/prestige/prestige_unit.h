@@ -21,8 +21,7 @@ public:
     static constexpr float HIDE_OFFSET = 350;
 
     /// `rewardCollections` null makes the coming-soon row.
-    void Setup(int index, Ref<RectTransform> viewport,
-               Data::PrestigeRewards::PrestigeRewardCollections* rewardCollections);
+    void Setup(int index, Data::PrestigeRewards::PrestigeRewardCollections* rewardCollections);
     void Refresh();
     void Appear(bool up, int queueIndex);
 
@@ -31,9 +30,11 @@ public:
     int LevelRewardExpRequired() const;
     Ref<PrestigeRewardUnit> LevelReward() const { return levelRewardUnit; }
 
+    /// Whether the row lies in or near a view of that height over the content scrolled to `contentY`; it is switched
+    /// off otherwise.
+    bool NearView(float contentY, float viewportHeight) const;
+
     bool comingSoon = false;
-    float topEnableValue = 0;  ///< Content positions outside which the row is switched off.
-    float bottomEnableValue = 0;
 
     void Describe(Fields& fields) override;
 
