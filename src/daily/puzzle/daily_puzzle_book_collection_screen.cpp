@@ -7,6 +7,7 @@
 #include "daily/puzzle/puzzle_book_display.h"
 #include "daily/puzzle/puzzle_book_ui_element.h"
 #include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "persistence/records/daily_puzzle_save.h"
 #include "platform/texts/texts.h"
@@ -54,6 +55,7 @@ std::vector<Ref<PuzzleBookUIElement>> DailyPuzzleBookCollectionScreen::MakeTiles
     std::vector<Ref<PuzzleBookUIElement>> tiles;
     for (int index = 0; index < std::ssize(_puzzleBooks); ++index) {
         const Ref<PuzzleBookUIElement> tile = Instantiate(bookUIElementTemplate, parent->GetTransform());
+        tile->GetObject()->SetName("book_" + _puzzleBooks[index]->Id);
         tile->Setup(_puzzleBooks[index], this, size,
                     {columnX.at(index % columns), firstY - rowStep * static_cast<float>(index / columns)});
         tiles.push_back(tile);
