@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "characters/player/player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/slider.h"
+#include "foundation/utilities/time_parser.h"
 #include "persistence/records/game_save.h"
 #include "persistence/records/level_save.h"
 #include "persistence/records/resource_save.h"
@@ -117,6 +121,22 @@ TEST_F(RefineryPopups, AVideoSkipsAsManyProductsAsItsMinuteMakes) {
     EXPECT_EQ(sawmill->Core()->AmountQueued(), 40 - 30);
     EXPECT_EQ(SaveManager::I->Resources()->GetResourceAmount(ResourceType::Plank) - planks, 30);
     EXPECT_EQ(SaveManager::I->CurrentLevel()->GetRefinerySaveData(sawmill->ElementIndex())->timeSkipped, 60);
+}
+
+TEST_F(RefineryPopups, TheSliderAtTheLargestCountOfATierThatAsksForNothingReadsTheLongestTime) {
+    sawmill->Data()->requirementTiers = {ResourceCollections{.refineDuration = 2}};
+    sawmill->Data()->Setup();
+    ASSERT_EQ(sawmill->Helper()->GetMaxProductCount(), std::numeric_limits<int>::max());
+    const Ref<RefineryPopup> popup = OpenPopup();
+    ASSERT_TRUE(popup);
+    const Ref<RefinerySliderPanel> panel = popup->Panel()->SliderPanel();
+    panel->GetComponentInChildren<Slider>(true)->SetValue(1);
+    game.Step();
+    const auto texts = panel->GetComponentsInChildren<Text>(true);
+    const bool longest = std::ranges::any_of(texts, [](const Ref<Text>& text) {
+        return text->GetText().ends_with(": " + TimeParser::ParseTime(std::numeric_limits<int>::max()));
+    });
+    EXPECT_TRUE(longest);
 }
 
 TEST_F(RefineryPopups, AClosePressedWhileThePopupOpensKeepsItFollowingTheRefinery) {

@@ -4,6 +4,7 @@
 #include "foundation/utilities/time_parser.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
+#include "persistence/stored_values.h"
 #include "platform/texts/texts.h"
 #include "refining/new_ui/new_refinery_ui.h"
 #include "refining/popups/refinery_helper.h"
@@ -148,9 +149,10 @@ void RefineryResourcePopup::OnRefined() {
 void RefineryResourcePopup::SetSliderText(float) {
     if (!GetRefinery()) return;
     const int duration = GetRefinery()->Data()->GetRefineDurationCurrent();
-    refineryPanel->SliderPanel()->SetText(duration == 0 ? Localize("instant")
-                                                        : Localize("refiningTime") + ": " +
-                                                              TimeParser::ParseTime(duration * DynamicAmount()));
+    refineryPanel->SliderPanel()->SetText(
+        duration == 0
+            ? Localize("instant")
+            : Localize("refiningTime") + ": " + TimeParser::ParseTime(SaturatingProduct(duration, DynamicAmount())));
 }
 
 bool RefineryResourcePopup::SkipsTime() const {
