@@ -282,7 +282,9 @@ void RefineryUI::UpdateRequirements(bool updateProductsForAd) {
         if (rect) rect->SetSizeDelta({rect->SizeDelta().x, height});
     }
 
-    maximumProducts = RefineryStock::MaxCount(requirements);
+    // A tier that asks for nothing would set no bound at all: the label then makes one product a tap, rather than
+    // offering the largest count for nothing.
+    maximumProducts = requirements.empty() ? 1 : RefineryStock::MaxCount(requirements);
     multipleAvailable = maximumProducts >= 2;
     if (!multipleAvailable) maximumProducts = 1;
 }
