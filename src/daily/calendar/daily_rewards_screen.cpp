@@ -185,10 +185,12 @@ Routine DailyRewardsScreen::Fly(Ref<RectTransform> card, Ref<Transform> to, floa
 }
 
 void DailyRewardsScreen::ClaimButton() {
+    GameUI::ClickFeedback(SoundManager::ButtonType::Default, true);
     Claim(1);
 }
 
 void DailyRewardsScreen::ClaimLiteButton() {
+    GameUI::ClickFeedback(SoundManager::ButtonType::Default, true);
     Claim(1);
 }
 
@@ -204,8 +206,8 @@ void DailyRewardsScreen::ClaimAdButton() {
                           {this, [this] { Claim(1); }});
 }
 
+// Each claim button has given its click already: an advertisement that fails claims without a second one.
 void DailyRewardsScreen::Claim(int multiplier) {
-    if (multiplier == 1) GameUI::ClickFeedback(SoundManager::ButtonType::Default, true);
     if (_claimed || !_active || !_currentRewardCard) return;
     _claimed = true;
     GameSave& game = Game();
