@@ -110,6 +110,29 @@ TEST_F(CameraTest, AShakeLastsItsDurationAndVibratesOnlyWithHapticsOn) {
     }
 }
 
+TEST_F(CameraTest, AnAxisMovesWhileItsFlagIsSetAndItsMultiplierIsAboveNothing) {
+    Follow("VirtualCamera: {moveType: Fixed}");
+    struct Case {
+        bool zOn;
+        float zMultiplier, magnitude;
+        bool moves;
+    };
+    for (const Case& c : {Case{false, 1, 1, false}, Case{true, 1, 1, true}, Case{true, 0, 1, false},
+                          Case{true, -1, 1, false}, Case{true, 1, 0, false}}) {
+        CameraShaker::ShakeData data;
+        data.translateAxisZ = c.zOn;
+        data.translateAxisZMultiplier = c.zMultiplier;
+        data.translationMasterMagnitude = c.magnitude;
+        data.sustainDuration = 1;
+        // The preset's own shake keeps to its default axes, which leave the depth still.
+        manager->Shaker()->AddShakeInstance(data, 1);
+        manager->Shaker()->Shake(Assets::Get<CameraShakeImpactData>("camera/shake_medium"));
+        scene.Advance(0.1s);
+        EXPECT_EQ(manager->Shaker()->ShakePosition().z != 0, c.moves) << c.zOn << " " << c.zMultiplier;
+        scene.Advance(1.5s);
+    }
+}
+
 TEST(Haptics, OneRequestAFrameReachesTheVibratorAsItsPattern) {
     TestServices services;
     TestScene scene;

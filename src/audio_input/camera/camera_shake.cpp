@@ -17,5 +17,5 @@ void CameraShake::Describe(Fields& fields) {
 }
 
 void CameraShake::Shake() {
-    if (CameraManager::I) CameraManager::I->Shaker()->Shake(shakeData);
+    if (CameraManager::I && CameraManager::I->Shaker()) CameraManager::I->Shaker()->Shake(shakeData);
 }

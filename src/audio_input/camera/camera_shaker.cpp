@@ -15,17 +15,35 @@ namespace {
 
 constexpr float FREQUENCY_DECAY = 0.3f;
 /// The row of the noise that each axis reads.
-constexpr Vector3 TRANSLATION_SEEDS{100, 200, 300};
-constexpr Vector3 ROTATION_SEEDS{400, 500, 600};
+constexpr float TRANSLATION_X_SEED = 100;
+constexpr float TRANSLATION_Y_SEED = 200;
+constexpr float TRANSLATION_Z_SEED = 300;
+constexpr float ROTATION_X_SEED = 400;
+constexpr float ROTATION_Y_SEED = 500;
+constexpr float ROTATION_Z_SEED = 600;
+
+float AxisFactor(bool on, float multiplier) {
+    return on && multiplier > 0 ? multiplier : 0;
+}
 
 }  // namespace
 
 void CameraShaker::ShakeData::Describe(Fields& fields) {
     fields("frequency", frequency);
     fields("translationMasterMagnitude", translationMasterMagnitude);
-    fields("translateAxisMultipliers", translateAxisMultipliers);
+    fields("translateAxisX", translateAxisX);
+    fields("translateAxisY", translateAxisY);
+    fields("translateAxisZ", translateAxisZ);
+    fields("translateAxisXMultiplier", translateAxisXMultiplier);
+    fields("translateAxisYMultiplier", translateAxisYMultiplier);
+    fields("translateAxisZMultiplier", translateAxisZMultiplier);
     fields("rotationMasterMagnitude", rotationMasterMagnitude);
-    fields("rotateAxisMultipliers", rotateAxisMultipliers);
+    fields("rotateAxisX", rotateAxisX);
+    fields("rotateAxisY", rotateAxisY);
+    fields("rotateAxisZ", rotateAxisZ);
+    fields("rotateAxisXMultiplier", rotateAxisXMultiplier);
+    fields("rotateAxisYMultiplier", rotateAxisYMultiplier);
+    fields("rotateAxisZMultiplier", rotateAxisZMultiplier);
     fields("introDuration", introDuration);
     fields("sustainDuration", sustainDuration);
     fields("outroDuration", outroDuration);
@@ -64,7 +82,13 @@ Routine CameraShaker::ShakeSequence() {
 }
 
 CameraShaker::ShakeInstance::ShakeInstance(ShakeData data, float influence)
-    : _data(std::move(data)), _influence(influence), _sharedSamplingPoint(Random::Range(0.0f, 1000.0f)) {}
+    : _data(std::move(data)),
+      _influence(influence),
+      _sharedSamplingPoint(Random::Range(0.0f, 1000.0f)),
+      _shouldTranslate(_data.translationMasterMagnitude > 0 &&
+                       (_data.translateAxisX || _data.translateAxisY || _data.translateAxisZ)),
+      _shouldRotate(_data.rotationMasterMagnitude > 0 &&
+                    (_data.rotateAxisX || _data.rotateAxisY || _data.rotateAxisZ)) {}
 
 void CameraShaker::ShakeInstance::Update(float deltaTime) {
     _time += deltaTime;
@@ -78,18 +102,29 @@ float CameraShaker::ShakeInstance::Envelope() const {
     return 1;
 }
 
-Vector3 CameraShaker::ShakeInstance::Noise(const Vector3& seeds, float magnitude, const Vector3& multipliers) const {
+Vector3 CameraShaker::ShakeInstance::Noise(const Vector3& seeds, float magnitude, const Vector3& factors) const {
     Vector3 noise;
     for (int axis = 0; axis < 3; ++axis)
         noise[axis] = (Math::PerlinNoise(seeds[axis], _sharedSamplingPoint) - 0.5f) * 2;
-    return noise * ComponentMax(multipliers, Vec3::ZERO) * Math::Max(magnitude, 0) * Envelope();
+    return noise * factors * magnitude * Envelope();
 }
 
 Vector3 CameraShaker::ShakeInstance::Position() const {
-    return Noise(TRANSLATION_SEEDS, _data.translationMasterMagnitude, _data.translateAxisMultipliers) * _influence;
+    if (!_shouldTranslate) return Vec3::ZERO;
+    const Vector3 factors{AxisFactor(_data.translateAxisX, _data.translateAxisXMultiplier),
+                          AxisFactor(_data.translateAxisY, _data.translateAxisYMultiplier),
+                          AxisFactor(_data.translateAxisZ, _data.translateAxisZMultiplier)};
+    const Vector3 position =
+        Noise({TRANSLATION_X_SEED, TRANSLATION_Y_SEED, TRANSLATION_Z_SEED}, _data.translationMasterMagnitude, factors);
+    return _influence == 1 ? position : position * _influence;
 }
 
 Quaternion CameraShaker::ShakeInstance::Rotation() const {
-    const Vector3 angles = Noise(ROTATION_SEEDS, _data.rotationMasterMagnitude, _data.rotateAxisMultipliers);
-    return Quat::Lerp(Quat::IDENTITY, Quat::Euler(angles), _influence);
+    if (!_shouldRotate) return Quat::IDENTITY;
+    const Vector3 factors{AxisFactor(_data.rotateAxisX, _data.rotateAxisXMultiplier),
+                          AxisFactor(_data.rotateAxisY, _data.rotateAxisYMultiplier),
+                          AxisFactor(_data.rotateAxisZ, _data.rotateAxisZMultiplier)};
+    const Quaternion rotation =
+        Quat::Euler(Noise({ROTATION_X_SEED, ROTATION_Y_SEED, ROTATION_Z_SEED}, _data.rotationMasterMagnitude, factors));
+    return _influence == 1 ? rotation : Quat::Lerp(Quat::IDENTITY, rotation, _influence);
 }

@@ -9,15 +9,25 @@ class CameraShakeImpactData;
 /// Runs any number of shakes and sums them into the offset that the game camera adds to its pose.
 class CameraShaker : public Component {
 public:
-    /// The shape of a shake. A multiplier of 0 or less switches its axis off.
+    /// The shape of a shake. An axis moves while its flag is set and its multiplier is above 0.
     struct ShakeData {
         void Describe(Fields& fields);
 
         float frequency = 30;
         float translationMasterMagnitude = 1;  ///< World units.
-        Vector3 translateAxisMultipliers{1, 1, 0};
+        bool translateAxisX = true;
+        bool translateAxisY = true;
+        bool translateAxisZ = false;
+        float translateAxisXMultiplier = 1;
+        float translateAxisYMultiplier = 1;
+        float translateAxisZMultiplier = 1;
         float rotationMasterMagnitude = 15;  ///< Degrees.
-        Vector3 rotateAxisMultipliers{1, 1, 1};
+        bool rotateAxisX = true;
+        bool rotateAxisY = true;
+        bool rotateAxisZ = true;
+        float rotateAxisXMultiplier = 1;
+        float rotateAxisYMultiplier = 1;
+        float rotateAxisZMultiplier = 1;
         float introDuration = 0.05f;  ///< Seconds of game time.
         float sustainDuration = 0;    ///< Seconds of game time.
         float outroDuration = 0.25f;  ///< Seconds of game time.
@@ -50,12 +60,15 @@ private:
         float OutroTime() const { return _data.introDuration + _data.sustainDuration; }
         float Duration() const { return OutroTime() + _data.outroDuration; }
         float Envelope() const;
-        Vector3 Noise(const Vector3& seeds, float magnitude, const Vector3& multipliers) const;
+        /// Each axis's noise at the envelope, scaled by the magnitude and the axis's factor (0 for an axis off).
+        Vector3 Noise(const Vector3& seeds, float magnitude, const Vector3& factors) const;
 
         ShakeData _data;
         float _influence;
         float _sharedSamplingPoint;
         float _time = 0;  ///< Seconds of game time since the shake began.
+        bool _shouldTranslate;
+        bool _shouldRotate;
     };
 
     Routine ShakeSequence();
