@@ -175,6 +175,25 @@ TEST_F(Widgets, ATooltipOnTheScreenShowsWhollyInsideItWhereverItWasPlaced) {
     }
 }
 
+TEST_F(Widgets, ATooltipOfAPressedButtonStandsInItsPlaceOnceTheButtonHasShrunkBack) {
+    // Beside a button at the left edge it fits; the press grows the button from its middle and carries the tooltip's
+    // right edge past the screen's.
+    const auto tooltip = Build<InfoPopup>(R"({size: 180, anchor: left, at: [36, 0],
+                                              children: [{use: ui/tooltip, anchor: right, pivot: left, at: [20, 0]}]})");
+    game.Step();
+    const Ref<RectTransform> rect = RectOf(tooltip);
+    const Vector2 placed = rect->AnchoredPosition();
+    const Ref<Transform> button = tooltip->GetTransform()->Parent();
+    button->SetLocalScale(Vector3(1.2f));
+    tooltip->Show("Beside the button");
+    EXPECT_LT(rect->AnchoredPosition().x, placed.x) << "pressed, it moves in";
+    button->SetLocalScale(Vec3::ONE);
+    game.Advance(0.2);
+    EXPECT_NEAR(rect->AnchoredPosition().x, placed.x, 0.01);
+    const Rect area = UiInspector::ScreenRect(tooltip->GetObject()).value();
+    EXPECT_EQ(area.Intersection(Screen::SafeArea()), area);
+}
+
 TEST_F(Widgets, AnExpandableButtonAppearsWideAndFoldsUp) {
     const auto button = Build<ExpandableButton>(
         R"({size: 10, children: [{name: wide, alpha: 1}, {name: narrow, alpha: 1}, {name: iconCanvasGroup, alpha: 1}],

@@ -61,12 +61,13 @@ void InfoPopup::Show(Vector3 position, Quaternion rotation, Vector3 localScale, 
     if (parent) GetTransform()->SetParent(parent);
     rect->SetPose(position, rotation);
     rect->SetLocalScale(localScale);
-    _keptOnScreenBy = {};
+    _placedAt.reset();
     if (!text.empty()) titleText->SetText(text);
     Clear();
     KeepOnScreen();
-    _showProcess.Run(animationType == AnimationType::UI ? UIAnimation() : WorldAnimation(localScale), {},
-                     std::move(callback));
+    std::vector<Routine> routines = animationType == AnimationType::UI ? UIAnimation() : WorldAnimation(localScale);
+    if (animationType == AnimationType::UI) routines.push_back(StayOnScreen());
+    _showProcess.Run(std::move(routines), {}, std::move(callback));
     if (closesOnTouch) _closeProcess.Run(CloseAtNextTouch());
 }
 
@@ -142,13 +143,25 @@ void InfoPopup::KeepOnScreen() {
                          IntoRange(shown.y, shown.YMax(), safe.y, safe.YMax()));
     if (pixels == Vector2{}) return;
     // The anchored position is in the parent's units, which the tooltip's own scale stretches.
-    _keptOnScreenBy = pixels / (area->pixelsPerUnit / Vector2(rect->LocalScale()));
-    rect->SetAnchoredPosition(rect->AnchoredPosition() + _keptOnScreenBy);
+    _placedAt = rect->AnchoredPosition();
+    rect->SetAnchoredPosition(*_placedAt + pixels / (area->pixelsPerUnit / Vector2(rect->LocalScale())));
+}
+
+// The button that a touch has just pressed, and its tooltip with it, stands larger than at rest until it has shrunk
+// back: measured once, the tooltip would keep the press's room from the edge and stand off its place once it has.
+Routine InfoPopup::StayOnScreen() {
+    const float end = Time::Unscaled() + ShowDuration();
+    while (Time::Unscaled() < end) {
+        co_yield Wait::NextFrame();
+        ReturnToPlace();
+        KeepOnScreen();
+    }
 }
 
 void InfoPopup::ReturnToPlace() {
-    if (_keptOnScreenBy == Vector2{}) return;
-    rect->SetAnchoredPosition(rect->AnchoredPosition() - std::exchange(_keptOnScreenBy, {}));
+    if (!_placedAt) return;
+    rect->SetAnchoredPosition(*_placedAt);
+    _placedAt.reset();
 }
 
 Routine InfoPopup::CloseAtNextTouch() {

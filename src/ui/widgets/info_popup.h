@@ -42,6 +42,8 @@ private:
     /// What the tooltip and its title take up on the screen over the whole show.
     std::optional<Area> ShownArea() const;
     void KeepOnScreen();
+    /// Keeps it inside the screen as what it stands on moves or scales during the show.
+    Routine StayOnScreen();
     void ReturnToPlace();
     Routine CloseAtNextTouch();
 
@@ -54,7 +56,8 @@ private:
     Ref<CanvasGroup> backdrop;   ///< Optional: a panel behind the title, shown and faded with it.
     bool closesOnTouch = false;  ///< For a tooltip over other texts: the next touch anywhere ends the show.
 
-    Vector2 _keptOnScreenBy{};  ///< Anchored units that the last show moved the tooltip by to keep it on the screen.
+    std::optional<Vector2>
+        _placedAt;  ///< Its anchored position as placed, while a show keeps it moved onto the screen.
     ProcessHandle _showProcess{"InfoPopup/Show"};
     ProcessHandle _closeProcess{"InfoPopup/CloseAtNextTouch"};
 };
