@@ -5,6 +5,7 @@
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/sound/sound_manager.h"
 #include "characters/equipment/tool_data.h"
+#include "characters/movement/pawn_movement.h"
 #include "characters/pawn/pawn.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
@@ -291,6 +292,9 @@ void Offer::OnInteractionEnter(Ref<Pawn> pawn) {
 
 void Offer::OnInteractionStay(Ref<Pawn> pawn) {
     if (!PlayerGang(pawn) || disableInteractions) return;
+    // One that falls past the stall, off the edge of the ground, is put back above the same spot again and again,
+    // passing in and out of reach between two rescues: only a character on the ground opens or re-arms the stall.
+    if (const Ref<PawnMovement> movement = pawn->Movement(); movement && !movement->Grounded()) return;
     const float distanceSqr = SqrDistance(GetTransform()->Position(), pawn->GetTransform()->Position());
     if (_forced) {
         _forced = distanceSqr < REARM_DISTANCE_SQR;
