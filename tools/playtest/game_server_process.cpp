@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <optional>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -29,6 +30,10 @@ constexpr const char* PID_FILE = "server.pid";
 constexpr const char* PORT_FILE = "server.port";
 constexpr auto LONGEST_STOP = std::chrono::seconds(10);
 constexpr auto POLL = std::chrono::milliseconds(20);
+/// The ports that a run's servers take: below the system's range for outgoing connections (from 32768).
+constexpr int FIRST_OWN_PORT = 20000;
+constexpr int LAST_OWN_PORT = 32000;
+constexpr int PORT_ATTEMPTS = 20;
 
 struct Spawned {
     pid_t pid = -1;
@@ -136,7 +141,19 @@ GameServerProcess::GameServerProcess(const std::filesystem::path& folder, const 
     // A server that a later process of the run starts again outlives that process; it is handed to this one, which
     // ends it with the run.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    if (const std::optional<Spawned> spawned = Spawn(folder, serverKey, 0)) {
+    // A port below the range that the system hands out for outgoing connections and for servers that ask for any
+    // port, so that no other connection of the run takes it while a script has stopped the server and means to start
+    // it again on it.
+    std::random_device seed;
+    std::mt19937 draw(seed());
+    std::uniform_int_distribution<int> ports(FIRST_OWN_PORT, LAST_OWN_PORT);
+    std::optional<Spawned> spawned;
+    for (int attempt = 0; attempt < PORT_ATTEMPTS && !spawned; ++attempt) {
+        const int port = ports(draw);
+        if (!Answers(port)) spawned = Spawn(folder, serverKey, port);
+    }
+    if (!spawned) spawned = Spawn(folder, serverKey, 0);
+    if (spawned) {
         _pid = spawned->pid;
         _port = spawned->port;
         _folder = folder;

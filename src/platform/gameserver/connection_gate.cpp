@@ -706,6 +706,13 @@ struct GatedHttpServer::Gate {
 
 GatedHttpServer::GatedHttpServer(ConnectionLimits limits) : _gate(std::make_unique<Gate>(*this, limits)) {
     set_tcp_nodelay(true);
+    // The port is this server's alone: another process that binds it is refused, where a shared port (the library's
+    // default) would hand it part of this server's connections. Connections of an earlier server that still wait out
+    // their close do not hold the port.
+    set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
 }
 
 GatedHttpServer::~GatedHttpServer() {
