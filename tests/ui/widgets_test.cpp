@@ -175,6 +175,21 @@ TEST_F(Widgets, ATooltipOnTheScreenShowsWhollyInsideItWhereverItWasPlaced) {
     }
 }
 
+TEST_F(Widgets, ATooltipPlacedAnewByItsLayoutAfterAShowStartsItsNextShowFromTheNewPlace) {
+    // Past the right edge it is moved in; then its layout, turned with the screen, places it in the middle.
+    const auto tooltip = Build<InfoPopup>("{use: ui/tooltip, anchor: right, pivot: left, at: [40, 0]}");
+    game.Step();
+    const Ref<RectTransform> rect = RectOf(tooltip);
+    tooltip->Show("Moved in");
+    game.Advance(2);
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    tooltip->Show("Seen where it stands");
+    EXPECT_EQ(rect->AnchoredPosition(), Vector2(0, 0));
+}
+
 TEST_F(Widgets, ATooltipOfAPressedButtonStandsInItsPlaceOnceTheButtonHasShrunkBack) {
     // Beside a button at the left edge it fits; the press grows the button from its middle and carries the tooltip's
     // right edge past the screen's.

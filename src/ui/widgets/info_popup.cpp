@@ -145,6 +145,7 @@ void InfoPopup::KeepOnScreen() {
     // The anchored position is in the parent's units, which the tooltip's own scale stretches.
     _placedAt = rect->AnchoredPosition();
     rect->SetAnchoredPosition(*_placedAt + pixels / (area->pixelsPerUnit / Vector2(rect->LocalScale())));
+    _movedTo = rect->AnchoredPosition();
 }
 
 // The button that a touch has just pressed, and its tooltip with it, stands larger than at rest until it has shrunk
@@ -160,7 +161,8 @@ Routine InfoPopup::StayOnScreen() {
 
 void InfoPopup::ReturnToPlace() {
     if (!_placedAt) return;
-    rect->SetAnchoredPosition(*_placedAt);
+    // A layout that has placed it anew since, as a turn of the screen does, says where it stands now.
+    if (rect->AnchoredPosition() == _movedTo) rect->SetAnchoredPosition(*_placedAt);
     _placedAt.reset();
 }
 

@@ -57,7 +57,8 @@ private:
     bool closesOnTouch = false;  ///< For a tooltip over other texts: the next touch anywhere ends the show.
 
     std::optional<Vector2>
-        _placedAt;  ///< Its anchored position as placed, while a show keeps it moved onto the screen.
+        _placedAt;       ///< Its anchored position as placed, while a show keeps it moved onto the screen.
+    Vector2 _movedTo{};  ///< Where the show moved it to, while `_placedAt` holds.
     ProcessHandle _showProcess{"InfoPopup/Show"};
     ProcessHandle _closeProcess{"InfoPopup/CloseAtNextTouch"};
 };
