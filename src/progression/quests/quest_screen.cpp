@@ -136,10 +136,6 @@ void QuestScreen::Initialize(Ref<GameUI> gameUI) {
         SetRerollButton();
         UpdateRerollButton();
     });
-    // Turning the device lays the redraw block out anew; its height depends on the slots as well.
-    EventManager::UI.OnOrientationChanged.Add(this, [this](Screen::Orientation) {
-        if (Opened()) RefreshButtonAvailability();
-    });
     noInternetLabel->SetText(Localize("noInternet"));
     AssetManager::LoadSpriteAsset(
         NO_WIFI_SPRITE_ADDRESS,
@@ -147,6 +143,12 @@ void QuestScreen::Initialize(Ref<GameUI> gameUI) {
     for (const Ref<QuestCard>& card : questCards) card->Initialize();
     questInfo->Setup();
     GameScreen::Initialize(gameUI);
+    // Turning the device lays the redraw block out anew; its height depends on the slots as well. After the screen's
+    // own canvas, which has laid the content out for the new orientation, so that the block keeps inside that
+    // content's height and not the one before the turn.
+    EventManager::UI.OnOrientationChanged.Add(this, [this](Screen::Orientation) {
+        if (Opened()) RefreshButtonAvailability();
+    });
 }
 
 void QuestScreen::Teardown() {
