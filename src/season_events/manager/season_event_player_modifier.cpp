@@ -85,7 +85,9 @@ void SeasonEventPlayerModifier::FinishBonus() {
 Routine SeasonEventPlayerModifier::Countdown() {
     _timerValue = Saturate(_seasonSave->BuffEpochFinish() - GameManager::I->ServerEpochTime());
     while (_timerValue >= 1) {
-        _timeText = SeasonEventTimeFormat::Duration(_timerValue);
+        // Offline the server's time is 0, and what is left would read as the time since 1970: no time is shown until
+        // the server's time comes again.
+        _timeText = GameManager::I->ServerEpochTime() > 0 ? SeasonEventTimeFormat::Duration(_timerValue) : "";
         co_yield Wait::NextFrame();
         _timerValue = std::max(0, Saturate(_seasonSave->BuffEpochFinish() - GameManager::I->ServerEpochTime()));
     }
