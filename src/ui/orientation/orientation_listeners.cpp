@@ -23,6 +23,11 @@ void ActivityOrientationListener::Describe(Fields& fields) {
     fields("activeAt", activeAt);
 }
 
+void ActivityOrientationListener::SetShown(bool shown) {
+    _shown = shown;
+    OnOrientationChanged(ScreenExtension::OrientationSimplified());
+}
+
 void AnimatorOrientationListener::Describe(Fields& fields) {
     fields("animator", animator);
     fields("portraitController", portraitController);

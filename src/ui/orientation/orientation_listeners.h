@@ -25,12 +25,16 @@ protected:
 class ActivityOrientationListener : public OrientationListener {
 public:
     void Describe(Fields& fields) override;
+    /// Hidden, the object stays inactive in both orientations, through turns and the screen's reopening, until it is
+    /// shown again.
+    void SetShown(bool shown);
 
 private:
-    void SetPortrait() override { SetActive(activeAt == SimplifiedOrientation::Portrait); }
-    void SetLandscape() override { SetActive(activeAt == SimplifiedOrientation::Landscape); }
+    void SetPortrait() override { SetActive(_shown && activeAt == SimplifiedOrientation::Portrait); }
+    void SetLandscape() override { SetActive(_shown && activeAt == SimplifiedOrientation::Landscape); }
 
     SimplifiedOrientation activeAt = SimplifiedOrientation::Portrait;
+    bool _shown = true;
 };
 
 /// Gives an animator the controller of the orientation.

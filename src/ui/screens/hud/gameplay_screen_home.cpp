@@ -15,7 +15,7 @@
 #include "shell/levels/level_manager.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
-#include "ui/orientation/screen_extension.h"
+#include "ui/orientation/orientation_listeners.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/screens/hud/gameplay_screen.h"
 #include "world/level/level.h"
@@ -72,7 +72,15 @@ void GameplayScreen::ShowHomeControls(bool show) {
         _gameUI->resourcePanel->Hide(false);
     }
     questPanel->GetObject()->SetActive(show);
-    (ScreenExtension::IsPortrait() ? inventoryItemPanelRect : inventoryItemPanelRectLandscape)->SetActive(show);
+    // Each equipment panel shows in one orientation only; hidden through its listener, neither comes back with a turn
+    // or with the screen's reopening after a pause.
+    for (const auto& rect : {inventoryItemPanelRect, inventoryItemPanelRectLandscape}) {
+        if (const auto listener = rect->GetComponent<UI::OrientationSwitch::ActivityOrientationListener>()) {
+            listener->SetShown(show);
+        } else {
+            rect->SetActive(show);
+        }
+    }
     inventoryButtonRect->SetActive(show);
     controlPanelRect->SetActive(show);
 }
