@@ -53,6 +53,18 @@ TEST(Texts, FallBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(Localize("no {0} such key", 1), "no {0} such key");
 }
 
+// A count before "available" agrees with it in Spanish; without a count the word stands as the many.
+TEST(Texts, TheWordAfterACountAgreesWithIt) {
+    TestServices services;
+    TestScene scene;
+    Texts().SetLanguage(TrelkitLanguage::Spanish);
+    EXPECT_EQ(Localize("available", 1), "disponible");
+    EXPECT_EQ(Localize("available", 3), "disponibles");
+    EXPECT_EQ(Localize("available"), "disponibles");
+    Texts().SetLanguage(TrelkitLanguage::English);
+    EXPECT_EQ(Localize("available", 1), "available");
+}
+
 TEST(Texts, ReadTheLanguageOfALocale) {
     using enum TrelkitLanguage;
     const std::pair<const char*, TrelkitLanguage> cases[] = {{"es_MX.UTF-8", Spanish},

@@ -174,7 +174,7 @@ void GoldenToolPopUp::Refresh() {
     if (controller.VipClaimable()) return Show(vipContent, false);
     if (controller.DailyClaimable()) return Show(freeContent, false);
     if (controller.AdClaimable()) {
-        adCountLabel->SetText(Format("{0} {1}", controller.AdsLeft(), Localize("available")));
+        adCountLabel->SetText(Format("{0} {1}", controller.AdsLeft(), Localize("available", controller.AdsLeft())));
         Show(paidContent, false);
         _dailyTimer.Run(DailyTimer());
         CountDownVip();

@@ -341,7 +341,8 @@ void CoinsShopModuleItem::UpdateBuyContent() {
 }
 
 void CoinsShopModuleItem::SetAdLabel() {
-    adLabel->SetText(Format("{0} {1}", CoinsShopModuleController::AdClaimsLeft(), Localize("available")));
+    adLabel->SetText(Format("{0} {1}", CoinsShopModuleController::AdClaimsLeft(),
+                            Localize("available", CoinsShopModuleController::AdClaimsLeft())));
 }
 
 bool CoinsShopModuleItem::EnoughResources() const {
