@@ -99,8 +99,12 @@ void SeasonBuffIcon::Setup() {
     if (const EventShopItem* item = Manager()->ShopManager().GetShopItem(Manager()->CurrentBuffKey())) {
         LoadSeasonBuffIcon(this, *item, buffIcon);
     }
-    buffCountdown->SetWording(
-        [](int seconds) { return "<sprite index=0>" + SeasonEventTimeFormat::Duration(seconds); });
+    // Offline the server's time is 0, and what is left would read as the time since 1970: the timer stays empty
+    // until the server's time comes again, as on the buff's card in the game's HUD.
+    buffCountdown->SetWording([](int seconds) {
+        if (GameManager::I->ServerEpochTime() <= 0) return std::string();
+        return "<sprite index=0>" + SeasonEventTimeFormat::Duration(seconds);
+    });
     buffCountdown->Follow(this,
                           [] {
                               const auto finish = SaveManager::I->GetSeasonEventSave()->BuffEpochFinish();
