@@ -336,9 +336,6 @@ TEST_P(GameServerTest, AnswersEightClientsAtOnceEachForItsOwnObjects) {
     }
 }
 
-// The storage keeps only sessions that may still be used: one that is refreshed or logged out is deleted as it ends,
-// and those whose tokens have both expired are deleted sixteen at a time as sessions are made, the longest expired
-// first, so that a sign-in does no more than a little of it.
 // A server's port is its own while it listens, so that another process binding it is refused rather than handed some
 // of its connections, and it is free again as soon as the server ends, though the connections it closed wait out
 // their end.
@@ -353,6 +350,9 @@ TEST_P(GameServerTest, HoldsItsPortAloneAndLetsItGoWhenItEnds) {
     EXPECT_FALSE(SignInTo(port, "player").empty());
 }
 
+// The storage keeps only sessions that may still be used: one that is refreshed or logged out is deleted as it ends,
+// and those whose tokens have both expired are deleted sixteen at a time as sessions are made, the longest expired
+// first, so that a sign-in does no more than a little of it.
 TEST_P(GameServerTest, ForgetsSessionsThatCanNeverBeUsedAgain) {
     constexpr std::int64_t NOW = 1'772'452'800;
     constexpr std::int64_t DAY = 24 * 60 * 60;
