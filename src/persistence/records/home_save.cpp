@@ -85,7 +85,8 @@ bool HomeSave::GetOwnedItem(const std::string& key) const {
 }
 
 void HomeSave::AddOwnedItem(const std::string& key, bool select) {
-    if (AppendOnce(_ownedHomeShopItems, key) && select) SelectItem(key);
+    AppendOnce(_ownedHomeShopItems, key);
+    if (select) SelectItem(key);
 }
 
 void HomeSave::RemoveOwnedItem(std::string key) {
