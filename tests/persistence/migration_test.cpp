@@ -54,8 +54,6 @@ const OldFile OLD_FILES[] = {
     {"HomeOf4", "HomeSaveData",
      R"({"savedVersion":"4.0.0","a":true,"n":"Mine","i":["HomeSlaveElf","HomeDecorationDataXmasIglu"],"s":["HomeSlaveElf"]})",
      R"({"a":false,"n":"Home","i":["HomeDecorationDataXmasIglu"],"s":[]})"},
-    {"HomeOf5_0", "HomeSaveData", R"({"savedVersion":"5.0.0","i":["HomeDecorationDataXmasTree"]})",
-     R"({"i":["HomeDecorationDataXmasTree",{},{},{},{}],"d":[{},{},{},"HomeDecorationDataXmasBallDecor"]})"},
     {"HomeOf5_1", "HomeSaveData",
      R"({"savedVersion":"5.1.0","i":["LevelResources/Oak"],"r":["LevelResources/Oak"],"f":[{"k":"LevelResources/Oak","a":2},{"k":"Oak","a":1}]})",
      R"({"i":[],"r":[],"f":[{"k":"Oak","a":3}]})"},

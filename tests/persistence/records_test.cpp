@@ -306,11 +306,6 @@ TEST_F(Records, TheHomeEditorKeepsTheNineLatestItemsOfAKind) {
     EXPECT_EQ(home.SelectedDecorations().size(), 9u);
     EXPECT_EQ(home.SelectedDecorations().front(), "HomeDecoration2");
     EXPECT_EQ(home.SelectedDecorations().back(), "HomeDecoration1");
-
-    // A reward for an item already owned brings it back as the latest.
-    home.AddItemAdditionalSupply("HomeDecoration0", 2);
-    EXPECT_EQ(home.SelectedDecorations().front(), "HomeDecoration3");
-    EXPECT_EQ(home.SelectedDecorations().back(), "HomeDecoration0");
 }
 
 TEST_F(Records, ThePrestigeLevelFollowsTheExperienceBothWays) {

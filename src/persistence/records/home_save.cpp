@@ -85,8 +85,7 @@ bool HomeSave::GetOwnedItem(const std::string& key) const {
 }
 
 void HomeSave::AddOwnedItem(const std::string& key, bool select) {
-    AppendOnce(_ownedHomeShopItems, key);
-    if (select) SelectItem(key);
+    if (AppendOnce(_ownedHomeShopItems, key) && select) SelectItem(key);
 }
 
 void HomeSave::RemoveOwnedItem(std::string key) {

@@ -68,7 +68,6 @@ public:
     bool QuestCompleted(const std::string& key) const;
 
     // These leave the marking to their caller.
-    /// With `select` the item becomes the most recent of its kind, also one that was owned already.
     void AddOwnedItem(const std::string& key, bool select);
     void RemoveOwnedItem(std::string key);
     /// Makes an owned item the most recent of its kind; the oldest beyond the limit drops out.

@@ -60,13 +60,10 @@ void HomeSave::Migrate(std::string_view) {
     }
 }
 
-// A decoration that the record still owns keeps its place in the editor.
 void HomeSave::GrantEventDecorations() {
-    const auto grant = [this](const char* item) {
-        if (!GetOwnedItem(item)) AddOwnedItem(item, true);
-    };
-    std::ranges::for_each(EVENT_DECORATIONS, grant);
-    if (Hub().Skins()->CharacterUnlocked("HalloweenGhost")) std::ranges::for_each(GHOST_OWNER_DECORATIONS, grant);
+    for (const char* item : EVENT_DECORATIONS) AddOwnedItem(item, true);
+    if (!Hub().Skins()->CharacterUnlocked("HalloweenGhost")) return;
+    for (const char* item : GHOST_OWNER_DECORATIONS) AddOwnedItem(item, true);
 }
 
 void HomeSave::RestartKeepingEventDecorations() {
