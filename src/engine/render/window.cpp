@@ -84,9 +84,11 @@ struct Window::State {
     /// Makes the window, its context and the renderer; the context is left current.
     void MakeWindow();
     /// What the window's thread runs: it makes the window, then a context that shares the window's objects for
-    /// sending pictures ahead, and lets the window's context go to `Open`; then it sends pictures with the other
-    /// until the window closes.
+    /// sending pictures ahead, and lets the window's context go to `Open` once the window is made; then it sends
+    /// pictures with the other until the window closes.
     void MakeAndSend();
+    /// Makes the context that sends pictures ahead, with the window's current, which it leaves current.
+    void MakeSendingContext();
     /// Waits until the window is made, and makes its context current on this thread. Throws what making it threw.
     void Open();
     /// The same without throwing: whether the window could be made.
@@ -123,7 +125,7 @@ struct Window::State {
     std::string title;
     std::promise<void> made;
     std::future<void> making = made.get_future();
-    /// Once the window's thread let the window's context go, which it holds a little longer than the window is made.
+    /// Once the window's thread let the window's context go, as soon as the window is made.
     std::promise<void> released;
     std::future<void> releasing = released.get_future();
     /// The texts of the first frames' first programs, which the window's thread compiles and draws with once before
@@ -184,6 +186,9 @@ Window::State::~State() {
 void Window::State::MakeAndSend() {
     try {
         MakeWindow();
+        // Before the first programs, while the game still goes on without drawing: made once the window is, the game
+        // would wait for it at its first frame drawn, and do nothing meanwhile.
+        MakeSendingContext();
         // Waits for the text only where the game has not yet asked for the window; until it is made, the game goes on
         // without drawing, and its first frame drawn comes later, with the work that it would have waited for done.
         if (const std::vector<std::string> sources = firstSources.get(); !sources.empty()) renderer->DrawAhead(sources);
@@ -191,20 +196,23 @@ void Window::State::MakeAndSend() {
         made.set_exception(std::current_exception());
         return;
     }
-    // The game may draw from here on; its first call that needs the window waits the few milliseconds more that
-    // the other context takes.
     made.set_value();
+    SDL_GL_MakeCurrent(window.get(), nullptr);
+    released.set_value();
+    if (!sendingContext || SDL_GL_MakeCurrent(sendingWindow.get(), sendingContext.get()) != 0) return;
+    Gl::SendAhead(stopSending.get_token());
+    SDL_GL_MakeCurrent(sendingWindow.get(), nullptr);
+}
+
+void Window::State::MakeSendingContext() {
     // Shares with the context current here, the window's; a surface may be current on one thread only. Where it
     // cannot be made, each picture is sent as it is first drawn.
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     sendingWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (sendingWindow) sendingContext.reset(SDL_GL_CreateContext(sendingWindow.get()));
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    SDL_GL_MakeCurrent(window.get(), nullptr);
-    released.set_value();
-    if (!sendingContext || SDL_GL_MakeCurrent(sendingWindow.get(), sendingContext.get()) != 0) return;
-    Gl::SendAhead(stopSending.get_token());
-    SDL_GL_MakeCurrent(sendingWindow.get(), nullptr);
+    // Made, the new context is the current one: the window's is again, for the first programs.
+    if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) Fail("The window's context could not be used");
 }
 
 void Window::State::MakeWindow() {
