@@ -85,7 +85,7 @@ void MountableRefineryUI::RefineSingleButton() {
         GetRefinery()->RaiseRefined(false);
         return;
     }
-    if (!resourcesAvailable) return refineSingleInfoPopup->Show(Localize("missingResources"));
+    if (!resourcesAvailable) return ShowTip(refineSingleInfoPopup, Localize("missingResources"));
     SoundManager::I->ThrowResource(false);
     Pellucor::Vibration::Vibrate(Pellucor::HapticTypes::LightImpact);
     if (refineSingleAnimator) refineSingleAnimator->SetTrigger(AnimHash::POP);

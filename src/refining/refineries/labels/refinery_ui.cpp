@@ -365,12 +365,22 @@ void RefineryUI::FillRequirementSlots(const std::vector<Ref<Text>>& slots) const
     }
 }
 
+void RefineryUI::ShowTip(const Ref<InfoPopup>& tip, const std::string& text) const {
+    if (!tip) return;
+    // Two presses in a row would otherwise lay their texts over each other.
+    for (const Ref<InfoPopup>& other :
+         {refineSingleInfoPopup, refineMaxInfoPopup, refineAdInfoPopup, timedAdInfoPopup}) {
+        if (other && other != tip) other->Clear();
+    }
+    tip->Show(text);
+}
+
 // Presses.
 
 void RefineryUI::RefineSingleButton() {
     if (!_buttonsEnabled) return;
-    if (!refinery->TierAvailable()) return refineSingleInfoPopup->Show(Localize("unlockNextBiome"));
-    if (!resourcesAvailable) return refineSingleInfoPopup->Show(Localize("missingResources"));
+    if (!refinery->TierAvailable()) return ShowTip(refineSingleInfoPopup, Localize("unlockNextBiome"));
+    if (!resourcesAvailable) return ShowTip(refineSingleInfoPopup, Localize("missingResources"));
     SoundManager::I->ThrowResource(false);
     Pellucor::Vibration::Vibrate(Pellucor::HapticTypes::LightImpact);
     if (refineSingleAnimator) refineSingleAnimator->SetTrigger(AnimHash::POP);
@@ -379,8 +389,8 @@ void RefineryUI::RefineSingleButton() {
 
 void RefineryUI::RefineMaxButton() {
     if (!_buttonsEnabled) return;
-    if (!refinery->TierAvailable()) return refineSingleInfoPopup->Show(Localize("unlockNextBiome"));
-    if (!resourcesAvailable) return refineMaxInfoPopup->Show(Localize("missingResources"));
+    if (!refinery->TierAvailable()) return ShowTip(refineSingleInfoPopup, Localize("unlockNextBiome"));
+    if (!resourcesAvailable) return ShowTip(refineMaxInfoPopup, Localize("missingResources"));
     SoundManager::I->ThrowResource(true);
     Pellucor::Vibration::Vibrate(Pellucor::HapticTypes::LightImpact);
     if (refineMaxAnimator) refineMaxAnimator->SetTrigger(AnimHash::POP);

@@ -93,6 +93,9 @@ protected:
     void FillRequirementSlots(const std::vector<Ref<Text>>& slots) const;
     bool RefineAdButtonAvailable() const;
     void FlashGrey(bool grey) const;
+    /// Shows one of the label's tooltips, which share a place over it, and ends the others; an empty text keeps its
+    /// own.
+    void ShowTip(const Ref<InfoPopup>& tip, const std::string& text = {}) const;
     Ref<Refinery> GetRefinery() const { return refinery; }
 
     Ref<CanvasGroup> graphicRaycaster;  ///< Takes touches exactly while the buttons show.

@@ -135,15 +135,13 @@ void RefineryUI::RefineAdButton() {
     if (!_buttonsEnabled) return;
     Pellucor::Vibration::Vibrate(Pellucor::HapticTypes::LightImpact);
     if (!RefineAdButtonAvailable()) {
-        if (timedAdInfoPopup) timedAdInfoPopup->Show();
+        ShowTip(timedAdInfoPopup);
         return;
     }
     if (refineAdAnimator) refineAdAnimator->SetTrigger(AnimHash::POP);
     Remotes::ShowRewarded(refinery->Data()->GetRefineryAdsPlacement(),
-                          {this, [this] { RefineryAdRewardedSuccess(true); }}, {this, [this] {
-                                                                                    if (refineAdInfoPopup)
-                                                                                        refineAdInfoPopup->Show();
-                                                                                }});
+                          {this, [this] { RefineryAdRewardedSuccess(true); }},
+                          {this, [this] { ShowTip(refineAdInfoPopup); }});
     SaveManager::I->Game()->Save(true);
 }
 
@@ -151,7 +149,7 @@ void RefineryUI::TimerAdButton() {
     if (!_buttonsEnabled) return;
     Pellucor::Vibration::Vibrate(Pellucor::HapticTypes::LightImpact);
     if (refineAdAnimator) refineAdAnimator->SetTrigger(AnimHash::POP);
-    if (timedAdInfoPopup) timedAdInfoPopup->Show();
+    ShowTip(timedAdInfoPopup);
 }
 
 void RefineryUI::RefineTicketButton() {

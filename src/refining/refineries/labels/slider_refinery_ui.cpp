@@ -178,7 +178,7 @@ void SliderRefineryUI::OnSliderValueChanged() {
 }
 
 void SliderRefineryUI::DynamicButton() {
-    if (!resourcesAvailable) return dynamicSliderInfoPopup->Show(Localize("missingResources"));
+    if (!resourcesAvailable) return ShowTip(dynamicSliderInfoPopup, Localize("missingResources"));
     SoundManager::I->ThrowResource(true);
     Pellucor::Vibration::Vibrate(Pellucor::HapticTypes::LightImpact);
     if (!GetRefinery()->Data()->refiningDisablesButtons) {
