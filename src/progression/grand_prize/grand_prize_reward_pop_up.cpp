@@ -312,11 +312,14 @@ Routine GrandPrizeRewardPopUp::BoostRoll(int rollCount, int boostIndex) {
 void GrandPrizeRewardPopUp::ClaimButton() {
     Analytics::AnalyticsQuest::TrackQuestGrandPrizeReceived();
     const Ref<GameScreen> screen = GameUI::I->CurrentScreen();
-    Close();
     using ::UI::Screens::DailyActivityScreen::DailyActivityScreen;
-    if (const auto dailyScreen = screen ? screen.As<DailyActivityScreen>() : nullptr) {
+    const auto dailyScreen = screen ? screen.As<DailyActivityScreen>() : nullptr;
+    // Asked before the close, whose event already spends the points on the next chest.
+    const bool anotherChest = dailyScreen && dailyScreen->EnoughPointsFormMoreChests();
+    Close();
+    if (dailyScreen) {
         // With points for another chest the screen stays, and opens that one.
-        if (!dailyScreen->EnoughPointsFormMoreChests()) {
+        if (!anotherChest) {
             dailyScreen->CloseButton();
             WorldThrow();
         }
