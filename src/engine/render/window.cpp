@@ -84,11 +84,13 @@ struct Window::State {
     /// Makes the window, its context and the renderer; the context is left current.
     void MakeWindow();
     /// What the window's thread runs: it makes the window, then a context that shares the window's objects for
-    /// sending pictures ahead, and lets the window's context go to `Open` once the window is made; then it sends
-    /// pictures with the other until the window closes.
+    /// sending pictures ahead and the thread that sends with it, and lets the window's context go to `Open` once the
+    /// window is made. Where that thread cannot be made, it sends the pictures itself from then on.
     void MakeAndSend();
     /// Makes the context that sends pictures ahead, with the window's current, which it leaves current.
     void MakeSendingContext();
+    /// Sends the pictures painted ahead with the other context until the window closes.
+    void Send();
     /// Waits until the window is made, and makes its context current on this thread. Throws what making it threw.
     void Open();
     /// The same without throwing: whether the window could be made.
@@ -134,6 +136,9 @@ struct Window::State {
     std::future<std::vector<std::string>> firstSources = firstPrograms.get_future();
     bool handedOver = false;
     SDL_Thread* maker = nullptr;
+    /// Sends the pictures painted ahead from the moment that their context is made, while the window's thread goes
+    /// on making the window. One of SDL's too, as it makes a context current.
+    SDL_Thread* sender = nullptr;
     std::exception_ptr failure;
 };
 
@@ -177,6 +182,7 @@ Window::State::~State() {
     Opened();
     stopSending.request_stop();
     if (maker) SDL_WaitThread(std::exchange(maker, nullptr), nullptr);
+    if (sender) SDL_WaitThread(std::exchange(sender, nullptr), nullptr);
     renderer.reset();
     sendingContext.reset();
     sendingWindow.reset();
@@ -189,6 +195,15 @@ void Window::State::MakeAndSend() {
         // Before the first programs, while the game still goes on without drawing: made once the window is, the game
         // would wait for it at its first frame drawn, and do nothing meanwhile.
         MakeSendingContext();
+        // Pictures painted ahead are sent from now on, beside the first programs' compiling, which may wait for the
+        // game to ask for the window; their draws hold the sending as a frame does.
+        if (sendingContext) {
+            const auto run = [](void* state) {
+                static_cast<State*>(state)->Send();
+                return 0;
+            };
+            sender = SDL_CreateThread(run, "sending", this);
+        }
         // Waits for the text only where the game has not yet asked for the window; until it is made, the game goes on
         // without drawing, and its first frame drawn comes later, with the work that it would have waited for done.
         if (const std::vector<std::string> sources = firstSources.get(); !sources.empty()) renderer->DrawAhead(sources);
@@ -199,6 +214,10 @@ void Window::State::MakeAndSend() {
     made.set_value();
     SDL_GL_MakeCurrent(window.get(), nullptr);
     released.set_value();
+    if (!sender) Send();
+}
+
+void Window::State::Send() {
     if (!sendingContext || SDL_GL_MakeCurrent(sendingWindow.get(), sendingContext.get()) != 0) return;
     Gl::SendAhead(stopSending.get_token());
     SDL_GL_MakeCurrent(sendingWindow.get(), nullptr);

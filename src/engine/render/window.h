@@ -38,8 +38,9 @@ public:
     /// are made beside what the calling thread does next, until it first asks for them: the call that does throws
     /// when there is no OpenGL ES 3. Nothing may use the window's video meanwhile, and its graphics device is current
     /// on the calling thread only once such a call has waited for it: what calls the device directly asks first.
-    /// The window's thread then sends the pictures painted ahead to the device, with a context of its own that shares
-    /// the window's, while no frame is being drawn, until the window closes.
+    /// From the moment that a context of its own, which shares the window's, is made beside it, a thread of the
+    /// window's sends the pictures painted ahead to the device with it, while no frame is being drawn, until the
+    /// window closes.
     explicit Window(const WindowOptions& options);
     ~Window();
 

@@ -326,6 +326,19 @@ TEST(DeviceTextures, PicturesSentAheadAreTheOnesPaintedAtTheirFirstFrame) {
     ExpectSameLevels(left, painted, "the picture sent for the window before");
 }
 
+// Pictures are sent from the moment that the context which sends them is made, while the window's thread goes on to
+// the first frames' programs, which wait for the game to ask for the window: one painted meanwhile is on the device
+// before anything has asked, and the first frame takes it on as it was painted.
+TEST(DeviceTextures, PicturesPaintedWhileTheWindowIsMadeAreSentBeforeItIsAskedFor) {
+    const auto paint = [](Vector2Int size, int seed) { return [=] { return Noise(size.x, size.y, seed); }; };
+    Texture early(37, 21, paint({37, 21}, 6), true), painted(37, 21, paint({37, 21}, 6), true);
+    Window window({.offscreen = true});
+    early.PaintAhead();
+    ASSERT_TRUE(WaitUntilSent(early));
+    window.DeviceName();
+    ExpectSameLevels(early, painted, "the picture sent before the window was asked for");
+}
+
 // The device is the frame's while one is drawn: a picture that the window's thread was sending as the frame began is
 // sent before the frame goes on, and none is sent until it ends. The software renderer's upload looks through every
 // context's pending drawing, the drawing one's too, so a send alongside a frame reads what the frame frees.

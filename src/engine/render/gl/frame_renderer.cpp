@@ -74,12 +74,16 @@ std::vector<ProgramKey> FrameRenderer::AheadPrograms() {
 
 void FrameRenderer::DrawAhead(std::span<const std::string> sources) {
     const std::vector<ProgramKey> keys = AheadPrograms();
+    std::vector<const Program*> programs;
+    for (std::size_t i = 0; i < std::min(keys.size(), sources.size()); ++i)
+        programs.push_back(sources[i].empty() ? nullptr : &_programs.CompileAhead(keys[i], sources[i]));
+    // The sending of pictures goes on beside the compiling, but never beside a draw, as beside a frame.
+    const SendingHeld held;
     const Framebuffer target({16, 16});
     target.Bind();
-    for (std::size_t i = 0; i < std::min(keys.size(), sources.size()); ++i) {
-        if (sources[i].empty()) continue;
-        const Program& program = _programs.CompileAhead(keys[i], sources[i]);
-        i == 0 ? _overlays.Rehearse(program) : RehearseOverScreen(program);
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        if (!programs[i]) continue;
+        i == 0 ? _overlays.Rehearse(*programs[i]) : RehearseOverScreen(*programs[i]);
     }
     glFinish();
 }

@@ -32,7 +32,9 @@ public:
     /// draw does, the others over the target. The software renderer builds the code that sets up a draw's triangles
     /// for the inputs that its fragment stage reads, whatever the rest of the state, and keeps that code for the
     /// context alone, not in its disk cache as it does the rest of a draw's code; the first frames then find it built.
-    /// It reads nothing of the content or the scenes, and may run on another thread before any frame is drawn.
+    /// It reads nothing of the content or the scenes, and may run on another thread before any frame is drawn. The
+    /// pictures painted ahead are sent while it compiles, and not while it draws (`SendingHeld`), which it does once
+    /// every variant is compiled.
     void DrawAhead(std::span<const std::string> sources);
 
 private:
