@@ -1,6 +1,9 @@
 #include "daily/bonus/daily_bonus_pop_up.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "audio_input/sound/sound_manager.h"
 #include "characters/inventory/player_inventory.h"
@@ -200,23 +203,30 @@ void DailyBonusPopUp::ClaimReward(bool forAd) {
 Routine DailyBonusPopUp::ShowClaimed(bool forAd) {
     const auto set = _manager->CurrentDailyBonusResource();
     const std::size_t lines = set ? set->resourcesInfo.size() : 0;
-    float waited = 0;
+    // What the claim shows, by unscaled seconds after it: with an advertisement the longer golden-tool time and each
+    // card's multiplied amount, then the close.
+    std::vector<std::pair<float, std::function<void()>>> steps;
     if (forAd) {
-        co_yield Wait::UnscaledSeconds(TOOL_LABEL_DELAY);
-        waited = TOOL_LABEL_DELAY;
-        toolDurationLabel->SetText(ToolDurationText(Remotes::Config().combinedOfflineRewardToolAdSeconds));
+        steps.emplace_back(TOOL_LABEL_DELAY, [this] {
+            toolDurationLabel->SetText(ToolDurationText(Remotes::Config().combinedOfflineRewardToolAdSeconds));
+        });
         const float factor = Remotes::Config().combinedOfflineRewardResourcesAdMultiplier;
         for (std::size_t index = 0; index < lines && index < rewards.size(); ++index) {
-            const float at = (index + 1) * SLOT_POP_INTERVAL;
-            if (at > waited) co_yield Wait::UnscaledSeconds(at - waited);
-            waited = std::max(waited, at);
-            rewards[index]->SetAmount(
-                OfflineResourceManager::MultipliedAmount(set->resourcesInfo[index].amount, factor));
-            rewards[index]->Pop();
+            steps.emplace_back((index + 1) * SLOT_POP_INTERVAL, [this, set, index, factor] {
+                rewards[index]->SetAmount(
+                    OfflineResourceManager::MultipliedAmount(set->resourcesInfo[index].amount, factor));
+                rewards[index]->Pop();
+            });
         }
     }
-    const float closeAt = forAd ? lines * LINE_SHOW_TIME + CLOSE_DELAY : FREE_CLOSE_DELAY;
-    if (closeAt > waited) co_yield Wait::UnscaledSeconds(closeAt - waited);
+    steps.emplace_back(forAd ? lines * LINE_SHOW_TIME + CLOSE_DELAY : FREE_CLOSE_DELAY, nullptr);
+    std::ranges::stable_sort(steps, {}, &std::pair<float, std::function<void()>>::first);
+    float waited = 0;
+    for (const auto& [at, step] : steps) {
+        if (at > waited) co_yield Wait::UnscaledSeconds(at - waited);
+        waited = std::max(waited, at);
+        if (step) step();
+    }
     const Ref<Player> player = LevelManager::CurrentLevel ? LevelManager::CurrentLevel->GetPlayer() : nullptr;
     if (player && set) {
         RewardOptions options;
