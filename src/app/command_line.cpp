@@ -27,6 +27,13 @@ auto ReadValue(std::string_view option, const std::optional<std::string>& text, 
     return value;
 }
 
+std::optional<TrelkitLanguage> ParseLanguage(std::string_view code) {
+    const TrelkitLanguage language = LanguageOfLocale(code);
+    return language == TrelkitLanguage::Unknown ? std::nullopt : std::optional(language);
+}
+
+}  // namespace
+
 std::optional<Vector2Int> ParseSize(std::string_view text) {
     const std::vector<std::string> sides = Split(text, 'x');
     if (sides.size() != 2) return std::nullopt;
@@ -34,13 +41,6 @@ std::optional<Vector2Int> ParseSize(std::string_view text) {
     const bool sensible = std::min(size.x, size.y) >= SMALLEST_SIDE && std::max(size.x, size.y) <= LARGEST_SIDE;
     return sensible ? std::optional(size) : std::nullopt;
 }
-
-std::optional<TrelkitLanguage> ParseLanguage(std::string_view code) {
-    const TrelkitLanguage language = LanguageOfLocale(code);
-    return language == TrelkitLanguage::Unknown ? std::nullopt : std::optional(language);
-}
-
-}  // namespace
 
 CommandLine::CommandLine(std::span<const char* const> arguments, std::string_view usage) {
     const std::map<std::string, bool> options = OptionsOf(usage);

@@ -37,3 +37,6 @@ private:
     std::map<std::string, std::string, std::less<>> _values;
     std::vector<std::string> _operands;
 };
+
+/// "540x960" as a screen's size in pixels; none for another text or a side out of reason.
+std::optional<Vector2Int> ParseSize(std::string_view text);

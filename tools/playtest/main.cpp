@@ -32,6 +32,7 @@ Plays a script (- for the standard input) without a window; docs/playtest.md has
 void PrintHelp() {
     fmt::print(
         "{}\nCommands:\n  include FILE\n  start-on LEVEL...\n  remote KEY VALUE\n  remote FILE\n  language CODE\n  "
+        "size WxH\n  "
         "scene ADDRESS|none\n  date YYYY-MM-DD [HH:MM]\n  servers postgres N\n"
         "  touches-only\n  restart\n  kill [replacing STEP]\n  device N\n",
         USAGE);
@@ -76,6 +77,9 @@ void TakeLaunchLines(std::vector<Line>& script, LaunchOptions& options) {
             if (line.ArgumentCount() > 1) text += " " + line.Text(1);
             options.date = LaunchOptions::ParseDate(text);
             if (!options.date) throw UsageError("date: no day '" + text + "'; write YYYY-MM-DD [HH:MM]");
+        } else if (line.Command() == "size") {
+            options.screenSize = ParseSize(line.Text(0));
+            if (!options.screenSize) throw UsageError("size: no screen '" + line.Text(0) + "'; write WxH, as 768x1024");
         } else if (line.Command() == "language") {
             const TrelkitLanguage language = LanguageOfLocale(line.Text(0));
             if (language == TrelkitLanguage::Unknown) throw UsageError("language: no language '" + line.Text(0) + "'");
