@@ -30,6 +30,7 @@ void ChallengeSave::ChallengeSaveData::Describe(Fields& fields) {
     fields("c", confirmedProgress).AtLeast(0);
     fields("b", startAvailableTime);
     fields("r", rewardBoost).AtLeast(0);
+    fields("u", dueRewardBoost).Within(NOT_DUE, MAX_BOOST);
 }
 
 void ChallengeSave::Describe(Fields& fields) {

@@ -16,16 +16,20 @@ public:
     struct ChallengeSaveData {
         static constexpr int MAX_PROGRESS = 3;
         static constexpr int MAX_BOOST = 3;
+        static constexpr int NOT_DUE = -1;
 
         std::string key;                      ///< "k"
         int progress = 0;                     ///< "p": runs won or skipped
         int confirmedProgress = 0;            ///< "c": those that the reward screen has shown
         std::int64_t startAvailableTime = 0;  ///< "b": an epoch; 0 for now; negative for a length stored offline
         int rewardBoost = 0;                  ///< "r"
+        /// "u": the reward boost of a run won or skipped whose rewards are not paid yet; NOT_DUE for none.
+        int dueRewardBoost = NOT_DUE;
 
         bool Confirmed() const { return progress == confirmedProgress; }
         bool Unlocked() const { return confirmedProgress >= MAX_PROGRESS; }
         bool MaxBoostReached() const { return rewardBoost >= MAX_BOOST; }
+        bool RewardsDue() const { return dueRewardBoost != NOT_DUE; }
 
         void AddProgress();
         /// Whether there was anything to confirm.

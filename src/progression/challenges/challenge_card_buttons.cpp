@@ -188,6 +188,7 @@ void ChallengeCard::SkipButton() {
     ChallengeSave::ChallengeSaveData& save = *_challengeSaveData;
     save.SetStartCooldown(_challengeEntity->startCooldown);
     const int boost = std::exchange(save.rewardBoost, 0);
+    save.dueRewardBoost = boost;
     save.AddProgress();
     challenges.Skip();
 

@@ -86,6 +86,8 @@ void ChallengeLevel::Complete() {
     _saveManager->StatSave()->IncreaseStatistic(StatisticType::Challenge, 1);
     if (_challengeSaveData) {
         _challengeSaveData->rewardBoost = 0;
+        // Paid by the reward screen that the exit opens, or at the next start when a quit comes first.
+        _challengeSaveData->dueRewardBoost = _rewardBoost;
         _challengeSaveData->AddProgress();
         _saveManager->Challenges()->Save(true);
     }

@@ -1,7 +1,5 @@
 #include "progression/challenges/challenge_reward_screen.h"
 
-#include <cmath>
-
 #include "audio_input/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
@@ -13,11 +11,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "foundation/utilities/curves.h"
-#include "persistence/records/prestige_save.h"
-#include "persistence/records/resource_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
 #include "progression/challenges/challenge_level.h"
+#include "progression/challenges/challenge_rewards.h"
 #include "progression/challenges/challenge_stars.h"
 #include "progression/challenges/reward_card.h"
 #include "progression/challenges/reward_effect_preview.h"
@@ -35,7 +32,6 @@ REGISTER_COMPONENT(ChallengeRewardScreen, GameScreen);
 
 namespace {
 
-constexpr char REWARD_SOURCE[] = "ChallengeReward";
 constexpr float PLACEHOLDER_TRANSPARENCY = 0.5f;
 constexpr float CARD_APPEAR = 0.1f;
 constexpr float STAR_DELAY = 0.2f;  ///< Unscaled seconds.
@@ -172,22 +168,9 @@ void ChallengeRewardScreen::ShowStars(int progress) {
 }
 
 void ChallengeRewardScreen::PayRewards() {
-    _prestigeReward = 0;
-    _resourceRewards.clear();
-    const float multiplier = ChallengeEntity::GetCompoundedRewardMultiplier(_boostIndex);
-    ResourceSave& resources = *_saveManager->Resources();
-    for (const ChallengeEntity::Reward& reward : _challengeEntity->rewards) {
-        const int amount = static_cast<int>(std::floor(multiplier * static_cast<float>(reward.amount)));
-        if (reward.prestige) {
-            _prestigeReward += amount;
-            _saveManager->Prestige()->AddPrestige(amount, true);
-            continue;
-        }
-        _resourceRewards[reward.resource] = amount;
-        Analytics::AnalyticsTracker::TrackResourceMovement(reward.resource, amount, REWARD_SOURCE);
-        resources.AddResource(reward.resource, amount, {});
-    }
-    resources.Save(true);
+    ChallengePayment paid = PayChallengeRewards(*_challengeEntity, _boostIndex, false);
+    _prestigeReward = paid.prestige;
+    _resourceRewards = std::move(paid.resources);
 }
 
 // What the run gathered is in the save already; the cards show it beside the rewards.

@@ -28,6 +28,7 @@
 #include "platform/publisher/advertisements.h"
 #include "platform/services_core.h"
 #include "progression/achievements/achievement_manager.h"
+#include "progression/challenges/challenge_rewards.h"
 #include "progression/objectives/objective_manager.h"
 #include "progression/prestige/prestige.h"
 #include "progression/prestige/prestige_decrease_tracker.h"
@@ -226,6 +227,7 @@ void StartUpSequence::InitializeFeatures() {
     GameUI::I->loadingScreen->SetProgress(0.3f);
     OfflineResourceManager::I->Initialize(false);
     DailyActivities::DailyActivityManager::I->Initialize();
+    PayDueChallengeRewards();
 }
 
 Routine StartUpSequence::CheckRefineryAdCooldown() {
