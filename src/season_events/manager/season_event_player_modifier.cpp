@@ -12,6 +12,7 @@
 #include "season_events/season_event_time_format.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "shell/levels/level_manager.h"
 #include "world/level/level.h"
 
@@ -87,7 +88,7 @@ Routine SeasonEventPlayerModifier::Countdown() {
     while (_timerValue >= 1) {
         // Offline the server's time is 0, and what is left would read as the time since 1970: no time is shown until
         // the server's time comes again.
-        _timeText = GameManager::I->ServerEpochTime() > 0 ? SeasonEventTimeFormat::Duration(_timerValue) : "";
+        _timeText = ServerTimeKnown() ? SeasonEventTimeFormat::Duration(_timerValue) : "";
         co_yield Wait::NextFrame();
         _timerValue = std::max(0, Saturate(_seasonSave->BuffEpochFinish() - GameManager::I->ServerEpochTime()));
     }

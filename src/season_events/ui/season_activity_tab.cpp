@@ -17,6 +17,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "ui/widgets/countdown_label.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/info_popup.h"
@@ -152,8 +153,12 @@ void SeasonActivityTab::Setup() {
     }
     Initialize();
     if (manager->EventStatus() != SeasonEventStatusType::Active) return SetInfoBanner();
-    const std::int64_t now = GameManager::I->ServerEpochTime();
-    StartTimer(GameManager::I->TicksTillMidnightFromEpoch(now));
+    if (ServerTimeKnown()) {
+        StartTimer(GameManager::I->TicksTillMidnightFromEpoch(GameManager::I->ServerEpochTime()));
+    } else {
+        // Offline the next midnight would be that of 1 January 1970: the reset shows no time.
+        dayLeftCountdown->Clear();
+    }
     SetupItems();
     const std::string sheet = manager->CurrentEventData()->ResourceIconSpriteName();
     AssetManager::LoadSpriteAsset(sheet + ".asset",

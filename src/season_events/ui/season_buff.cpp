@@ -17,6 +17,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "ui/modifiers/modifier_info_record.h"
 #include "ui/widgets/countdown_label.h"
 
@@ -102,7 +103,7 @@ void SeasonBuffIcon::Setup() {
     // Offline the server's time is 0, and what is left would read as the time since 1970: the timer stays empty
     // until the server's time comes again, as on the buff's card in the game's HUD.
     buffCountdown->SetWording([](int seconds) {
-        if (GameManager::I->ServerEpochTime() <= 0) return std::string();
+        if (!ServerTimeKnown()) return std::string();
         return "<sprite index=0>" + SeasonEventTimeFormat::Duration(seconds);
     });
     buffCountdown->Follow(this,

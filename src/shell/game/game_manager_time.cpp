@@ -8,6 +8,7 @@
 #include "platform/runtime/runtime_endpoint.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "shell/publisher/remotes.h"
 
 namespace {
@@ -86,4 +87,8 @@ int GameManager::GetDailyRewards() const {
     // The hours of an epoch are too large for single precision, which would round a day due a minute or two early.
     const auto hours = static_cast<float>(Hours(_serverEpochTime) - Hours(game.DailyRewardEpochTime()));
     return static_cast<int>(hours / 24);
+}
+
+bool ServerTimeKnown() {
+    return GameManager::I && GameManager::I->ServerEpochTime() > 0;
 }

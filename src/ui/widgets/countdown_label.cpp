@@ -61,6 +61,12 @@ void CountdownLabel::Refresh() {
     if (seconds == 0 && !_ended) End();
 }
 
+void CountdownLabel::Clear() {
+    Stop();
+    _shownSeconds = -1;
+    if (label) label->SetText("");
+}
+
 void CountdownLabel::End() {
     // The listener may follow something new at once.
     const Action<> ended = std::exchange(_onEnded, {});

@@ -36,6 +36,8 @@ public:
         _secondsLeft = nullptr;
         _ended = nullptr;
     }
+    /// Stops and empties the text, for an end that cannot be counted to now, such as one in server time while offline.
+    void Clear();
     /// True from a `Follow` until the end is reached, `Stop` or the owner's end.
     bool Running() const { return _secondsLeft && _owner.Alive(); }
 
