@@ -17,6 +17,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
@@ -110,7 +111,11 @@ void TraderPopUp::GetCurrentTraderSavedData() {
     _timerProcess.Kill();
     timeCountdown->Stop();
     secondTimeCountdown->Stop();
-    if (left > 0) {
+    if (!ServerTimeKnown()) {
+        // Offline the refill would be counted from 1970: no time shows until the popup opens with the server's time.
+        timeCountdown->Clear();
+        secondTimeCountdown->Clear();
+    } else if (left > 0) {
         CountDownToReset(left);
     } else {
         _timerProcess.Run(ReloadInASecond());
