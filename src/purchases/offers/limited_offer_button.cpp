@@ -26,6 +26,7 @@
 #include "shell/config/asset_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/transitions/transitions.h"
@@ -278,6 +279,11 @@ void LimitedOfferButton::CheckAvailability() {
 
 void LimitedOfferButton::RefreshLabel() {
     if (!_refreshable) return;
+    if (!ServerTimeKnown()) {
+        // Offline what is left would count from 1970: the button shows its name alone, and stays.
+        if (std::exchange(_showTimer, false)) SwitchLabel(false);
+        return;
+    }
     const int remaining = Saturate(Slot().epoch - GameManager::I->CurrentServerTime());
     if (remaining < 1) {
         Disable(false);

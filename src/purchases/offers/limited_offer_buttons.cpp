@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/date_time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "foundation/utilities/collection_ext.h"
@@ -11,6 +12,7 @@
 #include "purchases/store/game_purchaser.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "shell/levels/level_manager.h"
 #include "shell/levels/level_planet_data.h"
 #include "ui/core/game_ui.h"
@@ -21,8 +23,10 @@ REGISTER_COMPONENT(LimitedOfferButtonActivator);
 
 namespace {
 
+/// Offline the running server time counts from 1970, and an offer timed from it would end the moment the connection
+/// comes back: offers placed then take the device's clock.
 std::int64_t Now() {
-    return GameManager::I->CurrentServerTime();
+    return ServerTimeKnown() ? GameManager::I->CurrentServerTime() : DateTime::UtcNow().ToUnixSeconds();
 }
 
 GameSave& Game() {
@@ -187,6 +191,8 @@ int LimitedOfferButtonActivator::GetOldestOfferIndex(LimitedOfferType offerType)
 }
 
 void LimitedOfferButtonActivator::RemoveExpiredOffers() {
+    // Offline no offer ends: its end is in server time, which is unknown until the connection comes back.
+    if (!ServerTimeKnown()) return;
     const std::vector<LimitedOfferData>& slots = GetOffers(_currentPlanetOfferType);
     const std::int64_t now = Now();
     for (int index = std::min<int>(std::ssize(slots), std::ssize(limitedOfferButtons)) - 1; index >= 0; --index) {
