@@ -21,6 +21,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/countdown_label.h"
@@ -74,6 +75,8 @@ void ToolsTimedOfferButton::Subscribe() {
     EventManager::UI.OnToolsOfferUnlocked.Add(this, &ToolsTimedOfferButton::ToggleVisibility);
     EventManager::Events.OnPurchaseMade.RemoveOwner(this);
     EventManager::Events.OnPurchaseMade.Add(this, &ToolsTimedOfferButton::ToggleVisibility);
+    EventManager::Events.OnInternetAvailable.RemoveOwner(this);
+    EventManager::Events.OnInternetAvailable.Add(this, &ToolsTimedOfferButton::OnInternetAvailable);
     ToggleVisibility();
 }
 
@@ -84,6 +87,7 @@ void ToolsTimedOfferButton::OnActivated() {
 void ToolsTimedOfferButton::OnDeactivated() {
     EventManager::UI.OnToolsOfferUnlocked.RemoveOwner(this);
     EventManager::Events.OnPurchaseMade.RemoveOwner(this);
+    EventManager::Events.OnInternetAvailable.RemoveOwner(this);
     countdown->Stop();
     _isActive = false;
 }
@@ -114,7 +118,16 @@ void ToolsTimedOfferButton::ToggleVisibility() {
     if (!countdown->Running()) StartCountdown();
 }
 
+void ToolsTimedOfferButton::OnInternetAvailable() {
+    if (_isActive && !countdown->Running()) StartCountdown();
+}
+
 void ToolsTimedOfferButton::StartCountdown() {
+    if (!ServerTimeKnown()) {
+        // Offline the end would be counted from 1970: no time shows until the connection comes back.
+        countdown->Clear();
+        return;
+    }
     const int left = Saturate(SaveManager::I->Game()->ToolsOfferFinishTime() - ServerNow());
     // Without time left the label keeps its text, and the button stays as its visibility check leaves it.
     if (left < 1) return;
@@ -178,6 +191,8 @@ void ToolOfferPopUp::StartCountdown() {
         BackButton();
         return;
     }
+    // Offline the time left would be counted from 1970: the popup shows none.
+    if (!ServerTimeKnown()) return;
     // The server moment moves on with game time from the opening, whatever the server clock does meanwhile.
     const auto secondsLeft = [start, opened = Time::Now()] {
         const std::int64_t left = SaveManager::I->Game()->ToolsOfferFinishTime() - start;

@@ -32,6 +32,8 @@ private:
     void OnDeactivated() override;
     /// Counts the offer's time down in seconds of game time, from the end as it stands now.
     void StartCountdown();
+    /// Starts the countdown that was left out offline, once the server's time is known again.
+    void OnInternetAvailable();
     void Subscribe();
 
     Ref<Text> timerLabel;

@@ -26,6 +26,7 @@
 #include "purchases/store/shop_hook.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 
@@ -215,7 +216,7 @@ void Offer::SetOfferExpired() {
     const std::int64_t now = ServerNow();
     if (name != game.CurrentToolsOfferName()) {
         // Offline no timer starts and no earlier offer ends: the time is not known yet.
-        if (now <= 0) return;
+        if (!ServerTimeKnown()) return;
         if (!game.CurrentToolsOfferName().empty()) ended.push_back(game.CurrentToolsOfferName());
         game.SetCurrentToolsOfferName(name);
         game.SetToolsOfferFinishTime(now + offerData->offerTime);
@@ -223,7 +224,7 @@ void Offer::SetOfferExpired() {
         EventManager::UI.OnToolsOfferUnlocked.Raise();
         return;
     }
-    _timeExpired = now > 0 && game.ToolsOfferFinishTime() < now;
+    _timeExpired = ServerTimeKnown() && game.ToolsOfferFinishTime() < now;
 }
 
 std::string Offer::OfferTitle() const {
