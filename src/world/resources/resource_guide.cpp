@@ -46,7 +46,7 @@ void ResourceGuide::Activate(Ref<Transform> follow, Asset<ResourceData> resource
     _specialCase = !resourceData;
     if (_specialCase) {
         SetPreviewObject(nullptr);
-    } else if (!UpdateResourceTarget() && !_target) {
+    } else if (!UpdateResourceTarget()) {
         Deactivate();
         return;
     } else if (resourceData != _currentResourceData) {
@@ -60,7 +60,7 @@ void ResourceGuide::Activate(Ref<Transform> follow, Asset<NPCData> npcData) {
     _origin = follow;
     _specialCase = false;
     if (npcData) _currentNpcData = npcData;
-    if (!npcData || (!UpdateNpcTarget() && !_target)) {
+    if (!npcData || !UpdateNpcTarget()) {
         Deactivate();
         return;
     }
@@ -80,8 +80,6 @@ void ResourceGuide::Show() {
         return;
     }
     _active = true;
-    _firstSearch = true;
-    _atHandUntil = 0;
     // It does not follow while hidden, and would otherwise fly in from where it was last seen.
     GetTransform()->SetPosition(_origin->Position() + _origin->Up() * arrowHeight);
     animator->SetTrigger(AnimHash::SHOW);
@@ -112,14 +110,11 @@ void ResourceGuide::OnLateStep(float deltaTime) {
 
 bool ResourceGuide::KeepGuiding() {
     if (_specialCase) return true;
-    if (Time::Now() <= _targetRefreshTime) return !TargetReached() || Time::Now() < _atHandUntil;
+    if (Time::Now() <= _targetRefreshTime) return !TargetReached();
 
     _targetRefreshTime = Time::Now() + SEARCH_INTERVAL;
-    const bool guiding = _currentResourceData ? UpdateResourceTarget() : _currentNpcData && UpdateNpcTarget();
-    // Called for beside the nearest source, the arrow points at it for a moment, so that the call shows which one it
-    // meant, in place of an arrow that hides as it comes and a button that seems to do nothing.
-    if (std::exchange(_firstSearch, false) && !guiding && _target) _atHandUntil = Time::Now() + AT_HAND_SECONDS;
-    return guiding || (_target && Time::Now() < _atHandUntil);
+    if (_currentResourceData) return UpdateResourceTarget();
+    return _currentNpcData && UpdateNpcTarget();
 }
 
 bool ResourceGuide::UpdateResourceTarget() {
@@ -143,8 +138,8 @@ Ref<SceneEntity> ResourceGuide::FindSource(ResourceType type) const {
 }
 
 bool ResourceGuide::Aim(Ref<SceneEntity> target) {
-    _target = target ? target->GetTransform() : nullptr;
     if (!target) return false;
+    _target = target->GetTransform();
     _targetPosition = _target->Position();
     return !TargetReached();
 }

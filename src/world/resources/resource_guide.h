@@ -16,8 +16,6 @@ class ResourceData;
 class ResourceGuide : public Component {
 public:
     static constexpr float TARGET_REACHED_RANGE_SQR = 9;
-    /// Game seconds for which a target that stands within reach already when the arrow comes is pointed at.
-    static constexpr float AT_HAND_SECONDS = 2;
 
     /// Moves the arrow from its character into the level.
     void Initialize(Ref<Level> level);
@@ -63,8 +61,6 @@ private:
     int _previewRequest = 0;  ///< Tells a template that arrives late from the one wanted now.
     Vector3 _targetPosition;
     float _targetRefreshTime = 0;  ///< Game time.
-    float _atHandUntil = 0;        ///< Game time; 0 unless the first search since the show found its target at hand.
-    bool _firstSearch = false;     ///< No search has run since the arrow showed.
     bool _specialCase = false;     ///< Pointing at a fixed position.
     bool _active = false;
     Asset<NPCData> _currentNpcData;
