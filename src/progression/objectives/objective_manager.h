@@ -106,8 +106,6 @@ private:
     void TryForceCamera();
     bool TrackingBlockedByBiome() const;
     void TrackTarget(Ref<Transform> target);
-    /// Where no refinery makes the piece, the pile that holds it.
-    void TrackPileOf(const std::string& pieceName, int serial);
     void ToggleGuideArrow();
 
     Shared<LevelSave> LevelSaveOf(const std::string& levelKey, bool instantiate) const;

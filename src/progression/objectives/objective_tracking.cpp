@@ -20,7 +20,6 @@
 #include "refining/refineries/refinery.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
-#include "shell/config/product_data.h"
 #include "shell/config/resource_data.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_manager.h"
@@ -124,8 +123,7 @@ void ObjectiveManager::ToggleTracking() {
                                                           if (!tool || !StillCurrent(serial)) return;
                                                           const auto refinery = _level->GetClosestRefinery(
                                                               _player->GetTransform()->Position(), tool->refineryType);
-                                                          if (!refinery) return TrackPileOf(tool->Name(), serial);
-                                                          TrackTarget(refinery->GetTransform());
+                                                          TrackTarget(refinery ? refinery->GetTransform() : nullptr);
                                                       }},
                                                      true);
         }
@@ -138,8 +136,7 @@ void ObjectiveManager::ToggleTracking() {
                      if (!armor || !StillCurrent(serial)) return;
                      const auto refinery =
                          _level->GetClosestRefinery(_player->GetTransform()->Position(), TailorFor(armor->type));
-                     if (!refinery) return TrackPileOf(armor->Name(), serial);
-                     TrackTarget(refinery->GetTransform());
+                     TrackTarget(refinery ? refinery->GetTransform() : nullptr);
                  }},
                 true);
         }
@@ -150,19 +147,6 @@ void ObjectiveManager::ToggleTracking() {
 
 void ObjectiveManager::TrackTarget(Ref<Transform> target) {
     if (target && !_trackingActive) MoveCamera(target);
-}
-
-void ObjectiveManager::TrackPileOf(const std::string& pieceName, int serial) {
-    // A planet's first pickaxe or helmet waits on a pedestal, and no refinery there makes it.
-    for (const Ref<Pickup>& pile : _level->GetActivePickups()) {
-        const auto track = [this, pile, pieceName, serial](Asset<ProductData> product) {
-            if (!product || !pile || !StillCurrent(serial)) return;
-            const bool holds = (product->toolData && product->toolData->Name() == pieceName) ||
-                               (product->armorData && product->armorData->Name() == pieceName);
-            if (holds) TrackTarget(pile->GetTransform());
-        };
-        AssetManager::Assets().GetProductData(pile->Product().productKey, {this, track});
-    }
 }
 
 void ObjectiveManager::ToggleGuideArrow() {

@@ -208,8 +208,6 @@ public:
     Ref<Portal> GetPortal(const std::string& targetKey) const;
     Ref<SceneObject> GetClosestPickable(Vector3 worldPoint, ResourceType resourceType) const;
     Ref<Pickup> GetPickup(int targetIndex) const;
-    /// The piles that show now, whatever they give.
-    std::vector<Ref<Pickup>> GetActivePickups() const;
     Ref<SceneObject> GetClosestEnemyResources(Vector3 worldPoint, ResourceType resourceType) const;
     Ref<SceneObject> GetClosestEnemy(Vector3 worldPoint, const Asset<NPCData>& npcDataToCompare) const;
     /// Inactive ones included.

@@ -146,14 +146,6 @@ Ref<Pickup> Level::GetPickup(int targetIndex) const {
     return nullptr;
 }
 
-std::vector<Ref<Pickup>> Level::GetActivePickups() const {
-    std::vector<Ref<Pickup>> piles;
-    for (const auto& [pile, given] : _caches->levelPickupCache) {
-        if (pile && pile->ActiveInHierarchy()) piles.push_back(pile);
-    }
-    return piles;
-}
-
 Ref<SceneObject> Level::GetClosestEnemyResources(Vector3 worldPoint, ResourceType resourceType) const {
     const AssetData& assets = AssetManager::Assets();
     const auto drops = [&](const Pawn& pawn) {
