@@ -8,6 +8,16 @@
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
 
+namespace {
+
+/// Offline the running server time counts from 1970, so the temporary pet's clock is then the device's, for its
+/// activation as for its time left: one activated offline no longer ends the moment it comes.
+std::int64_t PetClockNow() {
+    return GameManager::I->InternetIsOn() ? GameManager::I->CurrentServerTime() : DateTime::UtcNow().ToUnixSeconds();
+}
+
+}  // namespace
+
 void PetSaveRecord::Describe(Fields& fields) {
     fields("id", id);
 }
@@ -31,7 +41,7 @@ std::string PetSaveRecord::ToString() const {
 
 void TemporaryPetSave::ActivatePet() {
     if (freeActivationCount < Remotes::Config().petFreeActivationCount) ++freeActivationCount;
-    petActivationEpochTime = GameManager::I->CurrentServerTime();
+    petActivationEpochTime = PetClockNow();
     SaveManager::I->GetPetSave()->Save(true);
 }
 
@@ -40,9 +50,7 @@ void TemporaryPetSave::SetPickupUsed(int id) {
 }
 
 int TemporaryPetSave::GetRemainingTime() const {
-    const std::int64_t now =
-        GameManager::I->InternetIsOn() ? GameManager::I->CurrentServerTime() : DateTime::UtcNow().ToUnixSeconds();
-    return SaturatingSum(petActivationEpochTime, Remotes::Config().petActiveDuration - now);
+    return SaturatingSum(petActivationEpochTime, Remotes::Config().petActiveDuration - PetClockNow());
 }
 
 void PetSave::Initialize(SaveManager& manager, const SaveFileInfo& fileInfo, std::string_view data) {

@@ -18,7 +18,7 @@ struct PetSaveRecord {
 
 /// The pet that a pickup lends for a while. Its operations mark the hub's pet record.
 struct TemporaryPetSave {
-    std::int64_t petActivationEpochTime = 0;  ///< "a": server epoch seconds; 0 for none
+    std::int64_t petActivationEpochTime = 0;  ///< "a": server epoch seconds (the device's clock offline); 0 for none
     std::vector<int> usedPickupIndexes;       ///< "b"
     int freeActivationCount = 0;              ///< "c"
 
