@@ -85,10 +85,18 @@ void SeasonEventButton::Initialize() {
     _eventManager = Manager();
     _initialContentHeight = rectTransform->SizeDelta().y;
     EventManager::Events.OnSeasonEventChangeState.Add(this, &SeasonEventButton::Setup);
+    EventManager::Events.OnInternetAvailable.Add(this, &SeasonEventButton::ShowConnection);
+    EventManager::Events.OnInternetUnavailable.Add(this, &SeasonEventButton::ShowConnection);
 }
 
 void SeasonEventButton::Teardown() {
     EventManager::Events.OnSeasonEventChangeState.Remove(this, &SeasonEventButton::Setup);
+    EventManager::Events.OnInternetAvailable.RemoveOwner(this);
+    EventManager::Events.OnInternetUnavailable.RemoveOwner(this);
+}
+
+void SeasonEventButton::ShowConnection() {
+    noInternet->SetActive(!GameManager::I->InternetIsOn());
 }
 
 void SeasonEventButton::ShowTimerTitle(bool shown, const char* titleKey) {
@@ -108,7 +116,7 @@ void SeasonEventButton::Setup() {
     }
     if (const auto gameplay = GameUI::I->GetGameplayScreen()) gameplay->TryOpenSeasonEventPopups();
     GetObject()->SetActive(true);
-    noInternet->SetActive(!GameManager::I->InternetIsOn());
+    ShowConnection();
     titleText->SetText(Localize("event"));
     const std::int64_t now = GameManager::I->ServerEpochTime();
     const SeasonPassEventDate& date = _eventManager->CurrentEventData()->eventDate;

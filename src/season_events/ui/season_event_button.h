@@ -34,6 +34,8 @@ private:
     void OnFrame() override;
     void Teardown() override;
     void ShowTimerTitle(bool shown, const char* titleKey);
+    /// The offline mark follows the connection as it drops and comes back.
+    void ShowConnection();
 
     Ref<Text> titleText;
     Ref<Text> timerText;
