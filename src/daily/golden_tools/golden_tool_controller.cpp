@@ -5,11 +5,13 @@
 #include "characters/inventory/player_inventory.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
+#include "foundation/clock/satellite.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "shell/publisher/remotes.h"
 #include "shop/core/shop_manager.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
@@ -50,7 +52,11 @@ void GoldenToolController::Teardown() {
 }
 
 std::int64_t GoldenToolController::Now() {
-    return GameManager::I->CurrentServerTime();
+    if (ServerTimeKnown() || !GameManager::I->satellite) return GameManager::I->CurrentServerTime();
+    // Offline the running server time counts from 1970, so that a claim made then would fall due again as soon as the
+    // connection came back: the claims go on from the trusted clock's last known time instead.
+    const std::int64_t lastKnown = GameManager::I->satellite->Time().ToUnixSeconds();
+    return lastKnown > 0 ? lastKnown : GameManager::I->CurrentServerTime();
 }
 
 std::string GoldenToolController::BreadcrumbLeaf() const {
