@@ -16,6 +16,7 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
 #include "ui/popups/pop_up_manager.h"
@@ -144,6 +145,9 @@ void SeasonEventShopManager::RecordStock(const EventShopItem& item) {
 }
 
 bool SeasonEventShopManager::GiveBuff(const EventShopItem& item) {
+    // Offline the server's time is 0, and a buff would end in 1970, the moment it began: none is sold, nor charged,
+    // until the connection comes back.
+    if (!ServerTimeKnown()) return false;
     const std::int64_t now = GameManager::I->ServerEpochTime();
     const int seconds = static_cast<int>(std::trunc(item.itemsPerBuy));
     const bool running = !_seasonSave->BuffKey().empty() && _seasonSave->BuffEpochFinish() >= now;
