@@ -19,6 +19,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
 #include "ui/previews/preview.h"
@@ -102,6 +103,11 @@ void SeasonEventStartingPopup::Setup() {
     openEventPassButton->SetActive(active);
     titleText->SetText(Localize(_currentEventData->Key()));
     descriptionText->SetText(Localize(active ? "eventHasStartedLabel" : "eventWillStartIn"));
+    if (!ServerTimeKnown()) {
+        // Offline the server's time is 0, and the event's dates would be counted from 1970: no time is shown.
+        timerCountdown->Clear();
+        return;
+    }
     const std::int64_t now = GameManager::I->ServerEpochTime();
     const int seconds = active ? SeasonEventsData::GetTimeTillEventEnd(now, _currentEventData->EventDate())
                                : SeasonEventsData::GetTimeTillEvent(now, _currentEventData->EventDate());

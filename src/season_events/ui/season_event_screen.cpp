@@ -26,6 +26,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "shell/repositories/repository_collection.h"
 #include "ui/core/game_ui.h"
 #include "ui/header/resource_panel.h"
@@ -323,6 +324,11 @@ void SeasonEventScreen::SetTimerBasedOnStatus() {
 
 void SeasonEventScreen::SetDayLeft() {
     const bool claimPeriod = _eventManager->EventStatus() == SeasonEventStatusType::Postevent;
+    if (!ServerTimeKnown()) {
+        // Offline the server's time is 0, and the event's dates would be counted from 1970: no time is shown.
+        (claimPeriod ? eventFinishedCountdown : timeLeftCountdown)->Clear();
+        return;
+    }
     const std::int64_t now = GameManager::I->ServerEpochTime();
     const int secondsLeft = claimPeriod ? SeasonEventsData::GetClaimPeriodTimeLeft(now, _currentEventData->EventDate())
                                         : SeasonEventsData::GetTimeTillEventEnd(now, _currentEventData->EventDate());
