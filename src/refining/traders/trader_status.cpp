@@ -18,8 +18,10 @@ Shared<TraderSaveData> Find(const std::string& traderId) {
     return nullptr;
 }
 
+/// 0 while offline: a refill counted from a server time of 0 would fall due in 1970, the moment the connection came
+/// back.
 std::int64_t NextReset(std::int64_t now) {
-    return now + Remotes::Config().traderResetTime;
+    return now > 0 ? now + Remotes::Config().traderResetTime : 0;
 }
 
 }  // namespace
@@ -49,6 +51,12 @@ void AddNewTrader(const std::string& traderId, std::int64_t now) {
 Loaded Load(const std::string& traderId, std::int64_t now) {
     const Shared<GameSave> game = SaveManager::I->Game();
     Loaded loaded{.record = Find(traderId)};
+    if (loaded.record && loaded.record->resetTime <= 0 && now > 0) {
+        // Made offline, without a refill time: the period starts now, with what was traded meanwhile.
+        loaded.record->resetTime = NextReset(now);
+        loaded.written = true;
+        game->Save(true);
+    }
     if (loaded.record && loaded.record->resetTime >= now) {
         loaded.totalTraded = loaded.record->totalTraded;
         loaded.resetTime = loaded.record->resetTime;
