@@ -121,18 +121,18 @@ std::optional<InfoPopup::Area> InfoPopup::ShownArea() const {
         high = highest.value;
     }
     const Rect travel = Rect::FromMinMax(at + box.Min() + Vector2(0, low), at + box.Max() + Vector2(0, high));
-    // A tooltip in a panel stands square to the screen: its units map to pixels by one factor.
-    const float pixels = own->width / local.width;
+    // A tooltip in a panel stands square to the screen, one on a world label faces it, perhaps leaning back: its
+    // units map to pixels by one factor across and one up.
+    const Vector2 pixels = own->Size() / local.Size();
     const Rect whole = Union(local, travel);
-    return Area{.pixels = {own->x + (whole.x - local.x) * pixels, own->y + (whole.y - local.y) * pixels,
-                           whole.width * pixels, whole.height * pixels},
-                .pixelsPerUnit = pixels};
+    const Vector2 from = own->Min() + (whole.Min() - local.Min()) * pixels;
+    return Area{.pixels = {from.x, from.y, whole.width * pixels.x, whole.height * pixels.y}, .pixelsPerUnit = pixels};
 }
 
 void InfoPopup::KeepOnScreen() {
-    // A tooltip of the world stands where the world puts it; world labels keep clear of the screen's sides themselves.
-    const Ref<Canvas> root = Canvas::RootOf(GetTransform());
-    if (animationType != AnimationType::UI || !root || root->GetMode() != Canvas::Mode::ScreenSpace) return;
+    // A tooltip of the world stands where the world puts it; one in a panel, on the screen or on a world label that
+    // faces it, keeps inside the screen.
+    if (animationType != AnimationType::UI || !Canvas::RootOf(GetTransform())) return;
     const std::optional<Area> area = ShownArea();
     if (!area) return;
     const Rect bounds = Screen::SafeArea();

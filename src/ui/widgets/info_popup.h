@@ -11,8 +11,9 @@ class CanvasGroup;
 class RectTransform;
 class Text;
 
-/// A short text that pops up and drifts away, in the world or in a panel (`use: ui/tooltip`). In a panel on the
-/// screen it stands wholly inside the safe area, moved in from where it was placed when a side would cut it.
+/// A short text that pops up and drifts away, in the world or in a panel (`use: ui/tooltip`). In a panel, on the
+/// screen or on a world label, it stands wholly inside the safe area, moved in from where it was placed when a side
+/// would cut it.
 class InfoPopup : public Component {
 public:
     NESTED_ENUM(AnimationType, World, UI);
@@ -37,7 +38,7 @@ private:
     std::vector<Routine> UIAnimation() const;
     struct Area {
         Rect pixels;
-        float pixelsPerUnit = 1;  ///< Of the tooltip's own units.
+        Vector2 pixelsPerUnit{1};  ///< Of the tooltip's own units, across and up.
     };
     /// What the tooltip and its title take up on the screen over the whole show.
     std::optional<Area> ShownArea() const;
