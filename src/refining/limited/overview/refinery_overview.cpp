@@ -247,11 +247,12 @@ void RefineryOverviewButton::UpdateState() {
     }
     tutorial->SetActive(!Game().LimitedRefineryOverviewTutorial());
     image->SetMaterial(_defaultMaterial);
-    controlBlock->Setup();
     bool anyActive = false;
     for (const Ref<LimitedRefinery>& refinery : LevelRefineries())
         anyActive |= refinery && refinery->ActiveInHierarchy();
     GetObject()->SetActive(anyActive);
+    // The block places and counts only the buttons that show, so it arranges them once this one has its state.
+    controlBlock->Setup();
 }
 
 void RefineryOverviewButton::RefineryOverview() {
