@@ -52,11 +52,13 @@ void GoldenToolController::Teardown() {
 }
 
 std::int64_t GoldenToolController::Now() {
-    if (ServerTimeKnown() || !GameManager::I->satellite) return GameManager::I->CurrentServerTime();
+    if (ServerTimeKnown()) return GameManager::I->CurrentServerTime();
     // Offline the running server time counts from 1970, so that a claim made then would fall due again as soon as the
-    // connection came back: the claims go on from the trusted clock's last known time instead.
-    const std::int64_t lastKnown = GameManager::I->satellite->Time().ToUnixSeconds();
-    return lastKnown > 0 ? lastKnown : GameManager::I->CurrentServerTime();
+    // connection came back: the claims go on from the last known server time instead, that of the drop, or failing it
+    // the trusted clock's, which stands at its last sync.
+    if (const std::int64_t atDrop = GameManager::I->ServerTimeAtDrop(); atDrop > 0) return atDrop;
+    const std::int64_t lastSync = GameManager::I->satellite ? GameManager::I->satellite->Time().ToUnixSeconds() : 0;
+    return lastSync > 0 ? lastSync : GameManager::I->CurrentServerTime();
 }
 
 std::string GoldenToolController::BreadcrumbLeaf() const {

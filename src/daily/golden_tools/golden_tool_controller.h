@@ -59,7 +59,7 @@ private:
     void SaveDailyTime();
     void SaveVipTime();
     void SaveAdTime();
-    /// Server epoch seconds; offline the trusted clock's last known time.
+    /// Server epoch seconds; offline the last known one, that of the drop.
     static std::int64_t Now();
 
     ProcessManagement::ProcessHandle _update{"GoldenToolController/Update"};

@@ -67,6 +67,8 @@ public:
     int SecondsOnEpochLoad() const { return _secondsOnEpochLoad; }
     /// The first time stamp plus the unscaled seconds since. Meaningful only while `ServerEpochTimeOnLoad` is not 0.
     std::int64_t CurrentServerTime() const;
+    /// `CurrentServerTime` as it stood when the connection last dropped; 0 before any drop.
+    std::int64_t ServerTimeAtDrop() const { return _serverTimeAtDrop; }
     /// From the server time to the UTC midnight after `epoch`, in ticks of 100 ns; negative once it has passed.
     std::int64_t TicksTillMidnightFromEpoch(std::int64_t epoch) const;
     /// How many daily rewards have fallen due.
@@ -137,8 +139,9 @@ private:
     std::int64_t _serverEpochTime = 0;        ///< Server epoch seconds; 0 while offline.
     std::int64_t _serverEpochTimeOnLoad = 0;  ///< Server epoch seconds; 0 until the first answer.
     int _secondsOnEpochLoad = 0;
-    float _connectionCheckTime = 0;  ///< Unscaled.
-    float _goldIncomeTime = 0;       ///< Unscaled.
+    std::int64_t _serverTimeAtDrop = 0;  ///< Server epoch seconds.
+    float _connectionCheckTime = 0;      ///< Unscaled.
+    float _goldIncomeTime = 0;           ///< Unscaled.
 
     ProcessManagement::ProcessHandle _runtimeDataLoadProcess{"GameManager/Runtime Data Load"};
     ProcessManagement::ProcessHandle _changeLevelProcess{"GameManager/Change Level"};

@@ -65,6 +65,7 @@ void GameManager::OnRuntimeAnswer(const std::string& runtimeDataRaw) {
 void GameManager::OnRuntimeFailure() {
     if (!_internetIsOn || Platform::Runtime().Reachable()) return;
     _internetIsOn = false;
+    _serverTimeAtDrop = CurrentServerTime();
     _serverEpochTime = 0;
     _serverEpochTimeOnLoad = 0;
     EventManager::Events.OnInternetUnavailable.Raise();
