@@ -5,7 +5,6 @@
 #include "characters/inventory/player_inventory.h"
 #include "engine/core/text.h"
 #include "engine/data/fields.h"
-#include "foundation/clock/satellite.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "persistence/stored_values.h"
@@ -52,13 +51,10 @@ void GoldenToolController::Teardown() {
 }
 
 std::int64_t GoldenToolController::Now() {
-    if (ServerTimeKnown()) return GameManager::I->CurrentServerTime();
     // Offline the running server time counts from 1970, so that a claim made then would fall due again as soon as the
-    // connection came back: the claims go on from the last known server time instead, that of the drop, or failing it
-    // the trusted clock's, which stands at its last sync.
-    if (const std::int64_t atDrop = GameManager::I->ServerTimeAtDrop(); atDrop > 0) return atDrop;
-    const std::int64_t lastSync = GameManager::I->satellite ? GameManager::I->satellite->Time().ToUnixSeconds() : 0;
-    return lastSync > 0 ? lastSync : GameManager::I->CurrentServerTime();
+    // connection came back: the claims go on from the last known server time instead.
+    const std::int64_t lastKnown = LastKnownServerTime();
+    return lastKnown > 0 ? lastKnown : GameManager::I->CurrentServerTime();
 }
 
 std::string GoldenToolController::BreadcrumbLeaf() const {

@@ -18,6 +18,7 @@
 #include "platform/texts/texts.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "ui/core/game_ui.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/custom_button.h"
@@ -60,10 +61,12 @@ void HomeEditorUnderConstructionTab::Setup(bool fromShop) {
         objectIcon->SetSprite(item->GetSprite());
         cardTitleText->SetText(item->Title());
     }
-    // A timer that has not started yet still has the whole build before it.
-    const int left = tile->UnderConstructionEndTime() < 0
-                         ? tile->GetBuildTimeDuration()
-                         : Saturate(tile->UnderConstructionEndTime() - GameManager::I->ServerEpochTime());
+    // A timer that has not started yet still has the whole build before it. Offline the server time is 0, so the time
+    // left counts from the last known one; with none ever known the least price stands.
+    const std::int64_t now = ServerTimeKnown() ? GameManager::I->ServerEpochTime() : LastKnownServerTime();
+    const int left = tile->UnderConstructionEndTime() < 0 ? tile->GetBuildTimeDuration()
+                     : now > 0                            ? Saturate(tile->UnderConstructionEndTime() - now)
+                                                          : 0;
     const int tickets = TicketPrice(left);
     if (item) {
         AssetManager::LoadSpriteAsset(

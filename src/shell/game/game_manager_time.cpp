@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "foundation/clock/satellite.h"
 #include "foundation/utilities/developer_hook.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
@@ -92,4 +93,12 @@ int GameManager::GetDailyRewards() const {
 
 bool ServerTimeKnown() {
     return GameManager::I && GameManager::I->ServerEpochTime() > 0;
+}
+
+std::int64_t LastKnownServerTime() {
+    if (!GameManager::I) return 0;
+    if (ServerTimeKnown()) return GameManager::I->CurrentServerTime();
+    if (const std::int64_t atDrop = GameManager::I->ServerTimeAtDrop(); atDrop > 0) return atDrop;
+    const std::int64_t lastSync = GameManager::I->satellite ? GameManager::I->satellite->Time().ToUnixSeconds() : 0;
+    return lastSync > 0 ? lastSync : 0;
 }
