@@ -176,11 +176,15 @@ void ToolOfferPopUp::Open(bool onTop, int orderInLayer) {
     titleLabel->SetText(Localize(offer.title));
     offerRibbonLabel->SetText(Localize(offer.localizationKey.empty() ? offer.title : offer.localizationKey));
     SetButtonsEnabled(true);
+    // The time, left empty offline, comes back with the connection.
+    EventManager::Events.OnInternetAvailable.Remove(this, &ToolOfferPopUp::StartCountdown);
+    EventManager::Events.OnInternetAvailable.Add(this, &ToolOfferPopUp::StartCountdown);
     StartCountdown();
     PopUp::Open(onTop, orderInLayer);
 }
 
 void ToolOfferPopUp::OnDeactivated() {
+    EventManager::Events.OnInternetAvailable.Remove(this, &ToolOfferPopUp::StartCountdown);
     countdown->Stop();
 }
 
@@ -265,6 +269,7 @@ void ToolOfferPopUp::BackButton() {
 }
 
 void ToolOfferPopUp::Close() {
+    EventManager::Events.OnInternetAvailable.Remove(this, &ToolOfferPopUp::StartCountdown);
     countdown->Stop();
     PopUp::Close();
 }

@@ -68,6 +68,9 @@ void TraderPopUp::Open(bool onTop, int orderInLayer) {
     GameUI::I->resourcePanel->Show(true, HEADER_RESOURCES);
     EventManager::UI.OnResourceTraded.Remove(this, &TraderPopUp::SetupResourcePanels);
     EventManager::UI.OnResourceTraded.Add(this, &TraderPopUp::SetupResourcePanels);
+    // Back online the refill's time, left empty offline, shows again, and a refill due meanwhile takes effect.
+    EventManager::Events.OnInternetAvailable.Remove(this, &TraderPopUp::Reload);
+    EventManager::Events.OnInternetAvailable.Add(this, &TraderPopUp::Reload);
     PopUp::Open(onTop, orderInLayer);
 }
 
@@ -112,7 +115,7 @@ void TraderPopUp::GetCurrentTraderSavedData() {
     timeCountdown->Stop();
     secondTimeCountdown->Stop();
     if (!ServerTimeKnown()) {
-        // Offline the refill would be counted from 1970: no time shows until the popup opens with the server's time.
+        // Offline the refill would be counted from 1970: no time shows until the server's time comes back.
         timeCountdown->Clear();
         secondTimeCountdown->Clear();
     } else if (left > 0) {
@@ -233,6 +236,7 @@ void TraderPopUp::StopListening() {
     timeCountdown->Stop();
     secondTimeCountdown->Stop();
     EventManager::UI.OnResourceTraded.Remove(this, &TraderPopUp::SetupResourcePanels);
+    EventManager::Events.OnInternetAvailable.Remove(this, &TraderPopUp::Reload);
 }
 
 void TraderPopUp::OnDeactivated() {

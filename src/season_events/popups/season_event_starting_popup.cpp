@@ -75,6 +75,8 @@ void SeasonEventStartingPopup::Open(bool onTop, int orderInLayer) {
     if (Opened()) return;
     GameManager::I->Pause();
     EventManager::Events.OnSeasonEventChangeState.Add(this, &SeasonEventStartingPopup::Setup);
+    // The time, left empty offline, comes back with the connection.
+    EventManager::Events.OnInternetAvailable.Add(this, &SeasonEventStartingPopup::Setup);
     PopUp::Open(onTop, orderInLayer);
     SetupGrandPrize();
     Setup();
@@ -141,6 +143,7 @@ void SeasonEventStartingPopup::OpenEventPassButton() {
 
 void SeasonEventStartingPopup::OnDeactivated() {
     EventManager::Events.OnSeasonEventChangeState.Remove(this, &SeasonEventStartingPopup::Setup);
+    EventManager::Events.OnInternetAvailable.Remove(this, &SeasonEventStartingPopup::Setup);
     _loadPreviewProcess.Kill();
     PopUp::OnDeactivated();
 }

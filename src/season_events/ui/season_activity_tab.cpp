@@ -139,6 +139,7 @@ void SeasonActivityTab::OnDeactivated() {
     dayLeftCountdown->Stop();
     if (std::exchange(_listening, false)) {
         EventManager::Events.OnSeasonEventChangeState.Remove(this, &SeasonActivityTab::SetInfoBanner);
+        EventManager::Events.OnInternetAvailable.Remove(this, &SeasonActivityTab::ResumeDayTimer);
     }
 }
 
@@ -150,21 +151,30 @@ void SeasonActivityTab::Setup() {
     infoLabel->SetActive(false);
     if (!std::exchange(_listening, true)) {
         EventManager::Events.OnSeasonEventChangeState.Add(this, &SeasonActivityTab::SetInfoBanner);
+        EventManager::Events.OnInternetAvailable.Add(this, &SeasonActivityTab::ResumeDayTimer);
     }
     Initialize();
     if (manager->EventStatus() != SeasonEventStatusType::Active) return SetInfoBanner();
-    if (ServerTimeKnown()) {
-        StartTimer(GameManager::I->TicksTillMidnightFromEpoch(GameManager::I->ServerEpochTime()));
-    } else {
-        // Offline the next midnight would be that of 1 January 1970: the reset shows no time.
-        dayLeftCountdown->Clear();
-    }
+    StartDayTimer();
     SetupItems();
     const std::string sheet = manager->CurrentEventData()->ResourceIconSpriteName();
     AssetManager::LoadSpriteAsset(sheet + ".asset",
                                   {this, [this, sheet](Asset<SpriteAsset>) {
                                        label->SetText(Localize("getBy", "<size=150%>" + SheetTag(sheet) + "</size>"));
                                    }});
+}
+
+void SeasonActivityTab::StartDayTimer() {
+    if (ServerTimeKnown()) {
+        StartTimer(GameManager::I->TicksTillMidnightFromEpoch(GameManager::I->ServerEpochTime()));
+    } else {
+        // Offline the next midnight would be that of 1 January 1970: the reset shows no time.
+        dayLeftCountdown->Clear();
+    }
+}
+
+void SeasonActivityTab::ResumeDayTimer() {
+    if (Manager()->EventStatus() == SeasonEventStatusType::Active) StartDayTimer();
 }
 
 void SeasonActivityTab::SetupItems() {

@@ -58,6 +58,10 @@ private:
     void SetupItems();
     /// The countdown to the daily reset, in unscaled seconds.
     void StartTimer(std::int64_t ticksLeft);
+    /// Counts down to the next daily reset, or shows no time while the server's time is unknown.
+    void StartDayTimer();
+    /// Brings the reset's time back once the connection returns while the tab stays open.
+    void ResumeDayTimer();
 
     static constexpr float OffsetForDaysLeft = 240;  ///< From the foot of the last row to the countdown's middle.
     static constexpr float RowHeights = 370;         ///< A row of three cards and its gap.

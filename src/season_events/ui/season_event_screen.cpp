@@ -257,6 +257,8 @@ void SeasonEventScreen::Initialize(Ref<GameUI> gameUI) {
 void SeasonEventScreen::Open(bool animate) {
     GameScreen::Open(animate);
     EventManager::Events.OnSeasonEventChangeState.Add(this, &SeasonEventScreen::SetTimerBasedOnStatus);
+    // The header's time, left empty offline, comes back with the connection.
+    EventManager::Events.OnInternetAvailable.Add(this, &SeasonEventScreen::SetTimerBasedOnStatus);
     EventManager::UI.OnOrientationChanged.Add(this, &SeasonEventScreen::KeepTabsInStep);
     if (!_currentEventData) return;
     GameUI::I->resourcePanel->Show(true, 3);
@@ -374,6 +376,7 @@ void SeasonEventScreen::OnDeactivated() {
     timeLeftCountdown->Stop();
     eventFinishedCountdown->Stop();
     EventManager::Events.OnSeasonEventChangeState.Remove(this, &SeasonEventScreen::SetTimerBasedOnStatus);
+    EventManager::Events.OnInternetAvailable.Remove(this, &SeasonEventScreen::SetTimerBasedOnStatus);
     EventManager::UI.OnOrientationChanged.Remove(this, &SeasonEventScreen::KeepTabsInStep);
     GameScreen::OnDeactivated();
 }
