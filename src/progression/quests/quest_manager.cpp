@@ -255,6 +255,7 @@ void QuestManager::ClaimQuest(int index) {
     Save().Save(true);
 
     const int reward = questCollection->GetQuestRewardAmount(slot.difficulty);
+    _claimedReward = reward;
     ResourceSave& resources = *SaveManager::I->Resources();
     if (slot.questType == QuestType::Delivery) {
         if (const auto quest = questCollection->GetDeliveryQuestByKey(slot.name)) {

@@ -53,6 +53,8 @@ public:
     int GetQuestReward(int index) const;
     /// A `Completed` slot that has a quest of the catalogue; anything else is left as it is.
     void ClaimQuest(int index);
+    /// The tokens paid by the latest claim; the claim may already have redrawn its slot.
+    int ClaimedReward() const { return _claimedReward; }
     bool RightQuestLocation(int index, const std::string& levelKey) const;
     bool QuestAvailableOnPlanet(int index, const std::string& levelKey) const {
         return RightQuestLocation(index, levelKey);
@@ -85,6 +87,7 @@ private:
     Shared<QuestSystem::GrandPrizeController> _grandPrizeController;
     bool _autoQuestsRerollAvailable = false;
     std::int64_t _secondLeftTillReroll = 0;
+    int _claimedReward = 0;
 };
 
 }  // namespace Qivra::QuestSystem

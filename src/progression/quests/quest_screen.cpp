@@ -322,7 +322,8 @@ void QuestScreen::UpdateRerollButton() {
 
 void QuestScreen::OnQuestClaimed(int index) {
     if (Opened() && index >= 0 && index < std::ssize(questCards)) {
-        const int reward = Manager().GetQuestReward(index);
+        // A claim that lets the due redraw happen has replaced the slot before the screen hears of it.
+        const int reward = Manager().ClaimedReward();
         ResourceFlyAnimator::Fly(ResourceType::Token, reward, questCards[index]->GetTransform()->Position(),
                                  {this, [] {
                                       const Ref<ResourcePanel> panel = GameUI::I->resourcePanel;
