@@ -1,6 +1,7 @@
 #include "characters/npc/npc.h"
 
 #include <algorithm>
+#include <map>
 
 #include "characters/behaviours/approach_behaviour.h"
 #include "characters/behaviours/patrol_behaviour.h"
@@ -25,12 +26,14 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/text/text.h"
 #include "foundation/utilities/collection_ext.h"
 #include "foundation/utilities/transform_ext.h"
 #include "persistence/records/level_save.h"
 #include "persistence/save_manager.h"
 #include "shell/pools/pool_manager.h"
 #include "support/game/character_game.h"
+#include "ui/widgets/info_popup.h"
 #include "world/planet/planet.h"
 
 namespace {
@@ -409,4 +412,28 @@ TEST_F(NpcGame, AHomeStandsWhereItsCampPutsIt) {
     EXPECT_EQ(movement.SpawnPosition(), from(other));
     DestroyNow(other->GetObject());
     EXPECT_EQ(movement.SpawnPosition(), placed);
+}
+
+// The labels of one death stand one unit apart along the world's up axis in drop order, the first two units above the
+// body, whichever of their products arrives first.
+TEST_F(NpcGame, TheLootLabelsOfOneDeathStackOneUnitApartInDropOrder) {
+    const Ref<NPC> grunt = SpawnNpc("Grunt");
+    const Vector3 body =
+        grunt->SkinSet() ? grunt->Skin()->CenterPoint()->Position() : grunt->GetTransform()->Position();
+    grunt->DropLoot({"ProductDataResourceWood", 7}, player.As<Pawn>(), 2);
+    grunt->DropLoot({"ProductDataResourceRock", 4}, player.As<Pawn>(), 1);
+    std::map<std::string, float> heights;
+    ASSERT_TRUE(game.RunUntil([&] {
+        heights.clear();
+        for (const Ref<InfoPopup>& popup : Scenes::FindComponents<InfoPopup>()) {
+            for (const Ref<Text>& text : popup->GetComponentsInChildren<Text>()) {
+                const std::string shown = text->PlainText();
+                if (shown.starts_with("+7") || shown.starts_with("+4"))
+                    heights[shown.substr(0, 2)] = Dot(popup->GetTransform()->Position() - body, Vec3::UP);
+            }
+        }
+        return heights.size() == 2;
+    }));
+    EXPECT_NEAR(heights["+4"], 2, 0.001f);
+    EXPECT_NEAR(heights["+7"], 3, 0.001f);
 }

@@ -64,6 +64,7 @@ int NPC::GetAmountWithBountyEffects(const BountyRecords& bountyEffects, int curr
 
 void NPC::HandleLootDrops(Ref<Player> player) {
     BountyEffects bounties = GetProductBountyEffects(player);
+    int count = 0;
     if (_npcData && _npcData->LootDrops().Enabled()) {
         const std::vector<Products>& options = _npcData->LootDrops().Value();
         // An enabled but empty table drops nothing at all, not even bounties.
@@ -76,21 +77,21 @@ void NPC::HandleLootDrops(Ref<Player> player) {
                 amount = GetAmountWithBountyEffects(bounty->second, amount);
                 bounties.erase(bounty);
             }
-            DropLoot({entry.productKey, amount}, player);
+            DropLoot({entry.productKey, amount}, player, ++count);
         }
     }
     for (const auto& [key, records] : bounties) {
         const int amount = GetAmountWithBountyEffects(records, 0);
-        if (amount != 0) DropLoot({key, amount}, player);
+        if (amount != 0) DropLoot({key, amount}, player, ++count);
     }
 }
 
-void NPC::DropLoot(const ProductInfo& lootDrop, Ref<Pawn> killer) {
+void NPC::DropLoot(const ProductInfo& lootDrop, Ref<Pawn> killer, int count) {
     const Vector3 spawnPosition = CentreOf(*this);
     const Ref<Transform> target = CentreTransformOf(*killer);
     const int dropAmount = lootDrop.amount;
     // The drops go on when the character is pooled meanwhile, so they belong to the object, not to this life.
-    const auto arrived = [this, spawnPosition, target, dropAmount](Asset<ProductData> product) {
+    const auto arrived = [this, spawnPosition, target, dropAmount, count](Asset<ProductData> product) {
         const Ref<SaveManager> saves = SaveManager::I;
         if (!product || !saves || !saves->Resources() || !saves->Items()) return;
         if (const Asset<ResourceData>& resource = product->resourceData) {
@@ -103,10 +104,11 @@ void NPC::DropLoot(const ProductInfo& lootDrop, Ref<Pawn> killer) {
         if (product->toolData) saves->Items()->UnlockTool(product->toolData, {.equip = true, .save = true});
         if (product->armorData) saves->Items()->UnlockArmor(product->armorData, {.equip = true, .save = true});
 
-        const auto pickupLoaded = [this, product, spawnPosition, target, dropAmount](Template<PickupObject> pickup) {
+        const auto pickupLoaded = [this, product, spawnPosition, target, dropAmount,
+                                   count](Template<PickupObject> pickup) {
             if (pickup && dropAmount > 0) ThrowLootPieces(pickup, dropAmount >= 2 ? 2 : 1, spawnPosition, target);
             if (!GetLevel() || !CameraManager::I) return;
-            ShowLootLabel(product, dropAmount, spawnPosition);
+            ShowLootLabel(product, dropAmount, spawnPosition, count);
         };
         product->GetPickupTemplate<PickupObject>({this, pickupLoaded});
     };
@@ -124,14 +126,13 @@ void NPC::ThrowLootPieces(Template<PickupObject> pickup, int pieces, Vector3 spa
     }
 }
 
-void NPC::ShowLootLabel(const Asset<ProductData>& product, int dropAmount, Vector3 spawnPosition) {
+void NPC::ShowLootLabel(const Asset<ProductData>& product, int dropAmount, Vector3 spawnPosition, int count) {
     const std::string amount = "+" + std::to_string(dropAmount);
-    // The labels of one kill, and of kills side by side, stack above each other.
-    const Vector3 position = spawnPosition + Vec3::UP * 2;
+    // The drops of one death stack one unit apart in drop order, whatever order their assets arrive in.
+    const Vector3 position = spawnPosition + Vec3::UP * static_cast<float>(count + 1);
     const auto show = [this, position](const std::string& text) {
         if (GetLevel() && CameraManager::I)
-            GetLevel()->SpawnWorldPopup(text, position,
-                                        {.rotation = CameraManager::I->WorldCameraRotation(), .stacked = true});
+            GetLevel()->SpawnWorldPopup(text, position, {.rotation = CameraManager::I->WorldCameraRotation()});
     };
     if (const Asset<ResourceData>& resource = product->resourceData) {
         const std::string sheet = resource->spriteAsset + "Overlay";

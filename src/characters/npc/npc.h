@@ -86,7 +86,7 @@ public:
     // Loot
     void HandleLootDrops(Ref<Player> player);
     /// `count` is the drop's place in the death's sequence, from 1.
-    void DropLoot(const ProductInfo& lootDrop, Ref<Pawn> killer);
+    void DropLoot(const ProductInfo& lootDrop, Ref<Pawn> killer, int count);
     static BountyEffects GetProductBountyEffects(Ref<Player> player);
     static int GetAmountWithBountyEffects(const BountyRecords& bountyEffects, int currentDropAmount);
 
@@ -105,7 +105,7 @@ private:
     void ForgetRetiredBehaviours();
     void ThrowLootPieces(Template<PickupObject> pickup, int pieces, Vector3 spawnPosition, Ref<Transform> target) const;
     /// "+n" with the product's icon, `count` + 1 units above the body.
-    void ShowLootLabel(const Asset<ProductData>& product, int dropAmount, Vector3 spawnPosition);
+    void ShowLootLabel(const Asset<ProductData>& product, int dropAmount, Vector3 spawnPosition, int count);
 
     std::string currentBehaviourName;
     float _pawnToggleDistanceSqr = 0;  ///< Squared; 0 or less takes the level's.
