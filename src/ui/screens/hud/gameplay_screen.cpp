@@ -376,6 +376,11 @@ void GameplayScreen::RefineryUpgradeButton() {
 }
 
 void GameplayScreen::PauseButton() {
+    // A challenge is left through its own exit button.
+    if (LevelIs(LevelType::Challenge)) {
+        Log::Info("TODO: Are you sure you want to exit? (POPUP)");
+        return;
+    }
     GameManager::I->Pause();
     _gameUI->ShowPauseScreen(GameScreenType::Gameplay);
 }
