@@ -143,8 +143,7 @@ void PawnUI::ToggleUI() {
 
 void PawnUI::SetLevelIndex() {
     if (!_pawn || !PawnData()) return;
-    // Workers never fight: their label keeps to the offline marker.
-    const bool isPlayer = _pawn.Is<Player>() || PawnData()->type == PawnType::Slave;
+    const bool isPlayer = _pawn.Is<Player>();
     levelUI->SetActive(!isPlayer && Remotes::Config().enemyLevelUIEnabled == 1);
     if (isPlayer) return;
 
