@@ -237,6 +237,9 @@ private:
     void StepStage(int step);
     void ApplyStagePosition();
     void RecomputeScaleFactor();
+    /// The content's turn about the tile's up axis, in degrees from 0 to 360.
+    float ContentAngle() const;
+    void SaveContentRotation();
     void SetOutline(float position, float thickness, Color color, float duration, bool force);
     void SetPlusIcon(Color color, float duration, bool force);
     void EnsureOwnMaterial();

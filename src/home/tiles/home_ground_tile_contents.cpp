@@ -369,10 +369,7 @@ void HomeGroundTile::RotateTileContent(float angle, bool callback, bool addAngle
     if (angle == 0) angle = HomeItemData::DEFAULT_ROTATION_ANGLE;
     const Quaternion turn = Quat::Euler(0, angle, 0);
     Content()->SetLocalRotation(addAngle ? Content()->LocalRotation() * turn : turn);
-    float degrees = std::fmod(Quat::EulerAngles(Content()->LocalRotation()).y, 360.0f);
-    if (degrees < 0) degrees += 360;
-    Record()->contentRotation = degrees;
-    SaveManager::I->CurrentLevel()->Save(true);
+    SaveContentRotation();
     // What stands off the middle turns onto other nodes of the walking graph. While the saved contents load, their
     // blocking is still to be read from the record.
     if (_setupCompleted) UpdatePathNodes();
@@ -383,10 +380,22 @@ void HomeGroundTile::ValidateContentRotation() {
     if (!Content()) return;
     const Asset<HomeItemData> item = GetCurrentHomeItemData();
     const float step = item && item->RotationAngle() > 0 ? item->RotationAngle() : HomeItemData::DEFAULT_ROTATION_ANGLE;
-    float angle = std::fmod(Quat::EulerAngles(Content()->LocalRotation()).y, 360.0f);
-    if (angle < 0) angle += 360;
+    const float angle = ContentAngle();
     const float steps = std::nearbyint(angle / step);  // Halves go to the even step.
-    if (std::abs(angle - step * steps) > 0.5f) Content()->SetLocalRotation(Quat::Euler(0, step * steps, 0));
+    if (std::abs(angle - step * steps) <= 0.5f) return;
+    Content()->SetLocalRotation(Quat::Euler(0, step * steps, 0));
+    // The record keeps the turn that stands, or the next load would turn the content back to the one it left.
+    SaveContentRotation();
+}
+
+float HomeGroundTile::ContentAngle() const {
+    const float degrees = std::fmod(Quat::EulerAngles(Content()->LocalRotation()).y, 360.0f);
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+void HomeGroundTile::SaveContentRotation() {
+    Record()->contentRotation = ContentAngle();
+    SaveManager::I->CurrentLevel()->Save(true);
 }
 
 void HomeGroundTile::AddPrestige(int amount) {

@@ -259,6 +259,11 @@ void HomeGroundTile::RemoveWholeTile() {
     _state = StateType::Locked;
     SetState(GetUnlockedState() ? StateType::Unlocked : StateType::Locked, true);
     SetStage(DEFAULT_STAGE, false);
+    // The tile's record goes with it: built again, it starts unturned, with the first variant and the extra content
+    // that its kind remembers, as the next load would show it.
+    if (Content()) Content()->SetLocalRotation(Quat::IDENTITY);
+    _currentVariantIndex = 0;
+    _currentExtraContentIndex = -1;
     HideUI();
     UpdateNeighbourStates();
     Pathfinding& pathfinding = GetLevel()->GetPathfinding();
