@@ -283,5 +283,6 @@ void SpecialOfferReward::UniversalToolCheck() {
     if (!_toolData || config.useUniversalTool != 1) return;
     const ToolType type = _toolData->type;
     if (type != ToolType::Axe && type != ToolType::Pickaxe && type != ToolType::Sword) return;
-    GetObject()->SetActive(static_cast<int>(type) == config.universalToolType);
+    // Only hides: a card that its popup left out, a tool the player has or one of an offer shown before, stays out.
+    if (static_cast<int>(type) != config.universalToolType) GetObject()->SetActive(false);
 }
