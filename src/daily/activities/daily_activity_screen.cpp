@@ -172,7 +172,7 @@ void DailyActivityScreen::StartCountdown(std::int64_t ticks) {
     if (ticks < 1) return;
     newActivitiesCountdown->SetWording([](int seconds) {
         return Localize("newActivitiesTimer", Format("{0}", std::max(seconds / 3600, 0)),
-                        Format("{0:D2}", seconds / 60 % 60));
+                        Format("{0}", seconds / 60 % 60));
     });
     newActivitiesCountdown->CountFor(this, static_cast<double>(ticks / TimeSpan::TICKS_PER_SECOND),
                                      CountdownLabel::Ticking::Unscaled);
