@@ -1,15 +1,20 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "audio_input/camera/camera_manager.h"
 #include "audio_input/camera/game_camera.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/text/text.h"
 #include "shell/levels/level_manager.h"
 #include "support/game/test_game.h"
 #include "travel/maps/data/level_map_camera_data.h"
+#include "travel/maps/panels/planet_pickup_panel.h"
 #include "travel/maps/simple_map/simple_map.h"
 #include "travel/maps/simple_map/simple_map_camera.h"
+#include "ui/core/game_screen.h"
 #include "ui/core/game_ui.h"
 #include "world/level/level.h"
 
@@ -87,4 +92,25 @@ TEST(SimpleMapCamera, ShowsALittleMoreOfThePlanetSidewaysAndTheSameAgainUpright)
     Screen::SetOrientation(Screen::Orientation::Portrait);
     game.Advance(0.1);
     EXPECT_NEAR(lens.orthographicSize, size * 0.9f, 0.06f);
+}
+
+TEST(SimpleMapSecretSlot, CountsTheClaimsOverNoneOfflineAndHidesWhereNoTileKindCarriesSecrets) {
+    const struct {
+        const char* level;
+        bool offline;
+        bool shown;
+    } cases[] = {{"TestMaps", true, true}, {"TestMaps", false, true}, {"TestYard", true, false}};
+    for (const auto& [level, offline, shown] : cases) {
+        TestGame game(
+            {.remote = fmt::format(R"({{"mainMenuActive": 0, "levelSequence": {{"sequence": ["{}"]}}}})", level),
+             .offline = offline});
+        ASSERT_TRUE(game.RunUntilStarted()) << level;
+        GameUI::I->OpenScreen(GameScreenType::SimpleMap);
+        game.Advance(2);
+        const Ref<SimpleMapSecretSlot> slot = GameUI::I->FindScreen<GameScreen>(GameScreenType::SimpleMap)
+                                                  ->GetComponentInChildren<SimpleMapSecretSlot>(true);
+        ASSERT_TRUE(slot) << level;
+        EXPECT_EQ(slot->GetObject()->IsActive(), shown) << level << " offline " << offline;
+        if (shown) EXPECT_EQ(slot->GetObject()->Find("amount")->GetComponent<Text>()->GetText(), "0/0") << level;
+    }
 }

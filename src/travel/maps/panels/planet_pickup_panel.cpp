@@ -60,8 +60,9 @@ void SimpleMapSecretSlot::RefreshAmount() {
     const int claimed = _gameSave ? static_cast<int>(_gameSave->SimpleMapSecretsClaimed().size()) : 0;
     const int total = _secretManager ? _secretManager->SecretAmount() : 0;
     secretAmount->SetText(Format("{0}/{1}", claimed, total));
-    // A map that hides no secrets has nothing to count; the slot comes once some are generated.
-    GetObject()->SetActive(total > 0);
+    // A map without a kind that carries secrets has nothing to count. Offline none is hidden, and the slot still shows
+    // what was claimed, over 0.
+    GetObject()->SetActive(total > 0 || (_secretManager && _secretManager->HasSecretKinds()));
 }
 
 void SimpleMapSecretSlot::ShowTutorial() {

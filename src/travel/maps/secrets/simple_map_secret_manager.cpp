@@ -1,5 +1,6 @@
 #include "travel/maps/secrets/simple_map_secret_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/text.h"
@@ -62,6 +63,13 @@ void SimpleMapSecretManager::UpdateCachedResourceTiles() {
         std::vector<Ref<SimpleMapTile>>& list = _cachedTiles[tile->GetResourceType()];
         if (!CollectionExt::Contains(list, tile)) list.push_back(tile);
     }
+}
+
+bool SimpleMapSecretManager::HasSecretKinds() const {
+    if (!resources) return false;
+    return std::ranges::any_of(_mapTiles, [&](const Ref<SimpleMapTile>& tile) {
+        return tile && CollectionExt::Contains(resources->SecretResourceDatas(), tile->GetResourceType());
+    });
 }
 
 void SimpleMapSecretManager::GenerateRandomSecrets() {

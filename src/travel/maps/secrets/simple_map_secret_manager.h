@@ -37,6 +37,8 @@ public:
     void OnSecretClaim(Ref<SimpleMapTile> tile);
     /// The kinds of this planet that carry secrets, claimed or not.
     int SecretAmount() const { return _secretAmount; }
+    /// Whether a tile of the map, open or not, is of a kind that carries secrets: offline too, where none is hidden.
+    bool HasSecretKinds() const;
     /// What a claim of that kind gives on this planet: the multiplier times its rate per minute.
     static float SecretValue(const Level& level, ResourceType kind);
     Ref<SimpleMapTile> SecretTile(ResourceType kind) const { return _generatedSecretResources.ValueOr(kind); }
