@@ -12,6 +12,8 @@
 #include "foundation/utilities/string_ext.h"
 #include "foundation/utilities/time_parser.h"
 #include "foundation/utilities/vector_ext.h"
+#include "support/test_scene.h"
+#include "support/test_services.h"
 
 namespace {
 
@@ -118,6 +120,44 @@ TEST(TimeTexts, EachStyleKeepsItsUnitsDigitsAndEdges) {
         {TimeParser::ClockText(3'665, 1), "1:01:05"},
         {TimeParser::ClockText(90'000, 1), "1:00:00"},
         {TimeParser::SecondsText(1.5f), "1.50s"},
+    });
+}
+
+// Where each countdown passes from one pair of units to the next: a day or an hour left already reads in that unit,
+// except on the styles that wait for more than a day or an hour; a clock within a day drops whole days.
+TEST(TimeTexts, EachStyleChangesUnitsAtTheDayAndTheHour) {
+    TestServices services;
+    TestScene scene;
+    using namespace TimeParser;
+    const UnitsStyle strict{.wholeUnitReaches = false};
+    const UnitsStyle event{.units = 3, .upperCase = true, .padMinutesAndSeconds = true};
+    ExpectTexts({
+        {DurationText(59), "0:59"},
+        {DurationText(3'599), "59:59"},
+        {DurationText(3'600), "1:00:00"},
+        {DurationText(86'399), "23:59:59"},
+        {DurationText(86'400), "1 day"},
+        {DurationText(90'061), "1 day"},
+        {DurationText(-5), "0:00"},
+        {TwoFieldText(3'599), "59:59"},
+        {TwoFieldText(3'600), "01:00"},
+        {TwoFieldText(86'399), "23:59"},
+        {TwoFieldText(86'400), "1 day"},
+        {UnitsText(3'599, event), "59M 59S"},
+        {UnitsText(3'600, event), "1H 00M 00S"},
+        {UnitsText(86'399, event), "23H 59M 59S"},
+        {UnitsText(86'400, event), "1D 0H 00M"},
+        {UnitsText(0, event), "0M 00S"},
+        {UnitsText(3'601, strict), "1h 0m"},
+        {UnitsText(86'401, strict), "1d 0h"},
+        {UnitsText(86'399), "23h 59m"},
+        {ClockText(3'600), "01:00:00"},
+        {ClockText(86'401, 1), "0:00:01"},
+        {TimerText(86'400), "24:00:00"},
+        {HoursClockText(86'400), "24:00:00"},
+        {HoursMinutesText(86'400), "24h 0m"},
+        {HoursMinutesText(3'599), "0h 59m"},
+        {FloatToTime(3'600), "60 : 00"},
     });
 }
 
