@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "home/editor/home_editor_screen.h"
@@ -88,12 +90,16 @@ void HomeGroundTile::ToggleConstructionLabel() {
 
 Routine HomeGroundTile::UnderConstructionSequence() {
     const Ref<GameManager> game = GameManager::I;
+    bool offline = false;
     while (_underConstructionEndTime != 0) {
         if (!game->InternetIsOn()) {
+            offline = true;
             if (_constructionLabel) _constructionLabel->ShowNoConnection();
             co_yield Wait::Seconds(STEP);
             continue;
         }
+        // The skip that the connection took away comes back with it.
+        if (std::exchange(offline, false) && _constructionLabel) _constructionLabel->UpdateSkip(true);
         if (_underConstructionEndTime < 0) {
             // Nothing that takes time stands on the tile any more: there is nothing to wait for.
             if (GetBuildTimeDuration() < 1) break;

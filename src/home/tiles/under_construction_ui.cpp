@@ -109,6 +109,8 @@ Routine UnderConstructionUI::FillTo(float progress) {
 
 void UnderConstructionUI::ShowNoConnection() {
     progressBarTitleText->SetText("No Connection");
+    // Offline there is no server time to take the half hour from, so the skip goes until the connection is back.
+    skipButton->Disable(true, true);
 }
 
 void UnderConstructionUI::UpdateSkip(bool animate) {
