@@ -91,12 +91,9 @@ void GameplayScreen::HomeEditButton() {
     planet->SetEditMode(HomePlanet::EditModeType::Build);
 }
 
-// The tutorial leads into the editor first and opens its own ways to the shop later; its arrow and dimming would
-// stand over a shop that no step expects.
 void GameplayScreen::HomeMoreButton() {
     const Ref<HomePlanet> planet = LevelManager::CurrentLevel ? LevelManager::CurrentLevel->GetHomePlanet() : nullptr;
     if (!planet || planet->EditMode() != HomePlanet::EditModeType::None) return;
-    if (SaveManager::I->Home()->IsTutorial()) return;
     _gameUI->ShowHomeShopScreen(nullptr);
 }
 
