@@ -9,9 +9,6 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "foundation/utilities/collection_ext.h"
-#include "home/level/home_level.h"
-#include "persistence/records/home_save.h"
-#include "persistence/save_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/levels/level_data.h"
 #include "ui/core/game_ui.h"
@@ -76,9 +73,6 @@ void PauseScreen::Close(bool animate) {
 }
 
 void PauseScreen::ResumeButton() {
-    // Some steps of the home tutorial show the play screen while the planet is still in build mode; the tutorial goes
-    // on only from the screen that the pause left.
-    if (HomeLevel::Current() && SaveManager::I->Home()->IsTutorial()) return _gameUI->OpenScreen(_resumeScreenType);
     ReturnToPlayScreen();
 }
 
