@@ -271,7 +271,7 @@ void HomeEditorRefineryUpgradeTab::Setup(bool fromShop) {
     const bool created = !game.RefineryUpgrades().Find(_refineryData->refineryType);
     _upgradeSaveData = game.GetRefineryUpgrade(_refineryData->refineryType);
     if (created) game.Save(true);
-    _homeEditorScreen->SetTitle(Localize("homeUpgradeTitle", item.Title()));
+    _homeEditorScreen->SetTitle("Upgrade " + item.Title());
     refineryIcon->SetSprite(item.GetSprite());
     for (const Ref<HomeEditorRefineryUpgradeTabCard>& card : upgradeCards) card->Refresh();
     UpdateInfoData();

@@ -117,7 +117,7 @@ void HomeEditorResourceUpgradeTab::Setup(bool fromShop) {
     const Asset<HomeResourceData> data = tile->CurrentResourceData();
     const int tier = tile->CurrentResourceTier();
     const int upgrade = tile->CurrentResourceUpgrade();
-    _homeEditorScreen->SetTitle(Localize("homeUpgradeTitle", data->Title()));
+    _homeEditorScreen->SetTitle("Upgrade " + data->Title());
     const ResourceStep step = data->GetRequirements(tier, upgrade);
     _tierUpgrade = step.tierUpgrade;
     _maxedOut = step.maxedOut;

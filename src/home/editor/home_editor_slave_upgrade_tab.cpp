@@ -252,7 +252,7 @@ void HomeEditorSlaveUpgradeTab::Setup(bool fromShop) {
     const Ref<HomeGroundTile> tile = _homeEditorScreen->SelectedTile();
     if (!tile || !tile->CurrentSlaveData()) return;
     const HomeSlaveData& data = *tile->CurrentSlaveData();
-    _homeEditorScreen->SetTitle(Localize("homeUpgradeTitle", data.Title()));
+    _homeEditorScreen->SetTitle("Upgrade " + data.Title());
     slaveIcon->SetSprite(data.GetSprite());
     const int tier = tile->CurrentSlaveTier();
     const int sum = tile->CurrentSlaveUpgrade();

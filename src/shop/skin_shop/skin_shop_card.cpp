@@ -231,7 +231,7 @@ void SkinShopCard::Refresh() {
         } else {
             progressBar->SetFillAmount(skin.price > 0 ? static_cast<float>(total) / static_cast<float>(skin.price) : 1);
             progressBar->SetColor(progressBarInProgressColor);
-            ShowPriceText("<size=45>" + Localize("skinCollect") + "</size><br>");
+            ShowPriceText("<size=45>collect</size><br>");
         }
     } else if (EventSkin(skin.purchaseType)) {
         requirementsTitleText->SetText(Localize("goToEvent"));

@@ -295,15 +295,15 @@ void SkinShopScreen::UpdateTaskInfo(const CharacterData& skin) {
     const ResourceType type = skin.priceResource;
     const Asset<CharacterData> shown = _selectedCard->Data();
     AssetManager::Assets().LoadResourceData(
-        type, {this, [this, shown](Asset<ResourceData> resource) {
+        type, {this, [this, shown, type](Asset<ResourceData> resource) {
                    if (!resource) return;
                    const std::string sheet = resource->spriteAsset;
                    AssetManager::LoadSpriteAsset(
                        "SpriteAssets/LevelResources/" + sheet + ".asset",
-                       {this, [this, shown, title = resource->title, sheet](Asset<SpriteAsset>) {
+                       {this, [this, shown, type, sheet](Asset<SpriteAsset>) {
                             if (!StillShows(shown)) return;
                             taskTitleText->SetText(Format("{0} {1} {2}", WithoutClosingSeparator(Localize("gather")),
-                                                          Localize(title), Labels::SpriteTag(sheet)));
+                                                          EnumName(type), Labels::SpriteTag(sheet)));
                         }});
                }});
     taskAmountText->SetText(MathExt::GetNumberWithSuffix(total) + "/" + MathExt::GetNumberWithSuffix(skin.price));
