@@ -115,8 +115,6 @@ void ShopScreen::Open(bool animate) {
 
 void ShopScreen::OnOrientationChanged(Screen::Orientation orientation) {
     SetOrientationCategoryButtons();
-    // The other orientation's tabs start from the first; the chosen one stays in view.
-    ScrollTabsTo(_tabIndex);
 }
 
 void ShopScreen::ScrollTabsTo(int index) {
