@@ -139,7 +139,7 @@ void InventoryResourceModule::SetupSelectedResource() {
     const ResourceType type = _selectedItem->GetResourceType();
     const auto show = [this, type, item = _selectedItem](Asset<ResourceData> data) {
         if (!data || item != _selectedItem) return;
-        selectedResourceTitle->SetText(Localize(data->title));
+        selectedResourceTitle->SetText(Localize(ToLower(EnumName(type))));
         selectedResourceAmountText->SetText(Format("{0:N0}", item->Amount()));
         Icons::Load(selectedResourceIcon, type);
         searchButton->SetActive(data->canBeTracked && LevelManager::CurrentLevelData()->Type() != LevelType::Home);
