@@ -143,39 +143,41 @@ TEST_F(Combat, ABossFightStopsThePlayersRegeneration) {
     EXPECT_TRUE(player->Health()->IsFullHealth());
 }
 
-TEST_F(Combat, DamageNumbersOfQuickHitsGoUnderEachOtherAndStayUnderTheHealthBadge) {
+TEST_F(Combat, DamageNumbersOfQuickHitsAllShowOneAndAQuarterUnderTheBadgeAndNeverRiseIntoIt) {
     const Ref<Pawn> attacker = SpawnPawn();
     const Ref<Transform> billboard = player->Billboard();
     ASSERT_TRUE(billboard);
-    // The shown numbers' heights over the badge, along its up, highest first.
+    // Heights over the badge's middle, along its up: where each shown number was placed, and where its text is now.
+    const auto along = [&](const Ref<Transform>& shown) {
+        return Dot(shown->Position() - billboard->Position(), billboard->Up());
+    };
+    const auto placed = [&] {
+        std::vector<float> found;
+        for (const Ref<InfoPopup>& popup : billboard->GetObject()->GetComponentsInChildren<InfoPopup>())
+            found.push_back(along(popup->GetTransform()));
+        return found;
+    };
     const auto heights = [&] {
         std::vector<float> found;
         for (const Ref<Text>& text : billboard->GetObject()->GetComponentsInChildren<Text>())
-            if (text->GetTransform()->GetComponentInParents<InfoPopup>())
-                found.push_back(Dot(text->GetTransform()->Position() - billboard->Position(), billboard->Up()));
-        std::ranges::sort(found, std::greater{});
+            if (text->GetTransform()->GetComponentInParents<InfoPopup>()) found.push_back(along(text->GetTransform()));
         return found;
     };
     for (int hit = 0; hit < 3; ++hit) {
         player->Combat()->Damage(1, AttackType::Melee, attacker);
         game.Step();
     }
-    std::vector<float> shown = heights();
+    const std::vector<float> shown = placed();
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_NEAR(shown[0], -1.25f, 0.1f);
-    for (int below = 1; below < 3; ++below) EXPECT_GT(shown[below - 1] - shown[below], 0.55f) << below;
+    for (size_t number = 0; number < shown.size(); ++number) EXPECT_NEAR(shown[number], -1.25f, 0.001f) << number;
 
     // A number rises a little, never into the badge, whose bar reaches 0.17 below its middle.
-    float highest = shown[0];
+    float highest = -1.25f;
     for (int frame = 0; frame < 90; ++frame, game.Step())
         for (const float height : heights()) highest = std::max(highest, height);
+    EXPECT_GT(highest, -1.25f) << "the numbers rise";
     EXPECT_LT(highest, -0.5f);
-    ASSERT_TRUE(heights().empty());
-    player->Combat()->Damage(1, AttackType::Melee, attacker);
-    game.Step();
-    shown = heights();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NEAR(shown[0], -1.25f, 0.1f) << "the place of a faded number is free again";
+    EXPECT_TRUE(heights().empty());
 }
 
 TEST_F(Combat, ADamageNumberGoesBelowTheBadgeOfACharacterInFrontOfItAndBackWhenTheBadgeHides) {

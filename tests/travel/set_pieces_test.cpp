@@ -10,8 +10,11 @@
 #include "support/test_scene.h"
 #include "travel/gibs/gib_group.h"
 #include "travel/hub/hub_portal_ui.h"
+#include "travel/kraken/kraken.h"
+#include "travel/kraken/kraken_leg.h"
 #include "travel/movers/arc_leg.h"
 #include "travel/set_pieces/rotatable_handle.h"
+#include "ui/widgets/info_popup.h"
 #include "world/level/level.h"
 
 namespace {
@@ -122,6 +125,28 @@ TEST(RotatableHandle, WidensTheReachOfAnAuthoredArmWhileThePlayerPushesIt) {
     EXPECT_FLOAT_EQ(reach->Radius(), radius + 0.5f);
     handle->OnInteractionExit(level.GetPlayer());
     EXPECT_FLOAT_EQ(reach->Radius(), radius);
+}
+
+TEST(KrakenLeg, ShowsTheNumberOfEveryQuickHitOneAndAQuarterUnderItsBadge) {
+    TestGame game({.remote = R"({"mainMenuActive": 0, "levelSequence": {"sequence": ["TestSetPieces"]}})"});
+    ASSERT_TRUE(game.RunUntilStarted());
+    const Ref<SceneObject> kraken = LevelManager::CurrentLevel->GetObject()->Find("Kraken");
+    ASSERT_TRUE(kraken);
+    kraken->GetComponent<Kraken>()->Activate();
+    game.Step();
+    const Ref<SceneObject> leg = kraken->Find("leg1");
+    for (int hit = 0; hit < 3; ++hit) {
+        leg->GetComponent<KrakenLeg>()->Damage(1, AttackType::Melee, nullptr);
+        game.Step();
+    }
+    const auto numbers = leg->GetComponentsInChildren<InfoPopup>();
+    ASSERT_EQ(numbers.size(), 3u);
+    // Each number stands with the badge it was shown under.
+    for (const Ref<InfoPopup>& number : numbers) {
+        const Ref<Transform> badge = number->GetTransform()->Parent();
+        EXPECT_NEAR(Dot(number->GetTransform()->Position() - badge->Position(), badge->Up()), -1.25f, 0.001f);
+        EXPECT_NEAR(Distance(number->GetTransform()->Position(), badge->Position()), 1.25f, 0.001f);
+    }
 }
 
 TEST(GibGroup, FreesItsPiecesAndEvensTheirScale) {

@@ -163,8 +163,5 @@ void PawnCombat::ShowDamageNumber(int amount) {
                                        {.popupTemplate = popup,
                                         .rotation = CameraManager::I->WorldCameraRotation(),
                                         .scale = Vec3::ONE,
-                                        .parent = billboard,
-                                        // Numbers of quick hits go under each other, keeping clear of the badge.
-                                        .stacked = true,
-                                        .stackStep = -billboard->Up() * DAMAGE_NUMBER_STEP});
+                                        .parent = billboard});
 }

@@ -11,8 +11,6 @@ class IAttackable;
 class PawnCombat : public PawnComponent {
 public:
     static constexpr int STUN_ANIMATION_ID = 420;
-    /// How far a damage number goes down from one still showing: a little more than its text is high.
-    static constexpr float DAMAGE_NUMBER_STEP = 0.6f;
 
     void OnUpdate(float deltaTime) override;
 

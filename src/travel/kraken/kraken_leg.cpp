@@ -6,7 +6,6 @@
 #include "audio_input/haptics/vibration.h"
 #include "audio_input/sound/sound_manager.h"
 #include "characters/attributes/pawn_attributes.h"
-#include "characters/combat/pawn_combat.h"
 #include "characters/movement/pawn_movement.h"
 #include "characters/player/player.h"
 #include "engine/animation/animator.h"
@@ -230,9 +229,7 @@ void KrakenLeg::ShowDamage(float damage) const {
                                          {.popupTemplate = AssetManager::Assets().infoPopupWorldDamageDefault,
                                           .rotation = CameraManager::I->WorldCameraRotation(),
                                           .scale = Vec3::ONE,
-                                          .parent = billboard,
-                                          .stacked = true,
-                                          .stackStep = -billboard->Up() * PawnCombat::DAMAGE_NUMBER_STEP});
+                                          .parent = billboard});
 }
 
 void KrakenLeg::Cut() {

@@ -79,10 +79,6 @@ public:
         std::optional<Vector3> scale;
         Ref<Transform> parent;
         Action<> callback;  ///< When the popup has ended.
-        /// Moved on by `stackStep` from each stacked popup near it that still shows, so that several shown at once
-        /// stay readable.
-        bool stacked = false;
-        Vector3 stackStep = Vec3::UP * 1.3f;  ///< World units; the plain popup's label is about a unit high.
     };
 
     static constexpr float POOL_CLEANUP_COOLDOWN = 20;  ///< Seconds of game time.
@@ -260,8 +256,6 @@ private:
 
     void OnLateFrame() override;
     void OnPhysicsStep() override;
-    /// The first free place in the stack of popups shown near `base`, which it then takes for `showsFor` seconds.
-    Vector3 StackPopup(Vector3 base, const PopupOptions& options, float showsFor);
 
     Asset<LevelPlanetData> _levelPlanetData;
     std::vector<Ref<SceneObject>> batchables;
@@ -299,15 +293,6 @@ private:
     std::unique_ptr<DynamicPortal> _dynamicPortal;
     std::unique_ptr<KdTree<Pawn>> _activePawnsTree;
     std::vector<Ref<Pawn>> _activePawns;
-    /// The stacked world popups that still show: where they were asked for, the step they took, and until when.
-    struct StackedPopup {
-        Ref<Transform> parent;  ///< What the popup moves with, if anything.
-        Vector3 base;           ///< In the parent's space when there is one.
-        int step = 0;
-        float until = 0;       ///< Game time.
-        Vector3 Base() const;  ///< In the world, now.
-    };
-    std::vector<StackedPopup> _stackedPopups;
 
     Shared<LevelData> _data;
     bool _initialized = false;

@@ -4,7 +4,6 @@
 #include "characters/pets/pet_records.h"
 #include "characters/pets/pet_repository.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/utilities/transform_ext.h"
 #include "persistence/records/game_save.h"
@@ -43,7 +42,6 @@ void Level::SpawnWorldPopup(const std::string& text, Vector3 position, const Pop
     const Template<InfoPopup> original =
         options.popupTemplate ? options.popupTemplate : AssetManager::Assets().infoPopupWorld;
     const Transform& authored = *original->GetTransform();
-    if (options.stacked) position = StackPopup(position, options, original->ShowDuration());
     const Ref<InfoPopup> popup = PoolManager::Spawn(original);
     popup->Show(position, options.rotation.value_or(authored.LocalRotation()),
                 options.scale.value_or(authored.LocalScale()), options.parent, text,
@@ -51,25 +49,6 @@ void Level::SpawnWorldPopup(const std::string& text, Vector3 position, const Pop
                      callback();
                      PoolManager::Return(original, popup);
                  }});
-}
-
-Vector3 Level::StackPopup(Vector3 base, const PopupOptions& options, float showsFor) {
-    constexpr float NEAR = 1.5f;
-    const float now = Time::Now();
-    std::erase_if(_stackedPopups, [now](const StackedPopup& shown) { return now > shown.until; });
-    int step = 0;
-    // A popup that moves with a character is compared where the character is now, not where it was hit.
-    const auto taken = [&](const StackedPopup& shown) {
-        return shown.step == step && Distance(shown.Base(), base) < NEAR;
-    };
-    while (std::ranges::any_of(_stackedPopups, taken)) ++step;
-    const Ref<Transform>& parent = options.parent;
-    _stackedPopups.push_back({parent, parent ? parent->InverseTransformPoint(base) : base, step, now + showsFor});
-    return base + options.stackStep * static_cast<float>(step);
-}
-
-Vector3 Level::StackedPopup::Base() const {
-    return parent ? parent->TransformPoint(base) : base;
 }
 
 void Level::SpawnPet() {

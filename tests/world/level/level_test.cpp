@@ -190,29 +190,6 @@ TEST(LevelCameraRig, LeadsWhereThePlayerSteersAndFollowsHimRoundThePlanet) {
     EXPECT_GT(camera->LocalPosition().z, atRest.z + 1);
 }
 
-TEST(Level, StacksTheWorldPopupsThatShowAtOnceNearOnePlace) {
-    TestGame game(OnTestLevel());
-    ASSERT_TRUE(game.RunUntilStarted());
-    Level& level = CurrentLevel();
-    const Vector3 spot = level.PlayerPosition();
-    const auto show = [&](const std::string& holderName, Vector3 at) {
-        const Ref<SceneObject> holder = SceneObject::Create(holderName, level.GetTransform());
-        level.SpawnWorldPopup("+1", at, {.parent = holder->GetTransform(), .stacked = true});
-        return holder->GetTransform()->Child(0)->Position();
-    };
-    const Vector3 first = show("first", spot);
-    const Vector3 second = show("second", spot + Vector3(0.3f, 0, 0));
-    const Vector3 apart = show("apart", spot + Vector3(5, 0, 0));
-    EXPECT_NEAR(second.y - first.y, 1.3f, 0.001f);
-    EXPECT_NEAR(apart.y, spot.y, 0.001f);
-    // Once they have gone, the place is free again; without stacking a popup is put where it is asked for.
-    game.Advance(2);
-    EXPECT_NEAR(show("later", spot).y, spot.y, 0.001f);
-    const Ref<SceneObject> plain = SceneObject::Create("plain", level.GetTransform());
-    level.SpawnWorldPopup("+1", spot, {.parent = plain->GetTransform()});
-    EXPECT_NEAR(plain->GetTransform()->Child(0)->Position().y, spot.y, 0.001f);
-}
-
 TEST(Level, JoinsItsStillSceneryIntoBatchesWhenSetUpAndLeavesTheRestAlone) {
     TestScene scene;
     const Ref<Level> level = scene.Build<Level>(R"({Level: {batchables: [rocks]}, children: [
