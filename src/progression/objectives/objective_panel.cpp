@@ -71,7 +71,6 @@ void ObjectivePanel::Describe(Fields& fields) {
     fields("rewardText", rewardText);
     fields("animator", animator);
     fields("ticketSprite", ticketSprite);
-    fields("exitDungeonSprite", exitDungeonSprite);
     fields("animatorEventHandler", animatorEventHandler);
     fields.Optional("preview", preview);
     fields.Optional("previewIcon", previewIcon);
@@ -137,10 +136,6 @@ bool ObjectivePanel::OnObjectiveLevel() const {
     return _currentObjectiveData.requirementLevelKey == LevelManager::CurrentLevelId();
 }
 
-bool ObjectivePanel::LeavingDungeon() const {
-    return !OnObjectiveLevel() && !IsDungeonLevel(_currentObjectiveData.requirementLevelKey);
-}
-
 bool ObjectivePanel::IsDungeonLevel(const std::string& levelKey) {
     const auto planet = AssetManager::Assets().GetLevelPlanetData(levelKey);
     return planet && planet->type == PlanetType::Dungeon;
@@ -170,8 +165,6 @@ void ObjectivePanel::SetObjective(const ObjectiveData& objective) {
 
 void ObjectivePanel::UpdateRequirements() {
     const ObjectiveData& objective = _currentObjectiveData;
-    // What is gathered down here counts as well: a gather objective keeps its icon and its count.
-    if (LeavingDungeon() && objective.requirementType != Requirement::Gather) return ShowWayOut();
     switch (objective.requirementType) {
         case Requirement::Complete:
             SetTitleText(Joined("complete", Localized("construction")));
@@ -239,14 +232,6 @@ void ObjectivePanel::ShowEquipmentRequirement(bool tool) {
                                        true);
 }
 
-/// Neither the objective's icon nor what it needs has anything to do down here.
-void ObjectivePanel::ShowWayOut() {
-    SetTitleText({});
-    objectiveResourcePanel->SetActive(false);
-    requirementIcon->SetSprite(exitDungeonSprite);
-    PopRequirementIcon();
-}
-
 void ObjectivePanel::ShowEnemyPreview() {
     if (!preview) return PopRequirementIcon();
     const int serial = _objectiveSerial;
@@ -293,14 +278,11 @@ void ObjectivePanel::SetTitleText(const std::string& builtTitle) {
 
 void ObjectivePanel::PopRequirementIcon() {
     const Requirement type = _currentObjectiveData.requirementType;
-    const bool leaving = LeavingDungeon();
-    const bool tool = type == Requirement::UpgradeTool && !leaving;
-    const bool enemy = type == Requirement::Kill && !leaving;
     const auto iconRect = requirementIcon->GetRectTransform();
-    iconRect->SetSizeDelta(tool ? toolIconSize : otherIconSize);
-    iconRect->SetLocalEulerAngles({0, 0, tool ? -45.0f : 0.0f});
-    requirementIcon->SetEnabled(!enemy);
-    if (previewIcon) previewIcon->SetEnabled(enemy);
+    iconRect->SetSizeDelta(type == Requirement::UpgradeTool ? toolIconSize : otherIconSize);
+    iconRect->SetLocalEulerAngles({0, 0, type == Requirement::UpgradeTool ? -45.0f : 0.0f});
+    requirementIcon->SetEnabled(type != Requirement::Kill);
+    if (previewIcon) previewIcon->SetEnabled(type == Requirement::Kill);
     _iconPopProcess.Run(
         TransitionLocalScale(requirementIconPanel, AssetManager::Curves().objectiveIconPop).GetTransition(true));
 }

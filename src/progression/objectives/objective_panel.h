@@ -91,9 +91,6 @@ private:
     template <class PieceData>
     void ShowRefineryRequirements(const std::string& pieceAddress);
     bool OnObjectiveLevel() const;
-    /// In a dungeon, with the objective up on the planet: the card only shows the way out.
-    bool LeavingDungeon() const;
-    void ShowWayOut();
 
     // The claim, in the order of the animator's events.
     Routine ClaimRoutine();
@@ -117,7 +114,6 @@ private:
     Ref<Text> rewardText;
     Ref<Animator> animator;
     Asset<Sprite> ticketSprite;
-    Asset<Sprite> exitDungeonSprite;
     Ref<AnimatorEventHandler> animatorEventHandler;
     Ref<Qivra::UI::Elements::TemplatePreview> preview;
     Ref<RawImage> previewIcon;
