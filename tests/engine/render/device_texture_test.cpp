@@ -49,6 +49,32 @@ GLuint DeviceId(Texture& texture) {
     return static_cast<GLuint>(id);
 }
 
+/// A program that draws one triangle over the whole target in the first channel of the texture bound to unit 0, read
+/// at the middle of its first row.
+GLuint SampleProgram() {
+    const auto stage = [](GLenum type, const char* source) {
+        const GLuint shader = glCreateShader(type);
+        const char* texts[] = {"#version 300 es\n", source};
+        glShaderSource(shader, 2, texts, nullptr);
+        glCompileShader(shader);
+        return shader;
+    };
+    const GLuint program = glCreateProgram();
+    const GLuint vertex = stage(GL_VERTEX_SHADER, R"(
+        void main() { gl_Position = vec4(vec2(gl_VertexID == 1 ? 3 : -1, gl_VertexID == 2 ? 3 : -1), 0, 1); })");
+    const GLuint fragment = stage(GL_FRAGMENT_SHADER, R"(
+        precision mediump float;
+        uniform sampler2D page;
+        out vec4 colour;
+        void main() { colour = vec4(texture(page, vec2(0.5, 0.0)).r); })");
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    return program;
+}
+
 /// A picture of random bytes, opaque and not, and of odd sides.
 Bitmap Noise(int width, int height, int seed) {
     std::mt19937 random(seed);
@@ -439,6 +465,63 @@ TEST(DeviceTextures, AnAlphaPictureSendsTheRowsThatChangedWhereTheyLie) {
     fill(4, 11, 20, 4, 3);
     fill(33, 17, 4, 3, 4);
     EXPECT_TRUE(std::ranges::equal(sent(), page.Pixels()));
+}
+
+// A page that changes after draws of the frame being drawn read it is made anew, from the rows that it holds: changed
+// in place, the software renderer would first wait for every one of those draws to be rasterised. The draws read it
+// as it was, and those after the change read the change.
+TEST(DeviceTextures, APageChangedAfterTheFrameReadItDoesNotWaitForThoseDraws) {
+    const DeviceWindow window;
+    constexpr Vector2Int SIZE{64, 16};
+    constexpr int SIDE = 2048;
+    constexpr int DRAWS = 60;
+    Texture page(SIZE.x, SIZE.y, Texture::Format::Alpha);
+    const auto fill = [&](int y, std::uint8_t value) {
+        const std::vector<std::uint8_t> row(SIZE.x, value);
+        page.SetPixels(0, y, SIZE.x, 1, row.data());
+    };
+    fill(0, 1);
+    GLuint target = 0, picture = 0;
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    picture = Gl::CreateTexture({SIDE, SIDE}, GL_RGBA8);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+    glViewport(0, 0, SIDE, SIDE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const GLuint program = SampleProgram();
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "page"), 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glActiveTexture(GL_TEXTURE0);
+    {
+        const Gl::SendingHeld frame;
+        Gl::BindTexture(&page);
+        for (int draw = 0; draw < DRAWS; ++draw) glDrawArrays(GL_TRIANGLES, 0, 3);
+        const GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        fill(0, 3);
+        fill(9, 7);
+        Gl::BindTexture(&page);
+        EXPECT_EQ(glClientWaitSync(drawn, 0, 0), static_cast<GLenum>(GL_TIMEOUT_EXPIRED))
+            << "changing the page waited for the draws that read it";
+        glDeleteSync(drawn);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glFinish();
+    // Each draw before the change added 1, the one after it 3.
+    std::uint8_t pixel[4] = {};
+    glReadPixels(SIDE / 2, SIDE / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], DRAWS + 3);
+    std::vector<std::uint8_t> red;
+    const std::vector<std::uint8_t> read = ReadLevel(DeviceId(page), 0, {SIZE.x, page.HeightOnDevice()});
+    for (std::size_t i = 0; i < read.size(); i += 4) red.push_back(read[i]);
+    EXPECT_TRUE(std::ranges::equal(red, page.HeldPixels()));
+    glDeleteProgram(program);
+    glDeleteTextures(1, &picture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &target);
 }
 
 // A page filled from the top is held on the device down to a clear row below those written, at its height halved as

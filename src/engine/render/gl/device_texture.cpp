@@ -177,6 +177,32 @@ struct PaintedAhead {
 
 namespace {
 
+/// The frames being drawn (`SendingHeld`), numbered as each begins, so that a texture knows whether draws of the frame
+/// under way read it.
+class DrawnFrames {
+public:
+    void Begin() {
+        const std::lock_guard lock(_mutex);
+        ++_open;
+        _current = ++_begun;
+    }
+    void End() {
+        const std::lock_guard lock(_mutex);
+        if (--_open == 0) _current = 0;
+    }
+    /// The number of the frame being drawn, or 0 while none is.
+    int Current() {
+        const std::lock_guard lock(_mutex);
+        return _current;
+    }
+
+private:
+    std::mutex _mutex;
+    int _begun = 0;
+    int _open = 0;
+    int _current = 0;
+};
+
 /// The pictures painted ahead, in the order in which they were painted, for a window's thread to send to the device
 /// with a context of its own, which shares its objects with the drawing one, while the window is open. Those painted
 /// while none sends wait for the next that does; and the textures that no frame took on are handed back here, to be
@@ -443,16 +469,21 @@ public:
     }
 
     void Bind(Texture& texture) {
+        const int frame = ProcessWide<DrawnFrames>().Current();
+        const Texture::Rows rows = texture.TakeChangedRows();
+        const bool changed = rows.end > rows.first;
         // One filled from the top that now needs more rows is made anew, from every row that it holds down to there.
-        if (texture.HeightOnDevice() > _height) {
+        // So is one that changed after draws of the frame being drawn read it: the software renderer changes a texture
+        // in place only once every draw that reads it has been rasterised, and the frame would wait for those.
+        if (texture.HeightOnDevice() > _height || (changed && frame != 0 && _readIn == frame)) {
             glDeleteTextures(1, &_id);
             DeviceBytes made = Prepare(texture, {0, texture.HeightOnDevice()});
             Make(texture, made);
-            return;
+        } else {
+            glBindTexture(GL_TEXTURE_2D, _id);
+            if (changed) Send(Shape(texture), Prepare(texture, rows));
         }
-        glBindTexture(GL_TEXTURE_2D, _id);
-        if (Texture::Rows rows = texture.TakeChangedRows(); rows.end > rows.first)
-            Send(Shape(texture), Prepare(texture, rows));
+        _readIn = frame;
     }
 
 private:
@@ -485,6 +516,7 @@ private:
 
     GLuint _id = 0;
     int _height = 0;  ///< The rows from the top that it holds.
+    int _readIn = 0;  ///< The frame being drawn when it was last bound, or 0 for none.
 };
 
 /// What a draw without a picture samples. It is two texels square, with a level of one below, so that the software
@@ -559,9 +591,11 @@ void SendAhead(std::stop_token stop) {
 
 SendingHeld::SendingHeld() {
     ProcessWide<AheadSender>().Hold(true);
+    ProcessWide<DrawnFrames>().Begin();
 }
 
 SendingHeld::~SendingHeld() {
+    ProcessWide<DrawnFrames>().End();
     ProcessWide<AheadSender>().Hold(false);
 }
 
