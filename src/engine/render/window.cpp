@@ -11,6 +11,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/render/gl/device_texture.h"
 #include "engine/render/gl/frame_renderer.h"
+#include "engine/render/gl/framebuffer.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -251,6 +252,9 @@ void Window::State::Open() {
 
 void Window::State::HandOver() {
     if (std::exchange(handedOver, true)) return;
+    // The first frames' targets, whose new memory the thread that sends pictures meets while the game's start goes on.
+    Gl::MakeTargetsAhead(
+        {.screen = Screen::Size(), .world = Screen::Resolution(), .samples = Quality::Current().antiAliasing});
     const std::optional<std::string> common = Content::ReadFile("shaders/common.glsl");
     std::vector<std::string> sources;
     for (const Gl::ProgramKey& key : Gl::FrameRenderer::AheadPrograms()) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,8 +13,12 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "engine/render/gl/device_texture.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/quality.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 
@@ -387,6 +392,42 @@ TEST(DeviceTextures, AFrameWaitsForThePictureBeingSentAndNoneIsSentDuringIt) {
             ASSERT_EQ(sentCount(), before) << "a picture was sent during frame " << frame;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// The targets of the first frames are made on the thread that sends pictures, once the window is asked for, at the
+// screen's size and the world's: the drawing thread's first targets of those sizes take them on and meet none of their
+// new memory, as one of another size does, and each draws as any other.
+TEST(DeviceTextures, TheFirstTargetsAreMadeOnTheSendingThread) {
+    Screen::SetSize(600, 1000);
+    const DeviceWindow window;
+    // What that thread is given to do comes before the pictures that it sends.
+    Texture picture(8, 8, [] { return Bitmap(8, 8, Color::WHITE); }, true);
+    picture.PaintAhead();
+    ASSERT_TRUE(WaitUntilSent(picture));
+    const auto faultsMaking = [](auto make) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_THREAD, &before);
+        auto made = make();
+        getrusage(RUSAGE_THREAD, &after);
+        return std::pair(std::move(made), after.ru_minflt - before.ru_minflt);
+    };
+    const int samples = Quality::Current().antiAliasing;
+    auto [screen, screenFaults] =
+        faultsMaking([] { return std::make_unique<Gl::Framebuffer>(Screen::Size(), Gl::Framebuffer::DepthWhenOwn{}); });
+    auto [world, worldFaults] =
+        faultsMaking([&] { return std::make_unique<Gl::Framebuffer>(Screen::Resolution(), samples); });
+    auto [other, otherFaults] = faultsMaking(
+        [&] { return std::make_unique<Gl::Framebuffer>(Screen::Resolution() + Vector2Int(1, 0), samples); });
+    // A page of 4 KB of the 7 MB of the other's colour, depth and stencil in a hundred.
+    EXPECT_GT(otherFaults, 17);
+    EXPECT_LT(screenFaults + worldFaults, otherFaults / 10);
+    for (const Gl::Framebuffer* target : {screen.get(), world.get(), other.get()}) {
+        if (target->Samples() > 0) continue;
+        target->Bind();
+        Gl::Clear(GL_COLOR_BUFFER_BIT, Color::GREEN);
+        const Color32 corner = target->Read().At(target->Size().x - 1, 0);
+        EXPECT_EQ(std::tuple(corner.r, corner.g, corner.b), std::tuple(0, 255, 0));
     }
 }
 

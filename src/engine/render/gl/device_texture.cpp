@@ -227,7 +227,8 @@ public:
         const int run = ++_run;
         _running = true;
         for (;;) {
-            _changed.wait(lock, stop, [this] { return _held == 0 && (!_painted.empty() || !_left.empty()); });
+            _changed.wait(lock, stop,
+                          [this] { return _held == 0 && (!_work.empty() || !_painted.empty() || !_left.empty()); });
             // Read once, under the lock: what is handed back after this run has stopped goes with its context, and a
             // stop asked for while a picture is sent ends the next turn, which takes what was handed back meanwhile.
             const bool stopping = stop.stop_requested();
@@ -235,8 +236,10 @@ public:
             // The last turn too waits for the frame: the device is the frame's until it is drawn.
             _changed.wait(lock, [this] { return _held == 0; });
             std::vector<Left> left = std::exchange(_left, {});
+            std::vector<std::function<void()>> work = std::exchange(_work, {});
+            if (stopping) work.clear();
             std::weak_ptr<PaintedAhead> next;
-            if (!stopping && !_painted.empty()) {
+            if (!stopping && work.empty() && !_painted.empty()) {
                 next = std::move(_painted.front());
                 _painted.pop_front();
             }
@@ -246,6 +249,7 @@ public:
                 glDeleteSync(fence);
                 glDeleteTextures(1, &id);
             }
+            for (const std::function<void()>& each : work) each();
             if (std::shared_ptr<PaintedAhead> painted = next.lock()) painted->Send(run);
             // Every texture sent is complete before the context that made it goes.
             if (stopping) glFinish();
@@ -254,6 +258,14 @@ public:
             _changed.notify_all();
             if (stopping) return;
         }
+    }
+
+    void AddWork(std::function<void()> work) {
+        {
+            std::lock_guard lock(_mutex);
+            _work.push_back(std::move(work));
+        }
+        _changed.notify_all();
     }
 
     /// A frame that begins while a picture is sent waits until it is sent.
@@ -295,6 +307,7 @@ private:
     std::deque<std::weak_ptr<PaintedAhead>> _painted;
     std::size_t _pruneAt = PRUNED_FROM;
     std::vector<Left> _left;
+    std::vector<std::function<void()>> _work;
     int _run = 0;
     bool _running = false;
     int _held = 0;  ///< Frames being drawn.
@@ -587,6 +600,10 @@ void StopPaintingAhead() {
 
 void SendAhead(std::stop_token stop) {
     ProcessWide<AheadSender>().Run(std::move(stop));
+}
+
+void DoAhead(std::function<void()> work) {
+    ProcessWide<AheadSender>().AddWork(std::move(work));
 }
 
 SendingHeld::SendingHeld() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stop_token>
 #include <vector>
@@ -51,6 +52,10 @@ public:
     SendingHeld& operator=(const SendingHeld&) = delete;
     ~SendingHeld();
 };
+/// Runs `work` on the thread that sends pictures ahead, with its context current, as it would send one: before the
+/// pictures that wait to be sent, and never while a frame is drawn. Work given while nothing sends waits for the next
+/// window's thread that does; that of a window that closes first is dropped.
+void DoAhead(std::function<void()> work);
 /// Whether the sending thread made the device's texture of a picture painted ahead, in the context that it still shares
 /// with the drawing one, so that its first frame takes it on.
 bool SentAhead(Texture& texture);

@@ -51,6 +51,18 @@ private:
     GLuint _attachedDepth = 0;
 };
 
+/// The targets that a window's first frames draw into: the screen's colour, and the world's colour with its depth and
+/// stencil, of `samples` where it has more than one.
+struct TargetSizes {
+    Vector2Int screen;
+    Vector2Int world;
+    int samples = 0;
+};
+/// Makes the buffers of those targets ahead, on the thread that sends pictures ahead (`DoAhead`): the first target of
+/// each of those that the drawing thread then makes, of the same size and samples, takes them on, so that it does not
+/// meet their new memory in its first frame. Those that no target takes go with the context.
+void MakeTargetsAhead(const TargetSizes& sizes);
+
 /// Clears buffers of the bound target, whatever the masks were.
 void Clear(GLbitfield buffers, Color color = Color::CLEAR);
 
