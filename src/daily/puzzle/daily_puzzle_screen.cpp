@@ -103,7 +103,6 @@ void DailyPuzzleScreen::Describe(Fields& fields) {
     fields("chestImages", chestImages);
     fields("activeAd", activeAd);
     fields("disabledAd", disabledAd);
-    fields("vipPiece", vipPiece);
     fields("puzzlePieces", puzzlePieces);
     fields("puzzleParticles", puzzleParticles);
     fields.Inspect("currentProgressCount", _currentProgressCount);
@@ -274,9 +273,7 @@ void DailyPuzzleScreen::SetAdButtonGraphics(bool onCooldown) {
     }
     adButtonLabel->SetText(Localize("freePiece"));
     adButton->Enable(true);
-    // A VIP member's piece plays no advertisement, and its button says so.
-    const Asset<Sprite>& icon = SaveManager::I->Game()->VipActivated() && vipPiece ? vipPiece : activeAd;
-    if (icon) adButtonImage->SetSprite(icon);
+    if (activeAd) adButtonImage->SetSprite(activeAd);
 }
 
 void DailyPuzzleScreen::StartAdTimer(int secondsLeft) {
@@ -297,14 +294,12 @@ void DailyPuzzleScreen::AdButtonPressed() {
     if (ShowsAllPieces() || !_isActive) return;
     // An advertisement piece needs a spot of its own, as a bought one does.
     if (Save().PuzzleElements() >= DailyPuzzle::EmptyPuzzleSpots()) return;
-    const Action<> givePiece{this, [this] {
-                                 EventManager::Events.OnPuzzlePieceGathered.Raise();
-                                 EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
-                                 SetAdOnCooldown();
-                             }};
-    // VIP promises play without any advertisement: its members get the free piece at once, on the same cool-down.
-    if (SaveManager::I->Game()->VipActivated()) return givePiece();
-    Remotes::ShowRewarded(AdConfig::AD_REWARDED_DAILY_PUZZLE_BUY_PIECE, givePiece);
+    Remotes::ShowRewarded(AdConfig::AD_REWARDED_DAILY_PUZZLE_BUY_PIECE,
+                          {this, [this] {
+                               EventManager::Events.OnPuzzlePieceGathered.Raise();
+                               EventManager::Events.OnUnlockMissingPuzzlePieces.Raise();
+                               SetAdOnCooldown();
+                           }});
 }
 
 void DailyPuzzleScreen::TicketButtonPressed() {

@@ -86,8 +86,6 @@ private:
     Ref<Image> splashImage, puzzlePiece, adButtonImage;
     std::vector<Ref<Image>> chestImages;
     Asset<Sprite> activeAd, disabledAd;
-    /// In place of `activeAd` while VIP lasts.
-    Asset<Sprite> vipPiece;
     std::vector<Ref<PuzzlePieceUIElement>> puzzlePieces;
     std::vector<Ref<SceneObject>> puzzleParticles;
 
