@@ -38,21 +38,25 @@ TEST_F(PopUps, ShowOneAtATimeWithAGapButNoneAfterAReward) {
     EXPECT_EQ(fillings, 3);
 }
 
-TEST_F(PopUps, EachOpenTypeTakesItsOrderAndALaterQueuedPopUpStaysBelowOneOnTop) {
-    const auto order = [this](PopUpType type) { return Manager().Find(type)->GetCanvas()->SortingOrder(); };
+TEST_F(PopUps, OnTopStacksFromOneUpwardsBelowTheQueuedOrderAndLeavesTheStackOnClose) {
+    const auto canvas = [this](PopUpType type) { return Manager().Find(type)->GetCanvas(); };
     Manager().OpenPopUp(NewUIPopUp, PopUpOpenType::OnTop);
     ASSERT_TRUE(OpensWithin(NewUIPopUp, 0.05));
-    EXPECT_EQ(order(NewUIPopUp), 35);
-    EXPECT_TRUE(Manager().Find(NewUIPopUp)->GetCanvas()->OverrideSorting());
+    EXPECT_EQ(canvas(NewUIPopUp)->SortingOrder(), 1);
+    EXPECT_TRUE(canvas(NewUIPopUp)->OverrideSorting());
 
     Manager().OpenPopUp(RewardReceived, PopUpOpenType::Default);
     EXPECT_FALSE(OpensWithin(RewardReceived, 0.05));
     ASSERT_TRUE(OpensWithin(RewardReceived, 0.2));
-    EXPECT_EQ(order(RewardReceived), 30);
+    EXPECT_EQ(canvas(RewardReceived)->SortingOrder(), 30);
 
-    Manager().OpenPopUpOnTop(CantSave);
+    Manager().OpenPopUp(CantSave, PopUpOpenType::OnTop);
     ASSERT_TRUE(OpensWithin(CantSave, 0.05));
-    EXPECT_EQ(order(CantSave), 36);
+    EXPECT_EQ(canvas(CantSave)->SortingOrder(), 2);
+
+    Manager().Find(CantSave)->Close();
+    EXPECT_EQ(canvas(CantSave)->SortingOrder(), 0);
+    EXPECT_FALSE(canvas(CantSave)->OverrideSorting());
 }
 
 TEST_F(PopUps, QueueDropsWhatCannotBeOpenedAndJoinsAnOverlappingLoad) {

@@ -127,18 +127,11 @@ void PopUpManager::OpenPopUp(PopUpType type, Action<> onOpen, OnLoaded onLoaded,
 }
 
 void PopUpManager::OpenPopUp(PopUpType type, PopUpOpenType openType) {
-    if (openType == PopUpOpenType::Default) {
+    if (openType == PopUpOpenType::OnTop) {
+        OpenPopUpOnTop(type);
+    } else {
         AddPopUpToSequence(type);
-        return;
     }
-    // Stacked on top, but never below the order of its open type, so that a queued popup opening later stays under it.
-    OpenPopUp(type,
-              {this,
-               [this, type] {
-                   const Ref<Canvas> canvas = Find(type)->GetCanvas();
-                   canvas->SetSortingOrder(std::max(canvas->SortingOrder(), ON_TOP_ORDER));
-               }},
-              {}, true);
 }
 
 void PopUpManager::OpenPopUpOnTop(PopUpType type) {

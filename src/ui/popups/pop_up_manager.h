@@ -34,8 +34,6 @@ public:
 
     static constexpr float DEFAULT_DELAY = 0.1f;  ///< Unscaled seconds.
     static constexpr int DEFAULT_ORDER = 30;
-    /// The sorting order of a popup opened with `PopUpOpenType::OnTop`, above those of the queue.
-    static constexpr int ON_TOP_ORDER = 35;
 
     /// Dropped when the type is already queued or showing. The delay (unscaled seconds) counts only for an idle queue.
     void AddPopUpToSequence(PopUpType type, float delay = DEFAULT_DELAY, OnLoaded onLoaded = {},
@@ -58,7 +56,7 @@ public:
     /// is open on top.
     void OpenPopUp(PopUpType type, Action<> onOpen, OnLoaded onLoaded, bool onTop = false,
                    int orderInLayer = DEFAULT_ORDER);
-    /// `Default` queues the popup (0.1 s, order 30); `OnTop` opens it at once on top, at order 35 or above.
+    /// `Default` queues the popup (0.1 s, order 30); `OnTop` opens it at once, stacked with those on top.
     void OpenPopUp(PopUpType type, PopUpOpenType openType);
     void OpenPopUpOnTop(PopUpType type);
     /// For a player who is short of tickets.
