@@ -85,7 +85,7 @@ void DailyPuzzleCompletePopUp::SetTextLabels() {
         descriptionLabel->SetText(_puzzleEntity->Description());
     }
     screenTitleLabel->SetText(Localize("dailyPuzzle"));
-    completeLabel->SetText("100% " + Localize("puzzleCompleteLabel"));
+    completeLabel->SetText("100% " + Localize("complete"));
     buttonLabel->SetText(Localize("addToTheBookLabel"));
 }
 

@@ -265,8 +265,7 @@ void HomeQuestDataCompletePlanet::Describe(Fields& fields) {
 }
 
 std::string HomeQuestDataCompletePlanet::Title() const {
-    // "complete" reads "Build" for the objectives' sites; a planet is completed.
-    return Localize("questCompletePlanet");
+    return Localize("complete");
 }
 
 std::string HomeQuestDataCompletePlanet::Description() const {

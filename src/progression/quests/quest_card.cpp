@@ -248,8 +248,7 @@ void QuestCard::SetupVisuals() {
     coloredDoneLabel->SetColor(_cardGraphics.ProgressColor);
     const std::string typeName = Localize(EnumName(slot.questType));
     for (const Ref<Text>& label : typeLabels) label->SetText(typeName);
-    // "complete" already names the objectives' "Build"; a hunt says it in words of its own.
-    completeButtonLabel->SetText(Localize(slot.questType == QuestType::Delivery ? "deliver" : "questComplete"));
+    completeButtonLabel->SetText(Localize(slot.questType == QuestType::Delivery ? "deliver" : "complete"));
     closedBackground->SetSprite(_cardGraphics.ClosedBackground);
     nonSelectedBackground->SetSprite(_cardGraphics.NonSelectedBackground);
     selectedBackground->SetSprite(_cardGraphics.SelectedBackground);
