@@ -188,3 +188,40 @@ TEST(RestorePurchases, FailsSilentlyBeforeTheFirstRequestAndThroughTheLastReques
                 testing::ElementsAre("Could not contact appstore (1): " + failure + " False"));
     EXPECT_EQ(counts->grants, 1);
 }
+
+TEST(PendingPurchase, ARefusedPaymentGrantsNothingAndReportsTheStoresReason) {
+    TestGame game(IN_PLAY);
+    Start(game);
+    struct Case {
+        Platform::LocalStore::Outcome outcome;
+        std::string reason;
+    };
+    for (const Case& refused : {Case{Platform::LocalStore::Outcome::Cancel, "Cancelled"},
+                                Case{Platform::LocalStore::Outcome::Fail, "Declined"}}) {
+        SCOPED_TRACE(refused.reason);
+        game.Services().store.SetOutcome(refused.outcome);
+        const Tracked caller;
+        const auto counts = std::make_shared<Counts>();
+        auto failures = std::make_shared<std::vector<std::string>>();
+        const int tickets = SaveManager::I->Game()->RewardTickets();
+        GamePurchaser::I->BuySpecialOffer(
+            "oravine.tickets.small", "",
+            Action<const std::string&>::Unowned([counts](const std::string&) { ++counts->grants; }),
+            Action<const std::string&>(&caller, [counts](const std::string&) { ++counts->shows; }),
+            Action<const std::string&>(&caller, [failures](const std::string& text) { failures->push_back(text); }));
+        ASSERT_TRUE(game.RunUntil([&failures] { return !failures->empty(); }, 3));
+        game.Advance(1);
+
+        const std::string failure =
+            "OnPurchaseFailed: FAIL. Product: 'oravine.tickets.small', PurchaseFailureReason: " + refused.reason;
+        EXPECT_THAT(*failures, testing::ElementsAre(failure));
+        EXPECT_EQ(counts->grants, 0);
+        EXPECT_EQ(counts->shows, 0);
+        EXPECT_EQ(SaveManager::I->Game()->RewardTickets(), tickets);
+    }
+    EXPECT_THAT(EventTexts(game, "failed_purchase"),
+                testing::ElementsAre("Failed purchase: oravine.tickets.small, OnPurchaseFailed: FAIL. Product: "
+                                     "'oravine.tickets.small', PurchaseFailureReason: Cancelled",
+                                     "Failed purchase: oravine.tickets.small, OnPurchaseFailed: FAIL. Product: "
+                                     "'oravine.tickets.small', PurchaseFailureReason: Declined"));
+}

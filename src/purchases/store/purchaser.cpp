@@ -109,11 +109,10 @@ Platform::DeliveryAnswer Purchaser::OnPurchaseDelivered(const Platform::StoreTra
     return answer;
 }
 
-void Purchaser::OnPurchaseFailed(std::string_view productId, Platform::PurchaseFailure reason,
-                                 std::string_view message) {
-    FailPurchase(productId, fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}, "
-                                        "PurchaseFailureMessage: {}",
-                                        productId, reason, message));
+void Purchaser::OnPurchaseFailed(std::string_view productId, Platform::PurchaseFailure reason, std::string_view) {
+    // The reason's name is the whole report: the failure callbacks and the purchase analytics read this text.
+    FailPurchase(productId,
+                 fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, reason));
 }
 
 void Purchaser::OnPurchaseDeferred(std::string_view productId) {
