@@ -180,7 +180,7 @@ TEST_F(Combat, DamageNumbersOfQuickHitsAllShowOneAndAQuarterUnderTheBadgeAndNeve
     EXPECT_TRUE(heights().empty());
 }
 
-TEST_F(Combat, ADamageNumberGoesBelowTheBadgeOfACharacterInFrontOfItAndBackWhenTheBadgeHides) {
+TEST_F(Combat, ADamageNumberStaysWhereTheHitPlacedItThoughTheBadgeOfACharacterInFrontCoversIt) {
     const Ref<Camera> camera = CameraManager::I->WorldCamera()->GetCamera();
     const Ref<Transform> billboard = player->Billboard();
     ASSERT_TRUE(camera && billboard);
@@ -194,6 +194,7 @@ TEST_F(Combat, ADamageNumberGoesBelowTheBadgeOfACharacterInFrontOfItAndBackWhenT
     game.Step();
     ASSERT_TRUE(number());
     const Vector2 alone = centre();
+    const Vector2 authored = number()->GetRectTransform()->AnchoredPosition();
 
     // Another character stands between the camera and the player where its badge covers the number: on the ground
     // under the point of the line of sight that lies as high as its badge.
@@ -213,17 +214,23 @@ TEST_F(Combat, ADamageNumberGoesBelowTheBadgeOfACharacterInFrontOfItAndBackWhenT
     body->SetPosition(Normalized(eye + sight * t) * ground);
     front->UI()->ToggleHealthBar(true, {.force = true});
     game.Step(3);
-    const std::optional<Rect> badge = front->UI()->ScreenArea();
-    ASSERT_TRUE(badge);
-    ASSERT_TRUE(badge->Contains(alone)) << "the badge lies where the number would be";
-    EXPECT_LT(centre().y, badge->y);
-    EXPECT_NEAR(centre().x, alone.x, 2);
+    // The badge: the character's health bar and its level over it.
+    const auto shown = [&](std::string_view part) {
+        const Ref<SceneObject> found = front->UI()->GetObject()->Find(part);
+        return found && found->ActiveInHierarchy() ? UiInspector::ScreenRect(found) : std::nullopt;
+    };
+    const std::optional<Rect> bar = shown("canvas/healthBar");
+    const std::optional<Rect> level = shown("canvas/levelUI");
+    ASSERT_TRUE(bar && level);
+    const Rect badge = Rect::FromMinMax(ComponentMin(bar->Min(), level->Min()), ComponentMax(bar->Max(), level->Max()));
+    ASSERT_TRUE(badge.Contains(alone)) << "the badge lies where the number is";
 
-    front->UI()->ToggleHealthBar(false, {.force = true});
-    game.Step();
-    // The character's level may still show, above its bar.
-    EXPECT_FALSE(front->UI()->ScreenArea() && front->UI()->ScreenArea()->Contains(centre()));
-    EXPECT_NEAR(centre().y, alone.y, badge->height / 2) << "only its rise moves it now";
+    // The number keeps its place under its own badge, 1.25 units down, and its text where the label puts it.
+    const Ref<InfoPopup> popup = number()->GetTransform()->GetComponentInParents<InfoPopup>();
+    EXPECT_NEAR(Dot(popup->GetTransform()->Position() - billboard->Position(), billboard->Up()), -1.25f, 0.001f);
+    EXPECT_EQ(number()->GetRectTransform()->AnchoredPosition(), authored);
+    EXPECT_TRUE(badge.Contains(centre()));
+    EXPECT_NEAR(centre().x, alone.x, 2);
 }
 
 TEST_F(Combat, TheDevelopersGodModeHoldsThePlayerAtTheLargestHealthAndShowsNoNumber) {

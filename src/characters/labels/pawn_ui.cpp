@@ -11,7 +11,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/ui_inspector.h"
 #include "foundation/utilities/collection_ext.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
@@ -160,17 +159,6 @@ void PawnUI::SetLevelIndex() {
 
 int PawnUI::LevelFor(int fullHealth, int levelDamage) {
     return levelDamage == 0 ? 0 : Math::ToInt(10.0 * (fullHealth / levelDamage));
-}
-
-std::optional<Rect> PawnUI::ScreenArea() const {
-    std::optional<Rect> area;
-    for (const Ref<SceneObject>& part : {healthBar->GetObject(), levelUI}) {
-        const std::optional<Rect> shown = part->ActiveInHierarchy() ? UiInspector::ScreenRect(part) : std::nullopt;
-        if (!shown || shown->width <= 0 || shown->height <= 0) continue;
-        area = area ? Rect::FromMinMax(ComponentMin(area->Min(), shown->Min()), ComponentMax(area->Max(), shown->Max()))
-                    : *shown;
-    }
-    return area;
 }
 
 int PawnUI::SetLevel(Ref<Text> text) {

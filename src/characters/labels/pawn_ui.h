@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
 #include "characters/pawn/pawn_component.h"
-
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
-#include "engine/math/geometry.h"
 #include "foundation/processes/process_handle.h"
 #include "foundation/utilities/toggling.h"
 
@@ -30,8 +27,6 @@ public:
     void SetLevelIndex();
     int PawnLevel() const { return _pawnLevel; }
     static int LevelFor(int fullHealth, int levelDamage);
-    /// The pixels that the shown health bar and level cover together; none when neither shows.
-    std::optional<Rect> ScreenArea() const;
 
     /// These switch the bar's object, and leave the recorded state alone.
     void EnableUI();
