@@ -40,8 +40,6 @@ REGISTER_COMPONENT(RefineryArmorPopup, PopUp);
 
 namespace {
 
-constexpr char HEALTH_SHEET[] = "SpriteAssets/Skills/Healthy.asset";
-
 using Pawns::Attributes::AttributeModifierType;
 using Pawns::Attributes::AttributeUtils;
 
@@ -54,7 +52,7 @@ std::string Stat(float value) {
 }
 
 std::string HealthText(float health) {
-    return Labels::SpriteTag("Healthy") + "<color=#83F17E>" + Stat(health);
+    return Labels::SpriteTag(InventoryScreen::HealthSpriteKey) + "<color=#83F17E>" + Stat(health);
 }
 
 }  // namespace
@@ -183,18 +181,17 @@ void RefineryToolPopup::UpdateInfoPanelTexts() {
                       const float health =
                           tool ? AttributeUtils::GetValue(tool->attributeModifiers, AttributeModifierType::Health).min
                                : 0;
-                      const ToolType type = tool ? tool->type : ToolType::None;
                       AssetManager::LoadSpriteAsset(
-                          InventoryScreen::PowerSpriteAssetPath(type),
-                          {this, [this, damage, health, type](Asset<SpriteAsset>) {
-                               const std::string stat = Labels::SpriteTag(InventoryScreen::PowerSpriteKey(type)) +
+                          InventoryScreen::DamageSpriteAssetPath,
+                          {this, [this, damage, health](Asset<SpriteAsset>) {
+                               const std::string stat = Labels::SpriteTag(InventoryScreen::DamageSpriteKey) +
                                                         "<color=#FFB728>" + Stat(damage) + "</color>";
                                if (health == 0) {
                                    refineryPanel->InfoPanel()->UpdateTexts(stat);
                                    return;
                                }
                                AssetManager::LoadSpriteAsset(
-                                   HEALTH_SHEET,
+                                   InventoryScreen::HealthSpriteAssetPath,
                                    {this, [this, stat, health](Asset<SpriteAsset>) {
                                         refineryPanel->InfoPanel()->UpdateTexts(stat + " " + HealthText(health));
                                     }});
@@ -257,7 +254,7 @@ void RefineryArmorPopup::UpdateInfoPanelTexts() {
                       const float health =
                           armor ? AttributeUtils::GetValue(armor->attributeModifiers, AttributeModifierType::Health).min
                                 : 0;
-                      AssetManager::LoadSpriteAsset(HEALTH_SHEET,
+                      AssetManager::LoadSpriteAsset(InventoryScreen::HealthSpriteAssetPath,
                                                     {this, [this, health](Asset<SpriteAsset>) {
                                                          refineryPanel->InfoPanel()->UpdateTexts(HealthText(health));
                                                      }});

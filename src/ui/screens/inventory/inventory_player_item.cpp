@@ -86,8 +86,6 @@ void InventoryPlayerItem::Initialize() {
     if (itemType == ItemType::Pet) EventManager::Events.OnCurrentPetChanged.Add(this, &InventoryPlayerItem::Setup);
     animatorEventHandler->AddCustomEvent(FLIPPED_EVENT, {this, &InventoryPlayerItem::OnFlip});
     AssetManager::LoadSpriteAsset(InventoryScreen::DamageSpriteAssetPath);
-    if (GetToolType() != ToolType::None)
-        AssetManager::LoadSpriteAsset(InventoryScreen::PowerSpriteAssetPath(GetToolType()));
     AssetManager::LoadSpriteAsset(InventoryScreen::HealthSpriteAssetPath);
 }
 
@@ -113,7 +111,7 @@ void InventoryPlayerItem::SetToolByType(ToolType toolType) {
     const auto& entity = *tool->Entity();
     const float damage = AttributeUtils::GetValue(entity.attributeModifiers, AttributeModifierType::Damage).min;
     const float health = AttributeUtils::GetValue(entity.attributeModifiers, AttributeModifierType::Health).min;
-    std::string description = Stat(InventoryScreen::PowerSpriteKey(toolType), " ", damage);
+    std::string description = Stat(InventoryScreen::DamageSpriteKey, " ", damage);
     if (health > 0) description += "<br>" + Stat(InventoryScreen::HealthSpriteKey, " ", health);
     ShowEquipment(entity.spriteReference, entity.level, description);
 }

@@ -55,18 +55,6 @@ std::string WithIcon(int total) {
 
 }  // namespace
 
-const char* InventoryScreen::PowerSpriteKey(ToolType type) {
-    switch (type) {
-        case ToolType::Axe: return "AxePower";
-        case ToolType::Pickaxe: return "PickaxePower";
-        default: return DamageSpriteKey;
-    }
-}
-
-std::string InventoryScreen::PowerSpriteAssetPath(ToolType type) {
-    return std::string("SpriteAssets/Skills/") + PowerSpriteKey(type) + ".asset";
-}
-
 void InventoryScreen::Describe(Fields& fields) {
     GameScreen::Describe(fields);
     fields("inventoryPlayerItems", inventoryPlayerItems);

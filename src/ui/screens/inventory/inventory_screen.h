@@ -21,10 +21,6 @@ public:
     static constexpr char HealthSpriteKey[] = "Healthy";
     static constexpr char DamageSpriteAssetPath[] = "SpriteAssets/Skills/Damage.asset";
     static constexpr char HealthSpriteAssetPath[] = "SpriteAssets/Skills/Healthy.asset";
-    /// The icon of a tool's damage: a gathering tool's is how hard it strikes a tree or a rock, so it shows the tool
-    /// and not a blade. Its sheet lies beside the damage sheet.
-    static const char* PowerSpriteKey(ToolType type);
-    static std::string PowerSpriteAssetPath(ToolType type);
 
     void Initialize(Ref<GameUI> gameUI) override;
     void Open(bool animate) override;
