@@ -12,6 +12,7 @@
 #include "ui/core/game_screen.h"
 #include "ui/playing_game.h"
 #include "ui/screens/hud/gameplay_screen.h"
+#include "ui/screens/loading/loading_screen.h"
 
 namespace {
 
@@ -125,6 +126,21 @@ TEST_F(WorldLabel, ShowsWhileItsCanvasIsOffAlsoWhenACanvasTakesThePlaceOfItsOwn)
     EXPECT_EQ(AlphaAt(under), 0);
     canvas->SetEnabled(false);
     EXPECT_EQ(AlphaAt(under), 1);
+}
+
+// Under the loading screen nothing of a label shows, and it waits; it is measured again in the frame that the screen
+// starts to dissolve, its fade taken as far as the time since would have taken it, so that the game shows as it stands.
+TEST_F(WorldLabel, IsMeasuredAgainAsTheLoadingScreenStartsToDissolve) {
+    ASSERT_EQ(AlphaAt(ui->HeaderAreas().front().Center()), 0);
+    const Ref<LoadingScreen> screen = ui->loadingScreen;
+    screen->StartRoutine(screen->FadeOutOfGameSequence());
+    game.Advance(1);
+    ASSERT_TRUE(screen->HidesGame());
+    EXPECT_EQ(AlphaAt(Screen::Size() / 2.0f), 0) << "moved clear under the screen";
+    screen->StartRoutine(screen->FadeIntoGameSequence());
+    while (!screen->LoadingComplete()) game.Step();
+    EXPECT_FALSE(screen->HidesGame());
+    EXPECT_EQ(label->GetComponent<CanvasGroup>()->Alpha(), 1) << "as the screen starts to dissolve";
 }
 
 /// A row of buttons with a narrow card over its left end, which move together to stay in reach.

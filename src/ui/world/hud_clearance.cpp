@@ -15,6 +15,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "ui/core/game_ui.h"
+#include "ui/screens/loading/loading_screen.h"
 #include "ui/world/player_view.h"
 
 REGISTER_COMPONENT(HudClearance);
@@ -33,6 +34,7 @@ void HudClearance::Describe(Fields& fields) {
 void HudClearance::OnDeactivated() {
     _covered = false;
     _placed = false;
+    _unseenFrom.reset();
     if (group) group->SetAlpha(1);
     if (lower && _restingPosition) lower->SetAnchoredPosition(*_restingPosition);
     for (size_t i = 0; i < _togetherResting.size(); ++i) together[i]->SetAnchoredPosition(_togetherResting[i]);
@@ -40,17 +42,55 @@ void HudClearance::OnDeactivated() {
 
 void HudClearance::OnLateFrame() {
     if (lower) return Lower();
+    if (!CanvasOff() && GameHidden()) return RestUnseen();
     const std::optional<OnScreen> label = AreaOnScreen();
     _covered = label && (UnderHeader(*label) || (clearsPlayer && OverPlayer(*label)));
+    // Back from under the loading screen, the fade goes on as far as the time since would have taken it.
+    const float seconds =
+        _unseenFrom ? Time::Unscaled() - *std::exchange(_unseenFrom, std::nullopt) : Time::UnscaledDelta();
     if (group) {
         // A label that appears where it is covered, as a number that a hit throws up, never shows at all.
-        const float step = fadeSeconds > 0 && std::exchange(_placed, true) ? Time::UnscaledDelta() / fadeSeconds : 1;
+        const float step = fadeSeconds > 0 && std::exchange(_placed, true) ? seconds / fadeSeconds : 1;
         const float alpha = group->Alpha();
         group->SetAlpha(_covered ? std::max(alpha - step, 0.0f) : std::min(alpha + step, 1.0f));
     }
     // Most of a planet's labels are out of the player's range, their canvases off: such a label, once faded in, has
     // nothing to do until its canvas comes on, which wakes it.
     if (!_covered && (!group || group->Alpha() == 1) && CanvasOff()) SceneGraph::RestFrom(*this, Hook::LateFrame);
+}
+
+namespace {
+
+/// The labels that rest while the loading screen hides the game.
+std::vector<Ref<HudClearance>>& Unseen() {
+    static std::vector<Ref<HudClearance>> labels;
+    return labels;
+}
+
+}  // namespace
+
+bool HudClearance::GameHidden() {
+    return GameUI::I && GameUI::I->loadingScreen && GameUI::I->loadingScreen->HidesGame();
+}
+
+void HudClearance::RestUnseen() {
+    // A label that fades shows nothing under the loading screen, and nothing but its look follows from where it
+    // stands, so it waits there out of the pass.
+    if (_placed && !_unseenFrom) _unseenFrom = Time::Unscaled() - Time::UnscaledDelta();
+    if (!std::exchange(_listedUnseen, true)) Unseen().emplace_back(this);
+    SceneGraph::RestFrom(*this, Hook::LateFrame);
+}
+
+bool HudClearance::AnyUnseen() {
+    return !Unseen().empty();
+}
+
+void HudClearance::WakeUnseen() {
+    for (const Ref<HudClearance>& label : std::exchange(Unseen(), {})) {
+        if (!label) continue;
+        label->_listedUnseen = false;
+        SceneGraph::WakeFor(*label, Hook::LateFrame);
+    }
 }
 
 bool HudClearance::CanvasOff() const {

@@ -23,6 +23,10 @@ public:
     /// The part of a node's rectangle on screen that its letters take when it is a text, as drawn after shrinking;
     /// the rectangle itself otherwise.
     static Rect LettersOnScreen(const SceneObject& node, Rect rect);
+    /// Whether any label that fades rests while the loading screen hides the game; waking them brings each back into
+    /// the frame's late pass, to be measured again.
+    static bool AnyUnseen();
+    static void WakeUnseen();
 
 private:
     /// Where the label shows on screen, measured once a frame.
@@ -36,6 +40,8 @@ private:
 
     void OnLateFrame() override;
     void OnDeactivated() override;
+    static bool GameHidden();
+    void RestUnseen();
     bool CanvasOff() const;
     Ref<Canvas> OwnCanvas() const;
     bool UnderHeader(const OnScreen& label) const;
@@ -70,7 +76,10 @@ private:
     std::vector<Ref<RectTransform>> together;
 
     bool _covered = false;
-    bool _placed = false;                     ///< Whether it has been measured since it became active.
+    bool _placed = false;  ///< Whether it has been measured since it became active.
+    /// The unscaled time of the frame before it went to rest under the loading screen, when it had been placed.
+    std::optional<float> _unseenFrom;
+    bool _listedUnseen = false;  ///< Whether it waits among the labels that the loading screen's end wakes.
     std::optional<Vector2> _restingPosition;  ///< The anchored position of `lower` as authored.
     std::vector<Vector2> _togetherResting;    ///< Those of `together`.
     /// `SceneEntity::ActivationChanges` when no part was found showing; 0 when one showed.

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -17,6 +18,7 @@
 #include "shell/levels/level_planet_data.h"
 #include "shell/repositories/level_repository.h"
 #include "ui/transitions/transitions.h"
+#include "ui/world/hud_clearance.h"
 
 REGISTER_COMPONENT(LoadingScreen);
 
@@ -49,6 +51,7 @@ void LoadingScreen::Describe(Fields& fields) {
     fields("loadingBar", loadingBar);
     fields("loadingBarGroup", loadingBarGroup);
     fields("background", background);
+    fields("night", night);
     fields("versionText", versionText);
     fields("fadeInDuration", fadeInDuration);
     fields("fadeOutDuration", fadeOutDuration);
@@ -66,8 +69,29 @@ void LoadingScreen::OnCreated() {
     background->SetSprite(cachedBackgroundSprite);
 }
 
+void LoadingScreen::OnFrame() {
+    // The labels that wait under it are woken as it starts to dissolve; this catches any other way of its leaving.
+    if (HudClearance::AnyUnseen() && !HidesGame()) HudClearance::WakeUnseen();
+}
+
+void LoadingScreen::OnDeactivated() {
+    HudClearance::WakeUnseen();
+}
+
 bool LoadingScreen::IsBlocking() const {
     return canvasGroup->BlocksRaycasts();
+}
+
+bool LoadingScreen::HidesGame() const {
+    if (_loadingComplete || !ActiveAndEnabled()) return false;
+    // Every label beneath asks in every frame.
+    if (_hidesAt != Time::Frame()) {
+        _hidesAt = Time::Frame();
+        const Ref<Canvas> canvas = GetComponent<Canvas>();
+        _hides = canvas && canvas->Enabled() && night->ActiveAndEnabled() && night->GetColor().a >= 1 &&
+                 CanvasGroup::AlphaOf(*night) >= 1;
+    }
+    return _hides;
 }
 
 void LoadingScreen::SetFill(float fill) {
@@ -88,6 +112,8 @@ Routine LoadingScreen::FadeIntoGameSequence() {
     canvasGroup->SetAlpha(1);
     co_yield Fade(loadingBarGroup, BAR_FADE_DURATION, 1, 0);
     _loadingComplete = true;
+    // Before the late pass of this frame, so that the labels beneath are measured as the game shows again.
+    HudClearance::WakeUnseen();
     co_yield Fade(canvasGroup, fadeInDuration, 1, 0);
     canvasGroup->SetBlocksRaycasts(false);
 }

@@ -21,6 +21,9 @@ public:
     bool LoadingComplete() const { return _loadingComplete; }
     /// True while it keeps touches off the game.
     bool IsBlocking() const;
+    /// True while nothing beneath it shows: it is up at full opacity over its backdrop of plain opaque colour, which is
+    /// laid over the whole screen, and has not started to dissolve.
+    bool HidesGame() const;
 
     Routine FadeIntoGameSequence();
     Routine FadeOutOfGameSequence();
@@ -32,6 +35,8 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFrame() override;
+    void OnDeactivated() override;
     Routine AnimateBar();
     void SetFill(float fill);
     Routine LoadBackground(AssetReference reference);
@@ -42,6 +47,7 @@ private:
     Ref<Image> loadingBar;
     Ref<CanvasGroup> loadingBarGroup;  ///< The bar with its frame.
     Ref<Image> background;
+    Ref<Image> night;  ///< The backdrop.
     Ref<Text> versionText;
     float fadeInDuration = 0.5f;    ///< Seconds of unscaled time.
     float fadeOutDuration = 0.35f;  ///< Seconds of unscaled time.
@@ -50,5 +56,7 @@ private:
     float _progress = 0;
     float _fill = 0;
     bool _loadingComplete = false;
+    mutable bool _hides = false;  ///< `HidesGame` as of the frame `_hidesAt`.
+    mutable int _hidesAt = -1;
     RoutineToken _loadingBarAnimationRoutine;
 };
