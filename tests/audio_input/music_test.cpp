@@ -70,18 +70,18 @@ TEST_F(MusicTest, TracksFollowInOrderAndADungeonWrapsTheKeptIndex) {
     EXPECT_EQ(NextTrack(), "puff");
 }
 
-TEST_F(MusicTest, BetweenTwoTracksTheSilenceFromTheLastNotesIsTheSettingsWait) {
+TEST_F(MusicTest, BetweenTwoTracksTheSilenceFromTheEndOfTheClipIsTheSettingsWait) {
     constexpr float WAIT = 2;  // The sound settings' seconds between two tracks.
     StartMusic();
     for (int frame = 0; frame < 600 && track->PlayPosition() <= 0; ++frame) scene.Step();
     const Asset<AudioClip> first = track->Clip();
-    ASSERT_TRUE(first && first->Tail() > 0);
-    // Zori's pieces end in the room's echo of their last notes, which is no music to wait after.
-    while (track->IsPlaying() && track->PlayPosition() < first->Length() - first->Tail()) scene.Step();
-    const float notesEnded = Time::Unscaled();
+    ASSERT_TRUE(first);
+    // Zori's pieces end in the room's echo of their last notes: the wait runs from the end of the clip, echo and all.
+    while (track->IsPlaying() && track->Clip() == first) scene.Step();
+    const float clipEnded = Time::Unscaled();
     for (int frame = 0; frame < 1200 && (track->Clip() == first || track->PlayPosition() <= 0); ++frame) scene.Step();
     ASSERT_NE(track->Clip(), first);
-    EXPECT_NEAR(Time::Unscaled() - notesEnded, WAIT, 0.2f);
+    EXPECT_NEAR(Time::Unscaled() - clipEnded, WAIT, 0.2f);
 }
 
 TEST_F(MusicTest, TwoPopupsInARowMuffleOnce) {

@@ -51,9 +51,7 @@ void MusicTimeKeeper::Describe(Fields& fields) {
 }
 
 void MusicTimeKeeper::SetNextMusicTime(const AudioSource& source) {
-    // The silence between two tracks starts when the last notes end, not when their echo has died away.
-    const Asset<AudioClip>& clip = source.Clip();
-    RemainingClipTime = clip ? std::max(clip->Length() - clip->Tail() - source.PlayPosition(), 0.0f) : 0;
+    RemainingClipTime = source.Clip() ? source.Clip()->Length() - source.PlayPosition() : 0;
     NextMusicTime = RemainingClipTime + waitTime + Time::Unscaled();
 }
 

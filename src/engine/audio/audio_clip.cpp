@@ -4,7 +4,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/synthesis/recipe_book.h"
-#include "engine/audio/synthesis/reverb.h"
 #include "engine/audio/synthesis/synthesizer.h"
 #include "engine/core/text.h"
 #include "engine/data/data_node.h"
@@ -39,10 +38,6 @@ AudioClip::AudioClip(std::string recipeName, SoundRecipe recipe)
     : _recipeName(std::move(recipeName)),
       _recipe(std::make_shared<SoundRecipe>(std::move(recipe))),
       _length(_recipe->Length()) {}
-
-float AudioClip::Tail() const {
-    return _recipe->loopLength > 0 ? 0 : ReverbTail(_recipe->reverb);
-}
 
 bool AudioClip::Streamed() const {
     return _length > LONGEST_UNSTREAMED;

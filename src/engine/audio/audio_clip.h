@@ -22,8 +22,6 @@ public:
     const std::string& RecipeName() const { return _recipeName; }
     /// Seconds.
     float Length() const { return _length; }
-    /// Seconds at the end in which only the room's echo of the last notes rings on; none for a loop.
-    float Tail() const;
     /// A long clip is synthesised in the background and is in memory only while it plays or is preloaded.
     bool Streamed() const;
     /// Synthesises the clip anew. Safe on any thread.
