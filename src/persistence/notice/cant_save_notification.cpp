@@ -4,9 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
-#include "ui/core/game_ui.h"
 #include "ui/orientation/canvas_scaler_orientation_listener.h"
-#include "ui/popups/pop_up_manager.h"
 
 REGISTER_COMPONENT(CantSaveNotification);
 
@@ -30,17 +28,9 @@ Routine CantSaveNotification::Listen() {
 }
 
 void CantSaveNotification::Show() {
-    _full = true;
-    OnLateFrame();
+    contentObject->SetActive(true);
 }
 
 void CantSaveNotification::Hide() {
-    _full = false;
     contentObject->SetActive(false);
-}
-
-void CantSaveNotification::OnLateFrame() {
-    const bool popupOpen =
-        GameUI::I && GameUI::I->popPopUpManager && GameUI::I->popPopUpManager->PopUpOpened(PopUpType::CantSave);
-    if (contentObject->IsActive() != (_full && !popupOpen)) contentObject->SetActive(_full && !popupOpen);
 }

@@ -2,8 +2,7 @@
 
 #include "engine/scene/component.h"
 
-/// Shows its content from the moment the device is found full until a save succeeds, but not while the can't-save
-/// popup says the same over it.
+/// Shows its content from the moment the device is found full until a save succeeds.
 class CantSaveNotification : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -12,9 +11,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnLateFrame() override;
     Routine Listen();
 
     Ref<SceneObject> contentObject;
-    bool _full = false;
 };
