@@ -154,7 +154,7 @@ TEST_F(Equipment, TheCollectPopUpListsOnlyGainsAndClosesByItself) {
         return MakeShared<Tool::ToolEntity>(Load<ToolData>(Format("{0}s/ToolData{0}{1}.asset", type, level)));
     };
     const auto axe = [&](int level) { return tool("Axe", level); };
-    // The texts, then the icon of each line shown: a gathering tool's strength is not a blade's.
+    // The texts, then the icon of each line shown: every tool's damage line shows the damage icon.
     const auto present = [this](Shared<Tool::ToolEntity> owned, Shared<Tool::ToolEntity> upgrade) {
         const Ref<PopUpManager> popUps = GameUI::I->popPopUpManager;
         const auto setUp = [=](Ref<PopUp> popUp) { popUp.As<CollectPopUp>()->SetUp(owned, upgrade); };
@@ -170,10 +170,10 @@ TEST_F(Equipment, TheCollectPopUpListsOnlyGainsAndClosesByItself) {
         EXPECT_FALSE(popUps->AnyPopupOpened());
         return shown;
     };
-    EXPECT_EQ(present(axe(1), axe(3)), "Axe upgraded!|Level 4|3|+5|1|+2|axe|heart|");
-    EXPECT_EQ(present(nullptr, axe(0)), "Axe upgraded!|Level 1|0|+2|axe|");
-    EXPECT_EQ(present(axe(56), axe(57)), "Axe upgraded!|Level 58|1.5K|+57|56|+1|axe|heart|");
-    EXPECT_EQ(present(tool("Pickaxe", 1), tool("Pickaxe", 2)), "Pickaxe upgraded!|Level 3|3|+2|1|+1|pickaxe|heart|");
+    EXPECT_EQ(present(axe(1), axe(3)), "Axe upgraded!|Level 4|3|+5|1|+2|sword|heart|");
+    EXPECT_EQ(present(nullptr, axe(0)), "Axe upgraded!|Level 1|0|+2|sword|");
+    EXPECT_EQ(present(axe(56), axe(57)), "Axe upgraded!|Level 58|1.5K|+57|56|+1|sword|heart|");
+    EXPECT_EQ(present(tool("Pickaxe", 1), tool("Pickaxe", 2)), "Pickaxe upgraded!|Level 3|3|+2|1|+1|sword|heart|");
     EXPECT_EQ(present(tool("Sword", 1), tool("Sword", 2)), "Sword upgraded!|Level 3|3|+2|3|+3|sword|heart|");
 }
 

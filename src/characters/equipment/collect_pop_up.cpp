@@ -83,8 +83,6 @@ void CollectPopUp::Describe(Fields& fields) {
     fields("stats", stats);
     fields("healthIcon", healthIcon);
     fields("damageIcon", damageIcon);
-    fields.Optional("axePowerIcon", axePowerIcon);
-    fields.Optional("pickaxePowerIcon", pickaxePowerIcon);
     fields("defaultDuration", defaultDuration);
     fields("toolOrientation", toolOrientation);
     fields("armorOrientation", armorOrientation);
@@ -113,7 +111,7 @@ void CollectPopUp::SetUp(Shared<ToolEntity> currentTool, Shared<ToolEntity> upgr
     upgradeTool->GetToolTemplate({this, [this](Template<Tool> tool) { ShowModel(tool, toolOrientation); }});
     ShowUpgradeTitle(EnumName(upgradeTool->type), upgradeTool->level);
     using enum AttributeModifierType;
-    ShowGain(StatOf(currentTool, Damage), StatOf(upgradeTool, Damage), DamageIcon(upgradeTool->type));
+    ShowGain(StatOf(currentTool, Damage), StatOf(upgradeTool, Damage), damageIcon);
     ShowGain(StatOf(currentTool, Health), StatOf(upgradeTool, Health), healthIcon);
 }
 
@@ -155,13 +153,6 @@ void CollectPopUp::ShowGain(float current, float upgraded, const Asset<Sprite>& 
     const Stats& line = stats.at(_gainsShown++);
     line.Enabled(true);
     line.Setup(Math::ToInt(current), increase, sprite);
-}
-
-const Asset<Sprite>& CollectPopUp::DamageIcon(ToolType type) const {
-    const Asset<Sprite>& power = type == ToolType::Axe       ? axePowerIcon
-                                 : type == ToolType::Pickaxe ? pickaxePowerIcon
-                                                             : damageIcon;
-    return power ? power : damageIcon;
 }
 
 void CollectPopUp::ShowModel(Ref<EquipmentPiece> original, const Orientation& orientation) {

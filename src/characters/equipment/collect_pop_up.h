@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/equipment/equipment_types.h"
 #include "engine/assets/asset.h"
 #include "engine/math/color.h"
 #include "foundation/animation/orientation.h"
@@ -65,7 +64,6 @@ private:
     void ShowUpgradeTitle(std::string_view typeName, int level);
     /// Fills the next free line when there is a gain.
     void ShowGain(float current, float upgraded, const Asset<Sprite>& sprite);
-    const Asset<Sprite>& DamageIcon(ToolType type) const;
     void ShowModel(Ref<EquipmentPiece> original, const Orientation& orientation);
     Routine Display();
     void ReleasePopUp(bool hide);
@@ -79,9 +77,6 @@ private:
     std::vector<Stats> stats;  ///< Two lines for gains, and one for a prestige amount.
     Asset<Sprite> healthIcon;
     Asset<Sprite> damageIcon;
-    /// A gathering tool's damage is how hard it strikes a tree or a rock: its line shows the tool, not a blade.
-    Asset<Sprite> axePowerIcon;
-    Asset<Sprite> pickaxePowerIcon;
     float defaultDuration = 2.5f;  ///< Unscaled seconds.
     Orientation toolOrientation;
     Orientation armorOrientation;
