@@ -171,7 +171,7 @@ void DailyPuzzleScreen::Open(bool animate) {
     StartTimer(GameManager::I->TicksTillMidnightFromEpoch(Save().Epoch()));
     const bool onCooldown = Now() < Save().AdEpoch();
     SetAdButtonGraphics(onCooldown);
-    if (onCooldown) StartAdTimer(Saturate(Save().AdEpoch() - Now()));
+    if (onCooldown) StartAdTimer();
     _sequenceIndex = 0;
     AppearAnimation();
 }
@@ -276,10 +276,11 @@ void DailyPuzzleScreen::SetAdButtonGraphics(bool onCooldown) {
     if (activeAd) adButtonImage->SetSprite(activeAd);
 }
 
-void DailyPuzzleScreen::StartAdTimer(int secondsLeft) {
+void DailyPuzzleScreen::StartAdTimer() {
     adButtonCountdown->SetWording([](int seconds) { return TimeParser::HoursClockText(seconds, 2); });
-    adButtonCountdown->CountFor(this, secondsLeft, CountdownLabel::Ticking::Unscaled,
-                                {this, [this] { SetAdButtonGraphics(false); }});
+    // Counted against the saved end, so that time spent with the application in the background counts too.
+    adButtonCountdown->Follow(this, [] { return static_cast<double>(Save().AdEpoch() - Now()); },
+                              {this, [this] { SetAdButtonGraphics(false); }});
 }
 
 void DailyPuzzleScreen::SetAdOnCooldown() {
@@ -287,7 +288,7 @@ void DailyPuzzleScreen::SetAdOnCooldown() {
     Save().SetAdEpoch(Now() + cooldown);
     Save().Save(true);
     SetAdButtonGraphics(true);
-    StartAdTimer(cooldown);
+    StartAdTimer();
 }
 
 void DailyPuzzleScreen::AdButtonPressed() {

@@ -56,8 +56,8 @@ private:
     void UpdateProgressbar(bool animate);
     /// The countdown to the next puzzle, in unscaled seconds; the labels keep their last text at its end.
     void StartTimer(std::int64_t ticksLeft);
-    /// The advertisement button's cool-down, in unscaled seconds, after which the button is ready again.
-    void StartAdTimer(int secondsLeft);
+    /// The advertisement button's cool-down until the saved end, after which the button is ready again.
+    void StartAdTimer();
     Routine WaitForChestSprite();
     Routine OpenCompletion(int pageIndex, int elementIndex);
     void SetAdButtonGraphics(bool onCooldown);
