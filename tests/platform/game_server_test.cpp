@@ -210,6 +210,23 @@ TEST_P(GameServerTest, PlayGamesSignsInOnlyByAFreshSignatureAndTakesOverItsOlder
     EXPECT_TRUE(json::parse(made.body)["created"].get<bool>());
 }
 
+// A signature's salt is remembered for as long as the signature could be taken, its last second included: overheard, it
+// signs in to nothing at any time.
+TEST_P(GameServerTest, ASignatureReplayedAtAnyTimeOfItsWindowSignsInToNothing) {
+    constexpr std::int64_t SIGNED = 1'772'452'800;
+    constexpr std::int64_t WINDOW = 10 * 60;
+    const json signature = platformKey.Signed("salt-1", SIGNED * 1000, "g-player");
+    ASSERT_EQ(Post("auth/playgames", signature, "", true, SIGNED).status, 200);
+    for (const std::int64_t replayed :
+         {SIGNED, SIGNED + 1, SIGNED + WINDOW - 1, SIGNED + WINDOW, SIGNED + WINDOW + 1}) {
+        EXPECT_EQ(Post("auth/playgames", signature, "", true, replayed).status, 401) << replayed - SIGNED << " s later";
+    }
+    // Once the window is over, the salt is forgotten and another signature may bring it.
+    const std::int64_t later = SIGNED + 2 * WINDOW;
+    EXPECT_EQ(Post("auth/playgames", platformKey.Signed("salt-1", later * 1000, "g-player"), "", true, later).status,
+              200);
+}
+
 TEST_P(GameServerTest, ListsInPagesOfAHundredAndActsOnlyForTheSessionsOwnUser) {
     const json player = SignIn("player");
     const json other = SignIn("other");

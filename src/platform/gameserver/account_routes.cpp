@@ -128,7 +128,8 @@ IdentitySignature CheckedSignature(const Call& call) {
     if (signedAt < call.now - options.signatureSeconds || signedAt > call.now + options.signatureSeconds) {
         throw Refusal{401, "the identity signature is too old or from the future"};
     }
-    if (!call.storage.UseSalt(Hash(signature.salt), call.now, signedAt + options.signatureSeconds)) {
+    // The signature is taken up to its window's last second, so its salt is free again only in the second after it.
+    if (!call.storage.UseSalt(Hash(signature.salt), call.now, signedAt + options.signatureSeconds + 1)) {
         throw Refusal{401, "the identity signature was used before"};
     }
     return signature;
