@@ -188,6 +188,9 @@ TEST_P(GameServerTest, PlayGamesSignsInOnlyByAFreshSignatureAndTakesOverItsOlder
     EXPECT_EQ(json::parse(signedIn.body)["userId"], old["userId"]);
     EXPECT_FALSE(json::parse(signedIn.body)["created"].get<bool>());
     EXPECT_EQ(post("auth/playgames", fresh).status, 401) << "the same signature again";
+    // Whoever signed in by the bare id before keeps no session of the account, nor a refresh of one.
+    EXPECT_EQ(post("storage/list", {{"collection", "saves"}}, old["token"]).status, 401);
+    EXPECT_EQ(post("session/refresh", {{"refreshToken", old["refreshToken"]}}).status, 401);
 
     // The bare id reaches the account no more; one that makes an account makes another, empty one.
     EXPECT_EQ(device(false).status, 404);
@@ -200,6 +203,8 @@ TEST_P(GameServerTest, PlayGamesSignsInOnlyByAFreshSignatureAndTakesOverItsOlder
     const RuntimeResponse read =
         post("storage/read", {{"objects", {{{"collection", "saves"}, {"key", "GameData"}}}}}, session["token"]);
     EXPECT_EQ(json::parse(read.body)["objects"][0]["value"], Saved("GameData", 7)["value"]) << read.body;
+    EXPECT_EQ(post("storage/list", {{"collection", "saves"}}, json::parse(signedIn.body)["token"]).status, 200)
+        << "a later signed sign-in ends no session";
 
     // A player without an older account gets a new one, and only when asked to.
     json newcomer = platformKey.Signed("salt-3", MILLISECONDS, "g-newcomer");

@@ -113,7 +113,8 @@ public:
     /// it was used and its time is not over. Every server process on the storage sees the same salts.
     virtual bool UseSalt(std::string_view salt, std::int64_t now, std::int64_t until) = 0;
     /// Makes the identity `id` of kind `from` one of kind `to`, unless an identity of kind `to` has that id already;
-    /// false when nothing moved.
+    /// false when nothing moved. A move ends every session of the account, since no one can tell those that the old
+    /// identity made, and whoever made one keeps no way in that the identity no longer gives.
     virtual bool MoveIdentity(std::string_view from, std::string_view to, std::string_view id) = 0;
     virtual void SetProfile(std::string_view userId, std::string_view displayName, std::string_view avatar) = 0;
 

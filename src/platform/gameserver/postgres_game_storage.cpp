@@ -385,11 +385,12 @@ public:
 
     bool MoveIdentity(std::string_view from, std::string_view to, std::string_view id) override {
         // One statement: of two processes that move one identity at once, the second waits for the first and then
-        // finds nothing to move.
+        // finds nothing to move, and so ends no session.
         return _pool.Take()
             ->Repeatable(
-                "UPDATE identities SET kind = $1 WHERE kind = $2 AND id = $3 AND NOT EXISTS (SELECT 1 FROM identities "
-                "WHERE kind = $1 AND id = $3) RETURNING 1",
+                "WITH moved AS (UPDATE identities SET kind = $1 WHERE kind = $2 AND id = $3 AND NOT EXISTS (SELECT 1 "
+                "FROM identities WHERE kind = $1 AND id = $3) RETURNING user_id), "
+                "ended AS (DELETE FROM sessions WHERE user_id IN (SELECT user_id FROM moved)) SELECT 1 FROM moved",
                 {to, from, id})
             .Any();
     }

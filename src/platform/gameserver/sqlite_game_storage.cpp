@@ -310,17 +310,16 @@ public:
 
     bool MoveIdentity(std::string_view from, std::string_view to, std::string_view id) override {
         const std::lock_guard lock(_mutex);
-        _database
-            .Prepare(
+        return _database.Transaction([&] {
+            Statement moved = _database.Prepare(
                 "UPDATE identities SET kind = ? WHERE kind = ? AND id = ? AND NOT EXISTS (SELECT 1 FROM identities "
-                "WHERE kind = ? AND id = ?)")
-            .Bind(to)
-            .Bind(from)
-            .Bind(id)
-            .Bind(to)
-            .Bind(id)
-            .Run();
-        return _database.Changes() > 0;
+                "WHERE kind = ? AND id = ?) RETURNING user_id");
+            if (!moved.Bind(to).Bind(from).Bind(id).Bind(to).Bind(id).Step()) return false;
+            const std::string user = moved.Text(0);
+            moved.Step();
+            _database.Prepare("DELETE FROM sessions WHERE user_id = ?").Bind(user).Run();
+            return true;
+        });
     }
 
     void SetProfile(std::string_view userId, std::string_view displayName, std::string_view avatar) override {
