@@ -232,6 +232,28 @@ TEST_P(GameServerTest, ASignatureReplayedAtAnyTimeOfItsWindowSignsInToNothing) {
               200);
 }
 
+// An account of an older build signs in by its user id, which travels, until a device of the player retires it:
+// whoever signed in by it before keeps no session then, and the device that retired it keeps its own.
+TEST_P(GameServerTest, ACustomIdUnlinkedEndsTheAccountsOtherSessions) {
+    const json device = SignIn("device-a");
+    const std::string userId = device["userId"];
+    ASSERT_EQ(Post("account/link/custom", {{"id", userId}}, device["token"]).status, 200);
+    const RuntimeResponse overheard = Post("auth/custom", {{"id", userId}}, "", true);
+    ASSERT_EQ(overheard.status, 200);
+    const json eavesdropper = json::parse(overheard.body);
+    ASSERT_EQ(eavesdropper["userId"], userId);
+
+    // An id that is not linked unlinks nothing and ends nothing.
+    EXPECT_EQ(Post("account/unlink/custom", {{"id", "never-linked"}}, device["token"]).status, 200);
+    EXPECT_EQ(Post("storage/list", {{"collection", "saves"}}, eavesdropper["token"]).status, 200);
+
+    EXPECT_EQ(Post("account/unlink/custom", {{"id", userId}}, device["token"]).status, 200);
+    EXPECT_EQ(Post("storage/list", {{"collection", "saves"}}, eavesdropper["token"]).status, 401);
+    EXPECT_EQ(Post("session/refresh", {{"refreshToken", eavesdropper["refreshToken"]}}, "", true).status, 401);
+    EXPECT_EQ(Post("storage/list", {{"collection", "saves"}}, device["token"]).status, 200);
+    EXPECT_EQ(Post("session/refresh", {{"refreshToken", device["refreshToken"]}}, "", true).status, 200);
+}
+
 TEST_P(GameServerTest, ListsInPagesOfAHundredAndActsOnlyForTheSessionsOwnUser) {
     const json player = SignIn("player");
     const json other = SignIn("other");

@@ -186,8 +186,8 @@ TEST_P(GameStorageTest, AnotherAccountsUserIdIsNeitherLinkedNorTakenAndOnlyItsOw
     EXPECT_EQ(storage->LinkCustomId("user-1", "user-1"), CustomIdLink::Linked);
     EXPECT_EQ(storage->LinkCustomId("user-1", "user-1"), CustomIdLink::AlreadyTheirs);
     EXPECT_EQ(storage->LinkCustomId("user-2", "player"), CustomIdLink::AnotherAccounts);
-    EXPECT_FALSE(storage->UnlinkCustomId("user-2", "player"));
-    EXPECT_TRUE(storage->UnlinkCustomId("user-1", "player"));
+    EXPECT_FALSE(storage->UnlinkCustomId("user-2", "player", ""));
+    EXPECT_TRUE(storage->UnlinkCustomId("user-1", "player", ""));
     EXPECT_FALSE(SignIn(*storage, "fourth", false, "player"));
     EXPECT_EQ(storage->CustomIds(), (std::vector<std::string>{"other", "user-1"}));
 }

@@ -179,7 +179,7 @@ json LinkCustomId(const Call& call) {
 }
 
 json UnlinkCustomId(const Call& call) {
-    if (!call.storage.UnlinkCustomId(call.user, Id(call.body, "id"))) {
+    if (!call.storage.UnlinkCustomId(call.user, Id(call.body, "id"), Hash(call.token))) {
         throw Refusal{409, "the id belongs to another account"};
     }
     return json::object();

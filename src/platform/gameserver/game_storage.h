@@ -105,8 +105,9 @@ public:
     /// A custom id that is another account's user id is that account's alone: it is never linked to another, nor made
     /// the id of a new account by `SignIn`, so that no one takes it before its owner links it.
     virtual CustomIdLink LinkCustomId(std::string_view userId, std::string_view id) = 0;
-    /// Removes a custom id of the user; false when the id is another account's.
-    virtual bool UnlinkCustomId(std::string_view userId, std::string_view id) = 0;
+    /// Removes a custom id of the user; false when the id is another account's. Removing one ends every session of
+    /// the account but the one of `keptTokenHash`, since no one can tell those that the id made.
+    virtual bool UnlinkCustomId(std::string_view userId, std::string_view id, std::string_view keptTokenHash) = 0;
     /// Whether an account has this user id.
     virtual bool UserExists(std::string_view userId) = 0;
     /// Notes a sign-in signature's salt as used until `until`, forgetting those whose time is over at `now`; false when

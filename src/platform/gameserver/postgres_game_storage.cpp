@@ -352,7 +352,7 @@ public:
         });
     }
 
-    bool UnlinkCustomId(std::string_view userId, std::string_view id) override {
+    bool UnlinkCustomId(std::string_view userId, std::string_view id, std::string_view keptTokenHash) override {
         auto connection = _pool.Take();
         return connection->Transaction([&] {
             const Rows known =
@@ -360,6 +360,7 @@ public:
             if (!known.Any()) return true;
             if (known.Text(0, 0) != userId) return false;
             connection->Run("DELETE FROM identities WHERE kind = 'custom' AND id = $1", {id});
+            connection->Run("DELETE FROM sessions WHERE user_id = $1 AND token <> $2", {userId, keptTokenHash});
             return true;
         });
     }

@@ -282,13 +282,17 @@ public:
         });
     }
 
-    bool UnlinkCustomId(std::string_view userId, std::string_view id) override {
+    bool UnlinkCustomId(std::string_view userId, std::string_view id, std::string_view keptTokenHash) override {
         const std::lock_guard lock(_mutex);
         return _database.Transaction([&] {
             Statement known = _database.Prepare("SELECT user_id FROM identities WHERE kind = 'custom' AND id = ?");
             if (!known.Bind(id).Step()) return true;
             if (known.Text(0) != userId) return false;
             _database.Prepare("DELETE FROM identities WHERE kind = 'custom' AND id = ?").Bind(id).Run();
+            _database.Prepare("DELETE FROM sessions WHERE user_id = ? AND token <> ?")
+                .Bind(userId)
+                .Bind(keptTokenHash)
+                .Run();
             return true;
         });
     }
