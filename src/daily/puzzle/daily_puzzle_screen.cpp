@@ -11,6 +11,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -29,6 +30,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/server_time.h"
 #include "shell/publisher/ad_config.h"
 #include "shell/publisher/remotes.h"
 #include "ui/breadcrumbs/breadcrumb_manager.h"
@@ -278,9 +280,17 @@ void DailyPuzzleScreen::SetAdButtonGraphics(bool onCooldown) {
 
 void DailyPuzzleScreen::StartAdTimer() {
     adButtonCountdown->SetWording([](int seconds) { return TimeParser::HoursClockText(seconds, 2); });
-    // Counted against the saved end, so that time spent with the application in the background counts too.
-    adButtonCountdown->Follow(this, [] { return static_cast<double>(Save().AdEpoch() - Now()); },
-                              {this, [this] { SetAdButtonGraphics(false); }});
+    // Counted against the saved end at each new server time, so that time spent with the application in the
+    // background counts too, and on the unscaled clock in between and while no server time is known.
+    auto secondsLeft = [known = std::int64_t{-1}, end = 0.0]() mutable {
+        const std::int64_t now = Now();
+        if (known < 0 || (now > 0 && now != known)) {
+            known = now > 0 ? now : LastKnownServerTime();
+            end = Time::Real() + static_cast<double>(Save().AdEpoch() - known);
+        }
+        return end - Time::Real();
+    };
+    adButtonCountdown->Follow(this, std::move(secondsLeft), {this, [this] { SetAdButtonGraphics(false); }});
 }
 
 void DailyPuzzleScreen::SetAdOnCooldown() {
