@@ -1,6 +1,7 @@
 #include "characters/npc/npc.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "characters/behaviours/approach_behaviour.h"
@@ -297,7 +298,7 @@ TEST_F(CreaturePlanet, ASpawnerThatReachesPastWhereItsCreaturesVanishSpawnsOnlyW
     EXPECT_TRUE(game.RunUntil([&] { return !camp->GetComponentsInChildren<NPC>().empty(); }, 5));
 }
 
-TEST_F(CreaturePlanet, RaidersThatVanishMidWaveBringTheWavesBackFromTheFirstInTheirOrder) {
+TEST_F(CreaturePlanet, RaidersThatVanishRestartTheWaveCountWithTheWaveThatWasNextAndTheLastWaveStartsOver) {
     const Ref<PawnSpawner> camp = Named<PawnSpawner>("Camp");
     ASSERT_TRUE(camp);
     // Three one-shot waves told apart by their size.
@@ -317,27 +318,44 @@ TEST_F(CreaturePlanet, RaidersThatVanishMidWaveBringTheWavesBackFromTheFirstInTh
         player->GetTransform()->SetPosition(spot->Position() + spot->Up() * 0.2f);
         game.Step(2);
     };
-    const auto raiders = [&] { return camp->GetComponentsInChildren<NPC>(); };
+    const auto walkOff = [&] {
+        stand(LevelManager::CurrentLevel->GetObject()->Find("Signpost")->GetTransform());
+        return game.RunUntil([&] { return camp->GetComponentsInChildren<NPC>().empty(); }, 3);
+    };
+    // Beats every raider as it comes and notes each wave that starts, by its count and its size, until `done`.
+    std::vector<std::pair<int, int>> started;
+    const auto fight = [&](const std::function<bool()>& done) {
+        stand(camp->GetTransform());
+        for (int step = 0; step < 120; ++step) {
+            if (const Shared<PawnSpawner::WaveData>& wave = camp->CurrentWaveData();
+                wave && wave->pawnsSpawned > 0 && (started.empty() || started.back().first != camp->CurrentWave())) {
+                started.emplace_back(camp->CurrentWave(), wave->pawnsTotal);
+            }
+            if (done()) return;
+            for (const Ref<NPC>& raider : camp->GetComponentsInChildren<NPC>()) raider->Kill(AttackType::None);
+            game.Advance(0.25f);
+        }
+    };
 
     stand(camp->GetTransform());
     ASSERT_TRUE(game.RunUntil([&] { return camp->CurrentWaveData()->pawnsSpawned == 1; }, 5));
-    // Walking off in the middle of the first wave takes its raider away.
-    stand(LevelManager::CurrentLevel->GetObject()->Find("Signpost")->GetTransform());
-    ASSERT_TRUE(game.RunUntil([&] { return raiders().empty(); }, 3));
+    // Walking off in the middle of the first wave takes its raider away: the count starts again at 0 with the wave
+    // that was to come next.
+    ASSERT_TRUE(walkOff());
     EXPECT_EQ(camp->CurrentWave(), 0);
-    EXPECT_EQ(camp->CurrentWaveData()->pawnsTotal, 2) << "the first wave again, not the one after it";
+    EXPECT_EQ(camp->CurrentWaveData()->pawnsTotal, 3);
 
-    // Back at the camp every wave comes in turn, each once, until the last one is beaten.
-    stand(camp->GetTransform());
-    std::vector<std::pair<int, int>> started;
-    for (int step = 0; step < 120 && !camp->Completed(); ++step) {
-        if (const Shared<PawnSpawner::WaveData>& wave = camp->CurrentWaveData();
-            wave && wave->pawnsSpawned > 0 && (started.empty() || started.back().first != camp->CurrentWave())) {
-            started.emplace_back(camp->CurrentWave(), wave->pawnsTotal);
-        }
-        for (const Ref<NPC>& raider : raiders()) raider->Kill(AttackType::None);
-        game.Advance(0.25f);
-    }
+    fight([&] { return camp->CurrentWave() == 2 && camp->CurrentWaveData()->pawnsSpawned > 0; });
+    EXPECT_EQ(started, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 4}}));
+    // With no wave after the last one, raiders that vanish there bring a fresh first wave, so that the camp can still
+    // be beaten and report it.
+    ASSERT_TRUE(walkOff());
+    EXPECT_FALSE(camp->Completed());
+    EXPECT_EQ(camp->CurrentWave(), 0);
+    EXPECT_EQ(camp->CurrentWaveData()->pawnsTotal, 2);
+
+    started.clear();
+    fight([&] { return camp->Completed(); });
     EXPECT_TRUE(camp->Completed());
     EXPECT_EQ(started, (std::vector<std::pair<int, int>>{{0, 2}, {1, 3}, {2, 4}}));
 }

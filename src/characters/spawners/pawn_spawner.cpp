@@ -306,10 +306,13 @@ void PawnSpawner::AllWavesComplete() {
 }
 
 void PawnSpawner::WaveDespawned() {
-    // The waves start over from a fresh first wave, so that the wave that spawns is the one the counter names and the
-    // waves after it follow in their order; a one-shot spawner whose last wave was spawned spawns again and can still
-    // complete.
-    ResetWaves();
+    // The count starts again at 0 with the wave that was to come next. A one-shot spawner with no wave after this one
+    // starts over from a fresh first wave instead, so that it spawns again and can still complete.
+    if (!_nextWaveData && !looping) {
+        ResetWaves();
+    } else {
+        SetWave(0);
+    }
     _previousWaveData = nullptr;
     _spawnAvailableTime = Time::Now();
 }
