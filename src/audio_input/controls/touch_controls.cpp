@@ -42,33 +42,14 @@ bool TouchControls::JoystickShown() const {
     return _joystick && Remotes::Config().activeUIJoystickEnabled == 1;
 }
 
-bool TouchControls::Steers(const TouchData& touchData) {
-    const int finger = touchData.touch.fingerId;
-    if (_otherFingers.contains(finger)) return false;
-    if (!_steeringFinger) _steeringFinger = finger;
-    return *_steeringFinger == finger;
-}
-
 void TouchControls::OnPressed(TouchData& touchData) {
     if (touchData.touch.fromWheel) return;
-    // The joystick stays with the finger that steers; a second one neither moves it nor ends the walk.
-    if (_steeringFinger) {
-        _otherFingers.insert(touchData.touch.fingerId);
-        return;
-    }
     if (!Playing() || GameUI::IsPointerOverUI()) return controlsManager->Release(true);
-    _steeringFinger = touchData.touch.fingerId;
     if (JoystickShown()) _joystick->Activate(touchData.ViewportPosition);
 }
 
-void TouchControls::OnReleased(TouchData& touchData) {
-    const int finger = touchData.touch.fingerId;
-    _otherFingers.erase(finger);
-    if (_steeringFinger == finger) _steeringFinger.reset();
-}
-
 void TouchControls::Holding(TouchData& touchData) {
-    if (touchData.touch.fromWheel || !Playing() || !Steers(touchData)) return;
+    if (touchData.touch.fromWheel || !Playing()) return;
     if (JoystickShown()) _joystick->UpdatePosition(touchData.ViewportPosition);
 
     const float speedMultiplier = SpeedMultiplier(Magnitude(touchData.Delta));

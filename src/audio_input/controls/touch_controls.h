@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <set>
-
 #include "audio_input/controls/controls_base.h"
 
 class PawnMovement;
@@ -20,16 +17,10 @@ public:
     void Setup(Ref<ControlsManager> manager) override;
     void OnPressed(TouchData& touchData) override;
     void Holding(TouchData& touchData) override;
-    void OnReleased(TouchData& touchData) override;
 
 private:
     bool JoystickShown() const;
-    /// Whether this finger steers: the first one down, or one already down when the controls came on.
-    bool Steers(const TouchData& touchData);
 
     Ref<UI::Joystick::Joystick> _joystick;
     Ref<PawnMovement> _playerMovement;
-    std::optional<int> _steeringFinger;
-    /// Fingers that went down while another steered, such as one that taps a HUD button: they move nothing.
-    std::set<int> _otherFingers;
 };
