@@ -63,7 +63,7 @@ TEST_F(CameraTest, ADestroyedVirtualCameraGivesWayToTheDefault) {
               manager->DefaultCameras().gameplay);
 }
 
-TEST_F(CameraTest, FogAndFarClipComeBackWhenAMultiplierGoesOrBecomesOne) {
+TEST_F(CameraTest, AMultiplierThatGoesOrBecomesOneOnceTheFogHasSettledLeavesItUntilAForcedUpdate) {
     Follow("VirtualCamera: {moveType: Fixed, fog: [50, 100]}");
     for (bool remove : {true, false}) {
         camera->AddDistanceMultiplier("QualityTier", 0.8f);
@@ -72,6 +72,10 @@ TEST_F(CameraTest, FogAndFarClipComeBackWhenAMultiplierGoesOrBecomesOne) {
 
         remove ? camera->RemoveMultiplier("QualityTier") : camera->AddDistanceMultiplier("QualityTier", 1);
         scene.Step();
+        EXPECT_FLOAT_EQ(camera->GetCamera()->farClip, 80);
+        EXPECT_FLOAT_EQ(Atmosphere::Current().fogStartDistance, 40);
+
+        camera->UpdateFog(true);
         EXPECT_FLOAT_EQ(camera->GetCamera()->farClip, 100);
         EXPECT_FLOAT_EQ(Atmosphere::Current().fogStartDistance, 50);
     }

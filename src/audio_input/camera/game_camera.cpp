@@ -132,11 +132,11 @@ void GameCamera::UpdateSky() const {
 
 void GameCamera::AddDistanceMultiplier(const std::string& name, float value) {
     float& multiplier = _fogDistanceMultipliers.try_emplace(name, 1.0f).first->second;
-    if (std::exchange(multiplier, value) != value) _fogChanged = true;
+    multiplier = value;
 }
 
 void GameCamera::RemoveMultiplier(const std::string& name) {
-    if (_fogDistanceMultipliers.erase(name) > 0) _fogChanged = true;
+    _fogDistanceMultipliers.erase(name);
 }
 
 void GameCamera::UpdateFog(bool forceUpdate) {

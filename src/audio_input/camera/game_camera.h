@@ -65,6 +65,7 @@ private:
     float _currentFogMin = 0;  ///< Both before the multipliers.
     float _currentFogMax = 0;
     std::map<std::string, float> _fogDistanceMultipliers;
+    /// The next fog update pushes: a camera state was set or the distances moved, not a multiplier alone.
     bool _fogChanged = false;
 
     Vector3 _currentPositionVelocity;
