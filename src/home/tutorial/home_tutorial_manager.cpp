@@ -143,7 +143,7 @@ Routine HomeTutorialManager::FollowRect(Ref<RectTransform> rect) {
 
 void HomeTutorialManager::ShowWorldArrowAt(const Ref<HomeGroundTile>& tile) {
     const Ref<TutorialArrow> arrow = TutorialArrowWorld();
-    if (arrow && tile) arrow->StandOver(tile->Content());
+    if (arrow && tile) arrow->Show(tile->Content()->Position(), std::nullopt, false);
 }
 
 void HomeTutorialManager::Isolate(const Ref<HomeGroundTile>& tile) {

@@ -1,6 +1,5 @@
 #include "home/tutorial/tutorial_arrow.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "audio_input/camera/camera_manager.h"
@@ -8,10 +7,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
-#include "engine/math/geometry.h"
-#include "engine/math/matrix.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "foundation/utilities/curves.h"
 
@@ -42,7 +37,6 @@ void TutorialArrow::Place(Vector3 position) {
 }
 
 void TutorialArrow::Show(std::optional<Vector3> position, std::optional<Vector3> rotation, bool animate) {
-    if (position) _standOver = nullptr;
     if (_visible) {
         animator->SetTrigger("Show");
         if (position) Place(*position);
@@ -60,24 +54,6 @@ void TutorialArrow::Show(std::optional<Vector3> position, std::optional<Vector3>
     if (rotation) GetTransform()->SetLocalRotation(Quat::Euler(*rotation));
     animator->SetBool("Visible", true);
     OnShow.Raise();
-}
-
-void TutorialArrow::StandOver(Ref<Transform> content) {
-    if (!content) return;
-    Show(TopOf(*content), std::nullopt, false);
-    _standOver = std::move(content);
-}
-
-// The highest point of the meshes under the content, along its upright, and never below the content itself.
-Vector3 TutorialArrow::TopOf(const Transform& content) const {
-    const Matrix4 toContent = Mat4::Inverse(content.LocalToWorld());
-    float top = 0;
-    for (const Ref<MeshRenderer>& renderer : content.GetObject()->GetComponentsInChildren<MeshRenderer>()) {
-        PosedMesh& pose = renderer->Pose();
-        if (!pose.mesh || pose.matrices.empty()) continue;
-        top = std::max(top, pose.mesh->GetBounds().Transformed(toContent * pose.matrices.front()).Max().y);
-    }
-    return content.TransformPoint({0, top, 0});
 }
 
 void TutorialArrow::Hide() {
@@ -99,9 +75,7 @@ Routine TutorialArrow::Turn(Quaternion target) {
 
 // On the planet the arrow turns about its own upright axis to face the camera.
 void TutorialArrow::OnFrame() {
-    if (!Initialized()) return;
-    if (_visible && _standOver) Place(TopOf(*_standOver));
-    if (!_billboard || !CameraManager::I || !CameraManager::I->WorldCamera()) return;
+    if (!Initialized() || !_billboard || !CameraManager::I || !CameraManager::I->WorldCamera()) return;
     const Vector3 position = GetTransform()->Position();
     const Vector3 camera = CameraManager::I->WorldCamera()->GetTransform()->Position();
     Vector3 toCamera = camera - position;

@@ -8,7 +8,6 @@
 #include "world/level/level_element.h"
 
 class Animator;
-class Transform;
 
 /// The tutorial's 3D arrow: on the planet it stands on a tile and turns towards the camera, over the interface it
 /// points at a button.
@@ -18,9 +17,6 @@ public:
     void Initialize(Ref<Level> level, bool billboard);
     /// A bounce when already shown; `position` also sets the arrow upright on the planet there.
     void Show(std::optional<Vector3> position, std::optional<Vector3> rotation, bool animate);
-    /// Shows the arrow on top of what stands under `content`, and keeps it there while that comes, grows or goes, so
-    /// that a tree on the tile does not hide it. A `Show` with a position ends it.
-    void StandOver(Ref<Transform> content);
     void Hide();
     bool Visible() const { return _visible; }
 
@@ -34,7 +30,6 @@ protected:
 
 private:
     void Place(Vector3 position);
-    Vector3 TopOf(const Transform& content) const;
     Routine Turn(Quaternion target);
 
     Ref<Animator> animator;
@@ -42,6 +37,5 @@ private:
 
     bool _visible = false;
     bool _billboard = false;
-    Ref<Transform> _standOver;
     RoutineToken _rotation;
 };
