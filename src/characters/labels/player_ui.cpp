@@ -40,14 +40,12 @@ void PlayerUI::Describe(Fields& fields) {
 void PlayerUI::Initialize(Ref<Pawn> pawn) {
     PawnUI::Initialize(pawn);
     EventManager::Events.OnConstructionMissingResources.Add(this, &PlayerUI::ShowTradeButton);
-    EventManager::Events.OnConstructionInteractionExit.Add(this, &PlayerUI::HideTradeButton);
     ToggleTradeButton(false, {.force = true});
 }
 
 void PlayerUI::StopListening() {
     PawnUI::StopListening();
     EventManager::Events.OnConstructionMissingResources.RemoveOwner(this);
-    EventManager::Events.OnConstructionInteractionExit.RemoveOwner(this);
 }
 
 void PlayerUI::ToggleTradeButton(bool enable, Toggling how) {
@@ -57,9 +55,8 @@ void PlayerUI::ToggleTradeButton(bool enable, Toggling how) {
 }
 
 void PlayerUI::ShowTradeButton(const std::map<ResourceType, int>& missingResources) {
+    // Only kept for the button's press: the button itself stays as it is.
     _missingResources = missingResources;
-    // The site names only what crates can be traded for; the button stays while the player stands at it.
-    ToggleTradeButton(!_missingResources.empty(), {.animate = true});
     ShowSingleResourceOffer();
 }
 

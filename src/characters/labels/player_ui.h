@@ -12,7 +12,8 @@ public:
     void Initialize(Ref<Pawn> pawn) override;
 
     void ToggleTradeButton(bool enable, Toggling how);
-    /// Shows the button that trades crates for what a building site lacks, and makes the single-resource offer.
+    /// Keeps what a building site lacks for the trade button's press and makes the single-resource offer; the button
+    /// itself stays hidden.
     void ShowTradeButton(const std::map<ResourceType, int>& missingResources);
     void HideTradeButton() { ToggleTradeButton(false, {.animate = true}); }
     bool TradeButtonEnabled() const { return _tradeButtonEnabled; }
