@@ -19,6 +19,7 @@
 #include "ui/previews/template_preview.h"
 #include "ui/screens/hud/gameplay_screen.h"
 #include "world/level/level.h"
+#include "world/resources/resource_guide.h"
 
 using Objectives::RemoteObjectiveData::ObjectiveImportData;
 using Requirement = ObjectiveData::RequirementType;
@@ -131,6 +132,24 @@ TEST_F(ObjectiveChain, TheGuideArrowOfOneObjectiveLeavesTheTrackingOfTheNextFree
     EXPECT_EQ(level->CameraMode(), LevelCameraMode::Touch) << "the camera comes back after 1.5 + 0.7 s";
     EXPECT_TRUE(ControlsManager::I->Enabled());
     game.TakeErrors();
+}
+
+TEST_F(ObjectiveChain, EveryPressOfTheTrackButtonFlipsTheGuideArrowAlsoAfterItHidByItself) {
+    const auto guide = LevelManager::CurrentLevel->GetPlayer()->GetResourceGuide();
+    ASSERT_TRUE(guide);
+    manager->ToggleTracking();
+    ASSERT_TRUE(game.RunUntil([&] { return guide->Active(); }, 2)) << "the first press brings the arrow";
+    manager->ToggleTracking();
+    EXPECT_FALSE(guide->Active());
+    manager->ToggleTracking();
+    ASSERT_TRUE(game.RunUntil([&] { return guide->Active(); }, 2));
+    // The arrow has led the player there and hides by itself: the next press is the one that takes it away.
+    guide->Deactivate();
+    manager->ToggleTracking();
+    game.Step(10);
+    EXPECT_FALSE(guide->Active());
+    manager->ToggleTracking();
+    EXPECT_TRUE(game.RunUntil([&] { return guide->Active(); }, 2));
 }
 
 TEST_F(ObjectiveChain, AKillObjectiveShowsTheEnemyAtItsKindsSmallPreviewPose) {

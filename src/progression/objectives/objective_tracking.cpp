@@ -150,13 +150,11 @@ void ObjectiveManager::TrackTarget(Ref<Transform> target) {
 }
 
 void ObjectiveManager::ToggleGuideArrow() {
-    // A press takes the arrow away while it shows and brings it otherwise. What shows decides, not the last press:
-    // the arrow also hides by itself once it has led there, and a press with nothing to hide would seem to do nothing.
-    const auto guide = _player->GetResourceGuide();
-    const bool shown = guide && guide->Active();
-    _trackingActive = !shown;
-    if (shown) {
-        guide->Deactivate();
+    // Every press flips the tracking: the first brings the arrow, the next takes it away, also where the arrow has
+    // hidden by itself in between.
+    _trackingActive = !_trackingActive;
+    if (!_trackingActive) {
+        if (const auto guide = _player->GetResourceGuide()) guide->Deactivate();
         return;
     }
     const int serial = _objectiveSerial;
