@@ -23,7 +23,6 @@
 #include "persistence/records/daily_puzzle_save.h"
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
-#include "persistence/stored_values.h"
 #include "platform/texts/texts.h"
 #include "purchases/tickets/ticket_panel.h"
 #include "purchases/tickets/ticket_spend.h"
