@@ -138,6 +138,15 @@ void HomeCardCost::OfferShortfall(Ref<HomeEditorScreen> screen, Ref<RectTransfor
                                          TICKET_BUTTON_OFFSET);
 }
 
+void HomeCardCost::FollowTicketPrice(Ref<HomeEditorScreen> screen, Ref<RectTransform> rect, bool onSale) const {
+    if (onSale && !requirements.empty() && requiredTickets > 0) {
+        const Vector3 at = rect->GetTransform()->Position();
+        screen->GetTicketPriceButton()->UpdateTickets(requiredTickets, {at.x, at.y});
+    } else {
+        screen->GetTicketPriceButton()->Hide();
+    }
+}
+
 void HomeCardCost::Subscribe(Tracked* owner, Action<> refresh) {
     Unsubscribe(owner);
     if (!requirements.empty()) {

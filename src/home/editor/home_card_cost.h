@@ -49,6 +49,9 @@ public:
     /// `missingText`, or without one the localised "missingResources".
     void OfferShortfall(Ref<HomeEditorScreen> screen, Ref<RectTransform> rect, Ref<InfoPopup> infoPopup,
                         Action<> onTicketSelect, const std::string& missingText = {}) const;
+    /// After the floating ticket button has paid a step and the card has taken on the next one: the button stays over
+    /// `rect` with the next price while `onSale` and that price again offers tickets for resources; else it hides.
+    void FollowTicketPrice(Ref<HomeEditorScreen> screen, Ref<RectTransform> rect, bool onSale) const;
 
     /// Calls `refresh` whenever one of its resources, or for a ticket price the ticket count, changes.
     void Subscribe(Tracked* owner, Action<> refresh);

@@ -6,7 +6,6 @@
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/sprite_asset.h"
@@ -20,7 +19,6 @@
 #include "persistence/records/game_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
-#include "purchases/tickets/ticket_price_button.h"
 #include "refining/refineries/refinery_data.h"
 #include "refining/upgrades/refinery_upgrade_data.h"
 #include "refining/upgrades/resource_requirement.h"
@@ -205,12 +203,7 @@ void HomeEditorRefineryUpgradeTabCard::SelectButton() {
 void HomeEditorRefineryUpgradeTabCard::OnTicketButtonSelect() {
     Select();
     const bool upgradable = _tab && _tab->RefineryData() && _tab->RefineryData()->upgradable;
-    if (upgradable && !_maxedOut && !_locked && _cost.HasResources() && _cost.RequiredTickets() > 0) {
-        const Vector3 at = rect->GetTransform()->Position();
-        _screen->GetTicketPriceButton()->UpdateTickets(_cost.RequiredTickets(), {at.x, at.y});
-    } else {
-        _screen->GetTicketPriceButton()->Hide();
-    }
+    _cost.FollowTicketPrice(_screen, rect, upgradable && !_maxedOut && !_locked);
 }
 
 void HomeEditorRefineryUpgradeTabCard::Select() {

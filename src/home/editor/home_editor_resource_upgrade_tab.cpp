@@ -6,7 +6,6 @@
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -20,7 +19,6 @@
 #include "persistence/records/home_save.h"
 #include "persistence/save_manager.h"
 #include "platform/texts/texts.h"
-#include "purchases/tickets/ticket_price_button.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/resource_data.h"
 #include "ui/core/game_ui.h"
@@ -273,13 +271,7 @@ void HomeEditorResourceUpgradeTab::SelectButton() {
 
 void HomeEditorResourceUpgradeTab::OnTicketButtonSelect() {
     Select();
-    if (!_maxedOut && _cost.HasResources() && _cost.RequiredTickets() > 0) {
-        const Ref<RectTransform> rect = _tierUpgrade ? nextCardRect : upgradeCardRect;
-        const Vector3 at = rect->GetTransform()->Position();
-        _homeEditorScreen->GetTicketPriceButton()->UpdateTickets(_cost.RequiredTickets(), {at.x, at.y});
-    } else {
-        _homeEditorScreen->GetTicketPriceButton()->Hide();
-    }
+    _cost.FollowTicketPrice(_homeEditorScreen, _tierUpgrade ? nextCardRect : upgradeCardRect, !_maxedOut);
 }
 
 void HomeEditorResourceUpgradeTab::Select() {

@@ -9,7 +9,6 @@
 #include "engine/data/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -193,13 +192,8 @@ void HomeEditorSlaveUpgradeTabCard::SelectButton() {
 
 void HomeEditorSlaveUpgradeTabCard::OnTicketButtonSelect() {
     Select();
-    if (!_maxedOut && !_locked && _cost.HasResources() && _cost.RequiredTickets() > 0) {
-        const Vector3 at = rect->GetTransform()->Position();
-        _screen->GetTicketPriceButton()->UpdateTickets(_cost.RequiredTickets(), {at.x, at.y});
-    } else {
-        // The next step may be locked: its price is not offered.
-        _screen->GetTicketPriceButton()->Hide();
-    }
+    // The next step may be locked: its price is not offered.
+    _cost.FollowTicketPrice(_screen, rect, !_maxedOut && !_locked);
 }
 
 void HomeEditorSlaveUpgradeTabCard::CheckToMoveScrollRectContent(Action<> callback) {
