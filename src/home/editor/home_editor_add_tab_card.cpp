@@ -188,11 +188,7 @@ void HomeEditorAddTabCard::ShowPrice() {
 
 void HomeEditorAddTabCard::PaintAvailability() {
     const HomeEditorScreen& screen = *homeEditorScreen;
-    backgroundImage->SetSprite(available ? screen.BackgroundPrimaryAvailable() : screen.BackgroundPrimaryUnavailable());
-    const Asset<Sprite>& secondary =
-        available ? screen.BackgroundSecondaryAvailable() : screen.BackgroundSecondaryUnavailable();
-    prestigeBackgroundImage->SetSprite(secondary);
-    requirementBackgroundImage->SetSprite(secondary);
+    screen.PaintCard(available, {backgroundImage}, {prestigeBackgroundImage, requirementBackgroundImage});
     supplyBackgroundImage->SetColor(available && !outOfStock ? screen.InStockColor() : screen.OutOfStockColor());
 }
 

@@ -178,13 +178,8 @@ void HomeEditorBuildTabCard::OnDeactivated() {
 
 void HomeEditorBuildTabCard::Refresh() {
     UpdateAvailability({this, [this] {
-                            backgroundImage->SetSprite(_available ? _homeEditorScreen->BackgroundPrimaryAvailable()
-                                                                  : _homeEditorScreen->BackgroundPrimaryUnavailable());
-                            const Asset<Sprite>& secondary = _available
-                                                                 ? _homeEditorScreen->BackgroundSecondaryAvailable()
-                                                                 : _homeEditorScreen->BackgroundSecondaryUnavailable();
-                            prestigeBackgroundImage->SetSprite(secondary);
-                            requirementBackgroundImage->SetSprite(secondary);
+                            _homeEditorScreen->PaintCard(_available, {backgroundImage},
+                                                         {prestigeBackgroundImage, requirementBackgroundImage});
                         }});
 }
 

@@ -177,12 +177,7 @@ void HomeEditorRefineryUpgradeTabCard::UpdateRequirements() {
 }
 
 void HomeEditorRefineryUpgradeTabCard::Paint() {
-    const bool on = _available;
-    backgroundImage->SetSprite(on ? _screen->BackgroundPrimaryAvailable() : _screen->BackgroundPrimaryUnavailable());
-    const Asset<Sprite>& secondary =
-        on ? _screen->BackgroundSecondaryAvailable() : _screen->BackgroundSecondaryUnavailable();
-    descriptionBackgroundImage->SetSprite(secondary);
-    requirementBackgroundImage->SetSprite(secondary);
+    _screen->PaintCard(_available, {backgroundImage}, {descriptionBackgroundImage, requirementBackgroundImage});
 }
 
 void HomeEditorRefineryUpgradeTabCard::SelectButton() {

@@ -194,15 +194,9 @@ void HomeEditorResourceUpgradeTab::ShowInTierCard(const std::vector<HomeResource
 }
 
 void HomeEditorResourceUpgradeTab::Paint() {
-    const HomeEditorScreen& screen = *_homeEditorScreen;
-    const Asset<Sprite>& primary =
-        _available ? screen.BackgroundPrimaryAvailable() : screen.BackgroundPrimaryUnavailable();
-    const Asset<Sprite>& secondary =
-        _available ? screen.BackgroundSecondaryAvailable() : screen.BackgroundSecondaryUnavailable();
-    for (const Ref<Image>& image : {upgradeBackgroundImage, nextBackgroundImage}) image->SetSprite(primary);
-    for (const Ref<Image>& image : {upgradeDescriptionBackgroundImage, upgradeRequirementBackgroundImage,
-                                    nextPrestigeBackgroundImage, nextRequirementBackgroundImage})
-        image->SetSprite(secondary);
+    _homeEditorScreen->PaintCard(_available, {upgradeBackgroundImage, nextBackgroundImage},
+                                 {upgradeDescriptionBackgroundImage, upgradeRequirementBackgroundImage,
+                                  nextPrestigeBackgroundImage, nextRequirementBackgroundImage});
 }
 
 void HomeEditorResourceUpgradeTab::PlacePriceLine(bool shown) {

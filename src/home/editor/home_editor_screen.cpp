@@ -87,6 +87,14 @@ const Asset<GroundTileData>& HomeEditorScreen::DefaultTileData(GroundTileType ty
     return type == GroundTileType::Pentagon ? pentagonTileData : hexagonTileData;
 }
 
+void HomeEditorScreen::PaintCard(bool available, std::initializer_list<Ref<Image>> primary,
+                                 std::initializer_list<Ref<Image>> secondary) const {
+    for (const Ref<Image>& image : primary)
+        image->SetSprite(available ? backgroundPrimaryAvailable : backgroundPrimaryUnavailable);
+    for (const Ref<Image>& image : secondary)
+        image->SetSprite(available ? backgroundSecondaryAvailable : backgroundSecondaryUnavailable);
+}
+
 void HomeEditorScreen::Initialize(Ref<GameUI> gameUI) {
     GameScreen::Initialize(gameUI);
     exitButton->SetActive(false);

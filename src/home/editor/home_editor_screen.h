@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -100,6 +101,10 @@ public:
     const Asset<Sprite>& BackgroundPrimaryUnavailable() const { return backgroundPrimaryUnavailable; }
     const Asset<Sprite>& BackgroundSecondaryAvailable() const { return backgroundSecondaryAvailable; }
     const Asset<Sprite>& BackgroundSecondaryUnavailable() const { return backgroundSecondaryUnavailable; }
+    /// Gives an editor card its backgrounds by whether its step can be bought: `primary` the card's own, `secondary`
+    /// its inner panels.
+    void PaintCard(bool available, std::initializer_list<Ref<Image>> primary,
+                   std::initializer_list<Ref<Image>> secondary) const;
     Color AvailableColor() const { return availableColor; }
     Color UnavailableColor() const { return unavailableColor; }
     Color InStockColor() const { return inStockColor; }

@@ -160,12 +160,7 @@ const HomeSlaveUpgrade* HomeEditorSlaveUpgradeTabCard::WriteStepTexts(const Home
 }
 
 void HomeEditorSlaveUpgradeTabCard::Paint() {
-    backgroundImage->SetSprite(_available ? _screen->BackgroundPrimaryAvailable()
-                                          : _screen->BackgroundPrimaryUnavailable());
-    const Asset<Sprite>& secondary =
-        _available ? _screen->BackgroundSecondaryAvailable() : _screen->BackgroundSecondaryUnavailable();
-    descriptionBackgroundImage->SetSprite(secondary);
-    requirementBackgroundImage->SetSprite(secondary);
+    _screen->PaintCard(_available, {backgroundImage}, {descriptionBackgroundImage, requirementBackgroundImage});
 }
 
 void HomeEditorSlaveUpgradeTabCard::SelectButton() {
