@@ -286,17 +286,10 @@ void HomeEditorRefineryUpgradeTab::UpdateInfoData() {
                                     }});
     }
 
-    StopPulse(progressBarFillNext, _progressBarRoutines);
-    if (!upgradable || progress > STEPS) {
-        refineryTierText->SetText(Localize("max"));
-        progressBarFillNext->SetFillAmount(0);
-        progressBarFillCurrent->SetFillAmount(1);
-    } else {
-        progressBarFillCurrent->SetFillAmount(static_cast<float>(progress) / STEPS);
-        progressBarFillNext->SetFillAmount(static_cast<float>(progress + 1) / STEPS);
-        PulseBar(progressBarFillNext, _progressBarRoutines);
-        refineryTierText->SetText(fmt::format("{0} {1}", Localize("tier"), tier + 1));
-    }
+    const bool atEnd = !upgradable || progress > STEPS;
+    ShowTierBar(progressBarFillNext, progressBarFillCurrent, _progressBarRoutines,
+                atEnd ? std::nullopt : std::optional<TierBarStep>({.step = progress, .steps = STEPS}));
+    refineryTierText->SetText(atEnd ? Localize("max") : fmt::format("{0} {1}", Localize("tier"), tier + 1));
     if (GetUIType() != UIType::New) currentTimeLabel->SetText(TimeParser::SecondsText(data.RefiningDuration()));
 
     const std::vector<ResourceCollection> requirements = data.GetRequirements(0);

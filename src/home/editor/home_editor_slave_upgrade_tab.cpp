@@ -246,18 +246,10 @@ void HomeEditorSlaveUpgradeTab::Setup(bool fromShop) {
     const int tier = tile->CurrentSlaveTier();
     const int sum = tile->CurrentSlaveUpgrade();
     const int perTier = std::max(1, data.UpgradesPerTier());
-    StopPulse(progressBarFillNext, _progressBarRoutines);
-    if (sum > data.UpgradesTotal()) {
-        slaveTierText->SetText("Max");
-        progressBarFillNext->SetFillAmount(0);
-        progressBarFillCurrent->SetFillAmount(1);
-    } else {
-        slaveTierText->SetText(fmt::format("Tier {0}", tier + 1));
-        const int within = sum - tier * perTier;
-        progressBarFillNext->SetFillAmount(static_cast<float>(within + 1) / static_cast<float>(perTier));
-        progressBarFillCurrent->SetFillAmount(static_cast<float>(within) / static_cast<float>(perTier));
-        PulseBar(progressBarFillNext, _progressBarRoutines);
-    }
+    const bool atEnd = sum > data.UpgradesTotal();
+    ShowTierBar(progressBarFillNext, progressBarFillCurrent, _progressBarRoutines,
+                atEnd ? std::nullopt : std::optional<TierBarStep>({.step = sum - tier * perTier, .steps = perTier}));
+    slaveTierText->SetText(atEnd ? "Max" : fmt::format("Tier {0}", tier + 1));
     for (const Ref<HomeEditorSlaveUpgradeTabCard>& card : upgradeCards) card->Refresh();
 }
 

@@ -100,3 +100,17 @@ void HomeEditorTab::StopPulse(Ref<Image> next, RoutineToken& running) {
     CustomAnimator::Stop(running);
     next->SetColor({1, 1, 1, 1});
 }
+
+void HomeEditorTab::ShowTierBar(Ref<Image> fillNext, Ref<Image> fillCurrent, RoutineToken& running,
+                                std::optional<TierBarStep> step) {
+    StopPulse(fillNext, running);
+    if (!step) {
+        fillNext->SetFillAmount(0);
+        fillCurrent->SetFillAmount(1);
+        return;
+    }
+    const auto steps = static_cast<float>(step->steps);
+    fillCurrent->SetFillAmount(static_cast<float>(step->step) / steps);
+    fillNext->SetFillAmount(static_cast<float>(step->step + 1) / steps);
+    PulseBar(fillNext, running);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
 #include "home/editor/home_editor_tab_type.h"
@@ -30,6 +32,15 @@ protected:
     void PulseBar(Ref<Image> next, RoutineToken& running);
     /// Stops it and leaves the segment white.
     void StopPulse(Ref<Image> next, RoutineToken& running);
+    /// How far a tier bar has come: `step` of the tier's `steps`.
+    struct TierBarStep {
+        int step = 0;
+        int steps = 1;
+    };
+    /// A tier bar at its end (no step) is full, without a next segment; else it is filled to the step, and the next
+    /// step's segment pulses.
+    void ShowTierBar(Ref<Image> fillNext, Ref<Image> fillCurrent, RoutineToken& running,
+                     std::optional<TierBarStep> step);
 
     Ref<HomeEditorScreen> _homeEditorScreen;
     bool _fromShop = false;
