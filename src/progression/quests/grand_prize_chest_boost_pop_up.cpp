@@ -23,7 +23,6 @@
 #include "purchases/tickets/ticket_panel.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/config/curve_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/publisher/remotes.h"
@@ -44,7 +43,6 @@ namespace {
 constexpr char TICKET_SPRITE_ADDRESS[] = "SpriteAssets/UI/Ticket.asset";
 constexpr int TICKET_OFFER_ORDER = 35;
 constexpr int MAX_PARTICLES = 40;
-constexpr float POP_GAP = 0.1f;
 const Vector3 PREVIEW_OFFSET{0, -3, 0};
 const Vector3 PREVIEW_SCALE{2.5f, 2.5f, 2.5f};
 
@@ -238,22 +236,7 @@ void GrandPrizeChestBoostPopUp::OnBought(int progressAmount, int cardIndex) {
 }
 
 void GrandPrizeChestBoostPopUp::Pop() {
-    if (Time::Unscaled() < _nextPopTime) return;
-    _nextPopTime = Time::Unscaled() + POP_GAP;
-    _pop.Stop();
-    _pop = GameUI::I->StartRoutine(PopSequence());
-}
-
-Routine GrandPrizeChestBoostPopUp::PopSequence() {
-    const Curve& curve = AssetManager::Curves().keyPop;
-    const float length = curve.Duration();
-    float t = 0;
-    while (t < length) {
-        t += Time::UnscaledDelta();
-        const float scale = curve.Evaluate(std::min(t, length));
-        progressSkullIconRect->SetLocalScale({scale, scale, scale});
-        co_yield Wait::NextFrame();
-    }
+    _pop.Play(*GameUI::I, progressSkullIconRect);
 }
 
 void GrandPrizeChestBoostPopUp::UpdateProgressBar() {

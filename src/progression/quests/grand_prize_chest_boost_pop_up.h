@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "progression/quests/grand_prize_key_pop.h"
 #include "ui/popups/pop_up.h"
 
 class Animator;
@@ -70,7 +71,6 @@ private:
     void UpdateProgressBar();
     Routine FillBar(float from, float to);
     Routine StopParticles();
-    Routine PopSequence();
 
     Ref<SceneObject> openButtonObject;
     Ref<SceneObject> glowObject;
@@ -87,11 +87,10 @@ private:
 
     bool _claimable = false;
     Asset<Data::Quests::GrandPrizeRewardPoolData> _currentRewardPool;
-    float _nextPopTime = 0;  ///< Unscaled seconds.
     Ref<Animator> _previewAnimator;
     RoutineToken _fill;
     RoutineToken _particleStop;
-    RoutineToken _pop;
+    Elements::GrandPrizeKeyPop _pop;
 };
 
 }  // namespace Qivra::UI::PopUps::GrandPrizePopUps

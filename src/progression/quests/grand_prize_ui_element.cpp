@@ -19,7 +19,6 @@
 #include "progression/quests/quest_manager.h"
 #include "shell/analytics/feature_trackers.h"
 #include "shell/assets/asset_manager.h"
-#include "shell/config/curve_data.h"
 #include "shell/events/event_manager.h"
 #include "shell/game/game_manager.h"
 #include "ui/core/game_ui.h"
@@ -34,7 +33,6 @@ REGISTER_COMPONENT(GrandPrizeUIElement);
 namespace {
 
 constexpr float KEY_STEP = 0.11f;
-constexpr float KEY_POP_GAP = 0.1f;
 
 QuestSystem::GrandPrizeController& Controller() {
     return *QuestSystem::QuestManager::I->GrandPrizeController();
@@ -191,22 +189,7 @@ Routine GrandPrizeUIElement::KeyPops(float duration) {
 }
 
 void GrandPrizeUIElement::KeyPop() {
-    if (Time::Unscaled() < _nextKeyPop) return;
-    _nextKeyPop = Time::Unscaled() + KEY_POP_GAP;
-    _keyPop.Stop();
-    _keyPop = StartRoutine(KeyPopSequence());
-}
-
-Routine GrandPrizeUIElement::KeyPopSequence() {
-    const Curve& curve = AssetManager::Curves().keyPop;
-    const float length = curve.Duration();
-    float t = 0;
-    while (t < length) {
-        t += Time::UnscaledDelta();
-        const float scale = curve.Evaluate(std::min(t, length));
-        keyRect->SetLocalScale({scale, scale, scale});
-        co_yield Wait::NextFrame();
-    }
+    _keyPop.Play(*this, keyRect);
 }
 
 void GrandPrizeUIElement::EnableBoostButton() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "progression/quests/grand_prize_key_pop.h"
 
 class CustomButton;
 class Image;
@@ -47,7 +48,6 @@ private:
     Routine Fill(float from, float to, float fromAngle, float toAngle, float duration);
     Routine KeyPops(float duration);
     void KeyPop();
-    Routine KeyPopSequence();
     void SetAngle(float angle);
 
     Ref<SceneObject> activeContent, onCooldownContent, boostButtonObject, claimButtonObject, infoButtonObject,
@@ -65,8 +65,7 @@ private:
     bool _claimable = false;
     RoutineToken _fill;
     RoutineToken _keyPops;
-    RoutineToken _keyPop;
-    float _nextKeyPop = 0;                       ///< Unscaled seconds.
+    Elements::GrandPrizeKeyPop _keyPop;
     float _gradientAngle = MinGradientRotation;  ///< Degrees.
 };
 
