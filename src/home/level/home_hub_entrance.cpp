@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "home/level/home_hub_data.h"
 #include "home/level/home_level.h"
+#include "home/planet/home_planet.h"
 #include "travel/world_labels.h"
 
 REGISTER_COMPONENT(HomeHubEntranceUI, WorldUI);
@@ -42,6 +43,8 @@ void HomeHubEntranceUI::ToggleButtons(bool enable) {
 }
 
 void HomeHubEntranceUI::TravelButton() {
+    // The editor's camera looks at the planet, so a door keeps the player on it while the planet is edited.
+    if (HomePlanet::Editing()) return;
     ToggleButtons(false);
     if (_hubEntrance) _hubEntrance->Travel();
 }
