@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/content_folders.h"
 #include "engine/core/files.h"
 #include "engine/core/temporary_folder.h"
 #include "online/auth/auth_manager.h"
@@ -22,6 +23,13 @@ using Saves::Remote::RemoteStorageManager;
 
 namespace {
 
+/// The game whose identities the platform signs: its settings' application identifier.
+std::string GameBundleId() {
+    const TemporaryFolder noData;
+    return Platform::BuildSettings::Load(ContentFolders::Project() / "settings.yaml", noData.Path())
+        .applicationIdentifier;
+}
+
 /// The game on a data folder whose settings choose the sign-in service, with a game server of its own.
 struct SignInGame {
     /// `sessionSeconds`: how long the server's sessions last, by its own clock.
@@ -32,6 +40,7 @@ struct SignInGame {
           server({.database = serverFolder.Path() / "server.db",
                   .serverKey = "oravine-local-server-key",
                   .platformPublicKey = Platform::LocalSignIn::PublicKeyIn(user.Path()),
+                  .bundleId = GameBundleId(),
                   .sessionSeconds = sessionSeconds,
                   .idleSeconds = 0,
                   // An identity signature carries the device's time, which runs simulated here.
@@ -96,6 +105,7 @@ TEST(SignInServices, ASignatureWithAnotherKeyIsRefusedAndTheBlockerGoes) {
     Platform::GameServer other({.database = setup.serverFolder.Path() / "other.db",
                                 .serverKey = "oravine-local-server-key",
                                 .platformPublicKey = Platform::LocalSignIn::PublicKeyIn(stranger.Path()),
+                                .bundleId = GameBundleId(),
                                 .idleSeconds = 0});
     setup.server.Stop();
     ASSERT_EQ(other.Listen("127.0.0.1", setup.port), setup.port);

@@ -171,6 +171,7 @@ protected:
         : server({.database = folder.Path() / "data" / "server.db",
                   .serverKey = KEY,
                   .platformPublicKey = platformKey.publicPem,
+                  .bundleId = GameServerClient::BUNDLE_ID,
                   .idleSeconds = 0,
                   .followsTestClock = true,
                   .connections = {.headerSeconds = 1}}) {
@@ -650,6 +651,7 @@ TEST_F(GameServerAbuseTest, RefusesStaleAndReplayedSignaturesAndSquattedIds) {
         {"three days old", platformKey.Signed("salt-3", MILLISECONDS - 3ull * 24 * 3600 * 1000), 401},
         {"an hour ahead", platformKey.Signed("salt-4", MILLISECONDS + 3600ull * 1000), 401},
         {"five minutes old", platformKey.Signed("salt-5", MILLISECONDS - 300ull * 1000), 200},
+        {"another game's", platformKey.Signed("salt-6", MILLISECONDS, "G:1", "com.elsewhere"), 401},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(Post("auth/signature", test.body.dump(), "", true).status, test.status) << test.name;

@@ -24,6 +24,8 @@ namespace GameServerClient {
 using json = nlohmann::json;
 
 constexpr const char* KEY = "test-server-key";
+/// The game whose players the test servers sign in.
+constexpr const char* BUNDLE_ID = "com.oravine";
 
 /// A time header is heeded only by a server that follows the test clock; none is sent for a negative time.
 inline Platform::RuntimeResponse PostTo(int port, std::string_view route, const json& body, std::string token = "",
@@ -56,9 +58,10 @@ struct PlatformKey {
         publicPem.assign(text, static_cast<std::size_t>(length));
     }
 
-    json Signed(std::string salt, std::uint64_t milliseconds, std::string playerId = "G:1") const {
+    json Signed(std::string salt, std::uint64_t milliseconds, std::string playerId = "G:1",
+                std::string bundleId = BUNDLE_ID) const {
         Platform::IdentitySignature signature{.playerId = std::move(playerId),
-                                              .bundleId = "com.oravine",
+                                              .bundleId = std::move(bundleId),
                                               .salt = std::move(salt),
                                               .timestamp = milliseconds};
         const std::string text = signature.SignedText();

@@ -99,6 +99,7 @@ protected:
           server({.database = database,
                   .serverKey = KEY,
                   .platformPublicKey = platformKey.publicPem,
+                  .bundleId = BUNDLE_ID,
                   .idleSeconds = 0,
                   .followsTestClock = true}) {
         port = server.Listen("127.0.0.1", 0);
@@ -173,6 +174,7 @@ TEST_P(GameServerTest, PlayGamesSignsInOnlyByAFreshSignatureAndTakesOverItsOlder
         {"the bare user id", {{"playerId", "g-player"}, {"create", true}}, 400},
         {"another platform's key", stranger.Signed("salt-a", MILLISECONDS, "g-player"), 401},
         {"another player's signature", anothersSignature, 401},
+        {"another game's signature", platformKey.Signed("salt-e", MILLISECONDS, "g-player", "com.elsewhere"), 401},
         {"three days old", platformKey.Signed("salt-c", MILLISECONDS - 3ull * 24 * 3600 * 1000, "g-player"), 401},
         {"an hour ahead", platformKey.Signed("salt-d", MILLISECONDS + 3600ull * 1000, "g-player"), 401},
     };

@@ -41,7 +41,7 @@ struct Spawned {
 };
 
 /// Runs `oravine-server serve` on `port` (0 for a free one), hands it the key and reads the port that it listens on.
-std::optional<Spawned> Spawn(const std::filesystem::path& folder, const std::string& serverKey, int port) {
+std::optional<Spawned> Spawn(const std::filesystem::path& folder, const Platform::BuildSettings& settings, int port) {
     std::error_code error;
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "oravine-server";
@@ -66,7 +66,8 @@ std::optional<Spawned> Spawn(const std::filesystem::path& folder, const std::str
     std::vector<const char*> arguments{program.c_str(), "serve",          address ? "--database" : "--data",
                                        data.c_str(),    "--idle",         "0",
                                        "--port",        portText.c_str(), "--public-key",
-                                       key.c_str(),     "--test-clock",   nullptr};
+                                       key.c_str(),     "--bundle-id",    settings.applicationIdentifier.c_str(),
+                                       "--test-clock",  nullptr};
     Spawned spawned;
     const int started = posix_spawn(&spawned.pid, program.c_str(), &actions, nullptr,
                                     const_cast<char* const*>(arguments.data()), environ);
@@ -78,7 +79,7 @@ std::optional<Spawned> Spawn(const std::filesystem::path& folder, const std::str
         close(output[0]);
         return std::nullopt;
     }
-    const std::string line = serverKey + "\n";
+    const std::string line = settings.gameServer.key + "\n";
     const bool written = write(input[1], line.data(), line.size()) == static_cast<ssize_t>(line.size());
     close(input[1]);
     std::string answer;
@@ -130,7 +131,7 @@ void End(pid_t pid, int port) {
 
 }  // namespace
 
-GameServerProcess::GameServerProcess(const std::filesystem::path& folder, const std::string& serverKey,
+GameServerProcess::GameServerProcess(const std::filesystem::path& folder, const Platform::BuildSettings& settings,
                                      const std::filesystem::path& userFolder) {
     std::error_code error;
     const std::filesystem::path program =
@@ -150,9 +151,9 @@ GameServerProcess::GameServerProcess(const std::filesystem::path& folder, const 
     std::optional<Spawned> spawned;
     for (int attempt = 0; attempt < PORT_ATTEMPTS && !spawned; ++attempt) {
         const int port = ports(draw);
-        if (!Answers(port)) spawned = Spawn(folder, serverKey, port);
+        if (!Answers(port)) spawned = Spawn(folder, settings, port);
     }
-    if (!spawned) spawned = Spawn(folder, serverKey, 0);
+    if (!spawned) spawned = Spawn(folder, settings, 0);
     if (spawned) {
         _pid = spawned->pid;
         _port = spawned->port;
@@ -180,12 +181,13 @@ bool GameServerProcess::Stop(const std::filesystem::path& folder, int port) {
     return !Answers(port);
 }
 
-bool GameServerProcess::Start(const std::filesystem::path& folder, const std::string& serverKey, int port) {
+bool GameServerProcess::Start(const std::filesystem::path& folder, const Platform::BuildSettings& settings, int port) {
     if (Answers(port)) return false;
-    return Spawn(folder, serverKey, port).has_value();
+    return Spawn(folder, settings, port).has_value();
 }
 
-GameServers::GameServers(int postgresProcesses, const std::string& serverKey, const std::filesystem::path& userFolder) {
+GameServers::GameServers(int postgresProcesses, const Platform::BuildSettings& settings,
+                         const std::filesystem::path& userFolder) {
     std::string address;
     if (postgresProcesses > 0) {
         _cluster.emplace();
@@ -194,7 +196,7 @@ GameServers::GameServers(int postgresProcesses, const std::string& serverKey, co
     for (int process = 0; process < std::max(postgresProcesses, 1); ++process) {
         const std::filesystem::path& folder = _folders.emplace_back(std::make_unique<TemporaryFolder>())->Path();
         if (!address.empty()) Files::ReplaceAtomically(folder / GameServerProcess::ADDRESS_FILE, address);
-        _processes.push_back(std::make_unique<GameServerProcess>(folder, serverKey, userFolder));
+        _processes.push_back(std::make_unique<GameServerProcess>(folder, settings, userFolder));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/temporary_folder.h"
+#include "platform/settings.h"
 #include "postgres_cluster/postgres_cluster.h"
 
 namespace Playtest {
@@ -22,8 +23,9 @@ public:
     /// The file of a server's folder that names a PostgreSQL database in place of its own SQLite file.
     static constexpr const char* ADDRESS_FILE = "database";
 
-    /// Does nothing when the program is not beside this one.
-    GameServerProcess(const std::filesystem::path& folder, const std::string& serverKey,
+    /// With the game's server key, and taking the identities that the platform signs for the game. Does nothing when
+    /// the program is not beside this one.
+    GameServerProcess(const std::filesystem::path& folder, const Platform::BuildSettings& settings,
                       const std::filesystem::path& userFolder);
     ~GameServerProcess();
     GameServerProcess(const GameServerProcess&) = delete;
@@ -37,7 +39,7 @@ public:
     /// Ends the server of `folder` and waits until its port refuses connections. False when none was running.
     static bool Stop(const std::filesystem::path& folder, int port);
     /// Starts the server of `folder` again on `port`, over the database that it left. False when it cannot listen.
-    static bool Start(const std::filesystem::path& folder, const std::string& serverKey, int port);
+    static bool Start(const std::filesystem::path& folder, const Platform::BuildSettings& settings, int port);
 
 private:
     std::filesystem::path _folder;
@@ -50,7 +52,8 @@ private:
 class GameServers {
 public:
     /// No processes on PostgreSQL for the one on SQLite.
-    GameServers(int postgresProcesses, const std::string& serverKey, const std::filesystem::path& userFolder);
+    GameServers(int postgresProcesses, const Platform::BuildSettings& settings,
+                const std::filesystem::path& userFolder);
 
     int PortFor(int device) const;
     const std::filesystem::path& FirstFolder() const { return _folders.front()->Path(); }

@@ -193,7 +193,7 @@ bool RunScript(std::span<const Line> script, LaunchOptions options, const std::f
     // One game server for all the devices of the run, on a database of its own.
     const Platform::BuildSettings settings =
         Platform::BuildSettings::Load(ContentFolders::Project() / "settings.yaml", options.dataFolder);
-    const GameServers servers(postgresServers, settings.gameServer.key, options.userFolder);
+    const GameServers servers(postgresServers, settings, options.userFolder);
     options.gameServerPort = servers.PortFor(1);
     options.gameServerFolder = servers.FirstFolder();
     Stretch stretch{.options = std::move(options),

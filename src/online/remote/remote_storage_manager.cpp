@@ -132,8 +132,9 @@ Routine RemoteStorageManager::StartServer(std::shared_ptr<bool> running) {
     const Platform::BuildSettings::GameServer server = Platform::Settings().gameServer;
     const std::filesystem::path userFolder = Platform::Device().UserFolder();
     const std::string publicKey = Platform::SignIn().PublicKey();
-    co_yield Task::Run([server, userFolder, publicKey, running](CancellationToken) {
-        *running = Platform::EnsureGameServer(server, userFolder, publicKey);
+    const std::string bundleId = Platform::Settings().applicationIdentifier;
+    co_yield Task::Run([server, userFolder, publicKey, bundleId, running](CancellationToken) {
+        *running = Platform::EnsureGameServer(server, userFolder, publicKey, bundleId);
     });
 }
 

@@ -124,6 +124,10 @@ IdentitySignature CheckedSignature(const Call& call) {
     if (options.platformPublicKey.empty() || !LocalSignIn::Verify(signature, options.platformPublicKey)) {
         throw Refusal{401, "the identity signature does not hold"};
     }
+    // The platform signs for any game that asks: one signed for another game is no sign-in to this one.
+    if (options.bundleId.empty() || signature.bundleId != options.bundleId) {
+        throw Refusal{401, "the identity signature is another game's"};
+    }
     const std::int64_t signedAt = static_cast<std::int64_t>(signature.timestamp / 1000);
     if (signedAt < call.now - options.signatureSeconds || signedAt > call.now + options.signatureSeconds) {
         throw Refusal{401, "the identity signature is too old or from the future"};

@@ -34,6 +34,9 @@ struct GameServerOptions {
     std::string serverKey;
     /// PEM text of the key that checks the platform's identity signatures; without one they are refused.
     std::string platformPublicKey;
+    /// The game's own bundle id: the platform signs identities for every game, and one signed for another game is
+    /// refused, as is every one while this is empty.
+    std::string bundleId;
     std::int64_t sessionSeconds = 2 * 60 * 60;
     std::int64_t refreshSeconds = 30 * 24 * 60 * 60;
     /// The server ends itself after this long without a request; 0 for never.

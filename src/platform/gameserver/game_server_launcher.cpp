@@ -39,7 +39,7 @@ bool Answers(const std::string& host, int port) {
     return answered;
 }
 
-bool Start(const BuildSettings::GameServer& server, const std::filesystem::path& folder) {
+bool Start(const BuildSettings::GameServer& server, const std::filesystem::path& folder, const std::string& bundleId) {
     std::error_code error;
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "oravine-server";
@@ -58,9 +58,9 @@ bool Start(const BuildSettings::GameServer& server, const std::filesystem::path&
     const std::string port = std::to_string(server.port);
     const std::string data = folder.string();
     const std::string key = (folder / "platform-key.pub").string();
-    std::vector<const char*> arguments{
-        program.c_str(), "serve",      "--data",       data.c_str(), "--host", server.host.c_str(),
-        "--port",        port.c_str(), "--public-key", key.c_str(),  nullptr};
+    std::vector<const char*> arguments{program.c_str(),     "serve",          "--data",     data.c_str(),   "--host",
+                                       server.host.c_str(), "--port",         port.c_str(), "--public-key", key.c_str(),
+                                       "--bundle-id",       bundleId.c_str(), nullptr};
     pid_t child = -1;
     const int spawned =
         posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char* const*>(arguments.data()), environ);
@@ -81,7 +81,7 @@ bool Start(const BuildSettings::GameServer& server, const std::filesystem::path&
 }  // namespace
 
 bool EnsureGameServer(const BuildSettings::GameServer& server, const std::filesystem::path& userFolder,
-                      std::string_view platformPublicKey) {
+                      std::string_view platformPublicKey, const std::string& bundleId) {
     if (server.host != "127.0.0.1" && server.host != "localhost") return true;
     if (server.port <= 0) return false;
     const std::lock_guard lock(launching);
@@ -97,7 +97,7 @@ bool EnsureGameServer(const BuildSettings::GameServer& server, const std::filesy
     } catch (const std::exception& failure) {
         Log::Warning("The game server gets no platform key: {}", failure.what());
     }
-    if (!Start(server, folder)) {
+    if (!Start(server, folder, bundleId)) {
         Log::Warning("The game server could not be started");
         return false;
     }

@@ -15,12 +15,13 @@ The game server that keeps accounts and cloud saves: in the SQLite file DIR/serv
 the PostgreSQL database at ADDRESS ("postgresql://USER@HOST:PORT/NAME" or "host=... dbname=..."), which any number of
 server processes share. A password belongs in libpq's password file or PGPASSWORD, never in the address.
 
-  serve [--host H] [--port N] [--idle S] [--public-key FILE] [--signature-minutes M] [--connections-per-address C]
-        [--test-clock]
+  serve [--host H] [--port N] [--idle S] [--public-key FILE --bundle-id ID] [--signature-minutes M]
+        [--connections-per-address C] [--test-clock]
         answer on H:N (default 127.0.0.1, a free port); reads the server key as the first line of the standard
         input; prints the port; ends after S seconds without a request (default 600, 0 for never); takes identity
-        signatures made within M minutes of its time (default 10); takes at most C connections at once from one
-        address (default 64; behind a load balancer every connection is its address's)
+        signatures under the platform's key in FILE that were made for the game ID within M minutes of its time
+        (default 10); takes at most C connections at once from one address (default 64; behind a load balancer
+        every connection is its address's)
   fail OPERATION on|off
         make signin, list, read or write fail, or work again
   set USERNAME COLLECTION KEY FIELD JSON
@@ -55,6 +56,7 @@ int Serve(const Arguments& arguments, const Platform::GameDatabase& database) {
     if (arguments.options.contains("--public-key")) {
         options.platformPublicKey = Files::Read(arguments.options.at("--public-key")).value_or("");
     }
+    if (arguments.options.contains("--bundle-id")) options.bundleId = arguments.options.at("--bundle-id");
     if (arguments.options.contains("--idle")) options.idleSeconds = std::stod(arguments.options.at("--idle"));
     if (arguments.options.contains("--signature-minutes")) {
         options.signatureSeconds = 60 * std::stoll(arguments.options.at("--signature-minutes"));

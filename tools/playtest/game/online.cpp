@@ -91,7 +91,6 @@ void OperateServer(Session& session, const Line& line) {
         Platform::GameServerOperator::SetFailing(Database(session), line.Text(1), line.Choice(2, {"on", "off"}) == 0);
         return;
     }
-    const Platform::BuildSettings::GameServer& server = Platform::Settings().gameServer;
     // The first of the run's servers, whichever this device reaches.
     const int port = GameServerProcess::PortOf(session.GameServerFolder());
     if (operation == 2) {
@@ -101,7 +100,7 @@ void OperateServer(Session& session, const Line& line) {
         return;
     }
     if (operation == 3) {
-        if (!GameServerProcess::Start(session.GameServerFolder(), server.key, port)) {
+        if (!GameServerProcess::Start(session.GameServerFolder(), Platform::Settings(), port)) {
             throw Failure(Format("the game server could not start again on port {0}", port));
         }
         return;
