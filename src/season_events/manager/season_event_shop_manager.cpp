@@ -120,16 +120,23 @@ bool SeasonEventShopManager::Grant(const EventShopItem& item) {
 
 bool SeasonEventShopManager::OpenWheel() {
     // Set up with the HUD's booster button, as the wheel's own pickup does: without it the strip has no cards and
-    // its close has no button to go back to. The spin itself is paid as any spin of the wheel, so no stock counts.
+    // its close has no button to go back to. No stock counts.
     const auto gameplay = GameUI::I ? GameUI::I->GetGameplayScreen() : nullptr;
     const Ref<BonusModifierButton> button = gameplay ? gameplay->BonusModifierButton() : nullptr;
     if (!button) return false;
+    // The coins pay for the spin: the wheel offers it at once, without an advertisement or a ticket and without
+    // taking the free spin, and keeps offering it until its card is granted. A spin already paid for and not yet
+    // spun is offered again, and is not paid twice.
+    GameSave& game = *SaveManager::I->Game();
+    const bool alreadyPaid = game.BonusModifierSpinPaid();
+    game.SetBonusModifierSpinPaid(true);
+    game.Save(true);
     GameUI::I->popPopUpManager->OpenPopUp(PopUpType::BonusModifierChestSpinPopUp, {},
                                           PopUpManager::OnLoaded::Unowned([button](Ref<PopUp> popUp) {
                                               popUp.As<BonusModifierChestSpinPopUp>()->Setup(button);
                                           }),
                                           false, PopUpManager::DEFAULT_ORDER);
-    return true;
+    return !alreadyPaid;
 }
 
 void SeasonEventShopManager::RecordStock(const EventShopItem& item) {

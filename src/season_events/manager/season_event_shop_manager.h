@@ -26,6 +26,8 @@ public:
 
 private:
     bool Grant(const EventShopItem& item);
+    /// Opens the booster wheel with a spin that the purchase pays for; false, so that nothing is charged, when a
+    /// spin paid before still waits to be spun.
     bool OpenWheel();
     void RecordStock(const EventShopItem& item);
 
