@@ -23,6 +23,8 @@ private:
     void OnRefinedNotForAd();
     void SetSliderText(float sliderValue);
     void SkipTime(bool adReward);
+    /// Makes `amount` of the queued products at once, as a skip of one ticket's time.
+    void FinishQueued(int amount);
     int DynamicAmount() const;
 };
 

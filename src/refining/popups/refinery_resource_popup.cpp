@@ -93,19 +93,7 @@ void RefineryResourcePopup::Refine() {
         EnableTimerVisuals();
         return;
     }
-    const int queued = refinery->Core()->AmountQueued();
-    level->DequeueRefineryProducts(refinery->ElementIndex(), queued);
-    level->AddSkippedTime(refinery->ElementIndex(), refinery->Data()->timePerTicket);
-    if (const auto product = refinery->Helper()->GetProductInfo()) {
-        refinery->Core()->Refined(
-            {*product}, queued,
-            {.dequeue = true, .forAd = true, .updateAmountQueued = true, .idle = false, .refreshResources = true});
-        // Paid without a flight: the header's counter shows the payment now, where it kept what was held before.
-        UpdateResourcePanel();
-    }
-    refinery->Timer()->UpdateSecondsLeft();
-    refineryPanel->RewardButtons()->UpdateRewardTexts();
-    refineryPanel->InfoPanel()->UpdateProductTextOnTimer(queued);
+    FinishQueued(refinery->Core()->AmountQueued());
     refineryPanel->InfoPanel()->UpdateTextsOffTimer(DynamicAmount());
     refineryPanel->SliderPanel()->UpdateInteractivity();
     for (const ResourceInfo& requirement : refinery->Helper()->GetRequirements()) {
@@ -172,13 +160,18 @@ void RefineryResourcePopup::GiveReward(bool adReward) {
 void RefineryResourcePopup::SkipTime(bool adReward) {
     const Ref<Refinery> refinery = GetRefinery();
     const int duration = refinery->Data()->GetRefineDurationCurrent();
-    const int perTicket = refinery->Data()->timePerTicket;
     const int queued = refinery->Core()->AmountQueued();
-    const int step = duration == 0 ? 0 : perTicket / duration;
+    const int step = duration == 0 ? 0 : refinery->Data()->timePerTicket / duration;
     const int amount = adReward && step <= queued ? step : queued;
+    FinishQueued(amount);
+    if (amount == queued) refineryPanel->InfoPanel()->UpdateTextsOffTimer(DynamicAmount());
+}
+
+void RefineryResourcePopup::FinishQueued(int amount) {
+    const Ref<Refinery> refinery = GetRefinery();
     const Shared<LevelSave> level = SaveManager::I->CurrentLevel();
     level->DequeueRefineryProducts(refinery->ElementIndex(), amount);
-    level->AddSkippedTime(refinery->ElementIndex(), perTicket);
+    level->AddSkippedTime(refinery->ElementIndex(), refinery->Data()->timePerTicket);
     if (const auto product = refinery->Helper()->GetProductInfo()) {
         refinery->Core()->Refined(
             {*product}, amount,
@@ -189,7 +182,6 @@ void RefineryResourcePopup::SkipTime(bool adReward) {
     refinery->Timer()->UpdateSecondsLeft();
     refineryPanel->RewardButtons()->UpdateRewardTexts();
     refineryPanel->InfoPanel()->UpdateProductTextOnTimer(amount);
-    if (amount == queued) refineryPanel->InfoPanel()->UpdateTextsOffTimer(DynamicAmount());
 }
 
 void RefineryResourcePopup::Close() {
