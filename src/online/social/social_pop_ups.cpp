@@ -206,6 +206,7 @@ void SocialButton::Describe(Fields& fields) {
     fields("icon", icon);
     fields("disabledColor", disabledColor);
     fields("collectParticle", collectParticle);
+    fields("rewardLabel", rewardLabel);
     fields.Method("Visit", &SocialButton::Visit);
 }
 
@@ -216,6 +217,8 @@ void SocialButton::OnActivated() {
 void SocialButton::Refresh() {
     if (SaveManager::I && SaveManager::I->Game() && SaveManager::I->Game()->GetSocialChecked(typeOfSocial)) {
         icon->SetColor(disabledColor);
+        // Paid once, the button no longer promises its coins.
+        rewardLabel->SetActive(false);
     }
 }
 

@@ -78,6 +78,7 @@ private:
     Ref<Image> icon;
     Color disabledColor;
     Ref<ParticleSystem> collectParticle;
+    Ref<SceneObject> rewardLabel;  ///< The coins that the first press pays; gone once they are paid.
 };
 
 /// Opens the publisher's support page.
