@@ -57,7 +57,11 @@ protected:
 
     /// How many sessions have this token hash.
     int SessionsOf(std::string_view token) {
-        const std::string sql = fmt::format("SELECT count(*) FROM sessions WHERE token = '{}'", token);
+        return Count(fmt::format("SELECT count(*) FROM sessions WHERE token = '{}'", token));
+    }
+
+    /// The answer of a query that counts.
+    int Count(const std::string& sql) {
         if (cluster) return std::stoi(Testing::PostgresCluster::Query(database.address, sql));
         sqlite3* opened = nullptr;
         int count = -1;
@@ -72,6 +76,11 @@ protected:
         }
         sqlite3_close(opened);
         return count;
+    }
+
+    /// How many sessions the user has.
+    int SessionsOfUser(std::string_view user) {
+        return Count(fmt::format("SELECT count(*) FROM sessions WHERE user_id = '{}'", user));
     }
 
     void MakeNewer() {
@@ -170,6 +179,50 @@ TEST_P(GameStorageTest, SignInsThatMakeOneAccountAtOnceMakeItOnce) {
     EXPECT_EQ(std::ranges::count_if(accounts, [](const auto& account) { return account->created; }), 1);
     EXPECT_TRUE(
         std::ranges::all_of(accounts, [&](const auto& account) { return account->userId == accounts[0]->userId; }));
+}
+
+// An identity that moves while sign-ins by it and refreshes of its session go on over another connection leaves the
+// account no session: each came before the move, which ended its session, or after it, and found nothing to sign in to
+// or to refresh.
+TEST_P(GameStorageTest, AnIdentityThatMovesDuringItsSignInsAndRefreshesLeavesNoSessionOfThem) {
+    const std::array<std::unique_ptr<GameStorage>, 2> storages{OpenGameStorage(database), OpenGameStorage(database)};
+    constexpr int ROUNDS = 5;
+    constexpr int SIGN_INS = 3;
+    constexpr int ATTEMPTS = 100;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const std::string id = "g-" + std::to_string(round);
+        const std::string user = "user-" + std::to_string(round);
+        const NewAccount account{user, 1, [user] { return "NAME-" + user; }};
+        const auto session = [&](const std::string& token) { return NewSession{token, token + "-refresh", 100, 200}; };
+        ASSERT_TRUE(storages[0]->SignIn("device", id, account, session(id + "-first")));
+        std::atomic<int> ready = 0;
+        {
+            std::vector<std::jthread> signIns;
+            for (int signIn = 0; signIn < SIGN_INS; ++signIn) {
+                signIns.emplace_back([&, signIn] {
+                    ++ready;
+                    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+                        const std::string token = fmt::format("{}-{}-{}", id, signIn, attempt);
+                        if (!storages[1]->SignIn("device", id, std::nullopt, session(token))) return;
+                    }
+                });
+            }
+            signIns.emplace_back([&] {
+                ++ready;
+                std::string refresh = id + "-first-refresh";
+                for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+                    const std::string token = fmt::format("{}-refreshed-{}", id, attempt);
+                    if (storages[1]->Refresh(refresh, 100, session(token)).outcome != Refreshed::Outcome::Refreshed) {
+                        return;
+                    }
+                    refresh = token + "-refresh";
+                }
+            });
+            while (ready < SIGN_INS + 1) std::this_thread::yield();
+            EXPECT_TRUE(storages[0]->MoveIdentity("device", "playgames", id));
+        }
+        EXPECT_EQ(SessionsOfUser(user), 0) << id;
+    }
 }
 
 // A custom id that is another account's user id is never linked to anyone else nor made an account of its own, and

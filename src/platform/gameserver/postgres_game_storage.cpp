@@ -45,6 +45,10 @@ CREATE INDEX sessions_by_end ON sessions (refresh_expires);
 )",
 };
 
+constexpr const char* SERIALIZABLE = "BEGIN ISOLATION LEVEL SERIALIZABLE";
+/// For work that waits for row locks and then reads what the transactions that held them committed.
+constexpr const char* READ_COMMITTED = "BEGIN ISOLATION LEVEL READ COMMITTED";
+
 /// A failure that another try of the whole transaction may not meet.
 struct Conflict : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -139,18 +143,19 @@ public:
     /// Runs statements that take no values, as the schema's steps.
     void Script(const char* sql) { Checked(Rows(PQexec(_connection, sql))); }
 
-    /// Runs the work in one serializable transaction, which a throw rolls back; tries it again from the start when the
-    /// database ended it for a conflict with a concurrent one, so that each call has the answer of some order of them.
+    /// Runs the work in one transaction, serializable unless `begin` starts another, which a throw rolls back; tries it
+    /// again from the start when the database ended it for a conflict with a concurrent one, so that each call has the
+    /// answer of some order of them.
     /// A connection that breaks before the commit is sent leaves a transaction that the database rolls back, so the
     /// work runs again on a new connection, once; one that breaks while the commit is under way may have committed,
     /// and its failure is the caller's.
     template <class Work>
-    auto Transaction(Work work) {
+    auto Transaction(Work work, const char* begin = SERIALIZABLE) {
         bool reconnected = false;
         for (int attempt = 1;; ++attempt) {
             bool committing = false;
             try {
-                Script("BEGIN ISOLATION LEVEL SERIALIZABLE");
+                Script(begin);
                 auto result = work();
                 committing = true;
                 Script("COMMIT");
@@ -278,8 +283,9 @@ public:
                                          const std::optional<NewAccount>& create, const NewSession& session) override {
         auto connection = _pool.Take();
         return connection->Transaction([&]() -> std::optional<SessionAccount> {
+            // Held until the commit, so that a move of the identity waits for the session made here.
             const Rows known =
-                connection->Run("SELECT user_id FROM identities WHERE kind = $1 AND id = $2", {kind, id});
+                connection->Run("SELECT user_id FROM identities WHERE kind = $1 AND id = $2 FOR SHARE", {kind, id});
             if (known.Any()) return Begin(*connection, known.Text(0, 0), false, session);
             if (!create) return std::nullopt;
             if (kind == "custom" && connection->Run("SELECT 1 FROM users WHERE id = $1", {id}).Any()) {
@@ -310,6 +316,9 @@ public:
                 "SELECT user_id, refresh_expires FROM sessions WHERE refresh = $1 AND NOT revoked", {refreshHash});
             if (!found.Any()) return Refreshed{Refreshed::Outcome::Unknown, {}};
             if (found.Integer(0, 1) <= now) return Refreshed{Refreshed::Outcome::Expired, {}};
+            // The account before the session, in the order of a move of its identity, which would deadlock with this
+            // otherwise.
+            connection->Run("SELECT 1 FROM users WHERE id = $1 FOR SHARE", {found.Text(0, 0)});
             connection->Run("DELETE FROM sessions WHERE refresh = $1", {refreshHash});
             return Refreshed{Refreshed::Outcome::Refreshed, Begin(*connection, found.Text(0, 0), false, session)};
         });
@@ -385,15 +394,24 @@ public:
     }
 
     bool MoveIdentity(std::string_view from, std::string_view to, std::string_view id) override {
-        // One statement: of two processes that move one identity at once, the second waits for the first and then
-        // finds nothing to move, and so ends no session.
-        return _pool.Take()
-            ->Repeatable(
-                "WITH moved AS (UPDATE identities SET kind = $1 WHERE kind = $2 AND id = $3 AND NOT EXISTS (SELECT 1 "
-                "FROM identities WHERE kind = $1 AND id = $3) RETURNING user_id), "
-                "ended AS (DELETE FROM sessions WHERE user_id IN (SELECT user_id FROM moved)) SELECT 1 FROM moved",
-                {to, from, id})
-            .Any();
+        // No session may outlive the move, whichever process makes it. A sign-in holds its identity and its account
+        // shared until it commits, so the move waits for those under way, whose sessions its later statements then
+        // see and end; one that comes after the move finds the identity moved. Serializable, the move would meet every
+        // sign-in of the account under way and try again, for as long as they came.
+        auto connection = _pool.Take();
+        return connection->Transaction(
+            [&] {
+                const Rows moved = connection->Run(
+                    "UPDATE identities SET kind = $1 WHERE kind = $2 AND id = $3 AND NOT EXISTS (SELECT 1 FROM "
+                    "identities WHERE kind = $1 AND id = $3) RETURNING user_id",
+                    {to, from, id});
+                if (!moved.Any()) return false;
+                const std::string user = moved.Text(0, 0);
+                connection->Run("SELECT 1 FROM users WHERE id = $1 FOR UPDATE", {user});
+                connection->Run("DELETE FROM sessions WHERE user_id = $1", {user});
+                return true;
+            },
+            READ_COMMITTED);
     }
 
     void SetProfile(std::string_view userId, std::string_view displayName, std::string_view avatar) override {
@@ -532,7 +550,8 @@ private:
         connection.Run(
             "INSERT INTO sessions (token, refresh, user_id, expires, refresh_expires) VALUES ($1,$2,$3,$4,$5)",
             {session.tokenHash, session.refreshHash, user, session.expires, session.refreshExpires});
-        const Rows account = connection.Run("SELECT user_name FROM users WHERE id = $1", {user});
+        // The account is held until the commit, so that a move of one of its identities waits for this session.
+        const Rows account = connection.Run("SELECT user_name FROM users WHERE id = $1 FOR SHARE", {user});
         return {user, account.Text(0, 0), created};
     }
 
