@@ -37,6 +37,8 @@ using UI::OrientationSwitch::ScreenExtension::IsPortrait;
 
 constexpr float NAVIGATION_SCROLL_DURATION = 0.2f;  ///< Unscaled seconds.
 constexpr float NAVIGATION_MARKER_DURATION = 0.1f;  ///< Unscaled seconds.
+/// Sideways the marker's holder stands this far right of its tab; the marker's pill stands as far left in it.
+constexpr float NAVIGATION_MARKER_LANDSCAPE_SHIFT = 115;
 constexpr float PANEL_SCROLL_THRESHOLD = 0.01f;
 
 Shared<HomeShopControls> Controls() {
@@ -113,6 +115,7 @@ void HomeShopScreen::Teardown() {
 void HomeShopScreen::OnOrientationChanged(Screen::Orientation) {
     if (!Opened()) return;
     for (int i = 0; i < categoryCountTotal && i < std::ssize(categories); ++i) categories[i]->PlaceCards();
+    UpdateNavigationSelection(false);
 }
 
 void HomeShopScreen::Setup(Asset<HomeShopTabData> tabData) {
@@ -289,8 +292,8 @@ void HomeShopScreen::StopMovingNavigationScrollView() {
 
 void HomeShopScreen::UpdateNavigationSelection(bool animate) {
     if (!selectedTabButton) return;
-    // The tabs keep their places in the row in both orientations, and the marker is centred on the one it follows.
-    const Vector2 target{selectedTabButton->Rect()->AnchoredPosition().x,
+    const Vector2 at = selectedTabButton->Rect()->AnchoredPosition();
+    const Vector2 target{IsPortrait() ? at.x : at.x + NAVIGATION_MARKER_LANDSCAPE_SHIFT,
                          navigationSelectionRect->AnchoredPosition().y};
     if (!animate) return navigationSelectionRect->SetAnchoredPosition(target);
     StartRoutine(TransitionAnchoredPosition(navigationSelectionRect, NAVIGATION_MARKER_DURATION,
