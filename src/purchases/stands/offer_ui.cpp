@@ -44,10 +44,9 @@ void OfferUI::ToggleButtons(bool enable, bool force) {
 
 void OfferUI::RefreshOfferButton() {
     if (!_offer) return;
-    // The offers' own titles name their packs already; a sold-out stand offers a ticket pack.
+    // A sold-out stand offers a ticket pack.
     const bool soldOut = _offer->OfferBought() && !_offer->OfferMultiple();
-    offerDescriptionText->SetText(soldOut ? Localize("ticket") + " " + Localize("pack")
-                                          : Localize(_offer->OfferTitle()));
+    offerDescriptionText->SetText(Localize(soldOut ? "ticket" : _offer->OfferTitle()) + " " + Localize("pack"));
 }
 
 void OfferUI::ShowOfferButton() {
