@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -181,47 +182,71 @@ TEST_P(GameStorageTest, SignInsThatMakeOneAccountAtOnceMakeItOnce) {
         std::ranges::all_of(accounts, [&](const auto& account) { return account->userId == accounts[0]->userId; }));
 }
 
-// An identity that moves while sign-ins by it and refreshes of its session go on over another connection leaves the
-// account no session: each came before the move, which ended its session, or after it, and found nothing to sign in to
-// or to refresh.
-TEST_P(GameStorageTest, AnIdentityThatMovesDuringItsSignInsAndRefreshesLeavesNoSessionOfThem) {
+// An identity that an account gives up (a device id that moves, a custom id that it unlinks) while sign-ins by it and
+// refreshes of its session go on over another connection leaves the account no session of them: each came before, and
+// its session ended, or after, and found nothing to sign in to or to refresh. The session that unlinks is kept.
+TEST_P(GameStorageTest, AnIdentityGivenUpDuringItsSignInsAndRefreshesLeavesNoSessionOfThem) {
     const std::array<std::unique_ptr<GameStorage>, 2> storages{OpenGameStorage(database), OpenGameStorage(database)};
+    struct Case {
+        const char* kind;
+        /// Answers whether it gave the identity up; `keeper` is the token of the session that gives it up.
+        std::function<bool(GameStorage&, const std::string& user, const std::string& id, const std::string& keeper)>
+            giveUp;
+        int kept;
+    };
+    const std::vector<Case> cases{
+        {"device",
+         [](GameStorage& storage, auto&, auto& id, auto&) { return storage.MoveIdentity("device", "playgames", id); },
+         0},
+        {"custom",
+         [](GameStorage& storage, auto& user, auto& id, auto& keeper) {
+             return storage.UnlinkCustomId(user, id, keeper);
+         },
+         1},
+    };
     constexpr int ROUNDS = 5;
     constexpr int SIGN_INS = 3;
     constexpr int ATTEMPTS = 100;
-    for (int round = 0; round < ROUNDS; ++round) {
-        const std::string id = "g-" + std::to_string(round);
-        const std::string user = "user-" + std::to_string(round);
-        const NewAccount account{user, 1, [user] { return "NAME-" + user; }};
-        const auto session = [&](const std::string& token) { return NewSession{token, token + "-refresh", 100, 200}; };
-        ASSERT_TRUE(storages[0]->SignIn("device", id, account, session(id + "-first")));
-        std::atomic<int> ready = 0;
-        {
-            std::vector<std::jthread> signIns;
-            for (int signIn = 0; signIn < SIGN_INS; ++signIn) {
-                signIns.emplace_back([&, signIn] {
+    for (const Case& test : cases) {
+        for (int round = 0; round < ROUNDS; ++round) {
+            const std::string id = fmt::format("{}-{}", test.kind, round);
+            const std::string user = "user-" + id;
+            const NewAccount account{user, 1, [user] { return "NAME-" + user; }};
+            const auto session = [&](const std::string& token) {
+                return NewSession{token, token + "-refresh", 100, 200};
+            };
+            ASSERT_TRUE(storages[0]->SignIn(test.kind, id, account, session(id + "-first")));
+            const std::string keeper = id + "-keeper";
+            ASSERT_TRUE(storages[0]->SignIn(test.kind, id, std::nullopt, session(keeper)));
+            std::atomic<int> ready = 0;
+            {
+                std::vector<std::jthread> signIns;
+                for (int signIn = 0; signIn < SIGN_INS; ++signIn) {
+                    signIns.emplace_back([&, signIn] {
+                        ++ready;
+                        for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+                            const std::string token = fmt::format("{}-{}-{}", id, signIn, attempt);
+                            if (!storages[1]->SignIn(test.kind, id, std::nullopt, session(token))) return;
+                        }
+                    });
+                }
+                signIns.emplace_back([&] {
                     ++ready;
+                    std::string refresh = id + "-first-refresh";
                     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-                        const std::string token = fmt::format("{}-{}-{}", id, signIn, attempt);
-                        if (!storages[1]->SignIn("device", id, std::nullopt, session(token))) return;
+                        const std::string token = fmt::format("{}-refreshed-{}", id, attempt);
+                        if (storages[1]->Refresh(refresh, 100, session(token)).outcome !=
+                            Refreshed::Outcome::Refreshed) {
+                            return;
+                        }
+                        refresh = token + "-refresh";
                     }
                 });
+                while (ready < SIGN_INS + 1) std::this_thread::yield();
+                EXPECT_TRUE(test.giveUp(*storages[0], user, id, keeper)) << id;
             }
-            signIns.emplace_back([&] {
-                ++ready;
-                std::string refresh = id + "-first-refresh";
-                for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-                    const std::string token = fmt::format("{}-refreshed-{}", id, attempt);
-                    if (storages[1]->Refresh(refresh, 100, session(token)).outcome != Refreshed::Outcome::Refreshed) {
-                        return;
-                    }
-                    refresh = token + "-refresh";
-                }
-            });
-            while (ready < SIGN_INS + 1) std::this_thread::yield();
-            EXPECT_TRUE(storages[0]->MoveIdentity("device", "playgames", id));
+            EXPECT_EQ(SessionsOfUser(user), test.kept) << id;
         }
-        EXPECT_EQ(SessionsOfUser(user), 0) << id;
     }
 }
 

@@ -362,16 +362,19 @@ public:
     }
 
     bool UnlinkCustomId(std::string_view userId, std::string_view id, std::string_view keptTokenHash) override {
+        // As a move of an identity: the sign-ins and refreshes under way are waited for and their sessions ended.
         auto connection = _pool.Take();
-        return connection->Transaction([&] {
-            const Rows known =
-                connection->Run("SELECT user_id FROM identities WHERE kind = 'custom' AND id = $1", {id});
-            if (!known.Any()) return true;
-            if (known.Text(0, 0) != userId) return false;
-            connection->Run("DELETE FROM identities WHERE kind = 'custom' AND id = $1", {id});
-            connection->Run("DELETE FROM sessions WHERE user_id = $1 AND token <> $2", {userId, keptTokenHash});
-            return true;
-        });
+        return connection->Transaction(
+            [&] {
+                const Rows known = connection->Run(
+                    "SELECT user_id FROM identities WHERE kind = 'custom' AND id = $1 FOR UPDATE", {id});
+                if (!known.Any()) return true;
+                if (known.Text(0, 0) != userId) return false;
+                connection->Run("DELETE FROM identities WHERE kind = 'custom' AND id = $1", {id});
+                EndSessions(*connection, userId, keptTokenHash);
+                return true;
+            },
+            READ_COMMITTED);
     }
 
     bool UserExists(std::string_view userId) override {
@@ -406,9 +409,7 @@ public:
                     "identities WHERE kind = $1 AND id = $3) RETURNING user_id",
                     {to, from, id});
                 if (!moved.Any()) return false;
-                const std::string user = moved.Text(0, 0);
-                connection->Run("SELECT 1 FROM users WHERE id = $1 FOR UPDATE", {user});
-                connection->Run("DELETE FROM sessions WHERE user_id = $1", {user});
+                EndSessions(*connection, moved.Text(0, 0), "");
                 return true;
             },
             READ_COMMITTED);
@@ -542,6 +543,14 @@ private:
                             {static_cast<std::int64_t>(SCHEMA_STEPS.size())});
             return 0;
         });
+    }
+
+    /// Ends every session of a user but the one of `keptTokenHash`, once the sign-ins and refreshes of the user that
+    /// are under way have committed, so that none of their sessions is left; inside the caller's transaction at read
+    /// committed, after it took the identity that they signed in by.
+    static void EndSessions(Connection& connection, std::string_view user, std::string_view keptTokenHash) {
+        connection.Run("SELECT 1 FROM users WHERE id = $1 FOR UPDATE", {user});
+        connection.Run("DELETE FROM sessions WHERE user_id = $1 AND token <> $2", {user, keptTokenHash});
     }
 
     /// Makes the session of a user, inside the caller's transaction.
