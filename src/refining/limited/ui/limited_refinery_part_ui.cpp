@@ -154,7 +154,11 @@ void LimitedRefineryPartUIPanel::PunchPop(const Ref<Animator>& animator, const R
 }
 
 std::string LimitedRefineryPartUIPanel::AmountText(int amount) {
-    return MathExt::GetNumberWithSuffix(amount);
+    return MathExt::FormatNumber(amount, RoundingType::Down);
+}
+
+std::string LimitedRefineryPartUIPanel::RequiredAmountText(int amount) {
+    return MathExt::FormatNumber(amount, RoundingType::Up);
 }
 
 std::string LimitedRefineryPartUIPanel::AmountOverCapacity(const LimitedRefineryEntity& entity) {
@@ -290,8 +294,8 @@ void ResourceLimitedRefineryRecipePanel::Initialize(Shared<LimitedRefineryEntity
 void ResourceLimitedRefineryRecipePanel::OnSpriteLoaded() {
     if (--_awaited != 0) return;
     recipeText->SetText(Labels::SpriteTag(ResourceIconName(_entity->InputResource())) +
-                        AmountText(_entity->RecipeInput().amount) + " " + Labels::SpriteTag(recipeSpriteName) + " " +
-                        Labels::SpriteTag(ResourceIconName(_entity->OutputResource())) +
+                        RequiredAmountText(_entity->RecipeInput().amount) + " " + Labels::SpriteTag(recipeSpriteName) +
+                        " " + Labels::SpriteTag(ResourceIconName(_entity->OutputResource())) +
                         AmountText(_entity->RecipeOutput().amount));
 }
 

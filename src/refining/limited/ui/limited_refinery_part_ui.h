@@ -80,8 +80,10 @@ protected:
     static void DescribeBar(Fields& fields, BatchBar& bar);
     /// The width of the bar by the running batch's progress.
     void SetBarWidth(const BatchBar& bar) const;
-    /// An amount as the refinery labels write their numbers: "999", "1.3K", at most one decimal.
+    /// An amount that the refinery holds or makes, in the shared short form rounded down: "999", "1.2K".
     static std::string AmountText(int amount);
+    /// An amount that a recipe asks for, in the same form rounded up: "1.3K".
+    static std::string RequiredAmountText(int amount);
     /// The output's amount over its capacity.
     static std::string AmountOverCapacity(const LimitedRefineryEntity& entity);
 
