@@ -132,6 +132,33 @@ TEST(LocalStore, SettlesAPurchasePaidLaterAfterItsTimeOrWhenTold) {
     services.store.Disconnect(listener);
 }
 
+TEST(LocalStore, SellsANonConsumablePaidLaterNoMoreUntilItsPaymentFails) {
+    TestServices services;
+    TestScene scene;
+    Listener listener;
+    Connect(scene, services.store, listener);
+    const auto buy = [&](std::string_view product, LocalStore::Outcome outcome) {
+        services.store.SetOutcome(outcome);
+        services.store.Purchase(product);
+        scene.Step(2);
+    };
+    buy(NO_ADS, LocalStore::Outcome::Defer);
+    buy(NO_ADS, LocalStore::Outcome::Complete);
+    EXPECT_THAT(listener.failures, ElementsAre(PurchaseFailure::Pending));
+    EXPECT_EQ(services.store.PaidCount(NO_ADS), 0);
+    // A consumable may be bought again while another of it waits for its payment.
+    buy(TICKETS, LocalStore::Outcome::Defer);
+    buy(TICKETS, LocalStore::Outcome::Complete);
+    EXPECT_THAT(listener.delivered, ElementsAre(TICKETS));
+
+    services.store.Settle(false);
+    scene.Step(2);
+    buy(NO_ADS, LocalStore::Outcome::Complete);
+    EXPECT_THAT(listener.delivered, ElementsAre(TICKETS, NO_ADS));
+    EXPECT_EQ(services.store.PaidCount(NO_ADS), 1);
+    services.store.Disconnect(listener);
+}
+
 TEST(LocalStore, HoldsPaidPurchasesUntilReleasedAndFailsOfflineAtOnce) {
     TestServices services;
     TestScene scene;

@@ -151,6 +151,12 @@ bool LocalStore::Owned(std::string_view productId) const {
     });
 }
 
+bool LocalStore::PaymentPending(std::string_view productId) const {
+    return std::ranges::any_of(_ledger.transactions, [productId](const Transaction& transaction) {
+        return transaction.product == productId && transaction.state == DEFERRED;
+    });
+}
+
 int LocalStore::PaidCount(std::string_view productId) const {
     return static_cast<int>(std::ranges::count_if(_ledger.transactions, [productId](const Transaction& transaction) {
         return transaction.product == productId && transaction.state != DEFERRED;
@@ -223,6 +229,10 @@ void LocalStore::Purchase(std::string_view productId) {
     if (!Runtime().Reachable()) return Fail(product->id, PurchaseFailure::NoConnection, "There is no connection");
     if (product->type != ProductType::Consumable && Owned(product->id)) {
         return Fail(product->id, PurchaseFailure::Owned, "The product is owned already");
+    }
+    // One that the player chose to pay later is bought already once its payment settles.
+    if (product->type != ProductType::Consumable && PaymentPending(product->id)) {
+        return Fail(product->id, PurchaseFailure::Pending, "A payment of the product is pending");
     }
     if (_showingCard) return Fail(product->id, PurchaseFailure::Cancelled, "Another purchase is under way");
     switch (_outcome) {

@@ -73,6 +73,8 @@ public:
     void FailNextConnection() { _failNextConnection = true; }
 
     bool Owned(std::string_view productId) const;
+    /// Whether a purchase of it waits for its payment.
+    bool PaymentPending(std::string_view productId) const;
     int PaidCount(std::string_view productId) const;
     int UnfinishedCount() const;
     int DeferredCount() const;

@@ -9,7 +9,7 @@
 namespace Platform {
 
 /// Why the store did not sell a product.
-ENUM(PurchaseFailure, Cancelled, Owned, Unavailable, NoConnection, NotConnected, Declined);
+ENUM(PurchaseFailure, Cancelled, Owned, Unavailable, NoConnection, NotConnected, Declined, Pending);
 
 /// What the game answers to a delivered purchase.
 enum class DeliveryAnswer {
