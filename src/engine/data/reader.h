@@ -35,9 +35,15 @@ public:
 };
 
 /// Maps the objects of a cloned tree to their copies. A clone of a whole level adds tens of thousands and looks each
-/// up again, so they are kept in one open table rather than a node apiece.
+/// up again, so the copies are kept by the originals' lifetime slots, in a table of the thread's that each clone
+/// reuses; a clone made while another is under way on the same thread keeps its own open table instead.
 class Cloner {
 public:
+    Cloner() = default;
+    Cloner(const Cloner&) = delete;
+    Cloner& operator=(const Cloner&) = delete;
+    ~Cloner();
+
     /// Each original is added once.
     void Add(Lifetime original, SceneEntity* copy);
     /// The copy, or null for an object outside the tree.
@@ -55,6 +61,9 @@ private:
     void Grow();
     void Insert(std::uint64_t original, SceneEntity* copy);
 
+    /// Of the thread's table by slot while this cloner holds it; 0 when it does not.
+    std::uint64_t _clone = 0;
+    bool _ownTable = false;  ///< Another cloner held the thread's table when this one first added.
     std::vector<Slot> _slots;
     std::size_t _count = 0;
 };

@@ -54,7 +54,9 @@ SceneObject& SceneGraph::CopyStructure(SceneObject& original, Transform* parent,
         if (!type) throw std::logic_error(TypeName(typeid(component)) + " is not registered and cannot be cloned");
         Component* twin = copy._transform;
         if (typeid(component) != typeid(Transform)) {
-            twin = copy.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(type->create().release())));
+            // An object's one transform is the original's own; each of its other components is none.
+            twin = copy.Attach(std::unique_ptr<Component>(static_cast<Component*>(type->create().release())),
+                               &component == original._transform);
         }
         twin->_enabled = component._enabled;
         cloner.Add(component.GetLifetime(), twin);

@@ -96,11 +96,16 @@ void SceneObject::KeepAcrossScenes() {
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> owned) {
     if (Destroyed()) ThrowAbsent(typeid(SceneObject));
+    const bool transform = dynamic_cast<Transform*>(owned.get()) != nullptr;
+    return Attach(std::move(owned), transform);
+}
+
+Component* SceneObject::Attach(std::unique_ptr<Component> owned, bool transform) {
     Component* component = owned.get();
     component->_object = this;
     ForgetFoundComponents();
     TreeChanges::Note();
-    if (dynamic_cast<Transform*>(component)) {
+    if (transform) {
         ReplaceTransform(std::move(owned));
     } else {
         _components.push_back(std::move(owned));

@@ -57,6 +57,9 @@ private:
     friend class Transform;
 
     void DestroySelf();
+    /// `AddComponent` for a caller that knows whether the component is a transform, as a clone does from the
+    /// original's place of it.
+    Component* Attach(std::unique_ptr<Component> component, bool transform);
     void ReplaceTransform(std::unique_ptr<Component> replacement);
     void ForgetFoundComponents() const { _found = {}; }
 

@@ -155,8 +155,11 @@ children:
   - {name: outside, Probe: }
   - name: part
     Probe: {other: inner, onPing: [inner.Count, outside.Count(10), inner.SetActive(false)]}
-    children: [{name: inner, Probe: {other: outside}}])");
+    children: [{name: inner, Probe: {other: outside}}]
+  - {name: pointer, Probe: {other: inner}})");
     const Ref<Probe> clone = Instantiate(At(root, "part"));
+    // A later clone of another tree keeps its reference to an object that the first clone copied.
+    EXPECT_EQ(Instantiate(At(root, "pointer"))->other, At(root, "inner"));
     clone->onPing.Raise(2);
     EXPECT_NE(clone->other, At(root, "inner"));
     EXPECT_EQ(clone->other->total, 2);
