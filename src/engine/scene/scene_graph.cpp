@@ -301,22 +301,36 @@ void SceneGraph::DestroyObject(SceneObject& object) {
     object._doomed = true;
     RefreshActivation(object);
 
-    // Hooks may move objects into or out of the subtree, so go on until none is left that has not had its turn.
+    // Hooks may move objects into or out of the subtree and add components to it, so go on until none is left that
+    // has not had its turn. Each of those is a change of the tree: while a round's hooks make none, the subtree walked
+    // for it is the subtree as it stands, and a whole level torn down is walked once.
+    std::vector<SceneObject*> objects = Subtree(object);
+    std::uint64_t walked = TreeChanges::Count();
+    std::vector<Component*> components;
     for (bool more = true; more && !object.Destroyed();) {
         more = false;
-        for (Component* component : ComponentsBelow(object)) {
+        components.clear();
+        for (SceneObject* below : objects) {
+            for (const auto& component : below->_components) components.push_back(component.get());
+        }
+        for (Component* component : components) {
             if (component->_tornDown || !component->GetTransform()->IsChildOf(object._transform)) continue;
             TearDown(*component);
             more = true;
             if (object.Destroyed()) return;
         }
+        if (TreeChanges::Count() == walked) break;
+        objects = Subtree(object);
+        walked = TreeChanges::Count();
     }
     if (object.Destroyed()) return;
 
+    const bool changed = TreeChanges::Count() != walked;
     Transform* parent = object._transform->_parent;
     Unlink(object);
+    if (changed) objects = Subtree(object);
     Storage& store = Store();
-    for (SceneObject* dead : Subtree(object)) {
+    for (SceneObject* dead : objects) {
         for (const auto& component : dead->_components) component->EndLifetime();
         dead->EndLifetime();
         dead->_destroying = true;

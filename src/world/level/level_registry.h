@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,7 +39,7 @@ public:
             _freeSlots.pop_back();
             _restUntil[slot] = AWAKE;
         }
-        _slots[member.GetLifetime().Id()] = slot;
+        _slots[member.GetLifetime().Id()] = {slot, order};
         _ordered.insert(std::ranges::lower_bound(_ordered, order, {}, &Entry::order), {member, order, slot});
         ++_changes;
         ++_restChanges;
@@ -49,22 +50,28 @@ public:
         const auto found = _slots.find(member.GetLifetime().Id());
         if (found == _slots.end()) return;
         // A removed member that a running pass still holds is called as before; its slot is free once no run holds it.
-        SetRest(found->second, AWAKE);
-        (_running ? _slotsFreedInRun : _freeSlots).push_back(found->second);
+        const auto [slot, order] = found->second;
+        SetRest(slot, AWAKE);
+        (_running ? _slotsFreedInRun : _freeSlots).push_back(slot);
         _slots.erase(found);
-        std::erase_if(_ordered, [&](const Entry& entry) { return entry.member == member; });
+        // A member is listed once, among those of its order, where the oldest come last: a level that goes takes its
+        // elements out oldest first, each found at once from the end of its order's run.
+        const auto [first, last] = std::ranges::equal_range(_ordered, order, {}, &Entry::order);
+        const auto listed = std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(first),
+                                         [&](const Entry& entry) { return entry.slot == slot; });
+        if (listed != std::make_reverse_iterator(first)) _ordered.erase(std::prev(listed.base()));
         ++_changes;
     }
 
     /// Passes over the member of that lifetime until `Wake`, or until the measure given to `Run` reaches `until`.
     /// Does nothing for one that is not a member.
     void Rest(Lifetime member, double until = FOREVER) {
-        if (const auto found = _slots.find(member.Id()); found != _slots.end()) SetRest(found->second, until);
+        if (const auto found = _slots.find(member.Id()); found != _slots.end()) SetRest(found->second.slot, until);
     }
     void Wake(Lifetime member) { Rest(member, AWAKE); }
     bool Resting(Lifetime member, double measure = NO_MEASURE) const {
         const auto found = _slots.find(member.Id());
-        return found != _slots.end() && measure < _restUntil[found->second];
+        return found != _slots.end() && measure < _restUntil[found->second.slot];
     }
 
     /// Calls those that were members at the start and are awake when their turn comes, unless they have been
@@ -175,7 +182,12 @@ private:
     /// The least value that one of the others rests until, above the measure then; a run whose measure reaches it
     /// may have to wake some.
     double _nearestWake = FOREVER;
-    std::unordered_map<std::uint64_t, std::uint32_t> _slots;  ///< By the member's lifetime.
+    /// A member's slot and its order.
+    struct Place {
+        std::uint32_t slot;
+        int order;
+    };
+    std::unordered_map<std::uint64_t, Place> _slots;  ///< By the member's lifetime.
     std::vector<std::uint32_t> _freeSlots;
     std::vector<std::uint32_t> _slotsFreedInRun;
 };

@@ -122,6 +122,22 @@ TEST_F(Lifetimes, ActivationSurvivesHooksThatSwitchAndMoveObjects) {
     EXPECT_TRUE(b && b->ActiveAndEnabled());
 }
 
+TEST_F(Lifetimes, WhatATeardownHookBringsIntoADoomedTreeIsTornDownAndDestroyedWithIt) {
+    auto root = scene.Build("{name: r, children: [{name: a, Probe: }]}");
+    auto stray = scene.Build("{name: stray, Probe: , children: [{name: under, Probe: }]}");
+    const Ref<Probe> a = At(root, "a");
+    const Ref<Probe> under = At(stray, "under");
+    Ref<Probe> added;
+    a->whenTornDown = {a, [&] {
+                           stray->GetTransform()->SetParent(root->GetTransform());
+                           added = root->AddComponent<Probe>();
+                       }};
+    Probe::TakeJournal();
+    DestroyNow(root);
+    EXPECT_EQ(Probe::TakeJournal(), "a.off a.teardown stray.off under.off stray.teardown under.teardown");
+    EXPECT_FALSE(root || a || stray || under || added);
+}
+
 TEST_F(Lifetimes, AListenerMayDestroyTheRaiserAndChangeTheList) {
     auto raiser = scene.Add<Probe>();
     auto kept = scene.Add<Probe>();

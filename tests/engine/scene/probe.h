@@ -26,13 +26,17 @@ public:
     bool single = false;
     Action<> whenActivated;
     Action<> whenDeactivated;
+    Action<> whenTornDown;
 
 private:
     void OnCreated() override;
     void OnActivated() override;
     void OnStarted() override { Note("started"); }
     void OnDeactivated() override;
-    void Teardown() override { Note("teardown"); }
+    void Teardown() override {
+        Note("teardown");
+        whenTornDown();
+    }
     void OnApplicationPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
     void OnApplicationFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
     void OnApplicationQuit() override { Note("quit"); }

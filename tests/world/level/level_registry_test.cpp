@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 
 #include "support/test_scene.h"
@@ -57,6 +58,19 @@ TEST_F(LevelPasses, RunByOrderAndAmongEqualsTheNewestFirst) {
     registry.Remove(first);
     registry.Add(first);
     EXPECT_EQ(RunPass(), "CABD");
+}
+
+TEST_F(LevelPasses, ARemovalTakesOutThatMemberAloneWhereverItStandsAmongItsOrder) {
+    std::map<std::string, Ref<Ticker>> tickers;
+    for (const auto& [name, order] : {std::pair{"A", 0}, {"B", 0}, {"C", 0}, {"D", 1}, {"E", 1}, {"F", -1}}) {
+        tickers[name] = Add(name, order);
+    }
+    EXPECT_EQ(RunPass(), "FCBAED");
+    for (const auto& [removed, left] :
+         {std::pair{"B", "FCAED"}, {"E", "FCAD"}, {"F", "CAD"}, {"A", "CD"}, {"D", "C"}, {"C", ""}}) {
+        registry.Remove(tickers[removed]);
+        EXPECT_EQ(RunPass(), left) << "without " << removed;
+    }
 }
 
 TEST_F(LevelPasses, FinishWithTheRemovedButNotWithTheDestroyedOrTheNew) {
