@@ -131,14 +131,8 @@ void ResourcesOfferPopUp::Buy(const Asset<SpecialOfferData>& offer) {
 }
 
 int ResourcesOfferPopUp::GrantOffer(const Asset<SpecialOfferData>& offer, bool mainPack) {
-    Analytics::AnalyticsTracker::TrackOfferBought(offer->Name());
+    const int tickets = GamePurchaser::GrantOfferPack(offer);
     GameSave& game = *SaveManager::I->Game();
-    game.AddSpecialOfferBought(offer->offerTier);
-    EventManager::Events.OfferBought.Raise(offer->offerTier);
-    const int tickets = offer->TicketsInitially();
-    offer->ResourceReward();
-    Analytics::AnalyticsTracker::TrackHardIncome(tickets, Format("Special Offer: {0}", EnumName(offer->offerTier)));
-    game.AddTickets(tickets, false);
     if (mainPack && offer->offerTime != -1) game.ExpiredOffers().push_back(offer->Name());
     game.Save(true);
     return tickets;

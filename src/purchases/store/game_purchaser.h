@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/scene/component.h"
 #include "platform/store/store.h"
 #include "purchases/offers/offer_types.h"
 #include "purchases/store/product_types.h"
 #include "purchases/store/purchaser.h"
+
+class SpecialOfferData;
 
 /// A purchase that a screen, popup or stand asked for. It lives beside the store client, across scene loads, until
 /// the store completes or fails the product that it bought; it serves only that product.
@@ -94,6 +97,10 @@ public:
     static void RestoreCrateOffer(const std::string& id);
     static void RestoreMultipurposeOffer(const std::string& id);
     static void RestoreOfferPack(const std::string& id);
+    /// An offer pack's tickets and resources, and the offer recorded as bought; the tickets granted. The caller saves.
+    static int GrantOfferPack(const Asset<SpecialOfferData>& offer);
+    /// One purchase of a regular resource offer: its tickets and resources, and one more bought of the offer.
+    static void GrantRegularOffer(const Asset<SpecialOfferData>& offer);
     static void RemoveDeferredOffer(const std::string& id);
     static void RemoveDeferredMultipurposeOffer(const std::string& id);
     static void Error(const std::string& text);

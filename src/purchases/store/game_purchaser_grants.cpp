@@ -5,6 +5,7 @@
 
 #include "characters/config/character_data.h"
 #include "characters/player/player.h"
+#include "engine/core/text.h"
 #include "foundation/utilities/collection_ext.h"
 #include "online/remote/remote_storage_manager.h"
 #include "persistence/records/game_save.h"
@@ -219,6 +220,9 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
         if (!UI::PopUps::SeasonEventLimitedOfferPopUp::GrantOffer()) return false;
     } else if (shop.IsMultipurposeOffer(id)) {
         RestoreMultipurposeOffer(id);
+    } else if (const Asset<SpecialOfferData> regular = shop.FindRegularOffer(id)) {
+        // Each payment of a regular offer buys it once more, so the grant of an offer bought before is granted in full.
+        GrantRegularOffer(regular);
     } else {
         RestoreOfferPack(id);
     }
@@ -319,6 +323,31 @@ void GamePurchaser::RestoreOfferPack(const std::string& id) {
     offer->GearReward();
     Game().AddSpecialOfferBought(type);
     Game().Save(true);
+}
+
+int GamePurchaser::GrantOfferPack(const Asset<SpecialOfferData>& offer) {
+    GameSave& game = Game();
+    Analytics::AnalyticsTracker::TrackOfferBought(offer->Name());
+    game.AddSpecialOfferBought(offer->offerTier);
+    EventManager::Events.OfferBought.Raise(offer->offerTier);
+    const int tickets = offer->TicketsInitially();
+    offer->ResourceReward();
+    Analytics::AnalyticsTracker::TrackHardIncome(tickets, Format("Special Offer: {0}", EnumName(offer->offerTier)));
+    game.AddTickets(tickets, false);
+    return tickets;
+}
+
+void GamePurchaser::GrantRegularOffer(const Asset<SpecialOfferData>& offer) {
+    GrantOfferPack(offer);
+    GameSave& game = Game();
+    auto& records = game.RegularOfferPurchaseData();
+    const auto found = std::ranges::find(records, offer->Name(), &GameSave::RegularOfferData::name);
+    if (found == records.end()) {
+        records.push_back({.name = offer->Name(), .boughtAmount = 1});
+    } else {
+        ++found->boughtAmount;
+    }
+    game.Save(true);
 }
 
 void GamePurchaser::RemoveDeferredOffer(const std::string& id) {

@@ -153,6 +153,15 @@ Asset<SpecialOfferData> ShopData::FindSpecialOffer(SpecialOfferType type) const 
     return nullptr;
 }
 
+Asset<SpecialOfferData> ShopData::FindRegularOffer(std::string_view productId) const {
+    for (const RegularResourceOffer& offer : regularResourceOffers) {
+        if (offer.mainOffer && inAppPurchasesData->GetOfferIDByType(offer.mainOffer->offerTier) == productId) {
+            return offer.mainOffer;
+        }
+    }
+    return nullptr;
+}
+
 bool ShopData::IsTicketOffer(std::string_view id) const {
     return InDictionary(inAppPurchasesData->TicketOfferPurchasesDictionary(), id, true);
 }

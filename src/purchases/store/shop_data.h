@@ -77,6 +77,8 @@ public:
     OfferSwitchData GetResourcesPacksByBasicType(SpecialOfferType type) const;
     /// Any record of `specialOfferDatas` and the other special-offer lists with that tier.
     Asset<SpecialOfferData> FindSpecialOffer(SpecialOfferType type) const;
+    /// The shop's regular resource offer that the product sells, or none.
+    Asset<SpecialOfferData> FindRegularOffer(std::string_view productId) const;
 
     // Product-id tests: the id or, where a discounted id counts, a product's discounted id.
     bool IsTicketOffer(std::string_view id) const;

@@ -46,26 +46,6 @@ std::string ProductIdOf(const SpecialOfferData& offer) {
     return AssetManager::IAPShop().inAppPurchasesData->GetOfferIDByType(offer.offerTier);
 }
 
-/// What one purchase of the offer grants: the records, the resources and the tickets, marked in the saves.
-void GrantRegularOffer(const Asset<SpecialOfferData>& offer) {
-    GameSave& game = *SaveManager::I->Game();
-    Analytics::AnalyticsTracker::TrackOfferBought(offer->Name());
-    game.AddSpecialOfferBought(offer->offerTier);
-    EventManager::Events.OfferBought.Raise(offer->offerTier);
-    const int tickets = offer->TicketsInitially();
-    offer->ResourceReward();
-    Analytics::AnalyticsTracker::TrackHardIncome(tickets, Format("Special Offer: {0}", EnumName(offer->offerTier)));
-    game.AddTickets(tickets, false);
-    auto& records = game.RegularOfferPurchaseData();
-    const auto found = std::ranges::find(records, offer->Name(), &RegularOfferData::name);
-    if (found == records.end()) {
-        records.push_back({.name = offer->Name(), .boughtAmount = 1});
-    } else {
-        ++found->boughtAmount;
-    }
-    game.Save(true);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ResourcesOfferModuleItem, ShopModuleItem);
@@ -111,7 +91,7 @@ void ResourcesOfferModuleItem::BuyButtonAction() {
     const Asset<SpecialOfferData> offer = _mainOffer;
     GamePurchaser::I->BuySpecialOffer(
         ProductIdOf(*offer), "",
-        Action<const std::string&>::Unowned([offer](const std::string&) { GrantRegularOffer(offer); }),
+        Action<const std::string&>::Unowned([offer](const std::string&) { GamePurchaser::GrantRegularOffer(offer); }),
         {this, &ResourcesOfferModuleItem::ResourcesOfferPurchaseSuccess});
 }
 
