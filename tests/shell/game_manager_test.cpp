@@ -218,21 +218,25 @@ TEST(GameManager, EachTierDrawsItsShareOfTheResolutionAndFogAtTheRemoteFrameRate
     game.Advance(5);
     const float fullFar = camera->farClip;
 
+    // The high tier takes its multiplier away, which leaves the low tier's settled fog until a forced update.
     struct Case {
         int tier;
-        float share;
+        float share, fogShare;
         bool low, medium;
     };
-    for (const Case& tier : {Case{1, 0.9f, false, true}, {0, 0.8f, true, false}, {2, 1, false, false}}) {
+    for (const Case& tier :
+         {Case{1, 0.9f, 0.9f, false, true}, {0, 0.8f, 0.8f, true, false}, {2, 1, 0.8f, false, false}}) {
         GameManager::I->ApplyQualityTier(tier.tier, true);
         game.Step();
         EXPECT_NEAR(Screen::RenderScale(), tier.share, 0.001) << tier.tier;
-        EXPECT_NEAR(camera->farClip, fullFar * tier.share, fullFar * 0.001) << tier.tier;
+        EXPECT_NEAR(camera->farClip, fullFar * tier.fogShare, fullFar * 0.001) << tier.tier;
         EXPECT_EQ(ShaderGlobals().KeywordEnabled("LOW_GRAPHICS"), tier.low) << tier.tier;
         EXPECT_EQ(ShaderGlobals().KeywordEnabled("MEDIUM_GRAPHICS"), tier.medium) << tier.tier;
         EXPECT_EQ(Quality::Current().targetFrameRate, 45) << tier.tier;
         EXPECT_FLOAT_EQ(Time::FixedDelta(), 1.0f / 45) << tier.tier;
     }
+    CameraManager::I->WorldCamera()->UpdateFog(true);
+    EXPECT_NEAR(camera->farClip, fullFar, fullFar * 0.001);
 }
 
 TEST(GameManager, DrawsWithoutMultisamplingFromTheFirstFrameAndAsksForTheDevicesNameOnlyToChooseTheFirstTier) {
