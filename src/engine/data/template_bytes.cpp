@@ -101,12 +101,15 @@ void TemplateWriter::Asset(const AssetObject* asset) {
             return Cannot(typeid(*asset), "an asset that its address '" + asset->Address() + "' does not give");
         }
         Count(BY_ADDRESS);
+        addresses.push_back(asset->Address());
         return Text(asset->Address());
     }
     for (const KeyedForms& form : Forms()) {
         if (std::string key = form.keyOf(*asset); !key.empty()) {
             Count(BY_KEY);
-            return Text(key);
+            Text(key);
+            keys.push_back(std::move(key));
+            return;
         }
     }
     const RegisteredType* type = TypeRegistry::Find(typeid(*asset));

@@ -51,6 +51,10 @@ public:
 
     std::string bytes;
     std::vector<std::string> faults;
+    /// The assets that the bytes name by their address, and by a module's key, each once in the order written: a read
+    /// asks for these, so that they can be made ahead of it.
+    std::vector<std::string> addresses;
+    std::vector<std::string> keys;
 
 private:
     std::unordered_map<std::uint64_t, std::uint64_t> _places;  ///< From the id of a lifetime to its place.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -12,6 +13,7 @@
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/task.h"
 #include "engine/core/text.h"
 #include "engine/core/type_name.h"
 #include "engine/data/data_bytes.h"
@@ -27,7 +29,7 @@ namespace {
 // checked part, then the bytes of each scene, each a checked part.
 constexpr std::string_view MARK = "oravine scene pack\n";
 /// Goes up whenever the form of the bytes or of what a template's walk writes changes.
-constexpr std::uint64_t VERSION = 1;
+constexpr std::uint64_t VERSION = 2;
 /// The folders whose files every build reads through the modules that keep them (the palette's colour names, the
 /// layers, the models whose meshes the model pack holds only while they are unchanged), besides the documents that
 /// it finds.
@@ -37,8 +39,37 @@ struct Indexed {
     std::vector<std::string> found;
     std::vector<std::string> missing;
     std::vector<Source> sources;
+    /// The assets that its template names, by address and by key, as the index holds them: read only when they are
+    /// asked for, so that the start does not read them for every scene.
+    std::string_view named;
     std::uint64_t offset = 0;  ///< Of its checked part, from the start of the file.
 };
+
+/// A file of an entry as a worker found it ahead of the read: none when it could not be read.
+struct FileAhead {
+    std::string path;  ///< As the catalogue knows it.
+    std::string fullPath;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> sizeAndHash;
+};
+
+/// What `PrepareAhead` began for a scene, at a revision of the content.
+struct Prepared {
+    std::string address;
+    int revision = 0;
+    Task check;
+    /// Filled by the worker, read once the check has ended.
+    std::shared_ptr<std::vector<FileAhead>> files;
+    bool joined = false;
+};
+
+struct Module {
+    Ahead::Prepare prepare;
+    Ahead::Drop drop;
+};
+
+std::vector<Module>& Modules() {
+    return ProcessWide<std::vector<Module>>();
+}
 
 struct Store {
     std::unique_ptr<Files::MappedFile> file;
@@ -51,6 +82,7 @@ struct Store {
     /// written from builds that read the same files.
     std::map<std::string, std::pair<std::uint64_t, std::uint64_t>, std::less<>> checked;
     int checkedRevision = 0;
+    std::optional<Prepared> prepared;
 };
 
 Store& Pack() {
@@ -61,6 +93,53 @@ void TellOnce(std::string_view address, std::string_view why) {
     if (Pack().told.emplace(address).second) {
         Log::Info("The scene {} is built from its documents: {}", address, why);
     }
+}
+
+/// The size and hash of the file as the check ahead of the read found them, while it was made at this revision of the
+/// content; none when it was not checked ahead or could not be read.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> FoundAhead(std::string_view path) {
+    std::optional<Prepared>& prepared = Pack().prepared;
+    if (!prepared || prepared->revision != Content::Revision()) return std::nullopt;
+    if (!std::exchange(prepared->joined, true)) prepared->check.Join();
+    const auto file = std::ranges::find(*prepared->files, path, &FileAhead::path);
+    return file != prepared->files->end() ? file->sizeAndHash : std::nullopt;
+}
+
+/// What has been added to a `Named`, to add each once.
+struct Seen {
+    std::set<std::string, std::less<>> addresses;
+    std::set<Key> keys;
+};
+
+/// Adds what an entry's template names to `into`; false when the bytes do not read whole.
+bool AddNamed(std::string_view bytes, Named& into, Seen& seen) {
+    std::size_t position = 0;
+    std::uint64_t count = 0;
+    if (!DataNodeBytes::ReadCount(bytes, position, count) || count > bytes.size()) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::string_view address;
+        if (!DataNodeBytes::ReadText(bytes, position, address)) return false;
+        if (seen.addresses.emplace(address).second) into.addresses.emplace_back(address);
+    }
+    if (!DataNodeBytes::ReadCount(bytes, position, count) || count > bytes.size()) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        Key key;
+        if (!DataNodeBytes::ReadCount(bytes, position, key.first) ||
+            !DataNodeBytes::ReadCount(bytes, position, key.second)) {
+            return false;
+        }
+        if (seen.keys.insert(key).second) into.keys.push_back(key);
+    }
+    return position == bytes.size();
+}
+
+/// Lets go of what was made ahead of a scene's read, waiting for the workers that make it.
+void DropPrepared() {
+    std::optional<Prepared>& prepared = Pack().prepared;
+    if (!prepared) return;
+    prepared->check.Join();
+    prepared.reset();
+    for (const Module& module : Modules()) module.drop();
 }
 
 std::string StalenessOf(const Indexed& scene) {
@@ -79,6 +158,11 @@ std::string StalenessOf(const Indexed& scene) {
     for (const Source& source : scene.sources) {
         if (const auto held = checked.find(source.path);
             held != checked.end() && held->second == std::pair(source.size, source.hash)) {
+            continue;
+        }
+        // A file that the check ahead found otherwise is read again here, as it may have changed back since.
+        if (FoundAhead(source.path) == std::pair(source.size, source.hash)) {
+            checked.insert_or_assign(source.path, std::pair(source.size, source.hash));
             continue;
         }
         const std::optional<std::string> text = Content::ReadFile(source.path);
@@ -125,6 +209,7 @@ bool ReadIndex(std::string_view index, std::size_t base, std::uint64_t count, st
             }
             source.path = path;
         }
+        if (!DataNodeBytes::ReadText(index, position, scene.named)) return false;
         if (!DataNodeBytes::ReadCount(index, position, scene.offset) || scene.offset >= size - base) return false;
         scene.offset += base;
         Pack().scenes.emplace(address, std::move(scene));
@@ -198,6 +283,8 @@ Written Write(std::string_view address) {
     }
     TemplateWriter out;
     SceneGraph::WriteTemplate(*built, out);
+    entry.assets = out.addresses;
+    for (const std::string& key : out.keys) entry.keys.emplace_back(key.size(), ContentPack::Hash(key));
     if (written.fault.empty() && !out.faults.empty()) {
         written.fault = Format("{0} cannot be written, the first being {1}", out.faults.size(), out.faults.front());
     }
@@ -240,6 +327,15 @@ std::string Build(const std::vector<Entry>& entries) {
             DataNodeBytes::WriteCount(index, source.size);
             DataNodeBytes::WriteCount(index, source.hash);
         }
+        std::string named;
+        DataNodeBytes::WriteCount(named, entry.assets.size());
+        for (const std::string& asset : entry.assets) DataNodeBytes::WriteText(named, asset);
+        DataNodeBytes::WriteCount(named, entry.keys.size());
+        for (const auto& [keySize, keyHash] : entry.keys) {
+            DataNodeBytes::WriteCount(named, keySize);
+            DataNodeBytes::WriteCount(named, keyHash);
+        }
+        DataNodeBytes::WriteText(index, named);
         DataNodeBytes::WriteCount(index, parts.size());
         ContentPack::WriteChecked(parts, entry.bytes);
     }
@@ -247,6 +343,7 @@ std::string Build(const std::vector<Entry>& entries) {
 }
 
 bool Use(const std::filesystem::path& file) {
+    DropPrepared();
     Store& pack = Pack();
     pack.scenes.clear();
     pack.told.clear();
@@ -320,15 +417,18 @@ SceneObject* ReadEntry(std::string_view address, bool checked, const std::functi
         ~Noting() {
             --Pack().reading;
             ForgetChecked();
+            if (Pack().reading == 0 && Pack().prepared && Pack().prepared->address == address) DropPrepared();
             Assets::ReadTemplatesFrom(source);
             Assets::NoteMade(outer);
             if (outer && read) outer->insert(outer->end(), made.begin(), made.end());
         }
+        std::string_view address;
         std::vector<std::string> made;
         std::vector<std::string>* outer;
         Assets::TemplateSource source;
         bool read = false;
     } noting;
+    noting.address = address;
     TemplateReader in(part, nullptr);
     SceneObject* root = SceneGraph::ReadTemplate(in, onRead);
     noting.read = root != nullptr;
@@ -344,6 +444,52 @@ SceneObject* ReadEntry(std::string_view address, bool checked, const std::functi
 
 SceneObject* Read(std::string_view address, bool checked) {
     return ReadEntry(address, checked, {});
+}
+
+Ahead::Ahead(Prepare prepare, Drop drop) {
+    Modules().push_back({prepare, drop});
+}
+
+void PrepareAhead(std::string_view address) {
+    DropPrepared();
+    Store& pack = Pack();
+    const auto scene = pack.scenes.find(address);
+    if (!pack.file || scene == pack.scenes.end()) return;
+
+    // The scene's own entry, then those of the templates that its build found and that the pack holds.
+    std::vector<const Indexed*> entries = {&scene->second};
+    for (const std::string& found : scene->second.found) {
+        if (const auto nested = pack.scenes.find(found); nested != pack.scenes.end() && nested != scene) {
+            entries.push_back(&nested->second);
+        }
+    }
+    Named named;
+    Seen seen;
+    std::set<std::string_view> paths;
+    auto files = std::make_shared<std::vector<FileAhead>>();
+    bool whole = true;
+    for (const Indexed* entry : entries) {
+        whole = AddNamed(entry->named, named, seen) && whole;
+        for (const Source& source : entry->sources) {
+            // Where the catalogue has the file is asked here: the worker touches nothing of the content's own.
+            if (!paths.insert(source.path).second) continue;
+            if (std::optional<std::string> fullPath = Content::FullPath(source.path)) {
+                files->push_back({source.path, std::move(*fullPath), std::nullopt});
+            }
+        }
+    }
+    Task check = Task::Run([files](CancellationToken cancelled) {
+        for (FileAhead& file : *files) {
+            if (cancelled.Cancelled()) return;
+            if (const std::optional<std::string> text = Files::Read(file.fullPath)) {
+                file.sizeAndHash = std::pair<std::uint64_t, std::uint64_t>(text->size(), ContentPack::Hash(*text));
+            }
+        }
+    });
+    pack.prepared = Prepared{std::string(address), Content::Revision(), std::move(check), files};
+    // A damaged list makes nothing ahead: the read finds the damage where it reads the entry.
+    if (!whole) return;
+    for (const Module& module : Modules()) module.prepare(named);
 }
 
 std::string Difference(SceneObject& expected, SceneObject& actual) {

@@ -35,6 +35,7 @@ struct SceneList {
     Ref<Scene> active;
     std::vector<PendingLoad> pending;
     std::vector<SceneTemplate> templates;  ///< The scene loaded last at the back.
+    std::string ahead;                     ///< Of `PrepareAhead`, until the loads are next finished.
 };
 
 SceneList& All() {
@@ -139,6 +140,10 @@ Shared<SceneLoad> Scenes::Load(std::string_view address, Mode mode) {
     return All().pending.emplace_back(PendingLoad{MakeShared<SceneLoad>(), std::string(address), mode}).operation;
 }
 
+void Scenes::PrepareAhead(std::string_view address) {
+    All().ahead = address;
+}
+
 void Scenes::Unload(Ref<Scene> scene) {
     if (!scene) return;
     DestroyRoots(*scene);
@@ -178,6 +183,9 @@ Scene& SceneGraph::KeptScene() {
 }
 
 void SceneGraph::FinishSceneLoads() {
+    if (const std::string ahead = std::exchange(All().ahead, {}); !ahead.empty() && !KeptCurrent(ahead)) {
+        ScenePack::PrepareAhead(ahead);
+    }
     std::vector<PendingLoad> ready;
     for (PendingLoad& load : std::exchange(All().pending, {})) {
         load.operation->SetProgress(PROGRESS_BEFORE_ACTIVATION);
@@ -192,5 +200,6 @@ void SceneGraph::UnloadAllScenes() {
     DestroyRoots(All().kept);
     UnloadLoadedScenes();
     All().pending.clear();
+    All().ahead.clear();
     DestroyTemplates();
 }

@@ -48,6 +48,10 @@ enum class Mode { Single, Additive };
 Shared<SceneLoad> Load(std::string_view address, Mode mode = Mode::Single);
 /// Destroys a scene's objects inside the call.
 void Unload(Ref<Scene> scene);
+/// Says that the scene at the address is to be loaded after the loads asked for so far: unless its template of its
+/// last build is kept, what its read from the scene pack does with plain data begins on workers as the next frame
+/// finishes those loads, beside the old scenes' teardown (`ScenePack::PrepareAhead`).
+void PrepareAhead(std::string_view address);
 
 /// The scene that receives new root objects.
 Ref<Scene> Active();

@@ -54,6 +54,9 @@ Routine GameManager::RestartSceneSequence() {
     SaveManager::I->Flush();
 
     const Shared<SceneLoad> load = Scenes::Load(GAME_SCENE, Scenes::Mode::Single);
+    // The level that the new game scene starts on is read from the scene pack a few frames on; what of that read is
+    // plain data is done beside the old scene's teardown.
+    Scenes::PrepareAhead(LevelManager::SceneToStartOn());
     co_yield load->Completion();
     if (load->Failed()) Log::Error("Failed to load scene {}", GAME_SCENE);
 }

@@ -6,6 +6,7 @@
 #include "persistence/save_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/config/asset_data.h"
+#include "shell/game/game_manager.h"
 #include "shell/levels/level_data.h"
 #include "shell/levels/level_planet_data.h"
 #include "shell/levels/level_record.h"
@@ -158,6 +159,14 @@ Asset<LevelPlanetData> LevelManager::CurrentPlanetData() {
 std::string LevelManager::CurrentLevelId() {
     const auto data = CurrentLevelData();
     return data ? data->Id() : "";
+}
+
+std::string LevelManager::SceneToStartOn() {
+    if (!AssetManager::I || !SaveManager::I) return "";
+    const auto& levels = *AssetManager::Repositories().levelRepository;
+    const auto entity = GameManager::LevelOverride ? levels.Get(GameManager::LevelOverride->Id())
+                                                   : levels.GetWithSaveId(SaveManager::I->Game()->CurrentLevelSaveId());
+    return entity && entity->sceneRecord ? entity->sceneRecord->sceneReference.address : "";
 }
 
 std::string LevelManager::GetFirstLevelId() const {

@@ -44,6 +44,9 @@ public:
     static Asset<LevelPlanetData> CurrentPlanetData();
     /// Empty while there is no level.
     static std::string CurrentLevelId();
+    /// The address of the scene of the level that a start of the game scene goes to: the override's, or that of the
+    /// save's current level; empty when there is none.
+    static std::string SceneToStartOn();
 
     /// The queries answer the empty text when there is no such level.
     const LevelSequence& GetLevelSequence() const { return _levelSequence; }

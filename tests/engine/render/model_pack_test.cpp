@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/assets/content_pack.h"
+#include "engine/core/task.h"
+
 #include "engine/core/temporary_folder.h"
 #include "engine/data/data_node.h"
 #include "engine/render/models/model_composer.h"
@@ -136,5 +141,55 @@ TEST(ModelPack, AByteChangedInThePackGivesTheComposedMeshOrNone) {
         EXPECT_TRUE(!named || BytesOf(*named) == post) << at;
         const Asset<Mesh> written = pack.Written(ModelPack::KeyOf(Node(box)));
         EXPECT_TRUE(!written || BytesOf(*written) == boxMesh) << at;
+    }
+}
+
+TEST(ModelPack, MeshesReadAheadAreTakenOnceInPlaceOfReadingThemAndLetGoWhenDropped) {
+    TestScene scene;
+    const std::string box = "{box: [1, 2, 3], color: red}";
+    const std::string boxKey = ModelPack::KeyOf(Node(box));
+    const ModelPack::TextKey key{boxKey.size(), ContentPack::Hash(boxKey)};
+    const std::string bytes = ModelPack::Build(Written({box}));
+    const std::string villager = BytesOf(*ComposeModelMesh(*Models::Definition("creatures/villager")));
+    const std::string boxMesh = BytesOf(*ComposeModelMesh(Node(box)));
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Write("models.pack", bytes);
+    // The meshes' bytes zeroed in place on the disk, from the villager's on, where the open pack reads them.
+    const std::size_t villagerAt = bytes.find(villager);
+    ASSERT_NE(villagerAt, std::string::npos);
+    const auto damage = [&] {
+        std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(villagerAt));
+        out << std::string(bytes.size() - villagerAt, '\0');
+    };
+
+    ModelPack pack;
+    ASSERT_TRUE(pack.Open(file));
+    // What the pack does not hold is passed over.
+    pack.Prepare({"creatures/villager", "props/nothing"}, {key, {1, 2}});
+    MainThread::RunQueued();
+    damage();
+    const Asset<Mesh> prepared = pack.Named("creatures/villager");
+    ASSERT_TRUE(prepared);
+    EXPECT_EQ(BytesOf(*prepared), villager);
+    const Asset<Mesh> preparedBox = pack.Written(boxKey);
+    ASSERT_TRUE(preparedBox);
+    EXPECT_EQ(BytesOf(*preparedBox), boxMesh);
+    // Taken once: asked again, and for what was not read ahead, the mesh is read from the damaged file.
+    EXPECT_FALSE(pack.Named("creatures/villager"));
+    EXPECT_FALSE(pack.Named("props/post"));
+
+    // Let go of when dropped, and when the pack is opened again.
+    for (const bool drop : {true, false}) {
+        folder.Write("models.pack", bytes);
+        ModelPack again;
+        ASSERT_TRUE(again.Open(file));
+        again.Prepare({"creatures/villager"}, {key});
+        MainThread::RunQueued();
+        if (drop) again.DropPrepared();
+        damage();
+        if (!drop) EXPECT_FALSE(again.Open(file) && again.Named("creatures/villager"));
+        EXPECT_FALSE(again.Named("creatures/villager")) << drop;
+        EXPECT_FALSE(again.Written(boxKey)) << drop;
     }
 }

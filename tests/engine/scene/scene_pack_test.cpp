@@ -31,6 +31,20 @@ children:
       - {{name: inner, Probe: {{other: outside, data: {{size: 4, next: {0}shared.asset}}}}}}
 )";
 
+/// What the scene pack hands to the modules that make assets ahead of a read, and how often it lets them go.
+struct HandedAhead {
+    std::vector<ScenePack::Named> prepared;
+    int dropped = 0;
+};
+
+HandedAhead& Handed() {
+    static HandedAhead handed;
+    return handed;
+}
+
+const ScenePack::Ahead RECORDED([](const ScenePack::Named& named) { Handed().prepared.push_back(named); },
+                                [] { ++Handed().dropped; });
+
 /// A stage of probes in a content folder of its own: references between its objects, to a template and an asset by
 /// address, an asset written in place and wired listeners with an argument.
 class ScenePacks : public testing::Test {
@@ -321,3 +335,35 @@ TEST_F(ScenePacks, ATemplateThatASceneNamesIsReadFromItsOwnEntryWhereThatIsCurre
 }
 
 }  // namespace
+
+TEST_F(ScenePacks, AReadPreparedAheadHandsOnWhatItNamesAndFindsAFileChangedBeforeTheCheckAhead) {
+    ScenePack::Written written = ScenePack::Write(stage);
+    ASSERT_TRUE(written.entry) << written.fault;
+    // The template names the asset of an address; the asset written in place is made from its data by the read.
+    EXPECT_EQ(written.entry->assets, std::vector<std::string>{root + "shared.asset"});
+    EXPECT_TRUE(written.entry->keys.empty());
+    ASSERT_TRUE(ScenePack::Use(folder.Write("ahead.pack", ScenePack::Build({*written.entry}))));
+
+    Handed() = {};
+    ScenePack::PrepareAhead(root + "nothing");
+    EXPECT_TRUE(Handed().prepared.empty());
+    ScenePack::PrepareAhead(stage);
+    ASSERT_EQ(Handed().prepared.size(), 1);
+    EXPECT_EQ(Handed().prepared[0].addresses, written.entry->assets);
+    EXPECT_EQ(Handed().dropped, 0);
+    // The read takes the files checked ahead, reads what its documents build, and lets go of what was made ahead.
+    ASSERT_TRUE(ScenePack::Current(stage));
+    const Ref<SceneObject> built = BuildTemplate(*Content::Find(stage), stage);
+    const Ref<SceneObject> read = ScenePack::Read(stage, true);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(ScenePack::Difference(*built, *read), "");
+    EXPECT_EQ(Handed().dropped, 1);
+
+    // Asked again, what was made before is let go first; a file that changed before the check ahead is found changed.
+    ScenePack::PrepareAhead(stage);
+    folder.Write(root + "spawned.yaml", "{name: spawned, Probe: {total: 6}}");
+    ScenePack::PrepareAhead(stage);
+    EXPECT_EQ(Handed().dropped, 2);
+    EXPECT_EQ(ScenePack::Staleness(stage), root + "spawned.yaml changed");
+    EXPECT_FALSE(ScenePack::Current(stage));
+}

@@ -11,6 +11,7 @@
 #include "engine/render/models/model_composer.h"
 #include "engine/render/models/model_pack.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene_pack.h"
 
 namespace {
 
@@ -79,6 +80,17 @@ Asset<AssetObject> LoadIcon(const std::string& address) {
 }
 
 const AssetProvider MESHES(MODEL_PREFIX, LoadMesh, ListMeshes);
+
+/// A scene read from the scene pack takes the meshes that its template names from those read ahead of it.
+const ScenePack::Ahead MESHES_AHEAD(
+    [](const ScenePack::Named& named) {
+        std::vector<std::string> addresses;
+        for (const std::string& address : named.addresses) {
+            if (address.starts_with(MODEL_PREFIX)) addresses.push_back(address.substr(MODEL_PREFIX.size()));
+        }
+        ProcessWide<PackInUse>().pack.Prepare(addresses, named.keys);
+    },
+    [] { ProcessWide<PackInUse>().pack.DropPrepared(); });
 const AssetProvider ICONS(ICON_PREFIX, LoadIcon);
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "engine/render/models/model_pack.h"
 
 #include <cstring>
+#include <mutex>
 #include <type_traits>
 
 #include "engine/assets/content.h"
 #include "engine/assets/content_pack.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/task.h"
 #include "engine/data/data_bytes.h"
 #include "engine/data/data_node.h"
 #include "engine/render/models/model_composer.h"
@@ -241,6 +243,17 @@ void ModelPack::WriteMesh(std::string& bytes, const Mesh& mesh) {
     WriteForms(bytes, mesh.CasterForms());
 }
 
+/// The meshes that a worker reads ahead, by the offsets of their spans.
+struct ModelPack::Prepared {
+    Task task;
+    std::mutex mutex;
+    std::map<std::uint64_t, Asset<Mesh>> meshes;
+};
+
+ModelPack::~ModelPack() {
+    DropPrepared();
+}
+
 bool ModelPack::Open(const std::filesystem::path& file) {
     Clear();
     _file = std::make_unique<Files::OpenFile>(file);
@@ -308,6 +321,7 @@ bool ModelPack::ReadIndex(std::string_view index, std::uint64_t blobSize) {
 }
 
 void ModelPack::Clear() {
+    DropPrepared();
     _file.reset();
     _owned.clear();
     _blob = 0;
@@ -350,8 +364,60 @@ std::optional<std::string> ModelPack::MeshBytes(const Span& span) const {
 }
 
 Asset<Mesh> ModelPack::MeshAt(const Span& span) const {
+    if (Asset<Mesh> prepared = TakePrepared(span)) return prepared;
     const std::optional<std::string> bytes = MeshBytes(span);
     return bytes ? ReadMesh(*bytes) : nullptr;
+}
+
+void ModelPack::Prepare(const std::vector<std::string>& addresses, const std::vector<TextKey>& keys) {
+    DropPrepared();
+    if (!Current()) return;
+    std::vector<Span> spans;
+    for (const std::string& address : addresses) {
+        if (const auto found = _named.find(address); found != _named.end()) spans.push_back(found->second);
+    }
+    for (const TextKey& key : keys) {
+        if (const auto found = _written.find(key); found != _written.end()) spans.push_back(found->second);
+    }
+    if (spans.empty()) return;
+    auto prepared = std::make_shared<Prepared>();
+    // The worker reads only the file and the spans given here, and makes meshes that no one else sees until they are
+    // taken: a mesh is plain data, the same whichever thread reads its bytes.
+    prepared->task = Task::Run([this, prepared, spans = std::move(spans)](CancellationToken cancelled) {
+        for (const Span& span : spans) {
+            if (cancelled.Cancelled()) return;
+            const std::optional<std::string> bytes = MeshBytes(span);
+            Asset<Mesh> mesh;
+            try {
+                mesh = bytes ? ReadMesh(*bytes) : nullptr;
+            } catch (const std::exception&) {
+                // Left to the read, which reports it where the mesh is asked for.
+                continue;
+            }
+            if (!mesh) continue;
+            const std::scoped_lock lock(prepared->mutex);
+            prepared->meshes.emplace(span.offset, std::move(mesh));
+        }
+    });
+    _prepared = std::move(prepared);
+}
+
+void ModelPack::DropPrepared() {
+    if (!_prepared) return;
+    _prepared->task.Cancel();
+    _prepared->task.Join();
+    _prepared.reset();
+}
+
+Asset<Mesh> ModelPack::TakePrepared(const Span& span) const {
+    if (!_prepared) return nullptr;
+    _prepared->task.Join();
+    const std::scoped_lock lock(_prepared->mutex);
+    const auto found = _prepared->meshes.find(span.offset);
+    if (found == _prepared->meshes.end()) return nullptr;
+    Asset<Mesh> mesh = std::move(found->second);
+    _prepared->meshes.erase(found);
+    return mesh;
 }
 
 std::map<std::string, std::string> ModelPack::NamedMeshes() const {

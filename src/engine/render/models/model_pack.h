@@ -46,6 +46,7 @@ public:
     static void WriteMesh(std::string& bytes, const Mesh& mesh);
 
     ModelPack() = default;
+    ~ModelPack();
     ModelPack(const ModelPack&) = delete;
     ModelPack& operator=(const ModelPack&) = delete;
 
@@ -71,6 +72,12 @@ public:
     Asset<Mesh> Named(std::string_view address);
     Asset<Mesh> Written(std::string_view key);
 
+    /// Begins reading, on a worker, the meshes of these models of `models/` (by their addresses there) and of these
+    /// models written in place (by their keys' sizes and hashes) that the pack holds, for `Named` and `Written` to take
+    /// in place of reading them. `DropPrepared` lets go of those not taken; asking again drops them first.
+    void Prepare(const std::vector<std::string>& addresses, const std::vector<TextKey>& keys);
+    void DropPrepared();
+
     /// The packed bytes of each mesh, the named ones by their address and those written in place by their key's.
     std::map<std::string, std::string> NamedMeshes() const;
     std::map<TextKey, std::string> WrittenMeshes() const;
@@ -84,6 +91,10 @@ private:
     /// A mesh's bytes, none when they are cut short or damaged.
     std::optional<std::string> MeshBytes(const Span& span) const;
     Asset<Mesh> MeshAt(const Span& span) const;
+    /// The mesh at the span as `Prepare` read it, taken out; null when it read none there.
+    Asset<Mesh> TakePrepared(const Span& span) const;
+
+    struct Prepared;
 
     std::unique_ptr<Files::OpenFile> _file;
     std::string _owned;
@@ -93,4 +104,5 @@ private:
     std::map<TextKey, Span> _written;
     int _checkedRevision = -1;
     bool _current = false;
+    std::shared_ptr<Prepared> _prepared;  ///< Shared with the worker that reads it.
 };
