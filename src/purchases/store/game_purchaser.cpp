@@ -230,6 +230,14 @@ bool GamePurchaser::Grant(const Platform::StoreTransaction& transaction) {
     const std::string& id = transaction.productId;
     std::optional<PendingPurchase> served = TakePending(id);
     if (!served) {
+        if (!ReadyToRestore(id)) {
+            Log::Info("The delivery of " + id + " waits until it can be granted");
+            if (std::ranges::find(_waitingForGrant, transaction.id, &Platform::StoreTransaction::id) ==
+                _waitingForGrant.end()) {
+                _waitingForGrant.push_back(transaction);
+            }
+            return false;
+        }
         if (!RestoredPurchase(id)) {
             Log::Info("The delivery of " + id + " waits for a build that grants it");
             return false;
@@ -249,10 +257,19 @@ bool GamePurchaser::Grant(const Platform::StoreTransaction& transaction) {
 }
 
 void GamePurchaser::OnFrame() {
-    if (_waitingForTime.empty() || !ServerTimeKnown()) return;
-    for (const Platform::StoreTransaction& transaction : std::exchange(_waitingForTime, {})) {
-        if (!Granted(transaction) && !Grant(transaction)) continue;
-        Purchaser::Finish(transaction.id);
+    if (!_waitingForTime.empty() && ServerTimeKnown()) {
+        for (const Platform::StoreTransaction& transaction : std::exchange(_waitingForTime, {})) {
+            if (!Granted(transaction) && !Grant(transaction)) continue;
+            Purchaser::Finish(transaction.id);
+        }
+    }
+    // A delivery that cannot be granted once what grants it is there waits in the store for the next start.
+    for (const Platform::StoreTransaction& transaction : std::exchange(_waitingForGrant, {})) {
+        if (!ReadyToRestore(transaction.productId)) {
+            _waitingForGrant.push_back(transaction);
+        } else if (Granted(transaction) || Grant(transaction)) {
+            Purchaser::Finish(transaction.id);
+        }
     }
 }
 

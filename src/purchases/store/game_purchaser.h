@@ -89,6 +89,9 @@ public:
     static void SavePurchase(const std::string& id);
     /// A delivery that no pending purchase serves. False when this build has no grant for the product yet.
     static bool RestoredPurchase(const std::string& id);
+    /// Whether what grants such a delivery is there: a season event's pass or offer needs the running event, a tile
+    /// pass its manager. The store hands purchases over at start-up, before either.
+    static bool ReadyToRestore(const std::string& id);
     static void RestoreComboOfferPack(const std::string& id);
     static void RestoreHomePlanetOfferPack(const std::string& id);
     static void RestoreTicketOffer(const std::string& id);
@@ -137,4 +140,6 @@ private:
     std::optional<LastRequest> _lastRequest;
     /// Paid deliveries answered pending until the server time is known.
     std::vector<Platform::StoreTransaction> _waitingForTime;
+    /// Paid deliveries that no pending purchase served, answered pending until what grants them is there.
+    std::vector<Platform::StoreTransaction> _waitingForGrant;
 };

@@ -232,6 +232,15 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
     return true;
 }
 
+bool GamePurchaser::ReadyToRestore(const std::string& id) {
+    const ShopData& shop = AssetManager::IAPShop();
+    if (shop.IsSeasonEventOffer(id) || shop.IsEventLimitedOfferOffer(id)) {
+        return SeasonEventManager::I && SeasonEventManager::I->CurrentEventData();
+    }
+    if (shop.IsTilePassOffer(id)) return static_cast<bool>(Qivra::TilePass::TilePassManager::I);
+    return true;
+}
+
 bool GamePurchaser::PurchasedSeasonEventPass(const std::string& id) {
     // A pass belongs to the event of the scene; without one the store delivers it again at a later start.
     const Ref<SeasonEventManager> manager = SeasonEventManager::I;
