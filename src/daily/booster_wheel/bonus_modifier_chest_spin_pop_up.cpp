@@ -83,6 +83,7 @@ void BonusModifierChestSpinPopUp::Describe(Fields& fields) {
     fields("rewardDescriptionText", rewardDescriptionText);
     fields("rewardTimeText", rewardTimeText);
     fields("freeSpinTimerText", freeSpinTimerText);
+    fields("freeSpinLabel", freeSpinLabel);
     fields("freeSpinCountdown", freeSpinCountdown);
     fields("winGlow", winGlow);
     fields("grandPrizeImage", grandPrizeImage);
@@ -138,6 +139,8 @@ void BonusModifierChestSpinPopUp::OfferSpin(bool free) {
     paidButtons->SetActive(!free);
     freeSpinButton->SetActive(free);
     freeSpinTimerText->SetActive(!free);
+    // A spin that coins, an advertisement or a ticket paid for already is not offered as a free one.
+    freeSpinLabel->SetKey(SaveManager::I->Game()->BonusModifierSpinPaid() ? "spin" : "free");
 }
 
 void BonusModifierChestSpinPopUp::StartFreeSpinTimer() {

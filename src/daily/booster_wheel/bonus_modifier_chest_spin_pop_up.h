@@ -112,6 +112,7 @@ private:
     Ref<SceneObject> freeSpinButton, skipButton, closeButton, closeBackground;
     Ref<CustomButton> continueButton;
     Ref<Text> descriptionText, rewardDescriptionText, rewardTimeText, freeSpinTimerText;
+    Ref<Text> freeSpinLabel;                ///< On `freeSpinButton`: "free", or "spin" for a spin already paid for.
     Ref<CountdownLabel> freeSpinCountdown;  ///< On `freeSpinTimerText`.
     Ref<Image> winGlow, grandPrizeImage;
     Ref<Text> grandPrizeDescription;
