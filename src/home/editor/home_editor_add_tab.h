@@ -158,6 +158,8 @@ public:
     void ScrollTo(float xPosition, Action<> callback);
 
     const std::vector<Ref<HomeEditorAddTabCard>>& Cards() const { return cards; }
+    /// The row of cards, across the screen.
+    Ref<ScrollView> CardRow() const { return scrollRect; }
 
     void Describe(Fields& fields) override;
 

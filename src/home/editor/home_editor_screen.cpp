@@ -7,6 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "home/editor/home_editor_add_tab.h"
 #include "home/editor/home_editor_tab.h"
 #include "home/items/ground_tile_data.h"
 #include "home/quests/home_quest_panel.h"
@@ -316,6 +318,12 @@ void HomeEditorScreen::SecretCloudCopyButton() {
 
 void HomeEditorScreen::DestroyButton() {
     if (_homePlanet) _homePlanet->SetEditMode(HomePlanet::EditModeType::Destroy);
+}
+
+Ref<SceneObject> HomeEditorScreen::CardRow() const {
+    const Ref<HomeEditorAddTab> tab = _currentTab.As<HomeEditorAddTab>();
+    const Ref<ScrollView> row = tab ? tab->CardRow() : nullptr;
+    return row ? row->GetObject() : nullptr;
 }
 
 Ref<SceneObject> HomeEditorScreen::TitleBar() const {

@@ -95,6 +95,9 @@ public:
     const Asset<GroundTileData>& RefineryTileData() const { return refineryTileData; }
     /// The bar of the title with the back and close buttons, over which world labels would read as part of it.
     Ref<SceneObject> TitleBar() const;
+    /// The row of cards of the add tab in use, none in another tab: world labels seen between its cards would read as
+    /// a jumble of them.
+    Ref<SceneObject> CardRow() const;
     /// The plain kind of a tile of that shape.
     const Asset<GroundTileData>& DefaultTileData(GroundTileType type) const;
     const Asset<Sprite>& BackgroundPrimaryAvailable() const { return backgroundPrimaryAvailable; }

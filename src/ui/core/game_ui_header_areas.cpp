@@ -93,10 +93,11 @@ const std::vector<Rect>& GameUI::HudAreas() const {
     _hudAreasFrame = Time::Frame();
     _hudAreas = HeaderAreas();
     if (const auto editor = FindScreen<HomeEditorScreen>(GameScreenType::HomeEditor)) {
-        const Ref<SceneObject> bar = editor->TitleBar();
-        const std::optional<Rect> area =
-            bar && bar->ActiveInHierarchy() ? UiInspector::ScreenRect(bar) : std::optional<Rect>{};
-        if (area && area->width > 0 && area->height > 0) _hudAreas.push_back(*area);
+        for (const Ref<SceneObject>& part : {editor->TitleBar(), editor->CardRow()}) {
+            const std::optional<Rect> area =
+                part && part->ActiveInHierarchy() ? UiInspector::ScreenRect(part) : std::optional<Rect>{};
+            if (area && area->width > 0 && area->height > 0) _hudAreas.push_back(*area);
+        }
     }
     // The main menu's name of the game, its tagline, the planet's name and its buttons, over the planet that it shows.
     if (const auto menu = FindScreen<GameScreen>(GameScreenType::MainMenu);
