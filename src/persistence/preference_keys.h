@@ -24,8 +24,5 @@ inline constexpr std::string_view UPDATED_LEVELS = "UpdatedLevels";
 inline constexpr std::string_view REFUSED_CLOUD_SAVES = "RefusedCloudSaves";
 /// Followed by a record's class name: the hash of the JSON last written for it, to notice an edited file.
 inline constexpr std::string_view INTEGRITY_PREFIX = "integrity_";
-/// Followed by a record's class name: the hash of the JSON that is being written for it and not yet known to be on
-/// the disk, so that a quit between the hash and the file does not read as an edited file.
-inline constexpr std::string_view INTEGRITY_PENDING_PREFIX = "integrityPending_";
 
 }  // namespace PreferenceKeys

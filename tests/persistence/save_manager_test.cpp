@@ -79,43 +79,6 @@ TEST_F(SaveHub, ReportsAFullDeviceAndTriesAFailedWriteAgain) {
     EXPECT_EQ(Stored("ResourcesSaveData.json")["r"][0]["a2"].Int(), 7);
 }
 
-TEST_F(SaveHub, TakesAFileForSoundWhereverAQuitFallsInItsWriteAndStillNoticesAnEditedOne) {
-    const auto failWrite = [this] {
-        const fs::path obstacle = services.Write("ResourcesSaveData.json.temp/in the way", "").parent_path();
-        hub->Flush();
-        ExpectErrors({"Couldn't write temporary save file in"});
-        fs::remove_all(obstacle);
-    };
-    Start();
-    AddWood(3);
-    hub->Flush();
-
-    // The game ends after the hash of the new text is kept and before the file holds that text.
-    AddWood(4);
-    failWrite();
-    Start();
-    EXPECT_EQ(Wood(), 3);
-    EXPECT_TRUE(scene.TakeWarnings().empty());
-
-    // It ends after the file is written and before the write is confirmed; the start after it confirms it.
-    AddWood(4);
-    hub->CheckSave();
-    hub->WaitForFiles();
-    for (int start = 0; start < 2; ++start) {
-        Start();
-        EXPECT_EQ(Wood(), 7);
-        EXPECT_TRUE(scene.TakeWarnings().empty()) << start;
-    }
-
-    // An edited file matches neither the text written nor the one that was waiting.
-    AddWood(1);
-    failWrite();
-    Store("ResourcesSaveData.json", R"({"savedVersion":"6.1.0","r":[{"t":1,"a2":99}]})");
-    Start();
-    EXPECT_EQ(Wood(), 99);
-    EXPECT_EQ(scene.TakeWarnings(), std::vector<std::string>{"Integrity of the data has been compromised."});
-}
-
 TEST_F(SaveHub, FallsBackToTheBackupOfABadFile) {
     Start();
     AddWood(3);

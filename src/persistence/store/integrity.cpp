@@ -22,10 +22,6 @@ std::string PreferenceKey(std::string_view key) {
     return Format("{0}{1}", PreferenceKeys::INTEGRITY_PREFIX, key);
 }
 
-std::string PendingKey(std::string_view key) {
-    return Format("{0}{1}", PreferenceKeys::INTEGRITY_PENDING_PREFIX, key);
-}
-
 }  // namespace
 
 std::string Integrity::HashOf(std::string_view data) {
@@ -38,35 +34,16 @@ bool Integrity::Whitelisted(std::string_view className) {
     return std::ranges::count(INTEGRITY_WHITELIST, className) > 0;
 }
 
-std::string Integrity::Save(std::string_view key, std::string_view data) {
-    std::string hash = HashOf(data);
-    Platform::Preferences().SetString(PendingKey(key), hash);
-    return hash;
-}
-
-void Integrity::Persist() {
-    Platform::Preferences().Save();
-}
-
-void Integrity::Confirm(std::string_view key, std::string_view hash) {
-    Platform::PreferenceStore& preferences = Platform::Preferences();
-    preferences.SetString(PreferenceKey(key), hash);
-    // A later snapshot of the record may already wait to be written; its hash stays.
-    if (preferences.GetString(PendingKey(key)) == hash) preferences.DeleteKey(PendingKey(key));
+void Integrity::Save(std::string_view key, std::string_view data) {
+    Platform::Preferences().SetString(PreferenceKey(key), HashOf(data));
 }
 
 void Integrity::Validate(std::string_view key, std::string_view data) {
-    const std::string hash = HashOf(data);
-    // The game ended after the file was written and before its write was confirmed.
-    if (Platform::Preferences().GetString(PendingKey(key)) == hash) {
-        Confirm(key, hash);
-        return;
-    }
     const std::string stored = Platform::Preferences().GetString(PreferenceKey(key));
     if (stored.empty()) {
         Log::Warning(Format("Integrity violation warning {0}.", key));
         Platform::Analytics().TrackEvent(VIOLATION_WARNING_EVENT_KEY, key);
-    } else if (stored != hash) {
+    } else if (stored != HashOf(data)) {
         Log::Warning("Integrity of the data has been compromised.");
         Platform::Analytics().TrackEvent(VIOLATION_EVENT_KEY, key);
     }

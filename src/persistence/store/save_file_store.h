@@ -17,9 +17,6 @@ struct SaveSnapshot {
     SaveFileInfo fileInfo;
     DataTape content;
     State state = State::Taken;
-    /// The record's class name and the hash of the content, for a record that takes part in the integrity check.
-    std::string_view integrityKey;
-    std::string integrityHash;
 };
 
 /// The enciphered files in the data folder. It holds no changing state, so any thread may use it.

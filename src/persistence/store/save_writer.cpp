@@ -24,10 +24,7 @@ SaveSnapshot SaveWriter::TakeSnapshot(SaveBase& record) {
     }
     record.Snapshot(snapshot.content);
     const std::string_view className = record.GetFormat().className;
-    if (Core::Integrity::Whitelisted(className)) {
-        snapshot.integrityKey = className;
-        snapshot.integrityHash = Core::Integrity::Save(className, WriteJson(snapshot.content));
-    }
+    if (Core::Integrity::Whitelisted(className)) Core::Integrity::Save(className, WriteJson(snapshot.content));
     return snapshot;
 }
 
@@ -61,13 +58,11 @@ std::vector<SaveSnapshot> SaveWriter::TakeBatch(const std::vector<SaveBase*>& re
 
 void SaveWriter::StartSave(const std::vector<SaveBase*>& records) {
     _batch = std::make_shared<SaveBatch>(_store, TakeBatch(records));
-    Core::Integrity::Persist();
     _saveProcess.Run([batch = _batch] { batch->ExecuteSave(); }, {this, &SaveWriter::FinishSave});
 }
 
 bool SaveWriter::SaveAsOne(const std::vector<SaveBase*>& records, std::vector<std::string> deleted) {
     _batch = std::make_shared<SaveBatch>(_store, TakeBatch(records), std::move(deleted));
-    Core::Integrity::Persist();
     _batch->ExecuteSave();
     const bool written = std::ranges::all_of(_batch->Snapshots(), [](const SaveSnapshot& snapshot) {
         return snapshot.state == SaveSnapshot::State::Written;
@@ -90,10 +85,6 @@ void SaveWriter::FinishSave() {
     const std::shared_ptr<SaveBatch> batch = std::exchange(_batch, nullptr);
     const bool failed = RetryFailures(*batch);
     std::vector<SaveSnapshot> ended = batch->TakeSnapshots();
-    for (const SaveSnapshot& snapshot : ended) {
-        if (snapshot.state == SaveSnapshot::State::Written && !snapshot.integrityKey.empty())
-            Core::Integrity::Confirm(snapshot.integrityKey, snapshot.integrityHash);
-    }
     _spareTapes.clear();
     for (auto snapshot = ended.rbegin(); snapshot != ended.rend(); ++snapshot)
         _spareTapes.push_back(std::move(snapshot->content));
@@ -116,8 +107,7 @@ bool SaveWriter::RetryFailures(const SaveBatch& batch) {
         if (i >= queuedCount) {
             if (const Ref<SaveBase>& record = _batchRecords[i - queuedCount]) record->Save(false);
         } else if (std::ranges::none_of(_queued, SameFile(snapshot.fileInfo))) {
-            _queued.push_back({snapshot.fileInfo, snapshot.content, SaveSnapshot::State::Taken, snapshot.integrityKey,
-                               snapshot.integrityHash});
+            _queued.push_back({snapshot.fileInfo, snapshot.content});
         }
     }
     return failed;
