@@ -79,11 +79,9 @@ const Data::Repositories::Level::LevelRepository& Levels() {
     return *AssetManager::Repositories().levelRepository;
 }
 
-/// A cold start once the way home is open lands on the home planet, from the first arrival there on: before it, the
-/// start goes on with the planet that the player was on.
+/// A cold start once the way home is open lands on the home planet.
 void OverrideStartingLevel() {
     if (LevelManager::PreviousLevelData || !Prestige::DynamicPortalUnlocked()) return;
-    if (!SaveManager::I->Home()->Activated()) return;
     SaveManager::I->Game()->SetLevel(HomeSave::LEVEL_HOME_KEY);
 }
 
