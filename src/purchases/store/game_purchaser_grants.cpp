@@ -54,6 +54,16 @@ bool IsProductOf(const std::string& id, TEnum type) {
     return false;
 }
 
+/// A season event's limited offer by its product id or by its discounted id, under which it is sold while on sale.
+bool EventLimitedOffer(const std::string& id) {
+    if (id.empty()) return false;
+    if (AssetManager::IAPShop().IsEventLimitedOfferOffer(id)) return true;
+    for (const auto& [key, product] : Catalogue().SeasonEventLimitedOfferPurchasesDictionary()) {
+        if (product && product->discountedId == id) return true;
+    }
+    return false;
+}
+
 std::int64_t Now() {
     return GameManager::I ? GameManager::I->CurrentServerTime() : 0;
 }
@@ -216,7 +226,7 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
         return Qivra::TilePass::TilePassManager::I && Qivra::TilePass::TilePassManager::I->RecordPurchase(id);
     } else if (shop.IsSeasonEventOffer(id)) {
         if (!PurchasedSeasonEventPass(id)) return false;
-    } else if (shop.IsEventLimitedOfferOffer(id)) {
+    } else if (EventLimitedOffer(id)) {
         if (!UI::PopUps::SeasonEventLimitedOfferPopUp::GrantOffer()) return false;
     } else if (shop.IsMultipurposeOffer(id)) {
         RestoreMultipurposeOffer(id);
@@ -234,7 +244,7 @@ bool GamePurchaser::RestoredPurchase(const std::string& id) {
 
 bool GamePurchaser::ReadyToRestore(const std::string& id) {
     const ShopData& shop = AssetManager::IAPShop();
-    if (shop.IsSeasonEventOffer(id) || shop.IsEventLimitedOfferOffer(id)) {
+    if (shop.IsSeasonEventOffer(id) || EventLimitedOffer(id)) {
         return SeasonEventManager::I && SeasonEventManager::I->CurrentEventData();
     }
     if (shop.IsTilePassOffer(id)) return static_cast<bool>(Qivra::TilePass::TilePassManager::I);
