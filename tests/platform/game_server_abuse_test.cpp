@@ -25,6 +25,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/cipher.h"
 #include "engine/core/log.h"
@@ -374,6 +375,105 @@ TEST_F(GameServerAbuseTest, SlowAndManyConnectionsKeepNoOneElseWaiting) {
     EXPECT_LT(times[10], 20);
 }
 
+// Bodies past what a sign-in takes, sent slowly by a session's user, more of them than the server has workers: the gate
+// holds each until it has arrived whole, so a normal request is still answered at once (before, it waited out their
+// 30 s behind them).
+TEST_F(GameServerAbuseTest, SlowLargeBodiesOfASessionKeepNoOneElseWaiting) {
+    const std::string token = SignIn("player")["token"];
+    const std::string session = "Authorization: Bearer " + token + "\r\n";
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 12; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(port));
+        if (i % 3 < 2) {
+            slow.back()->Send(RequestHead("storage/write", session, 100'000, i % 3 ? "Expect: 100-continue\r\n" : "") +
+                              "{");
+        } else {
+            // Chunks past what the gate held before, the last of them still coming.
+            slow.back()->Send(
+                fmt::format("POST /v1/storage/write HTTP/1.1\r\nHost: 127.0.0.1\r\n{}X-Test-Time: {}\r\n"
+                            "Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}",
+                            session, NOW, 100'000, std::string(70'000, ' ')));
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ExpectAnsweredAtOnce(token, "twelve slow large bodies");
+    // A client that waits is told to send, once.
+    for (std::size_t i = 1; i < slow.size(); i += 3) EXPECT_EQ(slow[i]->Status(1), 100);
+    // Without a session such a body is refused from its header, before any of it is held.
+    RawConnection stranger(port);
+    stranger.Send(RequestHead("storage/write", "", 100'000) + "{");
+    EXPECT_EQ(stranger.Status(1), 401);
+    // Chunks are checked as they pass 64 KB: their caller, and then the largest body that the route takes.
+    const std::string key = std::string("X-Server-Key: ") + KEY + "\r\n";
+    const std::vector<std::tuple<std::string, std::string, int>> chunkCases{
+        {"storage/write", "", 401}, {"auth/custom", key, 413}, {"session/logout", session, 413}};
+    for (const auto& [route, credential, status] : chunkCases) {
+        RawConnection chunks(port);
+        chunks.Send(
+            fmt::format("POST /v1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}X-Test-Time: {}\r\n"
+                        "Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}",
+                        route, credential, NOW, 100'000, std::string(70'000, ' ')));
+        EXPECT_EQ(chunks.Status(1), status) << route;
+        EXPECT_TRUE(chunks.ClosedWithin(2)) << route;
+    }
+    // A body that does arrive whole is answered.
+    const std::string value = json{{"p", std::string(99'000, 'x')}}.dump();
+    const std::string write = json{{"objects", {{{"collection", "saves"}, {"key", "large"}, {"value", value}}}}}.dump();
+    RawConnection proper(port);
+    proper.Send(RequestHead("storage/write", session, write.size()) + write.substr(0, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    proper.Send(std::string_view(write).substr(1));
+    EXPECT_EQ(proper.Status(2), 200);
+}
+
+// Large bodies past the gate's budget wait unread in their sockets: the process holds no more than the budget for them
+// however many come, a normal request is still answered at once, and each is answered once there is room for it.
+TEST_F(GameServerAbuseTest, LargeBodiesPastTheBudgetWaitInTheirSocketsAndAreAllAnswered) {
+    const std::string token = SignIn("player")["token"];
+    const std::string session = "Authorization: Bearer " + token + "\r\n";
+    // Twenty-four writes of 12 MB, 288 MB in all, half as much again as the budget: each sent whole but its last
+    // byte, which waits for the word. Their values are one text, sent from one place.
+    const std::string value = json(json{{"p", std::string((1 << 20) - 100, 'x')}}.dump()).dump();
+    const auto pieces = [&](int i) {
+        std::vector<std::string> heads;
+        for (int j = 0; j < 12; ++j) {
+            heads.push_back(
+                fmt::format(R"({}{{"collection":"bulk","key":"k{}-{}","value":)", j ? "}," : R"({"objects":[)", i, j));
+        }
+        return heads;
+    };
+    const double before = PeakMegabytes();
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    std::atomic<bool> finish = false;
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < 24; ++i) {
+        connections.push_back(std::make_unique<RawConnection>(port));
+        senders.emplace_back([&, i, connection = connections.back().get()] {
+            const std::vector<std::string> heads = pieces(i);
+            constexpr std::string_view END = "}]}";
+            std::size_t length = END.size();
+            for (const std::string& head : heads) length += head.size() + value.size();
+            connection->Send(RequestHead("storage/write", session, length));
+            for (const std::string& head : heads) connection->Send(head) && connection->Send(value);
+            connection->Send(END.substr(0, END.size() - 1));
+            while (!finish) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            connection->Send(END.substr(END.size() - 1));
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ExpectAnsweredAtOnce(token, "a full budget");
+    const double full = PeakMegabytes();
+    finish = true;
+    for (auto& connection : connections) EXPECT_EQ(connection->Status(30), 200);
+    std::printf("Peak memory with the budget full: %.0f MB (%.0f MB before)\n", full, before);
+    // The budget (192 MB) and the server's own; without a budget the bodies alone came to 288 MB.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    EXPECT_LT(full - before, 500);
+#else
+    EXPECT_LT(full - before, 250);
+#endif
+}
+
 // A body whose length cannot be known is refused at once at the gate, with only the key that every copy of the game
 // holds: a worker would wait for it until its time is over (30 s), and twelve of them held every worker.
 TEST_F(GameServerAbuseTest, BodiesOfALengthThatCannotBeKnownAreRefusedAtOnceAndHoldNoWorker) {
@@ -583,10 +683,10 @@ TEST_F(GameServerAbuseTest, BodiesThatTrickleInCostTheGateOnlyWhatArrives) {
     EXPECT_LT(heavy, 1.5 * plain + 0.3);
 }
 
-// A chunked body past what the gate holds is read by a worker as strictly as the gate reads a smaller one: a chunk
-// whose data no line break ends is refused and its connection closed, and what follows it is never taken for another
-// request.
-TEST_F(GameServerAbuseTest, ALargeChunkedBodyIsReadStrictlyByTheWorkerToo) {
+// A chunked body past what the gate holds from anyone is read as strictly as a smaller one, after its caller's check:
+// a chunk whose data no line break ends is refused and its connection closed, and what follows it is never taken for
+// another request.
+TEST_F(GameServerAbuseTest, ALargeChunkedBodyIsReadAsStrictlyAsASmallOne) {
     const std::string token = SignIn("player")["token"];
     const std::string head = fmt::format(
         "POST /v1/storage/write HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\nX-Test-Time: {}\r\n"
@@ -610,7 +710,7 @@ TEST_F(GameServerAbuseTest, ALargeChunkedBodyIsReadStrictlyByTheWorkerToo) {
         {"a trailer ended by a lone LF",
          fmt::format("{:x}\r\n{}\r\n0\r\nX-Note: a\n\r\n", first.size(), first) + head + smuggled + "\r\n0\r\n\r\n"},
     };
-    // The gate hands the request to a worker once more than it holds has arrived, and the rest comes after.
+    // The caller is checked once more than 64 KB has arrived, and the rest comes after.
     const auto send = [&](RawConnection& connection, const std::string& request) {
         constexpr std::size_t HELD = (64 << 10) + 500;
         connection.Send(std::string_view(request).substr(0, HELD));

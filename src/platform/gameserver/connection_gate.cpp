@@ -41,9 +41,11 @@ constexpr int WRITE_MILLISECONDS = 5000;
 /// A connection refused before its body was read is read on and dropped for this long, so that its client, still
 /// sending, gets the answer rather than a reset.
 constexpr double LINGER_SECONDS = 1;
-/// A body of at most this many bytes arrives whole before a worker takes its request: as large as any that a route
-/// without a session takes.
+/// A body of at most this many bytes is held from anyone, as large as any that a route without a session takes; a
+/// larger one only once its caller is known, within the limit's budget.
 constexpr std::size_t GATED_BODY = GameRequests::LARGEST_SMALL_BODY;
+/// The largest body held when no admission says otherwise.
+constexpr std::size_t LARGEST_HELD_BODY = GameRequests::LARGEST_STORAGE_BODY;
 
 Clock::duration Seconds(double seconds) {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -337,24 +339,29 @@ Chunks ChunksOf(std::string_view bytes, Arrival& arrival) {
     return read;
 }
 
-/// Whether a request has arrived as far as a worker needs it: its header, and a body of at most `GATED_BODY` bytes
-/// whole, so that a client that sends its body slowly holds no worker. A larger body, which only a session's storage
-/// routes take, is read by the worker. After `ChunksOf` on what arrived.
+/// Whether a request has arrived whole, header and body, so that a client that sends its body slowly holds no
+/// worker. After `ChunksOf` on what arrived.
 bool RequestArrived(std::string_view bytes, const Arrival& arrival) {
     const Framing& framing = *arrival.framing;
-    const std::size_t body = bytes.size() - framing.bodyAt;
-    // Every byte that is there is read; one that passes `GATED_BODY` and is still coming is the worker's to read.
-    if (framing.chunked) return arrival.chunks.State() == Chunks::Arrived || body > GATED_BODY;
-    return !framing.length || *framing.length > GATED_BODY || body >= *framing.length;
+    if (framing.chunked) return arrival.chunks.State() == Chunks::Arrived;
+    return !framing.length || bytes.size() - framing.bodyAt >= *framing.length;
 }
 
-/// The expectations of a body that the gate holds whole (one of at most `GATED_BODY` bytes, or one in chunks) are the
-/// gate's: it takes every `Expect` line out of the request, and a client that waits to be told to send is told by the
-/// gate, since a worker that told it would wait for the body however slowly it came. Answers whether the client is to
-/// be told. A larger body is still announced to a worker, which refuses it before it is sent when its caller or its
-/// size is wrong.
+/// Whether a request's body is larger than the gate holds from anyone, so that its caller is checked first: by its
+/// length, or by the chunks that arrived of it while more are coming.
+bool PastGatedBody(std::string_view bytes, const Arrival& arrival) {
+    const Framing& framing = *arrival.framing;
+    if (framing.chunked) {
+        return arrival.chunks.State() == Chunks::Coming && bytes.size() - framing.bodyAt > GATED_BODY;
+    }
+    return framing.length > GATED_BODY;
+}
+
+/// The expectations of a body are the gate's, since the gate holds every body whole: it takes every `Expect` line out
+/// of the request, and a client that waits to be told to send is told by the gate, since a worker that told it would
+/// wait for the body however slowly it came. Answers whether the client is to be told.
 bool TakeExpectation(std::string& bytes, Framing& framing) {
-    if (framing.expectations.empty() || (!framing.chunked && framing.length > GATED_BODY)) return false;
+    if (framing.expectations.empty()) return false;
     for (auto line = framing.expectations.rbegin(); line != framing.expectations.rend(); ++line) {
         bytes.erase(line->first, line->second);
         framing.bodyAt -= line->second;
@@ -364,37 +371,19 @@ bool TakeExpectation(std::string& bytes, Framing& framing) {
     return framing.awaitsContinue && (framing.chunked || framing.length > 0);
 }
 
-/// A connection's socket for one request: first the bytes that the gate read, then the socket's, until a deadline.
+/// A connection's socket for one request, whose bytes the gate read whole: the HTTP layer reads those and no more,
+/// so a worker never waits for a client to send.
 class GateStream final : public httplib::Stream {
 public:
-    /// `chunkedBodyAt`: where a chunked body starts in what arrives, which is then read strictly as it is taken.
-    GateStream(int socket, std::string pending, Clock::time_point deadline, std::optional<std::size_t> chunkedBodyAt)
-        : _socket(socket), _buffer(std::move(pending)), _deadline(deadline), _chunkedBodyAt(chunkedBodyAt) {}
+    GateStream(int socket, std::string pending) : _socket(socket), _buffer(std::move(pending)) {}
 
-    bool is_readable() const override { return _offset < _buffer.size() || WaitFor(_socket, POLLIN, 0); }
+    bool is_readable() const override { return _offset < _buffer.size(); }
     bool is_writable() const override { return WaitFor(_socket, POLLOUT, WRITE_MILLISECONDS); }
 
     ssize_t read(char* bytes, size_t size) override {
-        if (_offset == _buffer.size()) {
-            _buffer.clear();
-            _offset = 0;
-            if (!WaitFor(_socket, POLLIN, MillisecondsUntil(_deadline))) return -1;
-            char chunk[CHUNK];
-            const ssize_t received = recv(_socket, chunk, sizeof chunk, 0);
-            if (received <= 0) return received;
-            _buffer.assign(chunk, static_cast<std::size_t>(received));
-        }
         const std::size_t taken = std::min(size, _buffer.size() - _offset);
-        // The HTTP layer reads chunks less strictly than the gate: a chunk's data that no line break ends would end
-        // the body there for it, and what follows would be taken for another request. Such a body fails to be read.
-        if (_chunkedBodyAt && _taken + taken > *_chunkedBodyAt) {
-            const std::size_t skipped = *_chunkedBodyAt > _taken ? *_chunkedBodyAt - _taken : 0;
-            const std::string_view body(_buffer.data() + _offset + skipped, taken - skipped);
-            if (_chunks.State() == Chunks::Coming && _chunks.Read(body) == Chunks::Unreadable) return -1;
-        }
         std::memcpy(bytes, _buffer.data() + _offset, taken);
         _offset += taken;
-        _taken += taken;
         return static_cast<ssize_t>(taken);
     }
 
@@ -420,11 +409,6 @@ private:
     int _socket;
     std::string _buffer;
     std::size_t _offset = 0;
-    Clock::time_point _deadline;
-    std::optional<std::size_t> _chunkedBodyAt;
-    ChunkReader _chunks;
-    /// Bytes that the HTTP layer took.
-    std::size_t _taken = 0;
 };
 
 thread_local bool closesAfterAnswer = false;
@@ -443,7 +427,54 @@ struct Connection {
     Arrival arrival;
     /// Back from a worker with the start of its next request, which the gate has not read yet.
     bool unread = false;
+    /// The client waits to be told to send its body, and is told once the gate reads it.
+    bool tellsContinue = false;
+    /// A body past `GATED_BODY` goes to a worker first, which checks its caller from the header.
+    bool admitting = false;
+    /// The largest body that the caller may send, once checked.
+    std::optional<std::size_t> largest;
+    /// Bytes of the budget that the body holds; a checked body waits unread in its socket until it has them.
+    std::size_t reserved = 0;
 };
+
+/// The reason that an answer's status line gives, for the answers of a body's admission.
+std::string_view Reason(int status) {
+    switch (status) {
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 413: return "Payload Too Large";
+        case 500: return "Internal Server Error";
+        case 503: return "Service Unavailable";
+        default: return "Refused";
+    }
+}
+
+/// The request that a whole header makes, as far as a body's admission reads it: method, path, query and members.
+httplib::Request RequestOf(std::string_view header) {
+    httplib::Request request;
+    std::size_t at = header.find("\r\n");
+    const std::string_view line = header.substr(0, at);
+    const std::size_t methodEnd = line.find(' ');
+    request.method = std::string(line.substr(0, methodEnd));
+    const std::string_view rest = methodEnd == std::string_view::npos ? "" : line.substr(methodEnd + 1);
+    const std::string_view target = rest.substr(0, rest.find(' '));
+    const std::size_t query = target.find('?');
+    request.path = httplib::detail::decode_url(std::string(target.substr(0, query)), false);
+    if (query != std::string_view::npos) {
+        httplib::detail::parse_query_text(std::string(target.substr(query + 1)), request.params);
+    }
+    while (at != std::string_view::npos && at + 2 < header.size()) {
+        const std::size_t end = header.find("\r\n", at + 2);
+        const std::string_view member = header.substr(at + 2, end - at - 2);
+        at = end;
+        const std::size_t colon = member.find(':');
+        if (member.empty() || colon == std::string_view::npos) continue;
+        request.headers.emplace(std::string(member.substr(0, colon)), std::string(Trimmed(member.substr(colon + 1))));
+    }
+    return request;
+}
 
 }  // namespace
 
@@ -506,8 +537,43 @@ struct GatedHttpServer::Gate {
     void Drop(Connection& connection) {
         shutdown(connection.socket, SHUT_RDWR);
         ::close(connection.socket);
+        Release(connection);
         const std::lock_guard lock(mutex);
         if (--perAddress[connection.address] <= 0) perAddress.erase(connection.address);
+    }
+
+    /// The budget bytes that a body needs: its length, or for chunks the largest body that its caller may send, their
+    /// sizes and line breaks included.
+    static std::size_t Needed(const Connection& connection) {
+        const Framing& framing = *connection.arrival.framing;
+        return framing.chunked ? *connection.largest : framing.length.value_or(0);
+    }
+
+    /// Whether a checked body may be held now: it takes its bytes of the budget when they are free, or when nothing
+    /// else holds any (so that a budget smaller than one body still takes it).
+    bool MakeRoom(Connection& connection) {
+        const std::size_t needed = std::max<std::size_t>(Needed(connection), 1);
+        {
+            const std::lock_guard lock(mutex);
+            if (heldBytes > 0 && heldBytes + needed > limits.heldBodyBytes) return false;
+            heldBytes += needed;
+        }
+        connection.reserved = needed;
+        // A body by length grows its buffer once.
+        if (!connection.arrival.framing->chunked)
+            connection.pending.reserve(connection.arrival.framing->bodyAt + needed);
+        return true;
+    }
+
+    /// Gives a body's bytes back to the budget; the gate reads on in the bodies that wait for them.
+    void Release(Connection& connection) {
+        if (connection.reserved == 0) return;
+        {
+            const std::lock_guard lock(mutex);
+            heldBytes -= connection.reserved;
+        }
+        connection.reserved = 0;
+        Wake();
     }
 
     void Dispatch(Connection connection) {
@@ -532,8 +598,22 @@ struct GatedHttpServer::Gate {
             }
             polled.assign(1, pollfd{.fd = wake[0], .events = POLLIN, .revents = 0});
             Clock::time_point soonest = Clock::now() + std::chrono::seconds(1);
-            for (const Connection& connection : held) {
-                polled.push_back({.fd = connection.socket, .events = POLLIN, .revents = 0});
+            // A checked body that has no room yet is left in its socket, first come first held: once one waits, those
+            // checked after it wait too, so that smaller ones never keep a large one out.
+            bool roomFor = true;
+            for (Connection& connection : held) {
+                bool waits = false;
+                if (connection.largest && connection.reserved == 0 && !connection.lingering) {
+                    if (roomFor && MakeRoom(connection)) {
+                        // Told to send once there is room, and what arrived of it already is read.
+                        if (std::exchange(connection.tellsContinue, false)) TellContinue(connection);
+                        connection.unread = true;
+                    } else {
+                        waits = true;
+                        roomFor = false;
+                    }
+                }
+                polled.push_back({.fd = waits ? -1 : connection.socket, .events = POLLIN, .revents = 0});
                 soonest = std::min(soonest, connection.deadline);
             }
             // One that came back from a worker may hold its next request whole already.
@@ -564,6 +644,10 @@ struct GatedHttpServer::Gate {
                 if (!gone && !connection.lingering && arrived) {
                     switch (Read(connection, now)) {
                         case Reading::Refused: still.push_back(std::move(connection)); continue;
+                        case Reading::Admit:
+                            connection.admitting = true;
+                            Dispatch(std::move(connection));
+                            continue;
                         case Reading::Arrived:
                             connection.awaitingBody = false;
                             Dispatch(std::move(connection));
@@ -589,11 +673,12 @@ struct GatedHttpServer::Gate {
         perAddress.clear();
     }
 
-    enum class Reading { Coming, Arrived, Refused };
+    enum class Reading { Coming, Admit, Arrived, Refused };
 
-    /// Reads on in what arrived of a connection's request: answers whether a worker may take it, or the gate refused
-    /// it. The header is read once it is whole, when the gate tells a client that waits to send its body; the body
-    /// has its own time from then.
+    /// Reads on in what arrived of a connection's request: answers whether a worker may take it, whether its caller is
+    /// to be checked first, or the gate refused it. The header is read once it is whole, when the gate tells a client
+    /// that waits to send its body (one past `GATED_BODY` once its caller is known and the budget has room for it);
+    /// the body has its own time from then.
     Reading Read(Connection& connection, Clock::time_point now) {
         Arrival& arrival = connection.arrival;
         if (!arrival.framing) {
@@ -608,32 +693,74 @@ struct GatedHttpServer::Gate {
             Refuse(connection, {"400 Bad Request", "the body's chunks cannot be read"});
             return Reading::Refused;
         }
-        if (!connection.awaitingBody && TakeExpectation(connection.pending, *arrival.framing)) {
-            constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
-            [[maybe_unused]] const ssize_t sent =
-                send(connection.socket, CONTINUE.data(), CONTINUE.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-        }
-        if (RequestArrived(connection.pending, arrival)) return Reading::Arrived;
         if (!connection.awaitingBody) {
             connection.awaitingBody = true;
             connection.deadline = now + Seconds(limits.bodySeconds);
+            connection.tellsContinue = TakeExpectation(connection.pending, *arrival.framing);
+            // A chunked body is told at once, as it was when its size was not known yet.
+            if (connection.tellsContinue && (arrival.framing->chunked || !PastGatedBody(connection.pending, arrival))) {
+                connection.tellsContinue = false;
+                TellContinue(connection);
+            }
         }
+        if (!connection.largest && PastGatedBody(connection.pending, arrival)) return Reading::Admit;
+        // Chunks past what the caller may send, their sizes and line breaks included, are refused as they pass it, as
+        // a length is from the header.
+        if (arrival.framing->chunked && connection.largest && arrival.chunks.State() == Chunks::Coming &&
+            connection.pending.size() - arrival.framing->bodyAt > *connection.largest) {
+            Refuse(connection,
+                   {"413 Payload Too Large", fmt::format("the body is larger than {} bytes", *connection.largest)});
+            return Reading::Refused;
+        }
+        if (RequestArrived(connection.pending, arrival)) return Reading::Arrived;
         return Reading::Coming;
     }
 
+    static void TellContinue(const Connection& connection) {
+        constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+        [[maybe_unused]] const ssize_t sent =
+            send(connection.socket, CONTINUE.data(), CONTINUE.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+
     /// Answers a request at the gate, and reads on and drops what the client still sends for a while.
-    static void Refuse(Connection& connection, const GateRefusal& refusal) {
-        const std::string body = fmt::format(R"({{"message":"{}"}})", refusal.message);
+    void Refuse(Connection& connection, const GateRefusal& refusal) {
+        Answer(connection, refusal.status, fmt::format(R"({{"message":"{}"}})", refusal.message));
+    }
+
+    void Answer(Connection& connection, std::string_view status, std::string_view body) {
         const std::string answer = fmt::format(
             "HTTP/1.1 {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-            refusal.status, body.size(), body);
+            status, body.size(), body);
         // A few hundred bytes on a connection that has sent nothing back yet: the socket's buffer takes them whole.
         [[maybe_unused]] const ssize_t sent =
             send(connection.socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         shutdown(connection.socket, SHUT_WR);
         connection.lingering = true;
         connection.pending.clear();
+        connection.pending.shrink_to_fit();
         connection.deadline = Clock::now() + Seconds(LINGER_SECONDS);
+        Release(connection);
+    }
+
+    /// A worker's check of a body's caller from its header: the gate then holds the body, or the worker's refusal is
+    /// the answer and the body is never read.
+    void AdmitBody(Connection& connection) {
+        httplib::Request request =
+            RequestOf(std::string_view(connection.pending).substr(0, connection.arrival.framing->bodyAt));
+        httplib::Response response;
+        std::size_t largest = LARGEST_HELD_BODY;
+        const int status = admission ? admission(request, response, largest) : 100;
+        connection.admitting = false;
+        const std::optional<std::size_t> length = connection.arrival.framing->length;
+        if (status == 100 && length > largest) {
+            Answer(connection, "413 Payload Too Large",
+                   fmt::format(R"({{"message":"the body is larger than {} bytes"}})", largest));
+        } else if (status == 100) {
+            connection.largest = largest;
+        } else {
+            Answer(connection, fmt::format("{} {}", status, Reason(status)), response.body);
+        }
+        Return(connection);
     }
 
     void Work() {
@@ -647,15 +774,33 @@ struct GatedHttpServer::Gate {
                 queued.pop_front();
                 serving.insert(connection.socket);
             }
-            Serve(connection);
+            if (connection.admitting) {
+                AdmitBody(connection);
+            } else {
+                Serve(connection);
+            }
         }
+    }
+
+    /// Gives a connection back to the gate from a worker, or closes it when the server stops.
+    void Return(Connection& connection) {
+        bool stopping = false;
+        {
+            const std::lock_guard lock(mutex);
+            serving.erase(connection.socket);
+            stopping = closing;
+            if (!stopping) arriving.push_back(std::move(connection));
+        }
+        if (stopping) {
+            Drop(connection);
+            return;
+        }
+        Wake();
     }
 
     /// Answers one request of a connection, then gives the connection back to the gate or closes it.
     void Serve(Connection& connection) {
-        const Framing& framing = *connection.arrival.framing;
-        GateStream stream(connection.socket, std::move(connection.pending), Clock::now() + Seconds(limits.bodySeconds),
-                          framing.chunked ? std::optional(framing.bodyAt) : std::nullopt);
+        GateStream stream(connection.socket, std::move(connection.pending));
         const bool last = connection.served + 1 >= limits.keepAliveRequests;
         bool closed = false;
         closesAfterAnswer = false;
@@ -671,7 +816,10 @@ struct GatedHttpServer::Gate {
             Drop(connection);
             return;
         }
+        Release(connection);
         connection.arrival = {};
+        connection.largest.reset();
+        connection.tellsContinue = false;
         if (keep) {
             connection.pending = stream.Leftover();
             connection.unread = true;
@@ -699,6 +847,9 @@ struct GatedHttpServer::Gate {
     std::deque<Connection> queued;
     std::set<int> serving;
     std::map<std::string, int> perAddress;
+    /// Bytes of the budget that checked bodies hold.
+    std::size_t heldBytes = 0;
+    GatedHttpServer::BodyAdmission admission;
     int wake[2] = {-1, -1};
     std::thread gate;
     std::vector<std::thread> workers;
@@ -721,6 +872,10 @@ GatedHttpServer::~GatedHttpServer() {
 
 void GatedHttpServer::WidenBacklog() {
     ::listen(svr_sock_, _gate->limits.backlog);
+}
+
+void GatedHttpServer::SetBodyAdmission(BodyAdmission admission) {
+    _gate->admission = std::move(admission);
 }
 
 void GatedHttpServer::CloseAfterAnswer() {

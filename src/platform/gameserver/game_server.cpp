@@ -180,10 +180,11 @@ struct GameServer::State {
         response.set_content(json{{"message", refusal.message}}.dump(), "application/json");
     }
 
-    /// A client that waits before it sends its body learns at once when it would be refused.
-    int AnswerExpectation(const httplib::Request& request, httplib::Response& response) {
+    /// A body larger than a sign-in's is held only for a caller that may send it, and no larger than the route takes:
+    /// one that would be refused is refused from its header, before any of it is read, and a client that waits before
+    /// it sends the body learns it at once.
+    int AdmitBody(const httplib::Request& request, httplib::Response& response, std::size_t& largest) {
         try {
-            std::size_t largest = 0;
             Admit(RouteOf(request), request, largest);
             return 100;
         } catch (const Refusal& refusal) {
@@ -294,9 +295,9 @@ GameServer::GameServer(GameServerOptions options) : _state(std::make_unique<Stat
     State& state = *_state;
     // What arrives before a request's caller is known is bounded: the raw body as it comes, and once expanded.
     state.server.set_payload_max_length(LARGEST_STORAGE_BODY);
-    state.server.set_expect_100_continue_handler(
-        [&state](const httplib::Request& request, httplib::Response& response) {
-            return state.AnswerExpectation(request, response);
+    state.server.SetBodyAdmission(
+        [&state](const httplib::Request& request, httplib::Response& response, std::size_t& largest) {
+            return state.AdmitBody(request, response, largest);
         });
     state.server.Post(R"(/v1/([a-z/]+))",
                       [&state](const httplib::Request& request, httplib::Response& response,

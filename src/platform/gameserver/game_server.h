@@ -20,6 +20,11 @@ struct ConnectionLimits {
     double headerSeconds = 5;
     /// And its body this long after its header.
     double bodySeconds = 30;
+    /// Bytes of bodies larger than a sign-in's (64 KB) that the gate holds at once, from when their caller is known
+    /// until their answer: as many of the largest bodies that the storage takes (24 MB) as there are workers, so that
+    /// every worker may take one while the process stays within some 200 MB for them. A body that does not fit waits
+    /// in its socket, unread, until one before it is answered; its time runs on.
+    std::size_t heldBodyBytes = 192 << 20;
     /// Connections that one address may hold open at once; more are closed as they come.
     int connectionsPerAddress = 64;
     int keepAliveRequests = 100;
