@@ -150,9 +150,11 @@ TEST(LocalStore, SellsANonConsumablePaidLaterNoMoreUntilItsPaymentFails) {
     buy(TICKETS, LocalStore::Outcome::Defer);
     buy(TICKETS, LocalStore::Outcome::Complete);
     EXPECT_THAT(listener.delivered, ElementsAre(TICKETS));
+    EXPECT_EQ(services.store.PendingPayments(TICKETS), 1);
 
     services.store.Settle(false);
     scene.Step(2);
+    EXPECT_EQ(services.store.PendingPayments(TICKETS), 0);
     buy(NO_ADS, LocalStore::Outcome::Complete);
     EXPECT_THAT(listener.delivered, ElementsAre(TICKETS, NO_ADS));
     EXPECT_EQ(services.store.PaidCount(NO_ADS), 1);

@@ -151,10 +151,10 @@ bool LocalStore::Owned(std::string_view productId) const {
     });
 }
 
-bool LocalStore::PaymentPending(std::string_view productId) const {
-    return std::ranges::any_of(_ledger.transactions, [productId](const Transaction& transaction) {
+int LocalStore::PendingPayments(std::string_view productId) const {
+    return static_cast<int>(std::ranges::count_if(_ledger.transactions, [productId](const Transaction& transaction) {
         return transaction.product == productId && transaction.state == DEFERRED;
-    });
+    }));
 }
 
 int LocalStore::PaidCount(std::string_view productId) const {

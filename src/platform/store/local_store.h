@@ -74,7 +74,7 @@ public:
 
     bool Owned(std::string_view productId) const;
     /// Whether a purchase of it waits for its payment.
-    bool PaymentPending(std::string_view productId) const;
+    bool PaymentPending(std::string_view productId) const { return PendingPayments(productId) > 0; }
     int PaidCount(std::string_view productId) const;
     int UnfinishedCount() const;
     int DeferredCount() const;
@@ -86,6 +86,7 @@ public:
     void Purchase(std::string_view productId) override;
     void Finish(std::string_view transactionId) override;
     bool IsDeferred(std::string_view transactionId) const override;
+    int PendingPayments(std::string_view productId) const override;
 
     /// Settles the deferred purchases whose time has come. The frame loop calls it.
     static void StepActive();

@@ -73,6 +73,8 @@ public:
     virtual void Finish(std::string_view transactionId) = 0;
     /// Whether the player has not paid for it yet.
     virtual bool IsDeferred(std::string_view transactionId) const = 0;
+    /// How many purchases of a product wait for the player's payment.
+    virtual int PendingPayments(std::string_view productId) const = 0;
 };
 
 StoreService& Store();

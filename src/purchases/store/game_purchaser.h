@@ -73,6 +73,7 @@ public:
     static std::string GetTitle(std::string_view id) { return Purchaser::GetTitle(id); }
     static std::string GetDescription(std::string_view id) { return Purchaser::GetDescription(id); }
     static Platform::ProductType GetProductType(std::string_view id) { return Purchaser::GetProductType(id); }
+    static int PendingPayments(std::string_view id) { return Purchaser::PendingPayments(id); }
     static bool NoAdsPurchased() { return Purchaser::NoAdsPurchased(); }
 
     // Grants and bookkeeping.

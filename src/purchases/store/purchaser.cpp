@@ -76,6 +76,10 @@ void Purchaser::BuyProductId(const std::string& productId) {
     Platform::Store().Purchase(productId);
 }
 
+int Purchaser::PendingPayments(std::string_view productId) {
+    return IsInitialized() ? Platform::Store().PendingPayments(productId) : 0;
+}
+
 void Purchaser::Finish(std::string_view transactionId) {
     if (IsInitialized()) Platform::Store().Finish(transactionId);
 }

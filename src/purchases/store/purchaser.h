@@ -51,6 +51,8 @@ public:
     static std::string GetTitle(std::string_view productId);
     static std::string GetDescription(std::string_view productId);
     static Platform::ProductType GetProductType(std::string_view productId);
+    /// Purchases of a product that the player chose to pay later and has not paid yet; none before the connection.
+    static int PendingPayments(std::string_view productId);
     bool IsRegistered(std::string_view productId) const { return _products.contains(productId); }
 
     /// The preference "noadspurchased".

@@ -35,15 +35,22 @@ const RegularOfferData* PurchaseRecord(const std::string& name) {
     return found == records.end() ? nullptr : &*found;
 }
 
+std::string ProductIdOf(const SpecialOfferData& offer) {
+    return AssetManager::IAPShop().inAppPurchasesData->GetOfferIDByType(offer.offerTier);
+}
+
+/// How often a limited offer may still be bought. A purchase whose payment waits counts as made, so that paying
+/// later for the last one and buying it again does not grant it beyond its limit.
+int PurchasesLeft(const SpecialOfferData& offer) {
+    const RegularOfferData* record = PurchaseRecord(offer.Name());
+    const int bought = record ? record->boughtAmount : 0;
+    return offer.offerAmount - bought - GamePurchaser::PendingPayments(ProductIdOf(offer));
+}
+
 bool Shown(const SpecialOfferData& offer) {
     const auto& unlocked = SaveManager::I->Game()->UnlockedRegularOffer();
     if (std::ranges::find(unlocked, offer.Name()) == unlocked.end()) return false;
-    const RegularOfferData* record = PurchaseRecord(offer.Name());
-    return !record || record->boughtAmount != offer.offerAmount;
-}
-
-std::string ProductIdOf(const SpecialOfferData& offer) {
-    return AssetManager::IAPShop().inAppPurchasesData->GetOfferIDByType(offer.offerTier);
+    return offer.offerAmount == -1 || PurchasesLeft(offer) > 0;
 }
 
 }  // namespace
@@ -73,11 +80,9 @@ void ResourcesOfferModuleItem::Setup(Ref<ResourcesOfferModule> module, const Reg
     titleLabel->SetKey(offer->title);
     if (offer->offerSpite) backgroundImage->SetSprite(offer->offerSpite);
     SetupPaidResources(*offer);
-    const RegularOfferData* record = PurchaseRecord(offer->Name());
-    const int bought = record ? record->boughtAmount : 0;
     availableLabel->SetText(offer->offerAmount == -1
                                 ? Localize("available")
-                                : Localize("availableOffer", offer->offerAmount - bought, offer->offerAmount));
+                                : Localize("availableOffer", PurchasesLeft(*offer), offer->offerAmount));
     SetPriceLabel();
 }
 
@@ -89,10 +94,13 @@ void ResourcesOfferModuleItem::BuyButtonAction() {
     if (!_mainOffer) return;
     // The grant is owned by the store's record of this purchase: it runs once, whichever card or module is shown.
     const Asset<SpecialOfferData> offer = _mainOffer;
+    // A payment that waits takes a purchase from what is left, and one that fails gives it back.
+    const auto setUpAgain = [module = _currentShopModule](const std::string&) { module->Setup(); };
     GamePurchaser::I->BuySpecialOffer(
         ProductIdOf(*offer), "",
         Action<const std::string&>::Unowned([offer](const std::string&) { GamePurchaser::GrantRegularOffer(offer); }),
-        {this, &ResourcesOfferModuleItem::ResourcesOfferPurchaseSuccess});
+        {this, &ResourcesOfferModuleItem::ResourcesOfferPurchaseSuccess}, {_currentShopModule, setUpAgain},
+        {_currentShopModule, setUpAgain});
 }
 
 void ResourcesOfferModuleItem::ResourcesOfferPurchaseSuccess(const std::string& purchaseId) {
